@@ -344,6 +344,11 @@ struct Holz_Daten {
   // finite number or lies outside its field's range; the field kept its
   // value): the element is then not calculated. Empty for a sound record.
   std::string Lesefehler;
+  // The record's lines as read when the reader refused them (Lesefehler): a
+  // save writes them back unchanged, so that the next start refuses the same
+  // value instead of calculating with values nobody entered. Cleared when
+  // the element's sheet is confirmed.
+  std::string Verweigerter_Satz;
 };
 
 // The record functions of the timber wall type.

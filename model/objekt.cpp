@@ -22,7 +22,8 @@ Objekt_Eigenschaften::Objekt_Eigenschaften(const Objekt_Eigenschaften& o)
       Stahl(o.Stahl),
       Frei(o.Frei),
       Vollholz(o.Vollholz),
-      Lesefehler(o.Lesefehler) {}
+      Lesefehler(o.Lesefehler),
+      Breite_wie_gelesen(o.Breite_wie_gelesen) {}
 
 Objekt_Eigenschaften& Objekt_Eigenschaften::operator=(const Objekt_Eigenschaften& o) {
   if (this == &o) return *this;
@@ -36,6 +37,7 @@ Objekt_Eigenschaften& Objekt_Eigenschaften::operator=(const Objekt_Eigenschaften
   Frei = o.Frei;
   Vollholz = o.Vollholz;
   Lesefehler = o.Lesefehler;
+  Breite_wie_gelesen = o.Breite_wie_gelesen;
   // Result stays with the target.
   return *this;
 }

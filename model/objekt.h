@@ -51,6 +51,9 @@ struct Objekt_Eigenschaften {
   // width out of range; the value was not taken): the element is not
   // calculated until its sheet is confirmed. Empty for a sound element.
   std::string Lesefehler;
+  // The width as its line gave it, while Lesefehler holds: a save writes it
+  // back, so that the next start refuses it too.
+  double Breite_wie_gelesen = 0.0;
   std::unique_ptr<Objekt_Result> Result;
 
   Objekt_Eigenschaften() = default;

@@ -128,9 +128,24 @@ void Write_Verbatim(FILE* file, const std::string& text) {
   if (!text.empty()) std::fputs(text.c_str(), file);
 }
 
+// The lines of a record the reader refused, as they were read; the last one
+// ends its line whatever the file did (a file cut short in it), so that the
+// next record's header keeps a line of its own.
+void Write_Refused(FILE* file, const std::string& text) {
+  Write_Verbatim(file, text);
+  if (!text.empty() && text.back() != '\n') std::fputc('\n', file);
+}
+
+// The record of a user-defined element; one the reader refused as it was read.
+void Write_Frei_Record(FILE* file, const Frei_Daten& rec) {
+  if (!rec.Verweigerter_Satz.empty()) Write_Refused(file, rec.Verweigerter_Satz);
+  else Write_Frei_Daten(file, rec);
+}
+
 // The steel record through its module when that has registered, else verbatim.
 void Write_Stahl_Record(FILE* file, const Stahl_Daten& rec) {
-  if (Stahl_Record_Module().Write != nullptr) Stahl_Record_Module().Write(file, rec);
+  if (!rec.Verweigerter_Satz.empty()) Write_Refused(file, rec.Verweigerter_Satz);
+  else if (Stahl_Record_Module().Write != nullptr) Stahl_Record_Module().Write(file, rec);
   else Write_Verbatim(file, rec.Satztext);
 }
 void Take_Stahl_Record(const std::string& text, Stahl_Daten& rec, const std::string& who,
@@ -231,6 +246,30 @@ std::string Written_Text(Writer write) {
   return out;
 }
 
+// The lines of a refused record that a save may write back as they were
+// read: no line of them looks like a section keyword, and a record read by
+// words (the user-defined one, `words` of a whole record) has all of them,
+// so that the records after it stay where they are. Otherwise the save
+// writes the defaults the element now holds, as for a record that could
+// not be read at all.
+std::string Refused_Text_To_Keep(const std::string& text, std::size_t words = 0) {
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t first = text.find_first_not_of(" \t", at);
+    if (first != std::string::npos && text[first] == '#') return std::string();
+    const std::size_t eol = text.find('\n', at);
+    if (eol == std::string::npos) break;
+    at = eol + 1;
+  }
+  if (words != 0 && Record_Word_Count(text) != words) return std::string();
+  return text;
+}
+
+// The words of a whole user-defined record as the writer gives it.
+std::size_t Frei_Record_Words() {
+  static const std::size_t words = Record_Word_Count(Written_Text([](FILE* m) { Write_Frei_Daten(m, Frei_Daten{}); }));
+  return words;
+}
+
 void Report_Changed_Record(const std::string& read, const std::string& written, const std::string& what,
                            std::vector<std::string>* problems) {
   if (!Record_Kept(read, written))
@@ -266,7 +305,9 @@ void Check_Frei_Record(const std::string& read, const Frei_Daten& rec, const std
 // otherwise the lines as read.
 void Write_Mauerwerk_Record(FILE* file, const Mauerwerk_Daten& rec) {
   const Mauerwerk_Satzfunktionen& f = Get_Mauerwerk_Satzfunktionen();
-  if (f.Schreiben != nullptr && rec.Satztext.empty())
+  if (!rec.Verweigerter_Satz.empty())
+    Write_Refused(file, rec.Verweigerter_Satz);
+  else if (f.Schreiben != nullptr && rec.Satztext.empty())
     f.Schreiben(file, rec, Basics().Mauerwerk_Wandmittelachse);
   else
     Write_Verbatim(file, rec.Satztext);
@@ -286,7 +327,11 @@ void Take_Mauerwerk_Record(const std::string& text, Mauerwerk_Daten& rec, const 
   rec.Satztext.clear();
   int& achse = Basics().Mauerwerk_Wandmittelachse;  // the record read last sets it
   const bool ok = f.Lesen(text, rec, achse, pier);
-  if (Report_Lesefehler(problems, "Mauerwerksdaten", who, rec.Lesefehler)) return;
+  rec.Verweigerter_Satz.clear();
+  if (Report_Lesefehler(problems, "Mauerwerksdaten", who, rec.Lesefehler)) {
+    rec.Verweigerter_Satz = Refused_Text_To_Keep(text);
+    return;
+  }
   if (!ok)
     Problem(problems, "Mauerwerksdaten " + who +
                           " nicht lesbar - die Voreinstellungen für Mauerwerk werden verwendet");
@@ -302,7 +347,9 @@ void Take_Mauerwerk_Record(const std::string& text, Mauerwerk_Daten& rec, const 
 // otherwise the lines as read.
 void Write_Stahlbeton_Record(FILE* file, const Stahlbeton_Daten& rec) {
   const Stahlbeton_Satzfunktionen& f = Get_Stahlbeton_Satzfunktionen();
-  if (f.Schreiben != nullptr && rec.Satztext.empty())
+  if (!rec.Verweigerter_Satz.empty())
+    Write_Refused(file, rec.Verweigerter_Satz);
+  else if (f.Schreiben != nullptr && rec.Satztext.empty())
     f.Schreiben(file, rec);
   else
     Write_Verbatim(file, rec.Satztext);
@@ -319,7 +366,11 @@ void Take_Stahlbeton_Record(const std::string& text, Stahlbeton_Daten& rec, cons
   }
   rec.Satztext.clear();
   const bool ok = f.Lesen(text, rec);
-  if (Report_Lesefehler(problems, "Stahlbetondaten", who, rec.Lesefehler)) return;
+  rec.Verweigerter_Satz.clear();
+  if (Report_Lesefehler(problems, "Stahlbetondaten", who, rec.Lesefehler)) {
+    rec.Verweigerter_Satz = Refused_Text_To_Keep(text);
+    return;
+  }
   if (!ok)
     Problem(problems, "Stahlbetondaten " + who +
                           " nicht lesbar - die Voreinstellungen für Stahlbeton werden verwendet");
@@ -332,7 +383,9 @@ void Take_Stahlbeton_Record(const std::string& text, Stahlbeton_Daten& rec, cons
 // otherwise the lines as read.
 void Write_Holz_Record(FILE* file, const Holz_Daten& rec) {
   const Holz_Satzfunktionen& f = Get_Holz_Satzfunktionen();
-  if (f.Schreiben != nullptr && rec.Satztext.empty())
+  if (!rec.Verweigerter_Satz.empty())
+    Write_Refused(file, rec.Verweigerter_Satz);
+  else if (f.Schreiben != nullptr && rec.Satztext.empty())
     f.Schreiben(file, rec);
   else
     Write_Verbatim(file, rec.Satztext);
@@ -342,7 +395,9 @@ void Write_Holz_Record(FILE* file, const Holz_Daten& rec) {
 // linked, otherwise the lines as read.
 void Write_Vollholz_Record(FILE* file, Vollholz_Daten& rec) {
   const Vollholz_Satzfunktionen& f = Get_Vollholz_Satzfunktionen();
-  if (f.Schreiben != nullptr && rec.Satztext.empty())
+  if (!rec.Verweigerter_Satz.empty())
+    Write_Refused(file, rec.Verweigerter_Satz);
+  else if (f.Schreiben != nullptr && rec.Satztext.empty())
     f.Schreiben(file, rec);
   else
     Write_Verbatim(file, rec.Satztext);
@@ -359,7 +414,11 @@ void Take_Holz_Record(const std::string& text, Holz_Daten& rec, const std::strin
   }
   rec.Satztext.clear();
   const bool ok = f.Lesen(text, rec);
-  if (Report_Lesefehler(problems, "Holzdaten", who, rec.Lesefehler)) return;
+  rec.Verweigerter_Satz.clear();
+  if (Report_Lesefehler(problems, "Holzdaten", who, rec.Lesefehler)) {
+    rec.Verweigerter_Satz = Refused_Text_To_Keep(text);
+    return;
+  }
   if (!ok)
     Problem(problems, "Holzdaten " + who +
                           " unvollständig - fehlende Werte wurden nicht übernommen");
@@ -383,7 +442,11 @@ void Take_Vollholz_Record(const std::string& text, Vollholz_Daten& rec, const st
   const Vollholz_Daten vorher = rec;
   const bool ok = f.Lesen(text, rec, &meldung);
   if (rec.Lesefehler.empty()) rec.Lesefehler = Vollholz_Regeln_Pruefen(rec, vorher, l);
-  if (Report_Lesefehler(problems, "Vollholzdaten", who, rec.Lesefehler)) return;
+  rec.Verweigerter_Satz.clear();
+  if (Report_Lesefehler(problems, "Vollholzdaten", who, rec.Lesefehler)) {
+    rec.Verweigerter_Satz = Refused_Text_To_Keep(text);
+    return;
+  }
   if (!ok && !meldung.empty()) {
     Problem(problems, "Vollholzdaten " + who + ": " + meldung);
   } else if (f.Schreiben != nullptr) {
@@ -405,7 +468,11 @@ void Take_Stahl_Record(const std::string& text, Stahl_Daten& rec, const std::str
     return;
   }
   f.Read_Text(text, rec);
-  if (Report_Lesefehler(problems, "Stahldaten", who, rec.Lesefehler)) return;
+  rec.Verweigerter_Satz.clear();
+  if (Report_Lesefehler(problems, "Stahldaten", who, rec.Lesefehler)) {
+    rec.Verweigerter_Satz = Refused_Text_To_Keep(text);
+    return;
+  }
   if (f.Write != nullptr)
     Report_Changed_Record(text, Written_Text([&](FILE* m) { f.Write(m, rec); }), "Stahldaten " + who, problems);
 }
@@ -439,7 +506,7 @@ void Write_Objects_Sections(FILE* file) {
   std::fprintf(file, " 3\n");
   Write_Stahl_Record(file, d.Stahl);
   std::fprintf(file, " 4\n");
-  Write_Frei_Daten(file, d.Frei);
+  Write_Frei_Record(file, d.Frei);
   std::fprintf(file, "99 %d %d %d 0\n", d.Stuetze, d.Material, d.Aussteifend);
   std::fprintf(file, " 5\n");
   Write_Vollholz_Record(file, Default_Eigenschaften().Vollholz);
@@ -448,8 +515,10 @@ void Write_Objects_Sections(FILE* file) {
   for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
     // Print_C gives the C library's bytes, and only the values' bits into a
     // fingerprint (common/cformat.h).
+    // A width the reader refused is written back as it was read.
+    const double breite = o->Eigenschaften.Lesefehler.empty() ? o->Breite : o->Eigenschaften.Breite_wie_gelesen;
     Print_C(file, " %d %d %d %d %d %f %f %f", o->Nummer, o->Ankerecke, o->Selektiert, o->Gruppe,
-            o->Gruppengroesse, o->Laenge, o->Breite, o->Winkel);
+            o->Gruppengroesse, o->Laenge, breite, o->Winkel);
     Print_C(file, " %f %f %f %f %d %d %d 0\n", o->xa, o->ya, o->xe, o->ye, o->Eigenschaften.Aussteifend,
             o->Eigenschaften.Stuetze, o->Eigenschaften.Material);
   }
@@ -466,7 +535,7 @@ void Write_Material_Section(FILE* file) {
       case MAT_MAUERWERK: Write_Mauerwerk_Record(file, p.Mauerwerk); break;
       case MAT_STAHLBETON: Write_Stahlbeton_Record(file, p.Stahlbeton); break;
       case MAT_STAHL: Write_Stahl_Record(file, p.Stahl); break;
-      case MAT_FREI: Write_Frei_Daten(file, p.Frei); break;
+      case MAT_FREI: Write_Frei_Record(file, p.Frei); break;
       case MAT_VOLLHOLZ:  // the writer tidies the stored deformation limit
         Write_Vollholz_Record(file, const_cast<Objekt*>(o)->Eigenschaften.Vollholz);
         break;
@@ -530,9 +599,12 @@ bool Read_Defaults_Section(FILE* file, std::vector<std::string>* problems) {
   // wall's 20000 kN/m). Switching the defaults to the other kind shows the
   // values on that kind's page, and the check holds each element to its own.
   if (frei.Lesefehler.empty()) d.Frei.Lesefehler = Frei_Bereiche_Pruefen(d.Frei, frei_vorher, d.Stuetze != 0);
+  d.Frei.Verweigerter_Satz.clear();
   if (!Report_Lesefehler(problems, "Daten frei definierter Elemente", "der Voreinstellungen",
                          d.Frei.Lesefehler))
     Check_Frei_Record(frei_text, d.Frei, "Daten des freien Materials der Voreinstellungen", problems);
+  else
+    d.Frei.Verweigerter_Satz = Refused_Text_To_Keep(frei_text, Frei_Record_Words());
   if (!kennungen) return fail("Kennungen");
   if (!in.Next(line) || !Parse_Int_Line(line, marker) || marker != 5) return fail("Vollholz");
   Capture_Record(in, "", text);
@@ -687,6 +759,7 @@ bool Read_Objects_Section(FILE* file, std::vector<std::string>* problems) {
     // is kept with the width of a new element, reported and not calculated
     // until its sheet is confirmed (a wall then takes its thickness).
     std::string breite_fehler;
+    const double breite_gelesen = width;
     if (!In_Range(wandtabelle_bereich::kBreite, width)) {
       breite_fehler = Out_Of_Range_Text(wandtabelle_bereich::kBreite, width);
       char buf[160];
@@ -724,6 +797,7 @@ bool Read_Objects_Section(FILE* file, std::vector<std::string>* problems) {
     o->Eigenschaften.Stuetze = col;
     o->Eigenschaften.Material = mat;
     o->Eigenschaften.Lesefehler = breite_fehler;
+    o->Eigenschaften.Breite_wie_gelesen = breite_gelesen;
     o->Nummer_d = number;
     if (number < 1) g_invalid_numbers.push_back(o);
     Calc_Objekt_Outline(o);
@@ -852,9 +926,11 @@ bool Read_Material_Section(FILE* file, std::vector<std::string>* problems) {
         // column alone are held to their table here.
         if (ok && w.Frei.Lesefehler.empty())
           w.Frei.Lesefehler = Frei_Bereiche_Pruefen(w.Frei, vorher, w.Stuetze != 0);
+        w.Frei.Verweigerter_Satz.clear();
         if (Report_Lesefehler(problems, "Daten frei definierter Elemente",
                               "der Wand " + std::to_string(o->Nummer), w.Frei.Lesefehler)) {
           // named above; the element is not calculated until it is mended
+          w.Frei.Verweigerter_Satz = Refused_Text_To_Keep(text, Frei_Record_Words());
         } else if (!ok) {
           char buf[128];
           std::snprintf(buf, sizeof buf, "Kapitel MATERIAL: Daten der Wand %d unvollständig",

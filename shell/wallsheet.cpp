@@ -19,13 +19,19 @@ Properties_Sheet_Hook g_hook = nullptr;
 
 bool Graphic_Editor() { return Basics().Wand_Bearbeitung == 1; }
 
+// The confirmed sheet puts the records right: what the reader refused is no
+// longer written back as it was read.
 void Clear_Lesefehler(Objekt_Eigenschaften& p) {
-  p.Holz.Lesefehler.clear();
-  p.Mauerwerk.Lesefehler.clear();
-  p.Stahlbeton.Lesefehler.clear();
-  p.Stahl.Lesefehler.clear();
-  p.Frei.Lesefehler.clear();
-  p.Vollholz.Lesefehler.clear();
+  const auto clear = [](auto& rec) {
+    rec.Lesefehler.clear();
+    rec.Verweigerter_Satz.clear();
+  };
+  clear(p.Holz);
+  clear(p.Mauerwerk);
+  clear(p.Stahlbeton);
+  clear(p.Stahl);
+  clear(p.Frei);
+  clear(p.Vollholz);
   p.Lesefehler.clear();
 }
 

@@ -141,6 +141,22 @@ class Page_Input_Test : public ::testing::Test {
     return true;
   }
 
+  // A value the reader refused stays in the saved file as it was read (its
+  // element is not calculated until it is put right): a new start names it
+  // again with `says`, and saves the file unchanged.
+  bool Refused_Again(const Page_Run& run, const char* says, std::string* why = nullptr) {
+    const Page_Run again = Run_Example("", run.project);
+    if (again.project != run.project) {
+      if (why) *why = "the project file changed when read and saved again";
+      return false;
+    }
+    if (again.transcript.find(says) == std::string::npos) {
+      if (why) *why = "a new start did not name it again: " + again.transcript;
+      return false;
+    }
+    return true;
+  }
+
   // One case of typed values: with `says` the message it must show (the
   // value refused); without, no error and, with `changes`, a project file
   // other than the example's (the value taken). Either way the saved file

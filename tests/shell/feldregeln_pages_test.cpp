@@ -128,16 +128,19 @@ TEST_F(FeldregelnPagesTest, ImpossibleValuesOfTheFileAreNamed) {
   struct Fall {
     std::string project;
     const char* says;
+    // A refused element record is saved as it was read; a slab load scheme
+    // section stops at its refused value and is saved as far as it was read.
+    bool element = true;
   };
   const Fall faelle[] = {
       // Edges: "oben" as large as Ly (10 m), the pair, also with a negative
       // (outward) edge.
       {Replaced(example, "#PLATESHEMES", " 0 0.000000 0.000000 0.000000 0.000000 1 0 0 0",
                 " 0 0.000000 10.000000 0.000000 0.000000 1 0 0 0"),
-       "Rand oben + Rand unten = 10 + 0 = 10 m muss kleiner sein als die Gebäudebreite Ly = 10 m"},
+       "Rand oben + Rand unten = 10 + 0 = 10 m muss kleiner sein als die Gebäudebreite Ly = 10 m", false},
       {Replaced(example, "#PLATESHEMES", " 0 0.000000 0.000000 0.000000 0.000000 1 0 0 0",
                 " 0 0.000000 -1.000000 0.000000 11.000000 1 0 0 0"),
-       "Rand oben + Rand unten = -1 + 11 = 10 m muss kleiner sein als die Gebäudebreite Ly = 10 m"},
+       "Rand oben + Rand unten = -1 + 11 = 10 m muss kleiner sein als die Gebäudebreite Ly = 10 m", false},
       // Column 22: d1 = 20 cm in its 30 cm section (the page once saved it;
       // the reader made it 15 without a word).
       {Replaced(example, "22 1 1 2", " 5.000000 0.000000 0.000000", " 20.000000 0.000000 0.000000"),
@@ -177,9 +180,12 @@ TEST_F(FeldregelnPagesTest, ImpossibleValuesOfTheFileAreNamed) {
     EXPECT_NE(run.transcript.find(f.says), std::string::npos) << f.says << "\n" << run.transcript;
     EXPECT_TRUE(kuvo_test::Page_Read(run.root + "/work/HAUS1.INP.bak") == f.project) << f.says;
     EXPECT_FALSE(kuvo_test::Has_Nonfinite_Number(run.document)) << f.says;
-    // What was saved starts again without a complaint.
+    // What was saved keeps the value as it was read: the next start names
+    // it again (the element calculated with values nobody entered would be
+    // a guess).
     std::string why;
-    EXPECT_TRUE(Reads_Back_Identically(run, &why)) << f.says << ": " << why;
+    EXPECT_TRUE(f.element ? Refused_Again(run, f.says, &why) : Reads_Back_Identically(run, &why))
+        << f.says << ": " << why;
   }
 }
 

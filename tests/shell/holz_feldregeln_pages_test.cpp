@@ -125,8 +125,10 @@ TEST_F(HolzFeldregelnPagesTest, ImpossibleValuesOfTheFileAreNamed) {
     EXPECT_NE(run.transcript.find("konnte nicht vollständig gelesen werden"), std::string::npos) << f.says;
     EXPECT_NE(run.transcript.find(f.says), std::string::npos) << f.says << "\n" << run.transcript;
     EXPECT_TRUE(kuvo_test::Page_Read(run.root + "/work/HAUS1.INP.bak") == f.project) << f.says;
+    // What was saved keeps the value as it was read: the next start names
+    // it again.
     std::string why;
-    EXPECT_TRUE(Reads_Back_Identically(run, &why)) << f.says << ": " << why;
+    EXPECT_TRUE(Refused_Again(run, f.says, &why)) << f.says << ": " << why;
   }
 }
 

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -401,11 +402,14 @@ class Project_Fuzz_Test : public ::testing::Test {
   // must have been read identically.
   void Read_Save_Reread(const std::string& bytes, const std::string& what, Fuzz_Tally& tally) {
     Reset_State();
-    std::filesystem::remove(Project() + ".bak");
+    // The backups of the last case (a file still refused after the first
+    // save is kept once more, as ".bak2").
+    for (const char* ending : {".bak", ".bak2"}) std::filesystem::remove(Project() + ending);
     Write_Bytes(Project(), bytes);
     Read_Project_File();
     Expect_Sane_Model(what);
     const bool reported = Get_Project_Read_State() != Project_Read_State::Complete;
+    const std::vector<std::string> first_problems = Get_Project_Read_Problems();
     if (reported && std::getenv("KUVO_FUZZ_SHOW") != nullptr)
       for (const std::string& p : Get_Project_Read_Problems()) std::printf("reported %s: %s\n", what.c_str(), p.c_str());
     const int asked = g_questions;
@@ -443,9 +447,21 @@ class Project_Fuzz_Test : public ::testing::Test {
     // module kept although it is none ("inf" of a damaged record, reported
     // at the first read) is written again and reported again: the file
     // stays protected ("nan" or "inf" in the save).
+    // A record the reader refused is written back as it was read (its
+    // element is not calculated until its sheet puts it right; elements
+    // made from refused defaults carry them): read again, refusals and
+    // nothing else are reported, and only after the first reading refused.
+    const auto refusal = [](const std::string& p) {
+      return p.find("das Element wird nicht berechnet, bis der Wert berichtigt ist") != std::string::npos;
+    };
+    const auto refused_again = [&] {
+      if (std::none_of(first_problems.begin(), first_problems.end(), refusal)) return false;
+      return std::all_of(Get_Project_Read_Problems().begin(), Get_Project_Read_Problems().end(), refusal);
+    };
     const bool carried = reported && !Get_Project_Read_Problems().empty() &&
-                         Get_Project_Read_Problems().front().find("nicht unverändert lesbar") != std::string::npos &&
-                         Has_Non_Finite_Number(first);
+                         ((Get_Project_Read_Problems().front().find("nicht unverändert lesbar") != std::string::npos &&
+                           Has_Non_Finite_Number(first)) ||
+                          refused_again());
     if (carried) ++tally.carried;
     EXPECT_TRUE(carried || Get_Project_Read_Problems().empty())
         << what << ": the program's own save is not read back cleanly: "
@@ -612,9 +628,9 @@ TEST_F(Project_Fuzz_Test, KeptSectionsOfACutFileDoNotGrow) {
       {"#XK31-DATA\n 0\n\n", "#XK31-DATA 0\n"},              // cut before "GLOBALUSERTEXT"
       {"\n#DEFAULTS\n 0\n 1\n 2\n 3\n 4\n"                   // cut before "#OBJECTS"
        "    1 1 1 1 1 1\n    1 1 1 1 1 1\n    1 1 1 1 1 0\n99 0 4 1 0\n 5\n8 0 0 0 1\n\n",
-       // the solid timber module cannot use the cut record: it writes the
-       // defaults in full
-       " 5\n8 0 0 0 1 1 100.000000 100.000000 100.000000\n1 1 1 1\n Frei\n"},
+       // the solid timber module refuses the cut record: it is written back
+       // as it was read (the next start refuses it again), once
+       " 5\n8 0 0 0 1\n\n#OBJECTS"},
   };
   for (const Case& c : cases) {
     const char* text = c.file;

@@ -118,17 +118,37 @@ TEST_F(HolzNachweis, AdditionalRowsMultiplyCapacityAndSlip) {
   }
 }
 
-// A wall sheathed on side 0 only computes four connections; side 1 keeps
-// what it held.
-TEST_F(HolzNachweis, UnsheathedSideKeepsItsResults) {
+// A wall sheathed on side 0 only computes four connections; side 1 holds
+// none, whatever an earlier calculation left there (a new start of the
+// program has none either).
+TEST_F(HolzNachweis, UnsheathedSideHoldsNoResultsOfAnEarlierCalculation) {
   rec.Beplankung_Art[1] = 15;
   timber::VM_Ergebnis marke{};
   marke.Rk = 123.0;
+  marke.Kser = 456.0;
   for (int c = 0; c < 4; ++c) Set_Holz_VM_Ergebnis(rec, 1, c, marke);
   ASSERT_EQ(Calc_Holztafel_Verbindungen(rec, 0), 0);
   for (int c = 0; c < 4; ++c) {
-    EXPECT_EQ(Get_Holz_VM_Ergebnis(rec, 1, c).Rk, 123.0) << c;
+    EXPECT_EQ(Get_Holz_VM_Ergebnis(rec, 1, c).Rk, 0.0) << c;
+    EXPECT_EQ(Get_Holz_VM_Ergebnis(rec, 1, c).Kser, 0.0) << c;
     EXPECT_GT(Get_Holz_VM_Ergebnis(rec, 0, c).Rk, 0.0) << c;
+  }
+}
+
+// A connection the library refuses leaves no values of an earlier
+// calculation: the slip modulus of the last nail does not stand for a
+// staple that cannot be computed.
+TEST_F(HolzNachweis, RefusedConnectionKeepsNothingOfTheLastCalculation) {
+  ASSERT_EQ(Calc_Holztafel_Verbindungen(rec, 0), 0);
+  ASSERT_GT(Get_Holz_VM_Ergebnis(rec, 0, 0).Kser, 0.0);
+  // A staple without the tensile strength of its wire (the nail has none of
+  // its own: it is computed with 600 N/mm²) is refused by the library.
+  rec.VM_Typ[0] = timber::VMT_Klammer;
+  rec.VM_fu[0] = 0.0;
+  EXPECT_NE(Calc_Holztafel_Verbindungen(rec, 0), 0);
+  for (int c = 0; c < 4; ++c) {
+    EXPECT_EQ(Get_Holz_VM_Ergebnis(rec, 0, c).Kser, 0.0) << c;
+    EXPECT_EQ(Get_Holz_VM_Ergebnis(rec, 0, c).Rk, 0.0) << c;
   }
 }
 

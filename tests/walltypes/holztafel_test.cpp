@@ -497,6 +497,20 @@ namespace {
 // A wall of 2.50 m, studs and chords C24 8/12 at 62.5 cm (DIN 1052 mode),
 // both sides a free panel of 15 mm with G = 1000 N/mm², slip modulus 500
 // N/mm of every fastener case, fasteners at 100 mm.
+// The slip moduli of the stiffness tests are handed in: while one lives, the
+// stiffness does not compute the connections (it would compute them from an
+// empty result, and the free sheathing below gives none).
+class Gegebene_Verbindungen {
+ public:
+  Gegebene_Verbindungen() : vorher_(Get_Holz_Verbindungen_Fkt()) { Set_Holz_Verbindungen_Fkt(nullptr); }
+  ~Gegebene_Verbindungen() { Set_Holz_Verbindungen_Fkt(vorher_); }
+  Gegebene_Verbindungen(const Gegebene_Verbindungen&) = delete;
+  Gegebene_Verbindungen& operator=(const Gegebene_Verbindungen&) = delete;
+
+ private:
+  Holz_Verbindungen_Fkt vorher_;
+};
+
 Holz_Daten Stiffness_Wall() {
   Set_Holz_NAD_Block(nullptr);
   Holz_Daten r = Defaults();
@@ -528,6 +542,7 @@ Holz_Daten Stiffness_Wall() {
 // A = 5·0.0001·12·8 = 0.048 m²; L' = 2.42 m, a = 0.605 m,
 // I = 0.0002·96·(1.21² + 0.605²) = 0.0351384 m⁴; E = 11 000 000 kN/m².
 TEST(Holztafel, WallStiffnessFromTheSwitchedOnParts) {
+  const Gegebene_Verbindungen gegeben;
   struct Fall {
     int uk, uG, uE, uv;
     double K;
@@ -557,6 +572,7 @@ TEST(Holztafel, WallStiffnessFromTheSwitchedOnParts) {
 }
 
 TEST(Holztafel, DeformationWorkRecordUnderUnitForce) {
+  const Gegebene_Verbindungen gegeben;
   Holz_Daten r = Stiffness_Wall();
   Get_Holz_Steifigkeit_Wand(r, 2.5, 2.5, 1, 1, 1, 1);
   const Holz_Verformung& V = r.Verformung;
@@ -576,6 +592,7 @@ TEST(Holztafel, DeformationWorkRecordUnderUnitForce) {
 }
 
 TEST(Holztafel, StiffnessAgainstJointsAndExtraRows) {
+  const Gegebene_Verbindungen gegeben;
   // One horizontal and two vertical joints on side 0 only: n_h = 1, n_v = 2:
   // u_k = ((1 + 2)·2500 + (2 + 2)·2500)·100/1000/2500²·1000 = 0.28 mm.
   Holz_Daten r = Stiffness_Wall();
@@ -747,6 +764,7 @@ TEST(Holzstuetze, SceneBoxOrCylinder) {
 // ---- requests ----
 
 TEST(Holztafel, RequestsOfTheRegisteredModule) {
+  const Gegebene_Verbindungen gegeben;
   Objekt o;
   o.Eigenschaften.Material = MAT_HOLZ;
   o.Eigenschaften.Holz = Stiffness_Wall();

@@ -139,6 +139,7 @@ void Set_Holz_VM_Untertypen(Holz_Daten& r) {
 }
 
 void Set_Holz_Verbindungen_Fkt(Holz_Verbindungen_Fkt f) { g_verbindungen = f; }
+Holz_Verbindungen_Fkt Get_Holz_Verbindungen_Fkt() { return g_verbindungen; }
 
 // Panel deformation after the four-part model of the timber formula
 // collection (EN 1995-1-1 9.2.4.2 with the slip of the fastener lines, the

@@ -105,6 +105,7 @@ void Set_Holz_VM_Untertypen(Holz_Daten& rec);
 // module; without it the stiffness uses the results left in the record.
 using Holz_Verbindungen_Fkt = int (*)(Holz_Daten& rec);
 void Set_Holz_Verbindungen_Fkt(Holz_Verbindungen_Fkt f);
+Holz_Verbindungen_Fkt Get_Holz_Verbindungen_Fkt();
 
 // Panel deformation under the force F (kN): ratio u / (H/150). W, when
 // given, takes the parts when the ratio exceeds its Ausnutzung. A wall
