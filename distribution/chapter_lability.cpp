@@ -25,8 +25,8 @@ constexpr int kDS_Labilitaet = 85;
 // A value with six significant digits as "%.6g" gives it, in the
 // document's notation: where printf would write an exponent ("2.47904e-05")
 // the power of ten is written out with a superscript ("2.47904·10⁻⁵").
-std::string Significant_Text(double v) {
-  const std::string g = Format_String("%.6g", v);
+std::string Significant_Text(double v, const char* format = "%.6g") {
+  const std::string g = Format_String(format, v);
   const std::size_t e = g.find('e');
   if (e == std::string::npos) return g;
   const int exponent = std::atoi(g.c_str() + e + 1);
@@ -60,6 +60,15 @@ void Print_Direction(FILE* doc, const Lability_Werte& w, const Lability_Richtung
   qdl::Write_Data(doc, "2 %d  295  «%s»\n", x, Nachweis_Status_Text(r.status));
 }
 
+// I_T of the torsion table in m⁴: four decimals; a value too small for them
+// (the posts of a bracing, some 10⁻⁶ m⁴) with three significant digits and
+// its power of ten; "-" where the wall's torsion is not taken.
+std::string I_T_Text(const Lability_Wand& lw) {
+  if (lw.ansatz == Torsion_Ansatz::Nicht_Angesetzt) return "-";
+  if (lw.I_T >= 0.00005) return Format_String("%.4f", lw.I_T);
+  return Significant_Text(lw.I_T, "%.3g");
+}
+
 // A number column of the tables, right-aligned.
 doc::Column N(int width, const char* format) { return {width, doc::Align::Right, format}; }
 
@@ -71,6 +80,8 @@ struct Sum_Table_Head {
   const char* heading;
   const char* units;
   bool text_rows = false;
+  // Rows whose cells carry markup (a power of ten) padded by what shows.
+  bool shown_characters = false;
 };
 
 // A table of the chapter: title lines, head, the rows and the sum line
@@ -80,11 +91,22 @@ void Sum_Table(FILE* doc, std::vector<doc::Column> columns, const Sum_Table_Head
                const std::string& sum) {
   doc::Table t(doc, std::move(columns));
   if (head.text_rows) t.Text_Rows();
+  if (head.shown_characters) t.Rows_By_Shown_Characters();
   t.Begin(head.counts, head.titles);
   t.Head(head.rules, head.positions, head.heading, head.units);
   rows(t);
   t.Text(sum);
   t.End();
+}
+
+// Where ΣV comes from, named with the line of the vertical load sums it is
+// taken from.
+std::string V_Herkunft(const Lability_Werte& w) {
+  const char* zeile = w.V_Zeile == 0 ? "ständig" : "selten";
+  if (w.eurocode)
+    return Format_String("%s, Bemessungswerte; vgl. Summe der V-Lasten, Zeile \"%s\"",
+                         w.V_Zeile == 0 ? "nur ständige Einwirkungen" : "Grundkombination", zeile);
+  return Format_String("seltene Kombination, charakteristische Werte; vgl. Summe der V-Lasten, Zeile \"%s\"", zeile);
 }
 
 }  // namespace
@@ -95,9 +117,11 @@ void Print_LabilityValues(FILE* doc, const Splitting_Kennwerte& kw) {
   Print_Chapter_Heading(doc, "Nachweis der Unverschieblichkeit", 1);
   Print_Chapter_UserComment(doc, 13);
 
-  // The head: the building's height as the sum of its parts (h_F, the
-  // height from the top of the foundation to the ground, is no storey
-  // height), storeys and vertical load (and the annex's partial factor of
+  // The head: the building's height as the sum of its parts (h_UK, the
+  // ground to the underside of the walls, named apart from the wind's h_u,
+  // the middle of the walls; h_F, the height from the top of the foundation
+  // to the ground, is no storey height), storeys and vertical load with the
+  // combination it comes from (and the annex's partial factor of
   // the modulus under the Eurocodes) as title lines; the drawing of the two
   // bending directions with their values beside it.
   const int titles[3] = {1, 4, 0}, notes[3] = {0, 0, 1};
@@ -105,13 +129,13 @@ void Print_LabilityValues(FILE* doc, const Splitting_Kennwerte& kw) {
   // font's κ, the height factor κ = h_ges/(h_o + h_G) defined on the line
   // above (the same sign as the screen's picture of this check).
   std::string last =
-      Format_String("▓V = %.3f MN (vgl. Summe der V-Lasten);     F╬\\ED╬r = ı▓V = %.3f MN", w.SigmaV, w.F_ED);
+      Format_String("▓V = %.3f MN (%s);     F╬\\ED╬r = ı▓V = %.3f MN", w.SigmaV, V_Herkunft(w).c_str(), w.F_ED);
   if (w.eurocode) last += Format_String(";       └╬\\cE╬r = %.2f", w.gamma_cE);
   qdl::Begin_Grafic_Block(
       doc, titles,
       {"Verschiebungen", "",
-       Format_String("h╬\\ges╬r = h╬\\o╬r + h╬\\G╬r + h╬\\u╬r + h╬\\F╬r = %.2f + %.2f + %.2f + %.2f = %.2f m"
-                     "     (h╬\\F╬r: Höhe OK Fundament - Gelände)",
+       Format_String("h╬\\ges╬r = h╬\\o╬r + h╬\\G╬r + h╬\\UK╬r + h╬\\F╬r = %.2f + %.2f + %.2f + %.2f = %.2f m"
+                     "     (h╬\\UK╬r: Gelände - UK Wandscheiben;  h╬\\F╬r: Höhe OK Fundament - Gelände)",
                      w.h_o, w.h_G, w.h_u, w.h_F, w.h_ges),
        Format_String("ı = h╬\\ges╬r/(h╬\\o╬r+h╬\\G╬r) = %.2f;     Anzahl Geschosse: n╬\\s╬r = %.0f", w.alpha, w.n),
        last},
@@ -122,27 +146,43 @@ void Print_LabilityValues(FILE* doc, const Splitting_Kennwerte& kw) {
   qdl::Write_Text_Line(doc, "-1");
 
   // Per wall: E (E_cd under the Eurocode), I, distance a, E·I·a², G, I_T,
-  // G·I_T; the sums below.
+  // G·I_T and how I_T is taken (the wall's section as its material gives
+  // it); the sums and the key of the last column below.
   Sum_Table(
       doc,
-      {N(5, "%d"), N(10, "%.1f"), N(9, "%.3f"), N(8, "%.2f"), N(12, "%.0f"), N(11, "%.1f"), N(10, "%.4f"),
-       N(8, "%.1f")},
+      {N(5, "%d"), N(10, "%.1f"), N(9, "%.3f"), N(8, "%.2f"), N(12, "%.0f"), N(11, "%s"), N(10, "%s"),
+       N(8, "%s"), N(9, "%s")},
       {{1, 0, 0}, {"Verdrehung um die z-Achse"}, 2, "5.5 44.5",
-       w.eurocode ? "Wand     E╬\\cd╬r      I       a         EIa²        G╬\\cd╬r       I╬\\T╬r      GI╬\\T╬r"
-                  : "Wand      E        I       a         EIa²         G         I╬\\T╬r      GI╬\\T╬r",
-       " -      MN/m²      m╬/4╬r      m         MNm╬/4╬r       MN/m²       m╬/4╬r      MNm² "},
+       w.eurocode ? "Wand     E╬\\cd╬r      I       a         EIa²        G╬\\cd╬r       I╬\\T╬r      GI╬\\T╬r      Ansatz"
+                  : "Wand      E        I       a         EIa²         G         I╬\\T╬r      GI╬\\T╬r      Ansatz",
+       " -      MN/m²      m╬/4╬r      m         MNm╬/4╬r       MN/m²       m╬/4╬r      MNm²        -", false, true},
       [&](doc::Table& t) {
-        for (const Lability_Wand& lw : w.walls) t.Row({lw.number, lw.E, lw.I, lw.a, lw.EIa2, lw.G, lw.I_T, lw.GI_T});
+        for (const Lability_Wand& lw : w.walls) {
+          const bool taken = lw.ansatz != Torsion_Ansatz::Nicht_Angesetzt;
+          t.Row({lw.number, lw.E, lw.I, lw.a, lw.EIa2, taken ? Format_String("%.1f", lw.G) : std::string("-"),
+                 I_T_Text(lw), taken ? Format_String("%.1f", lw.GI_T) : std::string("-"),
+                 Torsion_Ansatz_Text(lw.ansatz)});
+        }
       },
       Format_String("╬{╬L}   ▓                     EI╬\\ð╬r = %12.0f               GI╬\\T╬r = %8.1f", w.EI_omega,
                     w.GI_T_sum));
+  // The key of the column "Ansatz", below the table's rules.
+  doc::Table key(doc, {});
+  key.Begin({0, 2, 0}, {"Ansatz von I╬\\T╬r:  Platte: Vollquerschnitt L·t╬/3╬r/3;  Stiele: St.-Venant-Torsion der "
+                        "Stiele (Stahlverband, Profilkatalog);",
+                        "-: nicht angesetzt, die Torsionssteifigkeit ist nicht berechenbar (z. B. Holztafel); auf "
+                        "der sicheren Seite."});
+  key.End_Titles_Only();
   if (!w.torsion) return;
 
   // Per wall: the line loads q_a, q_e, q_m, length l, distance r and
   // q_m·l·r²; the sum below.
   Sum_Table(
       doc, {N(5, "%d"), N(10, "%.2f"), N(10, "%.2f"), N(10, "%.2f"), N(8, "%.2f"), N(8, "%.2f"), N(10, "%.2f")},
-      {{0, 1, 0}, {"Lasten aus seltener Kombination (max V, Gebrauchstauglichkeit):"}, 1, "5.5",
+      {{0, 1, 0},
+       {w.eurocode ? "Lasten aus Grundkombination (max V, ständige und vorübergehende Bemessungssituation):"
+                   : "Lasten aus seltener Kombination (max V, Gebrauchstauglichkeit):"},
+       1, "5.5",
        "Wand      q╬\\a╬r        q╬\\e╬r        q╬\\m╬r       l       r      ıq╬\\m╬rlr²",
        " -       kN/m      kN/m      kN/m      m       m       MNm²"},
       [&](doc::Table& t) {

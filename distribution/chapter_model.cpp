@@ -102,7 +102,7 @@ void Print_Sketch(FILE* doc) {
   y += 2 * kZeile;
   Text(doc, kText_x, y, "Die Steifigkeiten der Wandscheiben gegenüber einer hori-");
   y += kZeile;
-  Text(doc, kText_x, y, "zontale Scheibenbeanspruchung werden ermittelt aus:");
+  Text(doc, kText_x, y, "zontalen Scheibenbeanspruchung werden ermittelt aus:");
   if (Count_Objects_with_Material(MAT_HOLZ) > 0) {
     y += 2 * kZeile;
     Doppel_Text(doc, y, "Holztafeln:");

@@ -11,12 +11,12 @@
 #include "model/history.h"
 #include "model/objekt.h"
 #include "model/project.h"
+#include "walltypes/requests.h"
 
 namespace kuvo {
 
 namespace {
 constexpr double kMN = 0.001;      // kN → MN
-constexpr double kEzuG = 2.4;      // G = E / 2.4
 constexpr double kTorsion = 2.28;  // 1/2.28 of the torsion number
 
 bool Finite_Positive(double v) { return std::isfinite(v) && v > 0.0; }
@@ -27,6 +27,14 @@ const char* Nachweis_Status_Text(Nachweis_Status s) {
     case Nachweis_Status::Erbracht: return "Nachweis erbracht";
     case Nachweis_Status::Nicht_Erbracht: return "Nachweis NICHT erbracht";
     default: return "Nachweis nicht möglich (keine lotrechten Lasten)";
+  }
+}
+
+const char* Torsion_Ansatz_Text(Torsion_Ansatz a) {
+  switch (a) {
+    case Torsion_Ansatz::Platte: return "Platte";
+    case Torsion_Ansatz::Stiele: return "Stiele";
+    default: return "-";
   }
 }
 
@@ -53,7 +61,19 @@ Lability_Werte Calc_Lability_Values(const Splitting_Kennwerte& kw) {
   if (w.eurocode) w.gamma_cE = Get_NAD_EC2_Params()->gamma_cE;
   w.alpha = w.h_ges / (b.Hoehe_oben + b.Hoehe_Wand);
   w.n = b.Anzahl_Geschosse;
-  w.SigmaV = VLoad_Sum_Char()[3][0] * kMN;
+  if (w.eurocode) {
+    // F_V,Ed of EN 1992-1-1, 5.8.3.3 (1): the design value of the
+    // combination that governs ΣV, the fundamental combination with its
+    // leading action (row "selten" of the design values) or the permanent
+    // actions alone (row "ständig") where variable loads would relieve.
+    const VLoad_Tabelle& d = VLoad_Sum_Design();
+    w.V_Zeile = d[0][0] > d[3][0] ? 0 : 3;
+    w.SigmaV = d[static_cast<size_t>(w.V_Zeile)][0] * kMN;
+  } else {
+    // DIN 1045-1, 8.6.2: the service loads, γ_F = 1.
+    w.V_Zeile = 3;
+    w.SigmaV = VLoad_Sum_Char()[3][0] * kMN;
+  }
   w.F_ED = w.alpha * w.SigmaV;
   w.limit_DIN = Lability_Limit_DIN(w.n);
   const bool loaded = Finite_Positive(w.F_ED);
@@ -76,8 +96,11 @@ Lability_Werte Calc_Lability_Values(const Splitting_Kennwerte& kw) {
       r.status = r.value >= w.limit_DIN ? Nachweis_Status::Erbracht : Nachweis_Status::Nicht_Erbracht;
   }
 
-  const Extremes_Array* rare = Get_Situation_Extremes(SIT_GBSL);
-  w.torsion = rare != nullptr;
+  // The loads of the torsion sum come from the same combination as ΣV:
+  // the rare combination (DIN), the persistent and transient design
+  // situation (Eurocode), each element in its state of maximum V.
+  const Extremes_Array* lasten = Get_Situation_Extremes(w.eurocode ? SIT_SUV : SIT_GBSL);
+  w.torsion = lasten != nullptr;
   if (!w.torsion) return w;
   // a. Stiffnesses of the walls about M.
   for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
@@ -88,22 +111,29 @@ Lability_Werte Calc_Lability_Values(const Splitting_Kennwerte& kw) {
     const double c = (o->xe - o->xa) / Lp, s = (o->ye - o->ya) / Lp;
     const double a = (kw.yM - o->ya) * c - (kw.xM - o->xa) * s;
     // Under the Eurocode the warping and torsion stiffnesses are design
-    // values, E_cd = E/γcE and G_cd = E_cd/2.4, as the bending directions'
+    // values, E_cd = E/γcE and G_cd = G/γcE, as the bending directions'
     // E_cd·I above (EN 1992-1-1, 5.8.3.3 with the German annex's torsion
     // criterion); under DIN the mean values.
     lw.E = o->Steifigkeit[ST_E] * kMN / w.gamma_cE;
     lw.I = o->Steifigkeit[ST_I];
     lw.a = std::fabs(a);
     lw.EIa2 = lw.E * lw.I * a * a;
-    lw.G = lw.E / kEzuG;
-    lw.I_T = o->Laenge * o->Breite * o->Breite * o->Breite / 3.0;
+    // The torsion stiffness is what the wall's section gives, asked of its
+    // material: a solid plate L·t³/3 with G = E/2.4, the posts of a steel
+    // bracing with the steel's G, nothing for what cannot be computed. G
+    // takes the same design reduction as E.
+    Torsion_Werte t;
+    Request_Torsion(*o, o->Steifigkeit[ST_E], t);
+    lw.ansatz = t.Ansatz;
+    lw.G = t.G * kMN / w.gamma_cE;
+    lw.I_T = t.I_T;
     lw.GI_T = lw.G * lw.I_T;
     w.EI_omega += lw.EIa2;
     w.GI_T_sum += lw.GI_T;
     w.walls.push_back(lw);
   }
-  // b./c. Loads of the rare combination (state of max V) with their lever arms.
-  for (const Objekt_Extremes& rec : *rare) {
+  // b./c. Loads of that combination (state of max V) with their lever arms.
+  for (const Objekt_Extremes& rec : *lasten) {
     const Objekt* o = rec.objekt;
     if (o == nullptr) continue;
     Lability_Last ll;

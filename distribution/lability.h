@@ -2,10 +2,16 @@
 // about both plan axes and twisting about the vertical axis (DIN 1045-1,
 // 8.6.2, Eq. (26)/(27); EN 1992-1-1, 5.8.3.3, Eq. (5.18) with k1 = 0.31 and
 // E_cd = E_cm/γ_cE, 5.8.6 (3), γ_cE from the national annex in use).
-// Nothing is stored: the result page and the document chapter recompute.
+// The vertical loads: after DIN 1045-1 the service loads (γ_F = 1) of the
+// rare combination; under the Eurocode the design values F_V,Ed of the
+// fundamental combination (the design situation's extremes for the torsion
+// sum). Nothing is stored: the result page and the document chapter
+// recompute.
 #pragma once
 
 #include <vector>
+
+#include "walltypes/requests.h"
 
 namespace kuvo {
 
@@ -36,7 +42,12 @@ struct Lability_Wand {
   double G = 0;     // MN/m²
   double I_T = 0;   // m⁴
   double GI_T = 0;  // MNm²
+  // How the wall's torsion stiffness is taken (its material's answer).
+  Torsion_Ansatz ansatz = Torsion_Ansatz::Nicht_Angesetzt;
 };
+// Short name of the way a torsion stiffness is taken, for the tables:
+// "Platte", "Stiele", "-" (not taken).
+const char* Torsion_Ansatz_Text(Torsion_Ansatz a);
 
 struct Lability_Last {
   int number = 0;
@@ -56,11 +67,16 @@ struct Lability_Werte {
   // (nationally determined, EN 1992-1-1, 5.8.6 (3)); 1 after DIN 1045-1.
   double gamma_cE = 1.0;
   double SigmaV = 0, F_ED = 0;  // MN
+  // Where ΣV comes from: the row of the vertical load sums (0 "ständig",
+  // 3 "selten"), characteristic (DIN) or design values (Eurocode).
+  int V_Zeile = 3;
   double limit_DIN = 0;
   Lability_Richtung richtung[2];  // 0: displacement in x (φy), 1: in y (φx)
   std::vector<Lability_Wand> walls;
   double EI_omega = 0, GI_T_sum = 0;
-  bool torsion = false;  // rare-combination extremes exist
+  // The extremes of the loads exist: the rare combination (DIN), the
+  // persistent and transient design situation (Eurocode).
+  bool torsion = false;
   std::vector<Lability_Last> wall_loads, column_loads;
   double S_w = 0, S_c = 0, SumFr2 = 0;
   double value_T = 0, limit_T = 0;

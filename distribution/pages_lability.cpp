@@ -89,8 +89,14 @@ void Fill_Lability_Page() {
   // Torsion table of the walls.
   int y = y0 + 267;
   for (const Lability_Wand& lw : w.walls) {
+    // G, I_T and G·I_T of a wall whose torsion is not taken show "-"; an
+    // I_T too small for four decimals (the posts of a bracing) three
+    // significant digits.
+    const bool taken = lw.ansatz != Torsion_Ansatz::Nicht_Angesetzt;
+    const std::string I_T = !taken ? "-" : F(lw.I_T >= 0.00005 ? "%.4f" : "%.3g", lw.I_T);
     row(y, {{68, F("%.0f", lw.number)}, {150, F("%.1f", lw.E)}, {203, F("%.3f", lw.I)}, {257, F("%.2f", lw.a)},
-            {331, F("%.0f", lw.EIa2)}, {413, F("%.1f", lw.G)}, {475, F("%.4f", lw.I_T)}, {530, F("%.1f", lw.GI_T)}});
+            {331, F("%.0f", lw.EIa2)}, {413, taken ? F("%.1f", lw.G) : "-"}, {475, I_T},
+            {530, taken ? F("%.1f", lw.GI_T) : "-"}, {588, Torsion_Ansatz_Text(lw.ansatz)}});
     Add_Line_to_Area(area, 89, y - 15, 89, y, grey);
     Add_Line_to_Area(area, 350, y - 15, 350, y, grey);
     y += 15;
@@ -102,6 +108,11 @@ void Fill_Lability_Page() {
   text(530, top + 19, F("%.1f", w.GI_T_sum), black, true);
 
   if (w.torsion) {
+    // Which combination the loads come from (the same as ΣV's).
+    Add_Text_to_Area(area, 40, top + 55,
+                     ec ? "Lasten aus Grundkombination (max V, ständige und vorübergehende Bemessungssituation)"
+                        : "Lasten aus seltener Kombination (max V, Gebrauchstauglichkeit)",
+                     kFontBold | 3, Nearest_RGB_Color_(62, 124, 187), 0);
     y = top + 114;
     for (const Lability_Last& l : w.wall_loads) {
       row(y, {{68, F("%.0f", l.number)}, {155, F("%.2f", l.qa)}, {223, F("%.2f", l.qe)}, {292, F("%.2f", l.qm)},

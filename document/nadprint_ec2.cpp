@@ -476,7 +476,8 @@ void Print_NAD_EC2_Table_Bridges(FILE* doc) {
       NAD_Print_Row(doc, "7.2(102)", V("k╬\\1╬r = %-5.2lf", k[0]), "Beiwert zur Ermittlung der zul. Betondruckspannung");
       NAD_Print_Row(doc, "7.2(3)", V("k╬\\2╬r = %-5.2lf", k[1]), "Beiwert zur Ermittlung der Betondruckspannung für");
       NAD_Print_Row(doc, "", "", "lineares Kriechen");
-      NAD_Print_Row(doc, "", V("k╬\\3╬r = %-5.2lf", k[2]), "Beiwert zur Ermittlung der Stahlspannung");
+      // k3, k4 and k5 are the values of 7.2(5), k2 alone that of 7.2(3).
+      NAD_Print_Row(doc, "7.2(5)", V("k╬\\3╬r = %-5.2lf", k[2]), "Beiwert zur Ermittlung der Stahlspannung");
       NAD_Print_Row(doc, "", V("k╬\\4╬r = %-5.2lf", k[3]), "Beiwert zur Ermittlung der Stahlspannung für");
       NAD_Print_Row(doc, "", "", "indirekte Einwirkungen");
       NAD_Print_Row(doc, "", V("k╬\\5╬r = %-5.2lf", k[4]), "Beiwert zur Ermittlung der Spannstahlspannung");

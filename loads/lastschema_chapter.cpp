@@ -61,11 +61,11 @@ void Print_Introduction(FILE* doc) {
            "",
            "Während beim Modell \"biegesteife Platte\" die Steifigkeiten der Wandscheiben maßgeblich für "
            "die Verteilung der Lasten sind, wird beim Modell",
-           "\"biegeschlaffe Platte\" die Größe der Lasteinflussfläche entscheidend, die der einzelnen "
-           "Wandscheibe (Stütze) zugeordneten ist. Beide Modelle",
+           "\"biegeweiche Platte\" die Größe der Lasteinflussfläche entscheidend, die der einzelnen "
+           "Wandscheibe (Stütze) zugeordnet ist. Beide Modelle",
            "stellen einen Gleichgewichtszustand dar und werden gewichtet angesetzt.",
            "",
-           Format_String("Aktuelle Festlegung:  %.0f %% Modell \"biegesteife Platte\",  %.0f %% Modell \"biegeschlaffe "
+           Format_String("Aktuelle Festlegung:  %.0f %% Modell \"biegesteife Platte\",  %.0f %% Modell \"biegeweiche "
                          "Platte\"  (siehe auch Seite 1: Gebäudemodell).",
                          p, 100.0 - p)});
   t.End_Titles_Only();

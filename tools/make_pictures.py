@@ -601,9 +601,9 @@ def labil1(ec):
     p.font(4)
     p.text(10, 47, "Verdrehung " + PHI + " =")
     if ec:
-        p.text(10, 141, "EI = h" + sub("W") + "/(" + PHI + " " + GAMMA + sub("cE") + ") =")
+        p.text(10, 141, "EI = h" + sub("G") + "/(" + PHI + " " + GAMMA + sub("cE") + ") =")
     else:
-        p.text(10, 141, "EI = h" + sub("W") + " / " + PHI + " =")
+        p.text(10, 141, "EI = h" + sub("G") + " / " + PHI + " =")
     p.text(440, 94, "Richtung x", 3)
     p.text(1380, 94, "Richtung y")
     p.font(4)

@@ -167,8 +167,10 @@ def lability_bmp(ec):
         text(d, base + 10, 120, crit, 10, fill=(90, 90, 90))
     d.line([298, 48, 298, 160], fill=(220, 220, 220))
     text(d, 10, 185, "Verdrehung um die z-Achse", 12, True, BLUE)
-    heads = [(38, "Wand"), (120, "E"), (173, "I"), (227, "a"), (301, "EIa²"), (383, "G"), (445, "IT"), (500, "GIT")]
-    units = [(38, "-"), (120, "MN/m²"), (173, "m⁴"), (227, "m"), (301, "MNm⁴"), (383, "MN/m²"), (445, "m⁴"), (500, "MNm²")]
+    heads = [(38, "Wand"), (120, "E"), (173, "I"), (227, "a"), (301, "EIa²"), (383, "G"), (445, "IT"), (500, "GIT"),
+             (588, "Ansatz")]
+    units = [(38, "-"), (120, "MN/m²"), (173, "m⁴"), (227, "m"), (301, "MNm⁴"), (383, "MN/m²"), (445, "m⁴"), (500, "MNm²"),
+             (588, "-")]
     for x, h in heads:
         text(d, x, 218, h, 10, True, anchor="rs")
     for x, u in units:
@@ -182,7 +184,7 @@ def lability2_bmp():
     d.line([5, 4, 568, 4], fill=FRAME)
     text(d, 200, 19, "EIω =", 10, anchor="rs")
     text(d, 420, 19, "GIT =", 10, anchor="rs")
-    text(d, 10, 55, "Lasten aus seltener Kombination (max V, Gebrauchstauglichkeit)", 12, True, BLUE)
+    # The title of the load table (which combination) is written by the page.
     for x, h in ((38, "Wand"), (125, "qa"), (193, "qe"), (262, "qm"), (307, "l"), (363, "r"), (425, "κqm·l·r²")):
         text(d, x, 84, h, 10, True, anchor="rs")
     for x, u in ((125, "kN/m"), (193, "kN/m"), (262, "kN/m"), (307, "m"), (363, "m"), (425, "MNm²")):

@@ -99,6 +99,22 @@ bool Request_Steifigkeit(const Objekt& o, double L, double h, const Steifigkeit_
   return true;
 }
 
+void Request_Torsion(const Objekt& o, double E, Torsion_Werte& out) {
+  out = Torsion_Werte{};
+  const int mat = o.Eigenschaften.Material;
+  if (mat < 0 || mat > 5 || Is_Column(o) || !Lesefehler_of(o).empty()) return;
+  const Walltype_Module* m = Module_of_Element(mat, 0);
+  if (m->Torsion_Wand != nullptr) m->Torsion_Wand(o, E, out);
+}
+
+void Torsion_Vollplatte(const Objekt& o, double E, Torsion_Werte& out) {
+  out = Torsion_Werte{};
+  const double t = o.Breite;
+  out.I_T = o.Laenge * t * t * t / 3.0;
+  out.G = E / 2.4;
+  out.Ansatz = Torsion_Ansatz::Platte;
+}
+
 bool Request_Eigengewicht(const Objekt& o, double L, double h, double& weight) {
   weight = 0.0;
   Walltype_Module* m = Module_of_Element(o.Eigenschaften.Material, o.Eigenschaften.Stuetze);

@@ -45,6 +45,23 @@ struct Steifigkeit_Werte {
   const char* Grund = nullptr;
 };
 
+// Torsion stiffness of a wall about its own vertical axis (St. Venant) for
+// the non-sway check: what the wall's section gives. A solid plate gives
+// I_T = L·t³/3; a steel bracing the St. Venant stiffness of its posts (the
+// frame of posts, beam and rods is no closed plate); a wall whose torsion
+// the program cannot compute gives nothing and is left out of the sum, on
+// the safe side.
+enum class Torsion_Ansatz {
+  Nicht_Angesetzt,  // no stiffness taken
+  Platte,           // solid plate, L·t³/3
+  Stiele,           // the posts' own St. Venant stiffness
+};
+struct Torsion_Werte {
+  double I_T = 0;  // m⁴
+  double G = 0;    // kN/m², the shear modulus that goes with I_T
+  Torsion_Ansatz Ansatz = Torsion_Ansatz::Nicht_Angesetzt;
+};
+
 // The material's tables in the options part of the walls chapter, for kind
 // 0 walls and 1 columns. The chapter asks every module in its printing
 // order: Vorbereiten once, then per kind with elements and a heading the
@@ -166,6 +183,10 @@ struct Walltype_Module {
                            Steifigkeit_Werte& out) = nullptr;
   // Columns: E and A only.
   void (*Steifigkeit_Stuetze)(const Objekt& o, Steifigkeit_Werte& out) = nullptr;
+  // Torsion stiffness of a wall (Torsion_Werte); E: the wall's modulus as
+  // the elastic splitting took it (kN/m²). Null: the material's torsion is
+  // not taken.
+  void (*Torsion_Wand)(const Objekt& o, double E, Torsion_Werte& out) = nullptr;
   double (*Eigengewicht_Wand)(const Objekt& o, double L, double h) = nullptr;   // kN/m
   double (*Eigengewicht_Stuetze)(const Objekt& o, double h) = nullptr;          // kN
   // A fresh result record for the element (with the working copy of its
@@ -260,6 +281,15 @@ Walltype_Module* Module_of_Element(int material, int column_flag);
 // material's module has not registered the operation (nothing asked).
 bool Request_Steifigkeit(const Objekt& o, double L, double h, const Steifigkeit_Schalter& s,
                          Steifigkeit_Werte& out);
+
+// Torsion stiffness of a wall for the non-sway check, E the splitting's
+// modulus (kN/m²). Clears `out` first; a module without the entry, a
+// column, a refused material record or a code outside 0..5 answer nothing
+// taken (Nicht_Angesetzt).
+void Request_Torsion(const Objekt& o, double E, Torsion_Werte& out);
+// The answer of a solid plate of the element's length L and thickness t:
+// I_T = L·t³/3, G = E/2.4 (ν = 0.2). The modules of solid walls register it.
+void Torsion_Vollplatte(const Objekt& o, double E, Torsion_Werte& out);
 
 // Dead weight: wall kN/m, column kN. Answers false when not available
 // (weight then 0).

@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "distribution/calc.h"
 #include "distribution/extremes.h"
+#include "distribution/splitting.h"
+#include "distribution/vloadsum.h"
 #include "loads/actions.h"
 #include "model/objekt.h"
 #include "model/project.h"
@@ -93,6 +96,36 @@ class Calc_Test : public ::testing::Test {
     o->Eigenschaften.Frei.E = E;
     o->Eigenschaften.Frei.Querschnitt = section_cm2;
     return o;
+  }
+
+  // One storey of h_G = 3 m with nothing above or below it: h_ges = 3 m,
+  // α = 1, n = 1.
+  static void Single_Storey_3m() {
+    kuvo::Basics().Hoehe_oben = 0.0;
+    kuvo::Basics().Hoehe_Wand = 3.0;
+    kuvo::Basics().Hoehe_unten = 0.0;
+    kuvo::Basics().Hoehe_Fundament = 0.0;
+    kuvo::Basics().Anzahl_Geschosse = 1.0;
+  }
+  // The torsion storey of the non-sway tests: every wall t = 0.2 m and, as
+  // the splitting would have set them, E = 1e7 kN/m² and I = 0.002 m⁴; the
+  // shear centre M at (3, 1).
+  void Torsion_Storey(std::initializer_list<kuvo::Objekt*> walls) {
+    for (kuvo::Objekt* o : walls) {
+      o->Breite = 0.2;
+      o->Steifigkeit[kuvo::ST_E] = 1e7;
+      o->Steifigkeit[kuvo::ST_I] = 0.002;
+    }
+    kennwerte_.xM = 3.0;
+    kennwerte_.yM = 1.0;
+  }
+  // Only the rows "selten" of the vertical load sums, characteristic and
+  // design values (kN).
+  static void Vertical_Loads_Selten(double characteristic, double design) {
+    kuvo::VLoad_Sum_Char() = {};
+    kuvo::VLoad_Sum_Design() = {};
+    kuvo::VLoad_Sum_Char()[3][0] = characteristic;
+    kuvo::VLoad_Sum_Design()[3][0] = design;
   }
 
   // The storey worked by hand in the splitting tests: h = 2 m, EA = 1e4 kN

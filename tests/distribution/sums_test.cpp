@@ -6,12 +6,16 @@
 #include <string>
 
 #include "calc_fixture.h"
+#include "codes/ec2.h"
+#include "codes/nad.h"
 #include "distribution/lability.h"
 #include "distribution/lager.h"
 #include "distribution/results.h"
 #include "walltypes/concrete/stahlbeton_result.h"
 #include "walltypes/masonry/mauerwerk.h"
 #include "walltypes/solidtimber/vollholz.h"
+#include "steel/profil.h"
+#include "walltypes/steel/stahl.h"
 #include "walltypes/steel/stahl_result.h"
 #include "walltypes/timber/holz_result.h"
 #include "walltypes/userdef/userdef.h"
@@ -142,12 +146,13 @@ TEST_F(Calc_Test, LabilityNumbersOfBothCodes) {
   // Heights 4 + 2.75 + 1 + 3 = 10.75 m, α = 10.75/6.75 = 1.59259, n 5;
   // V(selten) 5000 kN → ΣV 5 MN, F_ED 7.96296 MN; φ 1e-7 rad/kNm → φ' 1e-4,
   // EI = 2.75/1e-4 = 27500 MNm².
-  // DIN: √(27500/7.96296)/10.75 = 5.46664 ≥ 1/0.6. EC: EI/1.2 = 22916.7,
-  // 0.31·5·22916.7/(6.6·10.75²) = 46.5717 ≥ 7.963.
+  // DIN: √(27500/7.96296)/10.75 = 5.46664 ≥ 1/0.6. EC: the design row
+  // "selten" 6750 kN → ΣV 6.75 MN, F_ED = 1.5925926·6.75 = 10.75 MN;
+  // EI/1.2 = 22916.7, 0.31·5·22916.7/(6.6·10.75²) = 46.5717 ≥ 10.75.
   Wall(1, 0, 0, 4, 0);
   kennwerte_.F[4][4] = 1e-7;
   kennwerte_.F[3][3] = 1e-7;
-  VLoad_Sum_Char()[3][0] = 5000.0;
+  Vertical_Loads_Selten(5000.0, 6750.0);
   Basics().Norm = 0;
   Lability_Werte w = Calc_Lability_Values(kennwerte_);
   EXPECT_NEAR(w.h_ges, 10.75, 1e-12);
@@ -158,6 +163,8 @@ TEST_F(Calc_Test, LabilityNumbersOfBothCodes) {
   EXPECT_EQ(w.richtung[0].status, Nachweis_Status::Erbracht);
   Basics().Norm = 1;
   w = Calc_Lability_Values(kennwerte_);
+  EXPECT_NEAR(w.SigmaV, 6.75, 1e-12);
+  EXPECT_NEAR(w.F_ED, 10.75, 1e-9);
   EXPECT_NEAR(w.richtung[1].EI, 27500.0 / 1.2, 1e-6);
   EXPECT_NEAR(w.richtung[1].value, 46.571720, 1e-5);
   EXPECT_EQ(w.richtung[1].status, Nachweis_Status::Erbracht);
@@ -169,6 +176,7 @@ TEST_F(Calc_Test, LabilityNumbersOfBothCodes) {
   EXPECT_EQ(w.richtung[0].status, Nachweis_Status::Nicht_Erbracht);
   // Without vertical load the check is not possible under either code, never "erbracht".
   VLoad_Sum_Char()[3][0] = 0.0;
+  VLoad_Sum_Design()[3][0] = 0.0;
   for (int norm : {0, 1}) {
     Basics().Norm = norm;
     w = Calc_Lability_Values(kennwerte_);
@@ -322,33 +330,25 @@ TEST_F(Calc_Test, LabilityBendingDirectionsAndTorsion) {
   //   E 1e7 kN/m² (1e4 MN/m²), I 0.002 m⁴; column at (0, 3).
   //   a: A (1 - 0)·1 - 0 = 1, B 0 - (3 - 6)·1 = 3; EIa² = 20·1 = 20 and 20·9 = 180 → EI_ω = 200.
   //   G = 1e4/2.4 = 4166.67, I_T = 4·0.2³/3 = 0.0106667, GI_T = 44.4444 each → 88.8889.
-  //   Rare combination (one permanent load case): A qa 10, qe 30 → q_m 20, l 4,
-  //   r² = 1² + 1² = 2 → 0.001·20·4·2 = 0.16; B q_m 15, r² = 3² + 1² = 10 → 0.6;
-  //   column V 50, r² = 3² + 2² = 13 → 0.65; ΣF r² = 1.41.
+  //   DIN, rare combination (one permanent load case): A qa 10, qe 30 → q_m 20,
+  //   l 4, r² = 1² + 1² = 2 → 0.001·20·4·2 = 0.16; B q_m 15, r² = 3² + 1² = 10
+  //   → 0.6; column V 50, r² = 3² + 2² = 13 → 0.65; ΣF r² = 1.41.
   //   value_T = √(200/1.41)/3 + √(88.8889/1.41)/2.28 = 3.969929 + 3.482419 = 7.452348.
-  //   EC: E_cd = E/γcE = 1e4/1.2 = 8333.33 MN/m², G_cd = 8333.33/2.4 = 3472.22:
-  //   EI_ω = 200/1.2 = 166.6667, GI_T = 88.8889/1.2 = 74.0741;
-  //   value_T = √(166.6667/1.41)/3 + √(74.0741/1.41)/2.28 = 3.624047 + 3.178987 = 6.803034.
+  //   EC: the design values, ΣV of the design row "selten" 270 kN → F_ED 0.27 MN;
+  //   the loads of the persistent and transient design situation, γ_G = 1.35:
+  //   ΣF r² = 1.35·1.41 = 1.9035. E_cd = E/γcE = 1e4/1.2 = 8333.33 MN/m²,
+  //   G_cd = 8333.33/2.4 = 3472.22: EI_ω = 200/1.2 = 166.6667, GI_T = 88.8889/1.2
+  //   = 74.0741; value_T = √(166.6667/1.9035)/3 + √(74.0741/1.9035)/2.28
+  //   = 3.119081 + 2.736036 = 5.855117.
   //   Limits: DIN 1/0.3 = 3.3333; EC √(2.6/0.31) = 2.896048.
-  Basics().Hoehe_oben = 0.0;
-  Basics().Hoehe_Wand = 3.0;
-  Basics().Hoehe_unten = 0.0;
-  Basics().Hoehe_Fundament = 0.0;
-  Basics().Anzahl_Geschosse = 1.0;
+  Single_Storey_3m();
   Objekt* a = Wall(1, 0, 0, 4, 0);
   Objekt* b = Wall(2, 6, -2, 6, 2);
   Column(3, 0, 3);
-  for (Objekt* o : {a, b}) {
-    o->Breite = 0.2;
-    o->Steifigkeit[ST_E] = 1e7;
-    o->Steifigkeit[ST_I] = 0.002;
-  }
-  Splitting_Kennwerte& kw = kennwerte_;
-  kw.F[4][4] = 1e-7;
-  kw.F[3][3] = 2e-7;
-  kw.xM = 3.0;
-  kw.yM = 1.0;
-  VLoad_Sum_Char()[3][0] = 200.0;
+  Torsion_Storey({a, b});
+  kennwerte_.F[4][4] = 1e-7;
+  kennwerte_.F[3][3] = 2e-7;
+  Vertical_Loads_Selten(200.0, 270.0);
   Einwirkung* g = New_Einwirkung();
   g->type = EWT_STAENDIG;
   g->factors_auto = 0;
@@ -366,13 +366,13 @@ TEST_F(Calc_Test, LabilityBendingDirectionsAndTorsion) {
 
   struct Code_Case {
     int norm;
-    double value_x, value_y, EI_x, EI_y, limit_T;
-    double E, EIa2_B, EI_omega, GI_T_sum, value_T;
+    double F_ED, value_x, value_y, EI_x, EI_y, limit_T;
+    double E, EIa2_B, EI_omega, GI_T_sum, f, value_T;  // f: factor of the loads
   };
   const Code_Case cases[] = {
-      {0, 129.099445, 91.287093, 30000.0, 15000.0, 1.0 / 0.3, 1e4, 180.0, 200.0, 88.888889, 7.452348},
-      {1, 331.196581, 165.598291, 25000.0, 12500.0, 2.896048, 1e4 / 1.2, 150.0, 166.666667, 74.074074,
-       6.803034},
+      {0, 0.2, 129.099445, 91.287093, 30000.0, 15000.0, 1.0 / 0.3, 1e4, 180.0, 200.0, 88.888889, 1.0, 7.452348},
+      {1, 0.27, 331.196581, 165.598291, 25000.0, 12500.0, 2.896048, 1e4 / 1.2, 150.0, 166.666667, 74.074074, 1.35,
+       5.855117},
   };
   for (const Code_Case& c : cases) {
     SCOPED_TRACE(c.norm);
@@ -380,7 +380,7 @@ TEST_F(Calc_Test, LabilityBendingDirectionsAndTorsion) {
     const Lability_Werte w = Calc_Lability_Values(kennwerte_);
     EXPECT_NEAR(w.h_ges, 3.0, 1e-12);
     EXPECT_NEAR(w.alpha, 1.0, 1e-12);
-    EXPECT_NEAR(w.F_ED, 0.2, 1e-12);
+    EXPECT_NEAR(w.F_ED, c.F_ED, 1e-12);
     EXPECT_NEAR(w.richtung[0].phi, 1e-4, 1e-15);
     EXPECT_NEAR(w.richtung[1].phi, 2e-4, 1e-15);
     EXPECT_NEAR(w.richtung[0].EI, c.EI_x, 1e-6);
@@ -401,13 +401,129 @@ TEST_F(Calc_Test, LabilityBendingDirectionsAndTorsion) {
     EXPECT_NEAR(w.GI_T_sum, c.GI_T_sum, 1e-5);
     ASSERT_EQ(w.wall_loads.size(), 2u);
     ASSERT_EQ(w.column_loads.size(), 1u);
-    EXPECT_NEAR(w.wall_loads[0].qm, 20.0, 1e-12);
-    EXPECT_NEAR(w.wall_loads[0].term, 0.16, 1e-12);
-    EXPECT_NEAR(w.wall_loads[1].term, 0.6, 1e-12);
-    EXPECT_NEAR(w.column_loads[0].term, 0.65, 1e-12);
-    EXPECT_NEAR(w.SumFr2, 1.41, 1e-12);
+    EXPECT_NEAR(w.wall_loads[0].qm, c.f * 20.0, 1e-12);
+    EXPECT_NEAR(w.wall_loads[0].term, c.f * 0.16, 1e-12);
+    EXPECT_NEAR(w.wall_loads[1].term, c.f * 0.6, 1e-12);
+    EXPECT_NEAR(w.column_loads[0].term, c.f * 0.65, 1e-12);
+    EXPECT_NEAR(w.SumFr2, c.f * 1.41, 1e-12);
     EXPECT_NEAR(w.value_T, c.value_T, 1e-5);
     EXPECT_NEAR(w.limit_T, c.limit_T, 1e-5);
     EXPECT_EQ(w.torsion_status, Nachweis_Status::Erbracht);
+  }
+}
+
+// The torsion stiffness of each wall is what its section gives. Storey of
+// h_G = 3 m (h_ges = 3, α = 1, n = 1), M at (3, 1), every wall E = 1e7 kN/m²
+// (1e4 MN/m²) and I = 0.002 m⁴, t = 0.2 m:
+//   A user-defined wall (0,0)-(4,0), a solid plate: I_T = 4·0.2³/3 =
+//     0.0106667 m⁴, G = 1e4/2.4 = 4166.67 MN/m², G·I_T = 44.4444 MNm²;
+//   B steel bracing (6,-2)-(6,2) of IPE 400 posts and a Ø30 rod: the frame
+//     is no plate; the posts' own St. Venant stiffness, I_T = 51.08 cm⁴ each
+//     (IPE 400 with its root fillets): 2·51.0755 = 102.151 cm⁴ =
+//     1.02151·10⁻⁶ m⁴ with the steel's G = 81 000 MN/m²: G·I_T = 0.082742
+//     MNm² (taken as a plate of t = 0.2 m it was 44.4 MNm²);
+//   C timber frame wall (0,3)-(4,3), a hollow panel: not taken, 0.
+//   a: A 1, B 3, C |1 − 3| = 2 → EIa² = 20·(1 + 9 + 4) = 280 MNm⁴.
+// Loads (one permanent action, γ_G = 1.35): A q 10/30 → q_m 20, r² = 2 →
+//   0.16; B q_m 15, r² = 10 → 0.6; C q_m 20, midpoint (2, 3), r² = 1 + 4 = 5
+//   → 0.001·20·4·5 = 0.4; ΣF r² = 1.16 (DIN, rare combination), 1.35·1.16 =
+//   1.566 (EC, design values of the persistent and transient situation).
+//   DIN: GI_T = 44.4444 + 0.082742 = 44.527187; value_T = √(280/1.16)/3 +
+//     √(44.527187/1.16)/2.28 = 5.178796 + 2.717370 = 7.896166.
+//   EC (γ_cE = 1.2): G_cd·I_T = 37.037037 + 0.068952 = 37.105989, EI_ω =
+//     233.3333; value_T = √(233.3333/1.566)/3 + √(37.105989/1.566)/2.28 =
+//     4.068846 + 2.134968 = 6.203814.
+TEST_F(Calc_Test, LabilityTorsionAsTheWallsSectionGivesIt) {
+  const NAD_EC2_Params saved_annex = *Get_NAD_EC2_Params();
+  Init_NAD_EC2_Params(Get_NAD_EC2_Params());  // the recommended values, γ_cE = 1.2
+  setenv("JZT_DATA", KUVO_SOURCE_DIR "/data", 1);
+  Get_Stahl_Profile().Vergessen();
+  Single_Storey_3m();
+  Objekt* a = Wall(1, 0, 0, 4, 0);
+  Objekt* b = Wall(2, 6, -2, 6, 2);
+  Objekt* c = Wall(3, 0, 3, 4, 3);
+  b->Eigenschaften.Material = MAT_STAHL;
+  b->Eigenschaften.Stahl.Stiel_Profil = 0;  // IPE400, the list's first entry
+  b->Eigenschaften.Stahl.Diagonale_Art = 0;
+  b->Eigenschaften.Stahl.Rundstahl_d = 30.0;
+  c->Eigenschaften.Material = MAT_HOLZ;
+  Torsion_Storey({a, b, c});
+  kennwerte_.F[4][4] = 1e-7;
+  kennwerte_.F[3][3] = 2e-7;
+  Vertical_Loads_Selten(200.0, 270.0);
+  Einwirkung* g = kuvo_test::Factor_Action(EWT_STAENDIG, 0, 1.35, 1.0);
+  Lastfall* l = New_Lastfall(LFA_NORMAL, g);
+  l->wandlasten.at(0).qa = 10;
+  l->wandlasten.at(0).qe = 30;
+  l->wandlasten.at(1).qa = l->wandlasten.at(1).qe = 15;
+  l->wandlasten.at(2).qa = l->wandlasten.at(2).qe = 20;
+  ASSERT_EQ(Calc_Extremes_of_Einwirkung(), 1);
+  ASSERT_EQ(Calc_Extremes_of_All(), 1);
+
+  struct Code_Case {
+    int norm;
+    double G_plate, G_steel, GI_T_B, GI_T_sum, EI_omega, SumFr2, value_T;
+  };
+  const Code_Case cases[] = {
+      {0, 4166.666667, 81000.0, 0.082742, 44.527187, 280.0, 1.16, 7.896166},
+      {1, 4166.666667 / 1.2, 81000.0 / 1.2, 0.068952, 37.105989, 233.333333, 1.566, 6.203814},
+  };
+  for (const Code_Case& k : cases) {
+    SCOPED_TRACE(k.norm);
+    Basics().Norm = k.norm;
+    const Lability_Werte w = Calc_Lability_Values(kennwerte_);
+    ASSERT_EQ(w.walls.size(), 3u);
+    EXPECT_EQ(w.walls[0].ansatz, Torsion_Ansatz::Platte);
+    EXPECT_NEAR(w.walls[0].I_T, 0.032 / 3.0, 1e-12);
+    EXPECT_NEAR(w.walls[0].G, k.G_plate, 1e-5);
+    EXPECT_EQ(w.walls[1].ansatz, Torsion_Ansatz::Stiele);
+    EXPECT_NEAR(w.walls[1].I_T, 1.02151e-6, 1e-10);
+    EXPECT_NEAR(w.walls[1].G, k.G_steel, 1e-6);
+    EXPECT_NEAR(w.walls[1].GI_T, k.GI_T_B, 1e-5);
+    EXPECT_EQ(w.walls[2].ansatz, Torsion_Ansatz::Nicht_Angesetzt);
+    EXPECT_EQ(w.walls[2].GI_T, 0.0);
+    EXPECT_NEAR(w.EI_omega, k.EI_omega, 1e-5);
+    EXPECT_NEAR(w.GI_T_sum, k.GI_T_sum, 1e-5);
+    EXPECT_NEAR(w.SumFr2, k.SumFr2, 1e-12);
+    EXPECT_NEAR(w.value_T, k.value_T, 1e-5);
+    EXPECT_EQ(w.torsion_status, Nachweis_Status::Erbracht);
+  }
+  unsetenv("JZT_DATA");
+  Get_Stahl_Profile().Vergessen();
+  *Get_NAD_EC2_Params() = saved_annex;
+}
+
+// Under the Eurocode ΣV is the design value of the combination that governs
+// it: the fundamental combination (design row "selten") unless the
+// permanent actions alone give more (a variable action that relieves, row
+// "ständig"). After DIN 1045-1 the characteristic row "selten" (γ_F = 1),
+// whatever the design rows hold. α = 1 (h_o = h_u = h_F = 0), so F_ED = ΣV.
+TEST_F(Calc_Test, LabilitySumOfVerticalLoadsByCode) {
+  Single_Storey_3m();
+  kennwerte_.F[4][4] = kennwerte_.F[3][3] = 1e-7;
+  struct Case {
+    int norm;
+    double char0, char3, design0, design3;
+    double SigmaV;
+    int zeile;
+  };
+  const Case cases[] = {
+      {0, 100.0, 150.0, 135.0, 210.0, 0.150, 3},  // DIN: characteristic "selten"
+      {1, 100.0, 150.0, 135.0, 210.0, 0.210, 3},  // EC: 1.35·100 + 1.5·50
+      {1, 100.0, 90.0, 135.0, 120.0, 0.135, 0},   // EC: a relieving action, 1.35·100 governs
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.norm * 1000 + c.zeile);
+    Basics().Norm = c.norm;
+    VLoad_Sum_Char() = {};
+    VLoad_Sum_Design() = {};
+    VLoad_Sum_Char()[0][0] = c.char0;
+    VLoad_Sum_Char()[3][0] = c.char3;
+    VLoad_Sum_Design()[0][0] = c.design0;
+    VLoad_Sum_Design()[3][0] = c.design3;
+    const Lability_Werte w = Calc_Lability_Values(kennwerte_);
+    EXPECT_NEAR(w.SigmaV, c.SigmaV, 1e-12);
+    EXPECT_NEAR(w.F_ED, c.SigmaV, 1e-12);
+    EXPECT_EQ(w.V_Zeile, c.zeile);
   }
 }

@@ -388,7 +388,7 @@ TEST_F(NadPrintTest, ConcreteChapterForApplication114) {
       " 7.2(102)     k╬\\1╬r = 0.60                     Beiwert zur Ermittlung der zul. Betondruckspannung\n"
       " 7.2(3)       k╬\\2╬r = 0.45                     Beiwert zur Ermittlung der Betondruckspannung für\n"
       "                                            lineares Kriechen\n"
-      "              k╬\\3╬r = 0.80                     Beiwert zur Ermittlung der Stahlspannung\n"
+      " 7.2(5)       k╬\\3╬r = 0.80                     Beiwert zur Ermittlung der Stahlspannung\n"
       "              k╬\\4╬r = 1.00                     Beiwert zur Ermittlung der Stahlspannung für\n"
       "                                            indirekte Einwirkungen\n"
       "              k╬\\5╬r = 0.65                     Beiwert zur Ermittlung der Spannstahlspannung\n"

@@ -1,7 +1,9 @@
 // The sheet of the automatic vertical loads, driven by the event script: the
 // load case is picked on the page "Lasten", a value is typed into the sheet
 // and the sheet is left with "bestätigen und anwenden" or "abbrechen".
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "common/viewarea.h"
 #include "host/velkwin.h"
@@ -155,6 +157,19 @@ TEST_F(VLoad_Sheet_Test, AreaLoadOfAVariableActionThroughTheScheme) {
 TEST_F(VLoad_Sheet_Test, NothingWithoutAPickedLoadCase) {
   Edit_Lastfall_Automatik(kennwerte_);
   EXPECT_EQ(Get_Lasten_Selection(), nullptr);
+}
+
+// The sheet of a permanent action names its groups as the chapter does:
+// "aus Wänden" (dative plural, as "aus Stützen" and "aus Deckenplatten"
+// beside it), never "aus Wände".
+TEST_F(VLoad_Sheet_Test, GroupsAreNamedInTheDative) {
+  Lastfall_Automatik record;
+  Fill_AutoVLoads_Area(area_, 1, &record);
+  std::vector<std::string> labels;
+  for (const auto& item : View_Area_Record(area_)->items) labels.push_back(item->text);
+  for (const char* label : {"aus Wänden", "aus Stützen", "aus Deckenplatten"})
+    EXPECT_NE(std::find(labels.begin(), labels.end(), label), labels.end()) << label;
+  EXPECT_EQ(std::find(labels.begin(), labels.end(), "aus Wände"), labels.end());
 }
 
 }  // namespace

@@ -72,11 +72,11 @@ const char* const kIntro =
     " \n"
     " Während beim Modell \"biegesteife Platte\" die Steifigkeiten der Wandscheiben maßgeblich für die "
     "Verteilung der Lasten sind, wird beim Modell\n"
-    " \"biegeschlaffe Platte\" die Größe der Lasteinflussfläche entscheidend, die der einzelnen Wandscheibe "
-    "(Stütze) zugeordneten ist. Beide Modelle\n"
+    " \"biegeweiche Platte\" die Größe der Lasteinflussfläche entscheidend, die der einzelnen Wandscheibe "
+    "(Stütze) zugeordnet ist. Beide Modelle\n"
     " stellen einen Gleichgewichtszustand dar und werden gewichtet angesetzt.\n"
     " \n"
-    " Aktuelle Festlegung:  50 % Modell \"biegesteife Platte\",  50 % Modell \"biegeschlaffe Platte\"  "
+    " Aktuelle Festlegung:  50 % Modell \"biegesteife Platte\",  50 % Modell \"biegeweiche Platte\"  "
     "(siehe auch Seite 1: Gebäudemodell).\n"
     " 0 0 0 0 0\n";
 

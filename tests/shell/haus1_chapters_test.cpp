@@ -342,22 +342,33 @@ TEST_F(Haus1_Test, UtilisationOfAWall) {
 }
 
 // Non-sway check under the Eurocodes: h_ges = 6.50 + 2.75 + 3.00 + 2.75 =
-// 15.00 m, α = 15 / 9.25 = 1.62, ΣV = 1.561 MN (row "selten"), F_ED =
-// 1.6216·1.5608 = 2.531 MN; the torsion limit √(4.6 / 0.93) = 2.22. Wall 1
+// 15.00 m, α = 15 / 9.25 = 1.62, ΣV = 2.143 MN (design value of the
+// fundamental combination, 1.35·G + 1.5·240 kN above), F_ED =
+// 1.6216·2.1431 = 3.475 MN; the torsion limit √(4.6 / 0.93) = 2.22. Wall 1
 // lies 4.8928 - 0.12 = 4.77 m from M: EIa² = 3000·1.8225·4.7728² = 124547
 // MNm⁴; I_T = 4.5·0.24³/3 = 0.0207 m⁴, GI_T = 1250·0.020736 = 25.9 MNm².
 TEST_F(Haus1_Test, NonSwayCheck) {
   ASSERT_EQ(Get_Calc_Error_Code(), 0);
   const std::string text = Write_Chapter(&Non_Sway_Check);
-  EXPECT_NE(text.find("h╬\\ges╬r = h╬\\o╬r + h╬\\G╬r + h╬\\u╬r + h╬\\F╬r = 6.50 + 2.75 + 3.00 + 2.75 = 15.00 m"),
+  // The height below the walls is h_UK, apart from the wind's h_u (the
+  // middle of the walls).
+  EXPECT_NE(text.find("h╬\\ges╬r = h╬\\o╬r + h╬\\G╬r + h╬\\UK╬r + h╬\\F╬r = 6.50 + 2.75 + 3.00 + 2.75 = 15.00 m"),
             std::string::npos);
   EXPECT_NE(text.find("ı = h╬\\ges╬r/(h╬\\o╬r+h╬\\G╬r) = 1.62;     Anzahl Geschosse: n╬\\s╬r = 3"), std::string::npos);
-  EXPECT_NE(text.find("▓V = 1.561 MN (vgl. Summe der V-Lasten);     F╬\\ED╬r = ı▓V = 2.531 MN;"), std::string::npos);
+  // Under the Eurocode the design value of the fundamental combination
+  // (the design row "selten" of the vertical load sums, 2143 kN):
+  // F_ED = 15.00/9.25 · 2.143 = 1.6216 · 2.143 = 3.475 MN.
+  EXPECT_NE(text.find("▓V = 2.143 MN (Grundkombination, Bemessungswerte; vgl. Summe der V-Lasten, Zeile \"selten\");"
+                      "     F╬\\ED╬r = ı▓V = 3.475 MN;"),
+            std::string::npos);
   // Torsion under the Eurocode with design stiffnesses (γcE = 1.5 in the
   // German annex): E_cd = 3000/1.5 = 2000 MN/m², G_cd = 2000/2.4 = 833.3,
   // E·I·a² = 124547/1.5 ≈ 83032 (from the unrounded values; mean values
-  // 124547), G·I_T = 25.9/1.5 = 17.3.
-  EXPECT_NE(text.find("    1    2000.0    1.823    4.77       83032      833.3    0.0207    17.3\n"), std::string::npos);
+  // 124547), G·I_T = 25.9/1.5 = 17.3; the user-defined wall is a plate.
+  EXPECT_NE(text.find("    1    2000.0    1.823    4.77       83032      833.3    0.0207    17.3   Platte\n"),
+            std::string::npos);
+  EXPECT_NE(text.find("Lasten aus Grundkombination (max V, ständige und vorübergehende Bemessungssituation):"),
+            std::string::npos);
   EXPECT_NE(text.find("  >  2.22»"), std::string::npos);
 }
 

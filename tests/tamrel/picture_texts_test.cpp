@@ -55,6 +55,20 @@ TEST(PictureTexts, TheFormulasOfTheWindAndLabilityPictures) {
             std::string::npos);
 }
 
+// The stiffness of the non-sway check comes from the storey's wall height
+// h_G (2.75 m in the example), the height that the chapter's own sum
+// h_ges = h_o + h_G + h_UK + h_F names; h_W is the top of the walls above
+// ground in the wind chapter (5.75 m there), another quantity. 0xBA is φ,
+// 0xC0 γ in code page 850.
+TEST(PictureTexts, TheNonSwayStiffnessNamesTheStoreyHeight) {
+  const fs::path dir = fs::path(KUVO_SOURCE_DIR) / "data" / "font";
+  const std::string ec = test::Read_All(dir / "Labil1_EC.ocm");
+  const std::string din = test::Read_All(dir / "Labil1.ocm");
+  EXPECT_NE(ec.find("EI = h\xce\\G\xcer/(\xba \xc0\xce\\cE\xcer) ="), std::string::npos);
+  EXPECT_NE(din.find("EI = h\xce\\G\xcer / \xba ="), std::string::npos);
+  for (const std::string* p : {&ec, &din}) EXPECT_EQ(p->find("h\xce\\W"), std::string::npos);
+}
+
 // The heading over the table of f_red says what the factor is: the
 // resultant of the eccentric load cases (EN 1991-1-4, 7.1.2) with the
 // windward pressure falling linearly to zero across the face and the full

@@ -312,6 +312,29 @@ TEST(HolzTabellen, DeformationTables) {
   EXPECT_EQ(Print_Walls(1, 5, {{2, Deformed_Wall(0)}}), "");
 }
 
+// Units of the deformation tables: the slip modulus K_ser of the fastener
+// lines (EN 1995-1-1, 7.1, Table 7.1) and the panel's stiffness K_d = F/u
+// are forces per displacement, N/mm; the moduli and stresses N/mm².
+TEST(HolzTabellen, DeformationUnits) {
+  const Holz_Tab_Spalte* spalten = Holz_Verformung_Spalten();
+  const struct {
+    const char* titel;
+    const char* einheit;
+  } cases[] = {{"K╬\\ser╬r", "N/mm"},          {"K╬\\d╬r", "N/mm"},
+               {"G╬\\mean╬r", "N/mm╬/2╬r"},    {"E╬\\0,mean╬r", "N/mm╬/2╬r"},
+               {"f╬\\c90╬r", "N/mm╬/2╬r"},     {"╠╬\\c90╬r", "N/mm╬/2╬r"}};
+  for (const auto& c : cases) {
+    const Holz_Tab_Spalte* found = nullptr;
+    for (int i = 0; i < 17 && found == nullptr; ++i)
+      if (std::string(spalten[i].Titel) == c.titel) found = &spalten[i];
+    ASSERT_NE(found, nullptr) << c.titel;
+    EXPECT_STREQ(found->Einheit, c.einheit) << c.titel;
+  }
+  // The extent-2 table's unit line: K_ser and K_d in N/mm.
+  const std::string mittel = Print_Walls(2, 5, {{1, Deformed_Wall(1)}});
+  EXPECT_TRUE(Contains(mittel, "╬rN/mm   ╬rN/mm╬/2╬r   ╬rN/mm╬/2╬r    ╬rN/mm      ╬rmm")) << mittel;
+}
+
 Holz_Daten Stud_Wall(int on) {
   Holz_Daten d;
   Holz_Check_Rippen& r = d.Check_Rippen;

@@ -483,7 +483,10 @@ TEST(VollholzTabellen, CrossLaminatedNormalStressTablesAndVerdict) {
   // 405000 mm⁴/mm · 1000 mm/m = 4.05·10⁸ mm⁴/m = 405.0 · 10⁶ mm⁴/m, written
   // "405.0" in its unit 10⁶ mm⁴/m, not in the exponent form "4.050E8".
   // The column is widened by its unit to 10 characters.
-  EXPECT_TRUE(Contains(Ergebnis(2, 1, rows), "\n    1   90000   18.3      405.0   41.50\n")) << Ergebnis(2, 1, rows);
+  // l_ef/d is the buckling length over the thickness, not h/d: with
+  // h/d = 18.33 and k_cs = 1.0123, l_ef/d = 18.33 · 1.0123 = 18.555 -> "18.6"
+  // (h/d alone, "18.3", is the ratio of the recommendation h/d > 20).
+  EXPECT_TRUE(Contains(Ergebnis(2, 1, rows), "\n    1   90000   18.6      405.0   41.50\n")) << Ergebnis(2, 1, rows);
   EXPECT_TRUE(Contains(Ergebnis(2, 1, rows), "╬r10╬/6╬r mm╬/4╬r/m")) << Ergebnis(2, 1, rows);
   EXPECT_TRUE(Contains(Ergebnis(2, 1, rows), "\n    2   90000    ---        ---     ---\n")) << Ergebnis(2, 1, rows);
   // The units of AI_eff and I_eff: only the exponent is raised, "mm²/m" and
@@ -493,7 +496,7 @@ TEST(VollholzTabellen, CrossLaminatedNormalStressTablesAndVerdict) {
   EXPECT_FALSE(Contains(Ergebnis(3, 1, rows), "/m╬r")) << Ergebnis(3, 1, rows);
   // Extent 3: AI_eff, h, E_0,05, E_mean, i_r, l_ef/d, I_eff, β_c, k_cs, λ_rel, λ.
   EXPECT_TRUE(Contains(Ergebnis(3, 1, rows),
-                       "\n    1   90000    2.75    7692    9231  67.1   18.3      405.0  0.100 1.012  0.6878   41.50\n"))
+                       "\n    1   90000    2.75    7692    9231  67.1   18.6      405.0  0.100 1.012  0.6878   41.50\n"))
       << Ergebnis(3, 1, rows);
   const std::string t2 = Ergebnis(2, 2, rows);
   EXPECT_TRUE(Contains(t2, "  *) n. erfüllt")) << t2;

@@ -99,6 +99,7 @@ void Register_Stahlbeton() {
   };
   modul::Setze_Wand<kSatz, Stahlbetonwand_Result, &Steifigkeit_Wand_Op, &Get_Stahlbetonwand_Eigengewicht,
                     &Check_Wand_Op, &Max_Wand_Op, &Write_Stahlbetonwand_Foto>(m);
+  m.Torsion_Wand = &Torsion_Vollplatte;
   modul::Setze_Stuetze<kSatz, Stahlbetonstuetze_Result, &Steifigkeit_Stuetze_Op, &Get_Stahlbetonstuetze_Eigengewicht,
                        &Check_Stuetze_Op, &Max_Stuetze_Op, &Write_Stahlbetonstuetze_Foto>(m);
   modul::Setze_Seiten<kSatz, &Fill_Stahlbetonwand_Material_Page, &Fill_Stahlbetonwand_Nachweis_Page,

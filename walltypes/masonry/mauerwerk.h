@@ -205,7 +205,8 @@ struct Mauerwerkspfeiler_Result : Objekt_Result {
 };
 // The reason of a result without utilisation that the document names
 // ("nicht nachgewiesen: …"): the refusal of the input check, or for a wall
-// in elastic mode a point in tension; null otherwise.
+// a point in tension (n_yy > 0 in elastic mode, N > 0 in axis mode); null
+// otherwise.
 const char* Mauerwerk_Grund_ohne_Ergebnis(int pier, const Objekt_Result* r);
 
 // What the checks of a wall or pier run under, read once where the

@@ -87,6 +87,7 @@ void Register_Mauerwerk() {
   m.Grund_ohne_Ergebnis = &Mauerwerk_Grund_ohne_Ergebnis;
   modul::Setze_Wand<kSatz, Mauerwerkswand_Result, &Steifigkeit_Wand_Op, &Get_Mauerwerkswand_Eigengewicht,
                     &Check_Mauerwerkswand, &Get_Mauerwerkswand_MaxAusnutzung, &Write_Mauerwerkswand_Foto>(m);
+  m.Torsion_Wand = &Torsion_Vollplatte;
   modul::Setze_Stuetze<kSatz, Mauerwerkspfeiler_Result, &Steifigkeit_Stuetze_Op, &Get_Mauerwerkspfeiler_Eigengewicht,
                        &Check_Mauerwerkspfeiler, &Get_Mauerwerkspfeiler_MaxAusnutzung,
                        &Write_Mauerwerkspfeiler_Foto>(m);

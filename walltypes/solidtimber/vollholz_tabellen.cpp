@@ -509,7 +509,10 @@ bool BSPH_Normal_Zeile(const Vollholz_Daten& r, double* v, std::string* txt, dou
   v[PN_E005] = knick(b.E_005);
   v[PN_Emean] = knick(b.E_d);
   v[PN_i] = knick(b.i);
-  v[PN_lefd] = knick(b.h_d);
+  // l_ef/d as the heading names it: the buckling length l_ef = k_cs·h (the
+  // wall height lengthened by the shear deformation of the build-up) over
+  // the thickness; h/d alone is the ratio of the recommendation h/d > 20.
+  v[PN_lefd] = knick(b.h_d * b.Knicklaengenfaktor);
   v[PN_Ieff] = knick(b.I * 1000.0 / 1.0e6);
   v[PN_betac] = knick(b.beta_c);
   v[PN_kcs] = knick(b.Knicklaengenfaktor);

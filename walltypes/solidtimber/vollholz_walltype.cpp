@@ -80,6 +80,7 @@ void Register_Vollholz() {
   // (Module_of_Element), its scene writer draws them.
   modul::Setze_Wand<kSatz, Vollholzwand_Result, &Steifigkeit_Wand_Op, &Get_Vollholzwand_Eigengewicht,
                     &Check_Vollholzwand, &Get_Vollholzwand_MaxAusnutzung, &Write_Vollholzwand_Foto>(m);
+  m.Torsion_Wand = &Torsion_Vollplatte;
   modul::Setze_Seiten<kSatz, &Fill_Vollholzwand_Material_Page, &Fill_Vollholzwand_Nachweis_Page>(m);
   modul::Setze_Kapitel<kSatz, &Tafeln_Vorbereiten, &Print_VollHolzSystem_Tab, &Ergebnisse_Anzahl,
                        &Print_VollHolzResult_Tab>(m, "Vollholzwände", nullptr);

@@ -132,6 +132,8 @@ int Translate_Alte_Stahlguete(int index);
 
 constexpr double kStahl_E_kN_m2 = 210000000.0;
 constexpr double kStahl_Wichte_kN_m3 = 78.5;
+// Shear modulus of structural steel, G = 81 000 N/mm² (EN 1993-1-1, 3.2.6).
+constexpr double kStahl_G_kN_m2 = 81000000.0;
 
 // Area of one diagonal (m²) by its kind; 0 for an unknown kind or a list
 // index outside the list.
@@ -139,6 +141,12 @@ double Get_Stahl_Diagonale_A(const Stahl_Daten& rec);
 
 // Truss of two posts, the beam and one active diagonal; the out values are
 // written only when a stiffness results (the caller zeroes them).
+// St. Venant torsion constant of a bracing about its vertical axis (m⁴): the
+// two posts' own I_T from the profile catalogue (cm⁴ there); the beam and
+// the rods lie across that axis and add nothing. 0 when the posts are no
+// catalogue profile (an imported section, an entry outside the list, a
+// profile the catalogue does not hold): the program does not compute it.
+double Get_Stahl_Torsion_Wand(const Stahl_Daten& rec);
 void Get_Stahl_Steifigkeit_Wand(const Stahl_Daten& rec, double L_m, double* k_kN_m, double* E_kN_m2,
                                 double* A_m2, double* I_m4, int beam_switch, int posts_switch,
                                 int diagonals_switch);

@@ -123,7 +123,7 @@ const Stahl_Kopf kKopf_Optionen_EC = Titel_Kopf(
      "Tab.5.2 geführt werden soll. └╬\\M╬r ist der Materialsicherheitsbeiwert",
      "für die ständige und vorübergehende Bemessungssituation (suv) und die außergewöhnliche "
      "Bemessungssituation (ag). Die in Klammern gesetzten Werte",
-     "gelten speziell für die Stiele. Der Abminderungsfaktor ╝ nach Abs. 6.3.1.1 wird nur bei den "
+     "gelten speziell für die Stiele. Der Abminderungsfaktor ╝ nach Abs. 6.3.1.2 wird nur bei den "
      "Stielen im Falle einer Druckspannung angesetzt."},
     " 6.0 19.5",
     {"Stab   Nachweistyp    c/t    └╬\\M╬r(suv)     └╬\\M╬r(ag)      ╝",
@@ -227,7 +227,7 @@ const Stahl_Kopf kKopf_Stuetzen_EC = Titel_Kopf(
      "Materialsicherheitsbeiwert für die ständige und vorübergehende",
      "Bemessungssituation (suv) und die außergewöhnliche Bemessungssituation (ag). Die in Klammern "
      "gesetzten Werte gelten speziell für die Stiele.",
-     "Der Abminderungsfaktor ╝ nach Abs.6.3.1.1 wird nur im Falle einer Druckspannung angesetzt."},
+     "Der Abminderungsfaktor ╝ nach Abs. 6.3.1.2 wird nur im Falle einer Druckspannung angesetzt."},
     "5.5 44.2 44.27 57.5",
     {"  Nr.               Profil         Material    ╠╬\\l╬r   c/t      └╬\\M╬r(suv)     └╬\\M╬r(ag)   "
      "    ╝"}, false);

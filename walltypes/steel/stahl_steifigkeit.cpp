@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "codes/nad.h"
+#include "steel/profil.h"
 #include "walltypes/steel/stahl.h"
 
 namespace kuvo {
@@ -58,6 +59,17 @@ void Get_Stahl_Steifigkeit_Wand(const Stahl_Daten& rec, double L, double* k, dou
   // The two post sections at L/2 from the middle.
   if (A != nullptr) *A = 2.0 * A_p;
   if (I != nullptr) *I = 0.5 * A_p * L * L;
+}
+
+double Get_Stahl_Torsion_Wand(const Stahl_Daten& rec) {
+  const char* name = Get_QList_Name(rec.Stiel_Profil);
+  if (Get_QList_Kind(rec.Stiel_Profil, nullptr) != 1 || name == nullptr) return 0.0;
+  float v[kProfil_Werte] = {};
+  char code[5] = "";
+  if (Get_Profil_Werte(Get_Stahl_Profile(), name, v, code) <= 0) return 0.0;
+  constexpr int kI_T = 23;  // value 23 of a profile: I_T in cm⁴
+  const double I_T = v[kI_T];
+  return I_T > 0.0 && std::isfinite(I_T) ? 2.0 * I_T * 1e-8 : 0.0;
 }
 
 void Get_Stahl_Steifigkeit_Stuetze(const Stahl_Daten& rec, double* E, double* A) {

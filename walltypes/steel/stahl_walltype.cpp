@@ -25,6 +25,14 @@ void Stahl_Steifigkeit_Wand_Op(const Objekt& o, double L, double, const Steifigk
   Get_Stahl_Steifigkeit_Wand(o.Eigenschaften.Stahl, L, &out.C, &out.E, &out.A, &out.I,
                              s.Elastizitaet_Riegel, s.Elastizitaet_Stiele, s.Elastizitaet_Diagonalen);
 }
+// A bracing is a frame, no plate: its torsion is the posts' own.
+void Stahl_Torsion_Wand_Op(const Objekt& o, double, Torsion_Werte& out) {
+  out = Torsion_Werte{};
+  out.I_T = Get_Stahl_Torsion_Wand(o.Eigenschaften.Stahl);
+  if (!(out.I_T > 0.0)) return;
+  out.G = kStahl_G_kN_m2;
+  out.Ansatz = Torsion_Ansatz::Stiele;
+}
 void Stahl_Steifigkeit_Stuetze_Op(const Objekt& o, Steifigkeit_Werte& out) {
   Get_Stahl_Steifigkeit_Stuetze(o.Eigenschaften.Stahl, &out.E, &out.A);
 }
@@ -87,6 +95,7 @@ void Register_Stahl() {
   Walltype_Module& m = *Get_Walltype_Module(MAT_STAHL);
   modul::Setze_Wand<kSatz, Stahlverband_Result, &Stahl_Steifigkeit_Wand_Op, &Get_Stahlverband_Eigengewicht,
                     &Check_Stahlverband, &Get_Stahlverband_MaxAusnutzung, &Write_Stahlverband_Foto>(m);
+  m.Torsion_Wand = &Stahl_Torsion_Wand_Op;
   modul::Setze_Stuetze<kSatz, Stahlstuetze_Result, &Stahl_Steifigkeit_Stuetze_Op, &Get_Stahlstuetze_Eigengewicht,
                        &Check_Stahlstuetze, &Get_Stahlstuetze_MaxAusnutzung, &Write_Stahlstuetze_Foto>(m);
   m.Grund_ohne_Ergebnis = &Stahl_Grund_Op;

@@ -462,7 +462,9 @@ enum Verformung_Key {
 // Σ is the document font's byte 0xB2 ("▓"), σ 0xCC ("╠").
 const Holz_Tab_Spalte kVerformung[V_Anzahl] = {
     {"Nr.", "-", 4, 0, 0},
-    {"K╬\\ser╬r", "N/mm╬/2╬r", 7, 1, 0},
+    // Slip modulus of the fastener lines and the panel's stiffness F/u:
+    // forces per displacement, N/mm.
+    {"K╬\\ser╬r", "N/mm", 7, 1, 0},
     {"k╬\\c90╬r", "-", 5, 2, 0},
     {"A╬\\r╬r", "mm", 6, 0, 0},
     {"l╬\\1╬r", "mm", 5, 0, 0},
@@ -471,7 +473,7 @@ const Holz_Tab_Spalte kVerformung[V_Anzahl] = {
     {"f╬\\c90╬r", "N/mm╬/2╬r", 7, 2, 0},
     {"u╬\\zul╬r", "mm", 5, 1, 0},
     {"╠╬\\c90╬r", "N/mm╬/2╬r", 7, 2, 0},
-    {"K╬\\d╬r", "N/mm╬/2╬r", 8, 2, 0},
+    {"K╬\\d╬r", "N/mm", 8, 2, 0},
     {"u╬\\k╬r", "mm", 7, 2, 0},
     {"u╬\\G╬r", "mm", 7, 2, 0},
     {"u╬\\E╬r", "mm", 7, 2, 0},

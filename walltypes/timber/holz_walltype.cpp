@@ -59,6 +59,12 @@ void Register_Holz() {
   Walltype_Module& m = *Get_Walltype_Module(MAT_HOLZ);
   modul::Setze_Wand<kSatz, Holztafel_Result, &Steifigkeit_Wand_Op, &Get_Holztafel_Eigengewicht, &Check_Holztafel,
                     &Get_Holztafel_MaxAusnutzung, &Write_Holztafel_Foto>(m);
+  // A timber frame wall is a hollow panel: its torsion is that of the box of
+  // sheathing and studs through the slip of the fasteners, which the program
+  // does not compute, and the studs' own St. Venant stiffness is negligible
+  // (a 6/12 cm stud: 0.229·12·6³ ≈ 594 cm⁴ = 5.9·10⁻⁶ m⁴). The panel is left
+  // out of the torsion sum, on the safe side.
+  m.Torsion_Wand = [](const Objekt&, double, Torsion_Werte& out) { out = Torsion_Werte{}; };
   // The column entries and pages also serve the solid-timber columns.
   modul::Setze_Stuetze<kSatz, Holzstuetze_Result, &Steifigkeit_Stuetze_Op, &Get_Holzstuetze_Eigengewicht,
                        &Check_Holzstuetze, &Get_Holzstuetze_MaxAusnutzung, &Write_Holzstuetze_Foto>(m);

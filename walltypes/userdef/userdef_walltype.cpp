@@ -40,6 +40,8 @@ void Register_Frei() {
   // User-defined elements are not drawn in the 3D scene.
   modul::Setze_Wand<kSatz, Frei_Wand_Result, &Frei_Steifigkeit_Wand_Op, &Get_Frei_Wand_Eigengewicht, &Check_Frei_Wand,
                     &Get_Frei_Wand_MaxAusnutzung, nullptr>(m);
+  // A user-defined wall is a diaphragm of its thickness: a solid plate.
+  m.Torsion_Wand = &Torsion_Vollplatte;
   modul::Setze_Stuetze<kSatz, Frei_Stuetze_Result, &Frei_Steifigkeit_Stuetze_Op, &Get_Frei_Stuetze_Eigengewicht,
                        &Check_Frei_Stuetze, &Get_Frei_Stuetze_MaxAusnutzung, nullptr>(m);
   modul::Setze_Seiten<kSatz, &Fill_Frei_Wand_Material_Page, &Fill_Frei_Wand_Nachweis_Page,
