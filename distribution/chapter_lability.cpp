@@ -170,8 +170,8 @@ void Print_LabilityValues(FILE* doc, const Splitting_Kennwerte& kw) {
   doc::Table key(doc, {});
   key.Begin({0, 2, 0}, {"Ansatz von I╬\\T╬r:  Platte: Vollquerschnitt L·t╬/3╬r/3;  Stiele: St.-Venant-Torsion der "
                         "Stiele (Stahlverband, Profilkatalog);",
-                        "-: nicht angesetzt, die Torsionssteifigkeit ist nicht berechenbar (z. B. Holztafel); auf "
-                        "der sicheren Seite."});
+                        "-: nicht angesetzt, die Torsionssteifigkeit ist nicht berechenbar (Holztafel, Vollholzwand); "
+                        "auf der sicheren Seite."});
   key.End_Titles_Only();
   if (!w.torsion) return;
 

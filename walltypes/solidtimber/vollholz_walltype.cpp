@@ -80,7 +80,10 @@ void Register_Vollholz() {
   // (Module_of_Element), its scene writer draws them.
   modul::Setze_Wand<kSatz, Vollholzwand_Result, &Steifigkeit_Wand_Op, &Get_Vollholzwand_Eigengewicht,
                     &Check_Vollholzwand, &Get_Vollholzwand_MaxAusnutzung, &Write_Vollholzwand_Foto>(m);
-  m.Torsion_Wand = &Torsion_Vollplatte;
+  // A solid timber wall is no plate of one isotropic material: glued
+  // crossing layers, or boards joined by dowels or nails, twist far more
+  // easily than G = E/2.4 says. Its torsion is not taken, on the safe side.
+  m.Torsion_Wand = [](const Objekt&, double, Torsion_Werte& out) { out = Torsion_Werte{}; };
   modul::Setze_Seiten<kSatz, &Fill_Vollholzwand_Material_Page, &Fill_Vollholzwand_Nachweis_Page>(m);
   modul::Setze_Kapitel<kSatz, &Tafeln_Vorbereiten, &Print_VollHolzSystem_Tab, &Ergebnisse_Anzahl,
                        &Print_VollHolzResult_Tab>(m, "Vollholzwände", nullptr);
