@@ -277,6 +277,13 @@ void Load_NAD_EC1_DIN1055() {
   Report_EC1_Fault();
 }
 
+void Sync_NAD_EC1_Tables(int design_code) {
+  if (design_code == 0 && !DIN_Tables)
+    Load_NAD_EC1_DIN1055();
+  else if (design_code != 0 && DIN_Tables)
+    Load_NAD_EC1_Eurocode();
+}
+
 int Load_NAD_EC1_Eurocode() {
   // Back from DIN: the annex's own tables replace those of DIN 1055-4.
   const bool had_din = DIN_Tables;

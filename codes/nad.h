@@ -188,6 +188,10 @@ void Write_Activ_NAD_EC2(FILE* file);
 void Read_Activ_NADName(FILE* file);
 void Load_NAD_EC1_DIN1055();
 int Load_NAD_EC1_Eurocode();
+// The wind and snow zone tables of the design code in force (0 DIN: those of
+// DIN 1055; else the annex's own), loaded only when those in force are the
+// other code's. A calculation asks first, whatever page set them last.
+void Sync_NAD_EC1_Tables(int design_code);
 
 // Forgets the list, the active name and the loaded set, so that the next
 // getter starts afresh (a change of the host folders; tests).

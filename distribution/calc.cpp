@@ -123,6 +123,7 @@ void Start_Calculation(Calc_Ergebnisse& ergebnisse) {
   Calc_Hooks& hk = Get_Calc_Hooks();
   // The project's record and the annex's wind tables, handed to the steps.
   Basics_Daten& basics = Basics();
+  Sync_NAD_EC1_Tables(basics.Norm);
   const Wind_Anhang anhang = Wind_Anhang_aus(Get_NAD_EC1_Params());
   g_calc_error = CALC_OK;
   // What the wall types' engines read as process state is set from the

@@ -135,7 +135,7 @@ constexpr std::array<Holz_Tab_Spalte, A_Anzahl> kAnker_BSTH = Holz_Anker_Spalten
 constexpr std::array<Holz_Tab_Spalte, A_Anzahl> kAnker_BSPH = Holz_Anker_Spalten(4);
 
 // The compressed-zone factor of the last wall that gave a row, per table;
-// it survives from one print to the next.
+// each print of the table starts without one.
 double g_b_Faktor[2] = {0.0, 0.0};
 
 void Anker_Tabelle(FILE* doc, int wandtyp, int step, int extent, int number, const Vollholz_Daten* rec) {
@@ -149,6 +149,7 @@ void Anker_Tabelle(FILE* doc, int wandtyp, int step, int extent, int number, con
                      bsth ? "Brettstapelholzwand minimale Auflagerkräfte" : "Brettsperrholzwand minimale Auflagerkräfte",
                      nullptr};
   double& b = g_b_Faktor[bsth ? 1 : 0];
+  if (step == 0) b = 0.0;
   std::string untertitel;
   if (step == 2)
     untertitel = Format_String(
