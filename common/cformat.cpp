@@ -250,99 +250,165 @@ struct Arguments {
   va_list ap;
 };
 
+// One piece of a format as both writers read it (the text writer and the
+// raw form of a fingerprint): the literal text before the next conversion,
+// then the conversion with its flags, width and precision (the '*' values
+// taken from the arguments), length modifier and argument. One reader, so
+// that the two cannot part ways on what a format means.
+struct Conversion {
+  enum class Art { Ende, Prozent, Ganz, Vorzeichenlos, Gleitkomma, Zeichen, Text, Unbekannt };
+  const char* text = nullptr;  // literal text before the conversion
+  std::size_t text_n = 0;
+  Art art = Art::Ende;
+  Spec spec;                   // flags; width and precision as written
+  bool width_arg = false;      // '*': the width came from the arguments
+  bool precision_arg = false;  // '*': so did the precision
+  int width_value = 0;         // the '*' arguments as passed
+  int precision_value = 0;
+  int longs = 0;               // length modifier: 0 none, 1 l, 2 ll, 3 z
+  char c = 0;
+  long long i = 0;             // Ganz, Zeichen
+  unsigned long long u = 0;    // Vorzeichenlos
+  double d = 0.0;              // Gleitkomma
+  const char* s = nullptr;     // Text (may be null)
+};
+
+// Reads the next piece of the format at f and the arguments it takes. A
+// conversion this reader does not know, or a length modifier its argument
+// does not take, is Unbekannt and takes no argument.
+void Read_Conversion(const char*& f, Arguments& a, Conversion& k) {
+  k = Conversion{};
+  const char* pct = std::strchr(f, '%');
+  k.text = f;
+  if (pct == nullptr) {
+    k.text_n = std::strlen(f);
+    f += k.text_n;
+    k.art = Conversion::Art::Ende;
+    return;
+  }
+  k.text_n = std::size_t(pct - f);
+  f = pct + 1;
+  if (*f == '%') {
+    ++f;
+    k.art = Conversion::Art::Prozent;
+    return;
+  }
+  for (;; ++f) {
+    if (*f == '-') k.spec.minus = true;
+    else if (*f == '+') k.spec.plus = true;
+    else if (*f == ' ') k.spec.blank = true;
+    else if (*f == '0') k.spec.zero = true;
+    else break;
+  }
+  if (*f == '*') {
+    ++f;
+    k.width_arg = true;
+    k.width_value = va_arg(a.ap, int);
+  } else {
+    k.spec.width = Read_Number(f);
+  }
+  if (*f == '.') {
+    ++f;
+    if (*f == '*') {
+      ++f;
+      k.precision_arg = true;
+      k.precision_value = va_arg(a.ap, int);
+    } else {
+      k.spec.precision = Read_Number(f);
+    }
+  }
+  k.longs = Read_Length_Modifier(f);
+  k.c = *f++;
+  switch (k.c) {
+    case 'd':
+    case 'i':
+      k.art = Conversion::Art::Ganz;
+      k.i = a.Signed(k.longs);
+      break;
+    case 'u':
+    case 'x':
+    case 'X':
+    case 'o':
+      k.art = Conversion::Art::Vorzeichenlos;
+      k.u = a.Unsigned(k.longs);
+      break;
+    case 'f':
+    case 'F':
+    case 'e':
+    case 'E':
+    case 'g':
+    case 'G':
+      if (k.longs > 1) break;
+      k.art = Conversion::Art::Gleitkomma;
+      k.d = va_arg(a.ap, double);
+      return;
+    case 'c':
+      if (k.longs != 0) break;
+      k.art = Conversion::Art::Zeichen;
+      k.i = va_arg(a.ap, int);
+      return;
+    case 's':
+      if (k.longs != 0) break;
+      k.art = Conversion::Art::Text;
+      k.s = va_arg(a.ap, const char*);
+      return;
+    default:
+      break;
+  }
+  if (k.art == Conversion::Art::Ende) k.art = Conversion::Art::Unbekannt;
+}
+
 // Formats into out; answers false (output then incomplete) for anything left
 // to vsnprintf.
 bool Format_Fast(Sink& out, const char* f, va_list args, Zero_Sign zero_sign) {
   Arguments a(args);
+  Conversion k;
   for (;;) {
-    const char* pct = std::strchr(f, '%');
-    if (pct == nullptr) {
-      out.Put(f, std::strlen(f));
-      return true;
+    Read_Conversion(f, a, k);
+    out.Put(k.text, k.text_n);
+    Spec s = k.spec;
+    switch (k.art) {
+      case Conversion::Art::Ende: return true;
+      case Conversion::Art::Prozent: out.Put("%", 1); continue;
+      case Conversion::Art::Unbekannt: return false;
+      default: break;
     }
-    out.Put(f, std::size_t(pct - f));
-    f = pct + 1;
-    if (*f == '%') {
-      out.Put("%", 1);
-      ++f;
-      continue;
-    }
-    Spec s;
-    for (;; ++f) {
-      if (*f == '-') s.minus = true;
-      else if (*f == '+') s.plus = true;
-      else if (*f == ' ') s.blank = true;
-      else if (*f == '0') s.zero = true;
-      else break;
-    }
-    if (*f == '*') {
-      ++f;
-      const int w = va_arg(a.ap, int);
-      if (w == INT_MIN) return false;
-      if (w < 0) s.minus = true;
-      s.width = w < 0 ? -w : w;
-    } else {
-      s.width = Read_Number(f);
+    if (k.width_arg) {
+      if (k.width_value == INT_MIN) return false;
+      if (k.width_value < 0) s.minus = true;
+      s.width = k.width_value < 0 ? -k.width_value : k.width_value;
     }
     if (s.width > kMax_Width) return false;
-    if (*f == '.') {
-      ++f;
-      if (*f == '*') {
-        ++f;
-        const int p = va_arg(a.ap, int);
-        s.precision = p < 0 ? -1 : p;
-      } else {
-        s.precision = Read_Number(f);
-      }
-      if (s.precision > kMax_Width) return false;
-    }
-    const int longs = Read_Length_Modifier(f);
-    const char c = *f++;
-    switch (c) {
-      case 'd':
-      case 'i': {
-        const long long v = a.Signed(longs);
-        const bool negative = v < 0;
-        const unsigned long long m = negative ? 0ULL - static_cast<unsigned long long>(v)
-                                              : static_cast<unsigned long long>(v);
+    if (k.precision_arg) s.precision = k.precision_value < 0 ? -1 : k.precision_value;
+    if (s.precision > kMax_Width) return false;
+    switch (k.art) {
+      case Conversion::Art::Ganz: {
+        const bool negative = k.i < 0;
+        const unsigned long long m = negative ? 0ULL - static_cast<unsigned long long>(k.i)
+                                              : static_cast<unsigned long long>(k.i);
         Emit_Integer(out, s, negative, m, 10, false, true);
         break;
       }
-      case 'u':
-      case 'x':
-      case 'X':
-      case 'o': {
-        const unsigned long long v = a.Unsigned(longs);
-        const int base = c == 'u' ? 10 : c == 'o' ? 8 : 16;
-        Emit_Integer(out, s, false, v, base, c == 'X', false);
+      case Conversion::Art::Vorzeichenlos: {
+        const int base = k.c == 'u' ? 10 : k.c == 'o' ? 8 : 16;
+        Emit_Integer(out, s, false, k.u, base, k.c == 'X', false);
         break;
       }
-      case 'f':
-      case 'F':
-      case 'e':
-      case 'E':
-      case 'g':
-      case 'G': {
-        if (longs > 1) return false;
+      case Conversion::Art::Gleitkomma:
         if (s.precision > kMax_Float_Precision) return false;
-        const double v = va_arg(a.ap, double);
-        if (!std::isfinite(v)) return false;
-        if (!Emit_Float(out, s, c, v, zero_sign)) return false;
+        if (!std::isfinite(k.d)) return false;
+        if (!Emit_Float(out, s, k.c, k.d, zero_sign)) return false;
         break;
-      }
-      case 'c': {
-        if (longs != 0 || s.zero) return false;
-        const char ch = static_cast<char>(static_cast<unsigned char>(va_arg(a.ap, int)));
+      case Conversion::Art::Zeichen: {
+        if (s.zero) return false;
+        const char ch = static_cast<char>(static_cast<unsigned char>(k.i));
         Emit(out, s, nullptr, 0, 0, &ch, 1, false);
         break;
       }
-      case 's': {
-        if (longs != 0 || s.zero) return false;
-        const char* text = va_arg(a.ap, const char*);
-        if (text == nullptr) return false;
-        const std::size_t n =
-            s.precision < 0 ? std::strlen(text) : strnlen(text, std::size_t(s.precision));
-        Emit(out, s, nullptr, 0, 0, text, n, false);
+      case Conversion::Art::Text: {
+        if (s.zero || k.s == nullptr) return false;
+        const std::size_t n = s.precision < 0 ? std::strlen(k.s) : strnlen(k.s, std::size_t(s.precision));
+        Emit(out, s, nullptr, 0, 0, k.s, n, false);
         break;
       }
       default:
@@ -363,67 +429,22 @@ bool Encode_Raw(Sink& out, const char* f, va_list args, Zero_Sign zero_sign) {
   out.Put("", 1);
   out.Put(f, std::strlen(f) + 1);
   out.Put(zero_sign == Zero_Sign::As_C ? "C" : "T", 1);
+  Conversion k;
   for (;;) {
-    const char* pct = std::strchr(f, '%');
-    if (pct == nullptr) return true;
-    f = pct + 1;
-    if (*f == '%') {
-      ++f;
-      continue;
-    }
-    while (*f == '-' || *f == '+' || *f == ' ' || *f == '0') ++f;
-    if (*f == '*') {
-      ++f;
-      put_bits(va_arg(a.ap, int));
-    } else {
-      Read_Number(f);
-    }
-    if (*f == '.') {
-      ++f;
-      if (*f == '*') {
-        ++f;
-        put_bits(va_arg(a.ap, int));
-      } else {
-        Read_Number(f);
-      }
-    }
-    const int longs = Read_Length_Modifier(f);
-    const char c = *f++;
-    switch (c) {
-      case 'd':
-      case 'i': {
-        const long long v = a.Signed(longs);
-        put_bits(v);
+    Read_Conversion(f, a, k);
+    if (k.art == Conversion::Art::Ende) return true;
+    if (k.art == Conversion::Art::Prozent) continue;
+    if (k.width_arg) put_bits(k.width_value);
+    if (k.precision_arg) put_bits(k.precision_value);
+    switch (k.art) {
+      case Conversion::Art::Ganz: put_bits(k.i); break;
+      case Conversion::Art::Vorzeichenlos: put_bits(k.u); break;
+      case Conversion::Art::Gleitkomma: put_bits(k.d); break;
+      case Conversion::Art::Zeichen: put_bits(static_cast<int>(k.i)); break;
+      case Conversion::Art::Text:
+        if (k.s == nullptr) return false;
+        out.Put(k.s, std::strlen(k.s) + 1);
         break;
-      }
-      case 'u':
-      case 'x':
-      case 'X':
-      case 'o': {
-        const unsigned long long v = a.Unsigned(longs);
-        put_bits(v);
-        break;
-      }
-      case 'f':
-      case 'F':
-      case 'e':
-      case 'E':
-      case 'g':
-      case 'G':
-        if (longs > 1) return false;
-        put_bits(va_arg(a.ap, double));
-        break;
-      case 'c':
-        if (longs != 0) return false;
-        put_bits(va_arg(a.ap, int));
-        break;
-      case 's': {
-        if (longs != 0) return false;
-        const char* text = va_arg(a.ap, const char*);
-        if (text == nullptr) return false;
-        out.Put(text, std::strlen(text) + 1);
-        break;
-      }
       default:
         return false;
     }
