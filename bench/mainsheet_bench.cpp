@@ -1,5 +1,5 @@
 // Tab switches of the main sheet on the example building copied 1, 50 and
-// 200 times side by side (bench/scaled_storey.h): the main loop runs as at
+// 200 times side by side (tools/scaled_storey_build.h): the main loop runs as at
 // start-up on an event script of 20 switches between tab 1 and the tab
 // named (2: the walls with the plan, 5: the checks, which calculates
 // before this program calculates only after a change), in the 1280 x 1024
@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "bench/scaled_storey.h"
+#include "tools/scaled_storey_build.h"
 #include "host/backend.h"
 #include "host/velkwin.h"
 #include "shell/mainsheet.h"
@@ -24,7 +24,7 @@ using namespace kuvo;
 void Load(int copies) {
   static int loaded = 0;
   if (loaded == copies) return;
-  bench::Build_Scaled_Storey(copies, bench::Scaled_Storey_Host_Dir() + "/TABS" + std::to_string(copies));
+  scaled::Build_Scaled_Storey(copies, scaled::Scaled_Storey_Host_Dir() + "/TABS" + std::to_string(copies));
   loaded = copies;
 }
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/scaled_storey.h"
+#include "tools/scaled_storey_build.h"
 #include "codes/appdef.h"
 #include "codes/nad.h"
 #include "common/usermsg.h"
@@ -30,7 +30,7 @@ namespace kuvo_bench {
 inline bool Quiet(const std::string&, const std::vector<std::string>&, bool) { return false; }
 
 // The host folders of a headless run, below a temporary folder.
-inline const std::string& Host_Dir() { return kuvo::bench::Scaled_Storey_Host_Dir(); }
+inline const std::string& Host_Dir() { return kuvo::scaled::Scaled_Storey_Host_Dir(); }
 
 // Reads the example and adds copies - 1 further copies of its elements,
 // ten to a row.
@@ -38,7 +38,7 @@ inline void Build_Storey(int copies) {
   namespace fs = std::filesystem;
   const std::string dir = Host_Dir();
   const std::string name = "STOREY" + std::to_string(copies);
-  kuvo::bench::Build_Scaled_Storey(copies, dir + "/" + name, 10);
+  kuvo::scaled::Build_Scaled_Storey(copies, dir + "/" + name, 10);
 
   if (const char* out = std::getenv("KUVO_BENCH_STOREY_INP")) {
     kuvo::Save_Project(false);

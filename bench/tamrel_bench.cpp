@@ -16,7 +16,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "bench/scaled_storey.h"
+#include "tools/scaled_storey_build.h"
 #include "common/cp850.h"
 #include "distribution/calc.h"
 #include "document/document.h"
@@ -134,13 +134,13 @@ void BM_Tamrel_Given_Document(benchmark::State& state) {
 BENCHMARK(BM_Tamrel_Given_Document)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Printing the example building copied 50 and 200 times side by side
-// (bench/scaled_storey.h) as "im Viewer einsehen" does once the results are
+// (tools/scaled_storey_build.h) as "im Viewer einsehen" does once the results are
 // there: the document written, then read and laid out into a PDF by the
 // print tool. The calculation runs once before.
 void BM_Print_Scaled_Storey(benchmark::State& state) {
   const int copies = int(state.range(0));
-  const std::string component = bench::Scaled_Storey_Host_Dir() + "/PRINT" + std::to_string(copies);
-  bench::Build_Scaled_Storey(copies, component);
+  const std::string component = scaled::Scaled_Storey_Host_Dir() + "/PRINT" + std::to_string(copies);
+  scaled::Build_Scaled_Storey(copies, component);
   Start_Calculation();
   if (Get_Calc_Error_Code() != 0) {
     state.SkipWithError("calculation failed");

@@ -894,6 +894,17 @@ std::string First_Line_Unless_Keyword(std::string_view bytes) {
   return std::string();
 }
 
+// Copies the project file as it is to `backup` before a save replaces it;
+// says so and answers false when the copy could not be made (the file is
+// then not overwritten).
+bool Keep_As_Backup(const std::string& path, const std::string& backup) {
+  std::string bytes;
+  if (Read_File_Bytes(path, bytes) && Write_File_Atomic(backup, bytes)) return true;
+  Show_User_Message("Fehler", {"Die Sicherungskopie " + backup, "konnte nicht angelegt werden!",
+                               "Die Projektdatei " + path + " wird nicht überschrieben."});
+  return false;
+}
+
 // The first save after an incomplete read: asks, and keeps the file as it
 // was. Answers true when the save may go on.
 bool Confirm_Overwrite_Keeping_Backup(const std::string& path) {
@@ -917,13 +928,7 @@ bool Confirm_Overwrite_Keeping_Backup(const std::string& path) {
        "Der bisherige Inhalt bleibt als " + backup + " erhalten."});
   if (!yes) return false;
   if (!g_backup_made.empty()) return true;  // kept by an earlier attempt
-  std::string bytes;
-  if (!Read_File_Bytes(path, bytes) || !Write_File_Atomic(backup, bytes)) {
-    Show_User_Message("Fehler", {"Die Sicherungskopie " + backup,
-                                 "konnte nicht angelegt werden!",
-                                 "Die Projektdatei " + path + " wird nicht überschrieben."});
-    return false;
-  }
+  if (!Keep_As_Backup(path, backup)) return false;
   g_backup_made = backup;
   return true;
 }
@@ -955,13 +960,7 @@ bool Confirm_Overwrite_Changed_File(const std::string& path) {
        "Soll sie mit dem aktuellen Datenzustand überschrieben werden?", " ",
        "Der geänderte Inhalt bleibt als " + backup + " erhalten."});
   if (!yes) return false;
-  std::string bytes;
-  if (!Read_File_Bytes(path, bytes) || !Write_File_Atomic(backup, bytes)) {
-    Show_User_Message("Fehler", {"Die Sicherungskopie " + backup,
-                                 "konnte nicht angelegt werden!",
-                                 "Die Projektdatei " + path + " wird nicht überschrieben."});
-    return false;
-  }
+  if (!Keep_As_Backup(path, backup)) return false;
   return true;
 }
 

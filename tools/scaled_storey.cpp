@@ -1,5 +1,5 @@
 // kuvo_scaled_storey COPIES FOLDER/NAME [PER_ROW]: writes the example
-// building copied COPIES times side by side (bench/scaled_storey.h) as the
+// building copied COPIES times side by side (tools/scaled_storey_build.h) as the
 // project file FOLDER/NAME.INP, for runs of the program on a large storey.
 // PER_ROW puts the copies in rows of that many: one row of more than 66
 // copies is longer than the 1000 m the program reads.
@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "bench/scaled_storey.h"
+#include "tools/scaled_storey_build.h"
 #include "model/project.h"
 
 int main(int argc, char** argv) {
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string target = std::filesystem::absolute(argv[2]).string();
-  kuvo::bench::Build_Scaled_Storey(copies, target, per_row);
+  kuvo::scaled::Build_Scaled_Storey(copies, target, per_row);
   if (!kuvo::Save_Project(false)) {
     std::fprintf(stderr, "kuvo_scaled_storey: %s.INP kann nicht geschrieben werden\n", target.c_str());
     return 1;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace kuvo {
@@ -14,6 +15,12 @@ struct Name_Case {
   int short_form;
   const char* expected;
 };
+
+// A case as the test's name and listing show it (its values, no bytes).
+void PrintTo(const Name_Case& c, std::ostream* os) {
+  *os << "Norm " << c.number << ", Ausgabe " << c.edition_switch << ", mit Ausgabe " << c.with_edition
+      << ", Kurzform " << c.short_form;
+}
 
 class NormNameTest : public ::testing::TestWithParam<Name_Case> {
  protected:
@@ -58,7 +65,12 @@ INSTANTIATE_TEST_SUITE_P(
         Name_Case{32, 1, 1, 0, "EN 1991-1-2 (EC 1, Brandfall, 12.10)"},
         // Numbers without a text.
         Name_Case{14, 1, 1, 0, ""}, Name_Case{-1, 1, 1, 1, ""}, Name_Case{28, 0, 0, 0, ""},
-        Name_Case{33, 0, 1, 0, ""}));
+        Name_Case{33, 0, 1, 0, ""}),
+    [](const ::testing::TestParamInfo<Name_Case>& info) {
+      const Name_Case& c = info.param;
+      return (c.number < 0 ? "Norm_minus" + std::to_string(-c.number) : "Norm" + std::to_string(c.number)) + (c.edition_switch != 0 ? "_aeltere" : "_neuere") +
+             (c.with_edition != 0 ? "_mit_Ausgabe" : "_ohne_Ausgabe") + (c.short_form != 0 ? "_kurz" : "_lang");
+    });
 
 TEST(NormAusgabe, StartsWithTheOlderEditionsAndKeepsWhatIsSet) {
   EXPECT_EQ(Get_Norm_Ausgabe(), 1);

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -552,6 +553,9 @@ struct Annex_Case {
   const char* annex;           // the set made active; null: the German set as loaded
   void (*change)();            // switches set before printing; may be null
 };
+
+// A case as the test's listing shows it: its name (no bytes of pointers).
+void PrintTo(const Annex_Case& c, std::ostream* os) { *os << c.name; }
 
 template <class T>
 void Flip(T& value) { value = value ? 0 : 1; }

@@ -53,6 +53,10 @@ class ESKO_Import : public kuvo_test::Model_Test {
     kuvo::Program_Paths paths;
     paths.component = (base_ / "HAUS").string();
     kuvo::Set_Program_Paths(paths);
+    // The import takes an undo snapshot: the ring starts empty, its files
+    // in this test's folder, whatever ran in the process before.
+    kuvo::Set_Project_Component(paths.component);
+    kuvo::Delete_Undo_Files();
     kuvo::Delete_All_Lastschemata();
     kuvo::Reset_ESKO_Templates();
     kuvo::ESKO_Wall_Template().Breite = 0.24;

@@ -10,7 +10,7 @@
 
 #include <string>
 
-namespace kuvo::bench {
+namespace kuvo::scaled {
 
 // The host folders of a headless run below a temporary folder
 // (JZT_EXEC, JZT_DRAM, JZT_TEMP and JZT_DATA set); answers the folder.
@@ -23,4 +23,4 @@ const std::string& Scaled_Storey_Host_Dir();
 // per_row 0 puts every copy in one row.
 void Build_Scaled_Storey(int copies, const std::string& component, int per_row = 0);
 
-}  // namespace kuvo::bench
+}  // namespace kuvo::scaled

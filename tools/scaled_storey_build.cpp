@@ -1,4 +1,4 @@
-#include "bench/scaled_storey.h"
+#include "tools/scaled_storey_build.h"
 
 #include <stdlib.h>
 
@@ -18,7 +18,7 @@
 #include "model/project.h"
 #include "shell/startup.h"
 
-namespace kuvo::bench {
+namespace kuvo::scaled {
 namespace {
 
 namespace fs = std::filesystem;
@@ -96,4 +96,4 @@ void Build_Scaled_Storey(int copies, const std::string& component, int per_row) 
   if (rows > 1) Basics().Ly += kRowDistance * (rows - 1);
 }
 
-}  // namespace kuvo::bench
+}  // namespace kuvo::scaled
