@@ -17,6 +17,7 @@
 
 #include "common/cp850.h"
 #include "common/kfile.h"
+#include "host/env.h"
 
 namespace kuvo {
 namespace {
@@ -434,19 +435,9 @@ void Unlock_Component() {
 
 namespace {
 
-// The system's error number in words.
+// The error in words; a missing file here is the component's folder.
 std::string Error_Words(int error) {
-  switch (error) {
-    case EACCES:
-    case EPERM: return "keine Berechtigung";
-    case EROFS: return "der Datenträger ist schreibgeschützt";
-    case ENOSPC:
-    case EDQUOT: return "der Datenträger ist voll";
-    case ENOENT: return "der Ordner des Bauteils ist nicht vorhanden";
-    case ENOTDIR: return "ein Teil des Pfades ist kein Ordner";
-    case EIO: return "Ein-/Ausgabefehler des Datenträgers";
-    default: return "Systemfehler " + std::to_string(error);
-  }
+  return error == ENOENT ? std::string("der Ordner des Bauteils ist nicht vorhanden") : host::Error_Words(error);
 }
 
 }  // namespace
