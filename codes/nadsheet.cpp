@@ -1,6 +1,5 @@
 // Choosing the national annex: the selection, the warning about a missing
 // annex, the flag strip and the start of the annex editor.
-#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -9,23 +8,12 @@
 #include "codes/nadhost.h"
 #include "common/kfile.h"
 #include "common/progress.h"
+#include "common/tool_start.h"
 #include "common/viewarea.h"
 #include "host/env.h"
 #include "host/velkwin.h"
 
 namespace kuvo {
-
-namespace {
-
-// A file the host could start: the path as given, or with ".exe"/".EXE".
-bool Tool_Exists(const std::string& path) {
-  const std::string native = Native_Path(path);
-  for (const char* ext : {"", ".exe", ".EXE"})
-    if (::access((native + ext).c_str(), F_OK) == 0) return true;
-  return false;
-}
-
-}  // namespace
 
 // Flag of set number n in "EuroFlags.bmp": columns 19·n to 19·n + 18.
 int NAD_Flag_Column_Left(int set_number) { return 19 * set_number; }
@@ -305,18 +293,14 @@ int Start_NAD_Editor() {
     return 0;
   }
   const std::string path = exec + "\\Falbo";
-  if (!Tool_Exists(path)) {
-    NAD_Message("Installationsproblem", {"Das JZT-Werkzeug", "- Falbo -", "ist nicht installiert!"});
-    return 0;
-  }
   const std::string active = Get_Activ_NADName();
-  // The tool gets its arguments as a vector, never through a command line.
+  // The tool gets its arguments as a vector, never through a command line;
+  // one that cannot be started is named with the path it was looked for at.
   const char* argv[] = {path.c_str(), active.c_str(), nullptr};
-  if (JZTSpawnv_(0, path.c_str(), argv) < 0) {
-    NAD_Message("Installationsproblem",
-                {"Das JZT-Werkzeug", "- Falbo -", "kann nicht gestartet werden!"});
-    return 0;
-  }
+  const auto to_sink = [](const std::string& title, const std::vector<std::string>& lines) {
+    NAD_Message(title.c_str(), lines);
+  };
+  if (Start_Tool("Falbo (Editor der nationalen Anhänge)", 0, path, argv, to_sink) < 0) return 0;
   return 1;
 }
 

@@ -17,6 +17,7 @@
 
 #include "common/cp850.h"
 #include "common/kfile.h"
+#include "host/env.h"
 
 namespace kuvo {
 namespace {
@@ -333,6 +334,12 @@ Lock_Result Lock_Component(const std::string& component) {
     return result;
   }
   const std::string path = Native_Path(Component_Lock_Path(component));
+  const auto unavailable = [&result](Lock_Problem why, int error) {
+    result.state = Lock_State::Unavailable;
+    result.problem = why;
+    result.error = error;
+    return result;
+  };
   // A lock file found empty is being written by the copy that just created
   // it; it is looked at again for up to two seconds.
   int empty_looks = 0;
@@ -344,21 +351,34 @@ Lock_Result Lock_Component(const std::string& component) {
       while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
       }
       if (!Write_Fd(fd, Lock_Text())) {
+        const int error = errno;
         ::unlink(path.c_str());
         ::close(fd);
-        return result;  // Unavailable
+        return unavailable(Lock_Problem::Cannot_Write, error);
       }
       Keep_Lock(fd, path);
       result.state = Lock_State::Taken;
       return result;
     }
-    if (errno != EEXIST) return result;  // Unavailable
+    if (errno != EEXIST) return unavailable(Lock_Problem::Cannot_Create, errno);
 
+    bool read_only = false;
     fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0 && errno == EACCES) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0 && errno == EACCES) {
+      fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+      read_only = true;
+    }
     if (fd < 0) {
-      if (errno == ENOENT) continue;  // released in between
-      return result;
+      const int error = errno;
+      if (error == ENOENT) continue;  // released in between
+      // A folder, or a link (which the lock never is).
+      const bool no_file = error == EISDIR || error == ELOOP;
+      return unavailable(no_file ? Lock_Problem::Not_A_File : Lock_Problem::Cannot_Read, error);
+    }
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {  // a pipe, a device, ...
+      ::close(fd);
+      return unavailable(Lock_Problem::Not_A_File, 0);
     }
     const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
     const bool flock_says_held = !locked && errno == EWOULDBLOCK;
@@ -383,14 +403,17 @@ Lock_Result Lock_Component(const std::string& component) {
         gone = !content.holder.elsewhere && !Runs_Here(content);
     }
     if (gone) {
-      if (Write_Fd(fd, Lock_Text())) {
+      if (!read_only && Write_Fd(fd, Lock_Text())) {
         Keep_Lock(fd, path);
         result.state = Lock_State::Taken_Over;
         result.holder = content.holder;
+        // A lock that named nobody names nobody here either.
+        if (!result.holder.Known()) result.holder = Lock_Holder{};
         return result;
       }
+      const int error = read_only ? EACCES : errno;
       ::close(fd);
-      return result;  // Unavailable
+      return unavailable(Lock_Problem::Cannot_Write, error);
     }
     ::close(fd);
     result.state = Lock_State::Held;
@@ -408,6 +431,63 @@ void Unlock_Component() {
     ::unlink(g_lock.path.c_str());
   ::close(g_lock.fd);
   g_lock = Held_Lock{};
+}
+
+namespace {
+
+// The error in words; a missing file here is the component's folder.
+std::string Error_Words(int error) {
+  return error == ENOENT ? std::string("der Ordner des Bauteils ist nicht vorhanden") : host::Error_Words(error);
+}
+
+}  // namespace
+
+Lock_Problem_Text Describe_Lock_Problem(const Lock_Result& r, const std::string& lock) {
+  Lock_Problem_Text t;
+  if (r.state != Lock_State::Unavailable) return t;
+  const bool permission = r.error == EACCES || r.error == EPERM;
+  switch (r.problem) {
+    case Lock_Problem::Not_A_File:
+      t.what = {"Die Sperrdatei " + lock + " kann nicht gelesen werden:",
+                r.error == EISDIR  ? std::string("an ihrer Stelle steht ein Ordner.")
+                : r.error == ELOOP ? std::string("an ihrer Stelle steht eine Verknüpfung.")
+                                   : std::string("an ihrer Stelle steht keine gewöhnliche Datei.")};
+      t.todo = {r.error == EISDIR  ? "Entfernen Sie den Ordner " + lock + " oder benennen Sie ihn um;"
+                : r.error == ELOOP ? "Entfernen Sie die Verknüpfung " + lock + ";"
+                                   : "Entfernen Sie " + lock + ";",
+                "die Sperrdatei legt das Programm selbst an."};
+      break;
+    case Lock_Problem::Cannot_Read:
+      t.what = {"Die Sperrdatei " + lock + " kann nicht gelesen werden:", Error_Words(r.error) + "."};
+      t.todo = permission ? std::vector<std::string>{"Läuft keine andere Bearbeitung des Bauteils, löschen Sie",
+                                                     lock + " oder geben Sie Ihrem Benutzer Lese- und",
+                                                     "Schreibrecht darauf."}
+                          : std::vector<std::string>{"Läuft keine andere Bearbeitung des Bauteils, löschen Sie",
+                                                     lock + "."};
+      break;
+    case Lock_Problem::Cannot_Create:
+      t.what = {"Die Sperrdatei " + lock + " kann nicht angelegt werden:", Error_Words(r.error) + "."};
+      t.todo = {permission ? std::string("Geben Sie Ihrem Benutzer Schreibrecht im Ordner des Bauteils.")
+                           : std::string("Prüfen Sie den Ordner des Bauteils und seinen Datenträger.")};
+      break;
+    case Lock_Problem::Cannot_Write:
+      t.what = {"Die Sperrdatei " + lock + " kann nicht beschrieben werden:", Error_Words(r.error) + "."};
+      t.todo = {permission ? "Läuft keine andere Bearbeitung des Bauteils, löschen Sie " + lock + "."
+                           : std::string("Prüfen Sie den Ordner des Bauteils und seinen Datenträger.")};
+      break;
+    case Lock_Problem::None:
+      t.what = {"Die Sperrdatei " + lock + " kann nicht gelesen oder angelegt werden."};
+      break;
+  }
+  return t;
+}
+
+std::string Lock_Taken_Over_History_Text(const Lock_Holder& h) {
+  if (!h.Known())
+    return "Sperre ohne lesbare Angaben übernommen (leer oder beschädigt, von keinem laufenden Programm "
+           "gehalten)";
+  return "Sperre eines beendeten Programms übernommen: Prozess " + std::to_string(h.pid) + " auf " + h.host +
+         (h.since.empty() ? std::string() : ", seit " + h.since);
 }
 
 // --- history ---------------------------------------------------------------

@@ -98,12 +98,25 @@ enum class Lock_State {
   Taken,        // the component was free
   Taken_Over,   // the lock of a process that no longer runs on this host
   Held,         // another running copy (or one on another host) holds it
-  Unavailable,  // no lock file can be made (a folder that takes no file)
+  Unavailable,  // no lock can be read or made (problem says why)
+};
+
+// Why a lock is unavailable.
+enum class Lock_Problem {
+  None,
+  Not_A_File,     // the lock's path holds a folder, a link or another non-file
+  Cannot_Read,    // the lock file is there but cannot be opened (no permission, ...)
+  Cannot_Create,  // no lock file can be made in the component's folder
+  Cannot_Write,   // the lock file was made or taken over but cannot be written
 };
 
 struct Lock_Result {
   Lock_State state = Lock_State::Unavailable;
-  Lock_Holder holder;  // Held: who holds it; Taken_Over: whose lock it was
+  // Held: who holds it; Taken_Over: whose lock it was (unknown for a lock
+  // file that was empty or held nothing readable).
+  Lock_Holder holder;
+  Lock_Problem problem = Lock_Problem::None;  // Unavailable: why
+  int error = 0;                              // Unavailable: the system's error number
 };
 
 // The lock file beside the component: component path + ".LCK".
@@ -121,6 +134,18 @@ Lock_Result Lock_Component(const std::string& component);
 // Removes the lock file this process holds (nothing when it holds none, or
 // when the file at the lock's path is no longer its own).
 void Unlock_Component();
+
+// What is wrong with an unavailable lock, and what to do about it, as lines
+// of a message (German; `lock_name` the lock file as the user knows it).
+// Empty for a lock that is not unavailable.
+struct Lock_Problem_Text {
+  std::vector<std::string> what;  // "Die Sperrdatei HAUS1.LCK kann nicht gelesen werden: ..."
+  std::vector<std::string> todo;  // "Entfernen Sie ..."
+};
+Lock_Problem_Text Describe_Lock_Problem(const Lock_Result& result, const std::string& lock_name);
+
+// The history line of a lock taken over: its holder, or that it named none.
+std::string Lock_Taken_Over_History_Text(const Lock_Holder& holder);
 
 // --- history ---------------------------------------------------------------
 

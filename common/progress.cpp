@@ -3,8 +3,6 @@
 
 #include "common/progress.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -15,6 +13,7 @@
 
 #include "common/kfile.h"
 #include "common/textfield.h"
+#include "common/tool_start.h"
 #include "common/viewarea.h"
 #include "host/velkwin.h"
 
@@ -193,19 +192,11 @@ void Start_Image_Viewer(const char* argument) {
     return;
   }
   const std::string path = std::string(exec) + "\\LUMVIS.EXE";
-  struct stat st {};
-  if (::stat(Native_Path(path).c_str(), &st) != 0) {
-    Show_Lines("Installationsproblem", {"Das JZT-Werkzeug", "- LUMVIS -", "ist nicht installiert!"});
-    return;
-  }
-  // Started with an argument vector: the argument reaches the tool unchanged.
+  // Started with an argument vector: the argument reaches the tool
+  // unchanged. A viewer that cannot be started is named with its path.
   const char* argv[3] = {path.c_str(), argument != nullptr ? argument : "", nullptr};
-  const int process = JZTSpawnv_(2, path.c_str(), argv);
-  if (process <= 0) {
-    Show_Lines("Installationsproblem",
-               {"Das JZT-Werkzeug", "- LUMVIS -", "kann nicht gestartet werden!"});
-    return;
-  }
+  const int process = Start_Tool("LUMVIS (3D-Betrachter)", 2, path, argv);
+  if (process <= 0) return;
   g_viewer_process = process;
 }
 

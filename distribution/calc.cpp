@@ -74,7 +74,12 @@ void Reset_Calc_Error() {
 }
 uint64_t Anzahl_Rechnungen() { return g_passes; }
 const Calc_Ergebnisse& Get_Calc_Ergebnisse() { return g_ergebnisse; }
-int Calc_ElasticSplitting_of_Program() { return Calc_ElasticSplitting(g_ergebnisse.kennwerte); }
+int Calc_ElasticSplitting_of_Program() {
+  // Two elements on one place give no splitting (the storey would get the
+  // stiffness of both).
+  if (!Elemente_am_selben_Ort().empty()) return CALC_GLEICHER_ORT;
+  return Calc_ElasticSplitting(g_ergebnisse.kennwerte);
+}
 const int* Design_Situation_Flags() {
   static int flags[3] = {0, 0, 0};
   flags[0] = Get_Situation_Extremes(SIT_AG) != nullptr ? 1 : 0;
@@ -134,6 +139,12 @@ void Start_Calculation(Calc_Ergebnisse& ergebnisse) {
   // computed with them: no element is reported as proved.
   if (!Building_Data_Outside().empty()) {
     g_calc_error = CALC_GEBAEUDEDATEN;
+    return;
+  }
+  // Two walls (or columns) on one place stop it as well: the storey would
+  // get the stiffness of two walls where there is room for one.
+  if (!Elemente_am_selben_Ort().empty()) {
+    g_calc_error = CALC_GLEICHER_ORT;
     return;
   }
   if (Get_Objekt_Count() >= kProgressAbObjekten) progress = Open_Progress_Window(200, 150, 550, 1);
@@ -282,6 +293,15 @@ Calc_Error_Text Get_Calc_Error_Text(int code) {
       t.heading_x = 50;
       Take_Lines(t, Einwirkungen_mit_Teilsicherheit_Fehler());
       t.last_line = "Bereinigen Sie den Mißstand unter Register: Lastfälle - Seite: Laststruktur.";
+      return t;
+    }
+    case CALC_GLEICHER_ORT: {
+      t.heading = "Zwei Elemente stehen am selben Ort";
+      t.heading_x = 110;
+      std::vector<std::string> lines;
+      for (const Gleicher_Ort& p : Elemente_am_selben_Ort()) lines.push_back(Gleicher_Ort_Text(p) + ".");
+      Take_Lines(t, lines);
+      t.last_line = "Bereinigen Sie den Mißstand unter Register: Wandscheiben - Seite: Wandscheiben.";
       return t;
     }
     default:

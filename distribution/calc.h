@@ -27,6 +27,7 @@ enum Calc_Error_Code : int {
   CALC_GEBAEUDEDATEN = 7,      // a height of the building data outside its range
   CALC_TEILSICHERHEIT = 8,     // an action's favourable partial factor above its unfavourable one
   CALC_ERDBEBENLASTEN = 9,     // the automatic earthquake loads refused (a value 0, the site)
+  CALC_GLEICHER_ORT = 10,      // two walls or two columns on one place
 };
 
 // The code of the last calculation. Only the calculation writes it.

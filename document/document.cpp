@@ -6,6 +6,7 @@
 #include "common/progress.h"
 #include "common/qdl_block.h"
 #include "common/qdl_comment.h"
+#include "common/tool_start.h"
 #include "common/viewarea.h"
 #include "host/env.h"
 #include "host/velkgrft.h"
@@ -216,7 +217,7 @@ int Print_Document() {
   const std::string tool = Get_EXEC_Folder() + "\\TAMREL";
   const std::string component = Get_Component_Path();
   const char* argv[] = {tool.c_str(), component.c_str(), nullptr};
-  return JZTSpawnv_(2, tool.c_str(), argv);
+  return Start_Tool("TAMREL (Druckprogramm)", 2, tool, argv);
 }
 
 }  // namespace kuvo

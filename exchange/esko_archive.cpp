@@ -10,6 +10,7 @@
 #include <new>
 
 #include "common/kfile.h"
+#include "common/tool_start.h"
 #include "common/ttool.h"
 #include "host/env.h"
 #include "host/velkwin.h"
@@ -181,7 +182,9 @@ const Bauteilauswahl* Select_JZT_Bauteil(int mode) {
   const std::string mode_text = std::to_string(mode);
   const char* const argv[] = {tool.c_str(), mode_text.c_str(), nullptr};
   std::fflush(nullptr);
-  const int process = JZTSpawnv_(1, tool.c_str(), argv);
+  // A tool that cannot be started is named; there is no choice to wait for.
+  const int process = Start_Tool("Tirsel (Auswahl von Bauteilen)", 1, tool, argv);
+  if (process < 0) return nullptr;
   JZTSetProcessWindowTitle_(process, kTirsel_Title);
   {
     // The tool's window, or here its process, is watched: up to 3 s for it
@@ -273,7 +276,7 @@ int Extract_7z_Archive(const char* archive, const char* member, const char* fold
   const std::string log = std::string(temp) + "\\7zprot.txt";
   const int cursor = currentMouseCursor_();
   setMouseCursor_(6);
-  const int rc = JZTSpawnv_Output_(tool.c_str(), argv, log.c_str());
+  const int rc = Start_Tool_Output("7za (Archivprogramm)", tool, argv, log);
   setMouseCursor_(cursor);
   return rc == 0 ? 0 : 5;
 }

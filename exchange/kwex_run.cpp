@@ -12,6 +12,7 @@
 #include "common/cp850.h"
 #include "common/kfile.h"
 #include "common/progress.h"
+#include "common/tool_start.h"
 #include "common/ttool.h"
 #include "common/usermsg.h"
 #include "host/env.h"
@@ -26,6 +27,9 @@
 namespace kuvo {
 
 namespace {
+
+// The timber floor program as the user knows it.
+constexpr const char* kKWEX_Name = "7R-KWEX (Deckentafeln)";
 
 // Saved host object file while the timber program runs.
 struct Host_Object_Save {
@@ -373,10 +377,9 @@ void Start_KWEX_Position(int call_mode) {
   Deckentafelposition* pos = Deckentafel_List().current;
   if (pos == nullptr) return;
   const std::string program = KWEX_Program_Path();
-  if (!Is_Regular_File(program)) {
-    Show_User_Message("Fehler", {"7R-KWEX ist nicht korrekt installiert."});
-    return;
-  }
+  // A program that cannot be started is named with the path it was looked
+  // for at, before any exchange file is written for it.
+  if (!Tool_Startable(kKWEX_Name, program)) return;
   if (Write_KWEX_Exchange_Files(call_mode) == 0) return;
   const std::string number = std::to_string(pos->file_number);
   const std::string component = Get_Project_Component();
@@ -386,7 +389,7 @@ void Start_KWEX_Position(int call_mode) {
   {
     Host_Object_Restorer restore;
     Swap_Host_Object_File(1);
-    JZTSpawnv_(0, program.c_str(), argv);
+    Start_Tool(kKWEX_Name, 0, program, argv);
   }
   Read_KWEX_Answer(*pos, KWEX_Position_File(*pos, "X"));
 }

@@ -205,13 +205,15 @@ int Wait_for_Tool(pid_t pid) {
 
 }  // namespace
 
-int JZTSpawnv_(int mode, const char* path, const char* const* argv) {
-  if (path == nullptr || argv == nullptr || argv[0] == nullptr) return -1;
-  if (mode != 0 && mode != 1 && mode != 2) return -1;
-  Reap_Finished_Tools();
+namespace {
 
-  // Windows finds "TAMREL" as "TAMREL.exe"; the same for tools installed
-  // under their extension.
+JZT_Start_Report g_last_start;
+
+// The file a tool path names, and whether it can be run. Windows finds
+// "TAMREL" as "TAMREL.exe"; the same for tools installed under their
+// extension.
+JZT_Start_Report Check_Tool(const std::string& path) {
+  JZT_Start_Report r;
   std::string file = Host_Native_Path(path);
   if (!Is_File(file) && Base_Name(file).find('.') == std::string::npos) {
     for (const char* ext : {".exe", ".EXE"}) {
@@ -221,9 +223,62 @@ int JZTSpawnv_(int mode, const char* path, const char* const* argv) {
       }
     }
   }
+  r.path = file;
+  struct stat st;
+  if (::stat(file.c_str(), &st) != 0)
+    r.failure = JZT_START_MISSING;
+  else if (!S_ISREG(st.st_mode))
+    r.failure = JZT_START_NOT_A_FILE;
+  else if (::access(file.c_str(), X_OK) != 0)
+    r.failure = JZT_START_NOT_EXECUTABLE;
+  return r;
+}
+
+// The report of a start that posix_spawn refused with rc.
+JZT_Start_Report Refused(const std::string& path, int rc) {
+  JZT_Start_Report r;
+  r.path = path;
+  r.error = rc;
+  r.failure = rc == ENOENT ? JZT_START_MISSING : rc == EACCES ? JZT_START_NOT_EXECUTABLE : JZT_START_REFUSED;
+  return r;
+}
+
+}  // namespace
+
+const JZT_Start_Report& JZTLastStartReport_() { return g_last_start; }
+
+JZT_Start_Report JZTCheckTool_(const char* path) {
+  if (path == nullptr) return Refused("", ENOENT);
+  return Check_Tool(path);
+}
+
+std::vector<std::string> JZTStartFailureLines_(const std::string& name, const JZT_Start_Report& r) {
+  std::string why;
+  switch (r.failure) {
+    case JZT_START_MISSING: why = "Die Datei ist nicht vorhanden."; break;
+    case JZT_START_NOT_A_FILE: why = "An dieser Stelle steht keine Programmdatei, sondern ein Ordner."; break;
+    case JZT_START_NOT_EXECUTABLE: why = "Die Datei darf nicht ausgeführt werden (kein Ausführungsrecht)."; break;
+    case JZT_START_REFUSED: why = "Der Start wurde abgelehnt: " + kuvo::host::Error_Words(r.error) + "."; break;
+    default: return {};
+  }
+  return {"Das Programm " + name + " kann nicht gestartet werden:", r.path, why,
+          "Bitte prüfen Sie die Installation."};
+}
+
+int JZTSpawnv_(int mode, const char* path, const char* const* argv) {
+  g_last_start = JZT_Start_Report{};
+  if (path == nullptr || argv == nullptr || argv[0] == nullptr) return -1;
+  if (mode != 0 && mode != 1 && mode != 2) return -1;
+  Reap_Finished_Tools();
+
   // A missing or non-executable tool is a failure, whatever posix_spawn
   // would report for it.
-  if (!Is_File(file) || ::access(file.c_str(), X_OK) != 0) return -1;
+  const JZT_Start_Report check = Check_Tool(path);
+  if (check.failure != JZT_START_OK) {
+    g_last_start = check;
+    return -1;
+  }
+  const std::string& file = check.path;
 
   // What the program printed so far stands before anything the tool prints.
   std::fflush(stdout);
@@ -232,7 +287,10 @@ int JZTSpawnv_(int mode, const char* path, const char* const* argv) {
   pid_t pid = 0;
   const int rc = ::posix_spawn(&pid, file.c_str(), nullptr, nullptr,
                                const_cast<char* const*>(argv), environ);
-  if (rc != 0) return -1;
+  if (rc != 0) {
+    g_last_start = Refused(file, rc);
+    return -1;
+  }
 
   if (mode != 0) {
     g_running.push_back({pid, Base_Name(file), std::string()});
@@ -242,10 +300,27 @@ int JZTSpawnv_(int mode, const char* path, const char* const* argv) {
 }
 
 int JZTSpawnv_Output_(const char* path, const char* const* argv, const char* output_path) {
+  g_last_start = JZT_Start_Report{};
   if (path == nullptr || argv == nullptr || argv[0] == nullptr || output_path == nullptr) return -1;
   Reap_Finished_Tools();
-  const std::string file = Host_Native_Path(path);
+  std::string file = Host_Native_Path(path);
   const std::string output = Host_Native_Path(output_path);
+  // The tool is looked for first, so that a failure names the tool and not
+  // the output file: with a folder in the path as it stands, else in PATH.
+  const bool searched = file.find('/') == std::string::npos;
+  if (searched && kuvo::host::Find_On_Path(file).empty()) {
+    g_last_start.failure = JZT_START_MISSING;
+    g_last_start.path = file + " (im Suchpfad PATH)";
+    return -1;
+  }
+  if (!searched) {
+    const JZT_Start_Report check = Check_Tool(file);
+    if (check.failure != JZT_START_OK) {
+      g_last_start = check;
+      return -1;
+    }
+    file = check.path;
+  }
   std::fflush(stdout);
   std::fflush(stderr);
 
@@ -256,13 +331,17 @@ int JZTSpawnv_Output_(const char* path, const char* const* argv, const char* out
   if (rc == 0) rc = ::posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   pid_t pid = 0;
   if (rc == 0) {
-    // With a folder in the path the tool is taken as it stands, else from PATH.
-    rc = file.find('/') != std::string::npos
-             ? ::posix_spawn(&pid, file.c_str(), &actions, nullptr, const_cast<char* const*>(argv), environ)
-             : ::posix_spawnp(&pid, file.c_str(), &actions, nullptr, const_cast<char* const*>(argv), environ);
+    rc = searched ? ::posix_spawnp(&pid, file.c_str(), &actions, nullptr, const_cast<char* const*>(argv), environ)
+                  : ::posix_spawn(&pid, file.c_str(), &actions, nullptr, const_cast<char* const*>(argv), environ);
   }
   ::posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) return -1;
+  if (rc != 0) {
+    // Found, but not started (or its output file could not be opened).
+    g_last_start.failure = JZT_START_REFUSED;
+    g_last_start.path = file;
+    g_last_start.error = rc;
+    return -1;
+  }
   return Wait_for_Tool(pid);
 }
 
@@ -322,6 +401,22 @@ std::string Find_On_Path(const std::string& name) {
     start = end + 1;
   }
   return {};
+}
+
+std::string Error_Words(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM: return "keine Berechtigung";
+    case EROFS: return "der Datenträger ist schreibgeschützt";
+    case ENOSPC:
+    case EDQUOT: return "der Datenträger ist voll";
+    case ENOENT: return "nicht vorhanden";
+    case ENOTDIR: return "ein Teil des Pfades ist kein Ordner";
+    case ENOEXEC: return "keine ausführbare Programmdatei";
+    case ENOMEM: return "zu wenig Speicher";
+    case EIO: return "Ein-/Ausgabefehler des Datenträgers";
+    default: return "Systemfehler " + std::to_string(error);
+  }
 }
 
 bool Same_Name(std::string_view a, std::string_view b) {

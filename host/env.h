@@ -11,6 +11,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // ---------------------------------------------------------------------------
 // Folders and values
@@ -77,6 +78,28 @@ int JZTSpawnv_(int mode, const char* path, const char* const* argv);
 // was ended by a signal.
 int JZTSpawnv_Output_(const char* path, const char* const* argv, const char* output_path);
 
+// Why a tool could not be started. JZTSpawnv_ and JZTSpawnv_Output_ note it
+// for their last call (JZTLastStartReport_); JZTCheckTool_ answers it
+// without starting anything.
+enum JZT_Start_Failure : int {
+  JZT_START_OK = 0,              // started (or the call's arguments were refused)
+  JZT_START_MISSING = 1,         // no file at the path (nor with ".exe"/".EXE", nor in PATH)
+  JZT_START_NOT_A_FILE = 2,      // a folder (or another non-file) at the path
+  JZT_START_NOT_EXECUTABLE = 3,  // the file may not be run
+  JZT_START_REFUSED = 4,         // the system refused the start (error)
+};
+struct JZT_Start_Report {
+  int failure = JZT_START_OK;
+  std::string path;  // the file looked for, as the system names it
+  int error = 0;     // JZT_START_REFUSED: the system's error number
+};
+const JZT_Start_Report& JZTLastStartReport_();
+JZT_Start_Report JZTCheckTool_(const char* path);
+
+// The lines of the message that a tool could not be started: its name as
+// the user knows it, the path looked for and why (German).
+std::vector<std::string> JZTStartFailureLines_(const std::string& name, const JZT_Start_Report& report);
+
 // 1 while the tool started with mode 1 or 2 under this process number still
 // runs, 0 when it ended or is not known.
 int CheckJZTProcess_(int process);
@@ -137,3 +160,8 @@ int JZTGetUserString_(const char* name, char* buffer, int size);
 // be created). The file exists, so no other caller gets the same name; the
 // caller writes it (KFile_Open replaces it) and deletes it when done.
 std::string JZTUniqueTempFile_(const char* prefix, const char* suffix);
+
+namespace kuvo::host {
+// A system error number in words for the user ("keine Berechtigung", ...).
+std::string Error_Words(int error);
+}  // namespace kuvo::host

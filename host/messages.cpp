@@ -452,7 +452,14 @@ void Quick_QDL_View_(const char* component, const char* document) {
   if (document == nullptr || exec == nullptr) return;
   const std::string tool = std::string(exec) + "/TAMREL";
   const char* argv[] = {tool.c_str(), document, nullptr};
-  JZTSpawnv_(2, tool.c_str(), argv);
+  if (JZTSpawnv_(2, tool.c_str(), argv) >= 0) return;
+  // A print tool that cannot be started is named with its path.
+  const std::vector<std::string> lines = JZTStartFailureLines_("TAMREL (Druckprogramm)", JZTLastStartReport_());
+  if (lines.empty()) return;
+  Init_Message_();
+  Set_Message_Title_("Fehler");
+  for (const std::string& line : lines) Fill_Message_(line.c_str());
+  Draw_Message_();
 }
 
 void kuvo::host::Message_Line(const char* title, const std::string& line) {

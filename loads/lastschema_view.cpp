@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "common/tool_start.h"
 #include "common/ttool.h"
 #include "common/viewarea.h"
 #include "host/velkwin.h"
@@ -753,18 +754,13 @@ void Draw_Openings_Button(int x, int y, int index, bool active) {
 }  // namespace
 
 // The host's calculator: the tool JZTCALC of the EXEC folder, started
-// without waiting (argument vector, no shell).
+// without waiting (argument vector, no shell); one that cannot be started
+// is named with the path it was looked for at.
 void Start_JZT_Taschenrechner() {
   const char* exec = JZTGetEnv_("EXEC");
-  int started = -1;
-  if (exec != nullptr) {
-    const std::string path = std::string(exec) + "\\JZTCALC";
-    const char* argv[] = {"JZTCALC", nullptr};
-    started = JZTSpawnv_(1, path.c_str(), argv);
-  }
-  if (started < 0) {
-    Show_User_Message("JZT-Taschenrechner", {"Der Taschenrechner konnte nicht gestartet werden."});
-  }
+  const std::string path = std::string(exec != nullptr ? exec : "$JZT_EXEC") + "\\JZTCALC";
+  const char* argv[] = {"JZTCALC", nullptr};
+  Start_Tool("JZTCALC (Taschenrechner)", 1, path, argv);
 }
 
 void Edit_Fehlflaechen() {

@@ -1,8 +1,7 @@
 #include "loads/zimp.h"
 
-#include <unistd.h>
-
 #include "common/kfile.h"
+#include "common/tool_start.h"
 #include "host/env.h"
 #include "host/velkwin.h"
 
@@ -22,21 +21,16 @@ void Start_ZIMP() {
     ShowJZTWindow_(4);
     return;
   }
-  const std::string path = ZIMP_Program_Path();
-  if (!path.empty() && ::access(path.c_str(), F_OK) == 0) {
-    const char* const argv[] = {path.c_str(), nullptr};
-    const int process = JZTSpawnv_(1, path.c_str(), argv);
-    if (process >= 0) {
-      // So that the next call finds the running program instead of
-      // starting a second one.
-      JZTSetProcessWindowTitle_(process, kZIMP_Title);
-      return;
-    }
-  }
-  Init_Message_();
-  Set_Message_Title_("7R-ZIMP ist nicht korrekt installiert");
-  Fill_Message_("Die Anwendung kann nicht gestartet werden");
-  Draw_Message_();
+  // A program that cannot be started is named with the path it was looked
+  // for at.
+  const char* exec = JZTGetEnv_("EXEC");
+  const std::string path =
+      exec != nullptr ? ZIMP_Program_Path() : Native_Path("$JZT_EXEC\\7R-ZIMP\\ZIMP.EXE");
+  const char* const argv[] = {path.c_str(), nullptr};
+  const int process = Start_Tool("7R-ZIMP (Wind- und Schneelastzonen)", 1, path, argv);
+  // So that the next call finds the running program instead of starting a
+  // second one.
+  if (process >= 0) JZTSetProcessWindowTitle_(process, kZIMP_Title);
 }
 
 }  // namespace kuvo

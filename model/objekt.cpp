@@ -539,4 +539,80 @@ bool Is_Valid_Objekt_Number(double value) {
   return std::isfinite(value) && value >= 1.0 && value <= 2147483647.0;
 }
 
+namespace {
+
+// An element's place: a wall by its two end points in a fixed order (so
+// that a wall drawn the other way round has the same place), a column by
+// its position twice.
+struct Ort {
+  double x1, y1, x2, y2;
+  std::size_t position;  // in the list
+  const Objekt* o;
+};
+
+Ort Ort_von(const Objekt* o, std::size_t position) {
+  if (o->Eigenschaften.Stuetze != 0) return {o->xa, o->ya, o->xa, o->ya, position, o};
+  const bool vertauscht = o->xe < o->xa || (o->xe == o->xa && o->ye < o->ya);
+  if (vertauscht) return {o->xe, o->ye, o->xa, o->ya, position, o};
+  return {o->xa, o->ya, o->xe, o->ye, position, o};
+}
+
+bool Gleicher_Punkt(double xa, double ya, double xb, double yb) {
+  return std::fabs(xa - xb) <= kGleicher_Ort_Toleranz && std::fabs(ya - yb) <= kGleicher_Ort_Toleranz;
+}
+
+// Both end points alike, in either order (the fixed order may differ for
+// points that lie within the tolerance of each other).
+bool Gleicher_Ort_von(const Ort& a, const Ort& b) {
+  return (Gleicher_Punkt(a.x1, a.y1, b.x1, b.y1) && Gleicher_Punkt(a.x2, a.y2, b.x2, b.y2)) ||
+         (Gleicher_Punkt(a.x1, a.y1, b.x2, b.y2) && Gleicher_Punkt(a.x2, a.y2, b.x1, b.y1));
+}
+
+const char* Elementname(const Objekt* o) { return o->Eigenschaften.Stuetze != 0 ? "Stütze" : "Wand"; }
+
+}  // namespace
+
+std::vector<Gleicher_Ort> Elemente_am_selben_Ort() {
+  // Walls and columns apart, each sorted by its first x: only elements whose
+  // first x lie within the tolerance need to be compared.
+  std::vector<Ort> waende, stuetzen;
+  std::vector<const Objekt*> liste;
+  for (const Objekt* o = g_objekte.Kopf; o != nullptr; o = o->next) {
+    const Ort ort = Ort_von(o, liste.size());
+    liste.push_back(o);
+    if (o->Eigenschaften.Stuetze != 0)
+      stuetzen.push_back(ort);
+    else if (!Gleicher_Punkt(ort.x1, ort.y1, ort.x2, ort.y2))
+      waende.push_back(ort);
+  }
+  // For each element the first one before it in the list at its place.
+  std::vector<const Ort*> erstes(liste.size(), nullptr);
+  for (std::vector<Ort>* gruppe : {&waende, &stuetzen}) {
+    std::vector<Ort>& g = *gruppe;
+    std::sort(g.begin(), g.end(), [](const Ort& a, const Ort& b) { return a.x1 < b.x1; });
+    for (std::size_t i = 0; i < g.size(); ++i) {
+      // A reversed wall may have its points in the other order: its first x
+      // lies within the tolerance of the other's first or second x, and the
+      // sort then keeps it within the tolerance of the first as well.
+      for (std::size_t j = i + 1; j < g.size() && g[j].x1 - g[i].x1 <= 2.0 * kGleicher_Ort_Toleranz; ++j) {
+        if (!Gleicher_Ort_von(g[i], g[j])) continue;
+        const Ort* frueh = g[i].position < g[j].position ? &g[i] : &g[j];
+        const Ort* spaet = frueh == &g[i] ? &g[j] : &g[i];
+        const Ort*& bisher = erstes[spaet->position];
+        if (bisher == nullptr || frueh->position < bisher->position) bisher = frueh;
+      }
+    }
+  }
+  std::vector<Gleicher_Ort> out;
+  for (std::size_t k = 0; k < liste.size(); ++k)
+    if (erstes[k] != nullptr) out.push_back({erstes[k]->o, liste[k]});
+  return out;
+}
+
+std::string Gleicher_Ort_Text(const Gleicher_Ort& paar) {
+  if (paar.erstes == nullptr || paar.zweites == nullptr) return std::string();
+  return std::string(Elementname(paar.zweites)) + " " + std::to_string(paar.zweites->Nummer) +
+         " steht am selben Ort wie " + Elementname(paar.erstes) + " " + std::to_string(paar.erstes->Nummer);
+}
+
 }  // namespace kuvo

@@ -191,4 +191,20 @@ const std::vector<Objekt*>& Get_Objects_Sorted_for_Graphic();
 // object list ends at the first negative number.
 bool Is_Valid_Objekt_Number(double value);
 
+// Two elements on one place: two walls with the same end points (either way
+// round) or two columns at the same position, to 1 mm. One of them stands
+// where the other already stands, so the storey would get the stiffness of
+// two walls where there is room for one. A wall that only overlaps another
+// in part is not such a pair. Each element that stands where an element
+// before it in the list stands is named once, with the first of those.
+// Walls of length 0 are left to the length check.
+struct Gleicher_Ort {
+  const Objekt* erstes = nullptr;
+  const Objekt* zweites = nullptr;
+};
+inline constexpr double kGleicher_Ort_Toleranz = 0.001;  // m
+std::vector<Gleicher_Ort> Elemente_am_selben_Ort();
+// "Wand 4 steht am selben Ort wie Wand 3" ("Stütze ..." for columns).
+std::string Gleicher_Ort_Text(const Gleicher_Ort& paar);
+
 }  // namespace kuvo

@@ -664,6 +664,30 @@ std::string Header_Of_Tokens(const std::vector<std::string>& t) {
   return buf;
 }
 
+// Two elements read on one place are named with their lines; both stay, the
+// calculation refuses them until one is moved or deleted. `lines` holds the
+// line of every element of the list. False when there was such a pair.
+bool Report_Same_Place(const std::vector<int>& lines, std::vector<std::string>* problems) {
+  const std::vector<Gleicher_Ort> pairs = Elemente_am_selben_Ort();
+  if (pairs.empty()) return true;
+  std::vector<const Objekt*> order;
+  for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) order.push_back(o);
+  const auto line_of = [&](const Objekt* o) {
+    for (std::size_t k = 0; k < order.size() && k < lines.size(); ++k)
+      if (order[k] == o) return lines[k];
+    return 0;
+  };
+  for (const Gleicher_Ort& p : pairs) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "Kapitel OBJECTS, Zeile %d: ", line_of(p.zweites));
+    char tail[96];
+    std::snprintf(tail, sizeof tail, " (Zeile %d) - die Berechnung unterbleibt, bis eines verschoben oder gelöscht ist",
+                  line_of(p.erstes));
+    Problem(problems, buf + Gleicher_Ort_Text(p) + tail);
+  }
+  return false;
+}
+
 // The element list, one element a line. An element whose line cannot be
 // read whole is left out and named; the elements after it are kept. A line
 // that an editor broke in two is taken when the two lines give exactly one
@@ -689,10 +713,13 @@ bool Read_Objects_Section(FILE* file, std::vector<std::string>* problems) {
   Line_Reader in(file);
   bool ok = true;
   std::size_t kept = 0;
+  // The line of every element kept, in list order.
+  std::vector<int> lines_of_kept;
   std::string line;
   for (;;) {
     if (!in.Next(line) || Is_Project_Keyword_Line(line)) {
       Problem(problems, "Kapitel OBJECTS ohne Endekennung - die Liste der Wände endet hier");
+      Report_Same_Place(lines_of_kept, problems);
       return false;
     }
     ++line_number;
@@ -703,7 +730,7 @@ bool Read_Objects_Section(FILE* file, std::vector<std::string>* problems) {
     const bool has_number = Int_Token(t[0], number);
     // "-1" alone ends the list; a negative number followed by the rest of an
     // element line is an element with an invalid number, not the end.
-    if (t.size() == 1 && has_number && number < 0) return ok;
+    if (t.size() == 1 && has_number && number < 0) return Report_Same_Place(lines_of_kept, problems) && ok;
     if (t.size() < kElement_Tokens) {
       std::string next;
       if (in.Next(next)) {
@@ -803,6 +830,7 @@ bool Read_Objects_Section(FILE* file, std::vector<std::string>* problems) {
     Calc_Objekt_Outline(o);
     Update_Screen_Corners(o);
     ++kept;
+    lines_of_kept.push_back(first_line);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "common/kfile.h"
 #include "common/satzleser.h"
 #include "common/ttool.h"
+#include "common/tool_start.h"
 #include "host/env.h"
 #include "host/velkwin.h"
 #include "shell/planwindow.h"
@@ -170,7 +171,9 @@ int Load_DXF_Sample() {
   const char* folder = CurOb_Programpath_();
   const std::string converter = Native_Path(std::string(folder != nullptr ? folder : "") + "\\SKRIB.EXE");
   const char* argv[] = {converter.c_str(), P.c_str(), "V", nullptr};
-  JZTSpawnv_(0, converter.c_str(), argv);
+  // A converter that cannot be started is named (it belongs to the host's
+  // installation, not to this program); it then leaves no template.
+  Start_Tool("SKRIB (DXF-Konverter)", 0, converter, argv);
   if (!File_Exists(smp)) return 0;
   FILE* f = KFile_Open(names, "r");
   if (f == nullptr) return 0;

@@ -94,6 +94,25 @@ void Report_Component_Held(const Lock_Holder& holder) {
   std::fflush(stderr);
 }
 
+// No lock can be read or made: says what is wrong and what to do, and asks
+// whether the component is to be edited without one (on the screen; a
+// second copy could then edit it at the same time). Answers the user's word.
+bool Confirm_Run_Without_Lock(const Lock_Result& lock) {
+  const std::string lock_name = Component_Lock_Path(g_paths.component);
+  const Lock_Problem_Text text = Describe_Lock_Problem(lock, lock_name);
+  std::vector<std::string> lines = text.what;
+  lines.insert(lines.end(), text.todo.begin(), text.todo.end());
+  lines.insert(lines.end(), {" ", "Ohne Sperre kann das Bauteil " + g_paths.component + " zugleich in einer",
+                             "zweiten Bearbeitung geöffnet werden; was die eine speichert,",
+                             "kann die andere überschreiben.", " ",
+                             "Soll das Bauteil trotzdem ohne Sperre bearbeitet werden?"});
+  if (Ask_User_Yes_No("Nachfrage", lines)) return true;
+  const std::string why = text.what.size() > 1 ? text.what[0] + " " + text.what[1] : lock_name;
+  std::fprintf(stderr, "%s: %s - Bearbeitung nicht begonnen\n", g_program_name.c_str(), why.c_str());
+  std::fflush(stderr);
+  return false;
+}
+
 // Characters of a UTF-8 text: bytes that do not continue a sequence.
 int Utf8_Chars(std::string_view text) {
   int n = 0;
@@ -273,8 +292,11 @@ int Startup_Continue() {
   // snapshots and the files it is writing included. The lock goes at every
   // end (an exit handler removes it).
   g_lock = Lock_Component(g_paths.component);
-  if (g_lock.state == Lock_State::Held) {
-    Report_Component_Held(g_lock.holder);
+  // A lock that cannot be read or made: the component is edited without
+  // one only on the user's word.
+  if (g_lock.state == Lock_State::Held ||
+      (g_lock.state == Lock_State::Unavailable && !Confirm_Run_Without_Lock(g_lock))) {
+    if (g_lock.state == Lock_State::Held) Report_Component_Held(g_lock.holder);
     Exit_Prop_Sheets_();
     Exit_Grafik_Mode_();
     return 1;
@@ -310,10 +332,12 @@ int Startup_Continue() {
 
   // Step 12: history.
   Write_History("Start der Bearbeitung");
-  if (g_lock.state == Lock_State::Taken_Over) {
-    const Lock_Holder& h = g_lock.holder;
-    Write_History("Sperre eines beendeten Programms übernommen: Prozess " + std::to_string(h.pid) + " auf " +
-                  h.host + (h.since.empty() ? std::string() : ", seit " + h.since));
+  if (g_lock.state == Lock_State::Taken_Over) Write_History(Lock_Taken_Over_History_Text(g_lock.holder));
+  if (g_lock.state == Lock_State::Unavailable) {
+    const Lock_Problem_Text text = Describe_Lock_Problem(g_lock, Component_Lock_Path(g_paths.component));
+    std::string why;
+    for (const std::string& w : text.what) why += (why.empty() ? "" : " ") + w;
+    Write_History("Bearbeitung ohne Sperre auf Wunsch des Benutzers: " + why);
   }
 
   // Step 13: defaults record of new walls (masonry), each material's part.

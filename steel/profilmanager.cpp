@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/kfile.h"
+#include "common/tool_start.h"
 #include "common/ttool.h"
 #include "host/env.h"
 #include "host/velkwin.h"
@@ -13,6 +14,9 @@
 
 namespace kuvo {
 namespace {
+
+// The manager as the user knows it.
+constexpr const char* kName = "Profilmanager";
 
 bool File_Exists(const std::string& path) {
   FILE* f = KFile_Open(path, "rb");
@@ -67,7 +71,7 @@ const char* Profilmanager_Dialog::Run(int mode) {
   if (mode == 0) {
     const std::string program = std::string(exec) + "\\PROFILE";
     const char* argv[] = {program.c_str(), nullptr};
-    JZTSetProcessWindowTitle_(JZTSpawnv_(1, program.c_str(), argv), title);
+    JZTSetProcessWindowTitle_(Start_Tool(kName, 1, program, argv), title);
     return nullptr;
   }
   const char* temp = JZTGetEnv_("TEMP");
@@ -83,7 +87,9 @@ const char* Profilmanager_Dialog::Run(int mode) {
     argv.push_back(default_argument.c_str());
   }
   argv.push_back(nullptr);
-  const int process = JZTSpawnv_(1, program.c_str(), argv.data());
+  // A manager that cannot be started is named; there is no answer to wait for.
+  const int process = Start_Tool(kName, 1, program, argv.data());
+  if (process < 0) return nullptr;
   JZTSetProcessWindowTitle_(process, title);
 
   const int cx = _NPIXEL_X / 2, cy = _NPIXEL_Y / 2;

@@ -499,7 +499,7 @@ void Transform_Foto_Point(const double* origin, const double* M, const double* l
 }
 
 void Write_Foto_Querschnitt(Sonderquerschnitt* section, Overall_Outline& outline, FILE* stream, int colour, int mode,
-                            const double* A, const double* B, const double* M) {
+                            const double* A, const double* B, const double* M, bool round) {
   if (section != nullptr) Create_OverAll_Outline(section, mode, outline);
   if (stream == nullptr || A == nullptr || B == nullptr || M == nullptr) {
     Free_OverAll_Outline(outline);
@@ -519,10 +519,14 @@ void Write_Foto_Querschnitt(Sonderquerschnitt* section, Overall_Outline& outline
         Side_Normal(P, Q, side);
         Map(M, side, normal);
         std::fprintf(stream, "%.5f %.5f %.5f\n", normal[0], normal[1], normal[2]);
-        Corner(stream, A, M, P, 0, nullptr);
-        Corner(stream, A, M, Q, 0, nullptr);
-        Corner(stream, B, M, Q, 0, nullptr);
-        Corner(stream, B, M, P, 0, nullptr);
+        // On a round surface each corner has the radial normal.
+        double radial_P[3] = {0.0, P.x, P.y}, radial_Q[3] = {0.0, Q.x, Q.y};
+        Normalize_Vector(radial_P);
+        Normalize_Vector(radial_Q);
+        Corner(stream, A, M, P, 0, round ? radial_P : nullptr);
+        Corner(stream, A, M, Q, 0, round ? radial_Q : nullptr);
+        Corner(stream, B, M, Q, 0, round ? radial_Q : nullptr);
+        Corner(stream, B, M, P, 0, round ? radial_P : nullptr);
       }
     }
   }

@@ -69,8 +69,10 @@ void Transform_Foto_Point(const double* origin, const double* M, const double* l
 void Normalize_Vector(double* v);
 // Writes the prism of the section (its overall outline, made into
 // `outline`; with a null section the outline given) from A to B (m) with the
-// axes M (column-major). The outline is empty afterwards.
+// axes M (column-major). With `round` the outline is a circle about the
+// origin and the corners of its side faces carry the radial normal of a
+// round surface (flag 0). The outline is empty afterwards.
 void Write_Foto_Querschnitt(Sonderquerschnitt* section, Overall_Outline& outline, FILE* stream, int colour, int mode,
-                            const double* A, const double* B, const double* M);
+                            const double* A, const double* B, const double* M, bool round = false);
 
 }  // namespace kuvo

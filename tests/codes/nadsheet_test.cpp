@@ -36,9 +36,11 @@ TEST_F(NadEditorTest, MissingExecOrToolIsReported) {
   setenv("JZT_EXEC", exec_.c_str(), 1);
   EXPECT_EQ(Start_NAD_Editor(), 0);
   ASSERT_EQ(Messages().size(), 2u);
-  EXPECT_EQ(Messages()[1].title, "Installationsproblem");
+  EXPECT_EQ(Messages()[1].title, "Fehler");
   EXPECT_EQ(Messages()[1].lines,
-            (std::vector<std::string>{"Das JZT-Werkzeug", "- Falbo -", "ist nicht installiert!"}));
+            (std::vector<std::string>{"Das Programm Falbo (Editor der nationalen Anhänge) kann nicht gestartet werden:",
+                                      exec_ + "/Falbo", "Die Datei ist nicht vorhanden.",
+                                      "Bitte prüfen Sie die Installation."}));
 }
 
 // The tool gets the active name as one argument, blanks and quotes included,

@@ -329,6 +329,132 @@ TEST_F(Component_Files_Test, LockFilesLeftBehind) {
   EXPECT_EQ(Lock_Component(component).state, Lock_State::Held);
 }
 
+// A lock that cannot be read or made is no lock: it is reported with what
+// is wrong and what to do, never taken as a free component. Each case runs
+// in a child process as a user other than the owner of the lock's folder
+// (root cannot be kept out of a file by its mode), which answers the state
+// and the problem it found.
+TEST_F(Component_Files_Test, ALockThatCannotBeReadOrMadeIsUnavailable) {
+  const std::string component = dir_ + "/work/HAUS1";
+  const std::string lock = component + ".LCK";
+  // Root's folders and files: the child, another user, may read and enter
+  // the folders but write nothing in them.
+  ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
+  ASSERT_EQ(::chmod((dir_ + "/work").c_str(), 0755), 0);
+  const auto as_other_user = [&]() -> std::pair<Lock_State, Lock_Problem> {
+    int answer[2];
+    if (::pipe(answer) != 0) return {Lock_State::Taken, Lock_Problem::None};
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(answer[0]);
+      // Another user than the folder's owner (root's folder when run as root).
+      if (::geteuid() == 0 && ::setgid(65534) != 0) _exit(2);
+      if (::geteuid() == 0 && ::setuid(65534) != 0) _exit(2);
+      const Lock_Result r = Lock_Component(component);
+      const int words[2] = {static_cast<int>(r.state), static_cast<int>(r.problem)};
+      if (::write(answer[1], words, sizeof words) != sizeof words) _exit(2);
+      _exit(0);  // whatever it took stays (a lock it made would show)
+    }
+    ::close(answer[1]);
+    int words[2] = {-1, -1};
+    const bool read = ::read(answer[0], words, sizeof words) == sizeof words;
+    ::close(answer[0]);
+    ::waitpid(child, nullptr, 0);
+    if (!read) return {Lock_State::Taken, Lock_Problem::None};
+    return {static_cast<Lock_State>(words[0]), static_cast<Lock_Problem>(words[1])};
+  };
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to run a child as another user";
+
+  struct Case {
+    const char* what;
+    void (*make)(const std::string& lock);
+    Lock_Problem problem;
+  };
+  const Case cases[] = {
+      {"a folder in the lock's place", [](const std::string& l) { fs::create_directory(l); },
+       Lock_Problem::Not_A_File},
+      {"no lock file, and a folder the user may not write in", [](const std::string&) {},
+       Lock_Problem::Cannot_Create},
+      {"a lock file nobody may read (mode 000, another user's)",
+       [](const std::string& l) {
+         Put(l, "4711\nanderer-rechner\n\n01.02.2026 10:00\n");
+         ::chmod(l.c_str(), 0);
+       },
+       Lock_Problem::Cannot_Read},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(lock);
+    c.make(lock);
+    const auto [state, problem] = as_other_user();
+    EXPECT_EQ(state, Lock_State::Unavailable);
+    EXPECT_EQ(problem, c.problem);
+  }
+  // The unreadable lock file is left as it was.
+  EXPECT_EQ(Mode(lock), 0u);
+  EXPECT_EQ(Bytes(lock), "4711\nanderer-rechner\n\n01.02.2026 10:00\n");
+}
+
+// What the program says of an unavailable lock: the lock file's name, what
+// is wrong and what to do.
+TEST(Component_Lock_Texts, AnUnavailableLockIsDescribedWithWhatToDo) {
+  struct Case {
+    Lock_Problem problem;
+    int error;
+    std::vector<std::string> what, todo;
+  };
+  const Case cases[] = {
+      {Lock_Problem::Not_A_File, EISDIR,
+       {"Die Sperrdatei HAUS1.LCK kann nicht gelesen werden:", "an ihrer Stelle steht ein Ordner."},
+       {"Entfernen Sie den Ordner HAUS1.LCK oder benennen Sie ihn um;",
+        "die Sperrdatei legt das Programm selbst an."}},
+      {Lock_Problem::Cannot_Read, EACCES,
+       {"Die Sperrdatei HAUS1.LCK kann nicht gelesen werden:", "keine Berechtigung."},
+       {"Läuft keine andere Bearbeitung des Bauteils, löschen Sie", "HAUS1.LCK oder geben Sie Ihrem Benutzer Lese- und",
+        "Schreibrecht darauf."}},
+      {Lock_Problem::Cannot_Create, EROFS,
+       {"Die Sperrdatei HAUS1.LCK kann nicht angelegt werden:", "der Datenträger ist schreibgeschützt."},
+       {"Prüfen Sie den Ordner des Bauteils und seinen Datenträger."}},
+  };
+  for (const Case& c : cases) {
+    Lock_Result r;
+    r.state = Lock_State::Unavailable;
+    r.problem = c.problem;
+    r.error = c.error;
+    const Lock_Problem_Text t = Describe_Lock_Problem(r, "HAUS1.LCK");
+    EXPECT_EQ(t.what, c.what);
+    EXPECT_EQ(t.todo, c.todo);
+  }
+  Lock_Result taken;
+  taken.state = Lock_State::Taken;
+  EXPECT_TRUE(Describe_Lock_Problem(taken, "HAUS1.LCK").what.empty());
+}
+
+// A lock file that is empty (its copy killed before it wrote it) or holds
+// no process id, and that no running copy holds, is taken over; its holder
+// is unknown and the history says so instead of naming a process 0.
+TEST_F(Component_Files_Test, ALockNamingNobodyIsTakenOverAsSuch) {
+  const std::string component = dir_ + "/work/HAUS1";
+  const std::string lock = component + ".LCK";
+  for (const char* content : {"", "\x01\x02kaputt\n"}) {
+    SCOPED_TRACE(testing::PrintToString(std::string(content)));
+    Put(lock, content);
+    const Lock_Result r = Lock_Component(component);
+    EXPECT_EQ(r.state, Lock_State::Taken_Over);
+    EXPECT_FALSE(r.holder.Known());
+    EXPECT_EQ(Lock_Taken_Over_History_Text(r.holder),
+              "Sperre ohne lesbare Angaben übernommen (leer oder beschädigt, von keinem laufenden Programm gehalten)");
+    EXPECT_EQ(Bytes(lock).substr(0, Bytes(lock).find('\n')), std::to_string(::getpid()));
+    Unlock_Component();
+  }
+  Lock_Holder killed;
+  killed.pid = 4711;
+  killed.host = "rechner";
+  killed.since = "01.02.2026 10:00";
+  EXPECT_EQ(Lock_Taken_Over_History_Text(killed),
+            "Sperre eines beendeten Programms übernommen: Prozess 4711 auf rechner, seit 01.02.2026 10:00");
+}
+
 // Four processes append 100 lines each to one history at the same time:
 // every line is there once and whole, in code page 850 ("ü" is 0x81).
 TEST_F(Component_Files_Test, HistoryLinesOfCopiesWritingAtOnceAreAllKept) {

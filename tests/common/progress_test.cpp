@@ -184,9 +184,12 @@ TEST_F(ViewerTest, MissingFolderAndMissingToolAreReported) {
   const std::string t = Transcript();
   EXPECT_NE(t.find("Installationsfehler"), std::string::npos) << t;
   EXPECT_NE(t.find("Das EXEC-Verzeichnis"), std::string::npos) << t;
-  EXPECT_NE(t.find("Installationsproblem"), std::string::npos) << t;
-  EXPECT_NE(t.find("- LUMVIS -"), std::string::npos) << t;
-  EXPECT_NE(t.find("ist nicht installiert!"), std::string::npos) << t;
+  EXPECT_NE(t.find("MESSAGE Fehler\n"
+                   "| Das Programm LUMVIS (3D-Betrachter) kann nicht gestartet werden:\n"
+                   "| " + (dir_ / "LUMVIS.EXE").string() + "\n"
+                   "| Die Datei ist nicht vorhanden.\n"),
+            std::string::npos)
+      << t;
 }
 
 TEST_F(ViewerTest, ArgumentReachesTheToolUnchanged) {

@@ -91,5 +91,34 @@ TEST_F(Calc_Building_Data, AFavourableFactorAboveTheUnfavourableOneStopsTheCalcu
   EXPECT_NE(Get_Calc_Error_Code(), CALC_TEILSICHERHEIT);
 }
 
+// A wall given the place of another (the same end points) would give the
+// storey the stiffness of two walls where there is room for one: the
+// calculation stops before the splitting, nothing is designed, and the
+// error panel names both walls; the building-model graphic's splitting
+// refuses it alike. A wall over half of the other's length is computed.
+TEST_F(Calc_Building_Data, TwoWallsOnOnePlaceStopTheCalculation) {
+  Hand_Storey();
+  Objekt* twin = Wall(5, 4, 0, 0, 0, 1.0);
+  testing::internal::CaptureStdout();
+  Start_Calculation();
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(Get_Calc_Error_Code(), CALC_GLEICHER_ORT);
+  for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next)
+    EXPECT_EQ(o->Eigenschaften.Result, nullptr) << "element " << o->Nummer << " was designed";
+  EXPECT_EQ(Calc_ElasticSplitting_of_Program(), CALC_GLEICHER_ORT);
+  const Calc_Error_Text t = Get_Calc_Error_Text(CALC_GLEICHER_ORT);
+  EXPECT_EQ(t.heading, "Zwei Elemente stehen am selben Ort");
+  EXPECT_EQ(t.lines[0], "Wand 5 steht am selben Ort wie Wand 1.");
+  EXPECT_EQ(t.lines[1], "");
+  EXPECT_EQ(t.last_line, "Bereinigen Sie den Mißstand unter Register: Wandscheiben - Seite: Wandscheiben.");
+
+  twin->xa = 2.0;  // from (2, 0) to (0, 0): half of wall 1
+  twin->Laenge = 2.0;
+  testing::internal::CaptureStdout();
+  Start_Calculation();
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(Get_Calc_Error_Code(), CALC_OK);
+}
+
 }  // namespace
 }  // namespace kuvo

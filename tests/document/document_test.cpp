@@ -11,6 +11,7 @@
 #include "common/qdl_test_util.h"
 #include "common/viewarea.h"
 #include "common/qdl_text.h"
+#include "model/paths.h"
 #include "document/printprops.h"
 #include "model/project.h"
 #include "common/usermsg.h"
@@ -181,8 +182,13 @@ TEST_F(DocumentWriter, UserCommentsOfFiveCharactersStayAndArePrinted) {
 }
 
 TEST_F(DocumentWriter, PrintToolThatIsNotThereIsAFailure) {
-  // The EXEC folder of the tests holds no TAMREL: the start fails.
+  // The EXEC folder of the tests holds no TAMREL: the start fails, and says
+  // so with the path it looked for (it failed without a word).
   EXPECT_EQ(Print_Document(), -1);
+  ASSERT_EQ(g_messages.size(), 4u);
+  EXPECT_EQ(g_messages[0], "Fehler: Das Programm TAMREL (Druckprogramm) kann nicht gestartet werden:");
+  EXPECT_EQ(g_messages[1], "Fehler: " + Native_Path(Get_EXEC_Folder() + "\\TAMREL"));
+  EXPECT_EQ(g_messages[2], "Fehler: Die Datei ist nicht vorhanden.");
 }
 
 TEST_F(DocumentWriter, UnwritableDocumentIsReportedNotWritten) {

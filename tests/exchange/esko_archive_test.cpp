@@ -11,8 +11,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "common/kfile.h"
+#include "common/usermsg.h"
 #include "host/backend.h"
 
 namespace fs = std::filesystem;
@@ -327,6 +329,43 @@ TEST_F(ESKO_Archive, ExtractResultCodes) {
   EXPECT_EQ(kuvo::Extract_7z_Archive(archive.c_str(), "AAAA.EX1", target.c_str()), 4);
   ::unsetenv("JZT_EXEC");
   EXPECT_EQ(kuvo::Extract_7z_Archive(archive.c_str(), "AAAA.EX1", target.c_str()), 3);
+}
+
+// The component choice and the archive program not there: each said
+// nothing (a silent -1; an old answer file of the choice even passed for
+// this one). Now each is named with the path looked for, and nothing is
+// chosen or extracted.
+std::vector<std::vector<std::string>>& Tool_Messages() {
+  static std::vector<std::vector<std::string>> m;
+  return m;
+}
+bool Take_Tool_Message(const std::string& title, const std::vector<std::string>& lines, bool) {
+  std::vector<std::string> all{title};
+  all.insert(all.end(), lines.begin(), lines.end());
+  Tool_Messages().push_back(all);
+  return false;
+}
+
+TEST_F(ESKO_Archive, ToolsThatCannotBeStartedAreNamed) {
+  Tool_Messages().clear();
+  kuvo::Set_User_Message_Hook(&Take_Tool_Message);
+  std::ofstream(base_ / "TEMP" / "Tirsel.tmp") << "31 206 \xAE" << "alt\xAF \xAE\xAF \xAE\xAF \xAE\xAF \xAE\xAF \xAE\xAF 0\n";
+  EXPECT_EQ(kuvo::Select_JZT_Bauteil(1), nullptr);
+
+  const fs::path archive = base_ / "B.7z";
+  std::ofstream(archive) << "x";
+  const std::string path = ::getenv("PATH") != nullptr ? ::getenv("PATH") : "";
+  ::setenv("PATH", (base_ / "proj").c_str(), 1);  // a folder without 7za
+  const int rc = kuvo::Extract_7z_Archive(archive.c_str(), "AAAA.EX1", (base_ / "proj").c_str());
+  ::setenv("PATH", path.c_str(), 1);
+  kuvo::Set_User_Message_Hook(nullptr);
+  EXPECT_EQ(rc, 5);
+  const std::vector<std::vector<std::string>> expected = {
+      {"Fehler", "Das Programm Tirsel (Auswahl von Bauteilen) kann nicht gestartet werden:",
+       (base_ / "EXEC").string() + "/Tirsel.exe", "Die Datei ist nicht vorhanden.", "Bitte prüfen Sie die Installation."},
+      {"Fehler", "Das Programm 7za (Archivprogramm) kann nicht gestartet werden:", "7za (im Suchpfad PATH)",
+       "Die Datei ist nicht vorhanden.", "Bitte prüfen Sie die Installation."}};
+  EXPECT_EQ(Tool_Messages(), expected);
 }
 
 }  // namespace

@@ -258,7 +258,7 @@ TEST_F(Kwex_Exchange_Test, MissingProgramShowsErrorAndWritesNothing) {
   Deckentafelposition* p = Make_Position();
   Start_KWEX_Position(1);
   ASSERT_EQ(Shown().size(), 1u);
-  EXPECT_EQ(Shown()[0], "Fehler|7R-KWEX ist nicht korrekt installiert.");
+  EXPECT_EQ(Shown()[0], "Fehler|Das Programm 7R-KWEX (Deckentafeln) kann nicht gestartet werden:");
   EXPECT_FALSE(std::filesystem::exists(component_ + "_03.X"));
   EXPECT_EQ(p->status, 0);
 }

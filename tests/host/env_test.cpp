@@ -233,6 +233,43 @@ TEST(JZTSpawnv, AToolThatCannotBeStartedIsAFailure) {
   fs::remove_all(dir);
 }
 
+// Why a tool could not be started, with the file looked for, and the lines
+// of the message that names it; a start that succeeds clears the report.
+TEST(JZTSpawnv, AToolThatCannotBeStartedIsReportedWithThePathLookedFor) {
+  const fs::path dir = Make_Folder("report");
+  Write_Script(dir / "NOTEXEC", "exit 0", /*executable=*/false);
+  fs::create_directory(dir / "FOLDER");
+  struct Case {
+    std::string path;
+    int failure;
+    std::string looked_for, why;
+  };
+  const Case cases[] = {
+      {dir.string() + "\\SKRIB.EXE", JZT_START_MISSING, (dir / "SKRIB.EXE").string(),
+       "Die Datei ist nicht vorhanden."},
+      {(dir / "FOLDER").string(), JZT_START_NOT_A_FILE, (dir / "FOLDER").string(),
+       "An dieser Stelle steht keine Programmdatei, sondern ein Ordner."},
+      {(dir / "NOTEXEC").string(), JZT_START_NOT_EXECUTABLE, (dir / "NOTEXEC").string(),
+       "Die Datei darf nicht ausgeführt werden (kein Ausführungsrecht)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const char* argv[] = {c.path.c_str(), nullptr};
+    EXPECT_EQ(JZTSpawnv_(1, c.path.c_str(), argv), -1);
+    EXPECT_EQ(JZTLastStartReport_().failure, c.failure);
+    EXPECT_EQ(JZTLastStartReport_().path, c.looked_for);
+    EXPECT_EQ(JZTCheckTool_(c.path.c_str()).failure, c.failure);
+    EXPECT_EQ(JZTStartFailureLines_("SKRIB (DXF-Konverter)", JZTLastStartReport_()),
+              (std::vector<std::string>{"Das Programm SKRIB (DXF-Konverter) kann nicht gestartet werden:",
+                                        c.looked_for, c.why, "Bitte prüfen Sie die Installation."}));
+  }
+  const char* argv[] = {"/bin/true", nullptr};
+  EXPECT_EQ(JZTSpawnv_(0, "/bin/true", argv), 0);
+  EXPECT_EQ(JZTLastStartReport_().failure, JZT_START_OK);
+  EXPECT_TRUE(JZTStartFailureLines_("x", JZTLastStartReport_()).empty());
+  fs::remove_all(dir);
+}
+
 TEST(JZTSpawnv, PassesTheArgumentVectorUnchangedWithoutAShell) {
   const fs::path dir = Make_Folder("argv");
   const fs::path out = dir / "args.txt";

@@ -184,6 +184,28 @@ TEST_F(Started_Tools, HelpIsShownWhenInstalledElseAWarningSaysSo) {
             "END\n");
 }
 
+// The document viewed through the print tool: a print tool that is not in
+// the EXEC folder was started without a word; now it is named with the path
+// looked for.
+TEST_F(Started_Tools, APrintToolThatCannotBeStartedIsNamed) {
+  const char* saved = std::getenv("JZT_EXEC");
+  const std::string before = saved != nullptr ? saved : "";
+  ::setenv("JZT_EXEC", dir_.c_str(), 1);
+  Quick_QDL_View_("HAUS1", "HAUS1_DOC.QDL");
+  if (saved != nullptr)
+    ::setenv("JZT_EXEC", before.c_str(), 1);
+  else
+    ::unsetenv("JZT_EXEC");
+  EXPECT_EQ(Transcript(),
+            "VIEW HAUS1_DOC.QDL\n"
+            "MESSAGE Fehler\n"
+            "| Das Programm TAMREL (Druckprogramm) kann nicht gestartet werden:\n"
+            "| " + dir_ + "/TAMREL\n"
+            "| Die Datei ist nicht vorhanden.\n"
+            "| Bitte prüfen Sie die Installation.\n"
+            "END\n");
+}
+
 // F1 on a sheet whose help is an ordinary button labelled "Hilfe" (the main
 // sheet) answers that button's event; a sheet with a help button opens its
 // topic and goes on waiting.

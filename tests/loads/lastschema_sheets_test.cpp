@@ -185,7 +185,11 @@ TEST_F(Blaetter, CalculatorIsStartedFromTheExecFolder) {
   // EXEC folder it is started (it writes a mark file) and nothing is said.
   Start_JZT_Taschenrechner();
   ASSERT_EQ(lastschema_test::Nachrichten().size(), 1u);
-  EXPECT_EQ(lastschema_test::Nachrichten()[0].title, "JZT-Taschenrechner");
+  EXPECT_EQ(lastschema_test::Nachrichten()[0].title, "Fehler");
+  EXPECT_EQ(lastschema_test::Nachrichten()[0].lines,
+            (std::vector<std::string>{"Das Programm JZTCALC (Taschenrechner) kann nicht gestartet werden:",
+                                      (exec_ / "JZTCALC").string(), "Die Datei ist nicht vorhanden.",
+                                      "Bitte prüfen Sie die Installation."}));
   lastschema_test::Nachrichten().clear();
 
   const fs::path mark = exec_ / "gestartet";

@@ -258,3 +258,60 @@ TEST_F(ObjektTest, MaterialNames) {
   EXPECT_STREQ(Get_Material_Name(4, 1), "frei");
   EXPECT_STREQ(Get_Material_Name(5, 0), "Vollholzwand");
 }
+
+// Two elements on one place: the pairs named are those where one element
+// stands where an earlier one stands; a wall overlapping another only in
+// part, or lying beside it, is none. Wall 1 runs from (0, 0) to (5, 0).
+TEST_F(ObjektTest, ElementsOnOnePlaceAreNamedWithTheFirstOfThem) {
+  struct Case {
+    const char* what;
+    double xa, ya, xe, ye;  // the second wall
+    bool same_place;
+  };
+  const Case cases[] = {
+      {"the same end points", 0, 0, 5, 0, true},
+      {"drawn the other way round", 5, 0, 0, 0, true},
+      {"0.5 mm off at both ends", 0.0005, -0.0005, 5.0005, 0.0005, true},
+      {"2 mm off at one end", 0, 0, 5.002, 0, false},
+      {"half of it (partial overlap)", 0, 0, 2.5, 0, false},
+      {"longer, over it", -1, 0, 6, 0, false},
+      {"parallel, 0.24 m beside it", 0, 0.24, 5, 0.24, false},
+      {"across it", 2.5, -2, 2.5, 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Delete_All_Objects();
+    Add_Wall(1, 0, 0, 5, 0);
+    Add_Wall(2, c.xa, c.ya, c.xe, c.ye);
+    const std::vector<Gleicher_Ort> pairs = Elemente_am_selben_Ort();
+    ASSERT_EQ(pairs.size(), c.same_place ? 1u : 0u);
+    if (c.same_place) {
+      EXPECT_EQ(pairs[0].erstes->Nummer, 1);
+      EXPECT_EQ(pairs[0].zweites->Nummer, 2);
+      EXPECT_EQ(Gleicher_Ort_Text(pairs[0]), "Wand 2 steht am selben Ort wie Wand 1");
+    }
+  }
+}
+
+// Columns at one point are a pair, a column on a wall's end is none, and
+// walls of length 0 are left to the length check. Of three walls on one
+// place the later two are each named with the first.
+TEST_F(ObjektTest, ColumnsOnOnePointAndThreeWallsOnOnePlace) {
+  Add_Column(7, 3, 4);
+  Add_Wall(8, 3, 4, 6, 4);
+  Add_Column(9, 3, 4);
+  Add_Wall(10, 1, 1, 1, 1);
+  Add_Wall(11, 1, 1, 1, 1);
+  std::vector<Gleicher_Ort> pairs = Elemente_am_selben_Ort();
+  ASSERT_EQ(pairs.size(), 1u);
+  EXPECT_EQ(Gleicher_Ort_Text(pairs[0]), "Stütze 9 steht am selben Ort wie Stütze 7");
+
+  Delete_All_Objects();
+  Add_Wall(3, 0, 9.88, 5, 9.88);
+  Add_Wall(4, 5, 9.88, 0, 9.88);
+  Add_Wall(5, 0, 9.88, 5, 9.88);
+  pairs = Elemente_am_selben_Ort();
+  ASSERT_EQ(pairs.size(), 2u);
+  EXPECT_EQ(Gleicher_Ort_Text(pairs[0]), "Wand 4 steht am selben Ort wie Wand 3");
+  EXPECT_EQ(Gleicher_Ort_Text(pairs[1]), "Wand 5 steht am selben Ort wie Wand 3");
+}

@@ -232,4 +232,57 @@ TEST_F(Component_Files_Run, AStaleLockIsTakenOverAndEveryEndRemovesTheLock) {
       << history;
 }
 
+// A folder in the place of the lock file HAUS1.LCK: the program ran
+// without a lock and said nothing, so a second copy ran too. Now the start
+// says what is wrong and what to do and asks; without an answer the run
+// ends as at every question, "no" ends it before anything of the component
+// is read or written, and "yes" edits it without a lock, noted in the
+// history.
+TEST_F(Component_Files_Run, ALockThatCannotBeReadIsReportedAndAskedAbout) {
+  Write_Bytes(Work("HAUS1.INP"), example_);
+  fs::create_directory(Work("HAUS1.LCK"));
+  const char* const question =
+      "QUESTION Nachfrage\n"
+      "| Die Sperrdatei HAUS1.LCK kann nicht gelesen werden:\n"
+      "| an ihrer Stelle steht ein Ordner.\n"
+      "| Entfernen Sie den Ordner HAUS1.LCK oder benennen Sie ihn um;\n"
+      "| die Sperrdatei legt das Programm selbst an.\n";
+
+  EXPECT_EQ(Run("click \"Ende\"\n"), 3);  // the script gives no answer
+  EXPECT_TRUE(Shown(question)) << transcript_;
+  EXPECT_TRUE(Shown("| Soll das Bauteil trotzdem ohne Sperre bearbeitet werden?\n")) << transcript_;
+  EXPECT_EQ(Run("answer no\n"), 1);
+  EXPECT_EQ(Questions(), 1) << transcript_;
+  EXPECT_TRUE(Read_Bytes(Work("HAUS1.INP")) == example_);
+  EXPECT_FALSE(fs::exists(Work("HAUS1.HIS")));
+
+  EXPECT_EQ(Run("answer yes\nclick \"Ende\"\n"), 0);
+  std::string history;  // code page 850 on disk
+  ASSERT_TRUE(kuvo::Read_Text_File(Work("HAUS1.HIS"), history));
+  EXPECT_NE(history.find("Bearbeitung ohne Sperre auf Wunsch des Benutzers: Die Sperrdatei HAUS1.LCK kann nicht "
+                         "gelesen werden: an ihrer Stelle steht ein Ordner."),
+            std::string::npos)
+      << history;
+  EXPECT_NE(history.find("Bearbeitung beendet"), std::string::npos) << history;
+  EXPECT_TRUE(fs::is_directory(Work("HAUS1.LCK")));
+}
+
+// A lock file that holds no process (empty: its copy was killed before it
+// wrote it; or garbage) is taken over, and the history says so instead of
+// "Prozess 0 auf ", a holder that never existed.
+TEST_F(Component_Files_Run, ALockNamingNobodyIsTakenOverAndTheHistorySaysSo) {
+  Write_Bytes(Work("HAUS1.INP"), example_);
+  Write_Bytes(Work("HAUS1.LCK"), "");
+  EXPECT_EQ(Run("click \"Ende\"\n"), 0);
+  EXPECT_EQ(Questions(), 0) << transcript_;
+  std::string history;
+  ASSERT_TRUE(kuvo::Read_Text_File(Work("HAUS1.HIS"), history));
+  EXPECT_NE(history.find("Sperre ohne lesbare Angaben übernommen (leer oder beschädigt, von keinem laufenden "
+                         "Programm gehalten)"),
+            std::string::npos)
+      << history;
+  EXPECT_EQ(history.find("Prozess 0"), std::string::npos) << history;
+  EXPECT_FALSE(fs::exists(Work("HAUS1.LCK")));
+}
+
 }  // namespace

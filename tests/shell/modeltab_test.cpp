@@ -108,16 +108,16 @@ TEST(ModelTree, PalettesAreTheListedColours) {
 class ZoneProgram : public kuvo_test::Model_Test {};
 
 TEST_F(ZoneProgram, MissingProgramIsReportedAndPathIsUnderExec) {
-  const std::string transcript = dir_ + "/transcript.txt";
   host::Reset_Host(1280, 1024);
-  host::Set_Transcript_File(transcript);
   setenv("JZT_EXEC", dir_.c_str(), 1);
   EXPECT_EQ(ZIMP_Program_Path(), dir_ + "/7R-ZIMP/ZIMP.EXE");
   Start_ZIMP();
-  host::Set_Transcript_File("");
-  const std::string text = kuvo_test::Read_Bytes(transcript);
-  EXPECT_NE(text.find("MESSAGE 7R-ZIMP ist nicht korrekt installiert"), std::string::npos) << text;
-  EXPECT_NE(text.find("| Die Anwendung kann nicht gestartet werden"), std::string::npos) << text;
+  ASSERT_EQ(kuvo_test::Messages().size(), 1u);
+  EXPECT_EQ(kuvo_test::Messages()[0].title, "Fehler");
+  EXPECT_EQ(kuvo_test::Messages()[0].lines,
+            (std::vector<std::string>{"Das Programm 7R-ZIMP (Wind- und Schneelastzonen) kann nicht gestartet werden:",
+                                      dir_ + "/7R-ZIMP/ZIMP.EXE", "Die Datei ist nicht vorhanden.",
+                                      "Bitte prüfen Sie die Installation."}));
   unsetenv("JZT_EXEC");
   EXPECT_EQ(ZIMP_Program_Path(), "");
 }

@@ -205,6 +205,24 @@ TEST_F(Plan_Test, LoadTemplateThroughTheConverter) {
   unsetenv("JZT_EXEC");
 }
 
+// Without the converter the load failed without a word; now the converter
+// is named with the path looked for, and no template is made.
+TEST_F(Plan_Test, AConverterThatCannotBeStartedIsNamed) {
+  const std::string exec = dir_ + "/exec";
+  setenv("JZT_EXEC", exec.c_str(), 1);
+  Set_Project_Component(dir_ + "/HAUS1");
+  kuvo_test::Messages().clear();
+  EXPECT_EQ(Load_DXF_Sample(), 0);
+  unsetenv("JZT_EXEC");
+  EXPECT_TRUE(DXF_Sample_List().empty());
+  ASSERT_EQ(kuvo_test::Messages().size(), 1u);
+  EXPECT_EQ(kuvo_test::Messages()[0].title, "Fehler");
+  EXPECT_EQ(kuvo_test::Messages()[0].lines,
+            (std::vector<std::string>{"Das Programm SKRIB (DXF-Konverter) kann nicht gestartet werden:",
+                                      exec + "/7R-KUVO/SKRIB.EXE", "Die Datei ist nicht vorhanden.",
+                                      "Bitte prüfen Sie die Installation."}));
+}
+
 }  // namespace
 
 namespace {

@@ -463,10 +463,16 @@ class Project_Fuzz_Test : public ::testing::Test {
                            Has_Non_Finite_Number(first)) ||
                           refused_again());
     if (carried) ++tally.carried;
-    EXPECT_TRUE(carried || Get_Project_Read_Problems().empty())
+    // Two elements that the damage put on one place stay in the save until
+    // the user moves or deletes one: the save reads back with that finding
+    // alone, named again.
+    bool same_place = !Get_Project_Read_Problems().empty() && !Elemente_am_selben_Ort().empty();
+    for (const std::string& p : Get_Project_Read_Problems())
+      if (p.find(" steht am selben Ort wie ") == std::string::npos) same_place = false;
+    EXPECT_TRUE(carried || same_place || Get_Project_Read_Problems().empty())
         << what << ": the program's own save is not read back cleanly: "
         << Get_Project_Read_Problems().front();
-    if (!carried) {
+    if (!carried && !same_place) {
       EXPECT_EQ(Get_Project_Read_State(), Project_Read_State::Complete) << what;
     }
     EXPECT_EQ(Get_Objekt_Count(), count) << what;

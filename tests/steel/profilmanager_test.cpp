@@ -7,7 +7,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "common/usermsg.h"
 #include "host/env.h"
 #include "host/velkwin.h"
 #include "profil_fixture.h"
@@ -75,6 +77,30 @@ TEST_F(Profilmanager_Test, LateAnswerIsWaitedFor) {
   ASSERT_NE(answer, nullptr);
   EXPECT_STREQ(answer, "HEA 240");
   EXPECT_FALSE(std::filesystem::exists(temp_ / "PROFIL"));
+}
+
+// Neither manager installed: the start of the older program failed without
+// a word and the wait found no answer. Now the manager is named with the
+// path looked for, and nothing is chosen.
+std::vector<std::string>& Manager_Messages() {
+  static std::vector<std::string> m;
+  return m;
+}
+bool Take_Manager_Message(const std::string& title, const std::vector<std::string>& lines, bool) {
+  Manager_Messages().push_back(title);
+  Manager_Messages().insert(Manager_Messages().end(), lines.begin(), lines.end());
+  return false;
+}
+
+TEST_F(Profilmanager_Test, AManagerThatCannotBeStartedIsNamed) {
+  Manager_Messages().clear();
+  Set_User_Message_Hook(&Take_Manager_Message);
+  EXPECT_EQ(manager_.Run(1), nullptr);
+  Set_User_Message_Hook(nullptr);
+  EXPECT_EQ(Manager_Messages(),
+            (std::vector<std::string>{"Fehler", "Das Programm Profilmanager kann nicht gestartet werden:",
+                                      (exec_ / "PROFILE").string(), "Die Datei ist nicht vorhanden.",
+                                      "Bitte prüfen Sie die Installation."}));
 }
 
 TEST_F(Profilmanager_Test, OlderProgramGetsTransferOnly) {

@@ -2,12 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <unistd.h>
+#include <filesystem>
+#include <cstring>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "steel_sonder_fixture.h"
+#include "steel/profil.h"
 #include "steel_text.h"
 #include "walltypes/steel/qlist_umriss.h"
 #include "walltypes/steel/stahl.h"
@@ -169,6 +174,128 @@ TEST_F(SteelFotoImportTest, ImportedColumnIsWrittenByItsOutlineRings) {
   const std::string b = Szene([&](FILE* f) { Write_Stahlverband_Foto(f, v, 0.0, 0.0, 4.0, 0.0, 2.8); });
   EXPECT_EQ(Anzahl(b, "4 1 1\n"), 12 + 2 * 12 + 2 * 32);
   EXPECT_EQ(Anzahl(b, "4 1 0\n"), 2 * 6);
+}
+
+// A profile catalogue of three records in a DATA folder of the test: the
+// elliptical hollow section EHS 200 × 100 × 8 (letter E: h 20, b 10, t 0.8
+// cm), the flat bar FL 100 × 10 (F: t 1, b 10 cm) and the round bar RD 30
+// (O: d 3 cm). Records of 200 bytes sorted by name: type code << 4 | key 0,
+// name lengths, series, flags, 39 name bytes (each (byte XOR 0x5A) + 1 for
+// key 0), 39 little-endian floats.
+class SteelFotoKatalogTest : public SteelFotoTest {
+ protected:
+  void SetUp() override {
+    SteelFotoTest::SetUp();
+    dir_ = std::filesystem::temp_directory_path() / ("kuvo_katalog_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+    std::string bytes;
+    Satz(bytes, 7, "EHS200X100X8", 70, {20.0f, 10.0f, 0.8f, 0.8f});
+    Satz(bytes, 8, "FL100X10", 50, {1.0f, 10.0f, 1.0f, 1.0f});
+    Satz(bytes, 9, "RD30", 57, {3.0f, 3.0f});
+    std::FILE* f = std::fopen((dir_ / "ProfilData.bin").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    setenv("JZT_DATA", dir_.c_str(), 1);
+    Get_Stahl_Profile().Vergessen();
+  }
+  void TearDown() override {
+    unsetenv("JZT_DATA");
+    Get_Stahl_Profile().Vergessen();
+    std::filesystem::remove_all(dir_);
+  }
+  static void Satz(std::string& out, int type_code, const std::string& name, int series,
+                   std::vector<float> values) {
+    std::string r;
+    r += static_cast<char>(type_code << 4);
+    r += static_cast<char>(name.size());
+    r += '\0';
+    r += static_cast<char>(series);
+    r += '\0';
+    for (std::size_t i = 0; i < 39; ++i)
+      r += i < name.size() ? static_cast<char>(((static_cast<unsigned char>(name[i]) ^ 0x5A) + 1) & 0xFF) : '\0';
+    values.resize(39, 0.0f);
+    for (float v : values) {
+      unsigned char b[4];
+      std::memcpy(b, &v, 4);  // little-endian on the machines the tests run on
+      r.append(reinterpret_cast<const char*>(b), 4);
+    }
+    out += r;
+  }
+  // A steel column of the catalogue profile at (1, 2), 3 m high.
+  std::string Stuetze(const char* name) {
+    Stahl_Daten d;
+    d.Stiel_Profil = Add_QList_Standard(name, 0, 1, 1, 1, 1, 1, 1, 1);
+    return Szene([&](FILE* f) { Write_Stahlstuetze_Foto(f, d, 1.0, 2.0, 3.0); });
+  }
+  std::filesystem::path dir_;
+};
+
+// How far the corners of a scene reach from the column's axis at (1, 2),
+// in x and y (m), and whether there are corners at the foot and the top.
+struct Reichweite {
+  double x = 0, y = 0;
+  bool fuss = false, kopf = false;
+};
+Reichweite Reichweite_von(const std::vector<Ecke>& e) {
+  Reichweite r;
+  for (const Ecke& c : e) {
+    r.x = std::max(r.x, std::fabs(c.x - 1.0));
+    r.y = std::max(r.y, std::fabs(c.y - 2.0));
+    r.fuss = r.fuss || std::fabs(c.z) < 1e-9;
+    r.kopf = r.kopf || std::fabs(c.z - 3.0) < 1e-9;
+  }
+  return r;
+}
+
+// Flat bars, round bars and elliptical sections have no outline of the
+// list's own (their list type is 0), and a column of them wrote nothing to
+// the scene. Each is now drawn by its catalogue outline, its extent half
+// the section's width along x and half its height along y:
+//   FL 100 × 10: b/2 = 0.050 m, t/2 = 0.005 m, four side faces;
+//   RD 30: d/2 = 0.015 m both ways, a circle of 24 side faces whose corners
+//     carry the radial normal (the corner at (1.015, 2) the normal (1, 0, 0));
+//   EHS 200 × 100 × 8: b/2 = 0.050 m, h/2 = 0.100 m, four arcs of the
+//     outline and four of the hole.
+TEST_F(SteelFotoKatalogTest, AColumnOfEveryCatalogueShapeWritesItsOutline) {
+  struct Fall {
+    const char* name;
+    double x, y;
+    int faces;  // side faces, 0: not counted (arcs)
+  };
+  for (const Fall& c : {Fall{"FL100X10", 0.050, 0.005, 4}, Fall{"RD30", 0.015, 0.015, 24},
+                        Fall{"EHS200X100X8", 0.050, 0.100, 0}}) {
+    SCOPED_TRACE(c.name);
+    const std::string s = Stuetze(c.name);
+    ASSERT_FALSE(s.empty());
+    const Reichweite r = Reichweite_von(Ecken(s));
+    EXPECT_NEAR(r.x, c.x, 2e-4);
+    EXPECT_NEAR(r.y, c.y, 2e-4);
+    EXPECT_TRUE(r.fuss);
+    EXPECT_TRUE(r.kopf);
+    if (c.faces > 0) {
+      EXPECT_EQ(Anzahl(s, "4 1 1\n"), c.faces);
+    }
+  }
+  EXPECT_NE(Stuetze("RD30").find(" 0 1.01500 2.00000 0.00000 1.00000 0.00000 0.00000\n"), std::string::npos);
+  // The hole of the elliptical section: its inner arcs reach
+  // b/2 - t = 0.042 m and h/2 - t = 0.092 m.
+  bool innen_x = false, innen_y = false;
+  for (const Ecke& c : Ecken(Stuetze("EHS200X100X8"))) {
+    innen_x = innen_x || (std::fabs(std::fabs(c.x - 1.0) - 0.042) < 2e-4 && std::fabs(c.y - 2.0) < 0.01);
+    innen_y = innen_y || (std::fabs(std::fabs(c.y - 2.0) - 0.092) < 2e-4 && std::fabs(c.x - 1.0) < 0.01);
+  }
+  EXPECT_TRUE(innen_x);
+  EXPECT_TRUE(innen_y);
+
+  // A bracing's posts and beam go the same way: posts RD 30 (24 faces
+  // each), beam FL 100 × 10 (4), and the two round-bar diagonals of the
+  // default record (32 each): 2 · 24 + 4 + 2 · 32 = 116 side faces.
+  Stahl_Daten v;
+  v.Stiel_Profil = Add_QList_Standard("RD30", 0, 1, 1, 1, 1, 1, 1, 1);
+  v.Riegel_Profil = Add_QList_Standard("FL100X10", 0, 1, 1, 1, 1, 1, 1, 1);
+  const std::string b = Szene([&](FILE* f) { Write_Stahlverband_Foto(f, v, 0.0, 0.0, 4.0, 0.0, 2.8); });
+  EXPECT_EQ(Anzahl(b, "4 1 1\n"), 116);
 }
 
 }  // namespace

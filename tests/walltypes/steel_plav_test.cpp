@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "host/env.h"
 #include "model/undo.h"
 #include "steel_sonder_fixture.h"
 
@@ -28,8 +29,11 @@ std::string Zeilen(const std::vector<std::string>& lines) {
 TEST_F(PLAV_Austausch, MissingProgramIsAnInstallationError) {
   EXPECT_EQ(Run_PLAV(1, nullptr), nullptr);
   ASSERT_EQ(test::Meldungen().size(), 1u);
-  EXPECT_EQ(test::Meldungen()[0].title, "Installationsfehler");
-  EXPECT_EQ(Zeilen(test::Meldungen()[0].lines), "Das Programm 7R-PLAV\nist nicht verfügbar.\n");
+  EXPECT_EQ(test::Meldungen()[0].title, "Fehler");
+  EXPECT_EQ(Zeilen(test::Meldungen()[0].lines),
+            "Das Programm 7R-PLAV (Querschnittsprogramm) kann nicht gestartet werden:\n" +
+                Native_Path(std::string(JZTGetEnv_("EXEC")) + "\\7R-PLAV\\P.EXE") +
+                "\nDie Datei ist nicht vorhanden.\nBitte prüfen Sie die Installation.\n");
   EXPECT_EQ(Import_QList_PLAV_Profil(0), 0);
   EXPECT_EQ(Get_QList_Count(), 1);
   EXPECT_EQ(Count_Sonderquerschnitte(), 0);

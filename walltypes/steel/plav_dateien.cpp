@@ -7,6 +7,7 @@
 
 #include "common/cp850.h"
 #include "common/kfile.h"
+#include "common/tool_start.h"
 #include "common/usermsg.h"
 #include "host/env.h"
 #include "host/velkwin.h"
@@ -19,6 +20,8 @@ namespace kuvo {
 namespace {
 
 constexpr const char* kKXQ_Kopf = "KASPO-PLAV-ConversionFile V.1";
+// The cross-section program as the user knows it.
+constexpr const char* kPLAV_Name = "7R-PLAV (Querschnittsprogramm)";
 
 FILE*& Querschnittsdatei() {
   static FILE* file = nullptr;
@@ -235,10 +238,9 @@ bool Read_XPRT_File(Sonderquerschnitt_Import* rec) {
 Sonderquerschnitt_Import* Run_PLAV(int mode, Sonderquerschnitt_Import* rec) {
   const char* exec = JZTGetEnv_("EXEC");
   const std::string program = std::string(exec != nullptr ? exec : "") + "\\7R-PLAV\\P.EXE";
-  if (exec == nullptr || !Existiert(program)) {
-    Show_User_Message("Installationsfehler", {"Das Programm 7R-PLAV", "ist nicht verfügbar."});
-    return nullptr;
-  }
+  // The program belongs to the host's installation: one that cannot be
+  // started is named with the path it was looked for at.
+  if (!Tool_Startable(kPLAV_Name, program)) return nullptr;
   const std::string answer = XPRT_File_Path();
   Entferne(answer);
   if (rec != nullptr && !rec->text.empty() && (rec->kind & mode) != 0 && !Write_Text_File(answer, rec->text)) {
@@ -255,7 +257,7 @@ Sonderquerschnitt_Import* Run_PLAV(int mode, Sonderquerschnitt_Import* rec) {
   std::snprintf(mode_text, sizeof mode_text, "%d", mode);
   const std::string answer_native = Native_Path(answer);
   const char* const argv[] = {program.c_str(), mode_text, answer_native.c_str(), "7R-KUVO", "1", nullptr};
-  JZTSpawnv_(0, program.c_str(), argv);
+  Start_Tool(kPLAV_Name, 0, program, argv);
   Quit_Message_();
   if (!Existiert(answer)) return rec;  // PLAV gave nothing
 

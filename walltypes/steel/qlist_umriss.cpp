@@ -332,19 +332,31 @@ int Get_QList_Outline_EdgeNormal(int index, int ring, int segment, double N[3]) 
   return 1;
 }
 
-void Write_QList_Foto(FILE* scene, int index, int colour, const double* A, const double* B, const double* M) {
+int Write_QList_Foto(FILE* scene, int index, int colour, const double* A, const double* B, const double* M) {
   const int kind = Get_QList_Kind(index, nullptr);
-  if (kind == 2) {
-    Write_Sonderquerschnitt_Foto(scene, Get_QList_Sonderquerschnitt(index), colour, 1, A, B, M);
-    return;
-  }
-  if (kind != 1) return;
+  if (kind == 2) return Write_Sonderquerschnitt_Foto(scene, Get_QList_Sonderquerschnitt(index), colour, 1, A, B, M);
+  if (kind != 1) return 0;
   const NewProfilData* record = Find_NewProfilData(Get_Stahl_Profile(), Get_QList_Name(index));
-  Sonderquerschnitt* outline = record != nullptr ? Create_Profil_Sonderquerschnitt(record) : nullptr;
-  if (outline == nullptr) return;  // no catalogue outline: nothing is drawn
+  return Write_Katalog_Profil_Foto(scene, record, colour, A, B, M);
+}
+
+int Write_Katalog_Profil_Foto(FILE* scene, const NewProfilData* record, int colour, const double* A, const double* B,
+                              const double* M) {
+  if (record == nullptr) return 0;
   Overall_Outline umriss;
+  if (record->type_letter == 'O') {
+    // A round bar: the circle of its diameter, with the normals of a round
+    // surface.
+    if (!(record->values[0] > 0.0f)) return 0;
+    Create_Circle_Outline(record->values[0], 0, umriss);
+    Write_Foto_Querschnitt(nullptr, umriss, scene, colour, 1, A, B, M, true);
+    return 1;
+  }
+  Sonderquerschnitt* outline = Create_Profil_Sonderquerschnitt(record);
+  if (outline == nullptr) return 0;  // no catalogue outline: nothing is drawn
   Write_Foto_Querschnitt(outline, umriss, scene, colour, 1, A, B, M);
   Free_Sonderquerschnitt(outline);
+  return 1;
 }
 
 }  // namespace kuvo

@@ -16,6 +16,7 @@
 namespace kuvo {
 
 struct Sonderquerschnitt_Import;
+struct NewProfilData;
 
 // shape 1 round bar of diameter d, 2 flat bar h × b (cm); 0 none.
 void Set_Foto_Ersatzstab(int shape, double d_cm, double h_cm, double b_cm);
@@ -27,10 +28,15 @@ int Get_QList_Outline_PointCount(int index, int ring);
 int Get_QList_Outline_Point(int index, int ring, int point, int* flag, double P[3], double N[3]);
 int Get_QList_Outline_EdgeNormal(int index, int ring, int segment, double N[3]);
 
-// The member from A to B (m) with the axes M (three unit vectors) into the
-// scene file through the outline library: a catalogue profile by its
-// catalogue outline, an imported section by its outline object.
-void Write_QList_Foto(FILE* scene, int index, int colour, const double* A, const double* B, const double* M);
+// The member from A to B (m) with the axes M (three unit vectors, column
+// by column) into the scene file through the outline library: a catalogue
+// profile by its catalogue outline (a round bar as a circle), an imported
+// section by its outline object. Answers 0 when nothing was written: an
+// index outside the list, or a profile the catalogue does not hold.
+int Write_QList_Foto(FILE* scene, int index, int colour, const double* A, const double* B, const double* M);
+// The same for a catalogue record (null: nothing, 0).
+int Write_Katalog_Profil_Foto(FILE* scene, const NewProfilData* record, int colour, const double* A, const double* B,
+                              const double* M);
 
 // The cached lines of one imported thin-walled section: the number of
 // lines (0 for null, a thick-walled section, or missing blocks).

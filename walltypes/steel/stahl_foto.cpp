@@ -123,6 +123,20 @@ Foto_Achsen Diagonal_Achsen(Vek P1, Vek P2) {
   return A;
 }
 
+// A column, post or beam of list entry `index` from P1 to P2: a catalogue
+// profile by its catalogue outline through Write_QList_Foto, which draws
+// every catalogue shape (flat bars, round bars as circles, elliptical
+// sections, ...); an imported section, and a profile the catalogue does not
+// hold, by the outline rings of the list entry.
+void Write_Profil_Stab(FILE* f, int index, Vek P1, Vek P2, const Foto_Achsen& A) {
+  if (Get_QList_Kind(index, nullptr) == 1) {
+    const double a[3] = {P1.x, P1.y, P1.z}, b[3] = {P2.x, P2.y, P2.z};
+    const double M[9] = {A.a1.x, A.a1.y, A.a1.z, A.a2.x, A.a2.y, A.a2.z, A.a3.x, A.a3.y, A.a3.z};
+    if (Write_QList_Foto(f, index, 1, a, b, M) != 0) return;
+  }
+  Write_Stahl_Stab_Foto(f, index, P1, P2, A);
+}
+
 }  // namespace
 
 Foto_Vektor Transform_Foto_Punkt(Foto_Vektor origin, const Foto_Achsen& A, const double L[3]) {
@@ -157,7 +171,7 @@ int Set_Stahl_Diagonal_Foto(const Stahl_Daten& r) {
 void Write_Stahlstuetze_Foto(FILE* f, const Stahl_Daten& r, double x, double y, double height) {
   if (f == nullptr) return;
   const Foto_Achsen A{{0, 0, 1}, {1, 0, 0}, {0, 1, 0}};
-  Write_Stahl_Stab_Foto(f, r.Stiel_Profil, {x, y, 0.0}, {x, y, height}, A);
+  Write_Profil_Stab(f, r.Stiel_Profil, {x, y, 0.0}, {x, y, height}, A);
 }
 
 void Write_Stahlverband_Foto(FILE* f, const Stahl_Daten& r, double x1, double y1, double x2, double y2, double z) {
@@ -172,12 +186,12 @@ void Write_Stahlverband_Foto(FILE* f, const Stahl_Daten& r, double x1, double y1
   Get_QList_Abmessungen(r.Riegel_Profil, nullptr, &h_b, nullptr, nullptr, nullptr);
   const Vek foot{0, 0, z - H};
   // Beam along the wall at the foot of the frame's height.
-  Write_Stahl_Stab_Foto(f, r.Riegel_Profil, a + foot, e + foot, Foto_Achsen{d, n, up});
+  Write_Profil_Stab(f, r.Riegel_Profil, a + foot, e + foot, Foto_Achsen{d, n, up});
   // Posts, half their section inside the ends.
   const Vek p1 = a + 0.005 * h_p * d, p2 = e - 0.005 * h_p * d;
   const Vek bottom{0, 0, z - H + 0.005 * h_b}, top{0, 0, z};
-  Write_Stahl_Stab_Foto(f, r.Stiel_Profil, p1 + bottom, p1 + top, Foto_Achsen{up, n, d});
-  Write_Stahl_Stab_Foto(f, r.Stiel_Profil, p2 + bottom, p2 + top, Foto_Achsen{up, n, d});
+  Write_Profil_Stab(f, r.Stiel_Profil, p1 + bottom, p1 + top, Foto_Achsen{up, n, d});
+  Write_Profil_Stab(f, r.Stiel_Profil, p2 + bottom, p2 + top, Foto_Achsen{up, n, d});
   // Diagonals: the first stops 0.1 m below the top, the second reaches it.
   const Vek q1 = a + 0.01 * h_p * d, q2 = e - 0.01 * h_p * d;
   const int diagonal = Set_Stahl_Diagonal_Foto(r);

@@ -35,7 +35,10 @@ void Write_Stahl_Stab_Foto(FILE* file, int index, Foto_Vektor P1, Foto_Vektor P2
 int Set_Stahl_Diagonal_Foto(const Stahl_Daten& rec);
 
 // Column of `Stiel_Profil` from (x, y, 0) to (x, y, height); its section
-// axes are the global x and y axes.
+// axes are the global x and y axes. Columns, posts and beams of catalogue
+// profiles are drawn by their catalogue outline (Write_QList_Foto);
+// imported sections and profiles the catalogue does not hold by the outline
+// rings of the list entry, as the diagonals are.
 void Write_Stahlstuetze_Foto(FILE* file, const Stahl_Daten& rec, double x, double y, double height);
 // Bracing between its plan end points, z the top (storey height): beam,
 // two posts and the two diagonals.
