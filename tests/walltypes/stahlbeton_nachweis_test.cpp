@@ -154,7 +154,10 @@ TEST_F(Stahlbeton_Nachweis, AnchorReinforcement) {
   EXPECT_NEAR(Anker_Bewehrung_cm2(112.5, 500.0, 1.15), 2.5875, 1e-9);
   EXPECT_NEAR(Anker_Bewehrung_cm2(112.5, 500.0, 1.0), 2.25, 1e-12);
   EXPECT_DOUBLE_EQ(Anker_Bewehrung_cm2(0.1, 500.0, 1.15), 0.0);
-  EXPECT_DOUBLE_EQ(Anker_Bewehrung_cm2(112.5, 0.0, 1.15), 0.0);
+  // Without a yield strength or partial factor the steel to anchor Z is
+  // not known: -1.0, never 0 cm² (which would read "nothing to anchor").
+  EXPECT_DOUBLE_EQ(Anker_Bewehrung_cm2(112.5, 0.0, 1.15), -1.0);
+  EXPECT_DOUBLE_EQ(Anker_Bewehrung_cm2(112.5, 500.0, 0.0), -1.0);
   const Stahlbeton_Daten rec = Stahlbeton_Record();  // steel position 2: B500
   EXPECT_NEAR(Calc_Anker_Bewehrung(rec, 112.5, 0, kuvo_test::Test_Kontext()), 2.5875, 1e-9);
   EXPECT_NEAR(Calc_Anker_Bewehrung(rec, 112.5, 1, kuvo_test::Test_Kontext()), 2.25, 1e-12);

@@ -12,8 +12,12 @@ namespace kuvo {
 namespace {
 
 // A member check that could not be made marks the result failed for the
-// whole calculation.
+// whole calculation; its answer is -1.0.
 double Ausnutzung_oder_Fehler(double U, Objekt_Result& result) {
+  if (U == kStahl_Keine_Festigkeit) {
+    result.Zustand = kStahl_Fehler_Festigkeit;
+    return -1.0;
+  }
   if (U == -1.0) result.Zustand = kStahl_Fehler_Nachweis;
   return U;
 }
@@ -238,6 +242,7 @@ const char* Get_Stahl_Fehlertext(int32_t error) {
       return "nicht nachgewiesen: Querschnitt fehlt oder Querschnittsnachweis nicht möglich";
     case kStahl_Fehler_EC3: return "keine Teilsicherheitsbeiwerte (EC3) vorhanden";
     case kStahl_Fehler_Profil: return "nicht nachgewiesen: Profil nicht im Profilkatalog gefunden";
+    case kStahl_Fehler_Festigkeit: return "nicht nachgewiesen: Bemessungsfestigkeit f_y,d nicht größer als 0";
     default: return "Fehler im Stahlnachweis";
   }
 }

@@ -7,6 +7,7 @@
 #include "common/viewarea.h"
 #include "host/velkwin.h"
 #include "walltypes/timber/holz_nachweis.h"
+#include "walltypes/widerstand.h"
 
 namespace kuvo {
 
@@ -23,9 +24,9 @@ void Zeile(std::vector<Holz_Panel_Zeile>& z, const char* text, double eta) {
   z.push_back({text, kErste_Zeile + kZeilenabstand * static_cast<int>(z.size()), eta});
 }
 
-void Draw_Fehler(int x, int y, int code, int black) {
+void Draw_Fehler(int x, int y, const std::string& text, int black) {
   pxText_(x + 5, y + 40, "Fehler!", -1);
-  Add_Wrapped_Text_to_Area(0, x + 5, y + 70, x + 305, y + 500, kPanel_Font, black, Get_Holz_Fehlermeldung(code).c_str(), 18);
+  Add_Wrapped_Text_to_Area(0, x + 5, y + 70, x + 305, y + 500, kPanel_Font, black, text.c_str(), 18);
 }
 
 // A card of the result tab: the record's error state, or its lines drawn by
@@ -36,7 +37,7 @@ void Draw_Karte(int x, int y, const Holz_Daten* d, const R* r, Inhalt inhalt) {
   const int black = Nearest_RGB_Color_(0, 0, 0);
   Pop_RFont_(kPanel_Font);
   pxFgc_(black);
-  if (r->Zustand != 0) Draw_Fehler(x, y, r->Zustand, black);
+  if (r->Zustand != 0) Draw_Fehler(x, y, Get_Holz_Panel_Fehlertext(*r), black);
   else inhalt();
   Push_RFont_();
 }
@@ -49,6 +50,12 @@ void Draw_Zeilen(int x, int y, const std::vector<Holz_Panel_Zeile>& zeilen) {
 }
 
 }  // namespace
+
+std::string Get_Holz_Panel_Fehlertext(const Objekt_Result& r) {
+  const std::string gruende = dynamic_cast<const Holzstuetze_Result*>(&r) != nullptr ? Get_Holzstuetze_Grund(&r)
+                                                                                      : Get_Holztafel_Gruende(&r);
+  return r.Zustand == kHolz_Nicht_nachgewiesen ? Nicht_nachgewiesen_Text(gruende) : gruende;
+}
 
 std::vector<Holz_Panel_Zeile> Get_Holztafel_Panel_Zeilen(const Holztafel_Result& r) {
   std::vector<Holz_Panel_Zeile> z;
