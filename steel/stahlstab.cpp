@@ -174,9 +174,6 @@ std::int32_t Check_Stahlstab(Profil_Bibliothek& library, DWQB_Modell& dwqb, cons
   R[2] = tau;
   R[3] = sigma_v;
   flags |= kErg_Spannungen;
-  // A design strength that carries nothing gives no utilisation: the
-  // ratios below would read 0 (a stress over a strength of 0) or less.
-  if (!(std::isfinite(sigma_Rd) && sigma_Rd > 0.0)) return answer(flags | kErg_Keine_Festigkeit);
 
   // Partial internal forces method.
   double U_pl = 0.0;

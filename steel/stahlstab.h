@@ -46,9 +46,6 @@ enum : std::int32_t {
   kErg_Klassifizierung = 0x1000,  // R7, R8
   kErg_Bemessung = 0x2000,      // R5
   kErg_Grenzmoment = 0x4000,    // R6
-  // The design strength f_y/γM is 0, below 0 or not a number: no
-  // utilisation is formed (kErg_Ausnutzung stays off).
-  kErg_Keine_Festigkeit = 0x20000,
   kErg_TSV_Versagt = 0x11008000,
   kErg_Kein_Querschnitt = 0x1f008000,
 };

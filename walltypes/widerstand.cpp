@@ -35,4 +35,19 @@ void Grund_merken(std::string& grund, const std::string& neu) {
   if (grund.empty()) grund = neu;
 }
 
+std::string Gruende_verbunden(const std::string* erster, const std::string* ende) {
+  std::string text;
+  for (const std::string* g = erster; g != ende; ++g) {
+    if (g->empty()) continue;
+    if (!text.empty()) text += "; ";
+    text += *g;
+  }
+  return text;
+}
+
+std::string Als_Grund(std::string meldung) {
+  while (!meldung.empty() && (meldung.back() == ' ' || meldung.back() == '\n')) meldung.pop_back();
+  return meldung;
+}
+
 }  // namespace kuvo

@@ -44,4 +44,12 @@ std::string Nicht_nachgewiesen_Text(const std::string& grund);
 // Keeps the first reason of a check: `grund` takes `neu` while it is empty.
 void Grund_merken(std::string& grund, const std::string& neu);
 
+// The reasons of the checks of one element [erster, ende) joined by "; ",
+// the empty ones left out.
+std::string Gruende_verbunden(const std::string* erster, const std::string* ende);
+
+// An error message taken as a reason: without the blanks and line feeds at
+// its end.
+std::string Als_Grund(std::string meldung);
+
 }  // namespace kuvo

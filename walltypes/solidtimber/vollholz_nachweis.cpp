@@ -1,6 +1,7 @@
 // Solid timber walls: the check driver of one load set and the minimum
 // support forces at the wall ends.
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -162,22 +163,14 @@ std::string Get_Vollholz_Grund(const Objekt_Result* r, Vollholz_Pruefung p) {
   if (w == nullptr || w->Zustand == 0 || p < 0 || p >= kVH_Anzahl) return std::string();
   if (w->Zustand == kVollholz_Nicht_nachgewiesen) return w->Grund[p];
   if (w->Zustand == kVollholz_Eingabefehler) return w->Eingabefehler;
-  std::string text = timber::Get_VM_Fehlermeldung(w->Zustand);
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
+  return Als_Grund(timber::Get_VM_Fehlermeldung(w->Zustand));
 }
 
 std::string Get_Vollholz_Gruende(const Objekt_Result* r) {
   const auto* w = dynamic_cast<const Vollholzwand_Result*>(r);
   if (w == nullptr || w->Zustand == 0) return std::string();
   if (w->Zustand != kVollholz_Nicht_nachgewiesen) return Get_Vollholz_Grund(r, kVH_BSPH_Normalspannung);
-  std::string text;
-  for (const std::string& g : w->Grund) {
-    if (g.empty()) continue;
-    if (!text.empty()) text += "; ";
-    text += g;
-  }
-  return text;
+  return Gruende_verbunden(std::begin(w->Grund), std::end(w->Grund));
 }
 
 // Support forces of a wall on two supports under a trapezoidal line load

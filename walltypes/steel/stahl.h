@@ -243,11 +243,9 @@ Stahl_Stab_Memo_Zaehler Get_Stahl_Stab_Memo_Zaehler();
 // Utilisation of the current section under N (kN, tension positive), M
 // (kNm) and Q (kN): -1.0 when the check could not be made, also when no
 // section is current (kStahl_Kein_Stab), so that the member is shown as not
-// proved and never with a made-up utilisation; kStahl_Keine_Festigkeit when
-// the design strength f_y/γM of the section's grade is not above 0.
+// proved and never with a made-up utilisation.
 double Get_Stahl_Ausnutzung(double N_kN, double M_kNm, double Q_kN);
 constexpr double kStahl_Kein_Stab = -1.0;
-constexpr double kStahl_Keine_Festigkeit = -2.0;
 // The open section file of the imported sections for the checks (or null).
 void Set_Stahl_Querschnittsdatei(FILE* file);
 

@@ -217,7 +217,6 @@ double Get_Stahl_Ausnutzung(double N, double M, double Q) {
   const int32_t flags = Check_Stahlstab(Get_Stahl_Profile(), *st.abschnitt, &norm, N, 0.0, Q, 0.0, M, 0.0, 0.0, 0.0,
                                         &st.record, st.record.key, &st.record.profil, o.gamma_M, out, 0, 1,
                                         Querschnittsdatei(), nullptr);
-  if ((flags & kErg_Keine_Festigkeit) != 0) return kStahl_Keine_Festigkeit;
   if ((flags & kErg_Ausnutzung) == 0) return -1.0;
   return U;
 }

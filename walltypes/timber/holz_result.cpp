@@ -2,18 +2,17 @@
 // result that is not valid.
 #include "walltypes/timber/holz_result.h"
 
+#include <iterator>
+
 #include "walltypes/timber/holz_nachweis.h"
+#include "walltypes/widerstand.h"
 
 namespace kuvo {
 
 namespace {
 
-// An error's text as a reason: without the blanks some texts end with.
-std::string Fehler_als_Grund(int code) {
-  std::string text = Get_Holz_Fehlermeldung(code);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\n')) text.pop_back();
-  return text;
-}
+// An error's text as a reason (some texts end with a blank).
+std::string Fehler_als_Grund(int code) { return Als_Grund(Get_Holz_Fehlermeldung(code)); }
 
 }  // namespace
 
@@ -36,13 +35,7 @@ std::string Get_Holztafel_Gruende(const Objekt_Result* r) {
   const auto* w = dynamic_cast<const Holztafel_Result*>(r);
   if (w == nullptr || w->Zustand == 0) return std::string();
   if (w->Zustand != kHolz_Nicht_nachgewiesen) return Fehler_als_Grund(w->Zustand);
-  std::string text;
-  for (const std::string& g : w->Grund) {
-    if (g.empty()) continue;
-    if (!text.empty()) text += "; ";
-    text += g;
-  }
-  return text;
+  return Gruende_verbunden(std::begin(w->Grund), std::end(w->Grund));
 }
 
 std::string Get_Holzstuetze_Grund(const Objekt_Result* r) {
