@@ -7,9 +7,12 @@
 #include <string>
 
 #include "codes/ec5.h"
+#include "common/viewarea.h"
+#include "host/velkwin.h"
 #include "codes/nad.h"
 #include "model/project.h"
 #include "timber/holzgueten.h"
+#include "tests/walltypes/view_area_fixture.h"
 #include "walltypes/check_context.h"
 #include "walltypes/timber/holz_nachweis.h"
 #include "walltypes/timber/holz_panel.h"
@@ -688,6 +691,38 @@ TEST_F(HolzNachweis, ColumnWithoutStrengthIsNotProved) {
 }
 
 // ---- Panels ---------------------------------------------------------------------
+
+using HolzPanelFrame = kuvo_test::View_Area_Test;
+
+// The card of a wall without valid result draws "Fehler!" and its message
+// into the frame, word-wrapped below it (before: the message went as text
+// items into view area 0, which the result page does not show, one more
+// set with every redraw). The message here: "nicht nachgewiesen: " and a
+// reason, wider than the card (300 pixels), so two lines 18 pixels apart.
+TEST_F(HolzPanelFrame, ErrorMessageIsDrawnIntoTheCard) {
+  Holz_Daten d;
+  Holztafel_Result r;
+  r.Zustand = kHolz_Nicht_nachgewiesen;
+  r.Grund[kHT_Scheibe] = "Schubfestigkeit der Beplankung hinten f_v,d = 0";
+  const std::size_t items = View_Area_Record(0)->items.size();
+  const auto dunkel = [](int x0, int x1, int y0, int y1) {
+    int n = 0;
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x)
+        if ((kuvo::host::Frame_Pixel(x, y) & 0xFFFFFF) == 0) ++n;
+    return n;
+  };
+  const int x = 600, y = 400;
+  EXPECT_EQ(dunkel(x + 10, x + 300, y + 56, y + 92), 0);
+  Draw_Holztafel_Panel(x, y, &d, &r);
+  Draw_Holztafel_Panel(x, y, &d, &r);
+  EXPECT_GT(dunkel(x + 10, x + 300, y + 56, y + 74), 0);  // first line
+  EXPECT_GT(dunkel(x + 10, x + 300, y + 75, y + 92), 0);  // second line
+  EXPECT_EQ(View_Area_Record(0)->items.size(), items);
+  EXPECT_EQ(Wrapped_Text_Lines(x + 5, y + 70, x + 305, y + 500, 0x1000, Get_Holz_Panel_Fehlertext(r).c_str(), 18).size(),
+            2u);
+}
+
 
 // A wall whose chord check is off shows no "Druckgurt" row; the rows below
 // move up by 20 pixels.

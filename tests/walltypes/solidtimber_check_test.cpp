@@ -585,7 +585,9 @@ TEST_F(Vollholz, CheckWithoutStrengthIsNotProved) {
     // The panel's text: the shear before the torsion, as the checks run.
     const std::string schub = f.schub;
     EXPECT_EQ(Get_Vollholz_Gruende(&res), schub.empty() ? std::string(f.torsion) : schub + "; " + f.torsion);
-    if (schub.empty()) EXPECT_NEAR(res.U_BSPH_Schub, 0.08125, 1e-9);
+    if (schub.empty()) {
+      EXPECT_NEAR(res.U_BSPH_Schub, 0.08125, 1e-9);
+    }
   }
   // Switched off, the missing strength is no reason.
   Vollholz_Daten r = BSPH_Wand();

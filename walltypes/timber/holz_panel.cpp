@@ -24,9 +24,15 @@ void Zeile(std::vector<Holz_Panel_Zeile>& z, const char* text, double eta) {
   z.push_back({text, kErste_Zeile + kZeilenabstand * static_cast<int>(z.size()), eta});
 }
 
-void Draw_Fehler(int x, int y, const std::string& text, int black) {
+// "Fehler!" and the message word-wrapped below it, 18 pixels apart, drawn
+// into the frame with the card (not added to a view area, where each
+// redraw would add it again).
+void Draw_Fehler(int x, int y, const std::string& text) {
   pxText_(x + 5, y + 40, "Fehler!", -1);
-  Add_Wrapped_Text_to_Area(0, x + 5, y + 70, x + 305, y + 500, kPanel_Font, black, text.c_str(), 18);
+  const std::vector<std::string> zeilen =
+      Wrapped_Text_Lines(x + 5, y + 70, x + 305, y + 500, kPanel_Font, text.c_str(), 18);
+  for (std::size_t k = 0; k < zeilen.size(); ++k)
+    pxText_(x + 10, y + 70 + 18 * static_cast<int>(k), zeilen[k].c_str(), -1);
 }
 
 // A card of the result tab: the record's error state, or its lines drawn by
@@ -37,7 +43,7 @@ void Draw_Karte(int x, int y, const Holz_Daten* d, const R* r, Inhalt inhalt) {
   const int black = Nearest_RGB_Color_(0, 0, 0);
   Pop_RFont_(kPanel_Font);
   pxFgc_(black);
-  if (r->Zustand != 0) Draw_Fehler(x, y, Get_Holz_Panel_Fehlertext(*r), black);
+  if (r->Zustand != 0) Draw_Fehler(x, y, Get_Holz_Panel_Fehlertext(*r));
   else inhalt();
   Push_RFont_();
 }
