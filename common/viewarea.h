@@ -230,6 +230,10 @@ int Swap_RFont_Style(const char* text, int font);
 // null text writes nothing.
 int Add_Wrapped_Text_to_Area(int handle, int left, int top, int right, int bottom, int font, int colour,
                              const char* text, int line_height);
+// The lines Add_Wrapped_Text_to_Area writes, for a caller that draws them
+// itself (a panel drawn into the frame).
+std::vector<std::string> Wrapped_Text_Lines(int left, int top, int right, int bottom, int font, const char* text,
+                                            int line_height);
 // Multi-line text (textfield.h holds the editor).
 void Add_MultiLine_Text_to_Area(int handle, int x1, int y1, int x2, int y2,
                                 char* buffer, int capacity, int text_colour,

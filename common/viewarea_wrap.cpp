@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "common/progress.h"
 #include "common/viewarea.h"
@@ -17,13 +18,21 @@ int Swap_RFont_Style(const char* text, int font) {
 
 int Add_Wrapped_Text_to_Area(int handle, int left, int top, int right, int bottom, int font, int colour,
                              const char* text, int line_height) {
-  if (text == nullptr) return 0;
+  const std::vector<std::string> lines = Wrapped_Text_Lines(left, top, right, bottom, font, text, line_height);
+  for (std::size_t k = 0; k < lines.size(); ++k)
+    Add_Text_to_Area(handle, left + 5, top + static_cast<int>(k) * line_height, lines[k].c_str(), font, colour, 0);
+  return static_cast<int>(lines.size());
+}
+
+std::vector<std::string> Wrapped_Text_Lines(int left, int top, int right, int bottom, int font, const char* text,
+                                            int line_height) {
+  std::vector<std::string> out;
+  if (text == nullptr) return out;
   const int usable_width = right - left - 10;
   const int usable_height = bottom - top;
   const std::string all(text);
   const std::size_t n = all.size();
   std::size_t start = 0;
-  int lines = 0;
   while (start < n) {
     if (all[start] == ' ') ++start;  // a line never begins with the blank that ended the previous one
     if (start >= n) break;
@@ -40,13 +49,11 @@ int Add_Wrapped_Text_to_Area(int handle, int left, int top, int right, int botto
       if (Swap_RFont_Style(candidate.c_str(), font) >= usable_width) break;
       end = next;
     }
-    const std::string line = all.substr(start, end - start);
-    Add_Text_to_Area(handle, left + 5, top + lines * line_height, line.c_str(), font, colour, 0);
-    ++lines;
+    out.push_back(all.substr(start, end - start));
     start = end;
-    if (lines * line_height > usable_height) break;
+    if (static_cast<int>(out.size()) * line_height > usable_height) break;
   }
-  return lines;
+  return out;
 }
 
 }  // namespace kuvo

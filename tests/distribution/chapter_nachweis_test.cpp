@@ -12,6 +12,7 @@
 #include "walltypes/concrete/stahlbeton_result.h"
 #include "walltypes/masonry/mauerwerk.h"
 #include "walltypes/steel/stahl_result.h"
+#include "model/holz_daten.h"
 #include "walltypes/timber/holz_result.h"
 #include "document/printprops.h"
 #include "model/project.h"
@@ -310,6 +311,58 @@ TEST_F(Chapter_Nachweis_Test, SolidTimberWallThatBreaksARuleIsNamedNotProved) {
                         "kleiner sein als die Wandlänge l = 4000 mm»\n"))
       << text;
   EXPECT_FALSE(Has(text, "Brettstapelholzwand")) << text;
+  EXPECT_FALSE(Has(text, "erfolgreich"));
+}
+
+// Elements whose check lacks a resistance, fed through their records and
+// checked as the calculation checks them (DIN 1052, load group 3, walls of
+// 2.5 m under qa = qe = 5 kN/m, H = 10 kN), are named in the protocol and
+// the summary and are never "erfüllt":
+//   timber frame wall 1, OSB/3 of 6 mm behind (its strength classes begin
+//     above 6 mm): f_v,k = 0, so f_v,d = 0 and the side carries no shear
+//     flow; before, the diaphragm table read U = 0.00 "Nachweis erfüllt"
+//   timber frame wall 2 as the defaults (OSB/3 15 mm): proved, its verdict
+//     is that of the others
+//   user-defined wall 3 with H max,d = 0 (a limit of a project file) under
+//     H = 10 kN: before 10/0.01 = 1000 %, a made-up number
+// Walls 1 and 3 are not proved: no closing success line.
+TEST_F(Chapter_Nachweis_Test, ChecksWithoutResistanceAreNamedNotProved) {
+  Set_Print_Switch(76, 1);
+  Basics().Norm = 0;
+  const Nachweis_Kontext k = Nachweis_Kontext_des_Projekts();
+  const auto pruefe = [&](Objekt* o) {
+    o->Eigenschaften.Result = Request_New_Result(*o);
+    ASSERT_NE(o->Eigenschaften.Result, nullptr);
+    Request_Check_Wand(k, *o, o->Laenge, 2.5, -1, 0.0, 0.0, 0.0, o->Eigenschaften.Result.get());
+    Request_Check_Wand(k, *o, o->Laenge, 2.5, 3, 5.0, 5.0, 10.0, o->Eigenschaften.Result.get());
+  };
+  for (int nr : {1, 2}) {
+    Objekt* w = Wall(nr, 0, 3.0 * nr, 2.5, 3.0 * nr);
+    w->Eigenschaften.Material = MAT_HOLZ;
+    w->Eigenschaften.Holz = Holz_Daten{};
+    if (nr == 1) w->Eigenschaften.Holz.Beplankung_t[0] = 6.0;
+    pruefe(w);
+  }
+  Objekt* frei = Wall(3, 5, 0, 7.5, 0);
+  frei->Eigenschaften.Frei.H_max_d = 0.0;
+  pruefe(frei);
+
+  const std::string text = Write_Chapter(&Print_NachweisResults);
+  const std::string holz = "Schubfestigkeit der Beplankung hinten f_v,d = 0";
+  const std::string grenze = "zulässige Bemessungslast H_max,d = 0";
+  // The diaphragm table: wall 1 named under it, wall 2's verdict.
+  EXPECT_TRUE(Has(text, " => Nr. 1: ╬bnicht nachgewiesen: " + holz + "╬r\n")) << text;
+  EXPECT_TRUE(Has(text, " => Ausnutzung der übrigen: ╬bU = ")) << text;
+  EXPECT_FALSE(Has(text, "╬bU = 0.00 Nachweis erfüllt")) << text;
+  // The user-defined table: the row of wall 3 names the limit.
+  EXPECT_TRUE(Has(text, "    3  nicht nachgewiesen: " + grenze + "\n")) << text;
+  // The summary.
+  EXPECT_TRUE(Has(text, " 2 100 16 «Holztafel»\n7 7\n 2 480 16 «  ??»\n7 7\n 2  665 16 «nicht nachgewiesen: " + holz +
+                            "»\n"))
+      << text;
+  EXPECT_TRUE(Has(text, " 2 100 16 «benutzerdef. Wand»\n7 7\n 2 480 16 «  ??»\n7 7\n"
+                        " 2  665 16 «nicht nachgewiesen: " + grenze + "»\n"))
+      << text;
   EXPECT_FALSE(Has(text, "erfolgreich"));
 }
 

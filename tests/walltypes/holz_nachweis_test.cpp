@@ -4,16 +4,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "codes/ec5.h"
+#include "common/viewarea.h"
+#include "host/velkwin.h"
 #include "codes/nad.h"
 #include "model/project.h"
+#include "timber/holzgueten.h"
+#include "tests/walltypes/view_area_fixture.h"
 #include "walltypes/check_context.h"
 #include "walltypes/timber/holz_nachweis.h"
 #include "walltypes/timber/holz_panel.h"
 #include "walltypes/timber/holz_tafelchecks.h"
 #include "walltypes/timber/holz_verbindungen.h"
 #include "walltypes/timber/holz_verformung.h"
+#include "walltypes/timber/holztafel.h"
 
 namespace kuvo {
 namespace {
@@ -542,6 +548,13 @@ TEST_F(HolzNachweis, ConnectionErrorStopsTheWallCheck) {
   EXPECT_EQ(r.Zustand, kHolz_Fehler_Nagelabstand);
   EXPECT_EQ(r.eta_max, 0.0);
   EXPECT_EQ(Get_Holztafel_MaxAusnutzung(&r), -1.0);
+  // The connection's message is the reason of every check of the wall (the
+  // tables name it in place of a utilisation of 0).
+  std::string text = Get_Holz_Fehlermeldung(kHolz_Fehler_Nagelabstand);
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  ASSERT_FALSE(text.empty());
+  for (int p = 0; p < kHT_Anzahl; ++p)
+    EXPECT_EQ(Get_Holztafel_Grund(&r, static_cast<Holztafel_Pruefung>(p)), text) << p;
 }
 
 // ---- Timber column, DIN 1052 10.3 ---------------------------------------------
@@ -598,7 +611,138 @@ TEST_F(HolzNachweis, ColumnSwitchesRoundAndZeroSection) {
   EXPECT_EQ(Get_Holzstuetze_MaxAusnutzung(&r), -1.0);
 }
 
+// ---- A resistance of 0 is never "erfüllt" ------------------------------------
+//
+// Walls fed through the record, DIN 1052, load group 3, L = H = 2.5 m,
+// qa = qe = 5 kN/m, Fh = 10 kN. A side's shear-flow capacity is
+// f_v0d = min(k_v1·F_d/a_v, k_v1·k_v2·min(f_v,d, f_t,d)·t, k_v1·k_v2·f_v,d·35·t²/a_r)
+// with F_d = R_k·√(k_mod,stud·k_mod,board)/γ and f_d = k_mod·f_k/γ:
+//   OSB/3 of 6 mm behind: the board's strength classes begin above 6 mm, so
+//     f_v,k = 0, f_v,d = 0 and f_v0d = 0 (before: U = 0.00, "erfüllt")
+//   a free board in front without k_mod values: F_d = R_k·√(0.9·0) = 0 and
+//     every f_d = 0; the factor is named, it is the cause (before: the side
+//     behind alone carried, 83 %, "erfüllt")
+//   the free board with k_mod 0.9 but f_v,k = 0: f_v,d = 0 (likewise 83 %)
+//   OSB/3 of 6 mm with the diaphragm check switched off: nothing is checked
+//     against it, the wall keeps its result
+TEST_F(HolzNachweis, WallWithoutBoardCapacityIsNotProved) {
+  struct Fall {
+    double t_hinten;
+    bool frei_vorne;
+    double kmod_frei, fv_k_frei;
+    int schalter;
+    const char* grund;  // of the diaphragm check; empty: proved
+  };
+  const Fall faelle[] = {
+      {6.0, false, 0.0, 0.0, 1, "Schubfestigkeit der Beplankung hinten f_v,d = 0"},
+      {15.0, true, 0.0, 6.8, 1, "k_mod der Beplankung vorne = 0"},
+      {15.0, true, 0.9, 0.0, 1, "Schubfestigkeit der Beplankung vorne f_v,d = 0"},
+      {6.0, false, 0.0, 0.0, 0, ""},
+  };
+  for (const Fall& f : faelle) {
+    Holz_Daten w = rec;
+    w.Beplankung_t[0] = f.t_hinten;
+    w.Check_Scheibe.Schalter = f.schalter;
+    if (f.frei_vorne) {
+      // A board like OSB (ρ_k 550 kg/m³, γ_M 1.3) with its own values.
+      w.Beplankung_Art[1] = kHolz_Freie_Beplankung;
+      w.Beplankung_Guete[1] = timber::kHolz_Frei_Code;
+      Holz_Freies_Material& m = w.Frei[1];
+      m.Typ = 4;
+      m.rho_k = 550.0;
+      m.gamma_M = 1.3;
+      for (int i = 0; i < 4; ++i) {
+        m.E_mean[i] = 3800.0;
+        m.G_mean[i] = 1080.0;
+        m.fm_k[i] = 16.0;
+        m.ft_k[i] = 9.0;
+        m.fc_k[i] = 15.0;
+        m.fv_k[i] = f.fv_k_frei;
+      }
+      for (auto& nkl : m.kmod)
+        for (double& k : nkl) k = f.kmod_frei;
+      for (double& k : m.kdef) k = 1.5;
+    }
+    Holztafel_Result r;
+    Check_Holztafel(&w, 2.5, 2.5, -1, 0, 0, 0, &r, kuvo_test::Test_Kontext());
+    Check_Holztafel(&w, 2.5, 2.5, 3, 5, 5, 10, &r, kuvo_test::Test_Kontext());
+    const std::string grund = f.grund;
+    EXPECT_EQ(Get_Holztafel_Grund(&r, kHT_Scheibe), grund) << f.grund;
+    if (grund.empty()) {
+      EXPECT_EQ(r.Zustand, 0);
+      EXPECT_GT(Get_Holztafel_MaxAusnutzung(&r), 0.0);
+      continue;
+    }
+    EXPECT_EQ(r.Zustand, kHolz_Nicht_nachgewiesen) << f.grund;
+    EXPECT_EQ(Get_Holztafel_MaxAusnutzung(&r), -1.0) << f.grund;
+    // The other checks were made: no reason of theirs.
+    EXPECT_EQ(Get_Holztafel_Grund(&r, kHT_Schwelle), "") << f.grund;
+    EXPECT_EQ(Get_Holz_Panel_Fehlertext(r), "nicht nachgewiesen: " + grund);
+    // A further load group keeps the finding; the next calculation starts afresh.
+    Check_Holztafel(&w, 2.5, 2.5, 0, 5, 5, 10, &r, kuvo_test::Test_Kontext());
+    EXPECT_EQ(r.Zustand, kHolz_Nicht_nachgewiesen);
+    Check_Holztafel(&w, 2.5, 2.5, -1, 0, 0, 0, &r, kuvo_test::Test_Kontext());
+    EXPECT_EQ(r.Zustand, 0);
+    EXPECT_EQ(Get_Holztafel_Grund(&r, kHT_Scheibe), "");
+  }
+}
+
+// A column of a board material (OSB/3, code 4): the strength table holds no
+// values parallel to the grain for it, f_c,0,k = f_t,0,k = E_0,05 = 0, so
+//   compression 50 kN: f_c,0,d = k_mod·0/γ = 0 (before: the NaN of the
+//     buckling factor dropped out of the maximum, 0 %, "erfüllt")
+//   tension 30 kN: f_t,0,d = 0 (before: an infinite utilisation)
+TEST_F(HolzNachweis, ColumnWithoutStrengthIsNotProved) {
+  rec.Stuetze_Art = 4;
+  struct Fall {
+    double N;
+    const char* grund;
+  };
+  const Fall faelle[] = {{50.0, "Druckfestigkeit f_c,0,d = 0"}, {-30.0, "Zugfestigkeit f_t,0,d = 0"}};
+  for (const Fall& f : faelle) {
+    Holzstuetze_Result r;
+    Check_Holzstuetze(&rec, 2.5, -1, 0, &r, kuvo_test::Test_Kontext());
+    Check_Holzstuetze(&rec, 2.5, 0, f.N, &r, kuvo_test::Test_Kontext());
+    EXPECT_EQ(r.Zustand, kHolz_Nicht_nachgewiesen) << f.N;
+    EXPECT_EQ(Get_Holzstuetze_MaxAusnutzung(&r), -1.0) << f.N;
+    EXPECT_EQ(Get_Holzstuetze_Grund(&r), f.grund) << f.N;
+    EXPECT_EQ(Get_Holz_Panel_Fehlertext(r), std::string("nicht nachgewiesen: ") + f.grund) << f.N;
+  }
+}
+
 // ---- Panels ---------------------------------------------------------------------
+
+using HolzPanelFrame = kuvo_test::View_Area_Test;
+
+// The card of a wall without valid result draws "Fehler!" and its message
+// into the frame, word-wrapped below it (before: the message went as text
+// items into view area 0, which the result page does not show, one more
+// set with every redraw). The message here: "nicht nachgewiesen: " and a
+// reason, wider than the card (300 pixels), so two lines 18 pixels apart.
+TEST_F(HolzPanelFrame, ErrorMessageIsDrawnIntoTheCard) {
+  Holz_Daten d;
+  Holztafel_Result r;
+  r.Zustand = kHolz_Nicht_nachgewiesen;
+  r.Grund[kHT_Scheibe] = "Schubfestigkeit der Beplankung hinten f_v,d = 0";
+  const std::size_t items = View_Area_Record(0)->items.size();
+  const auto dunkel = [](int x0, int x1, int y0, int y1) {
+    int n = 0;
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x)
+        if ((kuvo::host::Frame_Pixel(x, y) & 0xFFFFFF) == 0) ++n;
+    return n;
+  };
+  const int x = 600, y = 400;
+  EXPECT_EQ(dunkel(x + 10, x + 300, y + 56, y + 92), 0);
+  Draw_Holztafel_Panel(x, y, &d, &r);
+  Draw_Holztafel_Panel(x, y, &d, &r);
+  EXPECT_GT(dunkel(x + 10, x + 300, y + 56, y + 74), 0);  // first line
+  EXPECT_GT(dunkel(x + 10, x + 300, y + 75, y + 92), 0);  // second line
+  EXPECT_EQ(View_Area_Record(0)->items.size(), items);
+  EXPECT_EQ(Wrapped_Text_Lines(x + 5, y + 70, x + 305, y + 500, 0x1000, Get_Holz_Panel_Fehlertext(r).c_str(), 18).size(),
+            2u);
+}
+
 
 // A wall whose chord check is off shows no "Druckgurt" row; the rows below
 // move up by 20 pixels.

@@ -13,6 +13,9 @@
 #include "capture.h"
 #include "codes/nad.h"
 #include "common/qdl_table.h"
+#include "walltypes/timber/holz_nachweis.h"
+#include "walltypes/timber/holz_result.h"
+#include "walltypes/timber/holz_verbindungen.h"
 
 using namespace kuvo;
 using kuvo::test::Capture;
@@ -558,6 +561,54 @@ TEST(HolzTabellen, DiaphragmTable) {
   Set_Holz_NAD_Block(nullptr);
   for (const char* h : {"╬rF╬\\v,Rk,hi╬r", "╬rF╬\\v,Rd,vo╬r"}) EXPECT_TRUE(Contains(ec, h)) << h;
   EXPECT_EQ(Print_Walls(1, 1, {{4, Diaphragm_Wall(0)}}), "");
+}
+
+// A wall whose diaphragm check lacked its resistance, or whose checks a
+// failed connection stopped, is never "erfüllt" in the table: its row
+// shows its values with "---" for U, it takes no part in the verdict, and
+// a line under the table names it. Walls of the diaphragm table (extent 1):
+//   3 proved, U 0.625 (verdict "%.2lf": 0.62)
+//   5 not proved, its board's f_v,d = 0
+//   6 not proved, the connection's nail spacing too small (code 74)
+// The verdict of wall 3 then reads as that of the others; a table of walls
+// not proved only has no "Ausnutzung" line.
+TEST(HolzTabellen, UnprovedWallsAreNamedNotFulfilled) {
+  Holztafel_Result gut, ohne, fehler;
+  ohne.Zustand = kHolz_Nicht_nachgewiesen;
+  ohne.Grund[kHT_Scheibe] = "Schubfestigkeit der Beplankung hinten f_v,d = 0";
+  fehler.Zustand = kHolz_Fehler_Nagelabstand;
+  std::string nagel = Get_Holz_Fehlermeldung(kHolz_Fehler_Nagelabstand);
+  while (!nagel.empty() && nagel.back() == ' ') nagel.pop_back();
+  const Holz_Daten w = Diaphragm_Wall(1);
+  const auto drucke = [&](const std::vector<std::pair<int, const Holztafel_Result*>>& zeilen) {
+    Capture cap;
+    Init_HolzResult_Tab(nullptr, nullptr, static_cast<int>(zeilen.size()), 0, 1);
+    Print_HolzResult_Tab(cap.file(), 0, 1, 0, 0, 0.0, 0.0, nullptr, 1, nullptr);
+    for (const auto& [nr, r] : zeilen) Print_HolzResult_Tab(cap.file(), 0, 1, 1, nr, 4.0, 3.0, &w, 1, r);
+    Print_HolzResult_Tab(cap.file(), 0, 1, 2, 0, 0.0, 0.0, nullptr, 1, nullptr);
+    return cap.text();
+  };
+  const std::string out = drucke({{3, &gut}, {5, &ohne}, {6, &fehler}});
+  EXPECT_TRUE(Contains(out, "\n    3   4.00   3.20   2.50   1.00 ╬b  0.63╬r\n")) << out;
+  EXPECT_TRUE(Contains(out, "\n    5   4.00   3.20   2.50   1.00    ---\n")) << out;
+  EXPECT_TRUE(Contains(out, "\n    6   4.00   3.20   2.50   1.00    ---\n")) << out;
+  EXPECT_TRUE(Contains(out, " => Nr. 5: ╬bnicht nachgewiesen: Schubfestigkeit der Beplankung hinten f_v,d = 0╬r\n"))
+      << out;
+  EXPECT_TRUE(Contains(out, " => Nr. 6: ╬bnicht nachgewiesen: " + nagel + "╬r\n")) << out;
+  EXPECT_TRUE(Contains(out, " => Ausnutzung der übrigen: ╬bU = 0.62 Nachweis erfüllt ╬r\n")) << out;
+  EXPECT_FALSE(Contains(out, " => Ausnutzung: ")) << out;
+
+  const std::string allein = drucke({{5, &ohne}});
+  EXPECT_TRUE(Contains(allein, " => Nr. 5: ╬bnicht nachgewiesen: ")) << allein;
+  EXPECT_FALSE(Contains(allein, "Ausnutzung")) << allein;
+  EXPECT_FALSE(Contains(allein, "erfüllt")) << allein;
+  // A wall whose other checks lack their resistance keeps this table's U.
+  Holztafel_Result andere;
+  andere.Zustand = kHolz_Nicht_nachgewiesen;
+  andere.Grund[kHT_Schwelle] = "Querdruckbeiwert k_c,90 = 0";
+  const std::string eigene = drucke({{7, &andere}});
+  EXPECT_TRUE(Contains(eigene, "\n    7   4.00   3.20   2.50   1.00 ╬b  0.63╬r\n")) << eigene;
+  EXPECT_TRUE(Contains(eigene, " => Ausnutzung: ╬bU = 0.62 Nachweis erfüllt ╬r\n")) << eigene;
 }
 
 TEST(HolzTabellen, FailureLetter) {

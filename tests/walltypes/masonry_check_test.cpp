@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -162,6 +163,63 @@ TEST_F(MasonryCheckTest, UnprovablePointKeepsTheWallFailed) {
   EXPECT_EQ(res.Zustand, 1);
   EXPECT_EQ(res.Umax, -1.0);
   EXPECT_EQ(Get_Mauerwerkswand_MaxAusnutzung(&res), -1.0);
+}
+
+// A resistance of 0 is never "erfüllt", and the summary names it. The
+// engine's answer of one point, as the wall and the pier read it:
+//   reduction factor below 0.001 (the engine's bit): N_Rd = Φ·A·f_d = 0
+//   compressed length 0 in the shear check (its bit): V_Rd = 0
+//   the failure value 10.0 behind N_Rd = 0, V_Rd not a number: no ratio
+//     worked out of nothing (before: 1000 %, "nicht erfüllt")
+//   ten times overloaded against N_Rd = 25 kN: a result, no reason
+TEST(MasonryResistance, ReasonOfAPointWithoutResistance) {
+  struct Fall {
+    unsigned bits;
+    double U_Druck, NRd, U_Schub, VRd;
+    const char* grund;
+  };
+  const Fall faelle[] = {
+      {kMwkE_Druck | kMwkE_Abminderung_null | kMwkE_Versagen, -1.0, 0.0, 0.0, 0.0,
+       "Tragfähigkeit N_Rd = 0: Ausmitte zu groß (Abminderungsbeiwert = 0)"},
+      {kMwkE_Schub | kMwkE_Schub_null | kMwkE_Versagen, 0.3, -500.0, -1.0, 0.0,
+       "Schubtragfähigkeit V_Rd = 0: Ausmitte zu groß (überdrückte Wandlänge = 0)"},
+      {kMwkE_Druck | kMwkE_Versagen, 10.0, 0.0, 0.0, 0.0, "Tragfähigkeit N_Rd = 0"},
+      {kMwkE_Schub | kMwkE_Versagen, 0.3, -500.0, 10.0, NAN, "Schubtragfähigkeit V_Rd nicht bestimmbar"},
+      {kMwkE_Druck | kMwkE_Versagen, 10.0, -25.0, 0.0, 0.0, ""},
+      {kMwkE_Druck | kMwkE_Schub, 0.5, -500.0, 0.2, 40.0, ""},
+  };
+  for (const Fall& f : faelle) {
+    Mwk100_Ergebnis erg;
+    Init0_Mwk100_Ergebnis(&erg);
+    erg.Bits = f.bits;
+    erg.U_Druck = f.U_Druck;
+    erg.NRd = f.NRd;
+    erg.U_Schub = f.U_Schub;
+    erg.VRd = f.VRd;
+    EXPECT_EQ(Mauerwerk_Widerstand_Grund(erg), f.grund) << f.grund;
+  }
+}
+
+// A wall of 5 m in axis mode under qa = qe = 10 kN/m and H = 60 kN:
+// N = −50 kN, the foot moment 60·2.75 = 165 kNm, e = 165/50 = 3.3 m beyond
+// l/2 = 2.5 m, so Φ = 1 − 2·3.3/5 < 0 and N_Rd = 0. The point is not proved
+// (as before), and the summary now says why (before: "nicht nachgewiesen"
+// alone).
+TEST_F(MasonryCheckTest, PointWithoutResistanceNamesItsReason) {
+  Mauerwerk_Daten r = Wall_Record();
+  Mauerwerkswand_Result res;
+  Check_Mauerwerkswand(r, 5.0, 2.75, -1, 0, 0, 0, &res, kuvo_test::Test_Kontext());
+  Check_Mauerwerkswand(r, 5.0, 2.75, 0, 10.0, 10.0, 60.0, &res, kuvo_test::Test_Kontext());
+  EXPECT_EQ(res.Zustand, 1);
+  EXPECT_EQ(Get_Mauerwerkswand_MaxAusnutzung(&res), -1.0);
+  const char* grund = Mauerwerk_Grund_ohne_Ergebnis(0, &res);
+  ASSERT_NE(grund, nullptr);
+  EXPECT_EQ(std::string(grund), "Tragfähigkeit N_Rd = 0: Ausmitte zu groß (Abminderungsbeiwert = 0)");
+  // The next calculation starts without it.
+  Check_Mauerwerkswand(r, 5.0, 2.75, -1, 0, 0, 0, &res, kuvo_test::Test_Kontext());
+  Check_Mauerwerkswand(r, 5.0, 2.75, 0, 30.0, 50.0, 40.0, &res, kuvo_test::Test_Kontext());
+  EXPECT_EQ(res.Zustand, 0);
+  EXPECT_EQ(Mauerwerk_Grund_ohne_Ergebnis(0, &res), nullptr);
 }
 
 TEST_F(MasonryCheckTest, EccentricityPassRaisesTheMaximum) {

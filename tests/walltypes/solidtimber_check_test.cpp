@@ -548,6 +548,60 @@ TEST_F(Vollholz, ConnectionErrorIsKept) {
   EXPECT_EQ(Get_Vollholzwand_MaxAusnutzung(&res), -1.0);
 }
 
+// A check whose strength is 0 is never "erfüllt". The free build-up fed
+// through the record, H = 10 kN on l = 2 m, h = 3 m, load group 2
+// (k_mod 0.8), the crossing torsion as above (τ_tor,d = 0.0375 N/mm²):
+//   f_tor,k = 0 (a record of an older file; the page would set 0.01):
+//     f_tor,d = 0.8·0/1.3 = 0, the torsion check is not made (before: it
+//     returned without a value, U_tor 0, the wall "erfüllt" with the others);
+//     the shear check of the same wall is made: 0.125/(0.8·2.5/1.3) = 0.08125
+//   a build-up of one layer in x: no glued crossing carries the torsion, and
+//     no layer across the load direction carries the shear (t_h = 0)
+TEST_F(Vollholz, CheckWithoutStrengthIsNotProved) {
+  struct Fall {
+    double f_tork;
+    int lagen;
+    const char* torsion;
+    const char* schub;  // empty: made
+  };
+  const Fall faelle[] = {
+      {0.0, 5, "Torsionsschubfestigkeit f_tor,d = 0", ""},
+      {2.5, 1, "Torsion: keine Kreuzungsfuge (weniger als zwei Brettlagen)",
+       "Dicke der Brettlagen quer zur Tragrichtung t_h = 0"},
+  };
+  for (const Fall& f : faelle) {
+    Vollholz_Daten r = BSPH_Wand();
+    clt::BSP_Produkt p = Get_Freier_Aufbau(r);
+    p.Torsionsschubfestigkeit = f.f_tork;
+    p.Anzahl_Lagen = f.lagen;
+    Set_Freier_Aufbau(r, p);
+    Vollholzwand_Result res;
+    Check_Vollholzwand(&r, 2.0, 3.0, -1, 0, 0, 0, &res, kuvo_test::Test_Kontext());
+    Check_Vollholzwand(&r, 2.0, 3.0, 2, 5, 5, 10, &res, kuvo_test::Test_Kontext());
+    EXPECT_EQ(res.Zustand, kVollholz_Nicht_nachgewiesen) << f.torsion;
+    EXPECT_EQ(Get_Vollholzwand_MaxAusnutzung(&res), -1.0) << f.torsion;
+    EXPECT_EQ(Get_Vollholz_Grund(&res, kVH_BSPH_Torsion), f.torsion);
+    EXPECT_EQ(Get_Vollholz_Grund(&res, kVH_BSPH_Schub), f.schub);
+    // The panel's text: the shear before the torsion, as the checks run.
+    const std::string schub = f.schub;
+    EXPECT_EQ(Get_Vollholz_Gruende(&res), schub.empty() ? std::string(f.torsion) : schub + "; " + f.torsion);
+    if (schub.empty()) {
+      EXPECT_NEAR(res.U_BSPH_Schub, 0.08125, 1e-9);
+    }
+  }
+  // Switched off, the missing strength is no reason.
+  Vollholz_Daten r = BSPH_Wand();
+  clt::BSP_Produkt p = Get_Freier_Aufbau(r);
+  p.Torsionsschubfestigkeit = 0.0;
+  Set_Freier_Aufbau(r, p);
+  r.BSPH_Torsion.Schalter = 0;
+  Vollholzwand_Result res;
+  Check_Vollholzwand(&r, 2.0, 3.0, -1, 0, 0, 0, &res, kuvo_test::Test_Kontext());
+  Check_Vollholzwand(&r, 2.0, 3.0, 2, 5, 5, 10, &res, kuvo_test::Test_Kontext());
+  EXPECT_EQ(res.Zustand, 0);
+  EXPECT_GT(Get_Vollholzwand_MaxAusnutzung(&res), 0.0);
+}
+
 TEST(VollholzAccessor, MaximumUtilisation) {
   EXPECT_EQ(Get_Vollholzwand_MaxAusnutzung(nullptr), 0.0);
   Vollholzwand_Result res;

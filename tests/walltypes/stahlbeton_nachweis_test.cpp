@@ -154,11 +154,76 @@ TEST_F(Stahlbeton_Nachweis, AnchorReinforcement) {
   EXPECT_NEAR(Anker_Bewehrung_cm2(112.5, 500.0, 1.15), 2.5875, 1e-9);
   EXPECT_NEAR(Anker_Bewehrung_cm2(112.5, 500.0, 1.0), 2.25, 1e-12);
   EXPECT_DOUBLE_EQ(Anker_Bewehrung_cm2(0.1, 500.0, 1.15), 0.0);
-  EXPECT_DOUBLE_EQ(Anker_Bewehrung_cm2(112.5, 0.0, 1.15), 0.0);
+  // Without a yield strength or partial factor the steel to anchor Z is
+  // not known: -1.0, never 0 cm² (which would read "nothing to anchor").
+  EXPECT_DOUBLE_EQ(Anker_Bewehrung_cm2(112.5, 0.0, 1.15), -1.0);
+  EXPECT_DOUBLE_EQ(Anker_Bewehrung_cm2(112.5, 500.0, 0.0), -1.0);
   const Stahlbeton_Daten rec = Stahlbeton_Record();  // steel position 2: B500
   EXPECT_NEAR(Calc_Anker_Bewehrung(rec, 112.5, 0, kuvo_test::Test_Kontext()), 2.5875, 1e-9);
   EXPECT_NEAR(Calc_Anker_Bewehrung(rec, 112.5, 1, kuvo_test::Test_Kontext()), 2.25, 1e-12);
   EXPECT_NEAR(Calc_Anker_Bewehrung(rec, 112.5, 2, kuvo_test::Test_Kontext()), 2.5875, 1e-9);
+}
+
+// A free reinforcing steel anchors with its own yield strength, the value
+// of the options' set of the code (DIN here): f_yk 420 N/mm², Z 112.5 kN,
+// γs 1.15: f_yd = 420/1.15 = 365.22 N/mm² = 36.522 kN/cm²,
+// A_s,z = 112.5/36.522 = 3.0804 cm². (Before: the grade table holds no f_yk
+// for the free position, 0, and the wall needed no anchor steel at all.)
+// A yield strength of 0 leaves the steel not determinable and says so.
+TEST_F(Stahlbeton_Nachweis, FreeSteelAnchorsWithItsYieldStrength) {
+  Stahlbeton_Daten rec = Stahlbeton_Record();
+  const int frei = Get_BSt_Frei_Index(1);
+  ASSERT_GE(frei, 0);
+  Set_Stahlbeton_Betonstahl(rec, 0, frei);
+  Faltwerk_BemeOps& o = Stahlbeton_Wandoptionen(rec);
+  o.fyk_DIN = o.fyk_EC2 = 420.0;
+  std::string grund;
+  EXPECT_NEAR(Calc_Anker_Bewehrung(rec, 112.5, 0, kuvo_test::Test_Kontext(), &grund), 3.08036, 1e-5);
+  EXPECT_EQ(grund, "");
+  o.fyk_DIN = o.fyk_EC2 = 0.0;
+  EXPECT_EQ(Calc_Anker_Bewehrung(rec, 112.5, 0, kuvo_test::Test_Kontext(), &grund), -1.0);
+  EXPECT_EQ(grund, "Streckgrenze des Betonstahls f_yk = 0 (Zugverankerung)");
+}
+
+// The principal compressive stress of a point that the driver could not
+// compare with its limit (σ1d 0.5 N/mm², a limit of 0: the driver's
+// utilisation −1.0) leaves the wall without design, and the summary names
+// the missing limit (before: "nicht nachgewiesen" alone).
+namespace {
+int Treiber_ohne_Grenze(Btn015_Lauf&, int kind, int, int, Btn015_Bauteil*, int, Nachweis_Lastfall*,
+                        Btn015_Ergebnis* e) {
+  Init0_Btn015_Ergebnis(e);
+  e->Flags = kSb_Bit_Hauptdruck;
+  e->As_1 = e->As_2 = 1.0;
+  if (kind == 1) {
+    e->Schub_Ergebnis = 0.5;
+    e->Schub_Grenze = 0.0;
+    e->Ausnutzung = -1.0;
+  }
+  return 0;
+}
+}  // namespace
+
+TEST_F(Stahlbeton_Nachweis, StressWithoutLimitIsNamed) {
+  Stahlbeton_Daten rec = Stahlbeton_Record();
+  Stahlbetonwand_Result r;
+  Check_Stahlbetonwand(rec, 4.0, 3.0, kSb_Init, 0, 0, 0, &r, kuvo_test::Test_Kontext(), &Treiber_ohne_Grenze);
+  Check_Stahlbetonwand(rec, 4.0, 3.0, 0, 50.0, 50.0, 10.0, &r, kuvo_test::Test_Kontext(), &Treiber_ohne_Grenze);
+  EXPECT_EQ(r.Zustand, 1);
+  EXPECT_EQ(Get_Stahlbetonwand_MaxAusnutzung(&r, nullptr, nullptr, nullptr), -1.0);
+  EXPECT_STREQ(r.Grund, "Grenzwert der Hauptdruckspannung = 0");
+  const Walltype_Module* m = Get_Walltype_Module(MAT_STAHLBETON);
+  ASSERT_NE(m->Grund_ohne_Ergebnis, nullptr);
+  EXPECT_STREQ(m->Grund_ohne_Ergebnis(0, &r), "Grenzwert der Hauptdruckspannung = 0");
+  const Sb_Panel panel = Stahlbetonwand_Panel(&rec, &r);
+  ASSERT_EQ(panel.Texte.size(), 1u);
+  EXPECT_EQ(panel.Texte[0].text, "nicht nachgewiesen: Grenzwert der Hauptdruckspannung = 0");
+  // The crack check does not compare the stress: no reason from it.
+  Stahlbetonwand_Result riss;
+  Check_Stahlbetonwand(rec, 4.0, 3.0, kSb_Init, 0, 0, 0, &riss, kuvo_test::Test_Kontext(), &Treiber_ohne_Grenze);
+  Check_Stahlbetonwand(rec, 4.0, 3.0, kSb_Riss, 50.0, 50.0, 10.0, &riss, kuvo_test::Test_Kontext(),
+                       &Treiber_ohne_Grenze);
+  EXPECT_STREQ(riss.Grund, "");
 }
 
 TEST(Stahlbeton_Wand, AnchorTakenPerSide) {

@@ -372,6 +372,34 @@ TEST_F(SteelCheckTest, ColumnCheck) {
   }
 }
 
+// A member whose design strength f_y,d = f_y/γM has no value is not proved.
+// IPE400 S235 under DIN 18800 with a partial factor γM of 0 or −1.1 (values
+// the page refuses; a record must not bring them into the check): the
+// section check took f_y in place of f_y/γM, so the column read 250 kN /
+// (84.46·24·0.6796) = 0.181, "erfüllt", instead of 0.200 with γM 1.1 (and
+// a bracing likewise).
+TEST_F(SteelCheckTest, MemberWithoutDesignStrengthIsNotProved) {
+  for (double gamma : {0.0, -1.1}) {
+    Stahl_Daten rec;
+    rec.Stiel_Guete = 0;
+    rec.Nachweistyp = 2;
+    rec.Gamma_M = gamma;
+    Stahlstuetze_Result r;
+    Check_Stahlstuetze(rec, 2.8, -1, 0, &r, kuvo_test::Test_Kontext());
+    Check_Stahlstuetze(rec, 2.8, 0, 250.0, &r, kuvo_test::Test_Kontext());
+    EXPECT_EQ(r.Zustand, kStahl_Fehler_Festigkeit) << gamma;
+    EXPECT_EQ(Get_Stahlstuetze_MaxAusnutzung(&r), -1.0) << gamma;
+    Stahlverband_Result v;
+    Check_Stahlverband(rec, 4.0, 2.8, -1, 0, 0, 0, &v, kuvo_test::Test_Kontext());
+    Check_Stahlverband(rec, 4.0, 2.8, 0, 10.0, 10.0, 20.0, &v, kuvo_test::Test_Kontext());
+    EXPECT_EQ(v.Zustand, kStahl_Fehler_Festigkeit) << gamma;
+    EXPECT_EQ(Get_Stahlverband_MaxAusnutzung(&v), -1.0) << gamma;
+  }
+  EXPECT_STREQ(Get_Stahl_Fehlertext(kStahl_Fehler_Festigkeit),
+               "nicht nachgewiesen: Bemessungsfestigkeit f_y,d nicht bestimmbar (Teilsicherheitsbeiwert nicht "
+               "größer als 0)");
+}
+
 // The column check takes the code and the EC 3 block from the context the
 // calculation hands it, not from the project: with the project on DIN 18800
 // and a process block of γM0 = γM1 = 2.0, a context on the Eurocodes with

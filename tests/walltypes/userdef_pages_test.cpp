@@ -100,3 +100,19 @@ TEST_F(UserdefPagesTest, WallPanelDrawsBars) {
   EXPECT_EQ(outside, (220 << 16) | (220 << 8) | 220);
   Draw_Frei_Wand_Panel(100, 100, 500, 300, nullptr);  // nothing without data
 }
+
+// A wall not proved (a load against an admissible load of 0) shows the
+// reason and no bar: the bar's place stays as it was, even with a
+// utilisation of another side in the record.
+TEST_F(UserdefPagesTest, WallPanelWithoutAdmissibleLoadDrawsNoBar) {
+  Frei_Daten r;
+  Frei_Wand_Result res;
+  res.u_H_min = 0.5;
+  res.Zustand = kFrei_Nicht_nachgewiesen;
+  res.Grund = "zulässige Bemessungslast H_max,d = 0";
+  Frei_Panel_Daten p{&r, &res};
+  const int row = 400 + 40 - 9 + 5;
+  const int vorher = kuvo::host::Frame_Pixel(400 + 160 + 25, row);
+  Draw_Frei_Wand_Panel(400, 400, 800, 600, &p);
+  EXPECT_EQ(kuvo::host::Frame_Pixel(400 + 160 + 25, row), vorher);
+}

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "common/kfile.h"
 #include "model/model_fixture.h"
@@ -274,19 +275,22 @@ TEST_F(UserdefTest, RecordRoundTripAndOldRecordWithoutWeight) {
 }
 
 // Limits as they come from a project file, not corrected by a check page
-// (the example house has V min,d = 0 for its columns). The check must not
-// divide by zero: a tension force against "no tension admissible" is an
-// overload, never a silent 0 %. The check takes the same corrected limit
-// the check page shows (maximum <= 0 -> 0.01, minimum >= 0 -> -0.01).
+// (the example house has V min,d = 0 for its columns). A load against a
+// limit that admits nothing (0, or a limit of the wrong sign) has no
+// utilisation: a ratio worked out of a made-up 0.01 would be a number
+// nobody can sign (500 % before), and a silent 0 % worse. The element is
+// not proved and names the limit; a load that does not meet such a limit
+// is checked as usual.
 TEST_F(UserdefTest, CheckWithUncorrectedLimitsFromFile) {
   struct Case {
     double V_min_d, V;
-    double u_V_min;  // hand value
+    const char* grund;  // empty: proved
+    double u_max;       // hand value of a proved column
   } cases[] = {
-      {0.0, -5.0, 500.0},    // -5 kN / -0.01 kN
-      {-0.0, -5.0, 500.0},   // negative zero: not +inf
-      {20.0, -0.5, 50.0},    // minimum entered with the wrong sign: -0.5 / -0.01
-      {0.0, 75.24, 0.0},     // compression only: the minimum side stays 0
+      {0.0, -5.0, "zulässige Bemessungslast V_min,d = 0", 0.0},
+      {-0.0, -5.0, "zulässige Bemessungslast V_min,d = 0", 0.0},  // negative zero: no -inf
+      {20.0, -0.5, "zulässige Bemessungslast V_min,d > 0", 0.0},  // minimum entered with the wrong sign
+      {0.0, 75.24, "", 75.24 / 450.0},                            // compression only: 0.1672
   };
   for (const Case& c : cases) {
     Frei_Daten r;
@@ -295,21 +299,31 @@ TEST_F(UserdefTest, CheckWithUncorrectedLimitsFromFile) {
     Frei_Stuetze_Result res;
     Check_Frei_Stuetze(&r, 2.75, -1, 0.0, &res);
     Check_Frei_Stuetze(&r, 2.75, 0, c.V, &res);
-    EXPECT_DOUBLE_EQ(res.u_V_min, c.u_V_min) << c.V_min_d << " " << c.V;
-    EXPECT_DOUBLE_EQ(res.u_max, std::max(c.u_V_min, c.V > 0 ? c.V / 450.0 : 0.0));
+    EXPECT_EQ(res.Grund, c.grund) << c.V_min_d << " " << c.V;
+    EXPECT_EQ(res.Zustand != 0, *c.grund != '\0') << c.V_min_d << " " << c.V;
+    EXPECT_EQ(res.u_V_min, 0.0) << c.V_min_d << " " << c.V;
+    EXPECT_DOUBLE_EQ(Get_Frei_Stuetze_MaxAusnutzung(&res), *c.grund != '\0' ? -1.0 : c.u_max);
   }
-  // Wall: H max,d = 0 and qe min,d = +20 from the file.
+  // Wall: H max,d = 0 and qe min,d = +20 from the file; H = 2 kN meets the
+  // first, qe = -1 kN/m the second, qa = 10 kN/m is checked: 10 / 100.
   Frei_Daten w;
   w.H_max_d = 0.0;
   w.qe_min_d = 20.0;
   Frei_Wand_Result res;
   Check_Frei_Wand(&w, 4.5, 2.75, -1, 0, 0, 0, &res);
   Check_Frei_Wand(&w, 4.5, 2.75, 0, 10.0, -1.0, 2.0, &res);
-  EXPECT_DOUBLE_EQ(res.u_H_max, 200.0);  // 2 kN / 0.01 kN
-  EXPECT_DOUBLE_EQ(res.u_qe_min, 100.0);  // -1 kN/m / -0.01 kN/m
-  EXPECT_DOUBLE_EQ(res.u_qa_max, 0.1);   // 10 / 100
-  EXPECT_DOUBLE_EQ(res.u_max, 200.0);
+  EXPECT_EQ(res.Grund, "zulässige Bemessungslast H_max,d = 0");
+  EXPECT_NE(res.Zustand, 0);
+  EXPECT_EQ(Get_Frei_Wand_MaxAusnutzung(&res), -1.0);
+  EXPECT_EQ(std::string(Get_Frei_Grund(&res)), "zulässige Bemessungslast H_max,d = 0");
+  EXPECT_EQ(res.u_H_max, 0.0);
+  EXPECT_EQ(res.u_qe_min, 0.0);
+  EXPECT_DOUBLE_EQ(res.u_qa_max, 0.1);
   EXPECT_EQ(w.H_max_d, 0.0);  // the record itself is not changed by the check
+  // The next calculation starts afresh.
+  Check_Frei_Wand(&w, 4.5, 2.75, -1, 0, 0, 0, &res);
+  EXPECT_EQ(res.Zustand, 0);
+  EXPECT_EQ(Get_Frei_Grund(&res), nullptr);
 }
 
 // Wall 1 and column 10 of the first example house (tests/shell/haus1): the flagged

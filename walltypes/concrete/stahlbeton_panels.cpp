@@ -9,6 +9,7 @@
 #include "host/velkwin.h"
 #include "walltypes/concrete/stahlbeton.h"
 #include "walltypes/concrete/stahlbeton_result.h"
+#include "walltypes/widerstand.h"
 
 namespace kuvo {
 
@@ -141,7 +142,9 @@ Sb_Panel Stahlbetonwand_Panel(const Stahlbeton_Daten* rec, const Stahlbetonwand_
   if (rec == nullptr || r == nullptr) return p;
   Liste l{p};
   if (r->Zustand != 0) {
-    Fehlertext(l, *rec, 0, r->Status_Gesamt);
+    // A check without its resistance names it; otherwise the finding.
+    if (r->Grund[0] != '\0') l.add(kFehler_x, kFehler_y, Nicht_nachgewiesen_Text(r->Grund));
+    else Fehlertext(l, *rec, 0, r->Status_Gesamt);
     return p;
   }
   p.Bild = "Beton-Results.bmp";

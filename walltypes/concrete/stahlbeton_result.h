@@ -83,6 +83,10 @@ struct Stahlbetonwand_Result : Objekt_Result {
   // the field; empty otherwise. A text of its own (the result is compared
   // and copied as plain bytes).
   char Eingabefehler[192] = {};
+  // Why the wall has no valid result although its input passed: a
+  // resistance of a check that is 0 or not determinable ("Streckgrenze des
+  // Betonstahls f_yk = 0 (Zugverankerung)"); empty otherwise.
+  char Grund[160] = {};
 };
 
 struct Stahlbetonstuetze_Result : Objekt_Result {
@@ -126,14 +130,21 @@ struct Sb_Punktwerte {
   double ash = 0, asv = 0;  // cm²/m per face; -1.0 no design
   double sig1d = 0, U = 0;  // N/mm², ratio; -1.0 not determinable
   int32_t Status = 0;
+  // The stress check found no limit (the design strength of the principal
+  // compressive stress 0 or not determinable): U is -1.0.
+  bool Grenze_fehlt = false;
+  double Grenze = 0;  // the driver's limit of that check, N/mm²
 };
 
 // Reads the driver's answer of one wall point: a non-zero driver answer or a
 // reinforcement below -0.1 is no design (ash = asv = -1.0); otherwise each
 // direction is at least its basic reinforcement (0 for the crack check). A
-// stress below -0.1 is no design either (σ1d = U = -1.0). 1 designed, 0 not.
+// stress below -0.1 is no design either (σ1d = U = -1.0). A stress of the
+// design (not of the crack check, `riss`) that the driver could not compare
+// with its limit (U = -1.0, the limit 0 or not a number) is marked
+// Grenze_fehlt. 1 designed, 0 not.
 int Stahlbetonwand_Punkt_Auswerten(int antwort, const Btn015_Ergebnis& e, double grund_h, double grund_v,
-                                   Sb_Punktwerte* out);
+                                   Sb_Punktwerte* out, bool riss = false);
 
 // The design of one point (situation k, +100 Eurocode, 10 crack check):
 // fills the wall's header and load entry, runs the driver, reads its answer.
@@ -178,10 +189,15 @@ Sb_Anker Calc_Stahlbetonwand_Anker(double L, double qa_t, double qe_t, double m)
 void Stahlbetonwand_Anker_Eintragen(Stahlbetonwand_Result& r, const Sb_Anker& a, double Asz);
 
 // Steel to anchor Z (kN) in the design situation k (0, 1, 2): As,z = Z/(fyk/γs)
-// in cm²; 0 when Z is not above 0.1 kN or fyk, γs are not known. γs after
-// the calculation's code and EC 2 block (kontext).
-double Calc_Anker_Bewehrung(const Stahlbeton_Daten& rec, double Z, int k, const Nachweis_Kontext& kontext);
-// The formula itself (EN 1992-1-1 3.2.7, fyd = fyk/γs): Z kN, fyk N/mm² → cm².
+// in cm²; 0 when Z is not above 0.1 kN. fyk of the wall's steel grade (a
+// free grade: its given fyk), γs after the calculation's code and EC 2
+// block (kontext). -1.0 when Z needs anchoring and fyk or γs is 0 or not
+// determinable; `grund` (when given) then names it.
+double Calc_Anker_Bewehrung(const Stahlbeton_Daten& rec, double Z, int k, const Nachweis_Kontext& kontext,
+                            std::string* grund = nullptr);
+// The formula itself (EN 1992-1-1 3.2.7, fyd = fyk/γs): Z kN, fyk N/mm² → cm²;
+// 0 for Z not above 0.1 kN, -1.0 (not determinable) when fyk or γs is not
+// above 0.
 double Anker_Bewehrung_cm2(double Z_kN, double fyk_N_mm2, double gamma_s);
 
 // ---- Column design ----------------------------------------------------------------

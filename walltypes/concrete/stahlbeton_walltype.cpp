@@ -91,11 +91,14 @@ void Register_Stahlbeton() {
   Set_Stahlbeton_Satzfunktionen(f);
   Walltype_Module& m = *Get_Walltype_Module(MAT_STAHLBETON);
   modul::Setze_Durchgang<Btn015_Datensatz_Memo_Scope>(m);
-  // A wall whose record the input check refused is named with the reason.
+  // A wall whose record the input check refused, or whose check lacks a
+  // resistance, is named with the reason.
   m.Grund_ohne_Ergebnis = [](int column, const Objekt_Result* r) -> const char* {
     if (column != 0 || r == nullptr || r->Zustand == 0) return nullptr;
     const auto* w = dynamic_cast<const Stahlbetonwand_Result*>(r);
-    return w != nullptr && w->Eingabefehler[0] != '\0' ? w->Eingabefehler : nullptr;
+    if (w == nullptr) return nullptr;
+    if (w->Eingabefehler[0] != '\0') return w->Eingabefehler;
+    return w->Grund[0] != '\0' ? w->Grund : nullptr;
   };
   modul::Setze_Wand<kSatz, Stahlbetonwand_Result, &Steifigkeit_Wand_Op, &Get_Stahlbetonwand_Eigengewicht,
                     &Check_Wand_Op, &Max_Wand_Op, &Write_Stahlbetonwand_Foto>(m);

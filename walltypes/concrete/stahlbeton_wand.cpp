@@ -13,6 +13,7 @@
 #include "concrete/materials/fwbemop.h"
 #include "walltypes/concrete/stahlbeton.h"
 #include "walltypes/concrete/stahlbeton_result.h"
+#include "walltypes/widerstand.h"
 
 namespace kuvo {
 
@@ -108,7 +109,7 @@ double Stahlbetonwand_nxy(double L, double H, int i) {
 }
 
 int Stahlbetonwand_Punkt_Auswerten(int antwort, const Btn015_Ergebnis& e, double grund_h, double grund_v,
-                                   Sb_Punktwerte* out) {
+                                   Sb_Punktwerte* out, bool riss) {
   Sb_Punktwerte p;
   p.Status = static_cast<int32_t>(e.Flags);
   int gefunden = 1;
@@ -126,6 +127,15 @@ int Stahlbetonwand_Punkt_Auswerten(int antwort, const Btn015_Ergebnis& e, double
   } else {
     p.sig1d = e.Schub_Ergebnis;
     p.U = e.Ausnutzung;
+    // The stress check of the design ran (flag 0x100) with a principal
+    // compressive stress against a limit that carries nothing: the driver
+    // answers no utilisation (-1.0), the point keeps why. (Without stress,
+    // as in a zone in tension, there is no limit and nothing to check.)
+    if (!riss && (e.Flags & kBtn015_Schub) != 0 && e.Schub_Ergebnis > 0.001 && e.Ausnutzung < -0.1 &&
+        !Widerstand_brauchbar(e.Schub_Grenze)) {
+      p.Grenze_fehlt = true;
+      p.Grenze = e.Schub_Grenze;
+    }
   }
   if (out != nullptr) *out = p;
   return gefunden;
@@ -162,7 +172,7 @@ int Calc_Stahlbetonwand_Punkt(const Stahlbeton_Daten& rec, int k, double nxx, do
   lauf.BOP = Stahlbeton_BOP();
   const int antwort = treiber(lauf, 1, a.Modus, a.Situation, &b, 1, s.Lastfaelle, &s.Ergebnis);
   Stahlbeton_BOP() = lauf.BOP;
-  return Stahlbetonwand_Punkt_Auswerten(antwort, s.Ergebnis, grund_h, grund_v, out);
+  return Stahlbetonwand_Punkt_Auswerten(antwort, s.Ergebnis, grund_h, grund_v, out, riss);
 }
 
 void Stahlbetonwand_Punkt_Eintragen(Stahlbetonwand_Result& r, int i, int j, bool riss, int found,
@@ -285,12 +295,20 @@ void Check_Stahlbetonwand(const Stahlbeton_Daten& rec, double L, double h, int k
       Stahlbetonwand_Punkt_Eintragen(*res, i, j, riss, e->found, e->p, nyy, nxy);
     }
 
+  // Why a check of this call has no resistance (the first reason of the
+  // calculation stands in the record).
+  std::string grund;
+  for (int n = 0; n < n_entwuerfe && grund.empty(); ++n)
+    if (entwuerfe[n].p.Grenze_fehlt)
+      grund = Widerstand_Grund("Grenzwert der Hauptdruckspannung", entwuerfe[n].p.Grenze);
   if (geprueft.Ankerkraft_berechnen == 1 && k >= 0 && k <= 2) {
     const Sb_Anker a = Calc_Stahlbetonwand_Anker(L, qa_t, qe_t, m);
-    const double Asz = a.Kontrolle ? Calc_Anker_Bewehrung(geprueft, a.Z, k, kontext) : 0.0;
+    const double Asz = a.Kontrolle ? Calc_Anker_Bewehrung(geprueft, a.Z, k, kontext, &grund) : 0.0;
     Stahlbetonwand_Anker_Eintragen(*res, a, Asz);
   }
   Stahlbetonwand_Maxima(*res, riss);
+  if (res->Grund[0] == '\0' && !grund.empty()) std::snprintf(res->Grund, sizeof res->Grund, "%s", grund.c_str());
+  if (res->Grund[0] != '\0') res->Zustand = 1;
 }
 
 }  // namespace kuvo

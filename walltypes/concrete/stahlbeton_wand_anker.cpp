@@ -5,10 +5,12 @@
 #include <cmath>
 
 #include "concrete/checks/btn015.h"
+#include "concrete/materials/edbemop.h"
 #include "concrete/materials/stbmat.h"
 #include "model/history.h"
 #include "walltypes/concrete/stahlbeton.h"
 #include "walltypes/concrete/stahlbeton_result.h"
+#include "walltypes/widerstand.h"
 
 namespace kuvo {
 
@@ -92,20 +94,30 @@ void Stahlbetonwand_Anker_Eintragen(Stahlbetonwand_Result& r, const Sb_Anker& a,
 }
 
 double Anker_Bewehrung_cm2(double Z_kN, double fyk_N_mm2, double gamma_s) {
-  if (!(Z_kN > 0.1) || !(fyk_N_mm2 > 0.0) || !(gamma_s > 0.0)) return 0.0;
+  if (!(Z_kN > 0.1)) return 0.0;
+  // Without a yield strength the steel to anchor Z is not known: never 0.
+  if (!Widerstand_brauchbar(fyk_N_mm2) || !Widerstand_brauchbar(gamma_s)) return -1.0;
   const double fyd = fyk_N_mm2 / gamma_s;  // N/mm² = 0.1 kN/cm²
   return Z_kN / fyd * 10.0;                // kN / (kN/cm² · 0.1) = cm²
 }
 
-double Calc_Anker_Bewehrung(const Stahlbeton_Daten& rec, double Z, int k, const Nachweis_Kontext& kontext) {
-  // Both copies of the steel position are kept equal by the record's module.
+double Calc_Anker_Bewehrung(const Stahlbeton_Daten& rec, double Z, int k, const Nachweis_Kontext& kontext,
+                            std::string* grund) {
+  // Both copies of the steel position are kept equal by the record's module;
+  // a free grade carries its fyk in the options of the code's set.
   const int position = Get_Stahlbeton_Betonstahl(rec, 0);
-  const double fyk = Get_BSt_fyk(Get_Stahlguete_Index_Norm(position, 1));
+  const Faltwerk_BemeOps& o = Stahlbeton_Wandoptionen(rec);
+  const double fyk = Get_BSt_fyk_Position(position, kontext.Norm != 0 ? o.fyk_EC2 : o.fyk_DIN, 1);
   Sicherheitsbeiwerte f;
   Fill_Btn015_Sicherheitsbeiwerte(&f, kontext.Norm != 0 ? &kontext.EC2 : nullptr, Stahlbeton_BOP());
   // γs of the pairs: persistent and transient, accidental, fatigue, earthquake.
   const double gamma_s = k == 1 ? f.Wert[5] : k == 2 ? f.Wert[9] : f.Wert[3];
-  return Anker_Bewehrung_cm2(Z, fyk, gamma_s);
+  const double As = Anker_Bewehrung_cm2(Z, fyk, gamma_s);
+  if (As < -0.1 && grund != nullptr)
+    Grund_merken(*grund, Erster_Widerstand_Grund({{"Streckgrenze des Betonstahls f_yk", fyk},
+                                                  {"Teilsicherheitsbeiwert des Betonstahls", gamma_s}}) +
+                             " (Zugverankerung)");
+  return As;
 }
 
 }  // namespace kuvo

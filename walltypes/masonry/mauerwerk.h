@@ -14,6 +14,7 @@
 
 #include "codes/ec6.h"
 #include "common/pass_memo.h"
+#include "masonry/bemdat.h"
 #include "masonry/mwbemop.h"
 #include "masonry/mwkmat.h"
 #include "model/mauerwerk_daten.h"
@@ -188,6 +189,9 @@ struct Mauerwerkswand_Result : Objekt_Result {
   // Why the input check refused the record (Zustand 1 before any check):
   // its message, naming the field; empty otherwise.
   std::string Eingabefehler;
+  // The first point not proved for want of a resistance: which one
+  // (Mauerwerk_Widerstand_Grund); empty otherwise.
+  std::string Widerstand_fehlt;
   // What the checks ran under, for the panel that shows the result: the
   // all-walls option (1 wall axis, 0 elastic) and whether the two checks of
   // the German annex only were not made (Mauerwerk_nur_NA_DE_entfaellt).
@@ -201,12 +205,13 @@ struct Mauerwerkspfeiler_Result : Objekt_Result {
   double N = 0;   // kN, -F of the governing combination
   double U = 0;   // compression / buckling; -1.0 not provable
   std::string Eingabefehler;  // as for walls
+  std::string Widerstand_fehlt;  // as for walls
   Mauerwerk_Eingabe_Memo Eingabe;  // as for walls
 };
 // The reason of a result without utilisation that the document names
-// ("nicht nachgewiesen: …"): the refusal of the input check, or for a wall
-// a point in tension (n_yy > 0 in elastic mode, N > 0 in axis mode); null
-// otherwise.
+// ("nicht nachgewiesen: …"): the refusal of the input check, for a wall a
+// point in tension (n_yy > 0 in elastic mode, N > 0 in axis mode), or a
+// point without resistance; null otherwise.
 const char* Mauerwerk_Grund_ohne_Ergebnis(int pier, const Objekt_Result* r);
 
 // What the checks of a wall or pier run under, read once where the
@@ -233,7 +238,15 @@ Mauerwerk_Rahmen Mauerwerk_Rahmen_der_Rechnung(int situation, const Nachweis_Kon
 struct Mauerwerk_Punkt {
   double U_D = 0, U_S = 0, U_E = 0, n_d = 0, v_s = 0, e = 0;
   unsigned Bits = 0;
+  std::string Grund;  // a point not proved for want of a resistance: which one
 };
+
+// Why the engine's answer for one point carries no resistance: a reduction
+// factor of 0 or no compressed length (the eccentricity too large), or a
+// resistance N_Rd or V_Rd of 0 or not determinable behind the failure value
+// the engine gives such a check; empty when the resistances carry. Such a
+// point is not proved (no utilisation of 1000 % worked out of nothing).
+std::string Mauerwerk_Widerstand_Grund(const Mwk100_Ergebnis& erg);
 int Check_Mauerwerkswand_Schnitt(const Mauerwerk_Rahmen& rahmen, const Mauerwerk_Daten& rec, double l,
                                  double h, int situation, double a, double b, double c, int knicken,
                                  Mauerwerk_Punkt* out);

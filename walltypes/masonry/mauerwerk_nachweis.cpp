@@ -13,6 +13,7 @@
 #include "masonry/mwkmat.h"
 #include "model/history.h"
 #include "walltypes/masonry/mauerwerk.h"
+#include "walltypes/widerstand.h"
 
 namespace kuvo {
 
@@ -236,7 +237,8 @@ int Check_Mauerwerkswand_Schnitt(const Mauerwerk_Rahmen& rahmen, const Mauerwerk
   out->v_s = erg.V;
   out->e = erg.e;
   out->Bits = erg.Bits;
-  if (antwort != 0 || erg.U_Druck < -0.1 || erg.U_Schub < -0.1 || erg.U_Exz < -0.1) {
+  out->Grund = antwort == 0 ? Mauerwerk_Widerstand_Grund(erg) : std::string();
+  if (antwort != 0 || erg.U_Druck < -0.1 || erg.U_Schub < -0.1 || erg.U_Exz < -0.1 || !out->Grund.empty()) {
     out->U_D = out->U_S = out->U_E = -1.0;
     return 0;
   }
@@ -276,6 +278,7 @@ void Check_Mauerwerkswand(Mauerwerk_Daten& w, double l, double h, int situation,
     if (fall == 15) {
       // Planned eccentricities at the foot.
       const bool ok = Check_Mauerwerkswand_Schnitt(rahmen, w, l, h, situation, 0.0, N, M - H * h, 0, &p) == 1;
+      Grund_merken(r->Widerstand_fehlt, p.Grund);
       const bool take = ok ? (r->U_E > -0.1 && r->U_E < p.U_E) : true;
       if (take) {
         r->U_E = ok ? p.U_E : -1.0;
@@ -293,6 +296,7 @@ void Check_Mauerwerkswand(Mauerwerk_Daten& w, double l, double h, int situation,
     for (const Punkt& q : punkte) {
       const int j = q.j;
       const bool ok = Check_Mauerwerkswand_Schnitt(rahmen, w, l, h, situation, H, N, q.M, q.knicken, &p) == 1;
+      Grund_merken(r->Widerstand_fehlt, p.Grund);
       const auto set_D = [&] {
         r->N_D[j] = N; r->M_D[j] = q.M; r->qa_D[j] = qa; r->qe_D[j] = qe; r->H_D[j] = H;
       };
@@ -318,6 +322,7 @@ void Check_Mauerwerkswand(Mauerwerk_Daten& w, double l, double h, int situation,
         const double ny = Membrankraft_ny(qa_n, qe_n, xi, j / 2.0, c);
         const double nxy = Membrankraft_nxy(H, l, xi);
         const bool ok = Check_Mauerwerkswand_Schnitt(rahmen, w, l, h, situation, 0.0, ny, nxy, j == 1 ? 1 : 0, &p) == 1;
+        Grund_merken(r->Widerstand_fehlt, p.Grund);
         if (!ok) {
           r->U_D[i][j] = r->U_S[i][j] = r->U[i][j] = -1.0;
           r->ny_D[i][j] = r->ny_S[i][j] = ny;
@@ -378,7 +383,9 @@ void Check_Mauerwerkspfeiler(Mauerwerk_Daten& w, double h, int situation, double
   Mwk100_Ergebnis erg;
   Init0_Mwk100_Ergebnis(&erg);
   const int antwort = Calc_Mwk100_Nachweis(art, s, &in, 1, &last, rahmen.Regeln, rahmen.Anwendung, &erg);
-  if (antwort != 0 || erg.U_Druck < -0.1 || erg.U_Schub < -0.1) {
+  const std::string grund = antwort == 0 ? Mauerwerk_Widerstand_Grund(erg) : std::string();
+  Grund_merken(r->Widerstand_fehlt, grund);
+  if (antwort != 0 || erg.U_Druck < -0.1 || erg.U_Schub < -0.1 || !grund.empty()) {
     r->Zustand = 1;
     r->U = -1.0;
     r->N = -F;
@@ -392,12 +399,29 @@ void Check_Mauerwerkspfeiler(Mauerwerk_Daten& w, double h, int situation, double
 
 bool Mauerwerk_nur_NA_DE_entfaellt(const Nachweis_Kontext& k) { return k.Norm != 0 && k.EC6.Variant == 0; }
 
+std::string Mauerwerk_Widerstand_Grund(const Mwk100_Ergebnis& erg) {
+  if ((erg.Bits & kMwkE_Abminderung_null) != 0)
+    return "Tragfähigkeit N_Rd = 0: Ausmitte zu groß (Abminderungsbeiwert = 0)";
+  if ((erg.Bits & kMwkE_Schub_null) != 0)
+    return "Schubtragfähigkeit V_Rd = 0: Ausmitte zu groß (überdrückte Wandlänge = 0)";
+  // The engine's failure value 10.0 of a check whose resistance is 0 or
+  // not a number (an overload gives its own ratio).
+  constexpr double kVersagenswert = 10.0;
+  if (erg.U_Druck == kVersagenswert && !Widerstand_brauchbar(std::fabs(erg.NRd)))
+    return Widerstand_Grund("Tragfähigkeit N_Rd", std::fabs(erg.NRd));
+  if (erg.U_Schub == kVersagenswert && !Widerstand_brauchbar(std::fabs(erg.VRd)))
+    return Widerstand_Grund("Schubtragfähigkeit V_Rd", std::fabs(erg.VRd));
+  return std::string();
+}
+
 const char* Mauerwerk_Grund_ohne_Ergebnis(int pier, const Objekt_Result* r) {
   if (r == nullptr || r->Zustand == 0) return nullptr;
   const std::string& text = pier != 0 ? static_cast<const Mauerwerkspfeiler_Result*>(r)->Eingabefehler
                                       : static_cast<const Mauerwerkswand_Result*>(r)->Eingabefehler;
   if (!text.empty()) return text.c_str();
-  if (pier != 0) return nullptr;
+  // A point without resistance (after the tension of a wall's point).
+  const auto widerstand = [](const std::string& g) { return g.empty() ? nullptr : g.c_str(); };
+  if (pier != 0) return widerstand(static_cast<const Mauerwerkspfeiler_Result*>(r)->Widerstand_fehlt);
   // The masonry takes no tension, so a point whose normal force pulls has
   // no result; the summary names that reason. Axis mode: the wall's normal
   // force N at the head, mid-height or foot (N > 0).
@@ -405,14 +429,14 @@ const char* Mauerwerk_Grund_ohne_Ergebnis(int pier, const Objekt_Result* r) {
   if (w->Wandmittelachse == 1) {
     for (int j = 0; j < 3; ++j)
       if (w->U_Achse[j] < -0.1 && w->N_D[j] > 0.001) return "Zug N > 0";
-    return nullptr;
+    return widerstand(w->Widerstand_fehlt);
   }
   // Elastic mode: the membrane force n_yy (n_yy > 0, unless tension is to
   // be ignored).
   for (int i = 0; i < 5; ++i)
     for (int j = 0; j < 3; ++j)
       if (w->U[i][j] < -0.1 && w->ny_D[i][j] > 0.001) return "Zug n╬\\yy╬r > 0";
-  return nullptr;
+  return widerstand(w->Widerstand_fehlt);
 }
 
 double Get_Mauerwerkswand_MaxAusnutzung(const Mauerwerkswand_Result* r) {

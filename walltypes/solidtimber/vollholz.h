@@ -97,11 +97,27 @@ void Write_Vollholzwand_Foto(FILE* file, const Vollholz_Daten& rec, double x1, d
 
 // ---- Design check -----------------------------------------------------------
 
+// The checks of a solid timber wall.
+enum Vollholz_Pruefung : int {
+  kVH_BSPH_Normalspannung,
+  kVH_BSPH_Schub,
+  kVH_BSPH_Torsion,
+  kVH_BSPH_Verformung,
+  kVH_BSTH_Normalspannung,
+  kVH_BSTH_Schubfluss,
+  kVH_BSTH_Verformung,
+  kVH_Anzahl
+};
+
 // Result of one wall and calculation. `Zustand` is the error code (0 valid):
-// the error of the fastener connection of a BSTH wall, or
+// the error of the fastener connection of a BSTH wall,
 // kVollholz_Eingabefehler for input that two fields make impossible (its
-// message in `Eingabefehler`; the wall is not checked).
+// message in `Eingabefehler`; the wall is not checked), or
+// kVollholz_Nicht_nachgewiesen when a check lacks a resistance it needs (a
+// strength, stiffness or section value of 0, below 0 or not determinable;
+// the reasons per check in `Grund`).
 inline constexpr int kVollholz_Eingabefehler = -1;
+inline constexpr int kVollholz_Nicht_nachgewiesen = -2;
 struct Vollholzwand_Result : Objekt_Result {
   int32_t Reserve = 0;
   double Umax = 0;
@@ -117,7 +133,15 @@ struct Vollholzwand_Result : Objekt_Result {
   double minA_links_BSPH = 1e100, minA_rechts_BSPH = 1e100;  // kN
   double minA_links_BSTH = 1e100, minA_rechts_BSTH = 1e100;
   std::string Eingabefehler;
+  std::string Grund[kVH_Anzahl];
 };
+
+// Why check `p` of a wall has no valid result: its reason, or the error
+// that stopped the wall's checks; empty when it has one.
+std::string Get_Vollholz_Grund(const Objekt_Result* r, Vollholz_Pruefung p);
+// All reasons of a wall without valid result ("; " between them), the text
+// of the panel; empty for a valid result.
+std::string Get_Vollholz_Gruende(const Objekt_Result* r);
 
 // One load set of load group k (0..7, 11; -1 resets the result and the
 // check blocks): line loads qa, qe at the wall start and end, force H;
@@ -133,26 +157,29 @@ double Calc_Vollholz_Min_Auflagerkraefte(Vollholz_Anker_Block& block, double l, 
                                          double* A_links = nullptr, double* A_rechts = nullptr);
 
 // The checks of a BSPH wall (EN 1995-1-1 6.1.4, 6.1.7, 6.3.2 with the German
-// annex NA.9.3.3). Each updates its block when its utilisation governs.
+// annex NA.9.3.3). Each updates its block when its utilisation governs. A
+// check that is loaded but lacks a quantity it needs (a strength, modulus,
+// section value or buckling factor of 0, below 0 or not determinable) is
+// not made: the quantity is named in `grund` (when given).
 void Check_BSPH_Normalspannung(Vollholz_Daten& rec, const clt::BSP_Produkt& p, double kmod,
-                               double l, double h, double qa, double qe);
+                               double l, double h, double qa, double qe, std::string* grund = nullptr);
 void Check_BSPH_Schub(Vollholz_Daten& rec, const clt::BSP_Produkt& p, double kmod, double l,
-                      double h, double H);
+                      double h, double H, std::string* grund = nullptr);
 void Check_BSPH_Torsion(Vollholz_Daten& rec, const clt::BSP_Produkt& p, double kmod, double l,
-                        double h, double H);
+                        double h, double H, std::string* grund = nullptr);
 int Check_BSPH_Verformung(Vollholz_Daten& rec, const clt::BSP_Produkt& p, double l, double h,
-                          double H);
+                          double H, std::string* grund = nullptr);
 
-// The checks of a BSTH wall.
+// The checks of a BSTH wall (the quantities they lack named as for BSPH).
 void Check_BSTH_Normalspannung(Vollholz_Daten& rec, double kmod, double l, double h, double qa,
-                               double qe);
+                               double qe, std::string* grund = nullptr);
 // Shear flow |t_d| (kN/m) over the fasteners at the spacing e (m) against
 // the design capacity R_d of one fastener (kN).
 double Calc_BSTH_Schubfluss_Ausnutzung(double t_d, double e_vbm, double R_d);
 // 1 when it did not compute, else the error code of the connection.
 int Check_BSTH_Schubfluss(Vollholz_Daten& rec, int kled, double kmod, double l, double h,
-                          double H);
-int Check_BSTH_Verformung(Vollholz_Daten& rec, double l, double h, double H);
+                          double H, std::string* grund = nullptr);
+int Check_BSTH_Verformung(Vollholz_Daten& rec, double l, double h, double H, std::string* grund = nullptr);
 
 // The connection of the lamella joint (side 0); class byte: the load-
 // duration class of the check, 0 from the material page. Answers 1.

@@ -12,12 +12,25 @@
 #include "timber/holzformeln.h"
 #include "timber/holzgueten.h"
 #include "walltypes/solidtimber/vollholz.h"
+#include "walltypes/widerstand.h"
 
 namespace kuvo {
 
 namespace {
 
 double Lagendicke(const clt::BSP_Produkt& p, int r) { return r == 0 ? p.Dicke_x : p.Dicke_z; }
+
+// The names of the layer thicknesses along and across the load direction.
+constexpr const char* kDicke_t_v = "Dicke der Brettlagen in Tragrichtung t_v";
+constexpr const char* kDicke_t_h = "Dicke der Brettlagen quer zur Tragrichtung t_h";
+constexpr const char* kGammaM = "Teilsicherheitsbeiwert des Materials";
+
+// A utilisation that is not a finite number names its check.
+bool Endlich(double eta, std::string* grund, const char* pruefung) {
+  if (std::isfinite(eta)) return true;
+  if (grund != nullptr) Grund_merken(*grund, std::string(pruefung) + " nicht bestimmbar");
+  return false;
+}
 
 // f_d = k_mod · f_k / γ_M (EN 1995-1-1 (2.17)).
 double Bemessungswert(double kmod, double f_k, double gammaM) { return kmod * f_k / gammaM; }
@@ -35,7 +48,7 @@ double NA_933_Wert(double h_mm, double N_Nmm, double gammaM, double E_d, double 
 }  // namespace
 
 void Check_BSPH_Normalspannung(Vollholz_Daten& rec, const clt::BSP_Produkt& p, double kmod,
-                               double l, double h, double qa, double qe) {
+                               double l, double h, double qa, double qe, std::string* grund) {
   BSPH_Normalspannung_Block& B = rec.BSPH_Normalspannung;
   if (B.Schalter == 0) return;
   (void)l;
@@ -44,13 +57,17 @@ void Check_BSPH_Normalspannung(Vollholz_Daten& rec, const clt::BSP_Produkt& p, d
   if (!(w.N > 0.0)) return;  // no compression
   const int r = Vollholz_Tragrichtung(rec);
   w.t_v = Lagendicke(p, r);
-  if (!(w.t_v > 0.0) || !(rec.Wanddicke > 0.0) || !(rec.GammaM > 0.0)) return;
+  if (!Widerstaende_brauchbar(grund, {{kDicke_t_v, w.t_v}, {"Wanddicke d", rec.Wanddicke}, {kGammaM, rec.GammaM}}))
+    return;
   w.sigma_c = w.N / w.t_v;  // kN/m / mm = N/mm²
   w.f_ck = clt::Calc_BSP_Mittlere_Festigkeit(&p, r, rec.Nutzungsklasse) / 1000.0;
   w.f_cd = Bemessungswert(kmod, w.f_ck, rec.GammaM);
   w.E_d = clt::Calc_BSP_Mittlere_Steifigkeit(&p, r) / 1000.0 / rec.GammaM;
   w.I = clt::Calc_BSP_Traegheitsmoment(&p, r);
-  if (!(w.f_cd > 0.0) || !(w.E_d > 0.0) || !(w.I > 0.0)) return;
+  if (!Widerstaende_brauchbar(grund, {{"Druckfestigkeit f_c,0,d", w.f_cd},
+                                      {"Elastizitätsmodul E_d", w.E_d},
+                                      {"Flächenträgheitsmoment I", w.I}}))
+    return;
   const double h_mm = h * 1000.0;
   w.NA_933 = NA_933_Wert(h_mm, w.N, rec.GammaM, w.E_d, w.I);
   w.h_d = h_mm / rec.Wanddicke;
@@ -69,15 +86,16 @@ void Check_BSPH_Normalspannung(Vollholz_Daten& rec, const clt::BSP_Produkt& p, d
     w.k = timber::Calc_Knickbeiwert_k(w.beta_c, w.lambda_rel);
     w.k_c = timber::Calc_Knickbeiwert_kc(w.k, w.lambda_rel);
   }
-  if (!(w.k_c > 0.0)) return;
+  if (!Widerstaende_brauchbar(grund, {{"Knickbeiwert k_c", w.k_c}})) return;
   // σ_c,d / (k_c · f_c,d) ≤ 1 (EN 1995-1-1 (6.23)); the load set with the
   // largest of these governs, with the k_mod of its load-duration class.
   w.eta = w.sigma_c / w.k_c / w.f_cd;
+  if (!Endlich(w.eta, grund, "Normalspannungsnachweis")) return;
   if (w.eta > B.eta) B = w;
 }
 
 void Check_BSPH_Schub(Vollholz_Daten& rec, const clt::BSP_Produkt& p, double kmod, double l,
-                      double h, double H) {
+                      double h, double H, std::string* grund) {
   BSPH_Schub_Block& B = rec.BSPH_Schub;
   (void)h;
   if (B.Schalter == 0 || std::fabs(H) < 1e-5) return;
@@ -87,7 +105,11 @@ void Check_BSPH_Schub(Vollholz_Daten& rec, const clt::BSP_Produkt& p, double kmo
   w.t_h = Lagendicke(p, 1 - r);
   w.b_x = w.b_y = rec.Brett_b;
   w.e_x = w.e_y = rec.Brett_e;
-  if (!(l > 0.0) || !(w.t_v > 0.0) || !(w.t_h > 0.0) || !(rec.Brett_b > 0.0) || !(rec.GammaM > 0.0))
+  if (!Widerstaende_brauchbar(grund, {{"Wandlänge l", l},
+                                      {kDicke_t_v, w.t_v},
+                                      {kDicke_t_h, w.t_h},
+                                      {"Brettbreite b", rec.Brett_b},
+                                      {kGammaM, rec.GammaM}}))
     return;
   w.n_xyd = H / l;
   // Shear flow on the boards: the flow of the wall gathered on boards of
@@ -97,22 +119,28 @@ void Check_BSPH_Schub(Vollholz_Daten& rec, const clt::BSP_Produkt& p, double kmo
   w.tau_yxd = schubfluss / w.t_v;
   w.f_vk = p.Schubfestigkeit;
   w.f_vd = Bemessungswert(kmod, w.f_vk, rec.GammaM);
-  if (!(w.f_vd > 0.0)) return;
+  if (!Widerstaende_brauchbar(grund, {{"Schubfestigkeit f_v,d", w.f_vd}})) return;
   w.eta_xy = std::fabs(w.tau_xyd) / w.f_vd;
   w.eta_yx = std::fabs(w.tau_yxd) / w.f_vd;
   w.eta = std::max(w.eta_xy, w.eta_yx);
+  if (!Endlich(w.eta, grund, "Schubnachweis")) return;
   if (w.eta > B.eta) B = w;
 }
 
 void Check_BSPH_Torsion(Vollholz_Daten& rec, const clt::BSP_Produkt& p, double kmod, double l,
-                        double h, double H) {
+                        double h, double H, std::string* grund) {
   BSPH_Torsion_Block& B = rec.BSPH_Torsion;
   (void)h;
   if (B.Schalter == 0 || std::fabs(H) < 1e-5) return;
   const int n = p.Anzahl_Lagen;
   const double b = rec.Brett_b;
   const double e = rec.Brett_e;
-  if (n < 2 || !(l > 0.0) || !(b > 0.0) || !(rec.GammaM > 0.0)) return;
+  // The crossings of two layers carry the torsion: one layer has none.
+  if (n < 2) {
+    if (grund != nullptr) Grund_merken(*grund, "Torsion: keine Kreuzungsfuge (weniger als zwei Brettlagen)");
+    return;
+  }
+  if (!Widerstaende_brauchbar(grund, {{"Wandlänge l", l}, {"Brettbreite b", b}, {kGammaM, rec.GammaM}})) return;
   BSPH_Torsion_Block w = B;
   w.b_x = w.b_y = b;
   w.e_x = w.e_y = e;
@@ -126,13 +154,14 @@ void Check_BSPH_Torsion(Vollholz_Daten& rec, const clt::BSP_Produkt& p, double k
   w.tau_tord = w.M_Td / w.I_p * w.a * 0.5 / (n - 1);
   w.f_tork = p.Torsionsschubfestigkeit;
   w.f_tord = Bemessungswert(kmod, w.f_tork, rec.GammaM);
-  if (!(w.f_tord > 0.0)) return;
+  if (!Widerstaende_brauchbar(grund, {{"Torsionsschubfestigkeit f_tor,d", w.f_tord}})) return;
   w.eta = std::fabs(w.tau_tord) / w.f_tord;
+  if (!Endlich(w.eta, grund, "Torsionsnachweis")) return;
   if (w.eta > B.eta) B = w;
 }
 
 int Check_BSPH_Verformung(Vollholz_Daten& rec, const clt::BSP_Produkt& p, double l, double h,
-                          double H) {
+                          double H, std::string* grund) {
   BSPH_Verformung_Block& B = rec.BSPH_Verformung;
   if (B.Schalter == 0 || std::fabs(H) < 1e-5) return 1;
   const int r = Vollholz_Tragrichtung(rec);
@@ -141,7 +170,14 @@ int Check_BSPH_Verformung(Vollholz_Daten& rec, const clt::BSP_Produkt& p, double
   const double E = clt::Calc_BSP_Mittlere_Steifigkeit(&p, r) / rec.GammaM_grund;  // kN/m²
   const double G = clt::Calc_BSP_Schubmodul_Richtung(&p, r) / rec.GammaM_grund;   // kN/m²
   const double S = p.Scheibenschubsteifigkeit;  // kN/m
-  if (!(A > 0.0 && I > 0.0 && E > 0.0 && G > 0.0 && S > 0.0 && B.n > 0.0 && h > 0.0)) return 1;
+  if (!Widerstaende_brauchbar(grund, {{"Querschnittsfläche A", A},
+                                      {"Flächenträgheitsmoment I", I},
+                                      {"Elastizitätsmodul E", E},
+                                      {"Schubmodul G", G},
+                                      {"Scheibenschubsteifigkeit S", S},
+                                      {"Verformungsgrenze n (u_zul = h / n)", B.n},
+                                      {"Wandhöhe h", h}}))
+    return 1;
   // Cantilever of height h: shear part |H|/l/S · h, bending part
   // |H| h³/(3 E I) (m).
   const double u_G = std::fabs(H) / l / S * h;
@@ -149,6 +185,7 @@ int Check_BSPH_Verformung(Vollholz_Daten& rec, const clt::BSP_Produkt& p, double
   const double u = u_G + u_M;
   const double u_zul = h / B.n;
   const double eta = u / u_zul;
+  if (!Endlich(eta, grund, "Verformungsnachweis")) return 1;
   if (eta > B.eta) {
     B.H = H;
     B.l = l;

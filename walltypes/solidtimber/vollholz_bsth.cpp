@@ -14,6 +14,7 @@
 #include "timber/holzgueten.h"
 #include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/timber/holztafel.h"
+#include "walltypes/widerstand.h"
 
 namespace kuvo {
 
@@ -51,7 +52,7 @@ void Lade_VM_Katalog(int typ) {
 }  // namespace
 
 void Check_BSTH_Normalspannung(Vollholz_Daten& rec, double kmod, double l, double h, double qa,
-                               double qe) {
+                               double qe, std::string* grund) {
   BSTH_Normalspannung_Block& B = rec.BSTH_Normalspannung;
   if (B.Schalter == 0) return;
   const double d = rec.Wanddicke;
@@ -60,7 +61,11 @@ void Check_BSTH_Normalspannung(Vollholz_Daten& rec, double kmod, double l, doubl
   BSTH_Normalspannung_Block w = B;
   w.N = std::max(qa, qe);
   if (!(w.N > 0.0)) return;  // no compression
-  if (!(d > 0.0) || !(b > 0.0) || !(l > 0.0) || !(rec.GammaM > 0.0) || !(rec.GammaM_grund > 0.0))
+  if (!Widerstaende_brauchbar(grund, {{"Wanddicke d", d},
+                                      {"Lamellendicke b", b},
+                                      {"Wandlänge l", l},
+                                      {"Teilsicherheitsbeiwert des Materials", rec.GammaM},
+                                      {"Teilsicherheitsbeiwert des Materials", rec.GammaM_grund}}))
     return;
   // Moment of the eccentric load and the stresses of a strip 1 m wide.
   w.m_xd = w.N * e / 1000.0;                // kNm/m
@@ -78,35 +83,40 @@ void Check_BSTH_Normalspannung(Vollholz_Daten& rec, double kmod, double l, doubl
   w.f_c0d = Bemessungswert(kmod, w.f_c0k, rec.GammaM);
   w.f_md = Bemessungswert(kmod, w.f_mk, rec.GammaM);
   w.E_d = E_mean / 1000.0 / rec.GammaM_grund;
-  if (!(w.f_c0d > 0.0) || !(w.f_md > 0.0)) return;
+  if (!Widerstaende_brauchbar(grund, {{"Druckfestigkeit f_c,0,d", w.f_c0d}, {"Biegefestigkeit f_m,d", w.f_md}}))
+    return;
   w.k_c = 1.0;
   if (B.Knicken_senkrecht != 0) {
     // EN 1995-1-1 6.3.2 about the weak axis: i = 0.289 d.
-    if (!(w.E_005 > 0.0)) return;
+    if (!Widerstaende_brauchbar(grund, {{"Elastizitätsmodul E_0,05", w.E_005}})) return;
     w.i = 0.289 * d;
     w.lambda = h * 1000.0 / w.i;
     w.lambda_rel = timber::Calc_Schlankheitsgrad_rel(w.lambda, w.f_c0k, w.E_005);
     w.beta_c = timber::Get_Imperfektionsbeiwert(rec.BSTH_Holzart);
     w.k = timber::Calc_Knickbeiwert_k(w.beta_c, w.lambda_rel);
     w.k_c = timber::Calc_Knickbeiwert_kc(w.k, w.lambda_rel);
-    if (!(w.k_c > 0.0)) return;
+    if (!Widerstaende_brauchbar(grund, {{"Knickbeiwert k_c", w.k_c}})) return;
   }
   // EN 1995-1-1 (6.23) with the eccentricity moment.
   w.eta_1 = w.sigma_N / (w.k_c * w.f_c0d) + w.sigma_md / w.f_md;
   w.eta_2 = 0.0;
   w.kappa = 1.2;
   if (B.Knicken_in_Ebene != 0) {
-    if (!(w.E_d > 0.0)) return;
+    if (!Widerstaende_brauchbar(grund, {{"Elastizitätsmodul E_mean", w.E_d}})) return;
     w.G_xz = 0.06 * w.E_d;
     w.G_xy = 0.1 * w.G_xz;
     w.n_L = l * 1000.0 / b;
     w.P_ki = Knicklast_Scheibe_N(h * 1000.0, w.E_d, w.G_xy, w.kappa, d, w.n_L * b) / 1000.0;
     w.P_di = Bemessungswert(kmod, w.P_ki, rec.GammaM);
     w.F_cd = w.N * l;
-    if (!(w.P_di > 0.0)) return;
+    if (!Widerstaende_brauchbar(grund, {{"Knicklast in Wandebene P_d", w.P_di}})) return;
     w.eta_2 = w.F_cd / w.P_di;
   }
   w.eta = std::max(w.eta_1, w.eta_2);
+  if (!std::isfinite(w.eta)) {
+    if (grund != nullptr) Grund_merken(*grund, "Normalspannungsnachweis nicht bestimmbar");
+    return;
+  }
   if (w.eta > B.eta) B = w;
 }
 
@@ -176,7 +186,7 @@ double Calc_BSTH_Schubfluss_Ausnutzung(double t_d, double e_vbm, double R_d) {
 }
 
 int Check_BSTH_Schubfluss(Vollholz_Daten& rec, int kled, double kmod, double l, double h,
-                          double H) {
+                          double H, std::string* grund) {
   BSTH_Schubfluss_Block& B = rec.BSTH_Schubfluss;
   (void)h;
   if (B.Schalter == 0 || std::fabs(H) < 1e-5 || !(l > 0.0)) return 1;
@@ -192,9 +202,9 @@ int Check_BSTH_Schubfluss(Vollholz_Daten& rec, int kled, double kmod, double l, 
   const double e_vbm = rec.VM_Einstellungen.VM_Abstand[0] / 1000.0;  // m
   const double R_k = erg.Rk / 1000.0;                                 // kN
   const double gamma = erg.gamma_Abscheren;
-  if (!(gamma > 0.0)) return fehler;
+  if (!Widerstaende_brauchbar(grund, {{"Teilsicherheitsbeiwert der Verbindungsmittel", gamma}})) return fehler;
   const double R_d = timber::Calc_Wurzelterm(R_k, kmod, kmod, gamma);
-  if (!(R_d > 0.0)) return fehler;
+  if (!Widerstaende_brauchbar(grund, {{"Tragfähigkeit der Verbindungsmittel R_d", R_d}})) return fehler;
   const double eta = Calc_BSTH_Schubfluss_Ausnutzung(t_d, e_vbm, R_d);
   if (eta > B.eta) {
     B.H = H;
@@ -209,16 +219,20 @@ int Check_BSTH_Schubfluss(Vollholz_Daten& rec, int kled, double kmod, double l, 
   return fehler;
 }
 
-int Check_BSTH_Verformung(Vollholz_Daten& rec, double l, double h, double H) {
+int Check_BSTH_Verformung(Vollholz_Daten& rec, double l, double h, double H, std::string* grund) {
   BSTH_Verformung_Block& B = rec.BSTH_Verformung;
   const double d = rec.Wanddicke;
   if (B.Schalter == 0 || std::fabs(H) < 1e-5) return 1;
-  if (!(d > 0.0) || !(l > 0.0) || !(B.n > 0.0) || !(h > 0.0)) return 1;
+  if (!Widerstaende_brauchbar(grund, {{"Wanddicke d", d},
+                                      {"Wandlänge l", l},
+                                      {"Verformungsgrenze n (u_zul = h / n)", B.n},
+                                      {"Wandhöhe h", h}}))
+    return 1;
   double E = 0.0;  // kN/m²
   timber::Get_Material_Steifigkeit(rec.BSTH_Holzart, rec.BSTH_Guete, 6, rec.BSTH_Lamellendicke, &E,
                                    nullptr, nullptr, nullptr);
   const double G_xy = 0.006 * E;
-  if (!(G_xy > 0.0)) return 1;
+  if (!Widerstaende_brauchbar(grund, {{"Schubmodul G_xy", G_xy}})) return 1;
   const double t_d = H / l;
   const double u_zul = h / B.n;                                // m
   const double u = std::fabs(t_d) * h / (G_xy * d / 1000.0);   // m, shear alone

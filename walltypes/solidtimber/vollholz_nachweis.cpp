@@ -1,15 +1,18 @@
 // Solid timber walls: the check driver of one load set and the minimum
 // support forces at the wall ends.
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <string>
 #include <utility>
 
 #include "clt/bsp_katalog.h"
 #include "model/vollholz_bereiche.h"
+#include "timber/fasteners/vm_meldungen.h"
 #include "timber/holzgueten.h"
 #include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/timber/holz_kled.h"
+#include "walltypes/widerstand.h"
 
 namespace kuvo {
 
@@ -91,21 +94,31 @@ void Check_Vollholzwand(Vollholz_Daten* rec, double l, double h, int k, double q
     res->Eingabefehler = std::move(regel);
     return;
   }
+  // Why a check of this call could not be made (walltypes/widerstand.h).
+  std::string grund[kVH_Anzahl];
   if (rec->Wandtyp == 0) {
     rec->kmod = Vollholz_kmod(timber::HMT_BSH_EC, rec->Nutzungsklasse, c);
     if (c <= 8) {
       clt::BSP_Produkt p;
       const bool aufbau = Get_Vollholz_Aufbau(*rec, p);
       if (aufbau && rec->Freies_Material != 0) Set_Freier_Aufbau(*rec, p);  // recalculated
+      // Without its build-up the wall has no section values: no check of it
+      // can be made.
+      if (!aufbau)
+        for (int i = kVH_BSPH_Normalspannung; i <= kVH_BSPH_Verformung; ++i)
+          grund[i] = "Querschnitt nicht bestimmbar: Brettsperrholz-Produkt nicht im Katalog";
       if (aufbau && rec->BSPH_Normalspannung.Schalter != 0)
-        Check_BSPH_Normalspannung(*rec, p, rec->kmod, l, h, qa, qe);
+        Check_BSPH_Normalspannung(*rec, p, rec->kmod, l, h, qa, qe, &grund[kVH_BSPH_Normalspannung]);
       Take(rec->BSPH_Normalspannung.Schalter, rec->BSPH_Normalspannung.eta, res->U_BSPH_Normalspannung,
            res->Umax);
-      if (aufbau && rec->BSPH_Schub.Schalter != 0) Check_BSPH_Schub(*rec, p, rec->kmod, l, h, H);
+      if (aufbau && rec->BSPH_Schub.Schalter != 0)
+        Check_BSPH_Schub(*rec, p, rec->kmod, l, h, H, &grund[kVH_BSPH_Schub]);
       Take(rec->BSPH_Schub.Schalter, rec->BSPH_Schub.eta, res->U_BSPH_Schub, res->Umax);
-      if (aufbau && rec->BSPH_Torsion.Schalter != 0) Check_BSPH_Torsion(*rec, p, rec->kmod, l, h, H);
+      if (aufbau && rec->BSPH_Torsion.Schalter != 0)
+        Check_BSPH_Torsion(*rec, p, rec->kmod, l, h, H, &grund[kVH_BSPH_Torsion]);
       Take(rec->BSPH_Torsion.Schalter, rec->BSPH_Torsion.eta, res->U_BSPH_Torsion, res->Umax);
-      if (aufbau && rec->BSPH_Verformung.Schalter != 0) Check_BSPH_Verformung(*rec, p, l, h, H);
+      if (aufbau && rec->BSPH_Verformung.Schalter != 0)
+        Check_BSPH_Verformung(*rec, p, l, h, H, &grund[kVH_BSPH_Verformung]);
       Take(rec->BSPH_Verformung.Schalter, rec->BSPH_Verformung.eta, res->U_BSPH_Verformung, res->Umax);
     }
     Take_Anker(rec->BSPH_Anker, l, h, qa, qe, H, c, res->Anker_BSPH, res->minA_links_BSPH,
@@ -114,22 +127,50 @@ void Check_Vollholzwand(Vollholz_Daten* rec, double l, double h, int k, double q
     rec->kmod = Vollholz_kmod(rec->BSTH_Holzart, rec->Nutzungsklasse, c);
     if (c <= 8) {
       if (rec->BSTH_Normalspannung.Schalter != 0)
-        Check_BSTH_Normalspannung(*rec, rec->kmod, l, h, qa, qe);
+        Check_BSTH_Normalspannung(*rec, rec->kmod, l, h, qa, qe, &grund[kVH_BSTH_Normalspannung]);
       Take(rec->BSTH_Normalspannung.Schalter, rec->BSTH_Normalspannung.eta, res->U_BSTH_Normalspannung,
            res->Umax);
       if (rec->BSTH_Schubfluss.Schalter != 0 && std::fabs(H) >= 1e-5) {
         // The error of the connection stays in the result: its message
         // takes the place of the utilisations.
-        const int fehler = Check_BSTH_Schubfluss(*rec, c, rec->kmod, l, h, H);
+        const int fehler = Check_BSTH_Schubfluss(*rec, c, rec->kmod, l, h, H, &grund[kVH_BSTH_Schubfluss]);
         if (fehler != 0 && res->Zustand == 0) res->Zustand = fehler;
       }
       Take(rec->BSTH_Schubfluss.Schalter, rec->BSTH_Schubfluss.eta, res->U_BSTH_Schubfluss, res->Umax);
-      if (rec->BSTH_Verformung.Schalter != 0) Check_BSTH_Verformung(*rec, l, h, H);
+      if (rec->BSTH_Verformung.Schalter != 0)
+        Check_BSTH_Verformung(*rec, l, h, H, &grund[kVH_BSTH_Verformung]);
       Take(rec->BSTH_Verformung.Schalter, rec->BSTH_Verformung.eta, res->U_BSTH_Verformung, res->Umax);
     }
     Take_Anker(rec->BSTH_Anker, l, h, qa, qe, H, k, res->Anker_BSTH, res->minA_links_BSTH,
                res->minA_rechts_BSTH);
   }
+  // A switched-on check without its resistance in any call leaves the wall
+  // without a valid result.
+  const int32_t schalter[kVH_Anzahl] = {rec->BSPH_Normalspannung.Schalter, rec->BSPH_Schub.Schalter,
+                                        rec->BSPH_Torsion.Schalter,        rec->BSPH_Verformung.Schalter,
+                                        rec->BSTH_Normalspannung.Schalter, rec->BSTH_Schubfluss.Schalter,
+                                        rec->BSTH_Verformung.Schalter};
+  bool fehlt = false;
+  for (int i = 0; i < kVH_Anzahl; ++i) {
+    if (schalter[i] != 0) Grund_merken(res->Grund[i], grund[i]);
+    fehlt = fehlt || !res->Grund[i].empty();
+  }
+  if (fehlt && res->Zustand == 0) res->Zustand = kVollholz_Nicht_nachgewiesen;
+}
+
+std::string Get_Vollholz_Grund(const Objekt_Result* r, Vollholz_Pruefung p) {
+  const auto* w = dynamic_cast<const Vollholzwand_Result*>(r);
+  if (w == nullptr || w->Zustand == 0 || p < 0 || p >= kVH_Anzahl) return std::string();
+  if (w->Zustand == kVollholz_Nicht_nachgewiesen) return w->Grund[p];
+  if (w->Zustand == kVollholz_Eingabefehler) return w->Eingabefehler;
+  return Als_Grund(timber::Get_VM_Fehlermeldung(w->Zustand));
+}
+
+std::string Get_Vollholz_Gruende(const Objekt_Result* r) {
+  const auto* w = dynamic_cast<const Vollholzwand_Result*>(r);
+  if (w == nullptr || w->Zustand == 0) return std::string();
+  if (w->Zustand != kVollholz_Nicht_nachgewiesen) return Get_Vollholz_Grund(r, kVH_BSPH_Normalspannung);
+  return Gruende_verbunden(std::begin(w->Grund), std::end(w->Grund));
 }
 
 // Support forces of a wall on two supports under a trapezoidal line load

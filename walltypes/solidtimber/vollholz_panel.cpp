@@ -9,6 +9,7 @@
 #include "timber/fasteners/vm_meldungen.h"
 #include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/solidtimber/vollholz_panel.h"
+#include "walltypes/widerstand.h"
 
 namespace kuvo {
 
@@ -98,8 +99,10 @@ void Draw_Vollholzwand_Panel(int x, int y, const Vollholz_Daten* rec, const Voll
   if (res->Zustand != 0) {
     pxText_(x + 5, y + 40, "Fehler!", -1);
     int ty = y + 70;
-    const std::string meldung = res->Zustand == kVollholz_Eingabefehler ? res->Eingabefehler
-                                                                        : timber::Get_VM_Fehlermeldung(res->Zustand);
+    const std::string meldung =
+        res->Zustand == kVollholz_Eingabefehler       ? res->Eingabefehler
+        : res->Zustand == kVollholz_Nicht_nachgewiesen ? Nicht_nachgewiesen_Text(Get_Vollholz_Gruende(res))
+                                                       : timber::Get_VM_Fehlermeldung(res->Zustand);
     for (const std::string& z : Vollholz_Umbruch(meldung.c_str(), 300, kFont)) {
       if (ty > y + 500) break;
       pxText_(x + 5, ty, z.c_str(), -1);

@@ -46,7 +46,8 @@ Holz_Tab_Def Definition(const VH_Tabelle& t, int extent) {
 }
 
 void Schritt(FILE* doc, Holz_Tab_Protokoll& p, const VH_Tabelle& t, int step, int extent, int number,
-             const Vollholz_Daten* rec, const Zeilen_Fuellung& fill, const char* untertitel) {
+             const Vollholz_Daten* rec, const Zeilen_Fuellung& fill, const char* untertitel,
+             const Ohne_Nachweis& ohne) {
   int& zeilen = Zeilenzaehler(t.Wandtyp);
   // A text cell holds what the writer shows in it: its visible characters.
   p.Sichtbar_zaehlen(true);
@@ -64,7 +65,8 @@ void Schritt(FILE* doc, Holz_Tab_Protokoll& p, const VH_Tabelle& t, int step, in
       if (!fill(*rec, v.data(), texte.data(), &U)) break;
       std::vector<const char*> zeiger(static_cast<std::size_t>(t.Anzahl));
       for (std::size_t k = 0; k < zeiger.size(); ++k) zeiger[k] = texte[k].c_str();
-      p.Row(v.data(), U, zeiger.data());
+      if (ohne.Grund.empty()) p.Row(v.data(), U, zeiger.data());
+      else p.Row_nicht_nachgewiesen(v.data(), number, ohne.Grund, ohne.Ausnutzung, zeiger.data());
       zeilen = p.Rows();
       break;
     }
@@ -227,7 +229,7 @@ const int kBSPH_Verformung_Ab[PV_Anzahl] = {1, 1, 1, 3, 3, 3, 3, 2, 2, 2, 2, 1, 
 }  // namespace
 
 void Print_BSTH_Tabelle_Verformung_Tab1(FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
-                                        const Objekt_Result*) {
+                                        const Objekt_Result* result) {
   static Holz_Tab_Protokoll p(kBSTH_Verformung, TV_Anzahl);
   static const VH_Tabelle t{kBSTH_Verformung, kBSTH_Verformung_Ab, TV_Anzahl, kBSTH,
                             "Brettstapelholzwand Verformung", "Beanspruchungen"};
@@ -244,11 +246,11 @@ void Print_BSTH_Tabelle_Verformung_Tab1(FILE* doc, int step, int extent, int num
     v[TV_uzul] = b.u_zul;
     v[TV_U] = b.eta;
     return true;
-  });
+  }, nullptr, {Get_Vollholz_Grund(result, kVH_BSTH_Verformung), {TV_U}});
 }
 
 void Print_BSPH_Tabelle_Verformung_Tab1(FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
-                                        const Objekt_Result*) {
+                                        const Objekt_Result* result) {
   static Holz_Tab_Protokoll p(kBSPH_Verformung, PV_Anzahl);
   static const VH_Tabelle t{kBSPH_Verformung, kBSPH_Verformung_Ab, PV_Anzahl, kBSPH,
                             "Brettsperrholzwand Verformung", "Beanspruchungen"};
@@ -269,7 +271,7 @@ void Print_BSPH_Tabelle_Verformung_Tab1(FILE* doc, int step, int extent, int num
     v[PV_uzul] = b.u_zul;
     v[PV_U] = b.eta;
     return true;
-  });
+  }, nullptr, {Get_Vollholz_Grund(result, kVH_BSPH_Verformung), {PV_U}});
 }
 
 // ------------------------------------------------ nail/dowel-laminated
@@ -342,7 +344,7 @@ const int kBSTH_Senkrecht_Ab[TS_Anzahl] = {1, 3, 3, 3, 3, 1, 3, 3, 1, 1};
 }  // namespace
 
 void Print_BSTH_Tabelle_Schubfluss_Tab1(FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
-                                        const Objekt_Result*) {
+                                        const Objekt_Result* result) {
   static Holz_Tab_Protokoll p(kSchubfluss, SF_Anzahl);
   static const VH_Tabelle t{kSchubfluss, kSchubfluss_Ab, SF_Anzahl, kBSTH,
                             "Brettstapelholzwand Schubfluss (Verbindungsmittel)", "Beanspruchungen"};
@@ -356,11 +358,11 @@ void Print_BSTH_Tabelle_Schubfluss_Tab1(FILE* doc, int step, int extent, int num
     v[SF_e] = b.e_vbm * 1000.0;  // stored in m, shown in mm
     v[SF_U] = b.eta;
     return true;
-  });
+  }, nullptr, {Get_Vollholz_Grund(result, kVH_BSTH_Schubfluss), {SF_U}});
 }
 
 void Print_BSTH_Tabelle_Normalspannung_Tab3(FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
-                                            const Objekt_Result*) {
+                                            const Objekt_Result* result) {
   static Holz_Tab_Protokoll p(kBSTH_Normal, TN_Anzahl);
   static const VH_Tabelle t{kBSTH_Normal, kBSTH_Normal_Ab, TN_Anzahl, kBSTH,
                             "Brettstapelholzwand Drucknormalspannungen", "Normalspannungen"};
@@ -377,11 +379,11 @@ void Print_BSTH_Tabelle_Normalspannung_Tab3(FILE* doc, int step, int extent, int
     v[TN_sigcd] = b.sigma_N;
     v[TN_U] = b.eta;
     return true;
-  });
+  }, nullptr, {Get_Vollholz_Grund(result, kVH_BSTH_Normalspannung), {TN_U}});
 }
 
 void Print_BSTH_Tabelle_Normalspannung_Tab2(FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
-                                            const Objekt_Result*) {
+                                            const Objekt_Result* result) {
   static Holz_Tab_Protokoll p(kBSTH_Ebene, TE_Anzahl);
   // The main heading ends with a blank.
   static const VH_Tabelle t{kBSTH_Ebene, kBSTH_Ebene_Ab, TE_Anzahl, kBSTH, "Brettstapelholzwand knicken ",
@@ -397,11 +399,11 @@ void Print_BSTH_Tabelle_Normalspannung_Tab2(FILE* doc, int step, int extent, int
     v[TE_Fcd] = b.F_cd;
     v[TE_U] = b.eta_2;
     return true;
-  });
+  }, nullptr, {Get_Vollholz_Grund(result, kVH_BSTH_Normalspannung), {TE_U}});
 }
 
 void Print_BSTH_Tabelle_Normalspannung_Tab1(FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
-                                            const Objekt_Result*) {
+                                            const Objekt_Result* result) {
   static Holz_Tab_Protokoll p(kBSTH_Senkrecht, TS_Anzahl);
   static const VH_Tabelle t{kBSTH_Senkrecht, kBSTH_Senkrecht_Ab, TS_Anzahl, kBSTH, "Brettstapelholzwand knicken ",
                             "senkrecht zur Wandebene"};
@@ -418,7 +420,7 @@ void Print_BSTH_Tabelle_Normalspannung_Tab1(FILE* doc, int step, int extent, int
     v[TS_lam] = b.lambda;
     v[TS_U] = b.eta_1;
     return true;
-  });
+  }, nullptr, {Get_Vollholz_Grund(result, kVH_BSTH_Normalspannung), {TS_U}});
 }
 
 // ---------------------------------------------------- cross-laminated
@@ -553,7 +555,7 @@ const char* const kNormal_Titel = "Brettsperrholzwand Drucknormalspannungen in v
 }  // namespace
 
 void Print_BSPH_Tabelle_Torsion_Tab1(FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
-                                     const Objekt_Result*) {
+                                     const Objekt_Result* result) {
   static Holz_Tab_Protokoll p(kTorsion, PT_Anzahl);
   static const VH_Tabelle t{kTorsion, kTorsion_Ab, PT_Anzahl, kBSPH,
                             "Brettsperrholzwand Torsionsschubspannungen im Kreuzungspunkt", "Beanspruchungen",
@@ -570,11 +572,11 @@ void Print_BSPH_Tabelle_Torsion_Tab1(FILE* doc, int step, int extent, int number
     v[PT_fd] = b.f_tord;
     v[PT_U] = b.eta;
     return true;
-  });
+  }, nullptr, {Get_Vollholz_Grund(result, kVH_BSPH_Torsion), {PT_U}});
 }
 
 void Print_BSPH_Tabelle_Schub_Tab1(FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
-                                   const Objekt_Result*) {
+                                   const Objekt_Result* result) {
   static Holz_Tab_Protokoll p(kSchub, PS_Anzahl);
   static const VH_Tabelle t{kSchub, kSchub_Ab, PS_Anzahl, kBSPH, "Brettsperrholzwand Schubspannungen",
                             "Beanspruchungen"};
@@ -590,30 +592,30 @@ void Print_BSPH_Tabelle_Schub_Tab1(FILE* doc, int step, int extent, int number, 
     v[PS_Uyx] = b.eta_yx;
     v[PS_U] = b.eta;
     return true;
-  });
+  }, nullptr, {Get_Vollholz_Grund(result, kVH_BSPH_Schub), {PS_Uxy, PS_Uyx, PS_U}});
 }
 
 void Print_BSPH_Tabelle_Normalspannung_kurz(FILE* doc, int step, int number, const Vollholz_Daten* rec,
-                                            const Objekt_Result*) {
+                                            const Objekt_Result* result) {
   static Holz_Tab_Protokoll p(kBSPH_Normal, PN_Anzahl);
   static const VH_Tabelle t = Normal_Tabelle(nullptr, kNormal_Titel, "Systemdaten", nullptr, false, kKurz);
   Schritt(doc, p, t, step, 1, number, rec, [](const Vollholz_Daten& r, double* v, std::string* txt, double* U) {
     return BSPH_Normal_Zeile(r, v, txt, U, "h/d < 20");
-  });
+  }, nullptr, {Get_Vollholz_Grund(result, kVH_BSPH_Normalspannung), {PN_U}});
 }
 
 void Print_BSPH_Tabelle_Normalspannung_Tab1(FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
-                                            const Objekt_Result*) {
+                                            const Objekt_Result* result) {
   static Holz_Tab_Protokoll p(kBSPH_Normal, PN_Anzahl);
   static const VH_Tabelle t = Normal_Tabelle(kSystem_Ab, kNormal_Titel, "Systemdaten", nullptr, false, kSystem);
   Schritt(doc, p, t, step, extent, number, rec,
           [](const Vollholz_Daten& r, double* v, std::string* txt, double* U) {
             return BSPH_Normal_Zeile(r, v, txt, U, "-");
-          });
+          }, nullptr, {Get_Vollholz_Grund(result, kVH_BSPH_Normalspannung), {PN_U}});
 }
 
 void Print_BSPH_Tabelle_Normalspannung_Tab2(FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
-                                            const Objekt_Result*) {
+                                            const Objekt_Result* result) {
   static Holz_Tab_Protokoll p(kBSPH_Normal, PN_Anzahl);
   static const VH_Tabelle t = Normal_Tabelle(
       kSpannung_Ab, nullptr, "Brettsperrholzwand Beanspruchungen",
@@ -623,7 +625,7 @@ void Print_BSPH_Tabelle_Normalspannung_Tab2(FILE* doc, int step, int extent, int
   Schritt(doc, p, t, step, extent, number, rec,
           [](const Vollholz_Daten& r, double* v, std::string* txt, double* U) {
             return BSPH_Normal_Zeile(r, v, txt, U, "*) n. erfüllt");
-          });
+          }, nullptr, {Get_Vollholz_Grund(result, kVH_BSPH_Normalspannung), {PN_U}});
 }
 
 }  // namespace kuvo

@@ -55,10 +55,17 @@ Ausnutzung_Werte Uebersicht(int column_flag, const Objekt_Result* r) {
 // data (only the solid-timber wall record); the same column entered as a
 // timber column is checked. A wall whose input two fields make impossible
 // names the rule it breaks.
+// A wall whose check lacks a resistance names the first such check.
 const char* Grund_ohne_Ergebnis(int column_flag, const Objekt_Result* r) {
   if (column_flag != 0) return kVollholzstuetze_ohne_Nachweis;
   const auto* w = dynamic_cast<const Vollholzwand_Result*>(r);
-  if (w == nullptr || w->Zustand != kVollholz_Eingabefehler || w->Eingabefehler.empty()) return nullptr;
+  if (w == nullptr) return nullptr;
+  if (w->Zustand == kVollholz_Nicht_nachgewiesen) {
+    for (const std::string& g : w->Grund)
+      if (!g.empty()) return g.c_str();
+    return nullptr;
+  }
+  if (w->Zustand != kVollholz_Eingabefehler || w->Eingabefehler.empty()) return nullptr;
   return w->Eingabefehler.c_str();
 }
 

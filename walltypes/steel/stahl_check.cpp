@@ -7,6 +7,7 @@
 #include "model/history.h"
 #include "walltypes/steel/stahl.h"
 #include "walltypes/steel/stahl_result.h"
+#include "walltypes/widerstand.h"
 
 namespace kuvo {
 namespace {
@@ -88,6 +89,12 @@ Verband_Ausnutzungen Pruefe_Verband(const Stahl_Daten& rec, int situation, const
   }
   if (!gamma_da) {
     result.Zustand = kStahl_Fehler_EC3;
+    return u;
+  }
+  // A partial factor not above 0 leaves f_y,d = f_y/γM without a value (the
+  // section check would take f_y in its place).
+  if (!Widerstand_brauchbar(gamma_Stiel) || !Widerstand_brauchbar(gamma)) {
+    result.Zustand = kStahl_Fehler_Festigkeit;
     return u;
   }
   Set_Stahl_Stab(r.Stiel_Guete, r.Stiel_Profil, 0.0);
@@ -201,6 +208,8 @@ void Check_Stahlstuetze(const Stahl_Daten& rec, double, int situation, double N,
       result->Zustand = kStahl_Fehler_Profil;
     else if (!gamma_da)
       result->Zustand = kStahl_Fehler_EC3;
+    else if (!Widerstand_brauchbar(gamma))
+      result->Zustand = kStahl_Fehler_Festigkeit;
     else
       U = Stiel_Ausnutzung(N_t, chi, *result);
   }
@@ -238,6 +247,9 @@ const char* Get_Stahl_Fehlertext(int32_t error) {
       return "nicht nachgewiesen: Querschnitt fehlt oder Querschnittsnachweis nicht möglich";
     case kStahl_Fehler_EC3: return "keine Teilsicherheitsbeiwerte (EC3) vorhanden";
     case kStahl_Fehler_Profil: return "nicht nachgewiesen: Profil nicht im Profilkatalog gefunden";
+    case kStahl_Fehler_Festigkeit:
+      return "nicht nachgewiesen: Bemessungsfestigkeit f_y,d nicht bestimmbar (Teilsicherheitsbeiwert nicht größer "
+             "als 0)";
     default: return "Fehler im Stahlnachweis";
   }
 }

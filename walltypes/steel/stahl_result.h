@@ -17,6 +17,7 @@ enum : int32_t {
   kStahl_Fehler_Nachweis = 1,  // a member check could not be made (section not readable, no χ)
   kStahl_Fehler_EC3 = 2,       // Eurocodes without partial factors of the EC3 block
   kStahl_Fehler_Profil = 3,    // a member's standard profile is not in the profile catalogue
+  kStahl_Fehler_Festigkeit = 4,  // the partial factor γM is not above 0: no design strength f_y/γM
 };
 // German text of an error code for panels and tables ("" for 0).
 const char* Get_Stahl_Fehlertext(int32_t error);

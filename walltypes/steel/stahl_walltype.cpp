@@ -43,6 +43,7 @@ const char* Stahl_Grund_Op(int, const Objekt_Result* r) {
     case kStahl_Fehler_Nachweis: return "Querschnitt fehlt oder nicht nachweisbar";
     case kStahl_Fehler_EC3: return "keine Teilsicherheitsbeiwerte (EC3)";
     case kStahl_Fehler_Profil: return "Profil nicht gefunden";
+    case kStahl_Fehler_Festigkeit: return "Bemessungsfestigkeit f_y,d nicht bestimmbar (Teilsicherheitsbeiwert)";
     default: return nullptr;
   }
 }

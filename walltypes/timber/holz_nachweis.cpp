@@ -16,6 +16,7 @@
 #include "walltypes/timber/holz_verbindungen.h"
 #include "walltypes/timber/holz_verformung.h"
 #include "walltypes/timber/holztafel.h"
+#include "walltypes/widerstand.h"
 
 namespace kuvo {
 
@@ -34,6 +35,7 @@ void Init_Holztafel(Holz_Daten& r, Holztafel_Result& res) {
   res.eta_Druckgurt = res.eta_Verformung = res.eta_max = 0.0;
   res.Anker = 0;
   res.A_min_links = res.A_min_rechts = kHolz_Keine_Auflagerkraft;
+  for (std::string& g : res.Grund) g.clear();
   r.Check_Scheibe.eta_Block = r.Check_Scheibe.eta_A = r.Check_Scheibe.eta_B = 0.0;
   r.Check_Schwelle.eta_Block = 0.0;
   r.Check_Druckgurt.eta_Block = 0.0;
@@ -47,6 +49,7 @@ void Init_Holztafel(Holz_Daten& r, Holztafel_Result& res) {
 
 std::string Get_Holz_Fehlermeldung(int code) {
   if (code == kHolz_Fehler_keine_Beplankung) return "keine Beplankung: die Wand trägt keine Horizontallast";
+  if (code == kHolz_Nicht_nachgewiesen) return kNicht_nachgewiesen;
   return timber::Get_VM_Fehlermeldung(code);
 }
 
@@ -63,9 +66,22 @@ double Check_Holztafel_Ankerkraefte(Holz_Daten& rec, Holz_Check_Anker& blk, doub
 }
 
 double Check_Holztafel_Verformung(Holz_Daten& rec, Holz_Verformung& blk, double L, double H, double sigma_Schwelle,
-                                  double Fh) {
+                                  double Fh, std::string* grund) {
   const Holz_Verformung v = Calc_Holztafel_Verformungsteile(rec, L, H, std::fabs(Fh) * 1000.0,
                                                             Holz_Verformungsansatz::Bemessung, sigma_Schwelle);
+  // The parts divide the force by these stiffnesses and strengths; a part
+  // whose divisor is missing would count 0 and the deformation too small.
+  if (grund != nullptr) {
+    std::string g = Erster_Widerstand_Grund({{"Verschiebungsmodul der Verbindungsmittel K_ser", v.K_Schlupf},
+                                             {"Schubmodul der Beplankung G_mean", v.G_mittel},
+                                             {"Elastizitätsmodul E_0,mean", v.E_mittel},
+                                             {"Querschnittsfläche der Rippen und Gurte A", v.A_mittel},
+                                             {"Querdruckbeiwert k_c,90", v.kc90},
+                                             {"Querdruckfestigkeit f_c,90", v.f_Lager},
+                                             {"zulässige Verformung u_zul", v.u_zul}});
+    if (g.empty() && !std::isfinite(v.Ausnutzung)) g = "Verformung nicht bestimmbar";
+    Grund_merken(*grund, g);
+  }
   if (v.Ausnutzung > blk.Ausnutzung) {
     const int schalter = blk.Schalter;
     blk = v;
@@ -109,9 +125,13 @@ void Check_Holztafel(Holz_Daten* rec_p, double L, double H, int k, double qa, do
     res->Zustand = kHolz_Fehler_keine_Beplankung;
     return;
   }
+  // Why a check of this call could not be made (a resistance it needs is
+  // 0, below 0 or not determinable); a check that is switched off keeps no
+  // reason.
+  std::string grund[kHT_Anzahl];
   if (c <= 8) {
-    Check_Holztafel_Scheibe(rec, L, H, Fh, Fv);
-    Check_Holztafel_Schwelle(rec, L, H, rec.Check_Scheibe.R_B, Fh, qa, qe);
+    Check_Holztafel_Scheibe(rec, L, H, Fh, Fv, &grund[kHT_Scheibe]);
+    Check_Holztafel_Schwelle(rec, L, H, rec.Check_Scheibe.R_B, Fh, qa, qe, &grund[kHT_Schwelle]);
     const Holz_Check_Scheibe& sch = rec.Check_Scheibe;
     if (sch.Schalter != 0) {
       if (sch.eta_Block > res->eta_Scheibe) {
@@ -132,7 +152,7 @@ void Check_Holztafel(Holz_Daten* rec_p, double L, double H, int k, double qa, do
       res->eta_Schwelle = -1.0;
     }
     if (rec.Check_Druckgurt.Schalter != 0) {
-      Check_Holztafel_Druckgurt(rec, L, H, Fh, rec.kmod_Gurt_oben);
+      Check_Holztafel_Druckgurt(rec, L, H, Fh, rec.kmod_Gurt_oben, &grund[kHT_Druckgurt]);
       res->eta_Druckgurt = std::max(res->eta_Druckgurt, rec.Check_Druckgurt.eta_Block);
       res->eta_max = std::max(res->eta_max, rec.Check_Druckgurt.eta_Block);
     } else {
@@ -140,8 +160,8 @@ void Check_Holztafel(Holz_Daten* rec_p, double L, double H, int k, double qa, do
     }
     if (rec.Check_Rippen.Schalter != 0) {
       const double R_B = rec.Check_Scheibe.R_B;
-      Check_Holztafel_Rippen_Aussen(rec, rec.kmod_Rippe, L, H, R_B, Fh, qa, qe);
-      Check_Holztafel_Rippen_Innen(rec, rec.kmod_Rippe_innen, L, H, R_B, Fh, qa, qe);
+      Check_Holztafel_Rippen_Aussen(rec, rec.kmod_Rippe, L, H, R_B, Fh, qa, qe, &grund[kHT_Rippen_aussen]);
+      Check_Holztafel_Rippen_Innen(rec, rec.kmod_Rippe_innen, L, H, R_B, Fh, qa, qe, &grund[kHT_Rippen_innen]);
       res->eta_Rippen_aussen = std::max(res->eta_Rippen_aussen, rec.Check_Rippen.eta_Block);
       res->eta_Rippen_innen = std::max(res->eta_Rippen_innen, rec.Check_Rippen.Innen.eta_Block);
       res->eta_max = std::max({res->eta_max, rec.Check_Rippen.eta_Block, rec.Check_Rippen.Innen.eta_Block});
@@ -149,12 +169,21 @@ void Check_Holztafel(Holz_Daten* rec_p, double L, double H, int k, double qa, do
       res->eta_Rippen_aussen = res->eta_Rippen_innen = -1.0;
     }
     if (rec.Check_Verformung.Schalter != 0) {
-      Check_Holztafel_Verformung(rec, rec.Check_Verformung, L, H, rec.Check_Schwelle.sigma_mittel, Fh);
+      Check_Holztafel_Verformung(rec, rec.Check_Verformung, L, H, rec.Check_Schwelle.sigma_mittel, Fh,
+                                 &grund[kHT_Verformung]);
       res->eta_Verformung = std::max(res->eta_Verformung, rec.Check_Verformung.Ausnutzung);
       res->eta_max = std::max(res->eta_max, rec.Check_Verformung.Ausnutzung);
     } else {
       res->eta_Verformung = -1.0;
     }
+    const int schalter[kHT_Anzahl] = {sch.Schalter,
+                                      rec.Check_Schwelle.Schalter,
+                                      rec.Check_Druckgurt.Schalter,
+                                      rec.Check_Rippen.Schalter,
+                                      rec.Check_Rippen.Schalter,
+                                      rec.Check_Verformung.Schalter};
+    for (int p = 0; p < kHT_Anzahl; ++p)
+      if (schalter[p] != 0) Grund_merken(res->Grund[p], grund[p]);
   }
   if (c <= 8 || k == 11 || k == 7) {
     if (rec.Check_Anker.Schalter != 0) {
@@ -166,10 +195,14 @@ void Check_Holztafel(Holz_Daten* rec_p, double L, double H, int k, double qa, do
       res->Anker = 0;
     }
   }
+  // A check without its resistance in any call of the calculation leaves
+  // the wall without a valid result.
+  for (const std::string& g : res->Grund)
+    if (!g.empty()) res->Zustand = kHolz_Nicht_nachgewiesen;
 }
 
 int Calc_Holzstuetze_Knicken(Holz_Daten& rec, Holz_Check_Stuetze& blk, int kled, double b_cm, double d_cm, double H,
-                             double N) {
+                             double N, std::string* grund) {
   const Holzstuetze_Querschnitt q = Calc_Holzstuetze_Querschnitt(rec.Stuetze_Form, b_cm, d_cm);
   if (q.A < 1e-5) return kHolz_Fehler_Querschnitt;
   const double N_d = N * -1000.0;  // N, tension positive
@@ -196,7 +229,21 @@ int Calc_Holzstuetze_Knicken(Holz_Daten& rec, Holz_Check_Stuetze& blk, int kled,
   // Tension: EN 1995-1-1 (6.1) σ_t,0,d / f_t,0,d about both axes.
   if (sigma > 0.0) eta[0] = eta[1] = sigma / f_t_d;
   const double eta_max = std::max(eta[0], eta[1]);
-  if (blk.eta < eta_max) {
+  // Tension needs f_t,0,d; compression (and no force) the compressive
+  // strength, the modulus and the buckling factor of each axis checked.
+  std::string g;
+  if (sigma > 0.0) {
+    g = Widerstand_Grund("Zugfestigkeit f_t,0,d", f_t_d);
+  } else {
+    g = Erster_Widerstand_Grund({{"Druckfestigkeit f_c,0,d", f_c_d},
+                                 {"Elastizitätsmodul E_0,05", E},
+                                 {"Knickbeiwert k_c,x", blk.Knicken_x != 0 ? kn[0].kc : 1.0},
+                                 {"Knickbeiwert k_c,y", blk.Knicken_y != 0 ? kn[1].kc : 1.0}});
+  }
+  if (g.empty() && !std::isfinite(eta_max)) g = "Knicknachweis nicht bestimmbar";
+  if (grund != nullptr) Grund_merken(*grund, g);
+  // The call without its resistance shows its values in the tables.
+  if (blk.eta < eta_max || !g.empty()) {
     blk.eta = eta_max;
     blk.sigma = sigma;
     blk.N_d = N_d;
@@ -230,12 +277,18 @@ void Check_Holzstuetze(Holz_Daten* rec_p, double H, int k, double N, Holzstuetze
   if (k == -1) {
     res->Zustand = 0;
     res->eta_x = res->eta_y = res->eta_max = 0.0;
+    res->Grund.clear();
     blk.eta_x = blk.eta_y = blk.eta = 0.0;
     return;
   }
   if (c < 0) return;
   if (blk.Knicken_x == 0 && blk.Knicken_y == 0) return;
-  res->Zustand = Calc_Holzstuetze_Knicken(rec, blk, c, rec.Stuetze_b, rec.Stuetze_d, H, N);
+  std::string grund;
+  const int fehler = Calc_Holzstuetze_Knicken(rec, blk, c, rec.Stuetze_b, rec.Stuetze_d, H, N, &grund);
+  // A call without its resistance leaves the column without a valid result
+  // for the whole calculation.
+  Grund_merken(res->Grund, grund);
+  res->Zustand = fehler != 0 ? fehler : res->Grund.empty() ? 0 : kHolz_Nicht_nachgewiesen;
   if (blk.Knicken_x != 0) {
     res->eta_x = std::max(res->eta_x, blk.eta_x);
     res->eta_max = std::max(res->eta_max, blk.eta_x);

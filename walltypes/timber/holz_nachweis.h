@@ -34,8 +34,10 @@ void Check_Holztafel(Holz_Daten* rec, double L, double H, int k, double qa, doub
 // H/100 (moduli and slip divided by γM, slip × 2/3); the sill stress is the
 // one the sill check left. Answers the utilisation; the block takes the
 // values of a new maximum.
+// A stiffness or strength the parts divide by that is 0 or not determinable
+// is named in `grund` (when given): the check is then not made.
 double Check_Holztafel_Verformung(Holz_Daten& rec, Holz_Verformung& blk, double L, double H, double sigma_Schwelle,
-                                  double Fh);
+                                  double Fh, std::string* grund = nullptr);
 
 // Support forces of the end studs (compression positive); the block keeps
 // the running minima. Answers the smaller of the two forces of this call,
@@ -46,9 +48,11 @@ double Check_Holztafel_Ankerkraefte(Holz_Daten& rec, Holz_Check_Anker& blk, doub
 void Check_Holzstuetze(Holz_Daten* rec, double H, int k, double N, Holzstuetze_Result* res,
                        const Nachweis_Kontext& kontext);
 // Buckling about x and y (EN 1995-1-1 6.3.2, DIN 1052 10.3) or tension of
-// the column; answers 0 or 83 for a section without area.
+// the column; answers 0 or 83 for a section without area. A strength,
+// modulus or buckling factor that is 0 or not determinable is named in
+// `grund` (when given): the check is then not made.
 int Calc_Holzstuetze_Knicken(Holz_Daten& rec, Holz_Check_Stuetze& blk, int kled, double b_cm, double d_cm, double H,
-                             double N);
+                             double N, std::string* grund = nullptr);
 
 // Hands the connection functions to the timber record module (called by
 // Register_Holz).

@@ -7,6 +7,7 @@
 #include "common/viewarea.h"
 #include "host/velkwin.h"
 #include "walltypes/timber/holz_nachweis.h"
+#include "walltypes/widerstand.h"
 
 namespace kuvo {
 
@@ -23,9 +24,15 @@ void Zeile(std::vector<Holz_Panel_Zeile>& z, const char* text, double eta) {
   z.push_back({text, kErste_Zeile + kZeilenabstand * static_cast<int>(z.size()), eta});
 }
 
-void Draw_Fehler(int x, int y, int code, int black) {
+// "Fehler!" and the message word-wrapped below it, 18 pixels apart, drawn
+// into the frame with the card (not added to a view area, where each
+// redraw would add it again).
+void Draw_Fehler(int x, int y, const std::string& text) {
   pxText_(x + 5, y + 40, "Fehler!", -1);
-  Add_Wrapped_Text_to_Area(0, x + 5, y + 70, x + 305, y + 500, kPanel_Font, black, Get_Holz_Fehlermeldung(code).c_str(), 18);
+  const std::vector<std::string> zeilen =
+      Wrapped_Text_Lines(x + 5, y + 70, x + 305, y + 500, kPanel_Font, text.c_str(), 18);
+  for (std::size_t k = 0; k < zeilen.size(); ++k)
+    pxText_(x + 10, y + 70 + 18 * static_cast<int>(k), zeilen[k].c_str(), -1);
 }
 
 // A card of the result tab: the record's error state, or its lines drawn by
@@ -36,7 +43,7 @@ void Draw_Karte(int x, int y, const Holz_Daten* d, const R* r, Inhalt inhalt) {
   const int black = Nearest_RGB_Color_(0, 0, 0);
   Pop_RFont_(kPanel_Font);
   pxFgc_(black);
-  if (r->Zustand != 0) Draw_Fehler(x, y, r->Zustand, black);
+  if (r->Zustand != 0) Draw_Fehler(x, y, Get_Holz_Panel_Fehlertext(*r));
   else inhalt();
   Push_RFont_();
 }
@@ -49,6 +56,12 @@ void Draw_Zeilen(int x, int y, const std::vector<Holz_Panel_Zeile>& zeilen) {
 }
 
 }  // namespace
+
+std::string Get_Holz_Panel_Fehlertext(const Objekt_Result& r) {
+  const std::string gruende = dynamic_cast<const Holzstuetze_Result*>(&r) != nullptr ? Get_Holzstuetze_Grund(&r)
+                                                                                      : Get_Holztafel_Gruende(&r);
+  return r.Zustand == kHolz_Nicht_nachgewiesen ? Nicht_nachgewiesen_Text(gruende) : gruende;
+}
 
 std::vector<Holz_Panel_Zeile> Get_Holztafel_Panel_Zeilen(const Holztafel_Result& r) {
   std::vector<Holz_Panel_Zeile> z;

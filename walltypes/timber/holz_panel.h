@@ -27,6 +27,11 @@ std::vector<Holz_Panel_Zeile> Get_Holzstuetze_Panel_Zeilen(const Holz_Daten& d, 
 // computed (above 1e99) are shown as 0.000.
 std::string Get_Holztafel_Ankertext(const Holztafel_Result& r);
 
+// The text below "Fehler!" of a wall or column without valid result: the
+// error's text, or "nicht nachgewiesen: " with the reasons of the checks
+// that lack a resistance; empty for a valid result.
+std::string Get_Holz_Panel_Fehlertext(const Objekt_Result& r);
+
 // Draw the panels at (x, y) with the host's raster calls; nothing without
 // record or result. The error text is wrapped into view area 0.
 void Draw_Holztafel_Panel(int x, int y, const Holz_Daten* d, const Holztafel_Result* r);

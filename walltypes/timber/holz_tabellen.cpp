@@ -7,9 +7,12 @@
 #include "common/cformat.h"
 #include "common/qdl_table.h"
 #include "codes/nad.h"
+#include "common/ttool.h"
 #include "common/umessage.h"
+#include "walltypes/timber/holz_result.h"
 #include "walltypes/timber/holz_verbindungen.h"
 #include "walltypes/timber/holztafel.h"
+#include "walltypes/widerstand.h"
 
 namespace kuvo {
 
@@ -23,7 +26,9 @@ HolzResult_Tab_State& Holz_Tab_State() {
 void Holz_Tab_Protokoll::Head(int max_rows) {
   Release();
   rows_ = 0;
+  bewertet_ = 0;
   max_U_ = 0.0;
+  nicht_nachgewiesen_.clear();
   max_rows_ = max_rows > 0 ? max_rows : 0;
   if (max_rows_ == 0) return;
   arrays_.assign(static_cast<std::size_t>(keys_), nullptr);
@@ -58,7 +63,30 @@ void Holz_Tab_Protokoll::Row(const double* values, double U, const char* const* 
     }
   }
   if (U > max_U_) max_U_ = U;
+  ++bewertet_;
   ++rows_;
+}
+
+void Holz_Tab_Protokoll::Row_nicht_nachgewiesen(const double* values, int number, const std::string& grund,
+                                                const char* const* texts) {
+  std::vector<int> markiert;
+  for (int k = 0; k < keys_; ++k)
+    if (family_[k].Markierung == 2) markiert.push_back(k);
+  Row_nicht_nachgewiesen(values, number, grund, markiert, texts);
+}
+
+void Holz_Tab_Protokoll::Row_nicht_nachgewiesen(const double* values, int number, const std::string& grund,
+                                                const std::vector<int>& ausnutzung, const char* const* texts) {
+  if (arrays_.empty() || rows_ >= max_rows_) return;
+  std::vector<double> v(values, values + keys_);
+  for (int k : ausnutzung)
+    if (k >= 0 && k < keys_ && !Is_Text(k)) v[static_cast<std::size_t>(k)] = kQdl_Dashes;
+  const double max_U = max_U_;
+  const int bewertet = bewertet_;
+  Row(v.data(), 0.0, texts);
+  max_U_ = max_U;
+  bewertet_ = bewertet;
+  nicht_nachgewiesen_.push_back({number, grund});
 }
 
 void Holz_Tab_Protokoll::Write(FILE* doc, const std::vector<int>& keys, const int title_counts[3],
@@ -108,8 +136,14 @@ void Holz_Tab_Protokoll::End(FILE* doc, const Holz_Tab_Def& def) {
       ++counts[2];
     }
     Write(doc, def.Spalten, counts, titles);
-    if (def.Urteil) Print_QdlTabelle_Titel(doc, "%s", Holz_Urteil_Text(max_U_).c_str());
+    if (def.Urteil) {
+      for (const Nicht_nachgewiesen& n : nicht_nachgewiesen_)
+        Print_QdlTabelle_Titel(doc, "%s", Holz_Nicht_nachgewiesen_Text(n.Nummer, n.Grund).c_str());
+      if (bewertet_ > 0)
+        Print_QdlTabelle_Titel(doc, "%s", Holz_Urteil_Text(max_U_, !nicht_nachgewiesen_.empty()).c_str());
+    }
   }
+  nicht_nachgewiesen_.clear();
   Release();
 }
 
@@ -241,13 +275,18 @@ std::string Holz_Zellentext_sichtbar(const char* text, int cell, std::size_t max
   return out;
 }
 
-std::string Holz_Urteil_Text(double max_U) {
+std::string Holz_Urteil_Text(double max_U, bool uebrige) {
   char line[128];
+  const char* wer = uebrige ? " der übrigen" : "";
   if (max_U > 1.001)
-    Format_Text(line, sizeof line, "=> Ausnutzung: ╬bU = %.2lf Nachweis nicht erfüllt !!!╬r", max_U);
+    Format_Text(line, sizeof line, "=> Ausnutzung%s: ╬bU = %.2lf Nachweis nicht erfüllt !!!╬r", wer, max_U);
   else
-    Format_Text(line, sizeof line, "=> Ausnutzung: ╬bU = %.2lf Nachweis erfüllt ╬r", max_U);
+    Format_Text(line, sizeof line, "=> Ausnutzung%s: ╬bU = %.2lf Nachweis erfüllt ╬r", wer, max_U);
   return line;
+}
+
+std::string Holz_Nicht_nachgewiesen_Text(int number, const std::string& grund) {
+  return Format_String("=> Nr. %d: ╬b", number) + Nicht_nachgewiesen_Text(grund) + "╬r";
 }
 
 // ---------------------------------------------------------- timber columns
@@ -256,11 +295,14 @@ namespace {
 
 // One step of a table with one protocol: the head sizes the arrays by
 // `rows`; a row step asks `fill`(values, U) whether the element takes part
-// and for its values; the end step writes the table `def`() describes.
+// and for its values, and takes the row as not proved when `grund` names
+// why its check was not made; the end step writes the table `def`()
+// describes.
 constexpr int kMax_Schluessel = 32;  // keys of the largest family
 
 template <class Fill, class Def>
-void Tabellen_Schritt(FILE* doc, Holz_Tab_Protokoll& p, int step, int rows, Fill fill, Def def) {
+void Tabellen_Schritt(FILE* doc, Holz_Tab_Protokoll& p, int step, int rows, Fill fill, Def def, int number = 0,
+                      const std::string& grund = std::string()) {
   switch (step) {
     case 0:
       p.Head(rows);
@@ -270,7 +312,8 @@ void Tabellen_Schritt(FILE* doc, Holz_Tab_Protokoll& p, int step, int rows, Fill
       std::vector<double> v(kMax_Schluessel, 0.0);
       double U = 0.0;
       if (fill(v.data(), &U)) {
-        p.Row(v.data(), U);
+        if (grund.empty()) p.Row(v.data(), U);
+        else p.Row_nicht_nachgewiesen(v.data(), number, grund);
         Holz_Tab_State().Zeilen = p.Rows();
       }
       break;
@@ -350,7 +393,8 @@ bool Stuetze_Zeile(int number, const Holz_Daten& rec, double* v) {
   return true;
 }
 
-void Stuetze_Tabelle(FILE* doc, int table, int step, int extent, int number, const Holz_Daten* rec) {
+void Stuetze_Tabelle(FILE* doc, int table, int step, int extent, int number, const Holz_Daten* rec,
+                     const Objekt_Result* result) {
   Tabellen_Schritt(
       doc, Stuetze_Protokoll(), step, Holz_Tab_State().Anzahl_Stuetzen,
       [&](double* v, double* U) {
@@ -358,7 +402,7 @@ void Stuetze_Tabelle(FILE* doc, int table, int step, int extent, int number, con
         *U = v[S_U];
         return true;
       },
-      [&] { return Holz_Stuetze_Tab_Def(table, extent); });
+      [&] { return Holz_Stuetze_Tab_Def(table, extent); }, number, Get_Holzstuetze_Grund(result));
 }
 
 }  // namespace
@@ -381,16 +425,16 @@ Holz_Tab_Def Holz_Stuetze_Tab_Def(int table, int extent) {
 }
 
 void Print_Tabelle_Stuetze_Tab1(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
-                                const Objekt_Result*) {
-  Stuetze_Tabelle(doc, 1, step, extent, number, rec);
+                                const Objekt_Result* result) {
+  Stuetze_Tabelle(doc, 1, step, extent, number, rec, result);
 }
 void Print_Tabelle_Stuetze_Tab2(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
-                                const Objekt_Result*) {
-  Stuetze_Tabelle(doc, 2, step, extent, number, rec);
+                                const Objekt_Result* result) {
+  Stuetze_Tabelle(doc, 2, step, extent, number, rec, result);
 }
 void Print_Tabelle_Stuetze_Tab3(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
-                                const Objekt_Result*) {
-  Stuetze_Tabelle(doc, 3, step, extent, number, rec);
+                                const Objekt_Result* result) {
+  Stuetze_Tabelle(doc, 3, step, extent, number, rec, result);
 }
 
 // ----------------------------------------------------------- anchor forces
@@ -487,7 +531,8 @@ Holz_Tab_Protokoll& Verformung_Protokoll() {
   return p;
 }
 
-void Verformung_Tabelle(FILE* doc, int table, int step, int extent, int number, const Holz_Daten* rec) {
+void Verformung_Tabelle(FILE* doc, int table, int step, int extent, int number, const Holz_Daten* rec,
+                        const Objekt_Result* result) {
   Tabellen_Schritt(
       doc, Verformung_Protokoll(), step, Holz_Tab_State().Anzahl_Waende,
       [&](double* v, double* U) {
@@ -501,7 +546,7 @@ void Verformung_Tabelle(FILE* doc, int table, int step, int extent, int number, 
         *U = f.Ausnutzung;
         return true;
       },
-      [&] { return Holz_Verformung_Tab_Def(table, extent); });
+      [&] { return Holz_Verformung_Tab_Def(table, extent); }, number, Get_Holztafel_Grund(result, kHT_Verformung));
 }
 
 }  // namespace
@@ -524,16 +569,16 @@ Holz_Tab_Def Holz_Verformung_Tab_Def(int table, int extent) {
 }
 
 void Print_Tabelle_VerformungT_Tab1(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
-                                    const Objekt_Result*) {
-  Verformung_Tabelle(doc, 1, step, extent, number, rec);
+                                    const Objekt_Result* result) {
+  Verformung_Tabelle(doc, 1, step, extent, number, rec, result);
 }
 void Print_Tabelle_VerformungT_Tab2(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
-                                    const Objekt_Result*) {
-  Verformung_Tabelle(doc, 2, step, extent, number, rec);
+                                    const Objekt_Result* result) {
+  Verformung_Tabelle(doc, 2, step, extent, number, rec, result);
 }
 void Print_Tabelle_VerformungT_Tab3(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
-                                    const Objekt_Result*) {
-  Verformung_Tabelle(doc, 3, step, extent, number, rec);
+                                    const Objekt_Result* result) {
+  Verformung_Tabelle(doc, 3, step, extent, number, rec, result);
 }
 
 // ------------------------------------------------------------------- studs
@@ -615,7 +660,8 @@ void Rippen_Zeile(int number, const Holz_Check_Rippen& r, bool inner, double* v)
   v[R_UI] = r.Innen.eta_innen;
 }
 
-void Rippen_Tabelle(FILE* doc, int table, int step, int extent, int number, const Holz_Daten* rec) {
+void Rippen_Tabelle(FILE* doc, int table, int step, int extent, int number, const Holz_Daten* rec,
+                    const Objekt_Result* result) {
   Holz_Tab_Protokoll& outer = Rippen_Protokoll(false);
   Holz_Tab_Protokoll& inner = Rippen_Protokoll(true);
   const bool two = table != 3;
@@ -630,12 +676,20 @@ void Rippen_Tabelle(FILE* doc, int table, int step, int extent, int number, cons
       const Holz_Check_Rippen& r = rec->Check_Rippen;
       double v[R_Anzahl];
       Rippen_Zeile(number, r, false, v);
-      // The verdict covers U_R and U_I: the table that carries it takes both.
+      // The verdict covers U_R and U_I: the table that carries it takes both,
+      // and the reasons of both when a check was not made.
       const double U_max = std::max(r.eta_aussen, r.Innen.eta_innen);
-      outer.Row(v, two ? r.eta_aussen : U_max);
+      const std::string aussen = Get_Holztafel_Grund(result, kHT_Rippen_aussen);
+      const std::string innen = Get_Holztafel_Grund(result, kHT_Rippen_innen);
+      const std::string beide = aussen.empty() ? innen : aussen;
+      const auto zeile = [&](Holz_Tab_Protokoll& p, double U, const std::string& grund) {
+        if (grund.empty()) p.Row(v, U);
+        else p.Row_nicht_nachgewiesen(v, number, grund);
+      };
+      zeile(outer, two ? r.eta_aussen : U_max, two ? aussen : beide);
       if (two) {
         Rippen_Zeile(number, r, true, v);
-        inner.Row(v, U_max);
+        zeile(inner, U_max, beide);
       }
       Holz_Tab_State().Zeilen = outer.Rows();
       break;
@@ -664,16 +718,16 @@ void Rippen_Tabelle(FILE* doc, int table, int step, int extent, int number, cons
 }  // namespace
 
 void Print_Tabelle_Rippen_Tab1_1(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
-                                 const Objekt_Result*) {
-  Rippen_Tabelle(doc, 1, step, extent, number, rec);
+                                 const Objekt_Result* result) {
+  Rippen_Tabelle(doc, 1, step, extent, number, rec, result);
 }
 void Print_Tabelle_Rippen_Tab2_1(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
-                                 const Objekt_Result*) {
-  Rippen_Tabelle(doc, 2, step, extent, number, rec);
+                                 const Objekt_Result* result) {
+  Rippen_Tabelle(doc, 2, step, extent, number, rec, result);
 }
 void Print_Tabelle_Rippen_Tab3_1(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
-                                 const Objekt_Result*) {
-  Rippen_Tabelle(doc, 3, step, extent, number, rec);
+                                 const Objekt_Result* result) {
+  Rippen_Tabelle(doc, 3, step, extent, number, rec, result);
 }
 
 // ------------------------------------------------------- compression chord
@@ -717,7 +771,8 @@ Holz_Tab_Protokoll& Gurt_Protokoll() {
   return p;
 }
 
-void Gurt_Tabelle(FILE* doc, int table, int step, int extent, int number, const Holz_Daten* rec) {
+void Gurt_Tabelle(FILE* doc, int table, int step, int extent, int number, const Holz_Daten* rec,
+                  const Objekt_Result* result) {
   Tabellen_Schritt(
       doc, Gurt_Protokoll(), step, Holz_Tab_State().Anzahl_Waende,
       [&](double* v, double* U) {
@@ -744,22 +799,23 @@ void Gurt_Tabelle(FILE* doc, int table, int step, int extent, int number, const 
                   {G_Nr, G_E005_6, G_l_6, G_A_6, G_i, G_k, G_kc, G_lam_6, G_FV_6, G_Fcd, G_fc0d_6, G_sigcd_6, G_U}};
         return {"Wandtafel Druckgurt", nullptr, true,
                 {G_Nr, G_E005_6, G_l_6, G_A_6, G_FV_6, G_Fcd, G_fc0d_6, G_sigcd_6, G_U}};
-      });
+      },
+      number, Get_Holztafel_Grund(result, kHT_Druckgurt));
 }
 
 }  // namespace
 
 void Print_Tabelle_Druckgurt_Tab1(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
-                                  const Objekt_Result*) {
-  Gurt_Tabelle(doc, 1, step, extent, number, rec);
+                                  const Objekt_Result* result) {
+  Gurt_Tabelle(doc, 1, step, extent, number, rec, result);
 }
 void Print_Tabelle_Druckgurt_Tab2(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
-                                  const Objekt_Result*) {
-  Gurt_Tabelle(doc, 2, step, extent, number, rec);
+                                  const Objekt_Result* result) {
+  Gurt_Tabelle(doc, 2, step, extent, number, rec, result);
 }
 void Print_Tabelle_Druckgurt_Tab3(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
-                                  const Objekt_Result*) {
-  Gurt_Tabelle(doc, 3, step, extent, number, rec);
+                                  const Objekt_Result* result) {
+  Gurt_Tabelle(doc, 3, step, extent, number, rec, result);
 }
 
 // ---------------------------------------------------------- sill pressure
@@ -796,7 +852,8 @@ Holz_Tab_Protokoll& Schwelle_Protokoll() {
   return p;
 }
 
-void Schwelle_Tabelle(FILE* doc, int table, int step, int extent, int number, const Holz_Daten* rec) {
+void Schwelle_Tabelle(FILE* doc, int table, int step, int extent, int number, const Holz_Daten* rec,
+                      const Objekt_Result* result) {
   Tabellen_Schritt(
       doc, Schwelle_Protokoll(), step, Holz_Tab_State().Anzahl_Waende,
       [&](double* v, double* U) {
@@ -821,22 +878,23 @@ void Schwelle_Tabelle(FILE* doc, int table, int step, int extent, int number, co
           return {"Wandtafel Schwellenpressung", nullptr, true,
                   {P_Nr, P_x1, P_kc90, P_fv90d, P_fc90d, P_fRippe, P_FRa, P_FIn, P_sigli, P_sigin, P_sigre, P_U}};
         return {"Wandtafel Schwellenpressung", nullptr, true, {P_Nr, P_fv90d, P_fc90d, P_sigli, P_sigin, P_sigre, P_U}};
-      });
+      },
+      number, Get_Holztafel_Grund(result, kHT_Schwelle));
 }
 
 }  // namespace
 
 void Print_Tabelle_Schwellenpressung_Tab1(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
-                                          const Objekt_Result*) {
-  Schwelle_Tabelle(doc, 1, step, extent, number, rec);
+                                          const Objekt_Result* result) {
+  Schwelle_Tabelle(doc, 1, step, extent, number, rec, result);
 }
 void Print_Tabelle_Schwellenpressung_Tab2(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
-                                          const Objekt_Result*) {
-  Schwelle_Tabelle(doc, 2, step, extent, number, rec);
+                                          const Objekt_Result* result) {
+  Schwelle_Tabelle(doc, 2, step, extent, number, rec, result);
 }
 void Print_Tabelle_Schwellenpressung_Tab3(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
-                                          const Objekt_Result*) {
-  Schwelle_Tabelle(doc, 3, step, extent, number, rec);
+                                          const Objekt_Result* result) {
+  Schwelle_Tabelle(doc, 3, step, extent, number, rec, result);
 }
 
 // --------------------------------------------------------------- diaphragm
@@ -901,7 +959,7 @@ double Seite_Rk(const Holz_Daten& rec, int side) {
 }  // namespace
 
 void Print_Tabelle_Scheibe_Geamt(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
-                                 const Objekt_Result*) {
+                                 const Objekt_Result* result) {
   Tabellen_Schritt(
       doc, Scheibe_Protokoll(), step, Holz_Tab_State().Anzahl_Waende,
       [&](double* v, double* U) {
@@ -926,7 +984,8 @@ void Print_Tabelle_Scheibe_Geamt(FILE* doc, int step, int extent, int number, co
                   {D_Nr, D_Rkhi, D_Rkvo, D_Rdhi, D_Rdvo, D_kv1, D_kv2, D_fv0d, D_fv90d, D_sv0d, D_sv90d, D_u0, D_u90,
                    D_U}};
         return {titel, nullptr, true, {D_Nr, D_fv0d, D_fv90d, D_sv0d, D_sv90d, D_U}};
-      });
+      },
+      number, Get_Holztafel_Grund(result, kHT_Scheibe));
 }
 
 // ------------------------------------------------------- sheathing sides

@@ -5,7 +5,10 @@
 // element, 2 end. Each table collects its rows into column arrays and writes
 // them through QdlTabelle at its end step; a table without rows writes
 // nothing. Tables with a verdict close with the line of the greatest
-// utilisation against 1.001.
+// utilisation against 1.001. The row of an element whose check has no valid
+// result (a resistance of 0 or not determinable, or an error that stopped
+// its checks) shows its values without utilisation, and the table names it
+// after its verdict as not proved.
 #pragma once
 
 #include <array>
@@ -68,6 +71,15 @@ class Holz_Tab_Protokoll {
   // values: one per key (texts: one per key, used for the text keys). U
   // enters the maximum of the verdict.
   void Row(const double* values, double U, const char* const* texts = nullptr);
+  // The row of element `number` whose check was not made, for `grund`: its
+  // utilisation cells show "---", it takes no part in the verdict, and a
+  // table with a verdict names it after the verdict line. The utilisation
+  // cells are the keys `ausnutzung`, or in the first form the keys marked
+  // at their largest value (code 2).
+  void Row_nicht_nachgewiesen(const double* values, int number, const std::string& grund,
+                              const char* const* texts = nullptr);
+  void Row_nicht_nachgewiesen(const double* values, int number, const std::string& grund,
+                              const std::vector<int>& ausnutzung, const char* const* texts = nullptr);
   void End(FILE* doc, const Holz_Tab_Def& def);
   int Rows() const { return rows_; }
   // Text cells cut by their visible characters (Holz_Zellentext_sichtbar):
@@ -91,7 +103,13 @@ class Holz_Tab_Protokoll {
   bool sichtbar_ = false;
   int max_rows_ = 0;
   int rows_ = 0;
+  int bewertet_ = 0;  // rows that enter the verdict
   double max_U_ = 0.0;
+  struct Nicht_nachgewiesen {
+    int Nummer;
+    std::string Grund;
+  };
+  std::vector<Nicht_nachgewiesen> nicht_nachgewiesen_;
   std::vector<void*> arrays_;
 };
 
@@ -114,8 +132,13 @@ std::string Holz_Zellentext_sichtbar(const char* text, int cell, std::size_t max
 // at most three bytes for one code page 850 character, and the terminator).
 constexpr int Holz_Zellenbytes(int chars) { return 3 * chars + 1; }
 
-// The verdict line under a result table (max up to 1.001: fulfilled).
-std::string Holz_Urteil_Text(double max_U);
+// The verdict line under a result table (max up to 1.001: fulfilled); with
+// `uebrige` the verdict of the rows other than those not proved ("der
+// übrigen").
+std::string Holz_Urteil_Text(double max_U, bool uebrige = false);
+// The line under a result table for element `number` whose check was not
+// made: "=> Nr. 15: nicht nachgewiesen: <grund>".
+std::string Holz_Nicht_nachgewiesen_Text(int number, const std::string& grund);
 
 // Answers the number of wall and column tables for the extent (1, 2: 6 and
 // 1; else 12 and 2) and resets the print state.

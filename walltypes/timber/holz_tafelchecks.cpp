@@ -11,12 +11,27 @@
 #include "timber/steico.h"
 #include "walltypes/timber/holz_tafelwerte.h"
 #include "walltypes/timber/holz_verbindungen.h"
+#include "walltypes/widerstand.h"
 
 namespace kuvo {
 
 namespace {
 
 bool DIN_Modus() { return Get_Holz_NAD_Block() == nullptr; }
+
+// The side of a sheathing as the document names it.
+std::string Seite_Name(int s) { return s == 0 ? "hinten" : "vorne"; }
+
+// Writes the reason of a check that cannot be made: the first of the
+// quantities it needs that is not usable, else, for a utilisation that is
+// not a finite number, "<check> nicht bestimmbar".
+void Grund_der_Pruefung(std::string* grund, std::initializer_list<Widerstand_Wert> werte, double eta,
+                        const char* pruefung) {
+  if (grund == nullptr) return;
+  std::string g = Erster_Widerstand_Grund(werte);
+  if (g.empty() && !std::isfinite(eta)) g = std::string(pruefung) + " nicht bestimmbar";
+  Grund_merken(*grund, g);
+}
 
 // Characteristic compressive strength f_c,k of a member in N/mm²: value set
 // 6 along the grain, 7 across it (no size factor).
@@ -80,8 +95,20 @@ struct Rippe {
 struct Rippen_Werte {
   double sigma, F, phi, eta;
   Holz_Knickwerte knick;
-  double f_c0_k, f_c0_d, A, i;
+  double f_c0_k, f_c0_d, A, i, E;
 };
+
+// The quantities of a stud check that must carry: strength, area, modulus
+// and buckling factor of the outer or inner studs.
+void Grund_der_Rippen(std::string* grund, const Rippen_Werte& w, bool innen) {
+  const std::string wer = innen ? "der Innenrippen" : "der Außenrippen";
+  Grund_der_Pruefung(grund,
+                     {{"Druckfestigkeit " + wer + " f_c,0,d", w.f_c0_d},
+                      {"Querschnittsfläche " + wer + " A", w.A},
+                      {"Elastizitätsmodul " + wer + " E_0,05", w.E},
+                      {"Knickbeiwert " + wer + " k_c", w.knick.kc}},
+                     w.eta, innen ? "Nachweis der Innenrippen" : "Nachweis der Außenrippen");
+}
 
 Rippen_Werte Rechne_Rippe(const Holz_Daten& rec, const Rippe& r, double L, double H, double R_B, double Fh, double qa,
                           double qe) {
@@ -125,6 +152,7 @@ Rippen_Werte Rechne_Rippe(const Holz_Daten& rec, const Rippe& r, double L, doubl
     E = E_Knick(r.Art, r.Guete);
   }
   w.f_c0_d = r.kmod * w.f_c0_k / rec.GammaM;
+  w.E = E;
   // The storey height is the buckling length of a stud.
   w.knick = Calc_Holz_Knickwerte(H * 1000.0, w.i, w.f_c0_k, E, r.Art);
   w.eta = w.sigma / w.knick.kc / w.f_c0_d;
@@ -154,7 +182,7 @@ double Calc_Holztafel_Stossabminderung(double R_A, double Stoesse_horizontal, do
   return R_A;
 }
 
-double Check_Holztafel_Scheibe(Holz_Daten& rec, double L, double H, double Fh, double Fv) {
+double Check_Holztafel_Scheibe(Holz_Daten& rec, double L, double H, double Fh, double Fv, std::string* grund) {
   Holz_Check_Scheibe& blk = rec.Check_Scheibe;
   const NAD_EC5_Params* nad = Get_Holz_NAD_Block();
   rec.Anzahl_Seiten = static_cast<int>(Is_Holz_Seite_beplankt(rec, 0)) + static_cast<int>(Is_Holz_Seite_beplankt(rec, 1));
@@ -166,6 +194,9 @@ double Check_Holztafel_Scheibe(Holz_Daten& rec, double L, double H, double Fh, d
   double R_A_s[2] = {0, 0}, R_B_s[2] = {0, 0}, F_d[2] = {0, 0}, X1[2] = {0, 0}, X2[2] = {0, 0};
   double f4[2] = {0, 0}, f3[2] = {0, 0};
   int iA[2] = {0, 0}, iB[2] = {0, 0};
+  // Under DIN 1052 the sheathing carries a share of the vertical load with
+  // its capacity f_v,90,d, unless the studs are to carry it all.
+  const bool vertikal = DIN_Modus() && rec.Vertikallast_nur_Rippen == 0;
   for (int s = 0; s < 2; ++s) {
     if (!Is_Holz_Seite_beplankt(rec, s)) continue;
     if (s == 0) Set_Holz_GammaM_Hinten(rec, 0);
@@ -191,6 +222,24 @@ double Check_Holztafel_Scheibe(Holz_Daten& rec, double L, double H, double Fh, d
     R_A_s[s] = Calc_Holztafel_Stossabminderung(R_A_s[s], rec.Stoesse_horizontal[s], L, H, stoss);
     R_B_s[s] = timber::Calc_Beplankung_Schubfluss_R_A(F_d[s], X2[s], t, k_v2, a_v, a, &iB[s], nullptr, nullptr,
                                                       nullptr);
+    // A side whose shear-flow capacity is 0 or not determinable carries
+    // nothing: its cause is named, the modification factors and the
+    // fastener capacity before the board's strengths.
+    if (grund != nullptr && (!Widerstand_brauchbar(R_A_s[s]) || (vertikal && !Widerstand_brauchbar(R_B_s[s])))) {
+      const std::string seite = Seite_Name(s);
+      const std::string vm = std::string("Tragfähigkeit der Verbindungsmittel ") + seite +
+                             (DIN_Modus() ? " R_d" : " F_v,Rd");
+      Grund_merken(*grund, Erster_Widerstand_Grund({{"k_mod der Rippen", rec.kmod_Rippe},
+                                                    {"k_mod der Beplankung " + seite, k},
+                                                    {vm, F_d[s]},
+                                                    {"Schubfestigkeit der Beplankung " + seite + " f_v,d", X1[s]},
+                                                    {"Zugfestigkeit der Beplankung " + seite + " f_t,d", X3},
+                                                    {"Schubfluss-Tragfähigkeit " + seite + " f_v0d", R_A_s[s]}}));
+      if (vertikal)
+        Grund_merken(*grund,
+                     Erster_Widerstand_Grund({{"Druckfestigkeit der Beplankung " + seite + " f_c,d", X2[s]},
+                                              {"Schubfluss-Tragfähigkeit " + seite + " f_v90d", R_B_s[s]}}));
+    }
   }
   double R_A = R_A_s[0] + R_A_s[1];
   double R_B = R_B_s[0] + R_B_s[1];
@@ -208,13 +257,14 @@ double Check_Holztafel_Scheibe(Holz_Daten& rec, double L, double H, double Fh, d
   const double eta_A = R_A > 0.0 ? timber::Calc_Scheibe_Schubfluss_Ausnutzung(Fh, L * 100.0, R_A, &Schubfluss) : 0.0;
   double q_Beplankung = 0.0;
   double eta_B = -1.0;
-  if (DIN_Modus() && rec.Vertikallast_nur_Rippen == 0 && R_B > 0.0) {
+  if (vertikal && R_B > 0.0) {
     eta_B = timber::Calc_Schwelle_Lastanteil(rec.Gurt_Art, (rec.Rippenabstand - rec.Rippe_b) * 10.0, rec.Gurt_b * 10.0,
                                              rec.Ueberstand_links * 10.0, rec.Ueberstand_rechts * 10.0,
                                              rec.Rippe_b * 10.0, rec.Rippe_h * 10.0, rec.Anzahl_Rippen, Fv * 1000.0,
                                              L * 1000.0, R_B, f_G, &q_Beplankung);
   }
   const double eta = Calc_Holztafel_Scheibe_eta(eta_A, eta_B);
+  Grund_der_Pruefung(grund, {}, eta, "Scheibenbeanspruchung");
   if (blk.eta_Block < eta || blk.eta_Block < 0.0001) {
     blk.R_A = R_A;
     blk.R_B = R_B;
@@ -239,7 +289,8 @@ double Check_Holztafel_Scheibe(Holz_Daten& rec, double L, double H, double Fh, d
   return eta;
 }
 
-double Check_Holztafel_Schwelle(Holz_Daten& rec, double L, double H, double R_B, double Fh, double qa, double qe) {
+double Check_Holztafel_Schwelle(Holz_Daten& rec, double L, double H, double R_B, double Fh, double qa, double qe,
+                                std::string* grund) {
   Holz_Check_Schwelle& blk = rec.Check_Schwelle;
   const NAD_EC5_Params* nad = Get_Holz_NAD_Block();
   const double a = (rec.Rippenabstand - rec.Rippe_innen_b) * 10.0;
@@ -286,6 +337,13 @@ double Check_Holztafel_Schwelle(Holz_Daten& rec, double L, double H, double R_B,
     sigma_i = F_Innen / A_i;
     eta = std::max(eta, sigma_i / kc90 / f_c90_d);
   }
+  Grund_der_Pruefung(grund,
+                     {{"Querdruckfestigkeit des oberen Gurts f_c,90,d", f_oben},
+                      {"Querdruckfestigkeit der Schwelle f_c,90,d", f_unten},
+                      {"Querdruckbeiwert k_c,90", kc90},
+                      {"wirksame Aufstandsfläche der Randrippen A_ef", std::min(A_l, A_r)},
+                      {"wirksame Aufstandsfläche der Innenrippen A_ef", rec.Anzahl_Rippen > 2 ? A_i : 1.0}},
+                     eta, "Schwellenpressung");
   if (blk.eta_Block < eta) {
     blk.sigma_links = sigma_l;
     blk.sigma_rechts = sigma_r;
@@ -309,7 +367,8 @@ double Check_Holztafel_Schwelle(Holz_Daten& rec, double L, double H, double R_B,
   return eta;
 }
 
-double Check_Holztafel_Druckgurt(Holz_Daten& rec, double L, double H, double Fh, double kmod_Gurt_oben) {
+double Check_Holztafel_Druckgurt(Holz_Daten& rec, double L, double H, double Fh, double kmod_Gurt_oben,
+                                 std::string* grund) {
   Holz_Check_Druckgurt& blk = rec.Check_Druckgurt;
   const double i = 0.289 * rec.Rippe_h * 10.0;
   const double A = rec.Gurt_b * rec.Rippe_h * 100.0;
@@ -323,6 +382,12 @@ double Check_Holztafel_Druckgurt(Holz_Daten& rec, double L, double H, double Fh,
   if (rec.Gurte_knicksicher != 0) kn.kc = 1.0;
   const double sigma = N / A;
   const double eta = sigma / kn.kc / f_c0_d;
+  Grund_der_Pruefung(grund,
+                     {{"Druckfestigkeit des Gurts f_c,0,d", f_c0_d},
+                      {"Querschnittsfläche des Gurts A", A},
+                      {"Elastizitätsmodul des Gurts E_0,05", rec.Gurte_knicksicher != 0 ? 1.0 : E},
+                      {"Knickbeiwert des Gurts k_c", kn.kc}},
+                     eta, "Druckgurtnachweis");
   if (blk.eta_Block < eta) {
     blk.sigma_c = sigma;
     blk.N_Gurt = N;
@@ -345,10 +410,11 @@ double Check_Holztafel_Druckgurt(Holz_Daten& rec, double L, double H, double Fh,
 }
 
 double Check_Holztafel_Rippen_Aussen(Holz_Daten& rec, double kmod_Rippe, double L, double H, double R_B, double Fh,
-                                     double qa, double qe) {
+                                     double qa, double qe, std::string* grund) {
   Set_Holz_GammaM_Rippen(rec);
   const Rippe r{rec.Rippe_Art, rec.Rippe_Guete, rec.Rippe_b, kmod_Rippe, false};
   const Rippen_Werte w = Rechne_Rippe(rec, r, L, H, R_B, Fh, qa, qe);
+  Grund_der_Rippen(grund, w, false);
   Holz_Check_Rippen_Werte& blk = rec.Check_Rippen;
   if (blk.eta_Block < w.eta) {
     blk.sigma_aussen = w.sigma;
@@ -362,11 +428,12 @@ double Check_Holztafel_Rippen_Aussen(Holz_Daten& rec, double kmod_Rippe, double 
 }
 
 double Check_Holztafel_Rippen_Innen(Holz_Daten& rec, double kmod_Rippe_innen, double L, double H, double R_B,
-                                    double Fh, double qa, double qe) {
+                                    double Fh, double qa, double qe, std::string* grund) {
   if (rec.Anzahl_Rippen < 3) return 0.0;
   // γM as the outer-stud check left it.
   const Rippe r{rec.Rippe_innen_Art, rec.Rippe_innen_Guete, rec.Rippe_innen_b, kmod_Rippe_innen, true};
   const Rippen_Werte w = Rechne_Rippe(rec, r, L, H, R_B, Fh, qa, qe);
+  Grund_der_Rippen(grund, w, true);
   Holz_Check_Rippen_Werte& blk = rec.Check_Rippen.Innen;
   if (blk.eta_Block < w.eta) {
     blk.sigma_innen = w.sigma;

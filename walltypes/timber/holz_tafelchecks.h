@@ -4,6 +4,11 @@
 // sheathing carries), the compression of the sill under the studs, the
 // compression chord, the outer (edge) studs and the inner studs.
 //
+// A resistance of a check that is 0, below 0 or not determinable (a
+// strength, a k_mod, a fastener capacity, a buckling factor, an area it
+// divides by) is named in `grund` (when given; walltypes/widerstand.h): the
+// check is then not made, and its utilisation means nothing.
+//
 // Inputs as the wall check hands them: L, H in m; Fh (kN, signed) the
 // horizontal force in the wall plane; qa, qe (kN/m) the vertical line loads
 // at the wall start and end; Fv = max(|qa|, |qe|)·L (kN); the k_mod values of
@@ -17,18 +22,23 @@
 // joints of short panels) and NA.21 (sill pressure strength +20 %).
 #pragma once
 
+#include <string>
+
 #include "model/holz_daten.h"
 
 namespace kuvo {
 
-double Check_Holztafel_Scheibe(Holz_Daten& rec, double L, double H, double Fh, double Fv);
-double Check_Holztafel_Schwelle(Holz_Daten& rec, double L, double H, double R_B, double Fh, double qa, double qe);
-double Check_Holztafel_Druckgurt(Holz_Daten& rec, double L, double H, double Fh, double kmod_Gurt_oben);
+double Check_Holztafel_Scheibe(Holz_Daten& rec, double L, double H, double Fh, double Fv,
+                               std::string* grund = nullptr);
+double Check_Holztafel_Schwelle(Holz_Daten& rec, double L, double H, double R_B, double Fh, double qa, double qe,
+                                std::string* grund = nullptr);
+double Check_Holztafel_Druckgurt(Holz_Daten& rec, double L, double H, double Fh, double kmod_Gurt_oben,
+                                 std::string* grund = nullptr);
 double Check_Holztafel_Rippen_Aussen(Holz_Daten& rec, double kmod_Rippe, double L, double H, double R_B, double Fh,
-                                     double qa, double qe);
+                                     double qa, double qe, std::string* grund = nullptr);
 // Answers 0 and writes nothing for a wall with fewer than three studs.
 double Check_Holztafel_Rippen_Innen(Holz_Daten& rec, double kmod_Rippe_innen, double L, double H, double R_B,
-                                    double Fh, double qa, double qe);
+                                    double Fh, double qa, double qe, std::string* grund = nullptr);
 
 // Horizontal capacity of one side reduced to 5/6 at a horizontal sheathing
 // joint of a panel not longer than half its height (DIN 1052 10.6 (5); under

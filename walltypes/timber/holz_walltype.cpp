@@ -1,6 +1,8 @@
 // Timber frame walls and timber columns as a wall-type module: the record
 // functions of the building model, the scene writers, the answers to the
 // requests of the calculation, the pages, chapters and panels.
+#include <string>
+
 #include "walltypes/module_fill.h"
 #include "walltypes/requests.h"
 #include "walltypes/timber/holz_verbindungen.h"
@@ -47,6 +49,20 @@ int Ergebnisse_Anzahl(int kind, const int counts[2], int level) {
   return kind != 0 ? columns : walls;
 }
 
+// Why a wall or column has no valid result, for the summary: the first
+// check without its resistance, or the error that stopped the checks. The
+// text lives until the next call (the caller copies it).
+const char* Grund_ohne_Ergebnis(int column_flag, const Objekt_Result* r) {
+  static std::string text;
+  if (column_flag != 0) {
+    text = Get_Holzstuetze_Grund(r);
+  } else {
+    text.clear();
+    for (int p = 0; p < kHT_Anzahl && text.empty(); ++p) text = Get_Holztafel_Grund(r, static_cast<Holztafel_Pruefung>(p));
+  }
+  return text.empty() ? nullptr : text.c_str();
+}
+
 }  // namespace
 
 void Register_Holz() {
@@ -78,6 +94,7 @@ void Register_Holz() {
       m, "Holz-Wandtafeln", "Holzstützen", "Holztafeln", "Holzstützen");
   m.Result_Panel[0] = &modul::Panel<Holz_Daten, &Draw_Holztafel_Panel>;
   m.Result_Panel[1] = &modul::Panel<Holz_Daten, &Draw_Holzstuetze_Panel>;
+  m.Grund_ohne_Ergebnis = &Grund_ohne_Ergebnis;
 }
 
 }  // namespace kuvo

@@ -1,11 +1,13 @@
 #include "walltypes/userdef/userdef.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "common/ttool.h"
 #include "document/doc_table.h"
+#include "walltypes/widerstand.h"
 
 namespace kuvo {
 
@@ -21,28 +23,43 @@ Frei_Steifigkeit_Stuetze Get_Frei_Steifigkeit_Stuetze(const Frei_Daten& rec) {
 
 namespace {
 
+// The admissible loads of one load value: the names of the positive and
+// negative limit ("H_max,d", "H_min,d") and their values.
+struct Grenzen {
+  const char* name_max;
+  double limit_max;
+  const char* name_min;
+  double limit_min;
+};
+
+// Why a limit that a load meets carries nothing: a maximum not above 0, a
+// minimum not below 0 (a limit of a project file, which has not passed the
+// check page), or one that is not a number; empty for a usable limit.
+std::string Grenze_Grund(const char* name, double limit, bool negativ) {
+  const std::string was = std::string("zulässige Bemessungslast ") + name;
+  if (!negativ) return Widerstand_Grund(was, limit);
+  if (std::isfinite(limit) && limit < 0.0) return std::string();
+  if (!std::isfinite(limit)) return was + " nicht bestimmbar";
+  return was + (limit == 0.0 ? " = 0" : " > 0");
+}
+
 // Utilisation of one load value against its admissible positive and negative
-// design limit; raises the matching utilisation and the maximum.
-// A limit read from a project file has not passed the check page, which
-// turns a maximum <= 0 into 0.01 and a minimum >= 0 into -0.01; the check
-// uses the same values, so that a load against "nothing admissible" is an
-// overload instead of a division by zero (0 % or an infinite ratio).
-void Raise_Utilisation(double value, double limit_max, double limit_min, double& u_max_side,
-                       double& u_min_side, double& u_total) {
-  if (!(limit_max > 0.0)) limit_max = 0.01;
-  if (!(limit_min < 0.0)) limit_min = -0.01;
-  double u = 0.0;
-  double* target = nullptr;
-  if (value > 0.0) {
-    u = value / limit_max;
-    target = &u_max_side;
-  } else if (value < 0.0) {
-    u = value / limit_min;  // both negative: a positive ratio
-    target = &u_min_side;
-  } else {
+// design limit; raises the matching utilisation and the maximum. A load
+// against a limit that admits nothing has no utilisation (a ratio worked out
+// of a limit of 0 would be made up): its reason goes into `grund`.
+void Raise_Utilisation(double value, const Grenzen& g, double& u_max_side, double& u_min_side, double& u_total,
+                       std::string& grund) {
+  if (!(value > 0.0) && !(value < 0.0)) return;
+  const bool negativ = value < 0.0;
+  const double limit = negativ ? g.limit_min : g.limit_max;
+  const std::string fehlt = Grenze_Grund(negativ ? g.name_min : g.name_max, limit, negativ);
+  if (!fehlt.empty()) {
+    Grund_merken(grund, fehlt);
     return;
   }
-  if (u > *target) *target = u;
+  const double u = value / limit;  // a negative value against a negative limit: a positive ratio
+  double& target = negativ ? u_min_side : u_max_side;
+  if (u > target) target = u;
   if (u > u_total) u_total = u;
 }
 
@@ -55,12 +72,17 @@ void Check_Frei_Wand(const Frei_Daten* rec, double, double, int index, double qa
     res->Zustand = 0;
     res->u_H_max = res->u_H_min = res->u_qa_max = res->u_qa_min = 0.0;
     res->u_qe_max = res->u_qe_min = res->u_max = 0.0;
+    res->Grund.clear();
     return;
   }
   if (rec->Nachweis == 0) return;
-  Raise_Utilisation(H, rec->H_max_d, rec->H_min_d, res->u_H_max, res->u_H_min, res->u_max);
-  Raise_Utilisation(qa, rec->qa_max_d, rec->qa_min_d, res->u_qa_max, res->u_qa_min, res->u_max);
-  Raise_Utilisation(qe, rec->qe_max_d, rec->qe_min_d, res->u_qe_max, res->u_qe_min, res->u_max);
+  Raise_Utilisation(H, {"H_max,d", rec->H_max_d, "H_min,d", rec->H_min_d}, res->u_H_max, res->u_H_min, res->u_max,
+                    res->Grund);
+  Raise_Utilisation(qa, {"qa_max,d", rec->qa_max_d, "qa_min,d", rec->qa_min_d}, res->u_qa_max, res->u_qa_min,
+                    res->u_max, res->Grund);
+  Raise_Utilisation(qe, {"qe_max,d", rec->qe_max_d, "qe_min,d", rec->qe_min_d}, res->u_qe_max, res->u_qe_min,
+                    res->u_max, res->Grund);
+  if (!res->Grund.empty()) res->Zustand = kFrei_Nicht_nachgewiesen;
 }
 
 void Check_Frei_Stuetze(const Frei_Daten* rec, double, int index, double V,
@@ -69,18 +91,30 @@ void Check_Frei_Stuetze(const Frei_Daten* rec, double, int index, double V,
   if (index < 0) {
     res->Zustand = 0;
     res->u_V_max = res->u_V_min = res->u_max = 0.0;
+    res->Grund.clear();
     return;
   }
   if (rec->Nachweis == 0) return;
-  Raise_Utilisation(V, rec->V_max_d, rec->V_min_d, res->u_V_max, res->u_V_min, res->u_max);
+  Raise_Utilisation(V, {"V_max,d", rec->V_max_d, "V_min,d", rec->V_min_d}, res->u_V_max, res->u_V_min, res->u_max,
+                    res->Grund);
+  if (!res->Grund.empty()) res->Zustand = kFrei_Nicht_nachgewiesen;
 }
 
 double Get_Frei_Wand_MaxAusnutzung(const Frei_Wand_Result* res) {
-  return res == nullptr ? 1000.0 : res->u_max;
+  if (res == nullptr) return 1000.0;
+  return res->Zustand == 0 ? res->u_max : -1.0;
 }
 
 double Get_Frei_Stuetze_MaxAusnutzung(const Frei_Stuetze_Result* res) {
-  return res == nullptr ? 1000.0 : res->u_max;
+  if (res == nullptr) return 1000.0;
+  return res->Zustand == 0 ? res->u_max : -1.0;
+}
+
+const char* Get_Frei_Grund(const Objekt_Result* res) {
+  if (res == nullptr || res->Zustand == 0) return nullptr;
+  if (const auto* w = dynamic_cast<const Frei_Wand_Result*>(res)) return w->Grund.c_str();
+  if (const auto* s = dynamic_cast<const Frei_Stuetze_Result*>(res)) return s->Grund.c_str();
+  return nullptr;
 }
 
 namespace {
@@ -145,6 +179,15 @@ void Frei_Tabelle_Schritt(FILE* fp, const Frei_Tabelle& def, int phase, Row row)
 
 using doc::Align;
 
+// The row of an element that is not proved: its number and the reason in
+// place of the utilisations; false (nothing written) for a valid result.
+bool Nicht_nachgewiesen_Zeile(doc::Table& t, int number, const Objekt_Result* res) {
+  const char* grund = Get_Frei_Grund(res);
+  if (grund == nullptr) return false;
+  t.Row_Line(Format_String("%5d  ", number) + Nicht_nachgewiesen_Text(grund));
+  return true;
+}
+
 // Utilisations in per cent; the maximum in the inline markup of the document.
 // The printed titles keep their historic spelling.
 std::vector<std::string> Ausnutzung_Titel(const char* was) {
@@ -190,6 +233,7 @@ void Print_Frei_Ausnutzungsgrade(FILE* fp, int column_flag, int table_kind, int 
   if (fp == nullptr || table_kind != 1) return;
   if (column_flag == 0) {
     Frei_Tabelle_Schritt(fp, kAusnutzung_Wand, phase, [&](doc::Table& t) {
+      if (Nicht_nachgewiesen_Zeile(t, number, res)) return;
       const auto* r = dynamic_cast<const Frei_Wand_Result*>(res);
       const Frei_Wand_Result zero{};
       if (r == nullptr) r = &zero;
@@ -198,6 +242,7 @@ void Print_Frei_Ausnutzungsgrade(FILE* fp, int column_flag, int table_kind, int 
     });
   } else {
     Frei_Tabelle_Schritt(fp, kAusnutzung_Stuetze, phase, [&](doc::Table& t) {
+      if (Nicht_nachgewiesen_Zeile(t, number, res)) return;
       const auto* r = dynamic_cast<const Frei_Stuetze_Result*>(res);
       const Frei_Stuetze_Result zero{};
       if (r == nullptr) r = &zero;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "model/frei_daten.h"
 #include "model/objresult.h"
@@ -15,14 +16,21 @@
 namespace kuvo {
 
 
-// Utilisations are ratios, 1.0 = 100 %.
+// Utilisations are ratios, 1.0 = 100 %. A load met by an admissible load
+// of 0 (or one of the wrong sign, or not a number: a limit as a project file
+// may hold it, not corrected by the check page) has no utilisation: the
+// element is not proved (Zustand kFrei_Nicht_nachgewiesen) and `Grund`
+// names the limit ("zulässige Bemessungslast H_max,d = 0").
+inline constexpr int kFrei_Nicht_nachgewiesen = 1;
 struct Frei_Wand_Result : Objekt_Result {
   double u_H_max = 0, u_H_min = 0, u_qa_max = 0, u_qa_min = 0;
   double u_qe_max = 0, u_qe_min = 0, u_max = 0;
+  std::string Grund;
 };
 
 struct Frei_Stuetze_Result : Objekt_Result {
   double u_V_max = 0, u_V_min = 0, u_max = 0;
+  std::string Grund;
 };
 
 struct Frei_Steifigkeit_Wand {
@@ -49,13 +57,16 @@ void Check_Frei_Wand(const Frei_Daten* rec, double length_m, double storey_heigh
 void Check_Frei_Stuetze(const Frei_Daten* rec, double storey_height_m, int index, double V,
                         Frei_Stuetze_Result* res);
 
-// u max; 1000.0 when there is no result.
+// u max; 1000.0 when there is no result, -1.0 when the element is not
+// proved.
 double Get_Frei_Wand_MaxAusnutzung(const Frei_Wand_Result* res);
 double Get_Frei_Stuetze_MaxAusnutzung(const Frei_Stuetze_Result* res);
+// Why a wall or column has no valid result (the text lives in the record);
+// null for a valid one.
+const char* Get_Frei_Grund(const Objekt_Result* res);
 
 // Limits entered with the wrong sign: a maximum <= 0 becomes 0.01, a minimum
-// >= 0 becomes -0.01, so the check never divides by zero. The check pages
-// call these whenever they are built.
+// >= 0 becomes -0.01. The check pages call these whenever they are built.
 void Correct_Frei_Wand_Limits(Frei_Daten& rec);
 void Correct_Frei_Stuetze_Limits(Frei_Daten& rec);
 

@@ -158,8 +158,9 @@ void Panel_Bar(int x, int y, int shift, const char* label, double u) {
   pxFgc_(Black());
 }
 
-// The panel of an element: "kein Nachweis" without the check, else each
-// load with its "min" and "max" rows, 50 pixels apart.
+// The panel of an element: "kein Nachweis" without the check, "nicht
+// nachgewiesen:" with the reason for a load against a limit that admits
+// nothing, else each load with its "min" and "max" rows, 50 pixels apart.
 template <class Result, class Loads>
 void Frei_Panel(int x, int y, void* user_data, Loads loads) {
   const auto* p = static_cast<const Frei_Panel_Daten*>(user_data);
@@ -171,6 +172,12 @@ void Frei_Panel(int x, int y, void* user_data, Loads loads) {
   }
   const auto* r = dynamic_cast<const Result*>(p->Result);
   if (r == nullptr) return;
+  // A load met by a limit that admits nothing: no bars, the reason.
+  if (r->Zustand != 0) {
+    Panel_Text(x + 10, y + 40, "nicht nachgewiesen:");
+    Panel_Text(x + 10, y + 60, r->Grund.c_str());
+    return;
+  }
   const std::vector<Panel_Last> rows = loads(*r);
   const int shift = Panel_Shift(rows);
   int row_y = y + 40;

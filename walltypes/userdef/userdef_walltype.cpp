@@ -54,6 +54,9 @@ void Register_Frei() {
   m.Ergebnisse.Schalter[1] = 21;
   m.Result_Panel[0] = &modul::Panel_mit_Daten<Frei_Panel_Daten, Frei_Daten, &Draw_Frei_Wand_Panel>;
   m.Result_Panel[1] = &modul::Panel_mit_Daten<Frei_Panel_Daten, Frei_Daten, &Draw_Frei_Stuetze_Panel>;
+  // A load against a limit that admits nothing is named in the summary
+  // (the reason lives in the result record).
+  m.Grund_ohne_Ergebnis = [](int, const Objekt_Result* r) { return Get_Frei_Grund(r); };
 }
 
 }  // namespace kuvo
