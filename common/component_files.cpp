@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
 #include <thread>
 
 #include "common/cp850.h"
@@ -205,9 +204,25 @@ std::string Temporary_Path_Template(const std::string& target) {
 }
 
 bool Is_Component_File_Suffix(std::string_view suffix) {
-  static const std::regex kSuffix(
-      R"(((_RDO|_[0-9]{3})?\.(INP|KXQ)(\.bak([2-9]|[1-9][0-9])?)?|_DOC\.(QDL|pdf)|\.msk|\.HIS|foto\.inp|PLAV\.EIN|XPRT\.TMP))");
-  return std::regex_match(suffix.begin(), suffix.end(), kSuffix);
+  for (const std::string_view fixed : {"_DOC.QDL", "_DOC.pdf", ".msk", ".HIS", "foto.inp", "PLAV.EIN", "XPRT.TMP"})
+    if (suffix == fixed) return true;
+  // The project file and the cross sections, their undo snapshots (_000 …
+  // _999) and redo state (_RDO), and the backups a save keeps of them
+  // (.bak, .bak2 … .bak99).
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  std::string_view s = suffix;
+  if (s.starts_with("_RDO"))
+    s.remove_prefix(4);
+  else if (s.size() >= 4 && s[0] == '_' && digit(s[1]) && digit(s[2]) && digit(s[3]))
+    s.remove_prefix(4);
+  if (!s.starts_with(".INP") && !s.starts_with(".KXQ")) return false;
+  s.remove_prefix(4);
+  if (s.empty()) return true;
+  if (!s.starts_with(".bak")) return false;
+  s.remove_prefix(4);
+  if (s.size() == 1) return s[0] >= '2' && s[0] <= '9';
+  if (s.size() == 2) return s[0] >= '1' && s[0] <= '9' && digit(s[1]);
+  return s.empty();
 }
 
 std::vector<std::string> Remove_Leftover_Temporaries_Of(const std::string& target) {

@@ -141,12 +141,6 @@ void Start_Calculation(Calc_Ergebnisse& ergebnisse) {
     g_calc_error = CALC_GEBAEUDEDATEN;
     return;
   }
-  // Two walls (or columns) on one place stop it as well: the storey would
-  // get the stiffness of two walls where there is room for one.
-  if (!Elemente_am_selben_Ort().empty()) {
-    g_calc_error = CALC_GLEICHER_ORT;
-    return;
-  }
   if (Get_Objekt_Count() >= kProgressAbObjekten) progress = Open_Progress_Window(200, 150, 550, 1);
   // An active wind direction without wind loads (refused input, a missing
   // or damaged annex table) stops the calculation: no check is made as if
@@ -158,7 +152,11 @@ void Start_Calculation(Calc_Ergebnisse& ergebnisse) {
   // The splitting's values of this pass, handed to every step of the load
   // structure.
   Splitting_Kennwerte& kennwerte = ergebnisse.kennwerte;
-  if (g_calc_error == CALC_OK) g_calc_error = Calc_ElasticSplitting(kennwerte);
+  // Two walls (or columns) on one place stop it before the splitting: the
+  // storey would get the stiffness of two walls where there is room for one.
+  // (The wind loads above are computed first, as the document prints them.)
+  if (g_calc_error == CALC_OK)
+    g_calc_error = Elemente_am_selben_Ort().empty() ? Calc_ElasticSplitting(kennwerte) : CALC_GLEICHER_ORT;
   Set_Progress(progress, 0.15);
   if (g_calc_error == CALC_OK) {
     if (hk.ReCreate_Loadstructure != nullptr)

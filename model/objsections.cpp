@@ -664,12 +664,16 @@ std::string Header_Of_Tokens(const std::vector<std::string>& t) {
   return buf;
 }
 
+// What the last reading of "#OBJECTS" found in a list it read whole.
+std::vector<std::string> g_objects_findings;
+
 // Two elements read on one place are named with their lines; both stay, the
 // calculation refuses them until one is moved or deleted. `lines` holds the
-// line of every element of the list. False when there was such a pair.
-bool Report_Same_Place(const std::vector<int>& lines, std::vector<std::string>* problems) {
+// line of every element of the list. The file was read whole all the same:
+// the lines go to the findings of the reading, not to its problems.
+void Report_Same_Place(const std::vector<int>& lines) {
   const std::vector<Gleicher_Ort> pairs = Elemente_am_selben_Ort();
-  if (pairs.empty()) return true;
+  if (pairs.empty()) return;
   std::vector<const Objekt*> order;
   for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) order.push_back(o);
   const auto line_of = [&](const Objekt* o) {
@@ -683,9 +687,8 @@ bool Report_Same_Place(const std::vector<int>& lines, std::vector<std::string>* 
     char tail[96];
     std::snprintf(tail, sizeof tail, " (Zeile %d) - die Berechnung unterbleibt, bis eines verschoben oder gelöscht ist",
                   line_of(p.erstes));
-    Problem(problems, buf + Gleicher_Ort_Text(p) + tail);
+    g_objects_findings.push_back(buf + Gleicher_Ort_Text(p) + tail);
   }
-  return false;
 }
 
 // The element list, one element a line. An element whose line cannot be
@@ -719,7 +722,7 @@ bool Read_Objects_Section(FILE* file, std::vector<std::string>* problems) {
   for (;;) {
     if (!in.Next(line) || Is_Project_Keyword_Line(line)) {
       Problem(problems, "Kapitel OBJECTS ohne Endekennung - die Liste der Wände endet hier");
-      Report_Same_Place(lines_of_kept, problems);
+      Report_Same_Place(lines_of_kept);
       return false;
     }
     ++line_number;
@@ -730,7 +733,10 @@ bool Read_Objects_Section(FILE* file, std::vector<std::string>* problems) {
     const bool has_number = Int_Token(t[0], number);
     // "-1" alone ends the list; a negative number followed by the rest of an
     // element line is an element with an invalid number, not the end.
-    if (t.size() == 1 && has_number && number < 0) return Report_Same_Place(lines_of_kept, problems) && ok;
+    if (t.size() == 1 && has_number && number < 0) {
+      Report_Same_Place(lines_of_kept);
+      return ok;
+    }
     if (t.size() < kElement_Tokens) {
       std::string next;
       if (in.Next(next)) {
@@ -866,9 +872,12 @@ bool Record_Kept(const std::string& read, const std::string& written) {
   }
 }
 
+const std::vector<std::string>& Get_Objects_Read_Findings() { return g_objects_findings; }
+
 bool Read_Objects_Sections(FILE* file, std::vector<std::string>* problems) {
   g_dropped.clear();
   g_objects_read = false;
+  g_objects_findings.clear();
   const bool d = Read_Defaults_Section(file, problems);
   const bool o = Read_Objects_Section(file, problems);
   return d && o;

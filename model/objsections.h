@@ -15,6 +15,10 @@ void Write_Material_Section(FILE* file);
 // Both answer false when the section was present but could not be read
 // whole; the problem lines are appended to `problems` (German).
 bool Read_Objects_Sections(FILE* file, std::vector<std::string>* problems);
+// What the last reading of the element list found in a list it read whole
+// (two elements on one place, each line naming both): the file counts as
+// read whole, the calculation refuses the model until it is mended.
+const std::vector<std::string>& Get_Objects_Read_Findings();
 bool Read_Material_Section(FILE* file, std::vector<std::string>* problems);
 
 // Elements read with a number below 1 get the smallest free number; answers

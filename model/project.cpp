@@ -10,7 +10,6 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
-#include <regex>
 #include <stdexcept>
 #include <string_view>
 
@@ -1081,7 +1080,15 @@ void Read_Project_File() {
   // the first one is not read by any section.
   if (const std::string first = First_Line_Unless_Keyword(bytes); !first.empty())
     g_problems.insert(g_problems.begin(), first);
+  const std::vector<std::string>& befunde = Get_Objects_Read_Findings();
+  if (g_problems.empty() && !befunde.empty()) {
+    // Read whole, but not to be calculated as it stands.
+    std::vector<std::string> lines{"Die Projektdatei " + path, "enthält Elemente, die so nicht berechnet werden:", " "};
+    lines.insert(lines.end(), befunde.begin(), befunde.end());
+    Show_User_Message("Fehler", lines);
+  }
   if (!g_problems.empty()) {
+    g_problems.insert(g_problems.end(), befunde.begin(), befunde.end());
     g_read_state = Project_Read_State::Partial;
     std::vector<std::string> lines{"Die Projektdatei " + path,
                                    "konnte nicht vollständig gelesen werden:", " "};

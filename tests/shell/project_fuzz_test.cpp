@@ -451,8 +451,11 @@ class Project_Fuzz_Test : public ::testing::Test {
     // element is not calculated until its sheet puts it right; elements
     // made from refused defaults carry them): read again, refusals and
     // nothing else are reported, and only after the first reading refused.
+    // Two elements that the damage put on one place stay in the save until
+    // the user moves or deletes one; named again beside such a refusal.
     const auto refusal = [](const std::string& p) {
-      return p.find("das Element wird nicht berechnet, bis der Wert berichtigt ist") != std::string::npos;
+      return p.find("das Element wird nicht berechnet, bis der Wert berichtigt ist") != std::string::npos ||
+             p.find(" steht am selben Ort wie ") != std::string::npos;
     };
     const auto refused_again = [&] {
       if (std::none_of(first_problems.begin(), first_problems.end(), refusal)) return false;
@@ -463,16 +466,10 @@ class Project_Fuzz_Test : public ::testing::Test {
                            Has_Non_Finite_Number(first)) ||
                           refused_again());
     if (carried) ++tally.carried;
-    // Two elements that the damage put on one place stay in the save until
-    // the user moves or deletes one: the save reads back with that finding
-    // alone, named again.
-    bool same_place = !Get_Project_Read_Problems().empty() && !Elemente_am_selben_Ort().empty();
-    for (const std::string& p : Get_Project_Read_Problems())
-      if (p.find(" steht am selben Ort wie ") == std::string::npos) same_place = false;
-    EXPECT_TRUE(carried || same_place || Get_Project_Read_Problems().empty())
+    EXPECT_TRUE(carried || Get_Project_Read_Problems().empty())
         << what << ": the program's own save is not read back cleanly: "
         << Get_Project_Read_Problems().front();
-    if (!carried && !same_place) {
+    if (!carried) {
       EXPECT_EQ(Get_Project_Read_State(), Project_Read_State::Complete) << what;
     }
     EXPECT_EQ(Get_Objekt_Count(), count) << what;

@@ -16,7 +16,7 @@ using kuvo_test::Write_Bytes;
 class Same_Place_Run : public kuvo_test::Kuvo_Run_Test {};
 
 // The reading names both walls with their lines (the example's lines 201
-// and 202); the calculation stops with a panel that names both and where to
+// and 202) and counts the file as read whole; the calculation stops with a panel that names both and where to
 // mend it, and "Ende" says so and writes no document. Both walls are kept
 // and saved as they were read.
 TEST_F(Same_Place_Run, AWallOnAnotherWallsPlaceIsReportedAndNotCalculated) {
@@ -29,10 +29,16 @@ TEST_F(Same_Place_Run, AWallOnAnotherWallsPlaceIsReportedAndNotCalculated) {
   project.replace(at, wall_4.size(), on_wall_3);
   Write_Bytes(Work("HAUS1.INP"), project);
 
-  EXPECT_EQ(Run("tab 5\nclick \"Ende\"\nanswer yes\n"), 0);
-  EXPECT_TRUE(Shown("| Kapitel OBJECTS, Zeile 202: Wand 4 steht am selben Ort wie Wand 3 (Zeile 201) - die "
+  // The file was read whole: the start names the pair without calling the
+  // file read in part, and the save asks nothing.
+  EXPECT_EQ(Run("tab 5\nclick \"Ende\"\n"), 0);
+  EXPECT_TRUE(Shown("| enthält Elemente, die so nicht berechnet werden:\n"
+                    "|  \n"
+                    "| Kapitel OBJECTS, Zeile 202: Wand 4 steht am selben Ort wie Wand 3 (Zeile 201) - die "
                     "Berechnung unterbleibt, bis eines verschoben oder gelöscht ist\n"))
       << transcript_;
+  EXPECT_FALSE(Shown("konnte nicht vollständig gelesen werden")) << transcript_;
+  EXPECT_EQ(Questions(), 0) << transcript_;
   EXPECT_TRUE(Shown("MESSAGE Fehler\n"
                     "| Zwei Elemente stehen am selben Ort\n"
                     "| Wand 4 steht am selben Ort wie Wand 3.\n"
