@@ -18,6 +18,7 @@
 #include "model/objsections.h"
 #include "model/project.h"
 #include "walltypes/requests.h"
+#include "walltypes/timber/holz_nachweis.h"
 
 using namespace kuvo;
 
@@ -497,13 +498,40 @@ namespace {
 // A wall of 2.50 m, studs and chords C24 8/12 at 62.5 cm (DIN 1052 mode),
 // both sides a free panel of 15 mm with G = 1000 N/mm², slip modulus 500
 // N/mm of every fastener case, fasteners at 100 mm.
+// A free panel that the reader takes (every value within its range); the
+// stiffness below reads only its shear modulus G_mean[3] = 1000 N/mm².
+Holz_Freies_Material Stiffness_Panel() {
+  Holz_Freies_Material m;
+  m.Typ = timber::HMT_OSB;
+  m.rho_k = 550.0;
+  for (int j = 0; j < 4; ++j) {
+    m.E_mean[j] = 4000.0;
+    m.G_mean[j] = 1000.0;
+    m.fm_k[j] = m.ft_k[j] = m.fc_k[j] = m.fv_k[j] = 10.0;
+  }
+  for (auto& zeile : m.kmod)
+    for (double& k : zeile) k = 0.8;
+  for (double& k : m.kdef) k = 1.0;
+  m.gamma_M = 1.3;
+  return m;
+}
+
+// The stiffness of the hand calculations works with given connection
+// results (K_ser = 500 N/mm): while the guard lives, the stiffness does not
+// run the connection calculation of the check module first and takes the
+// results in the record.
+struct Given_Connections {
+  Given_Connections() { Set_Holz_Verbindungen_Fkt(nullptr); }
+  ~Given_Connections() { Register_Holz_Nachweise(); }
+};
+
 Holz_Daten Stiffness_Wall() {
   Set_Holz_NAD_Block(nullptr);
   Holz_Daten r = Defaults();
   for (int s = 0; s < 2; ++s) {
     r.Beplankung_Art[s] = kHolz_Freie_Beplankung;
     r.Beplankung_Guete[s] = timber::kHolz_Frei_Code;
-    r.Frei[s].G_mean[3] = 1000.0;
+    r.Frei[s] = Stiffness_Panel();
     for (int c = 0; c < 4; ++c) {
       timber::VM_Ergebnis e{};
       e.Kser = 500.0;
@@ -528,6 +556,7 @@ Holz_Daten Stiffness_Wall() {
 // A = 5·0.0001·12·8 = 0.048 m²; L' = 2.42 m, a = 0.605 m,
 // I = 0.0002·96·(1.21² + 0.605²) = 0.0351384 m⁴; E = 11 000 000 kN/m².
 TEST(Holztafel, WallStiffnessFromTheSwitchedOnParts) {
+  const Given_Connections given;
   struct Fall {
     int uk, uG, uE, uv;
     double K;
@@ -557,6 +586,7 @@ TEST(Holztafel, WallStiffnessFromTheSwitchedOnParts) {
 }
 
 TEST(Holztafel, DeformationWorkRecordUnderUnitForce) {
+  const Given_Connections given;
   Holz_Daten r = Stiffness_Wall();
   Get_Holz_Steifigkeit_Wand(r, 2.5, 2.5, 1, 1, 1, 1);
   const Holz_Verformung& V = r.Verformung;
@@ -576,6 +606,7 @@ TEST(Holztafel, DeformationWorkRecordUnderUnitForce) {
 }
 
 TEST(Holztafel, StiffnessAgainstJointsAndExtraRows) {
+  const Given_Connections given;
   // One horizontal and two vertical joints on side 0 only: n_h = 1, n_v = 2:
   // u_k = ((1 + 2)·2500 + (2 + 2)·2500)·100/1000/2500²·1000 = 0.28 mm.
   Holz_Daten r = Stiffness_Wall();
@@ -609,6 +640,7 @@ TEST(Holztafel, NoSheathedSideHasNoStiffnessAndNoInfiniteValues) {
 }
 
 TEST(Holztafel, StiffnessNotDeterminable) {
+  const Given_Connections given;
   // No length, no spacing, an unknown stud material, a switched-on slip part
   // without slip moduli: all values 0.
   Holz_Daten a = Stiffness_Wall();
@@ -747,6 +779,7 @@ TEST(Holzstuetze, SceneBoxOrCylinder) {
 // ---- requests ----
 
 TEST(Holztafel, RequestsOfTheRegisteredModule) {
+  const Given_Connections given;
   Objekt o;
   o.Eigenschaften.Material = MAT_HOLZ;
   o.Eigenschaften.Holz = Stiffness_Wall();

@@ -15,6 +15,15 @@ constexpr int kSpaltenkopf = 50;         // height of the column heads
 void Bezeichnung(const VM_Dialog& dialog, int area, int x, int y, const char* text,
                  const char* index, bool aktiv);
 
+// The working kind was chosen anew: its catalogue's dimensions, its wire
+// strength and none of the options its page does not show (vm_dialog.h,
+// Fill_Verbindungsmittel_Page).
+void Art_gewechselt(VM_Dialog& dialog);
+
+// The dimensions and the spacing held to 0.01 mm, the digits the project
+// file keeps.
+void Auf_Dateistellen(VM_Dialogwerte& w);
+
 // Columns 2 and 3 of the working kind (cw the column width); the picture of
 // the kind goes into column 1 at y_bild.
 void Fill_VM_Spalten(VM_Dialog& dialog, int area, int cw, int breite, int y_bild,

@@ -183,7 +183,8 @@ int Check_BSTH_Schubfluss(Vollholz_Daten& rec, int kled, double kmod, double l, 
   const double t_d = H / l;  // kN/m, with its sign
   timber::VM_Verbindung R;
   Fill_Vollholz_VM_Verbindung(R, 0, kled, rec);
-  timber::VM_Ergebnis erg = Get_BSTH_VM_Ergebnis(rec);
+  // From an empty result: a refused connection keeps none of an earlier one.
+  timber::VM_Ergebnis erg{};
   const int fehler = timber::Calc_VM_Verbindung(R, &erg, &g_holz_vm_kataloge);
   Set_BSTH_VM_Ergebnis(rec, erg);
   if (fehler != 0) return fehler;
@@ -238,7 +239,7 @@ int Check_BSTH_Verformung(Vollholz_Daten& rec, double l, double h, double H) {
 int Get_Vollholz_VM_Status(Vollholz_Daten& rec) {
   timber::VM_Verbindung R;
   Fill_Vollholz_VM_Verbindung(R, 0, 0, rec);
-  timber::VM_Ergebnis erg = Get_BSTH_VM_Ergebnis(rec);
+  timber::VM_Ergebnis erg{};  // from an empty result, as the check's connection
   int code = timber::Calc_VM_Verbindung(R, &erg, &g_holz_vm_kataloge);
   Set_BSTH_VM_Ergebnis(rec, erg);
   const Vollholz_VM_Einstellungen& v = rec.VM_Einstellungen;

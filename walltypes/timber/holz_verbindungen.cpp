@@ -67,8 +67,8 @@ double Dicke_Bauteil2(const Holz_Daten& rec, int art, int guete) {
 }
 
 // The connections of the current scope, by the bytes of their whole input:
-// the connection record (cleared before it is filled), the result record it
-// starts from, and the annex block. Equal bytes mean equal values, so a hit
+// the connection record (cleared before it is filled), the (empty) result
+// record it starts from, and the annex block. Equal bytes mean equal values, so a hit
 // is the result the computation would give; unequal padding only misses.
 using VM_Memo = Durchgang_Memo<std::pair<int, timber::VM_Ergebnis>>;
 
@@ -192,7 +192,10 @@ int Calc_Holztafel_Verbindungen_Seite(Holz_Daten& rec, int s, int modus) {
   for (int c = HVM_Rippe_aussen; c <= HVM_Gurt_unten; ++c) {
     timber::VM_Verbindung vm;
     Fill_Holztafel_VM_Verbindung(&vm, s, modus, c, rec);
-    timber::VM_Ergebnis erg = Get_Holz_VM_Ergebnis(rec, s, c);
+    // Each calculation starts from an empty result: a connection that the
+    // validation refuses leaves its result as it was handed in, and the
+    // stiffness must not go on with the results of an earlier fastener.
+    timber::VM_Ergebnis erg{};
     const int code = Calc_VM_Gemerkt(vm, &erg);
     if (code != 0) fehler = code;
     erg.Rk *= reihen;

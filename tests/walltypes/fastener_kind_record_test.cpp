@@ -1,0 +1,181 @@
+// A fastener kind chosen on the sheet of a timber frame wall (OSB 15 mm on
+// both sides, the front "wie hinten", nails 2.8 × 65 from the catalogue, as
+// wall 15 of the example), driven by event scripts on the headless host:
+// the record in memory after the sheet and the record read back from its
+// saved lines are the same, field for field; the reader takes it; and both
+// give the same stiffness. Also the other ways a record could carry a value
+// its file does not keep: "Mindestdicke" and the studs' service class.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "model/project.h"
+#include "tests/timber/fastener_dialog/dialog_fixture.h"
+#include "walltypes/requests.h"
+#include "walltypes/timber/holz_vm_dialog.h"
+#include "walltypes/timber/holztafel.h"
+
+namespace kuvo::timber::testing {
+namespace {
+
+std::string Text(const Holz_Daten& r) {
+  char* puffer = nullptr;
+  std::size_t n = 0;
+  FILE* f = open_memstream(&puffer, &n);
+  Write_Holz_Daten(f, r);
+  std::fclose(f);
+  std::string s(puffer, n);
+  std::free(puffer);
+  return s;
+}
+
+// The record read from `text` into a new wall's defaults.
+Holz_Daten Gelesen(const std::string& text, bool* ok) {
+  Holz_Daten r;
+  Init_Holz_Defaults(r);
+  std::string kopie = text;
+  FILE* f = fmemopen(kopie.data(), kopie.size(), "r");
+  *ok = Read_Holz_Daten(f, r);
+  std::fclose(f);
+  return r;
+}
+
+// The fastener fields (VM_Felder: the record's fields of the fastener
+// block, in the block's order) whose values differ, by their place in
+// that order.
+std::vector<int> Abweichende_VM_Felder(const Holz_Daten& a, const Holz_Daten& b) {
+  std::vector<double> werte_a, werte_b;
+  VM_Dialogdaten block{};
+  VM_Felder(a, block, [&](const auto& feld, auto&) { werte_a.push_back(static_cast<double>(feld)); });
+  VM_Felder(b, block, [&](const auto& feld, auto&) { werte_b.push_back(static_cast<double>(feld)); });
+  std::vector<int> abweichend;
+  for (std::size_t i = 0; i < werte_a.size(); ++i)
+    if (werte_a[i] != werte_b[i]) abweichend.push_back(static_cast<int>(i));
+  return abweichend;
+}
+
+// The stiffness that the calculation asks of a wall of record r (2.5 m
+// long, 2.75 m high, all four parts).
+Steifigkeit_Werte Steifigkeit(const Holz_Daten& r) {
+  Objekt o;
+  o.Eigenschaften.Material = MAT_HOLZ;
+  o.Eigenschaften.Holz = r;
+  Steifigkeit_Werte w;
+  Request_Steifigkeit(o, 2.5, 2.75, Steifigkeit_Schalter{}, w);
+  return w;
+}
+
+class Fastener_Kind_Record : public DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    Basics().Norm = 1;  // the example's Eurocode with the German annex
+    Set_Holz_Normblock();
+    Register_Holz_VM_Dialog();
+    g_holz_vm_dialog_ort = {};
+    g_holz_vm_kataloge = VM_Kataloge{};
+  }
+  void TearDown() override {
+    g_holz_vm_kataloge = VM_Kataloge{};
+    DialogTest::TearDown();
+  }
+};
+
+// The sheet opens at the screen centre (640, 512): the kinds' options lie at
+// x 295, "Nagel" y 284, then 18 pixels apart, the screws 20 below
+// "Holzschraube", "Sondernagel" 20 below the last screw. The wall page has
+// shown the nail's status first (its connection results are in the
+// record), as it does before its button is pressed.
+TEST_F(Fastener_Kind_Record, TheRecordAfterTheSheetIsTheRecordReadBack) {
+  const struct {
+    const char* art;
+    int y;
+    int typ;  // the type code the wall keeps (a wood screw is "2A")
+  } arten[] = {{"Nagel", 284, VMT_Nagel},
+               {"Klammer", 302, VMT_Klammer},
+               {"Holzschraube", 320, 5},
+               {"SPAX Senkkopf Teilgewinde", 340, VMT_SPAX_Senk_TG},
+               {"SPAX Tellerkopf Teilgewinde", 358, VMT_SPAX_Teller_TG},
+               {"SPAX Senkkopf Vollgewinde", 376, VMT_SPAX_Senk_VG},
+               {"ASSY-plus VG Zylinderkopf", 394, VMT_ASSY_VG_Zylinder},
+               {"ASSY-plus VG Senkfrästaschenkopf", 412, VMT_ASSY_VG_Senk},
+               {"Sondernagel", 432, VMT_Sondernagel_1A}};
+  for (const auto& a : arten) {
+    Holz_Daten rec;
+    Init_Holz_Defaults(rec);
+    for (int s = 0; s < 2; ++s) Get_Holz_VM_Status(rec, s);
+    const std::string p = std::to_string(295) + " " + std::to_string(a.y);
+    kuvo::host::Set_Event_Script_Text("mouse " + p + " move\nmouse " + p + " down\nmouse " + p + " up\nclick 8\n");
+    Edit_Holz_VM(rec, 0);
+    ASSERT_EQ(rec.VM_Typ[0], a.typ) << a.art;
+    EXPECT_EQ(rec.VM_Typ[1], a.typ) << a.art << ": the front is like the back";
+    for (int s = 0; s < 2; ++s) Get_Holz_VM_Status(rec, s);
+
+    bool ok = false;
+    const Holz_Daten gelesen = Gelesen(Text(rec), &ok);
+    EXPECT_TRUE(ok) << a.art << ": " << gelesen.Lesefehler;
+    EXPECT_EQ(gelesen.Lesefehler, "") << a.art;
+    EXPECT_EQ(Abweichende_VM_Felder(rec, gelesen), std::vector<int>{}) << a.art;
+    const Steifigkeit_Werte im_speicher = Steifigkeit(rec);
+    const Steifigkeit_Werte aus_datei = Steifigkeit(gelesen);
+    EXPECT_EQ(im_speicher.C, aus_datei.C) << a.art;
+    EXPECT_EQ(im_speicher.Grund == nullptr, aus_datei.Grund == nullptr) << a.art;
+  }
+}
+
+// "Mindestdicke t nach Gleichung (8.18)" of a side reaches the file (the
+// record then has version 302 and one line more) and comes back; a record
+// without it is written as before and reads it as off, whatever the record
+// read into held.
+TEST(Holz_Mindestdicke, TheOptionIsKeptByTheFile) {
+  Holz_Daten a;
+  Init_Holz_Defaults(a);
+  const std::string ohne = Text(a);
+  EXPECT_EQ(ohne.rfind("    301\n", 0), 0u);
+  a.VM_Option7[1] = 1;
+  const std::string mit = Text(a);
+  EXPECT_EQ(mit.rfind("    302\n", 0), 0u);
+  EXPECT_EQ(mit, "    302\n" + ohne.substr(8) + "  0 1\n");
+  bool ok = false;
+  const Holz_Daten b = Gelesen(mit, &ok);
+  ASSERT_TRUE(ok) << b.Lesefehler;
+  EXPECT_EQ(b.VM_Option7[0], 0);
+  EXPECT_EQ(b.VM_Option7[1], 1);
+  EXPECT_EQ(Text(b), mit);
+
+  Holz_Daten c = b;
+  std::string kopie = ohne;
+  FILE* f = fmemopen(kopie.data(), kopie.size(), "r");
+  ASSERT_TRUE(Read_Holz_Daten(f, c));
+  std::fclose(f);
+  EXPECT_EQ(c.VM_Option7[1], 0);
+}
+
+// Steico LVL studs whose side has service class 3 count in class 2: the
+// material page, the check page, the reader and the calculation's sync
+// derive the same class (the reader and the check page took 3, the
+// material page 2).
+TEST(Holz_Nutzungsklasse_Rippen, OneDerivationEverywhere) {
+  Holz_Daten r;
+  Init_Holz_Defaults(r);
+  r.Rippe_Art = HMT_Steico_LVL;
+  r.Nutzungsklasse[0] = r.Nutzungsklasse[1] = 3;
+  EXPECT_EQ(Get_Holz_Nutzungsklasse_Rippen(r), 2);
+  r.Nutzungsklasse_Rippen = 3;
+  Sync_Holz_Daten(r);
+  EXPECT_EQ(r.Nutzungsklasse_Rippen, 2);
+  bool ok = false;
+  EXPECT_EQ(Gelesen(Text(r), &ok).Nutzungsklasse_Rippen, 2);
+  // Solid timber studs keep the side's class 3; the front's class counts
+  // when the studs follow the front.
+  r.Rippe_Art = HMT_Nadelholz;
+  r.Nutzungsklasse[1] = 2;
+  EXPECT_EQ(Get_Holz_Nutzungsklasse_Rippen(r), 3);
+  r.Nutzungsklasse_Rippen_wie = 1;
+  EXPECT_EQ(Get_Holz_Nutzungsklasse_Rippen(r), 2);
+}
+
+}  // namespace
+}  // namespace kuvo::timber::testing
