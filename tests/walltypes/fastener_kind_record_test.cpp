@@ -14,21 +14,39 @@
 #include "model/project.h"
 #include "tests/timber/fastener_dialog/dialog_fixture.h"
 #include "walltypes/requests.h"
+#include "walltypes/solidtimber/vollholz.h"
+#include "walltypes/solidtimber/vollholz_vm_dialog.h"
 #include "walltypes/timber/holz_vm_dialog.h"
 #include "walltypes/timber/holztafel.h"
 
 namespace kuvo::timber::testing {
 namespace {
 
-std::string Text(const Holz_Daten& r) {
+// What `schreiben` writes into a file, as text.
+template <class Schreiben>
+std::string Text_von(Schreiben schreiben) {
   char* puffer = nullptr;
   std::size_t n = 0;
   FILE* f = open_memstream(&puffer, &n);
-  Write_Holz_Daten(f, r);
+  schreiben(f);
   std::fclose(f);
   std::string s(puffer, n);
   std::free(puffer);
   return s;
+}
+
+std::string Text(const Holz_Daten& r) {
+  return Text_von([&](FILE* f) { Write_Holz_Daten(f, r); });
+}
+
+// The values of the fastener fields of a record (VM_Felder: the record's
+// fields of the fastener block, in the block's order).
+template <class Satz>
+std::vector<double> VM_Werte(const Satz& v) {
+  std::vector<double> werte;
+  VM_Dialogdaten block{};
+  VM_Felder(v, block, [&](const auto& feld, auto&) { werte.push_back(static_cast<double>(feld)); });
+  return werte;
 }
 
 // The record read from `text` into a new wall's defaults.
@@ -42,14 +60,10 @@ Holz_Daten Gelesen(const std::string& text, bool* ok) {
   return r;
 }
 
-// The fastener fields (VM_Felder: the record's fields of the fastener
-// block, in the block's order) whose values differ, by their place in
-// that order.
+// The fastener fields whose values differ, by their place in VM_Felder's
+// order.
 std::vector<int> Abweichende_VM_Felder(const Holz_Daten& a, const Holz_Daten& b) {
-  std::vector<double> werte_a, werte_b;
-  VM_Dialogdaten block{};
-  VM_Felder(a, block, [&](const auto& feld, auto&) { werte_a.push_back(static_cast<double>(feld)); });
-  VM_Felder(b, block, [&](const auto& feld, auto&) { werte_b.push_back(static_cast<double>(feld)); });
+  const std::vector<double> werte_a = VM_Werte(a), werte_b = VM_Werte(b);
   std::vector<int> abweichend;
   for (std::size_t i = 0; i < werte_a.size(); ++i)
     if (werte_a[i] != werte_b[i]) abweichend.push_back(static_cast<int>(i));
@@ -74,6 +88,7 @@ class Fastener_Kind_Record : public DialogTest {
     Basics().Norm = 1;  // the example's Eurocode with the German annex
     Set_Holz_Normblock();
     Register_Holz_VM_Dialog();
+    Register_Vollholz_VM_Dialog();
     g_holz_vm_dialog_ort = {};
     g_holz_vm_kataloge = VM_Kataloge{};
   }
@@ -122,6 +137,31 @@ TEST_F(Fastener_Kind_Record, TheRecordAfterTheSheetIsTheRecordReadBack) {
     const Steifigkeit_Werte aus_datei = Steifigkeit(gelesen);
     EXPECT_EQ(im_speicher.C, aus_datei.C) << a.art;
     EXPECT_EQ(im_speicher.Grund == nullptr, aus_datei.Grund == nullptr) << a.art;
+  }
+}
+
+// The lamella joint of a nail-laminated wall (lamellae 40 mm, a nail
+// 2.8 × 65 of catalogue record 3): every kind chosen on its sheet (each
+// record 3 of its catalogue, or record 0 where there are fewer, all longer
+// than 40 mm) gives a record that the reader takes and that reads back
+// field for field.
+TEST_F(Fastener_Kind_Record, TheSolidTimberJointReadsBackAsChosen) {
+  for (int y : {284, 302, 320, 340, 358, 376, 394, 412, 432}) {
+    Vollholz_Daten rec;
+    Init_Vollholz_Defaults(rec);
+    rec.Wandtyp = 1;
+    rec.VM_Einstellungen.VM_Katalogsatz[0] = 3;
+    const std::string p = "295 " + std::to_string(y);
+    kuvo::host::Set_Event_Script_Text("mouse " + p + " move\nmouse " + p + " down\nmouse " + p + " up\nclick 8\n");
+    Edit_Vollholz_VM(rec, 0);
+    std::string text = Text_von([&](FILE* f) { Write_Vollholz_Daten(f, rec); });
+    Vollholz_Daten gelesen;
+    Init_Vollholz_Defaults(gelesen);
+    FILE* g = fmemopen(text.data(), text.size(), "r");
+    EXPECT_TRUE(Read_Vollholz_Daten(g, gelesen)) << y;
+    std::fclose(g);
+    EXPECT_EQ(gelesen.Lesefehler, "") << y;
+    EXPECT_EQ(VM_Werte(rec.VM_Einstellungen), VM_Werte(gelesen.VM_Einstellungen)) << y;
   }
 }
 

@@ -108,20 +108,6 @@ double Klammer_l_ef(const VM_Katalogsatz& satz, int j) {
 
 double Hundertstel(double v) { return std::isfinite(v) ? std::round(v * 100.0) / 100.0 : v; }
 
-// The dimensions of the working values and the member they pass (the side's
-// sheathing; the lamella of a solid timber wall).
-VM_Abmessungen Abmessungen(const VM_Dialogwerte& w, const VM_Dialogdaten& b, int seite) {
-  VM_Abmessungen a;
-  a.typ = w.Typ;
-  a.d = w.d;
-  a.dk = w.dk;
-  a.l = w.l;
-  a.l_ef = w.l_ef;
-  a.t = b.Arbeit.Beplankung_t[seite == 1 ? 1 : 0];
-  a.t_name = b.Arbeit.Reihen_fest != 0 ? "Lamellendicke t" : "Beplankungsdicke t";
-  return a;
-}
-
 // The rules a dimension field holds with the other dimensions.
 enum class Regel { Keine, Kopf, Laenge, Wirksame_Laenge };
 
@@ -512,6 +498,18 @@ void Art_gewechselt(VM_Dialog& dialog) {
   if (!art->scheibe) w.Scheibe = 0;
   if (w.Typ != VMT_Sondernagel_1A) w.Vorgebohrt_Kern = 0;
   if (w.Typ != VMT_Klammer) w.Geharzt = 0;
+}
+
+VM_Abmessungen Abmessungen(const VM_Dialogwerte& w, const VM_Dialogdaten& b, int seite) {
+  VM_Abmessungen a;
+  a.typ = w.Typ;
+  a.d = w.d;
+  a.dk = w.dk;
+  a.l = w.l;
+  a.l_ef = w.l_ef;
+  a.t = b.Arbeit.Beplankung_t[seite == 1 ? 1 : 0];
+  a.t_name = b.Arbeit.Reihen_fest != 0 ? "Lamellendicke t" : "Beplankungsdicke t";
+  return a;
 }
 
 void Auf_Dateistellen(VM_Dialogwerte& w) {

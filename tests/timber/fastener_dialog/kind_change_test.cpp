@@ -89,6 +89,23 @@ TEST_F(Kind_Change, DimensionsKeepTheFilesDigits) {
   EXPECT_DOUBLE_EQ(dlg_.Werte.a_v, 62.56);
 }
 
+// A catalogue fastener that ends in the member it passes: a wood screw
+// 4 × 30 (ec5_schraube.dat record 0) in a nail-laminated wall of 40 mm
+// lamellae. The sheet answers "Verbindungsmittel zu kurz" (77) and names
+// the rule, as the wall's reader and calculation do.
+TEST_F(Kind_Change, AFastenerEndingInTheLamellaIsTooShort) {
+  VM_Dialogdaten b = Vollholz_Block();
+  b.Typ[0] = 5;
+  b.Katalogsatz[0] = 0;
+  EXPECT_EQ(Bauen(b, 0), 77);
+  EXPECT_TRUE(Text_beginnt("Länge l = 30 mm muss größer sein als die Lamellendicke t = 40 mm"));
+  // Record 1, 5 × 40: still no longer than the lamella; record 2, 6 × 50: it holds.
+  dlg_.Werte.Katalogsatz = 1;
+  EXPECT_EQ(Neu_bauen(b), 77);
+  dlg_.Werte.Katalogsatz = 2;
+  EXPECT_NE(Neu_bauen(b), 77);
+}
+
 // The mirror copy: the other side keeps its own effective length and
 // "vorgebohrt" where they fit the fastener it gets now.
 TEST_F(DialogTest, MirrorFitsTheOtherSidesOwnValues) {
