@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "codes/nad.h"
 #include "model/project.h"
 #include "tests/timber/fastener_dialog/dialog_fixture.h"
 #include "walltypes/requests.h"
@@ -86,6 +87,10 @@ class Fastener_Kind_Record : public DialogTest {
   void SetUp() override {
     DialogTest::SetUp();
     Basics().Norm = 1;  // the example's Eurocode with the German annex
+    // Its national rules (special nails on offer), whatever an earlier test
+    // of the program left in the active annex.
+    variante_ = Get_NAD_EC5_Params()->Variant;
+    Set_NAD_Block_Variant(Get_NAD_EC5_Params(), 1);
     Set_Holz_Normblock();
     Register_Holz_VM_Dialog();
     Register_Vollholz_VM_Dialog();
@@ -94,8 +99,10 @@ class Fastener_Kind_Record : public DialogTest {
   }
   void TearDown() override {
     g_holz_vm_kataloge = VM_Kataloge{};
+    Set_NAD_Block_Variant(Get_NAD_EC5_Params(), variante_);
     DialogTest::TearDown();
   }
+  int variante_ = 0;
 };
 
 // The sheet opens at the screen centre (640, 512): the kinds' options lie at
