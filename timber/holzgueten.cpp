@@ -322,7 +322,8 @@ void Baubuche_Panel_Worker(int guete, int nkl, int art, double t, double* fm, do
 // ------------------------------------------------------------ board workers
 
 // OSB after EN 12369-1 Table 2: fm,0 fm,90 ft,0 ft,90 fc,0 fc,90 fv,in-plane
-// fv,plate per thickness class 6<t≤10, 10<t≤18, 18<t≤25.
+// fv,plate per thickness class 6<t≤10, 10<t≤18, 18<t≤25 (the classes span
+// kOSB_Dicken, the range the page and the reader hold the sheathing to).
 constexpr double kOSB[2][3][8] = {
     {{18.0, 9.0, 9.9, 7.2, 15.9, 12.9, 6.8, 1.0},
      {16.4, 8.2, 9.4, 7.0, 15.4, 12.7, 6.8, 1.0},
@@ -334,11 +335,8 @@ constexpr double kOSB[2][3][8] = {
 void OSB_Worker(int guete, int art, double t, double* fm, double* ft, double* fc, double* fv,
                 double* fc90) {
   Put(fc90, 10.0);
-  int cls;
-  if (t > 6.0 && t <= 10.0) cls = 0;
-  else if (t > 10.0 && t <= 18.0) cls = 1;
-  else if (t > 18.0 && t <= 25.0) cls = 2;
-  else return;
+  if (!In_Platten_Dickenbereich(kOSB_Dicken, t)) return;
+  const int cls = t <= 10.0 ? 0 : t <= 18.0 ? 1 : 2;
   const double* v = kOSB[guete == 2 ? 1 : 0][cls];
   enum { FM0, FM90, FT0, FT90, FC0, FC90, FV_SCHEIBE, FV_PLATTE };
   switch (art) {
@@ -991,6 +989,29 @@ double Get_kc90(int typ, double l1, double h) {
   if (typ == HMT_Baubuche_GL75 || typ == HMT_Baubuche) return 1.0;
   if (typ == HMT_BSH_EC || typ == HMT_BSH_DIN) return 1.5;
   return 1.0;
+}
+
+bool In_Platten_Dickenbereich(const Platten_Dickenbereich& b, double t) {
+  const bool unten = b.min_offen ? t > b.min : t >= b.min;
+  return unten && t <= b.max;
+}
+
+bool Get_Platten_Dickenbereich(int typ, int guete, Platten_Dickenbereich* bereich) {
+  Platten_Dickenbereich b;
+  switch (typ) {
+    case HMT_OSB: b = kOSB_Dicken; break;
+    case HMT_Kerto_S: b = kKerto_S_Dicken; break;
+    case HMT_Kerto_Q: b = kKerto_Q_Dicken[guete == 0 ? 0 : 1]; break;
+    case HMT_Fermacell: {
+      const double t = Get_Fermacell_Dicke(guete);
+      if (!(t > 0.0)) return false;
+      b = {t, t, false};
+      break;
+    }
+    default: return false;
+  }
+  if (bereich != nullptr) *bereich = b;
+  return true;
 }
 
 double Get_Fermacell_Dicke(int guete) {

@@ -110,6 +110,25 @@ const char* Get_VM_Typname(int vm_typ, int generisch);
 // Board thickness in mm of a Fermacell grade; 0.0 outside 0-4.
 double Get_Fermacell_Dicke(int guete);
 
+// The thicknesses (mm) a board kind comes in: one table for the board's
+// strength classes, the sheathing page and the reader of the wall record.
+// OSB above 6 up to 25 mm (the thickness classes of EN 12369-1 Table 2
+// begin above 6 mm: a board of 6 mm has no strengths), Kerto-S 21 to 75 mm,
+// Kerto-Q 21 to 24 mm (grade 0) and 27 to 69 mm (grade 1), Fermacell the
+// board of its grade.
+struct Platten_Dickenbereich {
+  double min = 0.0, max = 0.0;
+  bool min_offen = false;  // the thickness lies above min
+};
+inline constexpr Platten_Dickenbereich kOSB_Dicken{6.0, 25.0, true};
+inline constexpr Platten_Dickenbereich kKerto_S_Dicken{21.0, 75.0, false};
+inline constexpr Platten_Dickenbereich kKerto_Q_Dicken[2] = {{21.0, 24.0, false}, {27.0, 69.0, false}};
+// The range of a board kind and grade; false for a board whose thickness
+// no range of its own bounds (and for a Fermacell grade outside the list).
+bool Get_Platten_Dickenbereich(int typ, int guete, Platten_Dickenbereich* bereich);
+// True when t lies within the range.
+bool In_Platten_Dickenbereich(const Platten_Dickenbereich& bereich, double t);
+
 // Characteristic strengths of one kind of stress (0-9), in kN/m². d1, d2 are
 // the section sides (boards: d1 the thickness). Answers 0 with nothing
 // written for an unknown type or grade, else 1.

@@ -94,6 +94,19 @@ void Steifigkeit_aus(const S& s, Steifigkeit_Werte& out) {
   out.A = s.A;
   out.I = s.I;
 }
+// No stiffness for a record that its reader would refuse (a value the
+// pages let through by another way): the values are 0 and the reason names
+// the finding, as for a record refused when it was read. True when there is
+// a finding; the reason's text lives until the next call.
+inline bool Ohne_Steifigkeit_bei(const std::string& befund, Steifigkeit_Werte& out) {
+  if (befund.empty()) return false;
+  static thread_local std::string grund;
+  grund = "Materialdaten fehlerhaft: " + befund;
+  out = Steifigkeit_Werte{};
+  out.Grund = grund.c_str();
+  return true;
+}
+
 template <class S>
 void Steifigkeit_Stuetze_aus(const S& s, Steifigkeit_Werte& out) {
   out.E = s.E;

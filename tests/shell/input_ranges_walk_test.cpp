@@ -47,6 +47,7 @@
 #include "model/wandtabelle_bereiche.h"
 #include "shell/planraster.h"
 #include "tests/page_input_fixture.h"
+#include "timber/fasteners/vm_bereiche.h"
 #include "timber/holzwerkstoff_frei_bereiche.h"
 
 namespace kuvo_test {
@@ -108,6 +109,7 @@ const std::vector<Doc_Entry>& Doc_Entries() {
   namespace wt = wandtabelle_bereich;
   const Holz_Bereiche& ho = kHolz_Bereiche;
   const timber::Holzwerkstoff_Frei_Bereiche& hw = timber::kHolzwerkstoff_Frei_Bereiche;
+  const timber::VM_Bereiche& vm = timber::kVM_Bereiche;
   const Stahl_Bereiche& st = kStahl_Bereiche;
   const Frei_Bereiche& fr = kFrei_Bereiche;
   const Vollholz_Bereiche& vh = kVollholz_Bereiche;
@@ -177,6 +179,10 @@ const std::vector<Doc_Entry>& Doc_Entries() {
       {"Timber frame wall", "Beplankungsdicke t", {&ho.Beplankung_t}},
       {"Timber frame wall", "Stösse horizontal / vertikal", {&ho.Stoesse_horizontal, &ho.Stoesse_vertikal}},
       {"Timber frame wall", "Stützenbreite b, Stützendicke d", {&ho.Stuetze_b, &ho.Stuetze_d}},
+      {"Fastener dimensions", "Durchmesser d", {&vm.d}},
+      {"Fastener dimensions", "Kopfdurchmesser dk (staples: Rückenbreite br)", {&vm.dk, &vm.br}},
+      {"Fastener dimensions", "Länge l", {&vm.l}},
+      {"Fastener dimensions", "wirksame Länge lef", {&vm.l_ef}},
       {"Free sheathing", "kmod (service class × load duration)", {&hw.kmod}},
       {"Free sheathing", "kdef", {&hw.kdef}},
       {"Free sheathing", "γM", {&hw.gamma_M}},

@@ -62,12 +62,15 @@ Vollholz_Daten Vollholz_Defaults() {
 
 // ---- Timber frame wall: the sheathing's thickness ------------------------------
 
-// The boards' ranges the page clamps to (OSB 6 to 25 mm, Kerto-S 21 to 75,
-// Kerto-Q grade 0 21 to 24, grade 1 27 to 69, Fermacell the board of its
-// grade: grade 1 is 12.5 mm), each side of a wall written with the
-// thickness and read back into the defaults (15 mm): inside the range it is
-// taken, outside it is named with side and material and not taken (the side
-// keeps its 15 mm); plywood has no range of its own beyond the field's.
+// The boards' ranges the page clamps to (OSB above 6 up to 25 mm: the
+// thickness classes of EN 12369-1 Table 2 begin above 6 mm, so a 6 mm board
+// has no strengths; Kerto-S 21 to 75, Kerto-Q grade 0 21 to 24, grade 1 27
+// to 69, Fermacell the board of its grade: grade 1 is 12.5 mm), each side of
+// a wall written with the thickness and read back into the defaults
+// (15 mm): inside the range it is taken, outside it is named with side and
+// material and not taken (the side keeps its 15 mm); plywood has no range
+// of its own beyond the field's (60 mm, which the default nail of 65 mm
+// still passes).
 TEST(FeldregelnHolz, BeplankungsdickeImBereichIhresMaterials) {
   struct Fall {
     int seite, art, guete;
@@ -75,11 +78,15 @@ TEST(FeldregelnHolz, BeplankungsdickeImBereichIhresMaterials) {
     const char* meldung;  // empty: taken
   };
   const Fall faelle[] = {
-      {0, timber::HMT_OSB, 1, 6.0, ""},
+      {0, timber::HMT_OSB, 1, 6.0,
+       "Beplankung hinten: Beplankungsdicke t = 6 mm liegt außerhalb von über 6 bis 25 mm, dem Dickenbereich von "
+       "OSB 3"},
+      {0, timber::HMT_OSB, 1, 6.5, ""},
       {0, timber::HMT_OSB, 1, 25.0, ""},
       {0, timber::HMT_OSB, 1, 30.0,
-       "Beplankung hinten: Beplankungsdicke t = 30 mm liegt außerhalb von 6 bis 25 mm, dem Dickenbereich von "},
-      {1, timber::HMT_OSB, 1, 5.5, "Beplankung vorne: Beplankungsdicke t = 5.5 mm liegt außerhalb von 6 bis 25 mm"},
+       "Beplankung hinten: Beplankungsdicke t = 30 mm liegt außerhalb von über 6 bis 25 mm, dem Dickenbereich von "},
+      {1, timber::HMT_OSB, 1, 5.5,
+       "Beplankung vorne: Beplankungsdicke t = 5.5 mm liegt außerhalb von über 6 bis 25 mm"},
       {0, timber::HMT_Kerto_S, 0, 21.0, ""},
       {0, timber::HMT_Kerto_S, 0, 20.0, "Beplankungsdicke t = 20 mm liegt außerhalb von 21 bis 75 mm"},
       {0, timber::HMT_Kerto_Q, 0, 24.0, ""},
@@ -89,7 +96,7 @@ TEST(FeldregelnHolz, BeplankungsdickeImBereichIhresMaterials) {
       {0, timber::HMT_Fermacell, 1, 12.5, ""},
       {0, timber::HMT_Fermacell, 1, 15.0,
        "Beplankung hinten: Beplankungsdicke t = 15 mm ist nicht die Plattendicke 12.5 mm von Fermacell"},
-      {0, timber::HMT_Sperrholz, 0, 90.0, ""},
+      {0, timber::HMT_Sperrholz, 0, 60.0, ""},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::to_string(f.seite) + " " + std::to_string(f.art) + " " + std::to_string(f.guete) + " " +

@@ -48,7 +48,10 @@ TEST(Holz_Clamps, ValuesOutsideTheirRangeTakeTheBound) {
     double ein, aus;
   } faelle[] = {
       {&Clamp_Stoesse, -1.0, 0.0},          {&Clamp_Stoesse, 4.0, 4.0},
-      {&Clamp_Stoesse, 12.0, 9.0},          {&Clamp_Beplankung_t_OSB, 4.0, 6.0},
+      // OSB lies above 6 mm: a thinner board has no thickness to go to and
+      // stays (for the reader and the calculation to name).
+      {&Clamp_Stoesse, 12.0, 9.0},          {&Clamp_Beplankung_t_OSB, 4.0, 4.0},
+      {&Clamp_Beplankung_t_OSB, 6.0, 6.0},   {&Clamp_Beplankung_t_OSB, 6.5, 6.5},
       {&Clamp_Beplankung_t_OSB, 30.0, 25.0}, {&Clamp_Beplankung_t_KertoS, 80.0, 75.0},
       {&Clamp_Beplankung_t_KertoS, 10.0, 21.0}, {&Clamp_Beplankung_t_KertoQ1, 30.0, 24.0},
       {&Clamp_Beplankung_t_KertoQ2, 80.0, 69.0}, {&Clamp_Beplankung_t_KertoQ2, 25.0, 27.0},
@@ -163,6 +166,42 @@ TEST_F(HolzPagesTest, SheathingThicknessIsClampedByItsMaterial) {
   EXPECT_DOUBLE_EQ(v, 27.0);
 }
 
+// The thickness field's rule: the thickness as the clamp will make it lies
+// in the board's range (OSB above 6 mm: the strength classes begin there)
+// and the side's fastener (the defaults' nail, 65 mm) reaches through it.
+TEST_F(HolzPagesTest, SheathingThicknessLeavesTheFastenerRoomToHold) {
+  rec_.Vorne_wie_hinten = 0;
+  struct Fall {
+    int art;
+    double t;
+    const char* befund;
+  } const faelle[] = {
+      {timber::HMT_OSB, 6.5, ""},
+      {timber::HMT_OSB, 30.0, ""},  // clamped to 25 mm afterwards
+      {timber::HMT_OSB, 6.0,
+       "Beplankung hinten: Beplankungsdicke t = 6 mm liegt außerhalb von über 6 bis 25 mm, dem Dickenbereich "
+       "von OSB 3"},
+      {timber::HMT_Sperrholz, 60.0, ""},
+      {timber::HMT_Sperrholz, 65.0,
+       "Verbindungsmittel hinten: Länge l = 65 mm muss größer sein als die Beplankungsdicke t = 65 mm"},
+  };
+  for (const Fall& f : faelle) {
+    rec_.Beplankung_Art[0] = f.art;
+    rec_.Beplankung_Guete[0] = f.art == timber::HMT_OSB ? 1 : 0;
+    rec_.Beplankung_t[0] = 15.0;
+    Clear_Area_Items(area_);
+    Fill_Holztafel_Material_Page(area_, rec_);
+    const View_Area_Item* feld = nullptr;
+    for (const auto* it : Items(Item_Kind::Number_Field))
+      if (it->number == &rec_.Beplankung_t[0]) feld = it;
+    ASSERT_NE(feld, nullptr);
+    ASSERT_TRUE(feld->rule);
+    rec_.Beplankung_t[0] = f.t;
+    EXPECT_EQ(feld->rule(), f.befund) << f.art << " " << f.t;
+    EXPECT_EQ(rec_.Beplankung_t[0], f.t) << "the rule leaves the value to the field";
+  }
+}
+
 TEST_F(HolzPagesTest, StandardSpacingAndMemberCopies) {
   rec_.Standard_Rippenabstand = 1;
   rec_.Rippenabstand = 50.0;
@@ -191,10 +230,13 @@ TEST_F(HolzPagesTest, ProductStudsTakeTheirSectionAndLVLTheServiceClass) {
   EXPECT_DOUBLE_EQ(rec_.Rippe_b, p.b / 10.0);
   EXPECT_DOUBLE_EQ(rec_.Rippe_h, p.h / 10.0);
   Clear_Area_Items(area_);
+  // LVL studs on sheathing of service class 3 (the studs take the class of
+  // the back): class 2, as the reader derives it too.
   rec_.Rippe_Art = timber::HMT_Steico_LVL;
-  rec_.Nutzungsklasse_Rippen = 3;
+  rec_.Nutzungsklasse[0] = rec_.Nutzungsklasse[1] = 3;
   Fill_Holztafel_Material_Page(area_, rec_);
   EXPECT_EQ(rec_.Nutzungsklasse_Rippen, 2);
+  EXPECT_EQ(Get_Holz_Nutzungsklasse_Rippen(rec_), 2);
 }
 
 TEST_F(HolzPagesTest, FreeSheathingOpensItsEditor) {

@@ -18,6 +18,7 @@
 #include "model/objsections.h"
 #include "model/project.h"
 #include "walltypes/requests.h"
+#include "walltypes/timber/holz_nachweis.h"
 
 using namespace kuvo;
 
@@ -494,12 +495,27 @@ TEST(Holztafel, FastenerSubtypeByHeadAndThread) {
 
 namespace {
 
-// A wall of 2.50 m, studs and chords C24 8/12 at 62.5 cm (DIN 1052 mode),
-// both sides a free panel of 15 mm with G = 1000 N/mm², slip modulus 500
-// N/mm of every fastener case, fasteners at 100 mm.
+// A free panel that the reader takes (every value within its range); the
+// stiffness below reads only its shear modulus G_mean[3] = 1000 N/mm².
+Holz_Freies_Material Stiffness_Panel() {
+  Holz_Freies_Material m;
+  m.Typ = timber::HMT_OSB;
+  m.rho_k = 550.0;
+  for (int j = 0; j < 4; ++j) {
+    m.E_mean[j] = 4000.0;
+    m.G_mean[j] = 1000.0;
+    m.fm_k[j] = m.ft_k[j] = m.fc_k[j] = m.fv_k[j] = 10.0;
+  }
+  for (auto& zeile : m.kmod)
+    for (double& k : zeile) k = 0.8;
+  for (double& k : m.kdef) k = 1.0;
+  m.gamma_M = 1.3;
+  return m;
+}
+
 // The slip moduli of the stiffness tests are handed in: while one lives, the
-// stiffness does not compute the connections (it would compute them from an
-// empty result, and the free sheathing below gives none).
+// stiffness does not compute the connections (it would compute them afresh
+// from the fasteners instead of the given K_ser = 500 N/mm).
 class Gegebene_Verbindungen {
  public:
   Gegebene_Verbindungen() : vorher_(Get_Holz_Verbindungen_Fkt()) { Set_Holz_Verbindungen_Fkt(nullptr); }
@@ -511,13 +527,16 @@ class Gegebene_Verbindungen {
   Holz_Verbindungen_Fkt vorher_;
 };
 
+// A wall of 2.50 m, studs and chords C24 8/12 at 62.5 cm (DIN 1052 mode),
+// both sides a free panel of 15 mm with G = 1000 N/mm², slip modulus 500
+// N/mm of every fastener case, fasteners at 100 mm.
 Holz_Daten Stiffness_Wall() {
   Set_Holz_NAD_Block(nullptr);
   Holz_Daten r = Defaults();
   for (int s = 0; s < 2; ++s) {
     r.Beplankung_Art[s] = kHolz_Freie_Beplankung;
     r.Beplankung_Guete[s] = timber::kHolz_Frei_Code;
-    r.Frei[s].G_mean[3] = 1000.0;
+    r.Frei[s] = Stiffness_Panel();
     for (int c = 0; c < 4; ++c) {
       timber::VM_Ergebnis e{};
       e.Kser = 500.0;
@@ -626,6 +645,7 @@ TEST(Holztafel, NoSheathedSideHasNoStiffnessAndNoInfiniteValues) {
 }
 
 TEST(Holztafel, StiffnessNotDeterminable) {
+  const Given_Connections given;
   // No length, no spacing, an unknown stud material, a switched-on slip part
   // without slip moduli: all values 0.
   Holz_Daten a = Stiffness_Wall();

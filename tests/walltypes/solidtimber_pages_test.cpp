@@ -79,6 +79,25 @@ TEST_F(VollholzPages, LaminatedWallSetsTopLayersVertical) {
   EXPECT_TRUE(Has_Text("Lamellendicke"));
 }
 
+// The lamella thickness of a nail-laminated wall is held to the joint's
+// fastener (the defaults' nail is 65 mm long): a nail that ends in the
+// first lamella holds nothing, the thickness is refused; the reader names
+// such a record and the calculation does not take it.
+TEST_F(VollholzPages, LamellaThicknessLeavesTheNailRoomToHold) {
+  r_.Wandtyp = 1;
+  Fill_Vollholzwand_Material_Page(area_, &r_);
+  const View_Area_Item* feld = Item_At(Item_Kind::Number_Field, 640, 134);
+  ASSERT_NE(feld, nullptr);
+  ASSERT_EQ(feld->number, &r_.BSTH_Lamellendicke);
+  ASSERT_TRUE(feld->rule);
+  for (auto [t, befund] : {std::pair{60.0, ""},
+                           {65.0, "Verbindungsmittel: Länge l = 65 mm muss größer sein als die Lamellendicke t = 65 mm"},
+                           {80.0, "Verbindungsmittel: Länge l = 65 mm muss größer sein als die Lamellendicke t = 80 mm"}}) {
+    r_.BSTH_Lamellendicke = t;
+    EXPECT_EQ(feld->rule(), befund) << t;
+  }
+}
+
 TEST_F(VollholzPages, CatalogueProductSetsTheThickness) {
   clt::Init_BSP_Katalog(g_vollholz_bsp_katalog);
   const clt::BSP_Produkt* p = clt::Get_BSP_Produkt(g_vollholz_bsp_katalog, 0, 1);

@@ -11,6 +11,7 @@
 #include "model/model_fixture.h"
 #include "model/objsections.h"
 #include "model/project.h"
+#include "walltypes/requests.h"
 #include "walltypes/solidtimber/vollholz.h"
 
 using namespace kuvo;
@@ -318,3 +319,55 @@ TEST_F(VollholzProject, DefaultsAndWallsTravelByteIdentical) {
   EXPECT_EQ(Default_Eigenschaften().Vollholz.Brett_b, 130.0);
   EXPECT_EQ(Write_Model_Sections(), text);
 }
+
+namespace {
+
+// The lamella joint of a nail-laminated wall (Wandtyp 1, lamellae 40 mm)
+// read back with its fastener: a fastener that cannot be is named and not
+// taken (the record keeps the defaults' nail 2.8 × 65), and the wall has
+// no stiffness in the session either; a cross-laminated wall has no such
+// joint, so its fastener values do not count.
+TEST(VollholzRecord, TheJointsFastenerIsHeldToItsRules) {
+  struct Fall {
+    int wandtyp;
+    double d, dk, l, l_ef;
+    const char* befund;  // empty: taken
+  };
+  const Fall faelle[] = {
+      {1, 4.2, 8.4, 120.0, 0.0, ""},
+      {1, 2.8, 5.6, 35.0, 0.0,
+       "Verbindungsmittel: Länge l = 35 mm muss größer sein als die Lamellendicke t = 40 mm"},
+      {1, 6.0, 5.6, 120.0, 0.0,
+       "Verbindungsmittel: Durchmesser d = 6 mm muss kleiner sein als der Kopfdurchmesser dk = 5.6 mm"},
+      {1, 4.2, 8.4, 120.0, 130.0,
+       "Verbindungsmittel: wirksame Länge lef = 130 mm darf nicht größer sein als die Länge l = 120 mm"},
+      {0, 2.8, 0.0, 35.0, 0.0, ""},
+  };
+  for (const Fall& f : faelle) {
+    Vollholz_Daten a = Defaults();
+    a.Wandtyp = f.wandtyp;
+    a.BSTH_Lamellendicke = 40.0;
+    a.VM_Einstellungen.VM_frei[0] = 1;
+    a.VM_Einstellungen.VM_d[0] = f.d;
+    a.VM_Einstellungen.VM_Wert4[0] = f.dk;
+    a.VM_Einstellungen.VM_l[0] = f.l;
+    a.VM_Einstellungen.VM_Wert5[0] = f.l_ef;
+    Vollholz_Daten b = Defaults();
+    const bool ok = Read_Text(Record_Text(a), b);
+    EXPECT_EQ(b.Lesefehler, f.befund) << f.d << " " << f.l;
+    EXPECT_TRUE(ok) << f.befund;  // read whole; the finding marks the record
+    if (*f.befund != '\0') {
+      EXPECT_EQ(b.VM_Einstellungen.VM_l[0], 65.0) << f.befund;
+      Objekt o;
+      o.Eigenschaften.Material = MAT_VOLLHOLZ;
+      o.Eigenschaften.Vollholz = a;
+      Steifigkeit_Werte w;
+      ASSERT_TRUE(Request_Steifigkeit(o, 2.5, 2.75, Steifigkeit_Schalter{}, w));
+      EXPECT_EQ(w.C, 0.0) << f.befund;
+      ASSERT_NE(w.Grund, nullptr);
+      EXPECT_EQ(std::string(w.Grund), std::string("Materialdaten fehlerhaft: ") + f.befund);
+    }
+  }
+}
+
+}  // namespace

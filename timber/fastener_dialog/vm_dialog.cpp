@@ -135,6 +135,10 @@ int Spalte1(VM_Dialog& dialog, int area, const VM_Dialogdaten* block, bool schra
   a.reihen = block->Arbeit.Reihen_fest == 0 ? 1 : 0;
   Bezeichnung(dialog, area, 15, y, "a", "v", true);
   Add_Float_to_Area(area, 40, y, &w.a_v, "%5.1f", kSchrift, _BLACK_CI, &a.immer);
+  Set_Item_Rule(area, [&w] {
+    Auf_Dateistellen(w);
+    return std::string();
+  });
   Set_Item_Callback(area, Mindestabstand);
   Add_Text_to_Area(area, 87, y, "mm", kSchrift, _BLACK_CI, 0);
   Malen(dialog, dialog.Reihen, 9, a.reihen != 0);
@@ -154,6 +158,7 @@ int Fill_Verbindungsmittel_Page(VM_Dialog& dialog, int area, int breite, int hoe
   const int material1 = block->Arbeit.Beplankung_Art[seite];
   const bool schrauben = material1 != HMT_Gipskarton && material1 != HMT_Fermacell;
   if (area < 0) return Fill_VM_Ergebnis(dialog, area, breite, hoehe, block, seite);
+  if (w.Typ != w.Typ_gezeigt) Art_gewechselt(dialog);
 
   Clear_Area_Items(area);
   Farben_waehlen(dialog.Farben, area);
@@ -183,6 +188,10 @@ int Fill_Verbindungsmittel_Page(VM_Dialog& dialog, int area, int breite, int hoe
   if (!a.seilwirkung) w.Seilwirkung = 0;
 
   Fill_VM_Spalten(dialog, area, cw, breite, y_bild, block, seite);
+  Auf_Dateistellen(w);
+  w.Typ_gezeigt = w.Typ;
+  w.Katalogsatz_gezeigt = w.Katalogsatz;
+  w.Katalogwert_gezeigt = w.Katalogwert;
   const int code = Fill_VM_Ergebnis(dialog, area, breite, hoehe, block, seite);
   Update_Scrollable_Area(area);
   return code;

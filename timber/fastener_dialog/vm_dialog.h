@@ -89,6 +89,9 @@ struct VM_Dialogdaten {
 // The working values of the open dialog: the fields of one side. The kind
 // holds only 0 nail, 1 staple, 2 wood screw, 11-15 SPAX/ASSY and 16 special
 // nail; the classes of screws and special nails stay in their own fields.
+// The last three fields are no fields of the side: they hold the kind and
+// the catalogue choice the page showed at its last build (loading sets
+// them), so that the page knows when the user chose another one.
 struct VM_Dialogwerte {
   std::int32_t Typ;
   std::int32_t Kopf;
@@ -115,6 +118,9 @@ struct VM_Dialogwerte {
   double l;
   double l_ef;
   double a_v;
+  std::int32_t Typ_gezeigt;
+  std::int32_t Katalogsatz_gezeigt;
+  std::int32_t Katalogwert_gezeigt;
 };
 
 namespace vm_dialog {
@@ -183,13 +189,21 @@ struct VM_Dialog {
 
 // Copies side `seite` (0 or 1) into the working values w: special-nail codes
 // become kind 16, screw codes kind 2; an effective length of at most 1.0 mm
-// becomes a quarter of the length.
+// becomes a quarter of the length. The kind and catalogue choice loaded
+// count as shown.
 void Load_VM_Dialogwerte(VM_Dialogwerte& w, const VM_Dialogdaten* block, int seite);
 // Copies the working values w into side `seite` with the type code of
 // Map_VM_Untertyp; when either side's mirror flag is set, the stored side is
 // then copied onto the other one (effective length, predrilled, method and
-// rope-effect increase stay per side).
+// rope-effect increase stay per side, as far as they fit the fastener the
+// other side gets: an effective length beyond its length is the stored
+// side's, a nail without rope effect has l_ef = l, and "vorgebohrt" is off
+// for a kind whose page has no such box).
 void Store_VM_Dialogwerte(const VM_Dialogwerte& w, VM_Dialogdaten* block, int seite);
+
+// True for the kinds whose page shows "vorgebohrt" (generic or specific
+// code): all but staples, SPAX full-thread and the ASSY screws.
+bool Zeigt_VM_Vorgebohrt(int typ);
 // Fills a connection record for side `seite` from the working values w and
 // the block; answers 1.
 int Fill_VM_Verbindung(const VM_Dialogwerte& w, VM_Dialogdaten* block, int seite,
@@ -224,6 +238,17 @@ double Calc_VM_Reihenabstand(int n, double t, double e1, double e2);
 // Builds the whole page for the dialog's working values into the area
 // (cleared first), calculates the connection and answers its error code (0:
 // the connection holds, including the dialog's own layout checks).
+//
+// A kind other than the one of the last build (the user chose it) starts
+// from its own values: its catalogue's dimensions of the chosen diameter and
+// length (also with "freie Parameter"), its own wire strength f_u,k (staples
+// 800, wood screws 400, the others 600 N/mm²), and none of the options its
+// page does not show ("vorgebohrt", "geharzt", "vorgebohrt mit d ≤ d Kern",
+// "Mindestdicke", "mit Unterlegscheibe"): nothing of the former kind goes
+// into the calculation or the wall unseen. A staple from the catalogue takes
+// the effective length of its length whenever the diameter or the length is
+// chosen anew. The dimensions and the spacing are held to 0.01 mm, the
+// digits the project file keeps.
 int Fill_Verbindungsmittel_Page(VM_Dialog& dialog, int area, int breite, int hoehe,
                                 VM_Dialogdaten* block, int seite);
 

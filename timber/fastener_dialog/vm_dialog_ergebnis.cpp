@@ -10,6 +10,7 @@
 #include "common/viewarea.h"
 #include "host/velkwin.h"
 #include "timber/fastener_dialog/vm_dialog_intern.h"
+#include "timber/fasteners/vm_bereiche.h"
 #include "timber/fasteners/vm_berechnung.h"
 #include "timber/fasteners/vm_meldungen.h"
 
@@ -72,13 +73,18 @@ int Fill_VM_Ergebnis(const VM_Dialog& dialog, int area, int breite, int hoehe,
   VM_Verbindung vm;
   Fill_VM_Verbindung(dialog.Werte, block, seite, &vm);
   VM_Ergebnis erg{};
-  const int fehler = Calc_VM_Verbindung(vm, &erg, &dialog.Kataloge);
+  // A fastener (a catalogue choice too) that ends in the member it passes
+  // holds nothing: the sheet names it, as the wall's reader and calculation
+  // do, instead of the calculation's penetration error.
+  const std::string zu_kurz = VM_Laenge_Fehler(Abmessungen(dialog.Werte, *block, seite));
+  const int fehler = !zu_kurz.empty() ? kVM_Fehler_zu_kurz : Calc_VM_Verbindung(vm, &erg, &dialog.Kataloge);
   const Farben& f = dialog.Farben;
   if (fehler != 0) {
     Show_VM_Fehler(area, 0, 0, breite, hoehe, fehler);
-    if (area >= 0 && Hat_VM_Meldung(fehler))
+    const std::string text = !zu_kurz.empty() ? zu_kurz : Hat_VM_Meldung(fehler) ? Get_VM_Meldung(fehler) : "";
+    if (area >= 0 && !text.empty())
       Add_Wrapped_Text_to_Area(area, 12, hoehe - 135, breite - 60, hoehe - 68, kSchrift,
-                               _BLACK_CI, Get_VM_Meldung(fehler).c_str(), 18);
+                               _BLACK_CI, text.c_str(), 18);
     return fehler;
   }
 

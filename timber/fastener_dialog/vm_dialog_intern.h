@@ -2,6 +2,7 @@
 #pragma once
 
 #include "timber/fastener_dialog/vm_dialog.h"
+#include "timber/fasteners/vm_bereiche.h"
 
 namespace kuvo::timber::vm_dialog {
 
@@ -14,6 +15,24 @@ constexpr int kSpaltenkopf = 50;         // height of the column heads
 // letter); in the dialog's grey when the field it belongs to is inactive.
 void Bezeichnung(const VM_Dialog& dialog, int area, int x, int y, const char* text,
                  const char* index, bool aktiv);
+
+// The working kind was chosen anew: its catalogue's dimensions, its wire
+// strength and none of the options its page does not show (vm_dialog.h,
+// Fill_Verbindungsmittel_Page).
+void Art_gewechselt(VM_Dialog& dialog);
+
+// The dimensions and the spacing held to 0.01 mm, the digits the project
+// file keeps.
+void Auf_Dateistellen(VM_Dialogwerte& w);
+
+// The dimensions of the working values and the member they pass (the side's
+// sheathing; the lamella of a solid timber wall), for the rules of
+// timber/fasteners/vm_bereiche.h.
+VM_Abmessungen Abmessungen(const VM_Dialogwerte& w, const VM_Dialogdaten& b, int seite);
+
+// The error code of a fastener that ends in the member it passes
+// ("Verbindungsmittel zu kurz").
+constexpr int kVM_Fehler_zu_kurz = 77;
 
 // Columns 2 and 3 of the working kind (cw the column width); the picture of
 // the kind goes into column 1 at y_bild.

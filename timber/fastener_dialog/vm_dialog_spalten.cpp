@@ -2,6 +2,7 @@
 // working fastener kind: catalogue lists, picture, dimension fields, the
 // washer group, and the option boxes with their notes. Every value a kind
 // forces is written into the working values at each build.
+#include <cmath>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
@@ -10,6 +11,7 @@
 #include "common/viewarea.h"
 #include "host/velkwin.h"
 #include "timber/fastener_dialog/vm_dialog_intern.h"
+#include "timber/fasteners/vm_bereiche.h"
 #include "timber/fasteners/vm_katalog.h"
 #include "timber/fasteners/vm_kernel.h"
 #include "timber/fasteners/vm_meldungen.h"
@@ -27,18 +29,24 @@ struct Art {
   int (*laden)(VM_Kataloge&);
   const char* format_d;
   const char* bild;  // null: none
+  double fu;         // wire strength f_u,k of the kind, N/mm² (the calculation
+                     // takes its own 600 for nails, SPAX and ASSY screws)
+  // The options the kind's page shows besides "vorgebohrt"
+  // (Zeigt_VM_Vorgebohrt): "Mindestdicke t nach Gleichung ...", the washer
+  // group.
+  bool mindestdicke, scheibe;
 };
 
 const Art kArten[] = {
-    {VMT_Nagel, Read_EC5_Nagel_Dat, "%.1lf mm", "Nagel.bmp"},
-    {VMT_Klammer, Read_EC5_Klammer_Dat, "%.2lf mm", nullptr},
-    {VMT_Schraube_1A, Read_EC5_Schraube_Dat, "%.1lf mm", "Schraube.bmp"},
-    {VMT_SPAX_Senk_TG, Read_EC5_Spax_S_TG_Dat, "%.1lf mm", "SPAX_Teil_Senk.bmp"},
-    {VMT_SPAX_Teller_TG, Read_EC5_Spax_T_TG_Dat, "%.1lf mm", "SPAX_Teil_Teller.bmp"},
-    {VMT_SPAX_Senk_VG, Read_EC5_Spax_S_VG_Dat, "%.1lf mm", "SPAX_Voll.bmp"},
-    {VMT_ASSY_VG_Zylinder, Read_EC5_Assy_Plus_VG_Z_Dat, "%.1lf mm", "SPAX_Voll.bmp"},
-    {VMT_ASSY_VG_Senk, Read_EC5_Assy_Plus_VG_S_Dat, "%.1lf mm", "SPAX_Voll.bmp"},
-    {VMT_Sondernagel_1A, Read_EC5_Sondernagel_Dat, "%.1lf mm", "SonderNagel.bmp"},
+    {VMT_Nagel, Read_EC5_Nagel_Dat, "%.1lf mm", "Nagel.bmp", 600.0, true, false},
+    {VMT_Klammer, Read_EC5_Klammer_Dat, "%.2lf mm", nullptr, 800.0, false, false},
+    {VMT_Schraube_1A, Read_EC5_Schraube_Dat, "%.1lf mm", "Schraube.bmp", 400.0, false, true},
+    {VMT_SPAX_Senk_TG, Read_EC5_Spax_S_TG_Dat, "%.1lf mm", "SPAX_Teil_Senk.bmp", 600.0, true, true},
+    {VMT_SPAX_Teller_TG, Read_EC5_Spax_T_TG_Dat, "%.1lf mm", "SPAX_Teil_Teller.bmp", 600.0, true, false},
+    {VMT_SPAX_Senk_VG, Read_EC5_Spax_S_VG_Dat, "%.1lf mm", "SPAX_Voll.bmp", 600.0, true, true},
+    {VMT_ASSY_VG_Zylinder, Read_EC5_Assy_Plus_VG_Z_Dat, "%.1lf mm", "SPAX_Voll.bmp", 600.0, true, true},
+    {VMT_ASSY_VG_Senk, Read_EC5_Assy_Plus_VG_S_Dat, "%.1lf mm", "SPAX_Voll.bmp", 600.0, true, true},
+    {VMT_Sondernagel_1A, Read_EC5_Sondernagel_Dat, "%.1lf mm", "SonderNagel.bmp", 600.0, true, false},
 };
 
 const Art* Art_von(int typ) {
@@ -48,6 +56,83 @@ const Art* Art_von(int typ) {
 }
 
 bool Schraube_Katalog(int typ) { return typ >= VMT_SPAX_Senk_TG && typ <= VMT_ASSY_VG_Senk; }
+
+// The catalogue record of the working choice (the indices brought into the
+// catalogue first, as the lists show them); an empty record without one.
+const VM_Katalogsatz& Gewaehlter_Satz(VM_Dialog& dialog) {
+  static const VM_Katalogsatz leer{};
+  VM_Dialogwerte& w = dialog.Werte;
+  const VM_Katalog* kat = Get_VM_Katalog(dialog.Kataloge, w.Typ);
+  const int n = kat != nullptr ? kat->Anzahl : 0;
+  if (w.Katalogsatz < 0 || w.Katalogsatz >= n) w.Katalogsatz = 0;
+  const VM_Katalogsatz& satz = n > 0 ? kat->Satz[w.Katalogsatz] : leer;
+  if (w.Katalogwert < 0 || w.Katalogwert >= satz.n_l) w.Katalogwert = 0;
+  return satz;
+}
+
+// The values of catalogue record `satz` at length index j for the kind: d
+// and l, and the head, core and effective length as far as the kind takes
+// them from its catalogue.
+void Katalogwerte(VM_Dialogwerte& w, const VM_Katalogsatz& satz, int j) {
+  w.d = satz.d;
+  w.l = satz.l[j];
+  switch (w.Typ) {
+    case VMT_Nagel:
+      w.dk = satz.dk;
+      break;
+    case VMT_Klammer:
+      if (satz.dk > 0.0) w.dk = satz.dk;
+      break;
+    case VMT_Schraube_1A:
+      w.d1 = satz.d1;
+      w.l_ef = satz.l[j];
+      if (satz.dk > 0.0) w.dk = satz.dk;
+      break;
+    case VMT_Sondernagel_1A:
+      w.l_ef = satz.l_ef[j];
+      w.dk = satz.dk;
+      break;
+    default:  // SPAX and ASSY
+      w.d1 = satz.d1;
+      w.l_ef = satz.l_ef[j];
+      w.dk = satz.dk;
+      break;
+  }
+}
+
+// The effective length of a staple's length: the coated length of its
+// catalogue, the length itself where the catalogue gives none.
+double Klammer_l_ef(const VM_Katalogsatz& satz, int j) {
+  return satz.l_ef[j] > 0.0 ? satz.l_ef[j] : satz.l[j];
+}
+
+double Hundertstel(double v) { return std::isfinite(v) ? std::round(v * 100.0) / 100.0 : v; }
+
+// The rules a dimension field holds with the other dimensions.
+enum class Regel { Keine, Kopf, Laenge, Wirksame_Laenge };
+
+// The field's rule: the value typed (already within its range) held to the
+// file's digits, then the ranges and the rules between the dimensions that
+// the field takes part in.
+Item_Rule Abmessungsregel(VM_Dialog& dialog, const VM_Dialogdaten* block, int seite, Regel regel) {
+  if (regel == Regel::Keine || block == nullptr) return Item_Rule();
+  return [&dialog, block, seite, regel] {
+    Auf_Dateistellen(dialog.Werte);
+    VM_Abmessungen a = Abmessungen(dialog.Werte, *block, seite);
+    // A nail without rope effect takes l_ef = l at the next build.
+    if (a.typ == VMT_Nagel && dialog.Werte.Seilwirkung == 0) a.l_ef = a.l;
+    std::string f = VM_Abmessung_Bereich_Fehler(a);
+    if (!f.empty()) return f;
+    switch (regel) {
+      case Regel::Kopf: return VM_Kopf_Fehler(a);
+      case Regel::Laenge:
+        f = VM_Wirksame_Laenge_Fehler(a);
+        return f.empty() ? VM_Laenge_Fehler(a) : f;
+      case Regel::Wirksame_Laenge: return VM_Wirksame_Laenge_Fehler(a);
+      default: return std::string();
+    }
+  };
+}
 
 // One list of options bound to an index: 20 pixels apart, a new sub-column
 // 85 pixels to the right after four entries; from the third sub-column on
@@ -75,38 +160,44 @@ std::string Format(const char* f, double v) {
   return puffer;
 }
 
-// One dimension field with label, subscript and "mm".
-void Feld(VM_Dialog& dialog, int area, int x, int y, const char* text, const char* index,
-          double* wert, const char* format, int* aktiv) {
-  const bool an = *aktiv != 0;
-  Bezeichnung(dialog, area, x, y, text, index, an);
-  Add_Float_to_Area(area, x + 25, y, wert, format, kSchrift, _BLACK_CI, aktiv);
-  Add_Text_to_Area(area, x + 70, y, "mm", kSchrift, an ? _BLACK_CI : dialog.Farben.Grau, 0);
-}
-
 struct Feldangabe {
   const char* text;
   const char* index;
   double* wert;
   const char* format;
   int* aktiv;
+  const Field_Range* bereich = nullptr;  // null: none
+  Regel regel = Regel::Keine;
 };
+
+// One dimension field with label, subscript and "mm", bound to its range
+// and its rule with the other dimensions.
+void Feld(VM_Dialog& dialog, int area, int x, int y, const Feldangabe& f, const VM_Dialogdaten* block,
+          int seite) {
+  const bool an = *f.aktiv != 0;
+  Bezeichnung(dialog, area, x, y, f.text, f.index, an);
+  Add_Float_to_Area(area, x + 25, y, f.wert, f.format, kSchrift, _BLACK_CI, f.aktiv);
+  if (f.bereich != nullptr) Set_Item_Range(area, f.bereich);
+  if (Item_Rule regel = Abmessungsregel(dialog, block, seite, f.regel)) Set_Item_Rule(area, std::move(regel));
+  Add_Text_to_Area(area, x + 70, y, "mm", kSchrift, an ? _BLACK_CI : dialog.Farben.Grau, 0);
+}
 
 // The check box "freie Parameter" (active by `box`) and below it the
 // dimension fields, two to a line: `links` at xl, `rechts` at xr.
 void Freie_Parameter_und_Felder(VM_Dialog& dialog, int area, int x, int xl, int xr, int y,
                                 int* box, std::initializer_list<Feldangabe> links,
-                                std::initializer_list<Feldangabe> rechts) {
+                                std::initializer_list<Feldangabe> rechts, const VM_Dialogdaten* block,
+                                int seite) {
   Add_Check_Box_to_Area(area, x, y, "freie Parameter", kSchrift, _BLACK_CI,
                         &dialog.Werte.Frei_Parameter, box);
   y += kZeile + 5;
   int yl = y, yr = y;
   for (const Feldangabe& f : links) {
-    Feld(dialog, area, xl, yl, f.text, f.index, f.wert, f.format, f.aktiv);
+    Feld(dialog, area, xl, yl, f, block, seite);
     yl += kZeile;
   }
   for (const Feldangabe& f : rechts) {
-    Feld(dialog, area, xr, yr, f.text, f.index, f.wert, f.format, f.aktiv);
+    Feld(dialog, area, xr, yr, f, block, seite);
     yr += kZeile;
   }
 }
@@ -182,7 +273,7 @@ int Hinweis(const VM_Dialog& dialog, int area, int x_spalte, int x_rechts, int y
 }
 
 // Column 2.
-void Spalte2(VM_Dialog& dialog, int area, int cw, int y_bild, const VM_Dialogdaten* /*block*/) {
+void Spalte2(VM_Dialog& dialog, int area, int cw, int y_bild, const VM_Dialogdaten* block, int seite) {
   VM_Dialogwerte& w = dialog.Werte;
   Aktiv& a = dialog.Aktiv;
   const Art* art = Art_von(w.Typ);
@@ -204,10 +295,7 @@ void Spalte2(VM_Dialog& dialog, int area, int cw, int y_bild, const VM_Dialogdat
 
   // Catalogue lists.
   const int n = kat != nullptr ? kat->Anzahl : 0;
-  if (w.Katalogsatz < 0 || w.Katalogsatz >= n) w.Katalogsatz = 0;
-  const VM_Katalogsatz leer{};
-  const VM_Katalogsatz& satz = n > 0 ? kat->Satz[w.Katalogsatz] : leer;
-  if (w.Katalogwert < 0 || w.Katalogwert >= satz.n_l) w.Katalogwert = 0;
+  const VM_Katalogsatz& satz = Gewaehlter_Satz(dialog);
   std::vector<std::string> durchmesser, laengen;
   for (int i = 0; i < n; ++i) durchmesser.push_back(Format(art->format_d, kat->Satz[i].d));
   for (int j = 0; j < satz.n_l; ++j) laengen.push_back(Format("%.0lf mm", satz.l[j]));
@@ -218,32 +306,13 @@ void Spalte2(VM_Dialog& dialog, int area, int cw, int y_bild, const VM_Dialogdat
 
   // Values of the catalogue.
   const int j = w.Katalogwert;
-  const bool immer = Schraube_Katalog(typ);
-  if (immer || !a.frei) {
-    w.d = satz.d;
-    w.l = satz.l[j];
-    switch (typ) {
-      case VMT_Nagel:
-        w.dk = satz.dk;
-        break;
-      case VMT_Klammer:
-        if (satz.dk > 0.0) w.dk = satz.dk;
-        break;
-      case VMT_Schraube_1A:
-        w.d1 = satz.d1;
-        w.l_ef = satz.l[j];
-        if (satz.dk > 0.0) w.dk = satz.dk;
-        break;
-      case VMT_Sondernagel_1A:
-        w.l_ef = satz.l_ef[j];
-        w.dk = satz.dk;
-        break;
-      default:  // SPAX and ASSY
-        w.d1 = satz.d1;
-        w.l_ef = satz.l_ef[j];
-        w.dk = satz.dk;
-        break;
-    }
+  if (Schraube_Katalog(typ) || !a.frei) {
+    Katalogwerte(w, satz, j);
+    // A staple's effective length goes with its length: a new choice of
+    // diameter or length takes the one of the catalogue.
+    if (typ == VMT_Klammer &&
+        (w.Katalogsatz != w.Katalogsatz_gezeigt || w.Katalogwert != w.Katalogwert_gezeigt))
+      w.l_ef = Klammer_l_ef(satz, j);
   }
 
   // The picture in column 1.
@@ -256,14 +325,18 @@ void Spalte2(VM_Dialog& dialog, int area, int cw, int y_bild, const VM_Dialogdat
   a.frei_oder_ohne_dk = (a.frei || !(satz.dk > 0.0)) ? 1 : 0;
   auto felder = [&](int* box, std::initializer_list<Feldangabe> links,
                     std::initializer_list<Feldangabe> rechts) {
-    Freie_Parameter_und_Felder(dialog, area, x, xl, xr, y, box, links, rechts);
+    Freie_Parameter_und_Felder(dialog, area, x, xl, xr, y, box, links, rechts, block, seite);
   };
+  const VM_Bereiche& b = kVM_Bereiche;
   switch (typ) {
     case VMT_Nagel:
       a.l_ef = w.Seilwirkung != 0 ? 1 : 0;
       if (!a.l_ef) w.l_ef = w.l;
-      felder(&a.immer, {{"d", nullptr, &w.d, "%5.1f", &a.frei}, {"l", nullptr, &w.l, "%5.1f", &a.frei}},
-             {{"d", "k", &w.dk, "%5.1f", &a.frei}, {"l", "ef", &w.l_ef, "%5.1f", &a.l_ef}});
+      felder(&a.immer,
+             {{"d", nullptr, &w.d, "%5.1f", &a.frei, &b.d, Regel::Kopf},
+              {"l", nullptr, &w.l, "%5.1f", &a.frei, &b.l, Regel::Laenge}},
+             {{"d", "k", &w.dk, "%5.1f", &a.frei, &b.dk, Regel::Kopf},
+              {"l", "ef", &w.l_ef, "%5.1f", &a.l_ef, &b.l_ef, Regel::Wirksame_Laenge}});
       break;
     case VMT_Klammer:
       Bezeichnung(dialog, area, xl, y, "Klammerrücken-Faserwinkel ╗", nullptr, true);
@@ -273,17 +346,21 @@ void Spalte2(VM_Dialog& dialog, int area, int cw, int y_bild, const VM_Dialogdat
       Add_Text_to_Area(area, xl + 65, y, "°", kSchrift, _BLACK_CI, 0);
       y += kZeile + 5;
       y = Fu_Zeile(dialog, area, xl, y);
-      felder(&a.immer, {{"d", nullptr, &w.d, "%5.2f", &a.frei}, {"l", nullptr, &w.l, "%5.1f", &a.frei}},
-             {{"b", "r", &w.dk, "%5.1f", &a.frei_oder_ohne_dk},
-              {"l", "ef", &w.l_ef, "%5.1f", &a.immer}});
+      felder(&a.immer,
+             {{"d", nullptr, &w.d, "%5.2f", &a.frei, &b.d, Regel::Kopf},
+              {"l", nullptr, &w.l, "%5.1f", &a.frei, &b.l, Regel::Laenge}},
+             {{"b", "r", &w.dk, "%5.1f", &a.frei_oder_ohne_dk, &b.br, Regel::Kopf},
+              {"l", "ef", &w.l_ef, "%5.1f", &a.immer, &b.l_ef, Regel::Wirksame_Laenge}});
       break;
     case VMT_Schraube_1A:
       y = Fu_Zeile(dialog, area, xl, y);
       y = Scheibe(dialog, area, x, y, 0, false, false, false);
-      felder(&a.immer, {{"d", nullptr, &w.d, "%5.1f", &a.frei}, {"l", nullptr, &w.l, "%5.1f", &a.frei}},
+      felder(&a.immer,
+             {{"d", nullptr, &w.d, "%5.1f", &a.frei, &b.d, Regel::Kopf},
+              {"l", nullptr, &w.l, "%5.1f", &a.frei, &b.l, Regel::Laenge}},
              {{"d", "1", &w.d1, "%5.1f", &a.frei_oder_ohne_dk},
-              {"d", "k", &w.dk, "%5.1f", &a.frei_oder_ohne_dk},
-              {"l", "ef", &w.l_ef, "%5.1f", &a.frei}});
+              {"d", "k", &w.dk, "%5.1f", &a.frei_oder_ohne_dk, &b.dk, Regel::Kopf},
+              {"l", "ef", &w.l_ef, "%5.1f", &a.frei, &b.l_ef, Regel::Wirksame_Laenge}});
       break;
     case VMT_SPAX_Senk_TG:
     case VMT_SPAX_Senk_VG:
@@ -304,8 +381,11 @@ void Spalte2(VM_Dialog& dialog, int area, int cw, int y_bild, const VM_Dialogdat
       break;
     case VMT_Sondernagel_1A:
       y = Fu_Zeile(dialog, area, xl, y);
-      felder(&a.immer, {{"d", nullptr, &w.d, "%5.1f", &a.frei}, {"l", nullptr, &w.l, "%5.1f", &a.frei}},
-             {{"d", "k", &w.dk, "%5.1f", &a.frei}, {"l", "ef", &w.l_ef, "%5.1f", &a.frei}});
+      felder(&a.immer,
+             {{"d", nullptr, &w.d, "%5.1f", &a.frei, &b.d, Regel::Kopf},
+              {"l", nullptr, &w.l, "%5.1f", &a.frei, &b.l, Regel::Laenge}},
+             {{"d", "k", &w.dk, "%5.1f", &a.frei, &b.dk, Regel::Kopf},
+              {"l", "ef", &w.l_ef, "%5.1f", &a.frei, &b.l_ef, Regel::Wirksame_Laenge}});
       break;
     default:
       break;
@@ -398,9 +478,47 @@ void Spalte3(VM_Dialog& dialog, int area, int cw, int breite, const VM_Dialogdat
 
 }  // namespace
 
+void Art_gewechselt(VM_Dialog& dialog) {
+  VM_Dialogwerte& w = dialog.Werte;
+  const Art* art = Art_von(w.Typ);
+  if (art == nullptr) return;
+  art->laden(dialog.Kataloge);
+  const VM_Katalogsatz& satz = Gewaehlter_Satz(dialog);
+  if (satz.n_l > 0) {
+    const int j = w.Katalogwert;
+    Katalogwerte(w, satz, j);
+    if (w.Typ == VMT_Klammer) w.l_ef = Klammer_l_ef(satz, j);
+  }
+  // A nail without rope effect takes l_ef = l at every build; with it the
+  // field starts from l as well.
+  if (w.Typ == VMT_Nagel) w.l_ef = w.l;
+  w.fu = art->fu;
+  if (!Zeigt_VM_Vorgebohrt(w.Typ)) w.Vorgebohrt = 0;
+  if (!art->mindestdicke) w.Mindestdicke = 0;
+  if (!art->scheibe) w.Scheibe = 0;
+  if (w.Typ != VMT_Sondernagel_1A) w.Vorgebohrt_Kern = 0;
+  if (w.Typ != VMT_Klammer) w.Geharzt = 0;
+}
+
+VM_Abmessungen Abmessungen(const VM_Dialogwerte& w, const VM_Dialogdaten& b, int seite) {
+  VM_Abmessungen a;
+  a.typ = w.Typ;
+  a.d = w.d;
+  a.dk = w.dk;
+  a.l = w.l;
+  a.l_ef = w.l_ef;
+  a.t = b.Arbeit.Beplankung_t[seite == 1 ? 1 : 0];
+  a.t_name = b.Arbeit.Reihen_fest != 0 ? "Lamellendicke t" : "Beplankungsdicke t";
+  return a;
+}
+
+void Auf_Dateistellen(VM_Dialogwerte& w) {
+  for (double* v : {&w.d, &w.dk, &w.l, &w.l_ef, &w.a_v}) *v = Hundertstel(*v);
+}
+
 void Fill_VM_Spalten(VM_Dialog& dialog, int area, int cw, int breite, int y_bild,
                      VM_Dialogdaten* block, int seite) {
-  Spalte2(dialog, area, cw, y_bild, block);
+  Spalte2(dialog, area, cw, y_bild, block, seite);
   Spalte3(dialog, area, cw, breite, block, seite);
 }
 

@@ -73,9 +73,18 @@ void Spiegeln(VM_Dialogdaten* b, int von, int nach) {
   b->Scheibe[nach] = b->Scheibe[von];
   b->Scheibe_Art[nach] = b->Scheibe_Art[von];
   b->Scheibe_auto[nach] = b->Scheibe_auto[von];
+  // The per-side values, held to the fastener the side has now.
+  if (b->l_ef[nach] > b->l[nach]) b->l_ef[nach] = b->l_ef[von];
+  if (b->Typ[nach] == VMT_Nagel && b->Seilwirkung[nach] == 0) b->l_ef[nach] = b->l[nach];
+  if (!Zeigt_VM_Vorgebohrt(b->Typ[nach])) b->Vorgebohrt[nach] = 0;
 }
 
 }  // namespace
+
+bool Zeigt_VM_Vorgebohrt(int typ) {
+  return typ != VMT_Klammer && typ != VMT_SPAX_Senk_VG && typ != VMT_ASSY_VG_Zylinder &&
+         typ != VMT_ASSY_VG_Senk;
+}
 
 int Map_VM_Untertyp(int typ, int kopf, int gewinde) {
   if (typ != VMT_Schraube_1A && typ != VMT_Sondernagel_1A) return typ;
@@ -93,6 +102,9 @@ void Load_VM_Dialogwerte(VM_Dialogwerte& w, const VM_Dialogdaten* block, int sei
   if (Is_Sondernagel(w.Typ)) w.Typ = VMT_Sondernagel_1A;
   else if (Is_Schraube(w.Typ)) w.Typ = VMT_Schraube_1A;
   if (w.l_ef <= 1.0) w.l_ef = w.l / 4.0;
+  w.Typ_gezeigt = w.Typ;
+  w.Katalogsatz_gezeigt = w.Katalogsatz;
+  w.Katalogwert_gezeigt = w.Katalogwert;
 }
 
 void Store_VM_Dialogwerte(const VM_Dialogwerte& w, VM_Dialogdaten* block, int seite) {

@@ -13,6 +13,7 @@
 #include "timber/holzgueten.h"
 #include "timber/holzlisten.h"
 #include "walltypes/solidtimber/vollholz.h"
+#include "walltypes/solidtimber/vollholz_vm_dialog.h"
 
 namespace kuvo {
 
@@ -117,6 +118,7 @@ void Material_Page_BSTH(int area, Vollholz_Daten& r, int hintergrund) {
   Add_Text_to_Area(area, 545, 134, "Lamellendicke", kFont, schwarz, 0);
   Add_Float_to_Area(area, 640, 134, &r.BSTH_Lamellendicke, "%4.1f", kFont, schwarz, nullptr);
   Set_Item_Range(area, &kVollholz_Bereiche.Lamellendicke);
+  Set_Item_Rule(area, [satz = &r] { return Vollholz_VM_Laenge_Fehler(*satz); });
   Set_Item_Callback(area, [](int, double* v) { Clamp_Vollholz_Lamellendicke(v); });
   Add_Text_to_Area(area, 685, 134, "mm", kFont, schwarz, 0);
   Add_Text_to_Area(area, 545, 159, "Verbindungsmittel", kFont, schwarz, 0);

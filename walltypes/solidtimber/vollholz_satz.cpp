@@ -11,6 +11,7 @@
 #include "host/velkwin.h"
 #include "model/vollholz_bereiche.h"
 #include "walltypes/solidtimber/vollholz.h"
+#include "walltypes/solidtimber/vollholz_vm_dialog.h"
 
 namespace kuvo {
 
@@ -320,6 +321,19 @@ bool Read_Vollholz_Daten(FILE* f, Vollholz_Daten& rec, std::string* meldung) {
   // not taken; the wall's length and with it the anchors' rule is the
   // element's, held where the element is read.
   if (rec.Lesefehler.empty()) rec.Lesefehler = Vollholz_Regeln_Pruefen(rec, vorher, 0.0);
+  // A lamella joint's fastener that cannot be (a shank thicker than its
+  // head, an effective length beyond it, one that ends in the first
+  // lamella): named, its dimensions and the lamella thickness not taken.
+  if (const std::string vm = Vollholz_VM_Abmessung_Fehler(rec); !vm.empty()) {
+    if (rec.Lesefehler.empty()) rec.Lesefehler = vm;
+    Vollholz_VM_Einstellungen& v = rec.VM_Einstellungen;
+    const Vollholz_VM_Einstellungen& w = vorher.VM_Einstellungen;
+    v.VM_d[0] = w.VM_d[0];
+    v.VM_Wert4[0] = w.VM_Wert4[0];
+    v.VM_l[0] = w.VM_l[0];
+    v.VM_Wert5[0] = w.VM_Wert5[0];
+    rec.BSTH_Lamellendicke = vorher.BSTH_Lamellendicke;
+  }
   if (meldung != nullptr) *meldung = !aufbau.empty() ? aufbau : in.Fehler();
   return ganz && in.ok() && aufbau.empty();
 }

@@ -1,6 +1,7 @@
 #include "walltypes/solidtimber/vollholz_vm_dialog.h"
 
 #include "model/history.h"
+#include "timber/fasteners/vm_bereiche.h"
 #include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/timber/holz_vm_dialog.h"
 #include "walltypes/timber/holztafel.h"
@@ -44,6 +45,29 @@ int Edit_Vollholz_VM(Vollholz_Daten& rec, int seite) {
   // Cancel leaves the block as it was, so the copy back changes nothing.
   VM_Block_in_Satz(b, rec.VM_Einstellungen);
   return code;
+}
+
+namespace {
+
+// The joint's fastener (side 0) and the lamella it passes.
+timber::VM_Abmessungen Abmessungen(const Vollholz_Daten& rec) {
+  return VM_Abmessungen_aus(rec.VM_Einstellungen, 0, rec.BSTH_Lamellendicke, "Lamellendicke t");
+}
+
+std::string Befund(const std::string& befund) {
+  return befund.empty() ? befund : "Verbindungsmittel: " + befund;
+}
+
+}  // namespace
+
+std::string Vollholz_VM_Abmessung_Fehler(const Vollholz_Daten& rec) {
+  if (rec.Wandtyp != 1) return std::string();
+  return Befund(timber::VM_Abmessung_Fehler(Abmessungen(rec)));
+}
+
+std::string Vollholz_VM_Laenge_Fehler(const Vollholz_Daten& rec) {
+  if (rec.Wandtyp != 1) return std::string();
+  return Befund(timber::VM_Laenge_Fehler(Abmessungen(rec)));
 }
 
 void Register_Vollholz_VM_Dialog() { Set_Vollholz_VM_Dialog(&Edit_Vollholz_VM); }

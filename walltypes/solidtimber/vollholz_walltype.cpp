@@ -22,6 +22,10 @@ constexpr auto kSatz = &Objekt_Eigenschaften::Vollholz;
 // works on a copy, the element's record is only read.
 void Steifigkeit_Wand_Op(const Objekt& o, double L, double h, const Steifigkeit_Schalter& s,
                          Steifigkeit_Werte& out) {
+  // A lamella joint whose fastener the reader would refuse (the lamella
+  // made as thick as the fastener by another way) is not calculated in the
+  // session either, as it is not after a fresh start on the saved file.
+  if (modul::Ohne_Steifigkeit_bei(Vollholz_VM_Abmessung_Fehler(o.Eigenschaften.Vollholz), out)) return;
   Vollholz_Daten kopie = o.Eigenschaften.Vollholz;
   modul::Steifigkeit_aus(Get_Vollholz_Steifigkeit_Wand(kopie, L, h, s.Biegeverformung, s.Schubverformung), out);
 }

@@ -218,7 +218,19 @@ void Beplankungsspalte(int area, Holz_Daten& r, int s, int y, int grau) {
   Add_Float_to_Area(area, x + 20, y, &r.Beplankung_t[s], "%4.1f", kFont, fest ? grau : c,
                     fest ? &inaktiv : nullptr);
   Set_Item_Range(area, &kHolz_Bereiche.Beplankung_t);
-  if (auto clamp = Get_Holz_Dicken_Clamp(art, r.Beplankung_Guete[s])) {
+  const auto clamp = Get_Holz_Dicken_Clamp(art, r.Beplankung_Guete[s]);
+  // The thickness as the clamp below will make it lies within the board's
+  // range (OSB: above 6 mm, where no clamp can take it) and the side's
+  // fastener reaches through it; otherwise it is refused.
+  Set_Item_Rule(area, [satz = &r, s, clamp] {
+    double& t = satz->Beplankung_t[s];
+    const double getippt = t;
+    if (clamp != nullptr) t = clamp(t);
+    const std::string f = Holz_Beplankung_Dicke_Regel_Fehler(*satz, s);
+    t = getippt;
+    return f;
+  });
+  if (clamp != nullptr) {
     r.Beplankung_t[s] = clamp(r.Beplankung_t[s]);
     Set_Item_Callback(area, [clamp](int, double* v) {
       if (v != nullptr) *v = clamp(*v);
@@ -310,7 +322,7 @@ void Fill_Holztafel_Nachweis_Page(int area, Holz_Daten& r) {
       Add_Option_to_Area(area, x, y + 40, "wie Beplankung vorne", kFont,
                          g_seite_aktiv[1] != 0 ? c : f.grau, 1, &r.Nutzungsklasse_Rippen_wie,
                          &g_seite_aktiv[1]);
-      r.Nutzungsklasse_Rippen = r.Nutzungsklasse[r.Nutzungsklasse_Rippen_wie == 1 ? 1 : 0];
+      r.Nutzungsklasse_Rippen = Get_Holz_Nutzungsklasse_Rippen(r);
       y += 66;
     } else {
       y += 72;
@@ -421,7 +433,7 @@ void Fill_Holztafel_Material_Page(int area, Holz_Daten& r) {
   Add_Text_to_Area(area, x, y, "Rippen außen", kBold, c, 0);
   Add_Line_to_Area(area, x, y + 4, x + kSpalte - 20, y + 4, c);
   y = Add_Material_Optionen(area, x, y + 10, &r.Rippe_Art, true);
-  if (Is_LVL(r.Rippe_Art) && r.Nutzungsklasse_Rippen == 3) r.Nutzungsklasse_Rippen = 2;
+  r.Nutzungsklasse_Rippen = Get_Holz_Nutzungsklasse_Rippen(r);
   y = Add_Guete_Auswahl(area, x, y, r.Rippe_Art, &r.Rippe_Guete, &r.Rippe_Option);
   if (const timber::Steico_Produkt* p = Produkt(r.Rippe_Art, r.Rippe_Guete)) {
     r.Rippe_b = p->b / 10.0;
@@ -517,62 +529,46 @@ void Fill_Holztafel_Material_Page(int area, Holz_Daten& r) {
 
 namespace {
 
-// The thickness ranges of the sheathing boards that come in a range of
-// their own (mm).
-struct Dickenbereich {
-  double min, max;
-};
-constexpr Dickenbereich kDicke_OSB{6.0, 25.0};
-constexpr Dickenbereich kDicke_KertoS{21.0, 75.0};
-constexpr Dickenbereich kDicke_KertoQ1{21.0, 24.0};
-constexpr Dickenbereich kDicke_KertoQ2{27.0, 69.0};
-
-double Clamp_Bereich(double v, const Dickenbereich& b) { return Clamp_Bereich(v, b.min, b.max); }
+// A thickness held into a board's range: above the range to its upper end,
+// below a closed range to its lower end. Below an open lower end (OSB: above
+// 6 mm) there is no thickness to go to: the value stays, and the reader and
+// the calculation name it.
+double Clamp_Platte(double v, const timber::Platten_Dickenbereich& b) {
+  if (v > b.max) return b.max;
+  if (!b.min_offen && v < b.min) return b.min;
+  return v;
+}
 
 }  // namespace
 
 double Clamp_Stoesse(double v) { return Clamp_Bereich(v, 0.0, 9.0); }
-double Clamp_Beplankung_t_OSB(double v) { return Clamp_Bereich(v, kDicke_OSB); }
-double Clamp_Beplankung_t_KertoS(double v) { return Clamp_Bereich(v, kDicke_KertoS); }
-double Clamp_Beplankung_t_KertoQ1(double v) { return Clamp_Bereich(v, kDicke_KertoQ1); }
-double Clamp_Beplankung_t_KertoQ2(double v) { return Clamp_Bereich(v, kDicke_KertoQ2); }
-
-bool Get_Beplankung_Dickenbereich(int art, int guete, double* min, double* max) {
-  Dickenbereich b{};
-  switch (art) {
-    case timber::HMT_OSB: b = kDicke_OSB; break;
-    case timber::HMT_Kerto_S: b = kDicke_KertoS; break;
-    case timber::HMT_Kerto_Q: b = guete == 0 ? kDicke_KertoQ1 : kDicke_KertoQ2; break;
-    case timber::HMT_Fermacell: {
-      // The board of its grade (the page sets it); a grade outside the list
-      // has none.
-      const double t = timber::Get_Fermacell_Dicke(guete);
-      if (!(t > 0.0)) return false;
-      b = {t, t};
-      break;
-    }
-    default: return false;
-  }
-  if (min != nullptr) *min = b.min;
-  if (max != nullptr) *max = b.max;
-  return true;
-}
+double Clamp_Beplankung_t_OSB(double v) { return Clamp_Platte(v, timber::kOSB_Dicken); }
+double Clamp_Beplankung_t_KertoS(double v) { return Clamp_Platte(v, timber::kKerto_S_Dicken); }
+double Clamp_Beplankung_t_KertoQ1(double v) { return Clamp_Platte(v, timber::kKerto_Q_Dicken[0]); }
+double Clamp_Beplankung_t_KertoQ2(double v) { return Clamp_Platte(v, timber::kKerto_Q_Dicken[1]); }
 
 std::string Holz_Beplankung_Dicke_Fehler(const Holz_Daten& r, int s) {
   if (s < 0 || s > 1 || r.Beplankung_Art[s] == kHolz_Ohne_Beplankung) return std::string();
   const int art = r.Beplankung_Art[s], guete = r.Beplankung_Guete[s];
-  double min = 0.0, max = 0.0;
-  if (!Get_Beplankung_Dickenbereich(art, guete, &min, &max)) return std::string();
+  timber::Platten_Dickenbereich b;
   const double t = r.Beplankung_t[s];
-  if (t >= min && t <= max) return std::string();
+  if (!timber::Get_Platten_Dickenbereich(art, guete, &b) || timber::In_Platten_Dickenbereich(b, t))
+    return std::string();
   const std::string feld = std::string(s == 0 ? "Beplankung hinten: " : "Beplankung vorne: ") +
                            kHolz_Bereiche.Beplankung_t.field + " = " + Range_Number_Text(t) + " mm";
   const std::string material = timber::Get_Material_Name(art, guete);
-  if (min == max)
-    return feld + " ist nicht die Plattendicke " + Range_Number_Text(min) + " mm von " + material;
-  return feld + " liegt außerhalb von " + Range_Number_Text(min) + " bis " + Range_Number_Text(max) +
-         " mm, dem Dickenbereich von " + material;
+  if (b.min == b.max)
+    return feld + " ist nicht die Plattendicke " + Range_Number_Text(b.min) + " mm von " + material;
+  return feld + " liegt außerhalb von " + (b.min_offen ? "über " : "") + Range_Number_Text(b.min) + " bis " +
+         Range_Number_Text(b.max) + " mm, dem Dickenbereich von " + material;
 }
+
+std::string Holz_Beplankung_Dicke_Regel_Fehler(const Holz_Daten& r, int s) {
+  std::string f = Holz_Beplankung_Dicke_Fehler(r, s);
+  if (f.empty()) f = Holz_VM_Laenge_Fehler(r, s);
+  return f;
+}
+
 double Clamp_Positiv(double v) { return v <= 0.0 ? 0.01 : v; }
 
 double (*Get_Holz_Dicken_Clamp(int beplankung_art, int guete))(double) {

@@ -14,6 +14,7 @@
 #include "model/holz_bereiche.h"
 #include "timber/holzwerkstoff_frei_bereiche.h"
 #include "timber/fasteners/vm_katalog.h"
+#include "walltypes/timber/holz_vm_dialog.h"
 #include "walltypes/timber/holztafel.h"
 
 namespace kuvo {
@@ -170,8 +171,15 @@ void Init_Holz_Defaults(Holz_Daten& rec) {
 
 int Get_Holz_Farbe(int k) { return k >= 0 && k < 6 ? g_farben[k] : 0; }
 
+int Get_Holz_Nutzungsklasse_Rippen(const Holz_Daten& r) {
+  const int nkl = r.Nutzungsklasse[r.Nutzungsklasse_Rippen_wie == 1 ? 1 : 0];
+  const bool lvl = r.Rippe_Art == timber::HMT_Steico_LVL || r.Rippe_Art == timber::HMT_Steico_GLVL;
+  return lvl && nkl == 3 ? 2 : nkl;
+}
+
 void Write_Holz_Daten(FILE* f, const Holz_Daten& r) {
-  Print_C(f, "    %d\n", kHolz_Version);
+  const bool mindestdicke = r.VM_Option7[0] != 0 || r.VM_Option7[1] != 0;
+  Print_C(f, "    %d\n", mindestdicke ? kHolz_Version_Mindestdicke : kHolz_Version);
   Print_C(f, "    %d %d %d %d %d %d %d %d %d\n", r.Vorne_wie_hinten, r.Hinten_wie_vorne,
                r.Plattenraender_schubsteif, r.Anzahl_Rippen, r.Reserve_Tafel, r.Rippe_Art,
                r.Gurt_Art, r.Rippe_Guete, r.Gurt_Guete);
@@ -220,6 +228,7 @@ void Write_Holz_Daten(FILE* f, const Holz_Daten& r) {
   Print_C(f, "     %d %d  96    %d\n", r.Rippen_gleich, r.Rippen_Knickwert,
                r.Standard_Rippenabstand);
   Print_C(f, "  %d  0 1 2 3 4 5 6 7 8 9 \n", r.Check_Anker.Nur_Randfeld);
+  if (mindestdicke) Print_C(f, "  %d %d\n", r.VM_Option7[0], r.VM_Option7[1]);
 }
 
 void Map_Holz_VM_Altcode(Holz_Daten& r, int s) {
@@ -242,6 +251,9 @@ void Map_Holz_VM_Altcode(Holz_Daten& r, int s) {
       r.VM_d[s] = 4.0;
       if (r.VM_Laengenwahl[s] >= 0 && r.VM_Laengenwahl[s] <= 2)
         r.VM_l[s] = 40.0 + 10.0 * r.VM_Laengenwahl[s];
+      // The effective length lies within the fixed length (the calculation
+      // limited it so before).
+      if (r.VM_Wert5[s] > r.VM_l[s]) r.VM_Wert5[s] = r.VM_l[s];
       break;
   }
 }
@@ -474,16 +486,54 @@ bool Read_Holz_Zeilen(Token_Reader& in, Holz_Daten& r) {
     in.I(r.Check_Anker.Nur_Randfeld, "Check_Anker.Nur_Randfeld");
     for (int k = 0; k < 10; ++k) in.Skip_I("Kennung");
   }
+  // The option is what the file says: off unless the record keeps it (the
+  // value in memory before reading must not survive into the calculation).
+  r.VM_Option7[0] = r.VM_Option7[1] = 0;
+  if (v > 301) {
+    in.I(r.VM_Option7[0], "VM_Option7", 0, 1);
+    in.I(r.VM_Option7[1], "VM_Option7", 0, 1);
+  }
   r.Hinten_wie_vorne = 0;
-  // The studs and chords have the service class of the side named by
-  // Nutzungsklasse_Rippen_wie (the stored value is not read).
-  const int seite = r.Nutzungsklasse_Rippen_wie == 1 ? 1 : 0;
-  r.Nutzungsklasse_Rippen = r.Nutzungsklasse[seite];
+  // The studs' service class is derived (the stored value is not read).
+  r.Nutzungsklasse_Rippen = Get_Holz_Nutzungsklasse_Rippen(r);
   r.Satztext.clear();
   return in.ok();
 }
 
 }  // namespace
+
+timber::VM_Abmessungen Get_Holz_VM_Abmessungen(const Holz_Daten& r, int s) {
+  const double t = s >= 0 && s <= 1 ? r.Beplankung_t[s] : 0.0;
+  return VM_Abmessungen_aus(r, s, t, kHolz_Bereiche.Beplankung_t.field);
+}
+
+namespace {
+
+std::string Seitenbefund(int s, const std::string& befund) {
+  if (befund.empty()) return befund;
+  return std::string(s == 0 ? "Verbindungsmittel hinten: " : "Verbindungsmittel vorne: ") + befund;
+}
+
+bool Beplankt(const Holz_Daten& r, int s) {
+  return s >= 0 && s <= 1 && r.Beplankung_Art[s] != kHolz_Ohne_Beplankung;
+}
+
+}  // namespace
+
+std::string Holz_VM_Abmessung_Fehler(const Holz_Daten& r, int s) {
+  if (!Beplankt(r, s)) return std::string();
+  return Seitenbefund(s, timber::VM_Abmessung_Fehler(Get_Holz_VM_Abmessungen(r, s)));
+}
+
+std::string Holz_VM_Laenge_Fehler(const Holz_Daten& r, int s) {
+  if (!Beplankt(r, s)) return std::string();
+  return Seitenbefund(s, timber::VM_Laenge_Fehler(Get_Holz_VM_Abmessungen(r, s)));
+}
+
+std::string Holz_Satz_Fehler(const Holz_Daten& rec) {
+  Holz_Daten kopie = rec;
+  return Holz_Bereiche_Pruefen_mit_Frei(kopie, rec);
+}
 
 std::string Holz_Bereiche_Pruefen_mit_Frei(Holz_Daten& r, const Holz_Daten& vorher) {
   std::string f = Holz_Bereiche_Pruefen(r, vorher, kHolz_Ohne_Beplankung);
@@ -523,6 +573,23 @@ std::string Holz_Bereiche_Pruefen_mit_Frei(Holz_Daten& r, const Holz_Daten& vorh
     const std::string g = Holz_Beplankung_Dicke_Fehler(r, s);
     if (g.empty()) continue;
     if (f.empty()) f = g;
+    r.Beplankung_t[s] = vorher.Beplankung_t[s];
+    r.VM_Arbeitsdaten.Beplankung_t[s] = vorher.VM_Arbeitsdaten.Beplankung_t[s];
+  }
+  // A fastener that cannot be (a shank thicker than its head, an effective
+  // length beyond the fastener, a fastener that ends in the sheathing):
+  // named, its dimensions and the sheathing's thickness not taken.
+  for (int s = 0; s < 2; ++s) {
+    const std::string g = Holz_VM_Abmessung_Fehler(r, s);
+    if (g.empty()) continue;
+    if (f.empty()) f = g;
+    r.VM_d[s] = vorher.VM_d[s];
+    r.VM_Wert4[s] = vorher.VM_Wert4[s];
+    r.VM_l[s] = vorher.VM_l[s];
+    r.VM_Wert5[s] = vorher.VM_Wert5[s];
+    // The catalogue choice was searched for the refused dimensions.
+    r.VM_Katalogsatz[s] = vorher.VM_Katalogsatz[s];
+    r.VM_Katalogwert[s] = vorher.VM_Katalogwert[s];
     r.Beplankung_t[s] = vorher.Beplankung_t[s];
     r.VM_Arbeitsdaten.Beplankung_t[s] = vorher.VM_Arbeitsdaten.Beplankung_t[s];
   }

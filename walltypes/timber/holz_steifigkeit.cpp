@@ -69,6 +69,7 @@ double Get_Holz_Wanddicke(const Holz_Daten* rec) {
 }
 
 void Sync_Holz_Daten(Holz_Daten& r) {
+  r.Nutzungsklasse_Rippen = Get_Holz_Nutzungsklasse_Rippen(r);
   g_tab_rippe = Get_Holz_Produkttabelle(r.Rippe_Art);
   g_tab_rippe_innen = Get_Holz_Produkttabelle(r.Rippe_innen_Art);
   if (r.Rippen_gleich != 0) {

@@ -67,8 +67,8 @@ double Dicke_Bauteil2(const Holz_Daten& rec, int art, int guete) {
 }
 
 // The connections of the current scope, by the bytes of their whole input:
-// the connection record (cleared before it is filled), the result record it
-// starts from, and the annex block. Equal bytes mean equal values, so a hit
+// the connection record (cleared before it is filled), the (empty) result
+// record it starts from, and the annex block. Equal bytes mean equal values, so a hit
 // is the result the computation would give; unequal padding only misses.
 using VM_Memo = Durchgang_Memo<std::pair<int, timber::VM_Ergebnis>>;
 

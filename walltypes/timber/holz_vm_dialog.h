@@ -10,6 +10,7 @@
 
 #include "model/holz_daten.h"
 #include "timber/fastener_dialog/vm_dialog.h"
+#include "timber/fasteners/vm_bereiche.h"
 
 namespace kuvo {
 
@@ -62,6 +63,23 @@ void VM_Block_aus_Satz(const Satz& v, timber::VM_Dialogdaten& b) {
 template <class Satz>
 void VM_Block_in_Satz(const timber::VM_Dialogdaten& b, Satz& v) {
   VM_Felder(v, b, [](auto& satz, const auto& block) { satz = block; });
+}
+
+// The dimensions of side s's fastener of a record with the wall records'
+// field names, and the member of thickness t (mm) it passes, named as its
+// page names it.
+template <class Satz>
+timber::VM_Abmessungen VM_Abmessungen_aus(const Satz& v, int s, double t, const char* t_name) {
+  timber::VM_Abmessungen a;
+  if (s < 0 || s > 1) return a;
+  a.typ = v.VM_Typ[s];
+  a.d = v.VM_d[s];
+  a.dk = v.VM_Wert4[s];
+  a.l = v.VM_l[s];
+  a.l_ef = v.VM_Wert5[s];
+  a.t = t;
+  a.t_name = t_name;
+  return a;
 }
 
 // The block of a timber frame wall: its fastener settings and the working

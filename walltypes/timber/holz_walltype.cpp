@@ -24,6 +24,11 @@ constexpr auto kSatz = &Objekt_Eigenschaften::Holz;
 // works on a copy, the element's record is only read.
 void Steifigkeit_Wand_Op(const Objekt& o, double L, double h, const Steifigkeit_Schalter& s,
                          Steifigkeit_Werte& out) {
+  // A record the reader would refuse (a value the pages let through by
+  // another way: a board changed under its thickness, a fastener that no
+  // longer reaches through the sheathing) is not calculated in the session
+  // either, as it is not after a fresh start on the saved file.
+  if (modul::Ohne_Steifigkeit_bei(Holz_Satz_Fehler(o.Eigenschaften.Holz), out)) return;
   Holz_Daten kopie = o.Eigenschaften.Holz;
   modul::Steifigkeit_aus(Get_Holz_Steifigkeit_Wand(kopie, L, h, s.Nachgiebigkeit_VM,
                                                    s.Schubbeanspruchung_Beplankung, s.Normalkraft_Randrippen,

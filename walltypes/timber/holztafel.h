@@ -13,6 +13,7 @@
 #include <string>
 
 #include "model/holz_daten.h"
+#include "timber/fasteners/vm_bereiche.h"
 #include "timber/fasteners/vm_katalog.h"
 #include "timber/fasteners/vm_verbindung.h"
 #include "timber/steico.h"
@@ -20,6 +21,10 @@
 namespace kuvo {
 
 constexpr int kHolz_Version = 301;
+// The version of a record whose fasteners keep "Mindestdicke t nach
+// Gleichung (8.18)" (VM_Option7) on a side: one line more at the end.
+// Records without it are written as version 301, as before.
+constexpr int kHolz_Version_Mindestdicke = 302;
 constexpr int kHolz_Ohne_Beplankung = 15;  // sheathing code: side not sheathed
 constexpr int kHolz_Freie_Beplankung = 14; // sheathing code: free material
 
@@ -40,11 +45,14 @@ extern timber::VM_Kataloge g_holz_vm_kataloge;
 // Loads the fastener catalogues into g_holz_vm_kataloge (each file once).
 void Load_Holz_Kataloge();
 
-// The 25 lines of record version 301.
+// The 25 lines of record version 301; with the minimum-thickness option of
+// a fastener set, version 302 and a 26th line with that option of both
+// sides.
 void Write_Holz_Daten(FILE* file, const Holz_Daten& rec);
 // Reads a record of any version from 96 on (older ones leave the record as
 // it was). Fields whose tokens are missing keep their values; the answer is
-// false when the record ended early.
+// false when the record ended early. A record before version 302 has the
+// minimum-thickness option off on both sides.
 bool Read_Holz_Daten(FILE* file, Holz_Daten& rec);
 // The record just read (and a free sheathing material) checked against the
 // tables: a value outside is not taken (the field, or the side's free
@@ -54,6 +62,23 @@ bool Read_Holz_Daten(FILE* file, Holz_Daten& rec);
 std::string Holz_Bereiche_Pruefen_mit_Frei(Holz_Daten& rec, const Holz_Daten& vorher);
 // Conversion of a fastener code of records before version 200.
 void Map_Holz_VM_Altcode(Holz_Daten& rec, int side);
+
+// The dimensions of side s's fastener and the sheathing it passes.
+timber::VM_Abmessungen Get_Holz_VM_Abmessungen(const Holz_Daten& rec, int side);
+// A sheathed side's fastener held to the ranges of its dimensions and the
+// rules between them and the sheathing (timber/fasteners/vm_bereiche.h),
+// the side named: "Verbindungsmittel hinten: Länge l = 12 mm muss größer
+// sein als die Beplankungsdicke t = 15 mm"; empty when it keeps them or the
+// side has no sheathing.
+std::string Holz_VM_Abmessung_Fehler(const Holz_Daten& rec, int side);
+// The same for the rule that the fastener reaches through the sheathing
+// alone (the rule of the sheathing's thickness field).
+std::string Holz_VM_Laenge_Fehler(const Holz_Daten& rec, int side);
+// What the reader would refuse in the record (Holz_Bereiche_Pruefen_mit_Frei
+// on a copy): the first finding, empty for a sound record. The stiffness
+// asks it, so that a record the pages brought into such a state is not
+// calculated in the session either.
+std::string Holz_Satz_Fehler(const Holz_Daten& rec);
 
 // The timber code of the calculation for the timber library: the EC5 block
 // of the active annex under the Eurocodes, none (DIN 1052) otherwise.
@@ -77,8 +102,16 @@ void Set_Holz_Freies_Material(Holz_Daten& rec, int side, const timber::Holzwerks
 // Wall thickness in m; 0 for a null record.
 double Get_Holz_Wanddicke(const Holz_Daten* rec);
 
+// The service class of the studs and chords: that of the side named by
+// Nutzungsklasse_Rippen_wie, class 3 lowered to 2 for Steico LVL and GLVL
+// outer studs. Derived alike by the reader, the pages and the calculation,
+// so that a session and a fresh start on its saved file compute with the
+// same class.
+int Get_Holz_Nutzungsklasse_Rippen(const Holz_Daten& rec);
+
 // Copies outer to inner studs and top to bottom chord where the record says
-// they are alike, and selects the Steico product tables of the studs.
+// they are alike, derives the studs' service class and selects the Steico
+// product tables of the studs.
 void Sync_Holz_Daten(Holz_Daten& rec);
 // Product table of the outer and of the inner studs chosen by the last
 // Sync_Holz_Daten (null: no product studs).
@@ -142,9 +175,11 @@ void Write_Holztafel_Foto(FILE* file, const Holz_Daten& rec, double x1, double y
 void Write_Holzstuetze_Foto(FILE* file, const Holz_Daten& rec, double x, double y, double H);
 
 // ---- property pages (holz_pages.cpp) ----
-// Input clamps of the page fields: joints 0..9, sheathing thickness of OSB
-// 6..25 mm, Kerto-S 21..75 mm, Kerto-Q grade 0 21..24 mm and grade 1
-// 27..69 mm; column sides: 0 or less becomes 0.01.
+// Input clamps of the page fields: joints 0..9, sheathing thickness into
+// the board's range (timber::Get_Platten_Dickenbereich): OSB up to 25 mm
+// (a thickness of 6 mm or less has no value above it to go to and stays, for
+// the reader and the calculation to name), Kerto-S 21..75 mm, Kerto-Q grade
+// 0 21..24 mm and grade 1 27..69 mm; column sides: 0 or less becomes 0.01.
 double Clamp_Stoesse(double v);
 double Clamp_Beplankung_t_OSB(double v);
 double Clamp_Beplankung_t_KertoS(double v);
@@ -154,16 +189,15 @@ double Clamp_Positiv(double v);
 // The thickness clamp of a sheathing material and grade; null where the
 // thickness is free.
 double (*Get_Holz_Dicken_Clamp(int beplankung_art, int guete))(double);
-// The thickness range (mm) of a sheathing material and grade as the page
-// holds it: the ranges of the clamps above, for Fermacell the board of its
-// grade (min = max). False for a material whose thickness only the field's
-// own range bounds (among them a free material).
-bool Get_Beplankung_Dickenbereich(int beplankung_art, int guete, double* min, double* max);
-// A sheathed side s whose thickness lies outside its material's range, as
-// the reader reports it ("Beplankung hinten: Beplankungsdicke t = 30 mm
-// liegt außerhalb von 6 bis 25 mm, dem Dickenbereich von OSB 3"); empty
-// when it lies within or the side has no such range.
+// A sheathed side s whose thickness lies outside its material's range (the
+// boards' one table, timber::Get_Platten_Dickenbereich), as the reader
+// reports it ("Beplankung hinten: Beplankungsdicke t = 30 mm liegt
+// außerhalb von über 6 bis 25 mm, dem Dickenbereich von OSB 3"); empty when
+// it lies within or the side has no such range (a free material).
 std::string Holz_Beplankung_Dicke_Fehler(const Holz_Daten& rec, int side);
+// The rule of the page's thickness field: the range of the board, then the
+// side's fastener reaching through the sheathing (Holz_VM_Laenge_Fehler).
+std::string Holz_Beplankung_Dicke_Regel_Fehler(const Holz_Daten& rec, int side);
 // EA of a column (kN) as its material page shows it: a round column with
 // π/4 · d².
 double Get_Holzstuetze_EA(const Holz_Daten& rec);

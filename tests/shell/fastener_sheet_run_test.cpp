@@ -1,0 +1,206 @@
+// The fastener sheet of the timber frame wall 15 of the example (OSB 15 mm
+// on both sides, the front "wie hinten", nails 2.8 × 65 from the
+// catalogue), driven headless the way a user does it, and the project file
+// the session saves started anew.
+//
+// Screen points (1280 × 1024): wall 15 double click (470, 801), page
+// "Nachweis" (828, 266), the back's button "Verbindungsmittel" (415, 480);
+// on the sheet the kinds at x 271: "Nagel" 284, "Klammer" 302,
+// "Holzschraube" 320, "SPAX Senkkopf Teilgewinde" 340, "ASSY-plus VG
+// Zylinderkopf" 394, "Sondernagel" 432; "freie Parameter" (519, 455) and,
+// with it, the nail's fields d (550, 480), l (550, 500), dk (672, 480);
+// OK "click 8"; "bestätigen" (994, 248).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "shell/kuvo_run_fixture.h"
+#include "tests/page_input_fixture.h"
+
+namespace {
+
+using kuvo_test::Click_At;
+using kuvo_test::Page_Run;
+using kuvo_test::Read_Bytes;
+using kuvo_test::Type_Into;
+using kuvo_test::Write_Bytes;
+
+const std::string kBlatt = "tab 2\ndblclick 470 801\n" + Click_At(828, 266) + Click_At(415, 480);
+const std::string kOK_bestaetigen = "click 8\n" + Click_At(994, 248);
+const std::string kEnde = "tab 5\nclick \"Ende\"\n";
+
+// The row of wall 15 in the table of the chapter "Rechnerische
+// Steifigkeiten" of a document ("   15         4735.69     386522.40 ...":
+// C, E·A, E·I, weight); empty without a document or without the row.
+std::string Wand15_Steifigkeit(const std::string& dokument) {
+  const std::size_t kapitel = dokument.find("Rechnerische Steifigkeiten");
+  if (kapitel == std::string::npos) return std::string();
+  const std::size_t ende = dokument.find("#END_OF_TEXT", dokument.find("#SHOWTABLE", kapitel));
+  std::size_t zeile = dokument.find('\n', kapitel);
+  while (zeile != std::string::npos && zeile < ende) {
+    const std::size_t naechste = dokument.find('\n', zeile + 1);
+    const std::string text = dokument.substr(zeile + 1, naechste - zeile - 1);
+    const std::size_t wort = text.find_first_not_of(' ');
+    if (wort != std::string::npos && text.compare(wort, 3, "15 ") == 0) return text;
+    zeile = naechste;
+  }
+  return std::string();
+}
+
+using Fastener_Kind_Run = kuvo_test::Kuvo_Run_Test;
+
+// Each kind chosen on the sheet, OK, "bestätigen", "Ende"; then a new start
+// on the saved file and "Ende". The second start reads the file whole, and
+// both runs print the same stiffness of wall 15, or both stop because it
+// cannot be determined. The staple took the nail's l_ef = 65 beside its own
+// l = 45 and no wire strength (f_u,k = 0: the connection is refused), and
+// the session went on with the nail's connection results of the earlier
+// calculation (C = 3303.65) where the new start stopped; the ASSY screw is
+// refused on 15 mm OSB (it needs 24 mm), and the session calculated with
+// the nail's results as well.
+TEST_F(Fastener_Kind_Run, TheSessionCalculatesWhatItsSavedFileHolds) {
+  struct Fall {
+    const char* art;
+    int y;
+    bool berechnet;  // the stiffness of wall 15 is determined
+  };
+  const Fall faelle[] = {
+      {"Klammer", 302, true},
+      {"Holzschraube", 320, true},
+      {"SPAX Senkkopf Teilgewinde", 340, true},
+      {"ASSY-plus VG Zylinderkopf", 394, false},
+      {"Sondernagel", 432, true},
+  };
+  const std::string nicht_ermittelbar = "Wandscheibe 15: Steifigkeitskennwerte nicht ermittelbar";
+  for (const Fall& f : faelle) {
+    Write_Bytes(Work("HAUS1.INP"), example_);
+    std::filesystem::remove(Work("HAUS1_DOC.QDL"));
+    ASSERT_EQ(Run(kBlatt + Click_At(271, f.y) + kOK_bestaetigen + kEnde), 0) << f.art;
+    const std::string sitzung = Read_Bytes(Work("HAUS1_DOC.QDL"));
+    const bool sitzung_gestoppt = Shown(nicht_ermittelbar);
+    const std::string gespeichert = Read_Bytes(Work("HAUS1.INP"));
+    EXPECT_NE(gespeichert, example_) << f.art << ": the kind was not stored";
+
+    std::filesystem::remove(Work("HAUS1_DOC.QDL"));
+    ASSERT_EQ(Run(kEnde), 0) << f.art;
+    const std::string neu = Read_Bytes(Work("HAUS1_DOC.QDL"));
+    EXPECT_FALSE(Shown("konnte nicht vollständig gelesen werden")) << f.art << "\n" << transcript_;
+    EXPECT_EQ(Shown(nicht_ermittelbar), sitzung_gestoppt) << f.art << "\n" << transcript_;
+    EXPECT_EQ(Wand15_Steifigkeit(sitzung), Wand15_Steifigkeit(neu)) << f.art;
+    // The example's nails: C = 4735.69 kN/m; another kind gives another.
+    if (f.berechnet) {
+      EXPECT_EQ(Wand15_Steifigkeit(neu).find(" 4735.69 "), std::string::npos) << f.art;
+    }
+    EXPECT_EQ(!Wand15_Steifigkeit(neu).empty(), f.berechnet) << f.art << "\n" << transcript_;
+    EXPECT_TRUE(Read_Bytes(Work("HAUS1.INP")) == gespeichert) << f.art << ": saved again otherwise";
+  }
+}
+
+class Fastener_Dimensions_Pages : public kuvo_test::Page_Input_Test {};
+
+// Dimensions typed with "freie Parameter" on (the nail 2.8 × 65, head 5.6
+// from the catalogue, through OSB 15 mm): a value outside its range or
+// against the rules between the dimensions and the sheathing is refused
+// with a message naming the field(s), the value before stays; the saved
+// file reads back identically. Before, d = 6 beside d_k = 5.6 was taken (C
+// of wall 15 4735.69 → 5903.94), l = 12 through 15 mm gave every capacity
+// 0, and l = -1 was taken and refused by the reader at the next start.
+TEST_F(Fastener_Dimensions_Pages, ImpossibleDimensionsAreRefusedOnTheSheet) {
+  const std::string frei = kBlatt + Click_At(519, 455);
+  struct Fall {
+    std::string events;
+    const char* says;  // empty: taken
+  };
+  const Fall faelle[] = {
+      {frei + Type_Into(550, 480, "6") + kOK_bestaetigen,
+       "Durchmesser d = 6 mm muss kleiner sein als der Kopfdurchmesser dk = 5.6 mm; der bisherige Wert bleibt."},
+      {frei + Type_Into(672, 480, "2") + kOK_bestaetigen,
+       "Durchmesser d = 2.8 mm muss kleiner sein als der Kopfdurchmesser dk = 2 mm; der bisherige Wert bleibt."},
+      {frei + Type_Into(672, 480, "-1") + kOK_bestaetigen,
+       "Kopfdurchmesser dk: -1 liegt außerhalb von 0 bis 100 mm; der bisherige Wert bleibt."},
+      {frei + Type_Into(550, 500, "12") + kOK_bestaetigen,
+       "Länge l = 12 mm muss größer sein als die Beplankungsdicke t = 15 mm; der bisherige Wert bleibt."},
+      {frei + Type_Into(550, 500, "-1") + kOK_bestaetigen,
+       "Länge l: -1 liegt außerhalb von über 0 bis 1000 mm; der bisherige Wert bleibt."},
+      // A nail without rope effect has l_ef = l: a shorter length is taken
+      // with it.
+      {frei + Type_Into(550, 500, "50") + kOK_bestaetigen, ""},
+  };
+  for (const Fall& f : faelle) Expect_Refused_Or_Taken(f.events, f.says, true);
+}
+
+// Impossible dimensions in the project file (wall 15, side 0, free
+// dimensions on): named by the reader, the record not calculated; before,
+// they were read, printed and saved without a word.
+TEST_F(Fastener_Dimensions_Pages, ImpossibleDimensionsOfTheFileAreNamed) {
+  const std::string beispiel =
+      kuvo_test::Page_Read(std::string(KUVO_SOURCE_DIR) + "/examples/haus1/HAUS1.INP");
+  const std::string seite0 = "    15.00 100.00 2.80 7.00 65.00 65.00 0.00 0.00\n    0 0 0 0 4\n";
+  const std::string frei_aus = "0 0 0 0 0 0\n96 0 0 0 0 0\n";
+  const std::string frei_an = "0 0 1 0 0 0\n96 0 0 0 0 0\n";
+  struct Fall {
+    const char* zeile;  // line 5 of side 0: t, a_v, d, d_k, l, l_ef, joints
+    const char* says;
+  };
+  const Fall faelle[] = {
+      {"    15.00 100.00 2.80 -1.00 65.00 65.00 0.00 0.00\n",
+       "Holzdaten der Wand 15: Verbindungsmittel hinten: Kopfdurchmesser dk = -1 mm liegt außerhalb von 0 bis "
+       "100 mm"},
+      {"    15.00 100.00 2.80 2.00 65.00 65.00 0.00 0.00\n",
+       "Holzdaten der Wand 15: Verbindungsmittel hinten: Durchmesser d = 2.8 mm muss kleiner sein als der "
+       "Kopfdurchmesser dk = 2 mm"},
+      {"    15.00 100.00 6.00 5.60 65.00 65.00 0.00 0.00\n",
+       "Holzdaten der Wand 15: Verbindungsmittel hinten: Durchmesser d = 6 mm muss kleiner sein als der "
+       "Kopfdurchmesser dk = 5.6 mm"},
+      {"    15.00 100.00 2.80 7.00 10.00 10.00 0.00 0.00\n",
+       "Holzdaten der Wand 15: Verbindungsmittel hinten: Länge l = 10 mm muss größer sein als die "
+       "Beplankungsdicke t = 15 mm"},
+      {"    15.00 100.00 2.80 7.00 50.00 65.00 0.00 0.00\n",
+       "Holzdaten der Wand 15: Verbindungsmittel hinten: wirksame Länge lef = 65 mm darf nicht größer sein als "
+       "die Länge l = 50 mm"},
+  };
+  for (const Fall& f : faelle) {
+    std::string projekt = beispiel;
+    const std::size_t wand = projekt.find("\n15 1 0 0\n");
+    ASSERT_NE(wand, std::string::npos);
+    const std::size_t zeile = projekt.find(seite0, wand);
+    const std::size_t optionen = projekt.find(frei_aus, wand);
+    ASSERT_NE(zeile, std::string::npos);
+    ASSERT_NE(optionen, std::string::npos);
+    projekt.replace(optionen, frei_aus.size(), frei_an);
+    projekt.replace(zeile, seite0.find('\n') + 1, f.zeile);
+    const Page_Run run = Run_Example("tab 5\nclick \"Ende\"\nanswer yes\n", projekt);
+    EXPECT_NE(run.transcript.find("konnte nicht vollständig gelesen werden"), std::string::npos) << f.says;
+    EXPECT_NE(run.transcript.find(f.says), std::string::npos) << f.says << "\n" << run.transcript;
+    EXPECT_NE(run.transcript.find("Wandscheibe 15: Steifigkeitskennwerte nicht ermittelbar (Materialdaten "
+                                  "fehlerhaft: Verbindungsmittel hinten: "),
+              std::string::npos)
+        << f.says << "\n" << run.transcript;
+    EXPECT_TRUE(kuvo_test::Page_Read(run.root + "/work/HAUS1.INP.bak") == projekt) << f.says;
+  }
+}
+
+// OSB of 6.00 mm (the page took 6 to 25 mm, the strength classes begin
+// above 6 mm: f_v0d = f_v90d = 0): the page refuses it, the reader names it;
+// 6.5 mm is taken.
+TEST_F(Fastener_Dimensions_Pages, OsbOfSixMillimetresIsNoBoard) {
+  const std::string blatt = "tab 2\ndblclick 470 801\n";
+  const std::string zu = Click_At(994, 248);
+  Expect_Refused_Or_Taken(blatt + Type_Into(612, 595, "6") + zu,
+                          "Beplankung hinten: Beplankungsdicke t = 6 mm liegt außerhalb von über 6 bis 25 mm, dem "
+                          "Dickenbereich von OSB 3; der bisherige Wert bleibt.");
+  Expect_Refused_Or_Taken(blatt + Type_Into(612, 595, "6.5") + zu, "", true);
+
+  std::string projekt = kuvo_test::Page_Read(std::string(KUVO_SOURCE_DIR) + "/examples/haus1/HAUS1.INP");
+  const std::string alt = "    15.00 100.00 2.80 7.00 65.00 65.00 0.00 0.00\n";
+  const std::size_t zeile = projekt.find(alt, projekt.find("\n15 1 0 0\n"));
+  ASSERT_NE(zeile, std::string::npos);
+  projekt.replace(zeile, alt.size(), "    6.00 100.00 2.80 7.00 65.00 65.00 0.00 0.00\n");
+  const Page_Run run = Run_Example("tab 5\nclick \"Ende\"\nanswer yes\n", projekt);
+  EXPECT_NE(run.transcript.find("Holzdaten der Wand 15: Beplankung hinten: Beplankungsdicke t = 6 mm liegt "
+                                "außerhalb von über 6 bis 25 mm, dem Dickenbereich von OSB 3"),
+            std::string::npos)
+      << run.transcript;
+}
+
+}  // namespace
