@@ -645,7 +645,7 @@ TEST(Holztafel, NoSheathedSideHasNoStiffnessAndNoInfiniteValues) {
 }
 
 TEST(Holztafel, StiffnessNotDeterminable) {
-  const Given_Connections given;
+  const Gegebene_Verbindungen gegeben;
   // No length, no spacing, an unknown stud material, a switched-on slip part
   // without slip moduli: all values 0.
   Holz_Daten a = Stiffness_Wall();
