@@ -9,6 +9,7 @@
 #include "bench/storey_fixture.h"
 #include "common/eingabestand.h"
 #include "distribution/calc.h"
+#include "distribution/ergebnisstand.h"
 #include "model/objekt.h"
 
 namespace {

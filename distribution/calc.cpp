@@ -1,5 +1,6 @@
 // Calculation driver and the explanation of the calculation error code.
 #include "distribution/calc.h"
+#include "distribution/calc_module.h"
 
 #include <string>
 #include <utility>

@@ -117,44 +117,7 @@ Calc_Error_Text Get_Calc_Error_Text(int code);
 // Test support: the calculation state back to its start-up value.
 void Reset_Calc_Error();
 
-// ---------------------------------------------------------------------------
-// Whether the results are current. Each pass of the program notes what it
-// was computed from: the change counter of the inputs (common/eingabestand.h)
-// and a fingerprint of every input as it then stood (the project as a save
-// writes it, the annex record in force, the host application, what the
-// modules keep outside the project file). The results are current while
-// both stand. The tab switch, printing, "Ende", the exchange functions and
-// the update of the automatic loads ask here and calculate only when they
-// are not.
+// Whether the results are current: distribution/ergebnisstand.h.
 
-// The fingerprint of the inputs as they now stand.
-uint64_t Eingaben_Fingerabdruck();
-// True when the program's record holds the results of the inputs as they
-// now stand (false before the first pass).
-bool Ergebnisse_aktuell();
-// The program's results no longer stand for its inputs (another record was
-// calculated, the calculation state was reset).
-void Ergebnisse_veraltet();
-
-// What a call that finds the results current does with the messages the
-// calculation showed: show them again (where a calculation always ran, the
-// user sees them each time), or not (where none ran).
-enum class Meldungen_der_Rechnung { wiederholen, nicht_wiederholen };
-// The program's pass when the results are not current; otherwise nothing is
-// computed.
-void Rechne_wenn_noetig(Meldungen_der_Rechnung meldungen);
-// Passes of the program made since the start (tests, benchmarks).
-uint64_t Anzahl_Rechnungen();
-
-// Test support: when the results are current, a new process started on the
-// project as saved at this moment (in a folder of its own, with the
-// component's side files) must give the same values: the code, every
-// element's values and result state, the document (dates and times masked)
-// and the project as it then saves it. Answers empty when they agree or the
-// results are not current, else the first difference and where it lies.
-std::string Vergleiche_mit_neuem_Prozess();
-// The new process's side of that comparison: calculates the project it read
-// and writes its values to `path` (KUVO_NEUER_PROZESS at start-up).
-bool Schreibe_Ergebnis_Abzug(const std::string& path);
 
 }  // namespace kuvo

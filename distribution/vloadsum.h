@@ -18,7 +18,4 @@ void Print_Total_VLoads_Table(FILE* doc);
 void Draw_Total_VLoads_Panel();
 void Draw_Total_VLoads_Panel(int area);
 
-// Registers the calculation's chapters and answers with the document frame.
-void Register_Calculation_Module();
-
 }  // namespace kuvo

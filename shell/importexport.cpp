@@ -7,6 +7,7 @@
 #include "host/velkwin.h"
 #include "shell/mainsheet.h"
 #include "distribution/calc.h"
+#include "distribution/ergebnisstand.h"
 #include "distribution/pages.h"
 #include "distribution/splitopts.h"
 #include "distribution/tab3.h"

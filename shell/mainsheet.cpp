@@ -12,6 +12,7 @@
 #include "shell/importexport.h"
 #include "shell/modeltab.h"
 #include "distribution/calc.h"
+#include "distribution/ergebnisstand.h"
 #include "distribution/pages.h"
 #include "distribution/splitopts.h"
 #include "distribution/tab3.h"

@@ -11,6 +11,7 @@
 #include "model/history.h"
 #include "shell/mainsheet.h"
 #include "distribution/calc.h"
+#include "distribution/ergebnisstand.h"
 #include "distribution/calc.h"
 #include "distribution/pages.h"
 #include "distribution/splitopts.h"

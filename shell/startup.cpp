@@ -30,6 +30,8 @@
 #include "shell/importexport.h"
 #include "shell/mainsheet.h"
 #include "distribution/calc.h"
+#include "distribution/calc_module.h"
+#include "distribution/ergebnisstand.h"
 #include "distribution/pages.h"
 #include "distribution/splitopts.h"
 #include "distribution/tab3.h"

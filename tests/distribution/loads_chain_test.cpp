@@ -2,6 +2,7 @@
 // shares of the splitting against the resultants of the load cases, and the
 // automatic vertical loads of a slab scheme through the rigid slab.
 #include <fstream>
+#include "distribution/calc_module.h"
 #include <iterator>
 
 #include "distribution/splitting.h"

@@ -19,6 +19,7 @@
 #include "codes/appdef.h"
 #include "codes/nad.h"
 #include "distribution/calc.h"
+#include "distribution/ergebnisstand.h"
 #include "distribution/chapter_otherloads.h"
 #include "distribution/chapter_results.h"
 #include "distribution/extremes.h"

@@ -15,6 +15,7 @@
 #include "host/velkwin.h"
 #include "model/model_fixture.h"
 #include "distribution/calc.h"
+#include "distribution/ergebnisstand.h"
 #include "shell/modules.h"
 #include "shell/options.h"
 #include "document/printprops.h"
