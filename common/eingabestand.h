@@ -3,7 +3,7 @@
 // freed, a project read or restored by undo, the annex loaded, a data file
 // read anew, special sections replaced) moves it on. The calculation notes
 // the count it was made from; results are current only while the count
-// stands (distribution/calc.h, Ergebnisse_aktuell).
+// stands (distribution/ergebnisstand.h, Ergebnisse_aktuell).
 #pragma once
 
 #include <cstdint>
