@@ -97,7 +97,9 @@ TEST_F(UserdefTest, WallCheckRaisesUtilisationsPerSide) {
   EXPECT_EQ(Get_Frei_Wand_MaxAusnutzung(nullptr), 1000.0);
 }
 
-TEST_F(UserdefTest, UncheckedWallKeepsZeroUtilisations) {
+// A check switched off proves nothing: the element keeps no utilisation and
+// is named as not proved (it once showed 0 %, which reads as proved).
+TEST_F(UserdefTest, UncheckedWallKeepsZeroUtilisationsAndIsNotProved) {
   Frei_Daten r;
   r.Nachweis = 0;
   Frei_Wand_Result res;
@@ -105,6 +107,14 @@ TEST_F(UserdefTest, UncheckedWallKeepsZeroUtilisations) {
   Check_Frei_Wand(&r, 5.0, 2.75, 0, 300.0, 300.0, 300.0, &res);
   EXPECT_EQ(res.u_max, 0.0);
   EXPECT_EQ(res.u_H_max, 0.0);
+  EXPECT_EQ(res.Zustand, kFrei_Nicht_nachgewiesen);
+  EXPECT_EQ(res.Grund, "Nachweis ausgeschaltet");
+  EXPECT_EQ(Get_Frei_Wand_MaxAusnutzung(&res), -1.0);
+  Frei_Stuetze_Result stuetze;
+  Check_Frei_Stuetze(&r, 2.75, -1, 0, &stuetze);
+  Check_Frei_Stuetze(&r, 2.75, 0, 300.0, &stuetze);
+  EXPECT_EQ(stuetze.Zustand, kFrei_Nicht_nachgewiesen);
+  EXPECT_EQ(Get_Frei_Stuetze_MaxAusnutzung(&stuetze), -1.0);
   Check_Frei_Wand(nullptr, 5.0, 2.75, 0, 1, 1, 1, &res);  // tolerated
   Check_Frei_Wand(&r, 5.0, 2.75, 0, 1, 1, 1, nullptr);
 }

@@ -75,7 +75,13 @@ void Check_Frei_Wand(const Frei_Daten* rec, double, double, int index, double qa
     res->Grund.clear();
     return;
   }
-  if (rec->Nachweis == 0) return;
+  // A check switched off proves nothing: the element is named as not
+  // proved, never shown with a utilisation of 0.
+  if (rec->Nachweis == 0) {
+    res->Grund = "Nachweis ausgeschaltet";
+    res->Zustand = kFrei_Nicht_nachgewiesen;
+    return;
+  }
   Raise_Utilisation(H, {"H_max,d", rec->H_max_d, "H_min,d", rec->H_min_d}, res->u_H_max, res->u_H_min, res->u_max,
                     res->Grund);
   Raise_Utilisation(qa, {"qa_max,d", rec->qa_max_d, "qa_min,d", rec->qa_min_d}, res->u_qa_max, res->u_qa_min,
@@ -94,7 +100,11 @@ void Check_Frei_Stuetze(const Frei_Daten* rec, double, int index, double V,
     res->Grund.clear();
     return;
   }
-  if (rec->Nachweis == 0) return;
+  if (rec->Nachweis == 0) {
+    res->Grund = "Nachweis ausgeschaltet";
+    res->Zustand = kFrei_Nicht_nachgewiesen;
+    return;
+  }
   Raise_Utilisation(V, {"V_max,d", rec->V_max_d, "V_min,d", rec->V_min_d}, res->u_V_max, res->u_V_min, res->u_max,
                     res->Grund);
   if (!res->Grund.empty()) res->Zustand = kFrei_Nicht_nachgewiesen;
