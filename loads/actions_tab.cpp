@@ -56,7 +56,7 @@ struct Structure_Fill {
   int act_new_case = 0, act_delete = 0;
   int act_e_down = 0, act_e_up = 0, act_lf_down = 0, act_lf_up = 0;
   int act_q = 0, act_kled = 0;
-  int inactive = 0;  // the superposition of the imperfections is shown only
+  int inactive = 0;  // never set: the imperfections' superposition is shown, not edited
 };
 
 // One fill of the load-case page: the pictures of the tree and the activity

@@ -162,42 +162,40 @@ std::string Lastschemata_Randpaar_Fehler(double Lx, double Ly) {
   return std::string();
 }
 
+namespace {
+
+// The values a scheme and the working copies share, copied either way.
+template <class Von, class Nach>
+void Copy_Scheme_Values(const Von& von, Nach& nach) {
+  nach.Anzahl_Fehlflaechen = von.Anzahl_Fehlflaechen;
+  nach.Direkt = von.Direkt;
+  nach.Direktwerte = von.Direktwerte;
+  nach.Rand_links = von.Rand_links;
+  nach.Rand_oben = von.Rand_oben;
+  nach.Rand_rechts = von.Rand_rechts;
+  nach.Rand_unten = von.Rand_unten;
+  nach.A = von.A;
+  nach.xs = von.xs;
+  nach.ys = von.ys;
+  nach.Erste_Fehlflaeche = von.Erste_Fehlflaeche;
+  nach.Letzte_Fehlflaeche = von.Letzte_Fehlflaeche;
+  nach.Aktuelle_Fehlflaeche = von.Aktuelle_Fehlflaeche;
+}
+
+}  // namespace
+
 void Store_Lastschema_Working() {
   Lastschema* s = Get_Lastschema(g_ls.liste.Geladen);
   if (s == nullptr) return;
-  s->Anzahl_Fehlflaechen = g_ls.arbeit.Anzahl_Fehlflaechen;
+  Copy_Scheme_Values(g_ls.arbeit, *s);
   s->Anzahl_Direkt = g_ls.arbeit.Direktwerte ? Get_Objekt_Count() : 0;
-  s->Direkt = g_ls.arbeit.Direkt;
-  s->Direktwerte = g_ls.arbeit.Direktwerte;
-  s->Rand_links = g_ls.arbeit.Rand_links;
-  s->Rand_oben = g_ls.arbeit.Rand_oben;
-  s->Rand_rechts = g_ls.arbeit.Rand_rechts;
-  s->Rand_unten = g_ls.arbeit.Rand_unten;
-  s->A = g_ls.arbeit.A;
-  s->xs = g_ls.arbeit.xs;
-  s->ys = g_ls.arbeit.ys;
-  s->Erste_Fehlflaeche = g_ls.arbeit.Erste_Fehlflaeche;
-  s->Letzte_Fehlflaeche = g_ls.arbeit.Letzte_Fehlflaeche;
-  s->Aktuelle_Fehlflaeche = g_ls.arbeit.Aktuelle_Fehlflaeche;
 }
 
 void Load_Lastschema_Working() {
   Lastschema* s = Get_Lastschema(g_ls.liste.Ausgewaehlt);
   if (s == nullptr) return;
   g_ls.liste.Aktuell = s;
-  g_ls.arbeit.Anzahl_Fehlflaechen = s->Anzahl_Fehlflaechen;
-  g_ls.arbeit.Direkt = s->Direkt;
-  g_ls.arbeit.Direktwerte = s->Direktwerte;
-  g_ls.arbeit.Rand_links = s->Rand_links;
-  g_ls.arbeit.Rand_oben = s->Rand_oben;
-  g_ls.arbeit.Rand_rechts = s->Rand_rechts;
-  g_ls.arbeit.Rand_unten = s->Rand_unten;
-  g_ls.arbeit.A = s->A;
-  g_ls.arbeit.xs = s->xs;
-  g_ls.arbeit.ys = s->ys;
-  g_ls.arbeit.Erste_Fehlflaeche = s->Erste_Fehlflaeche;
-  g_ls.arbeit.Letzte_Fehlflaeche = s->Letzte_Fehlflaeche;
-  g_ls.arbeit.Aktuelle_Fehlflaeche = s->Aktuelle_Fehlflaeche;
+  Copy_Scheme_Values(*s, g_ls.arbeit);
 }
 
 int Sync_Current_Lastschema() {
