@@ -15,9 +15,16 @@ namespace kuvo {
 
 namespace {
 
-Loadstructure g_struct;
-void (*g_extremes_release)(Einwirkung*) = nullptr;
-Choice_List g_choice_list;
+// The load structure of the project (process state like the model it
+// belongs to), the release of an action's extremes (handed over at
+// start-up) and the list of actions handed out last to the pickers.
+struct Actions_State {
+  Loadstructure structure;
+  void (*extremes_release)(Einwirkung*) = nullptr;
+  Choice_List choice_list;
+};
+
+Actions_State g_act;
 
 std::string Format_Display(int number, const std::string& name) {
   char buf[160];
@@ -26,7 +33,7 @@ std::string Format_Display(int number, const std::string& name) {
 }
 
 void Release_Einwirkung_Record(Einwirkung* e) {
-  if (e->extremes != nullptr && g_extremes_release != nullptr) g_extremes_release(e);
+  if (e->extremes != nullptr && g_act.extremes_release != nullptr) g_act.extremes_release(e);
   delete e;
 }
 
@@ -48,14 +55,14 @@ bool Make_Zero_Wandlasten(std::vector<Lastfall_Wandlast>& out) {
 
 }  // namespace
 
-Loadstructure& Get_Loadstructure() { return g_struct; }
+Loadstructure& Get_Loadstructure() { return g_act.structure; }
 
 void Reset_Loadstructure() {
-  while (g_struct.head != nullptr) Delete_Einwirkung(g_struct.head);
-  g_struct = Loadstructure{};
+  while (g_act.structure.head != nullptr) Delete_Einwirkung(g_act.structure.head);
+  g_act.structure = Loadstructure{};
 }
 
-void Set_Einwirkung_Extremes_Release(void (*release)(Einwirkung*)) { g_extremes_release = release; }
+void Set_Einwirkung_Extremes_Release(void (*release)(Einwirkung*)) { g_act.extremes_release = release; }
 
 const Choice_List& Einwirkung_Typ_Liste() {
   static const Choice_List list{
@@ -132,14 +139,14 @@ void Set_Lastfall_Name(Lastfall* l, const std::string& name) {
 
 int Get_Max_Einwirkung_Number() {
   int m = 0;
-  for (Einwirkung* e = g_struct.head; e != nullptr; e = e->next)
+  for (Einwirkung* e = g_act.structure.head; e != nullptr; e = e->next)
     if (e->number > m) m = e->number;
   return m;
 }
 
 int Get_Max_Lastfall_Number() {
   int m = 0;
-  for (Einwirkung* e = g_struct.head; e != nullptr; e = e->next)
+  for (Einwirkung* e = g_act.structure.head; e != nullptr; e = e->next)
     for (Lastfall* l = e->first_lastfall; l != nullptr; l = l->next)
       if (l->number > m) m = l->number;
   return m;
@@ -147,7 +154,7 @@ int Get_Max_Lastfall_Number() {
 
 int Get_Einwirkung_Index(const Einwirkung* einwirkung) {
   int i = 0;
-  for (Einwirkung* e = g_struct.head; e != nullptr; e = e->next, ++i)
+  for (Einwirkung* e = g_act.structure.head; e != nullptr; e = e->next, ++i)
     if (e == einwirkung) return i;
   return -1;
 }
@@ -162,15 +169,15 @@ Einwirkung* New_Einwirkung() {
     delete e;
     return nullptr;
   }
-  g_struct.einwirkung_count++;
-  e->prev = g_struct.tail;
-  if (g_struct.tail != nullptr)
-    g_struct.tail->next = e;
+  g_act.structure.einwirkung_count++;
+  e->prev = g_act.structure.tail;
+  if (g_act.structure.tail != nullptr)
+    g_act.structure.tail->next = e;
   else
-    g_struct.head = e;
-  g_struct.tail = e;
+    g_act.structure.head = e;
+  g_act.structure.tail = e;
 
-  const bool only = (g_struct.head == e);
+  const bool only = (g_act.structure.head == e);
   e->number = number;
   e->expanded = 1;
   e->type = only ? EWT_STAENDIG : EWT_VERAENDERLICH;
@@ -192,15 +199,15 @@ Einwirkung* Delete_Einwirkung(Einwirkung* e) {
   if (e->prev != nullptr)
     e->prev->next = e->next;
   else
-    g_struct.head = e->next;
+    g_act.structure.head = e->next;
   if (e->next != nullptr)
     e->next->prev = e->prev;
   else
-    g_struct.tail = e->prev;
-  if (g_struct.earthquake_action == e) g_struct.earthquake_action = nullptr;
-  if (g_struct.imperfection_action == e) g_struct.imperfection_action = nullptr;
+    g_act.structure.tail = e->prev;
+  if (g_act.structure.earthquake_action == e) g_act.structure.earthquake_action = nullptr;
+  if (g_act.structure.imperfection_action == e) g_act.structure.imperfection_action = nullptr;
   Release_Einwirkung_Record(e);
-  g_struct.einwirkung_count--;
+  g_act.structure.einwirkung_count--;
   return answer;
 }
 
@@ -215,7 +222,7 @@ Lastfall* New_Lastfall(int kind, Einwirkung* e) {
     delete l;
     return nullptr;
   }
-  g_struct.lastfall_count++;
+  g_act.structure.lastfall_count++;
   l->prev = e->last_lastfall;
   if (e->last_lastfall != nullptr)
     e->last_lastfall->next = l;
@@ -248,7 +255,7 @@ Lastfall* Delete_Lastfall(Lastfall* l) {
   else if (e != nullptr)
     e->last_lastfall = l->prev;
   delete l;
-  g_struct.lastfall_count--;
+  g_act.structure.lastfall_count--;
   return answer;
 }
 
@@ -266,8 +273,8 @@ void Move_Einwirkung(Einwirkung* e, int direction) {
   // Swap the neighbours a, b (a before b).
   Einwirkung* before = a->prev;
   Einwirkung* after = b->next;
-  if (before != nullptr) before->next = b; else g_struct.head = b;
-  if (after != nullptr) after->prev = a; else g_struct.tail = a;
+  if (before != nullptr) before->next = b; else g_act.structure.head = b;
+  if (after != nullptr) after->prev = a; else g_act.structure.tail = a;
   b->prev = before;
   b->next = a;
   a->prev = b;
@@ -298,7 +305,7 @@ void Move_Lastfall(Lastfall* l, int direction) {
 
 void Move_Lastfall_to_Einwirkung(Lastfall* l) {
   if (l == nullptr || l->einwirkung_index < 0) return;
-  Einwirkung* target = g_struct.head;
+  Einwirkung* target = g_act.structure.head;
   for (int i = 0; i < l->einwirkung_index && target != nullptr; ++i) target = target->next;
   if (target == nullptr || target == l->einwirkung) return;
   if (target->generated != 0) {
@@ -325,7 +332,7 @@ int Is_Einwirkung_Protected(const Einwirkung* e) {
 }
 
 Einwirkung* Get_Permanent_Einwirkung() {
-  for (Einwirkung* e = g_struct.head; e != nullptr; e = e->next)
+  for (Einwirkung* e = g_act.structure.head; e != nullptr; e = e->next)
     if (e->type == EWT_STAENDIG) return e;
   Einwirkung* e = New_Einwirkung();
   if (e == nullptr) return nullptr;
@@ -339,7 +346,7 @@ Einwirkung* Get_Permanent_Einwirkung() {
 
 void Renumber_Loadstructure() {
   int a = 1, n = 1, p = 0;
-  for (Einwirkung* e = g_struct.head; e != nullptr; e = e->next, ++p) {
+  for (Einwirkung* e = g_act.structure.head; e != nullptr; e = e->next, ++p) {
     if (e->icon == 6) {
       e->number = 0;
     } else {
@@ -369,7 +376,7 @@ void Sync_Wandlasten() {
   } catch (const std::bad_alloc&) {
     return;
   }
-  for (Einwirkung* e = g_struct.head; e != nullptr; e = e->next) {
+  for (Einwirkung* e = g_act.structure.head; e != nullptr; e = e->next) {
     for (Lastfall* l = e->first_lastfall; l != nullptr; l = l->next) {
       // Already in the order of the elements: the array stays where it is,
       // so that a page's fields bound to its values (the load-case page)
@@ -407,21 +414,21 @@ void Sync_Wandlasten() {
 
 void Drop_Objekt_Wandlasten(const Objekt* objekt) {
   if (objekt == nullptr) return;
-  for (Einwirkung* e = g_struct.head; e != nullptr; e = e->next)
+  for (Einwirkung* e = g_act.structure.head; e != nullptr; e = e->next)
     for (Lastfall* l = e->first_lastfall; l != nullptr; l = l->next)
       for (Lastfall_Wandlast& w : l->wandlasten)
         if (w.objekt == objekt) w.objekt = nullptr;
 }
 
 const Choice_List& Make_Einwirkung_Choice_List() {
-  g_choice_list.clear();
+  g_act.choice_list.clear();
   try {
-    for (Einwirkung* e = g_struct.head; e != nullptr; e = e->next)
-      g_choice_list.emplace_back(e->generated != 0 ? kFarbe_Generiert : kFarbe_Schwarz, e->display_text);
+    for (Einwirkung* e = g_act.structure.head; e != nullptr; e = e->next)
+      g_act.choice_list.emplace_back(e->generated != 0 ? kFarbe_Generiert : kFarbe_Schwarz, e->display_text);
   } catch (const std::bad_alloc&) {
-    g_choice_list.clear();
+    g_act.choice_list.clear();
   }
-  return g_choice_list;
+  return g_act.choice_list;
 }
 
 }  // namespace kuvo

@@ -17,6 +17,8 @@ namespace {
 int Default_Design_Code() { return Get_Design_Code(); }
 double Default_Geschossanzahl() { return Basics().Anzahl_Geschosse; }
 
+// The design code and storey count the factors follow: the defaults here,
+// replaced at start-up (process state).
 Actions_Environment g_env{&Default_Design_Code, &Default_Geschossanzahl};
 
 int Design_Code() { return g_env.design_code != nullptr ? g_env.design_code() : 0; }

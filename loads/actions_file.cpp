@@ -26,23 +26,29 @@ namespace kuvo {
 
 namespace {
 
-std::vector<std::string> g_problems;
+// The state of one reading of the chapter: the problems met (cleared when a
+// reading starts, kept for the caller afterwards) and the file being read,
+// so that a problem names the line where reading stands (null between
+// readings).
+struct Reading_State {
+  std::vector<std::string> problems;
+  FILE* file = nullptr;
+};
+
+Reading_State g_read;
 
 // Per-wall lines of one load case are never more than this; a larger count
 // cannot come from a project file of this program.
 constexpr int kMax_Wandlast_Count = 100000;
 
-// The file being read: a problem names the line where reading stands.
-FILE* g_reading = nullptr;
-
 void Problem(const std::string& text) {
   try {
     std::string where = "Kapitel LOADS";
-    if (g_reading != nullptr) {
-      const int line = Satzleser(g_reading, Satzleser::Zeilen::ab_Dateianfang).Zeile();
+    if (g_read.file != nullptr) {
+      const int line = Satzleser(g_read.file, Satzleser::Zeilen::ab_Dateianfang).Zeile();
       if (line > 0) where += ", Zeile " + std::to_string(line);
     }
-    g_problems.push_back(where + ": " + text);
+    g_read.problems.push_back(where + ": " + text);
   } catch (const std::bad_alloc&) {
   }
 }
@@ -120,7 +126,7 @@ bool Is_Known_Lastfall_Kind(int kind) {
 
 }  // namespace
 
-const std::vector<std::string>& Get_Loads_Read_Problems() { return g_problems; }
+const std::vector<std::string>& Get_Loads_Read_Problems() { return g_read.problems; }
 
 void Write_Loads(FILE* f) {
   if (f == nullptr) return;
@@ -452,12 +458,12 @@ bool Read_Lastfall(FILE* f, Einwirkung* e, const std::string& name, const std::s
 // Reads the section: each action with its numbers, then its load cases up to
 // the end mark of their list. The user's actions replace all actions held.
 void Read_Loads(FILE* f) {
-  g_problems.clear();
+  g_read.problems.clear();
   if (f == nullptr) return;
   if (Find_Section(f, "#LOADS", nullptr) == 0) return;
   struct Reading {
-    explicit Reading(FILE* f) { g_reading = f; }
-    ~Reading() { g_reading = nullptr; }
+    explicit Reading(FILE* f) { g_read.file = f; }
+    ~Reading() { g_read.file = nullptr; }
   } reading(f);
   Loadstructure& ls = Get_Loadstructure();
   while (ls.head != nullptr) Delete_Einwirkung(ls.head);

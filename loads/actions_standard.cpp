@@ -15,6 +15,8 @@ namespace kuvo {
 
 namespace {
 
+// Told after each rebuild of the standard load structure; handed over by
+// the tab that shows the structure when it is filled (process state).
 void (*g_rebuilt_fct)() = nullptr;
 
 

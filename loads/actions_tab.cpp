@@ -26,18 +26,52 @@
 namespace kuvo {
 
 namespace {
-// The calculation's error code and its explanation (Set_Loads_Tab_Calc_Error).
-int (*g_calc_error_code)() = nullptr;
-void (*g_draw_calc_error)() = nullptr;
-bool (*g_results_current)() = nullptr;
-}  // namespace
-
-namespace {
 
 constexpr int kText = 0x1000;
 constexpr int kTitle = 0x11000;
 
+// What the load distribution hands over when it registers at start-up
+// (Set_Loads_Tab_Calc_Error, Set_Loads_Tab_Results_Current); it survives
+// every fill.
+struct Calc_Hooks {
+  int (*error_code)() = nullptr;
+  void (*draw_error)() = nullptr;
+  bool (*results_current)() = nullptr;
+};
+
+// One fill of the left panel: the activity flag of its button "bearbeiten"
+// (the area keeps its address).
+struct Panel_Fill {
+  int active_edit = 0;
+};
+
+// One fill of the structure page: the tree's picture numbers (a deque, so
+// that the items' pointers stay in place while numbers are added), the
+// choice lists of the editor and the activity flags its fields point to.
+struct Structure_Fill {
+  std::deque<int> picture_numbers;
+  std::vector<Choice_Entry> typ_entries, kat_entries, kled_entries, ueb_entries, einw_entries;
+  Choice_List kat_list;  // owns the texts kat_entries point to
+  int act_edit = 0, act_flags = 0;
+  int act_new_case = 0, act_delete = 0;
+  int act_e_down = 0, act_e_up = 0, act_lf_down = 0, act_lf_up = 0;
+  int act_q = 0, act_kled = 0;
+  int inactive = 0;  // never set: the imperfections' superposition is shown, not edited
+};
+
+// One fill of the load-case page: the pictures of the tree and the activity
+// flag of the load fields.
+struct Lasten_Fill {
+  std::deque<int> pictures;
+  int active = 0;
+};
+
+// The tab's state. The page, the selection, the name being edited, the
+// colours and the splitting's values survive the fills; each fill of the
+// panel or a page starts its own *_Fill record afresh (after the area lost
+// its items), so nothing of the previous fill is left in it.
 struct Tab_State {
+  Calc_Hooks hooks;
   int page = 1;                 // 1 "Laststruktur", 2 "Lasten"
   int page_click = 0;           // page entry clicked (0 none)
   Einwirkung* sel_einwirkung = nullptr;
@@ -56,6 +90,9 @@ struct Tab_State {
   // The splitting's values the tab was filled with (the calculation runs
   // before the tab is shown); the resultants and refreshes of the panel use them.
   Splitting_Kennwerte kennwerte;
+  Panel_Fill panel;
+  Structure_Fill structure;
+  Lasten_Fill lasten;
 };
 
 Tab_State g_tab;
@@ -123,10 +160,6 @@ const Mask_Record& Lock_Mask() {
   static const Mask_Record mask{7, 8, 1, bits};
   return mask;
 }
-
-// Choice lists live while the page shows them.
-std::vector<Choice_Entry> g_typ_entries, g_kat_entries, g_kled_entries, g_ueb_entries, g_einw_entries;
-Choice_List g_kat_list;
 
 }  // namespace
 
@@ -209,6 +242,7 @@ void Fill_Loads_Tab(int area, const Splitting_Kennwerte& kennwerte) {
   }
   if (g_tab.page != 1 && g_tab.page != 2) g_tab.page = 1;
   Clear_Area_Items(area);
+  g_tab.panel = Panel_Fill{};
   static const char* const kPages[2] = {"Laststruktur", "Lasten"};
   for (int p = 1; p <= 2; ++p) {
     const int y = 10 + (p - 1) * 22;
@@ -224,7 +258,7 @@ void Fill_Loads_Tab(int area, const Splitting_Kennwerte& kennwerte) {
       if (g_tab.panel_event == 1) L->automatic = L->automatic != 0 ? 0 : 1;
       if (g_tab.panel_event == 2 && L->automatic != 0) Edit_Lastfall_Automatik(g_tab.kennwerte);
       g_tab.panel_event = 0;
-      static int active_edit = 0;
+      int& active_edit = g_tab.panel.active_edit;
       active_edit = L->automatic != 0 ? 1 : 0;
       Add_Button_to_Area(area, 8, y, 160, 24, "Load-Buttons.bmp",
                          L->automatic != 0 ? LB_AUTOMATIK_AUS : LB_AUTOMATIK_AN, g_tab.panel_background, 1,
@@ -241,7 +275,7 @@ void Fill_Loads_Tab(int area, const Splitting_Kennwerte& kennwerte) {
       if (g_tab.panel_event == 3) {
         // The calculation refreshed these loads from the same inputs when
         // its results are current.
-        if (g_results_current == nullptr || !g_results_current()) {
+        if (g_tab.hooks.results_current == nullptr || !g_tab.hooks.results_current()) {
           const Splitting_Kennwerte& k = g_tab.kennwerte;
           Calc_Resultants_and_Deformations(Basics(), k);
           Calc_Sum_of_VLoads(k);
@@ -381,7 +415,8 @@ constexpr int kEditorX = 360;  // left edge of the buttons and the editor
 // The buttons "neue Einwirkung", "neuer Lastfall" and "löschen", active as the
 // selection and its protection allow.
 void Draw_Structure_Buttons(int area, Tab_State& t, int P) {
-  static int act_new_case = 0, act_delete = 0;
+  int& act_new_case = t.structure.act_new_case;
+  int& act_delete = t.structure.act_delete;
   act_new_case = (P == 0 && t.sel_einwirkung != nullptr) ? 1 : 0;
   act_delete = t.sel_lastfall != nullptr ? (P == 0 ? 1 : 0)
                : t.sel_einwirkung != nullptr ? (Is_Einwirkung_Protected(t.sel_einwirkung) == 0 ? 1 : 0)
@@ -434,16 +469,17 @@ int Draw_Lastfall_Editor(int area, Tab_State& t, int P, int& act_edit, const Tre
   ey += 22;
   const Choice_List& list = Make_Einwirkung_Choice_List();
   if (!list.empty()) {
-    g_einw_entries = Entries(list);
+    std::vector<Choice_Entry>& einw_entries = t.structure.einw_entries;
+    einw_entries = Entries(list);
     Add_Text_to_Area(area, bx, ey, "gehört zur Einwirkung:", kText, t.c_black, 0);
-    Add_Choice_to_Area(area, bx + 172, ey - 3, g_einw_entries.data(), kText, 30,
-                       static_cast<int>(g_einw_entries.size()), &L->einwirkung_index, &act_edit);
+    Add_Choice_to_Area(area, bx + 172, ey - 3, einw_entries.data(), kText, 30,
+                       static_cast<int>(einw_entries.size()), &L->einwirkung_index, &act_edit);
     ey += 26;
   }
-  static int act_lf_down = 0, act_lf_up = 0;
-  act_lf_down = (P == 0 && L->next != nullptr) ? 1 : 0;
-  act_lf_up = (P == 0 && L->prev != nullptr) ? 1 : 0;
-  ey = Draw_Move_Buttons(area, t, ey, 11, 12, &act_lf_down, &act_lf_up);
+  Structure_Fill& f = t.structure;
+  f.act_lf_down = (P == 0 && L->next != nullptr) ? 1 : 0;
+  f.act_lf_up = (P == 0 && L->prev != nullptr) ? 1 : 0;
+  ey = Draw_Move_Buttons(area, t, ey, 11, 12, &f.act_lf_down, &f.act_lf_up);
   if (P == 1) Notice(area, bx, ey, "Der Lastfall wird vom Programm nach Vorgaben im Register");
   return ey;
 }
@@ -462,19 +498,19 @@ void Correct_Einwirkung_Kind(Einwirkung* A, int Q) {
 }
 
 // The choice lists of type, category (coloured by type) and load-duration class.
-void Make_Einwirkung_Choices(const Einwirkung* A) {
-  g_typ_entries = Entries(Einwirkung_Typ_Liste());
-  g_kat_list = Einwirkung_Kategorie_Liste();
-  Colour_Kategorie_Rows(g_kat_list, A->type);
-  g_kat_entries.clear();
-  for (const auto& row : g_kat_list) {
+void Make_Einwirkung_Choices(Structure_Fill& f, const Einwirkung* A) {
+  f.typ_entries = Entries(Einwirkung_Typ_Liste());
+  f.kat_list = Einwirkung_Kategorie_Liste();
+  Colour_Kategorie_Rows(f.kat_list, A->type);
+  f.kat_entries.clear();
+  for (const auto& row : f.kat_list) {
     int c = row.first == kFarbe_Rot ? Nearest_RGB_Color_(235, 59, 59)
             : row.first == kFarbe_Dunkelgruen ? Nearest_RGB_Color_(84, 128, 86)
             : row.first == 0xFF5959 ? Nearest_RGB_Color_(255, 89, 89)
                                     : _BLACK_CI;
-    g_kat_entries.push_back(Choice_Entry{c, row.second.c_str()});
+    f.kat_entries.push_back(Choice_Entry{c, row.second.c_str()});
   }
-  g_kled_entries = Entries(KLED_Liste());
+  f.kled_entries = Entries(KLED_Liste());
 }
 
 // Type, category, superposition and load-duration class of an action;
@@ -482,20 +518,20 @@ void Make_Einwirkung_Choices(const Einwirkung* A) {
 int Draw_Einwirkung_Kind(int area, const Tab_State& t, Einwirkung* A, int* act_q, int* act_kled, int ey) {
   const int bx = kEditorX;
   Add_Text_to_Area(area, bx, ey, "Typ:", kText, t.c_black, 0);
-  Add_Choice_to_Area(area, bx + 110, ey - 3, g_typ_entries.data(), kText, 34, 7, &A->type, act_q);
+  Add_Choice_to_Area(area, bx + 110, ey - 3, t.structure.typ_entries.data(), kText, 34, 7, &A->type, act_q);
   ey += 26;
   if (A->type == EWT_VERAENDERLICH || A->type == EWT_ZWANG) {
-    Add_Choice_to_Area(area, bx + 110, ey - 3, g_kat_entries.data(), kText, 44, 17, &A->category, act_q);
+    Add_Choice_to_Area(area, bx + 110, ey - 3, t.structure.kat_entries.data(), kText, 44, 17, &A->category, act_q);
     ey += 26;
   }
   Add_Text_to_Area(area, bx, ey, "Die Lastfälle dieser Einwirkung", kText, t.c_black, 0);
   Add_Text_to_Area(area, bx, ey + 16, "verhalten sich zueinander", kText, t.c_black, 0);
-  Add_Choice_to_Area(area, bx + 230, ey + 4, g_ueb_entries.data(), kText, 12, 2, &A->superposition, act_q);
+  Add_Choice_to_Area(area, bx + 230, ey + 4, t.structure.ueb_entries.data(), kText, 12, 2, &A->superposition, act_q);
   ey += 44;
   Add_Text_to_Area(area, bx, ey, "Klasse der Lasteinwirkungsdauer", kText, t.c_black, 0);
   Add_Text_to_Area(area, bx, ey + 16, "(nur für Holztafeln relevant)", kText, t.c_black, 0);
   Add_Check_Box_to_Area(area, bx + 250, ey + 4, "auto", kText, t.c_black, &A->kled_auto, act_q);
-  Add_Choice_to_Area(area, bx + 320, ey + 4, g_kled_entries.data(), kText, 12, 6, &A->kled, act_kled);
+  Add_Choice_to_Area(area, bx + 320, ey + 4, t.structure.kled_entries.data(), kText, 12, 6, &A->kled, act_kled);
   return ey + 44;
 }
 
@@ -566,32 +602,30 @@ int Draw_Einwirkung_Editor(int area, Tab_State& t, int& act_edit, int& act_flags
   Add_Text_Field_to_Area(area, bx + 110, ey - 3, t.name_buffer, kText, t.c_black, &act_edit);
   Set_Text_Field_Length(area, kLoadNameLength);
   ey += 30;
-  g_ueb_entries = Entries(Ueberlagerung_Liste());
+  Structure_Fill& f = t.structure;
+  f.ueb_entries = Entries(Ueberlagerung_Liste());
   if (A->icon == 6) {
-    static int inactive = 0;
     Add_Text_to_Area(area, bx, ey, "Die Imperfektionen", kText, t.c_black, 0);
     Add_Text_to_Area(area, bx, ey + 16, "verhalten sich zueinander", kText, t.c_black, 0);
-    Add_Choice_to_Area(area, bx + 200, ey + 4, g_ueb_entries.data(), kText, 12, 2, &A->superposition, &inactive);
+    Add_Choice_to_Area(area, bx + 200, ey + 4, t.structure.ueb_entries.data(), kText, 12, 2, &A->superposition, &f.inactive);
     ey += 44;
     Notice(area, bx, ey, "Imperfektionen werden vom Programm nach Vorgaben im Register");
     return ey;
   }
-  static int act_e_down = 0, act_e_up = 0;
-  act_e_down = (G == 0 && A->next != nullptr && A->next->generated == 0) ? 1 : 0;
-  act_e_up = (G == 0 && A->prev != nullptr) ? 1 : 0;
-  ey = Draw_Move_Buttons(area, t, ey, 13, 14, &act_e_down, &act_e_up);
+  f.act_e_down = (G == 0 && A->next != nullptr && A->next->generated == 0) ? 1 : 0;
+  f.act_e_up = (G == 0 && A->prev != nullptr) ? 1 : 0;
+  ey = Draw_Move_Buttons(area, t, ey, 13, 14, &f.act_e_down, &f.act_e_up);
   Add_Text_to_Area(area, bx, ey, "Überlagerungstechnische Eigenschaften:", kTitle, t.c_black, 0);
   ey += 24;
   Correct_Einwirkung_Kind(A, Q);
-  static int act_q = 0, act_kled = 0;
-  act_q = Q == 0 ? 1 : 0;
+  f.act_q = Q == 0 ? 1 : 0;
   if (A->kled_auto != 0) A->kled = Get_Default_KLED(A->type, A->category);
-  act_kled = (Q == 0 && A->kled_auto == 0) ? 1 : 0;
+  f.act_kled = (Q == 0 && A->kled_auto == 0) ? 1 : 0;
   if (A->factors_auto != 0) Set_Einwirkung_Factors(A);
   act_flags = A->factors_auto == 0 ? 1 : 0;
-  Make_Einwirkung_Choices(A);
-  ey = Draw_Einwirkung_Kind(area, t, A, &act_q, &act_kled, ey);
-  ey = Draw_Einwirkung_Factors(area, t, A, &act_q, &act_flags, ey);
+  Make_Einwirkung_Choices(f, A);
+  ey = Draw_Einwirkung_Kind(area, t, A, &f.act_q, &f.act_kled, ey);
+  ey = Draw_Einwirkung_Factors(area, t, A, &f.act_q, &act_flags, ey);
   if (G == 1) Notice(area, bx, ey + 6, "Die Einwirkung wird vom Programm nach Vorgaben im Register");
   return ey;
 }
@@ -633,35 +667,33 @@ void Fill_Laststruktur_Page(int area) {
 
   Clear_Area_Items(area);
   Set_Area_Background(area, t.c_background);
-  static std::deque<int> picture_numbers;
-  picture_numbers.clear();
-  const Tree_Pictures pictures{area, picture_numbers};
+  t.structure = Structure_Fill{};
+  const Tree_Pictures pictures{area, t.structure.picture_numbers};
   Draw_Structure_Tree(area, t, ls, pictures);
 
   const int P = Selection_Protection(t);
   Draw_Structure_Buttons(area, t, P);
-  static int act_edit = 0, act_flags = 0;
   int ey = 110;
   if (t.sel_lastfall != nullptr)
-    ey = Draw_Lastfall_Editor(area, t, P, act_edit, pictures, ey);
+    ey = Draw_Lastfall_Editor(area, t, P, t.structure.act_edit, pictures, ey);
   else if (t.sel_einwirkung != nullptr)
-    ey = Draw_Einwirkung_Editor(area, t, act_edit, act_flags, pictures, ey);
+    ey = Draw_Einwirkung_Editor(area, t, t.structure.act_edit, t.structure.act_flags, pictures, ey);
   Draw_KLED_Warning(area, t, ey);
   Update_Scrollable_Area(area);
 }
 
-void Set_Loads_Tab_Results_Current(bool (*results_current)()) { g_results_current = results_current; }
+void Set_Loads_Tab_Results_Current(bool (*results_current)()) { g_tab.hooks.results_current = results_current; }
 
 void Set_Loads_Tab_Calc_Error(int (*error_code)(), void (*draw_error)()) {
-  g_calc_error_code = error_code;
-  g_draw_calc_error = draw_error;
+  g_tab.hooks.error_code = error_code;
+  g_tab.hooks.draw_error = draw_error;
 }
 
 void Fill_Lasten_Page(int area) {
   Make_Colours();
   Tab_State& t = g_tab;
-  if (g_calc_error_code != nullptr && g_calc_error_code() != 0) {
-    if (g_draw_calc_error != nullptr) g_draw_calc_error();
+  if (t.hooks.error_code != nullptr && t.hooks.error_code() != 0) {
+    if (t.hooks.draw_error != nullptr) t.hooks.draw_error();
     return;
   }
   if (t.sel_lastfall != nullptr && !Exists(t.sel_lastfall)) t.sel_lastfall = nullptr;
@@ -680,8 +712,8 @@ void Fill_Lasten_Page(int area) {
   t.lasten_selection = t.sel_lastfall;
   Clear_Area_Items(area);
   Set_Area_Background(area, t.c_background);
-  static std::deque<int> pictures;  // stable addresses for the items
-  pictures.clear();
+  t.lasten = Lasten_Fill{};
+  std::deque<int>& pictures = t.lasten.pictures;  // stable addresses for the items
   int y = 10, node = 0;
   for (Einwirkung* e = Get_Loadstructure().head; e != nullptr; e = e->next) {
     ++node;
@@ -713,7 +745,7 @@ void Fill_Lasten_Page(int area) {
   if (t.lasten_selection != nullptr) Fill_Loads_Tab(-1, t.kennwerte);
   Lastfall* L = t.lasten_selection;
   if (L != nullptr) {
-    static int active = 0;
+    int& active = t.lasten.active;
     active = (L->einwirkung->generated != 0 || L->kind == LFA_ERDDRUCK || L->automatic != 0) ? 0 : 1;
     // Rows: text base line ty, the field boxes reach 13 px above it and 5 px
     // below; the heads are 31 px high pictures.

@@ -45,35 +45,42 @@ VLoad_Hooks Make_Default_Hooks() {
   return h;
 }
 
-VLoad_Hooks g_hooks = Make_Default_Hooks();
-std::vector<std::string> g_problems;
+// The computation's process state: the weights and the scheme access
+// (defaults here, replaced at start-up) and the problems of the last
+// computation of a load case (cleared when one starts).
+struct VLoads_State {
+  VLoad_Hooks hooks = Make_Default_Hooks();
+  std::vector<std::string> problems;
+};
+
+VLoads_State g_vl;
 
 // Weight per metre of a wall (kN/m) by its material code.
 double Wall_Weight(const Objekt& o, double height) {
   const int m = o.Eigenschaften.Material;
-  if (m < 0 || m > 5 || g_hooks.wall_weight[static_cast<std::size_t>(m)] == nullptr) return 0.0;
-  return g_hooks.wall_weight[static_cast<std::size_t>(m)](o, o.Laenge, height);
+  if (m < 0 || m > 5 || g_vl.hooks.wall_weight[static_cast<std::size_t>(m)] == nullptr) return 0.0;
+  return g_vl.hooks.wall_weight[static_cast<std::size_t>(m)](o, o.Laenge, height);
 }
 
 // Weight of a column (kN); a solid-timber column is a timber column.
 double Column_Weight(const Objekt& o, double height) {
   int m = o.Eigenschaften.Material;
   if (m == 5) m = 0;
-  if (m < 0 || m > 4 || g_hooks.column_weight[static_cast<std::size_t>(m)] == nullptr) return 0.0;
-  return g_hooks.column_weight[static_cast<std::size_t>(m)](o, height);
+  if (m < 0 || m > 4 || g_vl.hooks.column_weight[static_cast<std::size_t>(m)] == nullptr) return 0.0;
+  return g_vl.hooks.column_weight[static_cast<std::size_t>(m)](o, height);
 }
 
 void Problem(const std::string& text) {
   try {
-    g_problems.push_back(text);
+    g_vl.problems.push_back(text);
   } catch (const std::bad_alloc&) {
   }
 }
 
 }  // namespace
 
-VLoad_Hooks& Get_VLoad_Hooks() { return g_hooks; }
-const std::vector<std::string>& Get_VLoad_Problems() { return g_problems; }
+VLoad_Hooks& Get_VLoad_Hooks() { return g_vl.hooks; }
+const std::vector<std::string>& Get_VLoad_Problems() { return g_vl.problems; }
 
 std::unique_ptr<Lastfall_Automatik> New_Lastfall_Automatik() {
   return std::unique_ptr<Lastfall_Automatik>(new (std::nothrow) Lastfall_Automatik);
@@ -103,16 +110,17 @@ void Calc_Automatic_VLoads(Lastfall* l, const Splitting_Kennwerte& k) {
   std::array<double, 6> L{};
   // The scheme is made current even without a slab load: the slab tab then
   // shows the scheme the last automatic load case used.
-  bool selected = g_hooks.select_scheme_and_ordinates != nullptr && g_hooks.select_scheme_and_ordinates(scheme);
+  const VLoad_Hooks& hooks = g_vl.hooks;
+  bool selected = hooks.select_scheme_and_ordinates != nullptr && hooks.select_scheme_and_ordinates(scheme);
   bool slab = q_S != 0.0;
   if (slab) {
-    if (!selected || g_hooks.scheme_area == nullptr) {
+    if (!selected || hooks.scheme_area == nullptr) {
       Problem("Lastfall " + std::to_string(l->number) + ": Lastschema " + std::to_string(scheme + 1) +
               " nicht verfügbar, Deckenlasten nicht angesetzt");
       slab = false;
     } else {
       double xc = 0, yc = 0, A = 0;
-      g_hooks.scheme_area(&xc, &yc, &A);
+      hooks.scheme_area(&xc, &yc, &A);
       // Rigid-slab load vector of 1 kN/m² on that slab (Hx, Hy, Vz, Mx, My, Mz).
       L = {0.0, 0.0, A, A * (yc - k.yS), -A * (xc - k.xS), 0.0};
     }
@@ -142,7 +150,7 @@ void Calc_Automatic_VLoads(Lastfall* l, const Splitting_Kennwerte& k) {
 }
 
 void Refresh_Automatic_VLoads(int progress, const Splitting_Kennwerte& k) {
-  g_problems.clear();
+  g_vl.problems.clear();
   int n = 0;
   for (Einwirkung* e = Get_Loadstructure().head; e != nullptr && e->generated == 0; e = e->next)
     for (Lastfall* l = e->first_lastfall; l != nullptr; l = l->next)
@@ -157,7 +165,7 @@ void Refresh_Automatic_VLoads(int progress, const Splitting_Kennwerte& k) {
       if (progress >= 0) Set_Progress_Window(progress, 0.2 + i * step);
     }
   // Slab loads that could not be applied are told, not only collected.
-  if (!g_problems.empty()) Show_User_Message("Automatische Vertikallasten", g_problems);
+  if (!g_vl.problems.empty()) Show_User_Message("Automatische Vertikallasten", g_vl.problems);
 }
 
 }  // namespace kuvo

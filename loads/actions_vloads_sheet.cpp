@@ -17,8 +17,20 @@ namespace kuvo {
 namespace {
 
 constexpr int kText = 0x1000;
-int g_button = 0;             // pending button event of the sheet
-int g_centre_x = -1, g_centre_y = -1;  // remembered position of the sheet
+
+// The state of the sheet: the pending button and the remembered position
+// survive; the activity flags the fields point to belong to one fill and
+// start afresh with it (after the area lost its items).
+struct Sheet_State {
+  int button = 0;                     // pending button event of the sheet
+  int centre_x = -1, centre_y = -1;  // remembered position of the sheet
+  struct Fill {
+    int act_on[2] = {}, act_weight[2] = {};
+    int act_slab = 0;
+  } fill;
+};
+
+Sheet_State g_sheet;
 
 std::string F2(double v) {
   char buf[32];
@@ -42,7 +54,8 @@ constexpr int kRow = 24;         // row pitch
 void Weight_Group(int area, int y, int k, const char* label, int* on, int* automatisch, double* weight,
                   double* extra, double* multiplier, const Field_Range* weight_range,
                   const Field_Range* extra_range) {
-  static int act_on[2], act_weight[2];
+  int* act_on = g_sheet.fill.act_on;
+  int* act_weight = g_sheet.fill.act_weight;
   act_on[k] = *on != 0 ? 1 : 0;
   act_weight[k] = (*on != 0 && *automatisch == 0) ? 1 : 0;
   Add_Check_Box_to_Area(area, kCheck_X, y, label, kText, _BLACK_CI, on, nullptr);
@@ -65,6 +78,7 @@ void Weight_Group(int area, int y, int k, const char* label, int* on, int* autom
 int Fill_AutoVLoads_Area(int area, int permanent, Lastfall_Automatik* R) {
   if (R == nullptr) return 0;
   Clear_Area_Items(area);
+  g_sheet.fill = {};
   int by = 0;  // top of the buttons
   if (permanent != 0) {
     Add_Picture_to_Area(area, "AutoVLoads.bmp", 0, 0, 590, 500, -1);
@@ -74,7 +88,7 @@ int Fill_AutoVLoads_Area(int area, int permanent, Lastfall_Automatik* R) {
     Weight_Group(area, 164, 1, "aus Stützen", &R->aus_Stuetzen, &R->Stuetzen_automatisch,
                  &R->Stuetzen_Eigengewicht, &R->Stuetzen_zusaetzlich, &R->Stuetzen_Multiplikator,
                  &automatik_bereich::kStuetzen_Eigengewicht, &automatik_bereich::kStuetzen_zusaetzlich);
-    static int act_slab = 0;
+    int& act_slab = g_sheet.fill.act_slab;
     act_slab = R->aus_Deckenplatten != 0 ? 1 : 0;
     Add_Check_Box_to_Area(area, kCheck_X, 304, "aus Deckenplatten", kText, _BLACK_CI, &R->aus_Deckenplatten,
                           nullptr);
@@ -107,13 +121,13 @@ int Fill_AutoVLoads_Area(int area, int permanent, Lastfall_Automatik* R) {
     by = 140;
   }
   const int bg = Get_Area_Background(area);
-  Add_Button_to_Area(area, 300, by, 130, 36, "Load-Buttons.bmp", LB_ABBRECHEN, bg, 1, "abbrechen", 2, &g_button,
+  Add_Button_to_Area(area, 300, by, 130, 36, "Load-Buttons.bmp", LB_ABBRECHEN, bg, 1, "abbrechen", 2, &g_sheet.button,
                      nullptr);
   Add_Button_to_Area(area, 440, by, 130, 36, "Load-Buttons.bmp", LB_BESTAETIGEN, bg, 1, "bestätigen\nund anwenden",
-                     1, &g_button, nullptr);
+                     1, &g_sheet.button, nullptr);
   Update_Scrollable_Area(area);
-  const int pressed = g_button;
-  g_button = 0;
+  const int pressed = g_sheet.button;
+  g_sheet.button = 0;
   return pressed;
 }
 
@@ -130,19 +144,19 @@ void Edit_Lastfall_Automatik(const Splitting_Kennwerte& k) {
   const std::string title = std::string(permanent ? "Zusammenstellung der lotrechten Eigengewichtslasten in Lastfall "
                                                   : "Zusammenstellung der lotrechten Verkehrslasten in Lastfall ") +
                             L->display_text;
-  if (g_centre_x < 0) {
-    g_centre_x = _NPIXEL_X / 2;
-    g_centre_y = _NPIXEL_Y / 2;
+  if (g_sheet.centre_x < 0) {
+    g_sheet.centre_x = _NPIXEL_X / 2;
+    g_sheet.centre_y = _NPIXEL_Y / 2;
   }
   const int w = 610, h = permanent ? 600 : 280;
-  int x1 = g_centre_x - w / 2, y1 = g_centre_y - h / 2, x2 = x1 + w - 1, y2 = y1 + h - 1;
+  int x1 = g_sheet.centre_x - w / 2, y1 = g_sheet.centre_y - h / 2, x2 = x1 + w - 1, y2 = y1 + h - 1;
   Check_Prop_Sheet_Frames_(&x1, &y1, &x2, &y2);
   const int old_buffer = pxBuff_(0);
   Define_Prop_Sheet_(x1, y1, x2, y2, 1, 0, title.c_str(), 0);
   const int escape = Add_Escape_Area_to_PS_(x1 + 6, y1 + 37, x2 - 6, y2 - 6, 1);
   Set_Escape_Area_to_MouseMoveEvent_(escape, 1);
   const int area = Create_Scrollable_Area(x1 + 6, y1 + 37, x2 - 6, y2 - 6, 0, 1);
-  g_button = 0;
+  g_sheet.button = 0;
   Fill_AutoVLoads_Area(area, permanent ? 1 : 0, &work);
   Set_Windows_Break_Button_(2);
   int dx = 0, dy = 0;
@@ -157,8 +171,8 @@ void Edit_Lastfall_Automatik(const Splitting_Kennwerte& k) {
       result = 2;
     }
   }
-  g_centre_x += dx;
-  g_centre_y += dy;
+  g_sheet.centre_x += dx;
+  g_sheet.centre_y += dy;
   Release_Scrollable_Area(area);
   Undefine_Prop_Sheet_();
   pxBuff_(old_buffer);

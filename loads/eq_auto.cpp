@@ -20,6 +20,8 @@
 namespace kuvo {
 
 namespace {
+// The error of the last refresh of the automatic earthquake loads, read
+// after it by the pages and the document (process state).
 int g_letzter_fehler = EQF_OK;
 constexpr double kZweiPi = 6.283185307179;
 }  // namespace

@@ -26,8 +26,6 @@
 namespace kuvo {
 
 namespace {
-int g_active = 1;
-int g_pending = 0;  // button of the earthquake page, run at the next build
 
 int Farbe(int r, int g, int b) { return Nearest_RGB_Color_(r, g, b); }
 int Schwarz() { return Farbe(0, 0, 0); }
@@ -52,6 +50,50 @@ void Open_Sheet(Sheet_Place& p, int w, int h, const char* title, int* x1, int* y
   *y1 = b;
 }
 
+// A place found in the zone program's data base for the site value sheet.
+struct Gefunden {
+  bool da = false;
+  std::string name, kreis, land;
+  int zone = 0, untergrund = 0;
+};
+
+// The state of the earthquake page, its results page and its sheets. The
+// flag every field points to, the pending buttons, the sheets' remembered
+// positions, the place found, the name typed and the direction of the
+// spectra survive; the *_Fill records belong to one fill of their page or
+// sheet and start afresh with it (after the area lost its items).
+struct Erdbeben_State {
+  int active = 1;   // every field is editable; the view areas keep its address
+  int pending = 0;  // button of the earthquake page, run at the next build
+  // The ground classes, coloured by each fill of the page.
+  Choice_Entry baugrund[3] = {{0, " A"}, {0, " B"}, {0, " C"}};
+  Sheet_Place erlaeuterungen_place, sapr_place, spektren_place, auswahl_place;
+  struct Page_Fill {
+    std::string sapr_text;  // the site value as shown on the page
+    int inaktiv[4] = {};    // the oscillator's values typed or automatic
+  } page;
+  struct Nachtrag_Fill {
+    std::string t[64];  // value texts, kept while the page is shown
+  } nachtrag;
+  // Site value sheet.
+  int sapr_pending = 0;
+  Gefunden gefunden;
+  char ort_buffer[40] = {};
+  struct Sapr_Fill {
+    int koord_aktiv = 0;
+    char wert[40] = {};
+  } sapr;
+  // Sheet of the design spectra.
+  int richtung = 0;
+  struct Spektren_Fill {
+    char koord[80] = {};
+  } spektren;
+  // Choice among several places: the postcodes shown.
+  std::vector<std::string> plz;
+};
+
+Erdbeben_State g_eq;
+
 void Close_Sheet(Sheet_Place& p, int area) {
   int dx = 0, dy = 0;
   Inquire_Prop_Sheet_Displacement_(&dx, &dy);
@@ -61,8 +103,6 @@ void Close_Sheet(Sheet_Place& p, int area) {
   Undefine_Prop_Sheet_();
 }
 
-std::string g_sapr_text;  // the site value as shown on the page
-
 // The row "Verhaltensbeiwerte" with the fields q_x and q_y (the index of q
 // in the small font below its base line); q_text is the page's "q   =".
 void Add_Verhaltensbeiwerte(int area, int y, Extraloads_Daten& e, const char* q_text) {
@@ -70,11 +110,11 @@ void Add_Verhaltensbeiwerte(int area, int y, Extraloads_Daten& e, const char* q_
   Add_Text_to_Area(area, 30, y, "Verhaltensbeiwerte", 4099, black, 0);
   Add_Text_to_Area(area, 180, y, q_text, 4099, black, 0);
   Add_Text_to_Area(area, 188, y + 4, "x", 4101, black, 0);
-  Add_Float_to_Area(area, 232, y, &e.q_x, "%5.2f", 4099, black, &g_active);
+  Add_Float_to_Area(area, 232, y, &e.q_x, "%5.2f", 4099, black, &g_eq.active);
   Set_Item_Range(area, &extraloads_bereich::kQ_Verhalten);
   Add_Text_to_Area(area, 300, y, q_text, 4099, black, 0);
   Add_Text_to_Area(area, 308, y + 4, "y", 4101, black, 0);
-  Add_Float_to_Area(area, 352, y, &e.q_y, "%5.2f", 4099, black, &g_active);
+  Add_Float_to_Area(area, 352, y, &e.q_y, "%5.2f", 4099, black, &g_eq.active);
   Set_Item_Range(area, &extraloads_bereich::kQ_Verhalten);
 }
 
@@ -84,7 +124,7 @@ constexpr int kTools_EQ_Row = 258;
 
 void Add_Button_with_Text(int area, int x, int y, int k, const char* text, int code) {
   Add_Button_to_Area(area, x, y, 32, 32, "Kaspo-Tools.bmp", kTools_EQ_Row + 32 * k, Hintergrund(), 18, nullptr,
-                     code, &g_pending, &g_active);
+                     code, &g_eq.pending, &g_eq.active);
   const std::string s = text;
   const std::size_t nl = s.find('\n');
   if (nl == std::string::npos) {
@@ -97,7 +137,6 @@ void Add_Button_with_Text(int area, int x, int y, int k, const char* text, int c
 
 const Choice_Entry kZonen[] = {{0, " 1"}, {0, " 2"}, {0, " 3"}};
 const Choice_Entry kUntergrund[] = {{0, " R"}, {0, " T"}, {0, " S"}};
-Choice_Entry g_baugrund[] = {{0, " A"}, {0, " B"}, {0, " C"}};
 const Choice_Entry kBedeutung[] = {{0, " I"}, {0, " II"}, {0, " III"}, {0, " IV"}};
 }  // namespace
 
@@ -105,7 +144,7 @@ const Choice_Entry kBedeutung[] = {{0, " I"}, {0, " II"}, {0, " III"}, {0, " IV"
 // Explanations
 
 void Show_Erlaeuterungen(int topic) {
-  static Sheet_Place place;
+  Sheet_Place& place = g_eq.erlaeuterungen_place;
   int w = 0, h = 0;
   switch (topic) {
     case 2: w = 480, h = 231; break;
@@ -224,20 +263,20 @@ void Run_Pending_Button(int pending, const Extraloads_Daten& e) {
 // sign, and the storey rows of the loads.
 void Draw_Manual_Loads(int area, Extraloads_Daten& e, const Page_Colours& c, int y) {
   Add_Text_to_Area(area, 30, y + 16, "Anzahl:", 4099, c.black, 0);
-  Add_Float_to_Area(area, 110, y + 16, &e.Anzahl_EQ, "%2.0f", 4099, c.black, &g_active);
+  Add_Float_to_Area(area, 110, y + 16, &e.Anzahl_EQ, "%2.0f", 4099, c.black, &g_eq.active);
   Set_Item_Range(area, &extraloads_bereich::kAnzahl);
   Set_Item_Whole_Number(area);
   y += 30;
   if (e.Anzahl_EQ > 1.0) {
-    y = Add_Superposition_Box(area, y, &e.Ueberlagerung_EQ, &g_active);
+    y = Add_Superposition_Box(area, y, &e.Ueberlagerung_EQ, &g_eq.active);
     Add_Box_to_Area(area, 20, y, 470, y + 28, c.box);
     Add_Text_to_Area(area, 30, y + 19, "Vorzeichen:", 4099, c.black, 0);
-    Add_Check_Box_to_Area(area, 200, y + 19, "alternierend", 4099, c.black, &e.EQ_alternierend, &g_active);
+    Add_Check_Box_to_Area(area, 200, y + 19, "alternierend", 4099, c.black, &e.EQ_alternierend, &g_eq.active);
     y += 34;
   }
   // The earthquake rows keep h as typed.
   if (e.Anzahl_EQ > 0.0)
-    Add_Geschosslast_Rows(area, y, e.EQ_Tabelle, Geschosslast_Rows_in_Use(e.Anzahl_EQ), &g_active);
+    Add_Geschosslast_Rows(area, y, e.EQ_Tabelle, Geschosslast_Rows_in_Use(e.Anzahl_EQ), &g_eq.active);
 }
 
 // Automatic mode: the site's choices (zone under DIN 4149, subsoil, ground
@@ -249,17 +288,17 @@ int Draw_Site_Choices(int area, Extraloads_Daten& e, const Page_Colours& c, bool
   y += 84;  // base line of the first choice
   if (din) {
     Add_Text_to_Area(area, 30, y, "Erdbebenzone", 4099, c.black, 0);
-    Add_Choice_to_Area(area, 226, y, kZonen, 4099, 4, 3, &e.EQ_Zone, &g_active);
+    Add_Choice_to_Area(area, 226, y, kZonen, 4099, 4, 3, &e.EQ_Zone, &g_eq.active);
     y += 24;
   }
   Add_Text_to_Area(area, 30, y, "geol. Untergrundklasse", 4099, c.black, 0);
-  Add_Choice_to_Area(area, 226, y, kUntergrund, 4099, 4, 3, &e.EQ_Untergrund, &g_active);
+  Add_Choice_to_Area(area, 226, y, kUntergrund, 4099, 4, 3, &e.EQ_Untergrund, &g_eq.active);
   y += 24;
   Add_Text_to_Area(area, 30, y, "Baugrundklasse", 4099, c.black, 0);
-  Add_Choice_to_Area(area, 226, y, g_baugrund, 4099, 4, 3, &e.EQ_Baugrund, &g_active);
+  Add_Choice_to_Area(area, 226, y, g_eq.baugrund, 4099, 4, 3, &e.EQ_Baugrund, &g_eq.active);
   y += 24;
   Add_Text_to_Area(area, 30, y, "Bedeutungskategorie", 4099, c.black, 0);
-  Add_Choice_to_Area(area, 226, y, kBedeutung, 4099, 4, 4, &e.EQ_Bedeutung, &g_active);
+  Add_Choice_to_Area(area, 226, y, kBedeutung, 4099, 4, 4, &e.EQ_Bedeutung, &g_eq.active);
   y += 16;  // top of the buttons
   Add_Button_with_Text(area, 30, y, 0, din ? "Werte bei\n7R-ZIMP erfragen" : "Wert bei\n7R-ZIMP erfragen", 1);
   Add_Button_with_Text(area, 250, y, 1, "Baugrundklassen", 2);
@@ -280,9 +319,9 @@ int Draw_Not_Required_Box(int area, Extraloads_Daten& e, const Page_Colours& c, 
   Add_Text_to_Area(area, 30, y + 18, "Erdbebennachweis ist nicht erforderlich", 0x10000 | 4099, c.black, 0);
   Add_Text_to_Area(area, 30, y + 34, "siehe: DIN EN 1998-1/NA:2021-07 NDP zu 3.2.1(5)P", 4099, c.black, 0);
   Add_Option_to_Area(area, 50, y + 56, "Erdbebennachweis trotzdem führen", 4099, c.black, 1,
-                     &e.EQ_nicht_erforderlich, &g_active);
+                     &e.EQ_nicht_erforderlich, &g_eq.active);
   Add_Option_to_Area(area, 50, y + 76, "Meldung in Druckliste aufnehmen", 4099, c.black, 2,
-                     &e.EQ_nicht_erforderlich, &g_active);
+                     &e.EQ_nicht_erforderlich, &g_eq.active);
   y += 90;
   if (e.EQ_nicht_erforderlich == 1) {
     Add_Picture_to_Area(area, "EarthquakeAutoNew0.bmp", 20, y, 470, y + 40, Hintergrund());
@@ -306,16 +345,17 @@ int Draw_Spectrum_Values(int area, Extraloads_Daten& e, const Page_Colours& c, b
   }
   y += 18;
   if (Get_SaPR_Daten().SaPR == 0.0)
-    g_sapr_text = "???";
+    g_eq.page.sapr_text = "???";
   else {
     char buf[40];
     std::snprintf(buf, sizeof buf, "%.5f m/s²", Get_SaPR_Daten().SaPR);
-    g_sapr_text = buf;
+    g_eq.page.sapr_text = buf;
   }
+  const std::string& sapr_text = g_eq.page.sapr_text;
   Add_Text_to_Area(area, 30, y, "S", 4099, c.black, 0);
   Add_Text_to_Area(area, 38, y + 4, "aP,R", 4101, c.black, 0);
   Add_Text_to_Area(area, 72, y, "=", 4099, c.black, 0);
-  Add_Text_to_Area(area, 88, y, g_sapr_text.c_str(), 4099 | kFontBold, g_sapr_text == "???" ? c.red : c.black, 0);
+  Add_Text_to_Area(area, 88, y, sapr_text.c_str(), 4099 | kFontBold, sapr_text == "???" ? c.red : c.black, 0);
   Add_Button_with_Text(area, 250, y - 20, 5, "spektrale Antwortbeschleunigung\nermitteln/aktulisieren", 6);
   y += 26;  // top of what follows
   if (not_required) y = Draw_Not_Required_Box(area, e, c, y);
@@ -334,12 +374,12 @@ int Draw_Combination(int area, Extraloads_Daten& e, const Page_Colours& c, bool 
   y += 22;
   Add_Text_to_Area(area, 30, y, "Kombination der Horizontalkomponenten:", 0x10000 | 4099, c.black, 0);
   y += 22;
-  Add_Option_to_Area(area, 50, y, "kombinieren", 4099, c.black, 1, &e.EQ_Kombination, &g_active);
+  Add_Option_to_Area(area, 50, y, "kombinieren", 4099, c.black, 1, &e.EQ_Kombination, &g_eq.active);
   Add_Text_to_Area(area, 220, y,
                    din ? "gemäß DIN 4149 Abs. 6.2.4.1 (3)" : "gemäß DIN EN 1998-1:2010-12, Abs. 4.3.3.5.1.", 4099,
                    c.grey, 0);
   y += 20;
-  Add_Option_to_Area(area, 50, y, "nicht kombinieren", 4099, c.black, 2, &e.EQ_Kombination, &g_active);
+  Add_Option_to_Area(area, 50, y, "nicht kombinieren", 4099, c.black, 2, &e.EQ_Kombination, &g_eq.active);
   Add_Text_to_Area(area, 220, y, din ? "gemäß DIN 4149 Abs. 6.2.4.1 (5)" : "gemäß DIN EN 1998-1/NA:2021-07 NA.D.5",
                    4099, c.grey, 0);
   y += 26;
@@ -376,12 +416,12 @@ void Draw_Oscillator(int area, Extraloads_Daten& e, const Page_Colours& c, int y
   static const char* const formate[4] = {"%9.0f", "%9.0f", "%9.0f", "%9.2f"};
   static const Field_Range* const bereiche[4] = {&extraloads_bereich::kMasse, &extraloads_bereich::kEI,
                                                  &extraloads_bereich::kEI, &extraloads_bereich::kH_i};
-  static int inaktiv[4];
+  int* inaktiv = g_eq.page.inaktiv;
   int b = y + 22;  // base line of the first value
   for (int i = 0; i < 4; ++i, b += 24) {
     inaktiv[i] = e.EQ_Automatisch[static_cast<std::size_t>(i)] == 1 ? 0 : 1;
     Add_Check_Box_to_Area(area, 50, b, "   ", 4099, c.black, &e.EQ_Automatisch[static_cast<std::size_t>(i)],
-                          &g_active);
+                          &g_eq.active);
     Add_Text_to_Area(area, 60, b, namen[i], 4099, c.black, 0);
     if (index[i][0] != 0) {
       Add_Text_to_Area(area, index_x[i], b + 4, index[i], 4101, c.black, 0);
@@ -407,17 +447,18 @@ void Fill_Erdbeben_Page() {
   c.grey = Farbe(110, 110, 110);
   const bool din = Get_Design_Code() == 0;
   // Pending button of the last build.
-  const int pending = g_pending;
-  g_pending = 0;
+  const int pending = g_eq.pending;
+  g_eq.pending = 0;
   Run_Pending_Button(pending, e);
   const Erdbeben_Page_Zustand z = Apply_Erdbeben_Page_Rules();
-  for (int i = 0; i < 3; ++i) g_baugrund[i].colour = z.Baugrund_rot[static_cast<std::size_t>(i)] ? c.red : c.black;
+  for (int i = 0; i < 3; ++i) g_eq.baugrund[i].colour = z.Baugrund_rot[static_cast<std::size_t>(i)] ? c.red : c.black;
   Clear_Area_Items(area);
+  g_eq.page = {};
   // Item positions are base lines of the texts.
   Add_Mode_Picture_to_Area(area, "Earthquake.bmp", e.EQ_Modus == 1);
-  Add_Option_to_Area(area, 50, 156, "keine", 4099, c.black, 0, &e.EQ_Modus, &g_active);
-  Add_Option_to_Area(area, 150, 156, "manuell", 4099, c.black, 1, &e.EQ_Modus, &g_active);
-  Add_Option_to_Area(area, 270, 156, "automatisch", 4099, c.black, 2, &e.EQ_Modus, &g_active);
+  Add_Option_to_Area(area, 50, 156, "keine", 4099, c.black, 0, &e.EQ_Modus, &g_eq.active);
+  Add_Option_to_Area(area, 150, 156, "manuell", 4099, c.black, 1, &e.EQ_Modus, &g_eq.active);
+  Add_Option_to_Area(area, 270, 156, "automatisch", 4099, c.black, 2, &e.EQ_Modus, &g_eq.active);
   int y = e.EQ_Modus == 1 ? 210 : 170;  // top of what follows the picture
   if (e.EQ_Modus == 1) {
     Draw_Manual_Loads(area, e, c, y);
@@ -436,6 +477,7 @@ void Fill_Erdbeben_Page() {
 void Fill_Erdbeben_Result_Page(int area, const Splitting_Kennwerte& k) {
   Extraloads_Daten& e = Extraloads();
   Clear_Area_Items(area);
+  g_eq.nachtrag = {};
   if (e.EQ_Modus != 2) {
     Update_Scrollable_Area(area);
     return;
@@ -457,8 +499,7 @@ void Fill_Erdbeben_Result_Page(int area, const Splitting_Kennwerte& k) {
   }
   Add_Picture_to_Area(area, e.EQ_Kombination == 1 ? "DynaSingleEcho.bmp" : "DynaSingleEcho2.bmp", 20, 5, 695,
                       595, -1);
-  // Value texts, kept while the page is shown.
-  static std::string t[64];
+  std::string* t = g_eq.nachtrag.t;
   int n = 0;
   auto put = [&](int x, int y, const char* fmt, double v, int style) {
     char buf[64];
@@ -526,16 +567,6 @@ void Fill_Erdbeben_Result_Page(int area, const Splitting_Kennwerte& k) {
 // ---------------------------------------------------------------------------
 // Site value sheet
 
-namespace {
-int g_sapr_pending = 0;
-struct Gefunden {
-  bool da = false;
-  std::string name, kreis, land;
-  int zone = 0, untergrund = 0;
-} g_gefunden;
-char g_ort_buffer[40];
-}  // namespace
-
 void Draw_SaPR_Karte(int x1, int y1, int x2, int y2, void*) {
   pxDrawTransparentDIB_("SapR-Frame.bmp", x1, y1, x2, y2, 201, -1, 255, 255, 255);
 }
@@ -558,16 +589,16 @@ void Draw_SaPR_Marke(int x1, int y1, int x2, int y2, void*) {
 int Fill_SaPR_Sheet(int area) {
   SaPR_Daten& s = Get_SaPR_Daten();
   const int black = Schwarz();
-  const int pending = g_sapr_pending;
-  g_sapr_pending = 0;
+  const int pending = g_eq.sapr_pending;
+  g_eq.sapr_pending = 0;
   switch (pending) {
     case 3: {
-      s.SaPR_Ort = std::string(g_ort_buffer);
+      s.SaPR_Ort = std::string(g_eq.ort_buffer);
       std::string name, kreis, land;
       int a = 0, b = 0;
       double c = 0, d = 0;
       if (Search_ZIMP_Ort(s.SaPR_Ort, name, kreis, land, a, b, c, d) == 1) {
-        g_gefunden = {true, name, kreis, land, (a >= 0 && a <= 6) ? a : 0, (b >= 0 && b <= 5) ? b : 0};
+        g_eq.gefunden = {true, name, kreis, land, (a >= 0 && a <= 6) ? a : 0, (b >= 0 && b <= 5) ? b : 0};
         Take_SaPR_Ort(c, d);
       }
       break;
@@ -577,6 +608,7 @@ int Fill_SaPR_Sheet(int area) {
     default: break;
   }
   Clear_Area_Items(area);
+  g_eq.sapr = {};
   // The map item is 300 x 399 pixels.
   Add_Custom_Item_to_Area(area, 20, 20, 319, 418, nullptr, &Draw_SaPR_Karte);
   if (s.SaPR_Methode != 3) Add_Custom_Item_to_Area(area, 20, 20, 319, 418, nullptr, &Draw_SaPR_Marke);
@@ -593,45 +625,45 @@ int Fill_SaPR_Sheet(int area) {
                                           {0, "Direkteingabe (Koordinaten)"},
                                           {0, "Direkteingabe (Ergebnis)"}};
   Add_Text_to_Area(area, 340, 94, "Methode:", 4099, black, 0);
-  Add_Choice_to_Area(area, 344, 118, methoden, 4099, 15, 4, &s.SaPR_Methode, &g_active);
+  Add_Choice_to_Area(area, 344, 118, methoden, 4099, 15, 4, &s.SaPR_Methode, &g_eq.active);
   int y = 132;
   if (s.SaPR_Methode == 0) {
     Add_Text_to_Area(area, 340, y + 14, "Ort:", 4099, black, 0);
-    Add_Text_Field_to_Area(area, 380, y + 14, g_ort_buffer, 4099, black, &g_active);
+    Add_Text_Field_to_Area(area, 380, y + 14, g_eq.ort_buffer, 4099, black, &g_eq.active);
     Set_Text_Field_Length(area, 24);
     y += 28;
-    Add_Button_to_Area(area, 340, y, 32, 32, "SapR-Func.bmp", 0, Hintergrund(), 18, nullptr, 3, &g_sapr_pending,
-                       &g_active);
+    Add_Button_to_Area(area, 340, y, 32, 32, "SapR-Func.bmp", 0, Hintergrund(), 18, nullptr, 3, &g_eq.sapr_pending,
+                       &g_eq.active);
     Add_Text_to_Area(area, 380, y + 7, "Ort in der 7R-ZIMP", 4099, black, 0);
     Add_Text_to_Area(area, 380, y + 21, "Datenbasis suchen,", 4099, black, 0);
     Add_Text_to_Area(area, 380, y + 35, "Koordinaten übernehmen", 4099, black, 0);
     y += 50;
-    if (g_gefunden.da) {
+    if (g_eq.gefunden.da) {
       static const char* const zonen[] = {"unbekannt", "keine", "Zone 0", "Zone 1", "Zone 2", "Zone 3", "gemischt"};
       static const char* const klassen[] = {"unbekannt", "keine", "Klasse R", "Klasse T", "Klasse S", "gemischt"};
       Add_Text_to_Area(area, 340, y + 14, "gefunden:", 4099, black, 0);
-      Add_Text_to_Area(area, 420, y + 14, g_gefunden.name.c_str(), 4099 | kFontBold, black, 0);
-      Add_Text_to_Area(area, 420, y + 30, g_gefunden.kreis.c_str(), 4099, black, 0);
-      Add_Text_to_Area(area, 420, y + 46, g_gefunden.land.c_str(), 4099, black, 0);
+      Add_Text_to_Area(area, 420, y + 14, g_eq.gefunden.name.c_str(), 4099 | kFontBold, black, 0);
+      Add_Text_to_Area(area, 420, y + 30, g_eq.gefunden.kreis.c_str(), 4099, black, 0);
+      Add_Text_to_Area(area, 420, y + 46, g_eq.gefunden.land.c_str(), 4099, black, 0);
       Add_Text_to_Area(area, 340, y + 66, "Erdbebenzone:", 4099, black, 0);
-      Add_Text_to_Area(area, 480, y + 66, zonen[g_gefunden.zone], 4099, black, 0);
+      Add_Text_to_Area(area, 480, y + 66, zonen[g_eq.gefunden.zone], 4099, black, 0);
       Add_Text_to_Area(area, 340, y + 82, "geol. Untergrundklasse:", 4099, black, 0);
-      Add_Text_to_Area(area, 480, y + 82, klassen[g_gefunden.untergrund], 4099, black, 0);
+      Add_Text_to_Area(area, 480, y + 82, klassen[g_eq.gefunden.untergrund], 4099, black, 0);
       Add_Text_to_Area(area, 340, y + 100, "Koordinaten übernommen!", 4099, black, 0);
       y += 110;
     }
   } else if (s.SaPR_Methode == 1) {
-    g_gefunden.da = false;
+    g_eq.gefunden.da = false;
     // Degrees, minutes and seconds together are a place on earth.
     const SaPR_Daten* ort = &s;
     const auto ort_regel = [ort] { return SaPR_Ort_Fehler(ort->SaPR_Nord, ort->SaPR_Ost); };
-    Add_Float_to_Area(area, 340, y + 14, &s.SaPR_Nord[0], "%2.0f", 4099, black, &g_active);
+    Add_Float_to_Area(area, 340, y + 14, &s.SaPR_Nord[0], "%2.0f", 4099, black, &g_eq.active);
     Set_Item_Range(area, &sapr_bereich::kBreite_Grad);
     Set_Item_Rule(area, ort_regel);
-    Add_Float_to_Area(area, 380, y + 14, &s.SaPR_Nord[1], "%2.0f", 4099, black, &g_active);
+    Add_Float_to_Area(area, 380, y + 14, &s.SaPR_Nord[1], "%2.0f", 4099, black, &g_eq.active);
     Set_Item_Range(area, &sapr_bereich::kMinuten);
     Set_Item_Rule(area, ort_regel);
-    Add_Float_to_Area(area, 420, y + 14, &s.SaPR_Nord[2], "%5.2f", 4099, black, &g_active);
+    Add_Float_to_Area(area, 420, y + 14, &s.SaPR_Nord[2], "%5.2f", 4099, black, &g_eq.active);
     Set_Item_Range(area, &sapr_bereich::kSekunden);
     Set_Item_Rule(area, ort_regel);
     Add_Text_to_Area(area, 358, y + 8, "o", 4101, black, 0);
@@ -639,13 +671,13 @@ int Fill_SaPR_Sheet(int area) {
     Add_Text_to_Area(area, 462, y + 8, "II", 4101, black, 0);
     Add_Text_to_Area(area, 480, y + 14, "N", 4099, black, 0);
     y += 24;
-    Add_Float_to_Area(area, 340, y + 14, &s.SaPR_Ost[0], "%2.0f", 4099, black, &g_active);
+    Add_Float_to_Area(area, 340, y + 14, &s.SaPR_Ost[0], "%2.0f", 4099, black, &g_eq.active);
     Set_Item_Range(area, &sapr_bereich::kLaenge_Grad);
     Set_Item_Rule(area, ort_regel);
-    Add_Float_to_Area(area, 380, y + 14, &s.SaPR_Ost[1], "%2.0f", 4099, black, &g_active);
+    Add_Float_to_Area(area, 380, y + 14, &s.SaPR_Ost[1], "%2.0f", 4099, black, &g_eq.active);
     Set_Item_Range(area, &sapr_bereich::kMinuten);
     Set_Item_Rule(area, ort_regel);
-    Add_Float_to_Area(area, 420, y + 14, &s.SaPR_Ost[2], "%5.2f", 4099, black, &g_active);
+    Add_Float_to_Area(area, 420, y + 14, &s.SaPR_Ost[2], "%5.2f", 4099, black, &g_eq.active);
     Set_Item_Range(area, &sapr_bereich::kSekunden);
     Set_Item_Rule(area, ort_regel);
     Add_Text_to_Area(area, 358, y + 8, "o", 4101, black, 0);
@@ -655,9 +687,9 @@ int Fill_SaPR_Sheet(int area) {
     y += 30;
     Take_SaPR_Google();
   } else {
-    g_gefunden.da = false;
+    g_eq.gefunden.da = false;
   }
-  static int koord_aktiv = 0;
+  int& koord_aktiv = g_eq.sapr.koord_aktiv;
   koord_aktiv = s.SaPR_Methode == 2 ? 1 : 0;
   if (s.SaPR_Methode != 3) {
     Add_Text_to_Area(area, 340, y + 14, "Koordinaten im Dezimalsystem:", 4099, black, 0);
@@ -682,21 +714,21 @@ int Fill_SaPR_Sheet(int area) {
   Add_Text_to_Area(area, 340, y + 14, "S", 4099, black, 0);
   Add_Text_to_Area(area, 348, y + 18, "ap,R", 4101, black, 0);
   Add_Text_to_Area(area, 380, y + 14, "(x,y)  =", 4099, black, 0);
-  static char wert[40];
+  char* wert = g_eq.sapr.wert;
   if (s.SaPR_Methode == 3) {
-    Add_Float_to_Area(area, 440, y + 14, &s.SaPR, "%8.5f", 4099, black, &g_active);
+    Add_Float_to_Area(area, 440, y + 14, &s.SaPR, "%8.5f", 4099, black, &g_eq.active);
     Set_Item_Range(area, &sapr_bereich::kSaPR);
     Add_Text_to_Area(area, 520, y + 14, "m/s²", 4099, black, 0);
   } else {
-    std::snprintf(wert, sizeof wert, "%.4f m/s²", s.SaPR);
+    std::snprintf(wert, sizeof g_eq.sapr.wert, "%.4f m/s²", s.SaPR);
     Add_Text_to_Area(area, 456, y + 14, wert, 0x21004, black, 0);
   }
   // Button faces of 92 x 24 pixels with their captions on top.
-  Add_Button_to_Area(area, 340, 400, 92, 24, "Glory3.bmp", 0, Hintergrund(), 18, "Hilfe", 2, &g_sapr_pending,
-                     &g_active);
+  Add_Button_to_Area(area, 340, 400, 92, 24, "Glory3.bmp", 0, Hintergrund(), 18, "Hilfe", 2, &g_eq.sapr_pending,
+                     &g_eq.active);
   Add_Text_to_Area(area, 340 + 46 - 20, 417, "Hilfe", 4099, black, 0);
   Add_Button_to_Area(area, 450, 400, 92, 24, "Glory3.bmp", 0, Hintergrund(), 18, "bestätigen\nund übernehmen", 1,
-                     &g_sapr_pending, &g_active);
+                     &g_eq.sapr_pending, &g_eq.active);
   Add_Text_to_Area(area, 450 + 46 - 30, 410, "bestätigen", 4101, black, 0);
   Add_Text_to_Area(area, 450 + 46 - 42, 421, "und übernehmen", 4101, black, 0);
   Update_Scrollable_Area(area);
@@ -704,9 +736,9 @@ int Fill_SaPR_Sheet(int area) {
 }
 
 int Run_SaPR_Sheet() {
-  static Sheet_Place place;
+  Sheet_Place& place = g_eq.sapr_place;
   SaPR_Daten& s = Get_SaPR_Daten();
-  std::snprintf(g_ort_buffer, sizeof g_ort_buffer, "%s", Trim_String(s.SaPR_Ort.c_str()));
+  std::snprintf(g_eq.ort_buffer, sizeof g_eq.ort_buffer, "%s", Trim_String(s.SaPR_Ort.c_str()));
   const int buff = pxBuff_(-1);
   int x1 = 0, y1 = 0;
   Open_Sheet(place, 620, 475, "Ermittlung der spektralen Antwortbeschleunigung", &x1, &y1);
@@ -723,7 +755,7 @@ int Run_SaPR_Sheet() {
     const int ev = Edit_Prop_Sheet_();
     if (ev == 1) {
       if (Edit_Scrollable_Area(area) == 1) {
-        std::string ort = g_ort_buffer;
+        std::string ort = g_eq.ort_buffer;
         ort.resize(39, ' ');
         s.SaPR_Ort = ort;
         result = Fill_SaPR_Sheet(area);
@@ -813,8 +845,8 @@ void Draw_Spektrum_Graph(int x1, int y1, int x2, int y2, void* data) {
 }
 
 void Run_Bemessungsspektren_Sheet() {
-  static Sheet_Place place;
-  static int richtung = 0;
+  Sheet_Place& place = g_eq.spektren_place;
+  int& richtung = g_eq.richtung;
   int x1 = 0, y1 = 0;
   Open_Sheet(place, 480, 375, "Bemessungsspektren", &x1, &y1);
   const int area = Create_Scrollable_Area(x1 + 10, y1 + 39, x1 + 470, y1 + 365, 0, 0);
@@ -826,16 +858,17 @@ void Run_Bemessungsspektren_Sheet() {
   static const Choice_Entry richtungen[] = {{0, "x-Richtung"}, {0, "y-Richtung"}};
   auto build = [&]() {
     Clear_Area_Items(area);
+    g_eq.spektren = {};
     const int black = Schwarz();
-    Add_Choice_to_Area(area, 320, 35, richtungen, 4096, 8, 2, &richtung, &g_active);
+    Add_Choice_to_Area(area, 320, 35, richtungen, 4096, 8, 2, &richtung, &g_eq.active);
     Add_Custom_Item_to_Area(area, 0, 0, 460, 300, &richtung, &Draw_Spektrum_Graph);
-    Add_Check_Box_to_Area(area, 70, 305, "für T < T   gilt der Plateau-Wert", 4099, black, &e.EQ_Plateau, &g_active);
+    Add_Check_Box_to_Area(area, 70, 305, "für T < T   gilt der Plateau-Wert", 4099, black, &e.EQ_Plateau, &g_eq.active);
     Add_Text_to_Area(area, 70 + 9 * 8, 309, "B", 4101, black, 0);
     if (Get_Design_Code() == 1) {
-      static char koord[80];
+      char* koord = g_eq.spektren.koord;
       double X = 0, Y = 0;
       Get_EQ_Coordinates(&X, &Y);
-      std::snprintf(koord, sizeof koord, "X = %.4f °Ost, Y = %.4f °Nord.", X, Y);
+      std::snprintf(koord, sizeof g_eq.spektren.koord, "X = %.4f °Ost, Y = %.4f °Nord.", X, Y);
       const char* lines[4] = {"Elastisches Bemessungsspektrum nach EC8 unter",
                               "Berücksichtigung von DIN EN 1998-1/NA:2021-07", "für die geografischen Koordinaten",
                               koord};
@@ -870,7 +903,7 @@ void Run_Bemessungsspektren_Sheet() {
 // Choice among several places
 
 int Run_Ort_Auswahl_Sheet(const std::vector<Ort_Eintrag>& liste) {
-  static Sheet_Place place;
+  Sheet_Place& place = g_eq.auswahl_place;
   int chosen = -1;
   int x1 = 0, y1 = 0;
   Open_Sheet(place, 300, 400, "Auswahl", &x1, &y1);
@@ -881,7 +914,7 @@ int Run_Ort_Auswahl_Sheet(const std::vector<Ort_Eintrag>& liste) {
   const int ok = Add_Single_Button_to_PS_(x1 + 300 - 50, y1 + 400 - 27, 0, 1, 1, _SYMBOLIC_OK_RASTER, 0);
   Change_Activity_PS_(ok, 0);
   Set_Windows_Break_Button_(2);
-  static std::vector<std::string> plz;
+  std::vector<std::string>& plz = g_eq.plz;
   auto build = [&]() {
     Clear_Area_Items(area);
     const int black = Schwarz(), grey = Farbe(140, 140, 140);

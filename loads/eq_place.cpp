@@ -13,13 +13,20 @@
 namespace kuvo {
 
 namespace {
-std::vector<Ort_Eintrag> g_liste;
-Ort_Auswahl_Fct g_auswahl = nullptr;
-std::string g_folder;  // empty: EXEC/7R-ZIMP/DATA
+// The place search's process state: the places found by the last search
+// (until freed), the choice among several (handed over at start-up, null:
+// the program's sheet) and the data folder (empty: EXEC/7R-ZIMP/DATA).
+struct Ort_Suche_State {
+  std::vector<Ort_Eintrag> liste;
+  Ort_Auswahl_Fct auswahl = nullptr;
+  std::string folder;
+};
+
+Ort_Suche_State g_ort;
 constexpr int kMaxTextBytes = 512;
 
 std::string ZIMP_Folder() {
-  if (!g_folder.empty()) return g_folder;
+  if (!g_ort.folder.empty()) return g_ort.folder;
   const char* exec = JZTGetEnv_("EXEC");
   return std::string(exec != nullptr ? exec : ".") + "/7R-ZIMP/DATA";
 }
@@ -43,10 +50,10 @@ std::size_t Count_Chars(const std::string& text) {
 }
 }  // namespace
 
-const std::vector<Ort_Eintrag>& Get_Ort_Liste() { return g_liste; }
-void Free_Ort_List() { g_liste.clear(); }
-void Set_Ort_Auswahl_Fct(Ort_Auswahl_Fct fct) { g_auswahl = fct; }
-void Set_ZIMP_Folder(const std::string& folder) { g_folder = folder; }
+const std::vector<Ort_Eintrag>& Get_Ort_Liste() { return g_ort.liste; }
+void Free_Ort_List() { g_ort.liste.clear(); }
+void Set_Ort_Auswahl_Fct(Ort_Auswahl_Fct fct) { g_ort.auswahl = fct; }
+void Set_ZIMP_Folder(const std::string& folder) { g_ort.folder = folder; }
 
 int Read_ZIMP_Record(FILE* db, std::string& line) {
   line.clear();
@@ -161,17 +168,17 @@ void Add_Ort_to_List(int key, const std::string& name, int postcode) {
   e.PLZ = postcode;
   e.Name = name;
   Lookup_ZIMP_Tree(ZIMP_Folder() + "/ZIMP-Tree.DAT", key, e.Kreis, e.Land);
-  g_liste.push_back(std::move(e));
+  g_ort.liste.push_back(std::move(e));
 }
 
 int Edit_Ort_Auswahl(std::string& district_out, std::string& state_out) {
-  if (g_liste.empty()) return 0;
+  if (g_ort.liste.empty()) return 0;
   int index = 0;
-  if (g_liste.size() > 1) {
-    index = g_auswahl != nullptr ? g_auswahl(g_liste) : Run_Ort_Auswahl_Sheet(g_liste);
-    if (index < 0 || index >= static_cast<int>(g_liste.size())) return 0;
+  if (g_ort.liste.size() > 1) {
+    index = g_ort.auswahl != nullptr ? g_ort.auswahl(g_ort.liste) : Run_Ort_Auswahl_Sheet(g_ort.liste);
+    if (index < 0 || index >= static_cast<int>(g_ort.liste.size())) return 0;
   }
-  const Ort_Eintrag& e = g_liste[static_cast<std::size_t>(index)];
+  const Ort_Eintrag& e = g_ort.liste[static_cast<std::size_t>(index)];
   district_out = Cut_Chars(e.Kreis, 49);
   state_out = Cut_Chars(e.Land, 49);
   return e.Schluessel;
@@ -200,7 +207,7 @@ int Search_ZIMP_Ort(const std::string& text, std::string& name_out, std::string&
     if (!Parse_ZIMP_Line(line, s)) break;
     if (Ort_Passt(s.Name, lower)) Add_Ort_to_List(s.Schluessel, s.Name, s.Zahl[1]);
   }
-  if (g_liste.empty()) {
+  if (g_ort.liste.empty()) {
     std::fclose(db);
     Show_User_Message("", {"Keinen Ort mit dem Namen '" + entered + "' gefunden!"});
     return 0;

@@ -16,9 +16,16 @@
 namespace kuvo {
 
 namespace {
-SaPR_Daten g_sapr;
-SaPR_Gitter g_gitter;
-EC8_Parameter g_ec8;
+// The site's process state: its values (part of the project), the grid of
+// the spectral accelerations (read once when first needed) and the EC 8
+// parameters derived last from them.
+struct Standort_State {
+  SaPR_Daten sapr;
+  SaPR_Gitter gitter;
+  EC8_Parameter ec8;
+};
+
+Standort_State g_site;
 
 std::string Pad39(const std::string& text) {
   // Cut to 39 characters (UTF-8 code points), then fill with blanks.
@@ -62,9 +69,9 @@ float Row_Value(const std::vector<SaPR_Punkt>& p, std::size_t begin, std::size_t
 }
 }  // namespace
 
-SaPR_Daten& Get_SaPR_Daten() { return g_sapr; }
-SaPR_Gitter& Get_SaPR_Gitter() { return g_gitter; }
-const EC8_Parameter& Get_EC8_Parameter() { return g_ec8; }
+SaPR_Daten& Get_SaPR_Daten() { return g_site.sapr; }
+SaPR_Gitter& Get_SaPR_Gitter() { return g_site.gitter; }
+const EC8_Parameter& Get_EC8_Parameter() { return g_site.ec8; }
 
 bool Load_SaPR_Gitter(const std::string& path, SaPR_Gitter& g) {
   FILE* f = KFile_Open(path, "r");
@@ -112,10 +119,10 @@ bool Load_SaPR_Gitter(const std::string& path, SaPR_Gitter& g) {
 }
 
 void Ensure_SaPR_Gitter() {
-  if (g_gitter.geladen) return;
+  if (g_site.gitter.geladen) return;
   std::string path = CurOb_Privat_Datapath_();
   path += "/SapR0.csv";
-  Load_SaPR_Gitter(path, g_gitter);
+  Load_SaPR_Gitter(path, g_site.gitter);
 }
 
 double Interpolate_SaPR(const SaPR_Gitter& g, double xd, double yd) {
@@ -153,7 +160,7 @@ double Interpolate_SaPR(const SaPR_Gitter& g, double xd, double yd) {
 // The value as the project file holds it (six decimals): a saved project
 // reads back the value its session computed with (the earthquake rows and
 // the document of a fresh start are those of the session).
-double Interpolate_SaPR(double x, double y) { return Round_to_File_Digits(Interpolate_SaPR(g_gitter, x, y)); }
+double Interpolate_SaPR(double x, double y) { return Round_to_File_Digits(Interpolate_SaPR(g_site.gitter, x, y)); }
 
 bool SaPR_Im_Gitter(const SaPR_Gitter& g, double x, double y) {
   if (g.Punkte.empty()) return false;
@@ -193,34 +200,34 @@ std::array<double, 3> SaPR_Teile(double c) {
 }
 
 void Take_SaPR_Ort(double ost_packed, double nord_packed) {
-  g_sapr.SaPR_Ost = SaPR_Teile(ost_packed);
-  g_sapr.SaPR_Nord = SaPR_Teile(nord_packed);
+  g_site.sapr.SaPR_Ost = SaPR_Teile(ost_packed);
+  g_site.sapr.SaPR_Nord = SaPR_Teile(nord_packed);
   // Decimal degrees as the file holds them, as the value itself.
-  g_sapr.SaPR_x = Round_to_File_Digits(SaPR_Dezimalgrad(g_sapr.SaPR_Ost));
-  g_sapr.SaPR_y = Round_to_File_Digits(SaPR_Dezimalgrad(g_sapr.SaPR_Nord));
-  g_sapr.SaPR = Interpolate_SaPR(g_sapr.SaPR_x, g_sapr.SaPR_y);
+  g_site.sapr.SaPR_x = Round_to_File_Digits(SaPR_Dezimalgrad(g_site.sapr.SaPR_Ost));
+  g_site.sapr.SaPR_y = Round_to_File_Digits(SaPR_Dezimalgrad(g_site.sapr.SaPR_Nord));
+  g_site.sapr.SaPR = Interpolate_SaPR(g_site.sapr.SaPR_x, g_site.sapr.SaPR_y);
 }
 
 void Take_SaPR_Google() {
-  g_sapr.SaPR_x = Round_to_File_Digits(SaPR_Dezimalgrad(g_sapr.SaPR_Ost));
-  g_sapr.SaPR_y = Round_to_File_Digits(SaPR_Dezimalgrad(g_sapr.SaPR_Nord));
-  g_sapr.SaPR = Interpolate_SaPR(g_sapr.SaPR_x, g_sapr.SaPR_y);
+  g_site.sapr.SaPR_x = Round_to_File_Digits(SaPR_Dezimalgrad(g_site.sapr.SaPR_Ost));
+  g_site.sapr.SaPR_y = Round_to_File_Digits(SaPR_Dezimalgrad(g_site.sapr.SaPR_Nord));
+  g_site.sapr.SaPR = Interpolate_SaPR(g_site.sapr.SaPR_x, g_site.sapr.SaPR_y);
 }
 
 void Write_EQ_SaPR_Values(FILE* f) {
   if (f == nullptr) return;
-  std::fprintf(f, "#SAPR-VALUES\n%d\n", g_sapr.SaPR_Methode);
-  std::string ort = Trim_String(g_sapr.SaPR_Ort.c_str());
+  std::fprintf(f, "#SAPR-VALUES\n%d\n", g_site.sapr.SaPR_Methode);
+  std::string ort = Trim_String(g_site.sapr.SaPR_Ort.c_str());
   Write_Quoted_Name(f, ort);
-  std::fprintf(f, "\n%f %f %f\n", g_sapr.SaPR_Nord[0], g_sapr.SaPR_Nord[1], g_sapr.SaPR_Nord[2]);
-  std::fprintf(f, "%f %f %f\n", g_sapr.SaPR_Ost[0], g_sapr.SaPR_Ost[1], g_sapr.SaPR_Ost[2]);
-  std::fprintf(f, "%f %f %f\n0\n", g_sapr.SaPR_x, g_sapr.SaPR_y, g_sapr.SaPR);
+  std::fprintf(f, "\n%f %f %f\n", g_site.sapr.SaPR_Nord[0], g_site.sapr.SaPR_Nord[1], g_site.sapr.SaPR_Nord[2]);
+  std::fprintf(f, "%f %f %f\n", g_site.sapr.SaPR_Ost[0], g_site.sapr.SaPR_Ost[1], g_site.sapr.SaPR_Ost[2]);
+  std::fprintf(f, "%f %f %f\n0\n", g_site.sapr.SaPR_x, g_site.sapr.SaPR_y, g_site.sapr.SaPR);
 }
 
 void Read_EQ_SaPR_Values(FILE* f) {
   if (f == nullptr || Find_Section(f, "#SAPR-VALUES", nullptr) == 0) return;
   // Read into a copy: a broken section leaves the values as they were.
-  SaPR_Daten d = g_sapr;
+  SaPR_Daten d = g_site.sapr;
   Satzleser in(f, Satzleser::Zeilen::ab_Dateianfang);
   const auto read = [&] {
     // A method out of 0 to 3 becomes 0 (none); the rest is still taken.
@@ -250,7 +257,7 @@ void Read_EQ_SaPR_Values(FILE* f) {
     return in.D(d.SaPR_x, kX) && in.D(d.SaPR_y, kY) && in.D(d.SaPR, kSaPR);
   };
   if (read()) {
-    g_sapr = d;
+    g_site.sapr = d;
     int end_mark = 0;
     in.I(end_mark, "Endekennung", 0, 0);
   }
@@ -274,11 +281,11 @@ void Register_EQ_SaPR_Section() {
 }
 
 void Get_SaPR(double* value) {
-  if (value != nullptr) *value = g_sapr.SaPR;
+  if (value != nullptr) *value = g_site.sapr.SaPR;
 }
 void Get_SaPR_Koordinaten(double* x, double* y) {
-  if (x != nullptr) *x = g_sapr.SaPR_x;
-  if (y != nullptr) *y = g_sapr.SaPR_y;
+  if (x != nullptr) *x = g_site.sapr.SaPR_x;
+  if (y != nullptr) *y = g_site.sapr.SaPR_y;
 }
 void Get_EQ_SaPR(double* value) { Get_SaPR(value); }
 void Get_EQ_Coordinates(double* x, double* y) { Get_SaPR_Koordinaten(x, y); }
@@ -330,7 +337,7 @@ EC8_Parameter Calc_EC8_Parameter(int untergrund, int baugrund, int bedeutung, do
 
 void Calc_EC8_Spektrum_Parameter() {
   const Extraloads_Daten& e = Extraloads();
-  g_ec8 = Calc_EC8_Parameter(e.EQ_Untergrund, e.EQ_Baugrund, e.EQ_Bedeutung, g_sapr.SaPR);
+  g_site.ec8 = Calc_EC8_Parameter(e.EQ_Untergrund, e.EQ_Baugrund, e.EQ_Bedeutung, g_site.sapr.SaPR);
 }
 
 }  // namespace kuvo

@@ -11,6 +11,8 @@
 namespace kuvo {
 
 namespace {
+// The design spectrum set last from the site's values; the sheet, the
+// oscillator and the document read it (process state).
 EQ_Spektrum g_spektrum;
 
 const char* Label(const char* const* labels, int n, int index) {

@@ -16,10 +16,19 @@ namespace kuvo {
 
 namespace {
 
-Lastschema_Liste g_liste;
-Lastschema_Arbeitskopie g_arbeit;
-Deckenplatte_Rechteck g_platte;
-int g_gueltig = 0;
+// The slab load schemes of the project, process state like the model they
+// belong to: the list, the working copies of the loaded scheme, the slab
+// rectangle set last, whether the influence areas stand for them, and the
+// load text of a scheme handed out last (the pickers show it).
+struct Lastschema_Bestand {
+  Lastschema_Liste liste;
+  Lastschema_Arbeitskopie arbeit;
+  Deckenplatte_Rechteck platte;
+  int gueltig = 0;
+  std::string load_text;
+};
+
+Lastschema_Bestand g_ls;
 
 // Number of UTF-8 code points before byte position `bytes`, and the byte
 // length of the first `chars` code points.
@@ -44,7 +53,7 @@ void Free_Opening_List(Fehlflaeche* first) {
 // Position of a scheme in the list, -1 when it is not in it.
 int Position_of(const Lastschema* s) {
   int i = 0;
-  for (const Lastschema* t = g_liste.Kopf; t != nullptr; t = t->next, ++i)
+  for (const Lastschema* t = g_ls.liste.Kopf; t != nullptr; t = t->next, ++i)
     if (t == s) return i;
   return -1;
 }
@@ -56,24 +65,24 @@ int Position_of(const Lastschema* s) {
 // The record takes the working opening list, so that freeing it frees
 // exactly the live openings, and the working copies refer to nothing.
 void Detach_Working_Copies() {
-  if (Lastschema* s = Get_Lastschema(g_liste.Geladen)) {
-    s->Anzahl_Fehlflaechen = g_arbeit.Anzahl_Fehlflaechen;
-    s->Erste_Fehlflaeche = g_arbeit.Erste_Fehlflaeche;
-    s->Letzte_Fehlflaeche = g_arbeit.Letzte_Fehlflaeche;
-    s->Aktuelle_Fehlflaeche = g_arbeit.Aktuelle_Fehlflaeche;
+  if (Lastschema* s = Get_Lastschema(g_ls.liste.Geladen)) {
+    s->Anzahl_Fehlflaechen = g_ls.arbeit.Anzahl_Fehlflaechen;
+    s->Erste_Fehlflaeche = g_ls.arbeit.Erste_Fehlflaeche;
+    s->Letzte_Fehlflaeche = g_ls.arbeit.Letzte_Fehlflaeche;
+    s->Aktuelle_Fehlflaeche = g_ls.arbeit.Aktuelle_Fehlflaeche;
   }
-  g_arbeit.Erste_Fehlflaeche = g_arbeit.Letzte_Fehlflaeche = g_arbeit.Aktuelle_Fehlflaeche = nullptr;
-  g_arbeit.Anzahl_Fehlflaechen = 0;
-  g_arbeit.Direktwerte.reset();
-  g_liste.Geladen = -1;
+  g_ls.arbeit.Erste_Fehlflaeche = g_ls.arbeit.Letzte_Fehlflaeche = g_ls.arbeit.Aktuelle_Fehlflaeche = nullptr;
+  g_ls.arbeit.Anzahl_Fehlflaechen = 0;
+  g_ls.arbeit.Direktwerte.reset();
+  g_ls.liste.Geladen = -1;
 }
 
 }  // namespace
 
-Lastschema_Liste& Lastschema_List() { return g_liste; }
-Lastschema_Arbeitskopie& Lastschema_Working() { return g_arbeit; }
-Deckenplatte_Rechteck& Deckenplatte() { return g_platte; }
-int& Lasteinflussflaechen_Gueltig() { return g_gueltig; }
+Lastschema_Liste& Lastschema_List() { return g_ls.liste; }
+Lastschema_Arbeitskopie& Lastschema_Working() { return g_ls.arbeit; }
+Deckenplatte_Rechteck& Deckenplatte() { return g_ls.platte; }
+int& Lasteinflussflaechen_Gueltig() { return g_ls.gueltig; }
 
 void Set_Lastschema_Name_Field(Lastschema* scheme, const std::string& name) {
   if (scheme == nullptr) return;
@@ -84,153 +93,151 @@ Lastschema* Create_Lastschema(const char* name) {
   Lastschema* s = new (std::nothrow) Lastschema;
   if (s == nullptr) return nullptr;
   Set_Lastschema_Name_Field(s, name != nullptr ? name : "");
-  s->prev = g_liste.Ende;
-  if (g_liste.Ende != nullptr) {
-    g_liste.Ende->next = s;
+  s->prev = g_ls.liste.Ende;
+  if (g_ls.liste.Ende != nullptr) {
+    g_ls.liste.Ende->next = s;
   } else {
-    g_liste.Kopf = s;
+    g_ls.liste.Kopf = s;
   }
-  g_liste.Ende = s;
-  ++g_liste.Anzahl;
+  g_ls.liste.Ende = s;
+  ++g_ls.liste.Anzahl;
   return s;
 }
 
 void Free_Lastschema(Lastschema* s) {
   if (s == nullptr) return;
-  if (g_liste.Geladen >= 0) {
+  if (g_ls.liste.Geladen >= 0) {
     const int pos = Position_of(s);
-    if (pos == g_liste.Geladen) {
+    if (pos == g_ls.liste.Geladen) {
       Detach_Working_Copies();
-    } else if (pos >= 0 && pos < g_liste.Geladen) {
-      --g_liste.Geladen;  // the loaded scheme moves up by one
+    } else if (pos >= 0 && pos < g_ls.liste.Geladen) {
+      --g_ls.liste.Geladen;  // the loaded scheme moves up by one
     }
   }
-  if (g_arbeit.Erste_Fehlflaeche != nullptr && g_arbeit.Erste_Fehlflaeche == s->Erste_Fehlflaeche) {
-    g_arbeit.Erste_Fehlflaeche = g_arbeit.Letzte_Fehlflaeche = g_arbeit.Aktuelle_Fehlflaeche = nullptr;
-    g_arbeit.Anzahl_Fehlflaechen = 0;
+  if (g_ls.arbeit.Erste_Fehlflaeche != nullptr && g_ls.arbeit.Erste_Fehlflaeche == s->Erste_Fehlflaeche) {
+    g_ls.arbeit.Erste_Fehlflaeche = g_ls.arbeit.Letzte_Fehlflaeche = g_ls.arbeit.Aktuelle_Fehlflaeche = nullptr;
+    g_ls.arbeit.Anzahl_Fehlflaechen = 0;
   }
   if (s->Anzahl_Fehlflaechen > 0 || s->Erste_Fehlflaeche != nullptr) Free_Opening_List(s->Erste_Fehlflaeche);
   s->Erste_Fehlflaeche = s->Letzte_Fehlflaeche = s->Aktuelle_Fehlflaeche = nullptr;
   s->Direktwerte.reset();
-  if (s->prev != nullptr) s->prev->next = s->next; else g_liste.Kopf = s->next;
-  if (s->next != nullptr) s->next->prev = s->prev; else g_liste.Ende = s->prev;
-  if (g_liste.Aktuell == s) g_liste.Aktuell = nullptr;
-  --g_liste.Anzahl;
+  if (s->prev != nullptr) s->prev->next = s->next; else g_ls.liste.Kopf = s->next;
+  if (s->next != nullptr) s->next->prev = s->prev; else g_ls.liste.Ende = s->prev;
+  if (g_ls.liste.Aktuell == s) g_ls.liste.Aktuell = nullptr;
+  --g_ls.liste.Anzahl;
   delete s;
 }
 
 void Delete_All_Lastschemata() {
   Detach_Working_Copies();
-  while (g_liste.Kopf != nullptr) Free_Lastschema(g_liste.Kopf);
-  g_liste.Ausgewaehlt = -1;
-  g_liste.Geladen = -1;
-  g_liste.Anzahl = 0;
-  g_liste.Aktuell = nullptr;
-  g_liste.Zeilen.clear();
-  g_arbeit.Erste_Fehlflaeche = g_arbeit.Letzte_Fehlflaeche = g_arbeit.Aktuelle_Fehlflaeche = nullptr;
-  g_arbeit.Anzahl_Fehlflaechen = 0;
-  g_arbeit.Direktwerte.reset();
+  while (g_ls.liste.Kopf != nullptr) Free_Lastschema(g_ls.liste.Kopf);
+  g_ls.liste.Ausgewaehlt = -1;
+  g_ls.liste.Geladen = -1;
+  g_ls.liste.Anzahl = 0;
+  g_ls.liste.Aktuell = nullptr;
+  g_ls.liste.Zeilen.clear();
+  g_ls.arbeit.Erste_Fehlflaeche = g_ls.arbeit.Letzte_Fehlflaeche = g_ls.arbeit.Aktuelle_Fehlflaeche = nullptr;
+  g_ls.arbeit.Anzahl_Fehlflaechen = 0;
+  g_ls.arbeit.Direktwerte.reset();
 }
 
 Lastschema* Get_Lastschema(int index) {
   if (index < 0) return nullptr;
-  Lastschema* s = g_liste.Kopf;
+  Lastschema* s = g_ls.liste.Kopf;
   for (int i = 0; s != nullptr && i < index; ++i) s = s->next;
   return s;
 }
 
 std::string Lastschemata_Randpaar_Fehler(double Lx, double Ly) {
   int index = 0;
-  for (const Lastschema* s = g_liste.Kopf; s != nullptr; s = s->next, ++index) {
+  for (const Lastschema* s = g_ls.liste.Kopf; s != nullptr; s = s->next, ++index) {
     // The loaded scheme's edges are those of its working copy (the panel).
-    const bool geladen = index == g_liste.Geladen;
+    const bool geladen = index == g_ls.liste.Geladen;
     const std::string f =
-        geladen ? Lastschema_Randpaar_Fehler(g_arbeit.Rand_links, g_arbeit.Rand_oben, g_arbeit.Rand_rechts,
-                                             g_arbeit.Rand_unten, Lx, Ly)
+        geladen ? Lastschema_Randpaar_Fehler(g_ls.arbeit.Rand_links, g_ls.arbeit.Rand_oben, g_ls.arbeit.Rand_rechts,
+                                             g_ls.arbeit.Rand_unten, Lx, Ly)
                 : Lastschema_Randpaar_Fehler(s->Rand_links, s->Rand_oben, s->Rand_rechts, s->Rand_unten, Lx, Ly);
     if (!f.empty()) return "Lastschema \"" + std::string(Trim_String(s->Name.c_str())) + "\": " + f;
   }
   return std::string();
 }
 
+namespace {
+
+// The values a scheme and the working copies share, copied either way.
+template <class Von, class Nach>
+void Copy_Scheme_Values(const Von& von, Nach& nach) {
+  nach.Anzahl_Fehlflaechen = von.Anzahl_Fehlflaechen;
+  nach.Direkt = von.Direkt;
+  nach.Direktwerte = von.Direktwerte;
+  nach.Rand_links = von.Rand_links;
+  nach.Rand_oben = von.Rand_oben;
+  nach.Rand_rechts = von.Rand_rechts;
+  nach.Rand_unten = von.Rand_unten;
+  nach.A = von.A;
+  nach.xs = von.xs;
+  nach.ys = von.ys;
+  nach.Erste_Fehlflaeche = von.Erste_Fehlflaeche;
+  nach.Letzte_Fehlflaeche = von.Letzte_Fehlflaeche;
+  nach.Aktuelle_Fehlflaeche = von.Aktuelle_Fehlflaeche;
+}
+
+}  // namespace
+
 void Store_Lastschema_Working() {
-  Lastschema* s = Get_Lastschema(g_liste.Geladen);
+  Lastschema* s = Get_Lastschema(g_ls.liste.Geladen);
   if (s == nullptr) return;
-  s->Anzahl_Fehlflaechen = g_arbeit.Anzahl_Fehlflaechen;
-  s->Anzahl_Direkt = g_arbeit.Direktwerte ? Get_Objekt_Count() : 0;
-  s->Direkt = g_arbeit.Direkt;
-  s->Direktwerte = g_arbeit.Direktwerte;
-  s->Rand_links = g_arbeit.Rand_links;
-  s->Rand_oben = g_arbeit.Rand_oben;
-  s->Rand_rechts = g_arbeit.Rand_rechts;
-  s->Rand_unten = g_arbeit.Rand_unten;
-  s->A = g_arbeit.A;
-  s->xs = g_arbeit.xs;
-  s->ys = g_arbeit.ys;
-  s->Erste_Fehlflaeche = g_arbeit.Erste_Fehlflaeche;
-  s->Letzte_Fehlflaeche = g_arbeit.Letzte_Fehlflaeche;
-  s->Aktuelle_Fehlflaeche = g_arbeit.Aktuelle_Fehlflaeche;
+  Copy_Scheme_Values(g_ls.arbeit, *s);
+  s->Anzahl_Direkt = g_ls.arbeit.Direktwerte ? Get_Objekt_Count() : 0;
 }
 
 void Load_Lastschema_Working() {
-  Lastschema* s = Get_Lastschema(g_liste.Ausgewaehlt);
+  Lastschema* s = Get_Lastschema(g_ls.liste.Ausgewaehlt);
   if (s == nullptr) return;
-  g_liste.Aktuell = s;
-  g_arbeit.Anzahl_Fehlflaechen = s->Anzahl_Fehlflaechen;
-  g_arbeit.Direkt = s->Direkt;
-  g_arbeit.Direktwerte = s->Direktwerte;
-  g_arbeit.Rand_links = s->Rand_links;
-  g_arbeit.Rand_oben = s->Rand_oben;
-  g_arbeit.Rand_rechts = s->Rand_rechts;
-  g_arbeit.Rand_unten = s->Rand_unten;
-  g_arbeit.A = s->A;
-  g_arbeit.xs = s->xs;
-  g_arbeit.ys = s->ys;
-  g_arbeit.Erste_Fehlflaeche = s->Erste_Fehlflaeche;
-  g_arbeit.Letzte_Fehlflaeche = s->Letzte_Fehlflaeche;
-  g_arbeit.Aktuelle_Fehlflaeche = s->Aktuelle_Fehlflaeche;
+  g_ls.liste.Aktuell = s;
+  Copy_Scheme_Values(*s, g_ls.arbeit);
 }
 
 int Sync_Current_Lastschema() {
   int changed = 0;
-  if (g_liste.Anzahl == 0) {
+  if (g_ls.liste.Anzahl == 0) {
     Lastschema* s = Create_Lastschema("standard");
-    g_liste.Aktuell = s;
-    g_liste.Ausgewaehlt = 0;
+    g_ls.liste.Aktuell = s;
+    g_ls.liste.Ausgewaehlt = 0;
     changed = 1;
   }
-  if (g_liste.Ausgewaehlt != g_liste.Geladen) {
-    if (g_liste.Geladen >= 0) Store_Lastschema_Working();
-    if (g_liste.Ausgewaehlt >= 0) Load_Lastschema_Working();
-    g_liste.Geladen = g_liste.Ausgewaehlt;
+  if (g_ls.liste.Ausgewaehlt != g_ls.liste.Geladen) {
+    if (g_ls.liste.Geladen >= 0) Store_Lastschema_Working();
+    if (g_ls.liste.Ausgewaehlt >= 0) Load_Lastschema_Working();
+    g_ls.liste.Geladen = g_ls.liste.Ausgewaehlt;
     changed = 1;
   }
-  if (changed) g_gueltig = 0;
+  if (changed) g_ls.gueltig = 0;
   return changed;
 }
 
 void Select_Lastschema(int index) {
-  g_liste.Ausgewaehlt = index;
+  g_ls.liste.Ausgewaehlt = index;
   Sync_Current_Lastschema();
 }
 
 void Set_Lastschema_Name(const std::string& text) {
-  if (g_liste.Aktuell == nullptr) return;
-  Set_Lastschema_Name_Field(g_liste.Aktuell, Trim_String(text.c_str()));
+  if (g_ls.liste.Aktuell == nullptr) return;
+  Set_Lastschema_Name_Field(g_ls.liste.Aktuell, Trim_String(text.c_str()));
 }
 
 void New_Lastschema() {
   Lastschema* s = Create_Lastschema("neues Lastschema");
   if (s == nullptr) return;
-  g_liste.Aktuell = s;
+  g_ls.liste.Aktuell = s;
   Edit_Lastschema_Name();
-  Select_Lastschema(g_liste.Anzahl - 1);
+  Select_Lastschema(g_ls.liste.Anzahl - 1);
 }
 
 void Fill_Lastschema_Rows() {
   Sync_Current_Lastschema();
-  g_liste.Zeilen.clear();
-  for (Lastschema* s = g_liste.Kopf; s != nullptr; s = s->next) g_liste.Zeilen.push_back({0, s->Name});
+  g_ls.liste.Zeilen.clear();
+  for (Lastschema* s = g_ls.liste.Kopf; s != nullptr; s = s->next) g_ls.liste.Zeilen.push_back({0, s->Name});
 }
 
 const char* Get_Lastschema_Name(int index) {
@@ -254,7 +261,7 @@ double Sum_Direct_Entries(const Direktwert_Array& array) {
 }
 
 const char* Get_Lastschema_Load_Text(int index) {
-  static std::string text;
+  std::string& text = g_ls.load_text;
   Lastschema* s = Get_Lastschema(index);
   if (s == nullptr) {
     text = " ??? ";
@@ -276,24 +283,24 @@ const char* Get_Lastschema_Load_Text(int index) {
   return text.c_str();
 }
 
-int Can_Delete_Lastschema() { return g_liste.Anzahl > 1 ? 1 : 0; }
+int Can_Delete_Lastschema() { return g_ls.liste.Anzahl > 1 ? 1 : 0; }
 
 void Delete_Current_Lastschema() {
-  if (g_liste.Aktuell != nullptr && g_liste.Anzahl > 1) {
-    Free_Lastschema(g_liste.Aktuell);
-  } else if (Lastschema* s = Get_Lastschema(g_liste.Geladen)) {
+  if (g_ls.liste.Aktuell != nullptr && g_ls.liste.Anzahl > 1) {
+    Free_Lastschema(g_ls.liste.Aktuell);
+  } else if (Lastschema* s = Get_Lastschema(g_ls.liste.Geladen)) {
     // Nothing is deleted and the scheme is reloaded from its record. The
     // openings are shared with the working list, which alone knows those
     // created or deleted since the load: the record takes its list, so that
     // the reload does not bring back a freed opening.
-    s->Anzahl_Fehlflaechen = g_arbeit.Anzahl_Fehlflaechen;
-    s->Erste_Fehlflaeche = g_arbeit.Erste_Fehlflaeche;
-    s->Letzte_Fehlflaeche = g_arbeit.Letzte_Fehlflaeche;
-    s->Aktuelle_Fehlflaeche = g_arbeit.Aktuelle_Fehlflaeche;
+    s->Anzahl_Fehlflaechen = g_ls.arbeit.Anzahl_Fehlflaechen;
+    s->Erste_Fehlflaeche = g_ls.arbeit.Erste_Fehlflaeche;
+    s->Letzte_Fehlflaeche = g_ls.arbeit.Letzte_Fehlflaeche;
+    s->Aktuelle_Fehlflaeche = g_ls.arbeit.Aktuelle_Fehlflaeche;
   }
-  g_liste.Aktuell = nullptr;
-  g_liste.Geladen = -1;
-  g_liste.Ausgewaehlt = 0;
+  g_ls.liste.Aktuell = nullptr;
+  g_ls.liste.Geladen = -1;
+  g_ls.liste.Ausgewaehlt = 0;
   Sync_Current_Lastschema();
 }
 
@@ -308,14 +315,14 @@ Objekt* Find_Objekt_by_Number(int number) {
 
 void Set_Deckenplatte(double links, double oben, double rechts, double unten) {
   const Basics_Daten& b = Basics();
-  g_platte.xL = links - b.ox;
-  g_platte.xR = (b.Lx - b.ox) - rechts;
-  g_platte.yO = oben - b.oy;
-  g_platte.yU = (b.Ly - b.oy) - unten;
+  g_ls.platte.xL = links - b.ox;
+  g_ls.platte.xR = (b.Lx - b.ox) - rechts;
+  g_ls.platte.yO = oben - b.oy;
+  g_ls.platte.yU = (b.Ly - b.oy) - unten;
 }
 
 void Set_Deckenplatte_from_Working() {
-  Set_Deckenplatte(g_arbeit.Rand_links, g_arbeit.Rand_oben, g_arbeit.Rand_rechts, g_arbeit.Rand_unten);
+  Set_Deckenplatte(g_ls.arbeit.Rand_links, g_ls.arbeit.Rand_oben, g_ls.arbeit.Rand_rechts, g_ls.arbeit.Rand_unten);
 }
 
 }  // namespace kuvo

@@ -28,15 +28,30 @@ constexpr int DS_LASTEINFLUSS_GRAFIK = 44;
 constexpr int DS_EINHEITSLASTEN = 45;
 constexpr int KAPITEL_DECKENPLATTE = 6;  // user comment of the chapter
 
-FILE* g_doc = nullptr;
-Bild_Transform g_t;
-Reference_Point_Fct g_reference = nullptr;
+// The chapter's state: the reference-point function, handed over at
+// start-up, survives the prints; the document and the picture's transform
+// belong to one print, set at its start and cleared at its end.
+struct Chapter_State {
+  Reference_Point_Fct reference = nullptr;
+  FILE* doc = nullptr;
+  Bild_Transform t;
+  void Begin_Print(FILE* d) {
+    doc = d;
+    t = {};
+  }
+  void End_Print() {
+    doc = nullptr;
+    t = {};
+  }
+};
 
-double PX(double x) { return (x - g_t.X0) * g_t.S + g_t.OX; }
-double PY(double y) { return (y - g_t.Y0) * g_t.S + g_t.OY; }
+Chapter_State g_ch;
+
+double PX(double x) { return (x - g_ch.t.X0) * g_ch.t.S + g_ch.t.OX; }
+double PY(double y) { return (y - g_ch.t.Y0) * g_ch.t.S + g_ch.t.OY; }
 
 void Line(double x1, double y1, double x2, double y2) {
-  qdl::Write_Data(g_doc, " 1 %f %f %f %f\n", PX(x1), PY(y1), PX(x2), PY(y2));
+  qdl::Write_Data(g_ch.doc, " 1 %f %f %f %f\n", PX(x1), PY(y1), PX(x2), PY(y2));
 }
 
 // The first columns of the wall tables: number and the ordinates qa, qe
@@ -75,7 +90,7 @@ void Print_Randabstaende(const char* name) {
   const Lastschema_Arbeitskopie& w = Lastschema_Working();
   // The four edge distances, "%8.3f" each after a blank.
   using doc::Align;
-  doc::Table t(g_doc, {{9, Align::Right, " %.3f"},
+  doc::Table t(g_ch.doc, {{9, Align::Right, " %.3f"},
                        {9, Align::Right, " %.3f"},
                        {9, Align::Right, " %.3f"},
                        {9, Align::Right, " %.3f"}});
@@ -118,30 +133,30 @@ void Print_Lasteinfluss_Picture() {
     Hp = 17.0;
     Wp = 17.0 * a.ex / a.ey;
   }
-  g_t.X0 = a.x0 + a.ex / 2.0;
-  g_t.Y0 = a.y0 + a.ey / 2.0;
-  g_t.S = Wp / a.ex;
-  g_t.OX = Wp / 2.0 + 0.05;
-  g_t.OY = Hp / 2.0 + 0.05;
+  g_ch.t.X0 = a.x0 + a.ex / 2.0;
+  g_ch.t.Y0 = a.y0 + a.ey / 2.0;
+  g_ch.t.S = Wp / a.ex;
+  g_ch.t.OX = Wp / 2.0 + 0.05;
+  g_ch.t.OY = Hp / 2.0 + 0.05;
 
   const int title_counts[3] = {0, 1, 0};
-  qdl::Begin_Grafic_Block(g_doc, title_counts, {"╬H╬_Lasteinflussflächen╬r"}, nullptr, {}, -1,
+  qdl::Begin_Grafic_Block(g_ch.doc, title_counts, {"╬H╬_Lasteinflussflächen╬r"}, nullptr, {}, -1,
                           Format_String("0 %f %f 0", Wp + 0.5, Hp + 0.5));
 
   // The slab.
   Set_Deckenplatte_from_Working();
   const Deckenplatte_Rechteck r = Deckenplatte();
-  qdl::Write_Data(g_doc, " 61\n");
-  qdl::Write_Data(g_doc, " 50 223 234 231\n");
-  qdl::Write_Data(g_doc, " 59\n");
-  qdl::Write_Data(g_doc, " 48 20\n");
-  qdl::Write_Data(g_doc, " 60\n");
-  qdl::Write_Data(g_doc, " 18 4 %f %f %f %f %f %f %f %f\n", PX(r.xL), PY(r.yO), PX(r.xR), PY(r.yO), PX(r.xR), PY(r.yU),
-                  PX(r.xL), PY(r.yU));
-  qdl::Write_Data(g_doc, " 61\n");
-  qdl::Write_Data(g_doc, " 50 0 0 0 \n");
-  qdl::Write_Data(g_doc, " 60\n");
-  qdl::Write_Data(g_doc, " 4 2\n");
+  qdl::Write_Data(g_ch.doc, " 61\n");
+  qdl::Write_Data(g_ch.doc, " 50 223 234 231\n");
+  qdl::Write_Data(g_ch.doc, " 59\n");
+  qdl::Write_Data(g_ch.doc, " 48 20\n");
+  qdl::Write_Data(g_ch.doc, " 60\n");
+  qdl::Write_Data(g_ch.doc, " 18 4 %f %f %f %f %f %f %f %f\n", PX(r.xL), PY(r.yO), PX(r.xR), PY(r.yO), PX(r.xR),
+                  PY(r.yU), PX(r.xL), PY(r.yU));
+  qdl::Write_Data(g_ch.doc, " 61\n");
+  qdl::Write_Data(g_ch.doc, " 50 0 0 0 \n");
+  qdl::Write_Data(g_ch.doc, " 60\n");
+  qdl::Write_Data(g_ch.doc, " 4 2\n");
   Line(r.xL, r.yO, r.xR, r.yO);
   Line(r.xR, r.yO, r.xR, r.yU);
   Line(r.xR, r.yU, r.xL, r.yU);
@@ -152,21 +167,21 @@ void Print_Lasteinfluss_Picture() {
   // The outer skin.
   const Basics_Daten& b = Basics();
   const double sx0 = -b.ox, sx1 = b.Lx - b.ox, sy0 = -b.oy, sy1 = b.Ly - b.oy;
-  qdl::Write_Data(g_doc, " 4 1\n");
-  qdl::Write_Data(g_doc, "38 2 0.1 0.1 0\n");
+  qdl::Write_Data(g_ch.doc, " 4 1\n");
+  qdl::Write_Data(g_ch.doc, "38 2 0.1 0.1 0\n");
   Line(sx0, sy0, sx1, sy0);
   Line(sx1, sy0, sx1, sy1);
   Line(sx1, sy1, sx0, sy1);
   Line(sx0, sy1, sx0, sy0);
-  qdl::Write_Data(g_doc, " 7 2\n");
-  qdl::Write_Data(g_doc, " 2 %f %f «Außenhaut des Gebäudemodells»\n", PX(sx1) - 3.0, PY(sy1) + 0.25);
-  qdl::Write_Data(g_doc, " 9 %f %f %f %f %d «Außenhaut des Gebäudemodells»\n", PX(sx1) + 0.25, PY(sy0) + 3.0,
+  qdl::Write_Data(g_ch.doc, " 7 2\n");
+  qdl::Write_Data(g_ch.doc, " 2 %f %f «Außenhaut des Gebäudemodells»\n", PX(sx1) - 3.0, PY(sy1) + 0.25);
+  qdl::Write_Data(g_ch.doc, " 9 %f %f %f %f %d «Außenhaut des Gebäudemodells»\n", PX(sx1) + 0.25, PY(sy0) + 3.0,
                   PX(sx1) + 0.25, PY(sy0) + 3.0, 256);
 
   // The borders of the influence areas, written by the computation.
-  qdl::Write_Data(g_doc, " 4 1\n");
-  qdl::Write_Data(g_doc, "38 0 0\n");
-  Set_Lastschema_Document(g_doc, g_t);
+  qdl::Write_Data(g_ch.doc, " 4 1\n");
+  qdl::Write_Data(g_ch.doc, "38 0 0\n");
+  Set_Lastschema_Document(g_ch.doc, g_ch.t);
   Calc_Lasteinflussflaechen(0);
   Clear_Lastschema_Document();
 
@@ -180,31 +195,31 @@ void Print_Lasteinfluss_Picture() {
   for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
     if (o->Eigenschaften.Stuetze == 0) {
       const double mx = PX((o->xa + o->xe) / 2.0), my = PY((o->ya + o->ye) / 2.0);
-      qdl::Write_Data(g_doc, " 4 5\n");
+      qdl::Write_Data(g_ch.doc, " 4 5\n");
       Line(o->xa, o->ya, o->xe, o->ye);
-      qdl::Write_Data(g_doc, " 34 %f %f QDLDOT\n", PX(o->xa), PY(o->ya));
-      qdl::Write_Data(g_doc, " 34 %f %f QDLDOT\n", PX(o->xe), PY(o->ye));
-      qdl::Write_Data(g_doc, " 20 0\n");
-      qdl::Write_Data(g_doc, " 4 1\n");
-      qdl::Write_Data(g_doc, " 21 1\n");
-      qdl::Write_Data(g_doc, " 18 16\n");
-      for (int k = 0; k < 16; ++k) qdl::Write_Data(g_doc, " %f %f", mx + ell_x[k], my + ell_y[k]);
-      qdl::Write_Data(g_doc, "\n");
-      qdl::Write_Data(g_doc, " 7 3\n");
-      qdl::Write_Data(g_doc, " 9 %f %f %f %f %d «%d»\n", mx, my, mx, my, 210, o->Nummer);
+      qdl::Write_Data(g_ch.doc, " 34 %f %f QDLDOT\n", PX(o->xa), PY(o->ya));
+      qdl::Write_Data(g_ch.doc, " 34 %f %f QDLDOT\n", PX(o->xe), PY(o->ye));
+      qdl::Write_Data(g_ch.doc, " 20 0\n");
+      qdl::Write_Data(g_ch.doc, " 4 1\n");
+      qdl::Write_Data(g_ch.doc, " 21 1\n");
+      qdl::Write_Data(g_ch.doc, " 18 16\n");
+      for (int k = 0; k < 16; ++k) qdl::Write_Data(g_ch.doc, " %f %f", mx + ell_x[k], my + ell_y[k]);
+      qdl::Write_Data(g_ch.doc, "\n");
+      qdl::Write_Data(g_ch.doc, " 7 3\n");
+      qdl::Write_Data(g_ch.doc, " 9 %f %f %f %f %d «%d»\n", mx, my, mx, my, 210, o->Nummer);
     } else {
-      qdl::Write_Data(g_doc, " 34 %f %f STUETZE\n", PX(o->xa), PY(o->ya));
-      qdl::Write_Data(g_doc, " 7 3\n");
-      qdl::Write_Data(g_doc, " 2 %f %f«%d»\n", PX(o->xa) + 0.15, PY(o->ya) + 0.25, o->Nummer);
+      qdl::Write_Data(g_ch.doc, " 34 %f %f STUETZE\n", PX(o->xa), PY(o->ya));
+      qdl::Write_Data(g_ch.doc, " 7 3\n");
+      qdl::Write_Data(g_ch.doc, " 2 %f %f«%d»\n", PX(o->xa) + 0.15, PY(o->ya) + 0.25, o->Nummer);
     }
   }
-  qdl::End_Grafic_Block(g_doc);
+  qdl::End_Grafic_Block(g_ch.doc);
 }
 
 void Print_Direct_Block(const char* name) {
   Apply_Lastschema_DirectData();
   const std::vector<Objekt*> view = Get_Sorted_Objects();
-  doc::Table walls(g_doc, Wall_Columns());
+  doc::Table walls(g_ch.doc, Wall_Columns());
   walls.Begin_With_Heading_Lines(
       {1, 2, 0},
       {std::string("Lastschema: ") + name, "",
@@ -213,7 +228,7 @@ void Print_Direct_Block(const char* name) {
   for (const Objekt* o : view)
     if (o->Eigenschaften.Stuetze == 0) walls.Row({o->Nummer, o->qa, o->qe});
   walls.End();
-  doc::Table columns(g_doc, {{5, doc::Align::Right, "%d"}, {10, doc::Align::Right, " %.2f"}});
+  doc::Table columns(g_ch.doc, {{5, doc::Align::Right, "%d"}, {10, doc::Align::Right, " %.2f"}});
   columns.Begin_With_Heading_Lines({0, 0, 0}, {}, {1, 1, 1}, "8", false, {"Stütze     V", "  -        kN"});
   for (const Objekt* o : view)
     if (o->Eigenschaften.Stuetze != 0) columns.Row({o->Nummer, o->qa});
@@ -230,13 +245,13 @@ double Rigid_Ordinate(const Objekt* o, int row, const double v[6]) {
 
 }  // namespace
 
-void Set_Lastschema_Reference_Point_Fct(Reference_Point_Fct fct) { g_reference = fct; }
+void Set_Lastschema_Reference_Point_Fct(Reference_Point_Fct fct) { g_ch.reference = fct; }
 
 void Print_Fehlflaechen_Table() {
-  if (g_doc == nullptr) return;
+  if (g_ch.doc == nullptr) return;
   // Name, x0, y0, b, h; what a shape does not state is "-".
   using doc::Align;
-  doc::Table t(g_doc, {{0, Align::Left, " %s"},
+  doc::Table t(g_ch.doc, {{0, Align::Left, " %s"},
                        {9, Align::Right, " %s"},
                        {8, Align::Right, "%s"},
                        {8, Align::Right, "%s"},
@@ -273,7 +288,7 @@ void Print_Fehlflaechen_Table() {
 }
 
 void Write_Fehlflaechen_Graphic() {
-  if (g_doc == nullptr) return;
+  if (g_ch.doc == nullptr) return;
   // The openings hang on the slab's edges: their outlines are built on the
   // present slab, as the influence areas of this chapter are, so that the
   // picture shows them where the numbers put them after a resized building.
@@ -282,11 +297,11 @@ void Write_Fehlflaechen_Graphic() {
     if (f->Aktiv != 0) Make_Fehlflaeche_Polygon(*f, P);
     if (f->Aktiv == 0 || f->Eckenzahl < 3 || f->Eckenzahl > 4) continue;
     const int n = f->Eckenzahl;
-    qdl::Write_Data(g_doc, " 48 0\n");
-    qdl::Write_Data(g_doc, " 21 0\n");
-    qdl::Write_Data(g_doc, " 18 %d", n);
-    for (int i = 0; i < n; ++i) qdl::Write_Data(g_doc, " %f %f", PX(f->Ecke_x[i]), PY(f->Ecke_y[i]));
-    qdl::Write_Data(g_doc, "\n");
+    qdl::Write_Data(g_ch.doc, " 48 0\n");
+    qdl::Write_Data(g_ch.doc, " 21 0\n");
+    qdl::Write_Data(g_ch.doc, " 18 %d", n);
+    for (int i = 0; i < n; ++i) qdl::Write_Data(g_ch.doc, " %f %f", PX(f->Ecke_x[i]), PY(f->Ecke_y[i]));
+    qdl::Write_Data(g_ch.doc, "\n");
     for (int i = 0; i < n; ++i) {
       if (f->Innenkante[i] == 0) continue;
       const int j = (i + 1) % n;
@@ -296,28 +311,28 @@ void Write_Fehlflaechen_Graphic() {
 }
 
 void Print_Vertical_Unit_Loads() {
-  if (g_doc == nullptr) return;
+  if (g_ch.doc == nullptr) return;
   const Lastschema_Resultante res = Get_Lastschema_Resultant();
   const double A = res.A, xs = res.xs, ys = res.ys;
   double xc = 0.0, yc = 0.0;
-  if (g_reference != nullptr) g_reference(&xc, &yc);
+  if (g_ch.reference != nullptr) g_ch.reference(&xc, &yc);
   const double p = Slab_Share_Percent() / 100.0;
   // Slab load vector of the unit loads Hx, Hy, Vz, Mx, My, Mz; moments
   // about the reference point of the slab system.
   const double v[6] = {0.0, 0.0, A, (ys - yc) * A, -(xs - xc) * A, 0.0};
 
   const int title_counts[3] = {0, 1, 0};
-  qdl::Begin_Grafic_Block(g_doc, title_counts, {" ╬H╬_vertikale Lasten╬r"}, nullptr, {}, -2, "0 1317 506 0");
-  qdl::Write_Data(g_doc, "27 0 0 %%FONT%%\\Vbiegesteif.ocm\n");
-  qdl::Write_Data(g_doc, "7 3\n");
-  qdl::Write_Data(g_doc, "2 625  44 «%.2f m²»\n", A);
-  qdl::Write_Data(g_doc, "2 625 113 «%.2f m»\n", xs);
-  qdl::Write_Data(g_doc, "2 625 161 «%.2f m»\n", ys);
-  qdl::Write_Data(g_doc, "2 625 223 «%.2f m»\n", xc);
-  qdl::Write_Data(g_doc, "2 625 272 «%.2f m»\n", yc);
-  qdl::Write_Data(g_doc, "2 237 496 «%.2f»\n", 1.0 - p);
-  qdl::Write_Data(g_doc, "2 544 496 «%.2f»\n", p);
-  qdl::End_Grafic_Block(g_doc);
+  qdl::Begin_Grafic_Block(g_ch.doc, title_counts, {" ╬H╬_vertikale Lasten╬r"}, nullptr, {}, -2, "0 1317 506 0");
+  qdl::Write_Data(g_ch.doc, "27 0 0 %%FONT%%\\Vbiegesteif.ocm\n");
+  qdl::Write_Data(g_ch.doc, "7 3\n");
+  qdl::Write_Data(g_ch.doc, "2 625  44 «%.2f m²»\n", A);
+  qdl::Write_Data(g_ch.doc, "2 625 113 «%.2f m»\n", xs);
+  qdl::Write_Data(g_ch.doc, "2 625 161 «%.2f m»\n", ys);
+  qdl::Write_Data(g_ch.doc, "2 625 223 «%.2f m»\n", xc);
+  qdl::Write_Data(g_ch.doc, "2 625 272 «%.2f m»\n", yc);
+  qdl::Write_Data(g_ch.doc, "2 237 496 «%.2f»\n", 1.0 - p);
+  qdl::Write_Data(g_ch.doc, "2 544 496 «%.2f»\n", p);
+  qdl::End_Grafic_Block(g_ch.doc);
 
   const std::vector<Objekt*> view = Get_Sorted_Objects();
   double wall_total = 0.0;
@@ -330,7 +345,7 @@ void Print_Vertical_Unit_Loads() {
                                      {9, Align::Right, "%.2f", "", "", "", "╬r"},
                                      {10, Align::Right, " %.2f"},
                                      {9, Align::Right, "%.2f"}});
-  doc::Table walls(g_doc, std::move(wall_cols));
+  doc::Table walls(g_ch.doc, std::move(wall_cols));
   walls.Begin_With_Heading_Lines(
       {0, 1, 2},
       {" ╬H╬_vertikale Lasten der Wandscheiben╬r", "",
@@ -357,7 +372,7 @@ void Print_Vertical_Unit_Loads() {
   if (!columns) return;
   double column_total = 0.0;
   // Per column: soft, rigid and (bold) weighted V.
-  doc::Table t(g_doc, {{5, Align::Right, "%d"},
+  doc::Table t(g_ch.doc, {{5, Align::Right, "%d"},
                        {12, Align::Right, " %.2f"},
                        {12, Align::Right, " %.2f"},
                        {11, Align::Right, "%.2f", "", "", " ╬H", "╬r"}});
@@ -382,7 +397,7 @@ void Print_PlateShemes(FILE* doc) {
   const bool bild = Get_Print_Switch(DS_LASTEINFLUSS_GRAFIK) != 0;
   const bool lasten = Get_Print_Switch(DS_EINHEITSLASTEN) != 0;
   if (Get_Print_Switch(DS_DECKENPLATTE) == 0 || !(rand || bild || lasten)) return;
-  g_doc = doc;
+  g_ch.Begin_Print(doc);
   Print_Chapter_Heading(doc, "Deckenplatte, Lastschemata", 1);
   Print_Chapter_UserComment(doc, KAPITEL_DECKENPLATTE);
   Print_Introduction(doc);
@@ -411,7 +426,7 @@ void Print_PlateShemes(FILE* doc) {
     if (lasten) Print_Vertical_Unit_Loads();
   }
   Clear_Lastschema_Document();
-  g_doc = nullptr;
+  g_ch.End_Print();
 }
 
 void Register_PlateShemes_Chapter() { Document_Chapters().print_plateshemes = &Print_PlateShemes; }

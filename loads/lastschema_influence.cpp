@@ -43,13 +43,6 @@ namespace kuvo {
 
 namespace {
 
-
-
-bool g_zellen_listen = true;
-FILE* g_doc = nullptr;
-Bild_Transform g_bild;
-Lasteinfluss_Zeichner g_zeichner;
-
 struct Ziel {
   bool stuetze = false;
   double xa = 0, ya = 0, xe = 0, ye = 0;
@@ -355,28 +348,55 @@ struct Rechnung {
   Linien* linien = nullptr;  // border lines of the document picture
 };
 
-Rechnung* g_rechnung = nullptr;
+// Results of earlier computations without drawing. The influence areas are
+// a function of the slab rectangle, the active openings' polygons and the
+// kind, points and length of the objects in list order, nothing else. An
+// entry keeps all of these as its key and is used only when the present
+// values equal it bit for bit, so that no edit, undo, import or file read,
+// however it reaches the model, can bring a result of other inputs back.
+struct Ergebnis {
+  std::vector<double> eingabe;
+  std::vector<double> ordinaten;  // qa, qe of every object in list order
+  double A = 0, Sx = 0, Sy = 0;
+  Linien linien;
+};
+constexpr std::size_t kMax_Ergebnisse = 4;
+
+// The computation's process state: the document and picture transform of a
+// print (set and cleared by the chapter writer), the drawing hooks of the
+// slab view, the switch of the cell lists, the computation running and the
+// results kept of earlier ones.
+struct Lasteinfluss_State {
+  bool zellen_listen = true;
+  FILE* doc = nullptr;
+  Bild_Transform bild;
+  Lasteinfluss_Zeichner zeichner;
+  Rechnung* rechnung = nullptr;    // the computation running, null between runs
+  std::list<Ergebnis> ergebnisse;  // the one used last first
+};
+
+Lasteinfluss_State g_li;
 
 void Write_Border_Line(double x1, double y1, double x2, double y2) {
-  Print_Text(g_doc, " 1 %f %f %f %f\n", (x1 - g_bild.X0) * g_bild.S + g_bild.OX,
-               (y1 - g_bild.Y0) * g_bild.S + g_bild.OY, (x2 - g_bild.X0) * g_bild.S + g_bild.OX,
-               (y2 - g_bild.Y0) * g_bild.S + g_bild.OY);
+  const Bild_Transform& b = g_li.bild;
+  Print_Text(g_li.doc, " 1 %f %f %f %f\n", (x1 - b.X0) * b.S + b.OX, (y1 - b.Y0) * b.S + b.OY,
+             (x2 - b.X0) * b.S + b.OX, (y2 - b.Y0) * b.S + b.OY);
 }
 
 void Border_Line(double x1, double y1, double x2, double y2, int draw, int r, int g, int b) {
   if (draw) {
-    if (g_zeichner.line != nullptr) g_zeichner.line(x1, y1, x2, y2, r, g, b);
+    if (g_li.zeichner.line != nullptr) g_li.zeichner.line(x1, y1, x2, y2, r, g, b);
     return;
   }
   // Kept for a later document picture of the same result.
-  if (g_rechnung != nullptr && g_rechnung->linien != nullptr) {
+  if (g_li.rechnung != nullptr && g_li.rechnung->linien != nullptr) {
     try {
-      g_rechnung->linien->Add(x1, y1, x2, y2);
+      g_li.rechnung->linien->Add(x1, y1, x2, y2);
     } catch (const std::bad_alloc&) {
-      g_rechnung->linien = nullptr;  // the result is then not kept
+      g_li.rechnung->linien = nullptr;  // the result is then not kept
     }
   }
-  if (g_doc != nullptr) Write_Border_Line(x1, y1, x2, y2);
+  if (g_li.doc != nullptr) Write_Border_Line(x1, y1, x2, y2);
 }
 
 // Owner of a point: the opening marker inside an active opening, else the
@@ -599,20 +619,6 @@ std::vector<Ziel> Collect_Ziele() {
   return ziele;
 }
 
-// Results of earlier computations without drawing. The influence areas are
-// a function of the slab rectangle, the active openings' polygons and the
-// kind, points and length of the objects in list order, nothing else. An
-// entry keeps all of these as its key and is used only when the present
-// values equal it bit for bit, so that no edit, undo, import or file read,
-// however it reaches the model, can bring a result of other inputs back.
-struct Ergebnis {
-  std::vector<double> eingabe;
-  std::vector<double> ordinaten;  // qa, qe of every object in list order
-  double A = 0, Sx = 0, Sy = 0;
-  Linien linien;
-};
-constexpr std::size_t kMax_Ergebnisse = 4;
-std::list<Ergebnis> g_ergebnisse;  // the one used last first
 
 void Push_Int(std::vector<double>& k, long long v) { k.push_back(static_cast<double>(v)); }
 
@@ -643,17 +649,17 @@ bool Same_Bits(const std::vector<double>& a, const std::vector<double>& b) {
 
 }  // namespace
 
-void Forget_Lasteinfluss_Results() { g_ergebnisse.clear(); }
+void Forget_Lasteinfluss_Results() { g_li.ergebnisse.clear(); }
 
-void Set_Lasteinfluss_Cell_Lists(bool on) { g_zellen_listen = on; }
+void Set_Lasteinfluss_Cell_Lists(bool on) { g_li.zellen_listen = on; }
 
-Lasteinfluss_Zeichner& Lasteinfluss_Drawing() { return g_zeichner; }
+Lasteinfluss_Zeichner& Lasteinfluss_Drawing() { return g_li.zeichner; }
 
 void Set_Lastschema_Document(FILE* doc, const Bild_Transform& t) {
-  g_doc = doc;
-  g_bild = t;
+  g_li.doc = doc;
+  g_li.bild = t;
 }
-void Clear_Lastschema_Document() { g_doc = nullptr; }
+void Clear_Lastschema_Document() { g_li.doc = nullptr; }
 
 Raster_Teilung Calc_Raster(double W, double H) {
   Raster_Teilung r;
@@ -683,8 +689,8 @@ int Finish_Lasteinflussflaechen(const Rechnung& R, const Deckenplatte_Rechteck& 
     w.ys = 0.5 * (P.yO + P.yU);
   }
   if (draw) {
-    if (g_zeichner.objects != nullptr) {
-      g_zeichner.objects();
+    if (g_li.zeichner.objects != nullptr) {
+      g_li.zeichner.objects();
     } else {
       Draw_Deckenplatte_Objects();
     }
@@ -710,16 +716,16 @@ bool Walls_Have_Length(const std::vector<Ziel>& ziele) {
 // ordinates into the objects, its border lines into the document, area and
 // first moments into R. Answers false when none is kept.
 bool Take_Kept_Result(Rechnung& R, const std::vector<double>& eingabe) {
-  for (auto it = g_ergebnisse.begin(); it != g_ergebnisse.end(); ++it) {
+  for (auto it = g_li.ergebnisse.begin(); it != g_li.ergebnisse.end(); ++it) {
     if (!Same_Bits(it->eingabe, eingabe)) continue;
-    g_ergebnisse.splice(g_ergebnisse.begin(), g_ergebnisse, it);
-    const Ergebnis& e = g_ergebnisse.front();
+    g_li.ergebnisse.splice(g_li.ergebnisse.begin(), g_li.ergebnisse, it);
+    const Ergebnis& e = g_li.ergebnisse.front();
     std::size_t i = 0;
     for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next, i += 2) {
       o->qa = e.ordinaten[i];
       o->qe = e.ordinaten[i + 1];
     }
-    if (g_doc != nullptr)
+    if (g_li.doc != nullptr)
       e.linien.For_Each(Write_Border_Line);
     R.A = e.A;
     R.Sx = e.Sx;
@@ -742,7 +748,7 @@ void Draw_Owner_Line(const Rechnung& R, const Treffer& t, double x, double y) {
     fx = z.xa + tt * z.ex;
     fy = z.ya + tt * z.ey;
   }
-  g_zeichner.line(x, y, fx, fy, 145, 200, 255);
+  g_li.zeichner.line(x, y, fx, fy, 145, 200, 255);
 }
 
 // First pass: the owner of every cell centre (none inside an opening).
@@ -762,7 +768,7 @@ void Find_Cell_Owners(const Rechnung& R, const Deckenplatte_Rechteck& P, const R
       const Treffer t = suche.Find(x, y, diagonale);
       if (t.owner < 0) continue;
       c = t;
-      if (draw && g_zeichner.line != nullptr) Draw_Owner_Line(R, t, x, y);
+      if (draw && g_li.zeichner.line != nullptr) Draw_Owner_Line(R, t, x, y);
     }
   }
 }
@@ -786,7 +792,7 @@ void Load_Cells(Rechnung& R, const Deckenplatte_Rechteck& P, const Raster_Teilun
       const bool rand = (i > 0 && differs(c, i - 1, j)) || (i + 1 < nx && differs(c, i + 1, j)) ||
                         (j > 0 && differs(c, i, j - 1)) || (j + 1 < ny && differs(c, i, j + 1));
       if (rand) {
-        if (g_zellen_listen) suche.Collect(x - dx / 2.0, y - dy / 2.0, x + dx / 2.0, y + dy / 2.0, c.owner, R.zelle);
+        if (g_li.zellen_listen) suche.Collect(x - dx / 2.0, y - dy / 2.0, x + dx / 2.0, y + dy / 2.0, c.owner, R.zelle);
         if (Split_Cell_Geometric_in(R, c.owner, x, y, dx, dy, draw) == 0)
           Split_Cell_Sampled_in(R, x, y, dx, dy, draw);
         R.zelle.aktiv = false;
@@ -808,10 +814,10 @@ void Keep_Result(const Rechnung& R, Linien& linien, std::vector<double>& eingabe
     e.Sy = R.Sy;
     e.linien = std::move(linien);
     e.eingabe.swap(eingabe);
-    g_ergebnisse.push_front(std::move(e));
-    if (g_ergebnisse.size() > kMax_Ergebnisse) g_ergebnisse.pop_back();
+    g_li.ergebnisse.push_front(std::move(e));
+    if (g_li.ergebnisse.size() > kMax_Ergebnisse) g_li.ergebnisse.pop_back();
   } catch (const std::bad_alloc&) {
-    g_ergebnisse.clear();  // the result stands; only nothing is kept
+    g_li.ergebnisse.clear();  // the result stands; only nothing is kept
   }
 }
 
@@ -871,15 +877,15 @@ int Calc_Lasteinflussflaechen(int draw) {
     R.q.assign(2 * R.ziele.size(), 0.0);
     // A cell's list holds each object at most once: with this room the
     // border cells allocate nothing (no bad_alloc can leave the raster
-    // half done with g_rechnung pointing at this frame).
+    // half done with g_li.rechnung pointing at this frame).
     R.zelle.liste.reserve(R.ziele.size());
   } catch (const std::bad_alloc&) {
     return 0;
   }
   Owner_Search suche(R.ziele, P);
   R.suche = &suche;
-  g_rechnung = &R;
-  if (draw && g_zeichner.begin != nullptr) g_zeichner.begin();
+  g_li.rechnung = &R;
+  if (draw && g_li.zeichner.begin != nullptr) g_li.zeichner.begin();
 
   for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
     o->qa = 0.0;
@@ -887,7 +893,7 @@ int Calc_Lasteinflussflaechen(int draw) {
   }
   Find_Cell_Owners(R, P, T, suche, zellen, draw);
   Load_Cells(R, P, T, suche, zellen, draw);
-  g_rechnung = nullptr;
+  g_li.rechnung = nullptr;
   for (std::size_t k = 0; k < R.ziele.size(); ++k) {
     R.ziele[k].obj->qa = R.q[2 * k];
     R.ziele[k].obj->qe = R.q[2 * k + 1];
@@ -915,7 +921,7 @@ Lastschema_Resultante Get_Lastschema_Resultant() {
 }
 
 int Find_Load_Owner(double x, double y) {
-  if (g_rechnung != nullptr) return Find_Load_Owner_in(*g_rechnung, x, y);
+  if (g_li.rechnung != nullptr) return Find_Load_Owner_in(*g_li.rechnung, x, y);
   Set_Deckenplatte_from_Working();
   Rechnung R;
   R.ziele = Collect_Ziele();

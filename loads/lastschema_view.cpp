@@ -31,23 +31,46 @@ namespace kuvo {
 
 namespace {
 
-Deckenplatte_Transform g_tr;
-int g_area = -1;  // view area of the last full drawing
-// The area's screen origin when the transform was set; a repaint of the
-// area (scrolled or moved) shifts the drawing by the difference.
-int g_origin_x = 0, g_origin_y = 0;
-int g_shift_x = 0, g_shift_y = 0;
-
-int Pixel_X(double x) { return static_cast<int>((x - g_tr.X0) * g_tr.S + g_tr.PX0) + g_shift_x; }
-int Pixel_Y(double y) { return static_cast<int>((y - g_tr.Y0) * g_tr.S + g_tr.PY0) + g_shift_y; }
-
-// The lines that the last influence-area computation drew (plan m, RGB), so
-// that the area shows them again whenever the host repaints it.
+// A line that the influence-area computation drew (plan m, RGB).
 struct Gezeichnete_Linie {
   double x1, y1, x2, y2;
   int r, g, b;
 };
-std::vector<Gezeichnete_Linie> g_linien;
+
+// The state of the slab view, the scheme picker and the sheets of the
+// openings. A full drawing of the slab view sets its transform, area and
+// origin anew; the recorded lines start afresh with each computation that
+// draws; the picker's entries are written anew with each fill; the sheets'
+// remembered offsets survive their closing.
+struct Lastschema_View_State {
+  Deckenplatte_Transform tr;
+  int area = -1;  // view area of the last full drawing
+  // The area's screen origin when the transform was set; a repaint of the
+  // area (scrolled or moved) shifts the drawing by the difference.
+  int origin_x = 0, origin_y = 0;
+  int shift_x = 0, shift_y = 0;
+  // The lines of the last influence-area computation, so that the area
+  // shows them again whenever the host repaints it.
+  std::vector<Gezeichnete_Linie> linien;
+  std::vector<Choice_Entry> choices;  // entries of the scheme picker
+  // Where the user last left each sheet of the openings: offsets from the
+  // middle of the screen, grown by the user's moves of the sheet (its
+  // displacement, read before the sheet closes).
+  int sel_dx = 0, sel_dy = 0;
+  int edit_dx = 0, edit_dy = 0;
+  int zeile = -1;  // row clicked in the list of openings, -1 none
+};
+
+Lastschema_View_State g_view;
+
+int Pixel_X(double x) {
+  const Deckenplatte_Transform& t = g_view.tr;
+  return static_cast<int>((x - t.X0) * t.S + t.PX0) + g_view.shift_x;
+}
+int Pixel_Y(double y) {
+  const Deckenplatte_Transform& t = g_view.tr;
+  return static_cast<int>((y - t.Y0) * t.S + t.PY0) + g_view.shift_y;
+}
 
 int Rgb(int r, int g, int b) { return Nearest_RGB_Color_(r, g, b); }
 
@@ -112,18 +135,18 @@ void Draw_Objects() {
 }
 
 void Objects_Hook() {
-  if (g_area < 0) return;
-  Viewport_Guard v(g_area);
+  if (g_view.area < 0) return;
+  Viewport_Guard v(g_view.area);
   Draw_Objects();
 }
 
 // A new computation with drawing begins: its lines replace the recorded ones.
-void Begin_Hook() { g_linien.clear(); }
+void Begin_Hook() { g_view.linien.clear(); }
 
 void Line_Hook(double x1, double y1, double x2, double y2, int r, int g, int b) {
-  if (g_area < 0) return;
-  g_linien.push_back({x1, y1, x2, y2, r, g, b});
-  Viewport_Guard v(g_area);
+  if (g_view.area < 0) return;
+  g_view.linien.push_back({x1, y1, x2, y2, r, g, b});
+  Viewport_Guard v(g_view.area);
   Influence_Line(x1, y1, x2, y2, r, g, b);
 }
 
@@ -135,7 +158,7 @@ std::string Fmt(const char* fmt, double v) {
 
 }  // namespace
 
-Deckenplatte_Transform& Deckenplatte_View_Transform() { return g_tr; }
+Deckenplatte_Transform& Deckenplatte_View_Transform() { return g_view.tr; }
 
 Deckenplatte_Transform Calc_Deckenplatte_Transform(int x1, int y1, int x2, int y2) {
   Deckenplatte_Transform t;
@@ -207,7 +230,7 @@ void Paint_Plan(bool with_lines) {
   pxLine_(sx0, sy1, sx0, sy0);
   pxSLn_(1);
   if (with_lines) {
-    for (const Gezeichnete_Linie& l : g_linien) Influence_Line(l.x1, l.y1, l.x2, l.y2, l.r, l.g, l.b);
+    for (const Gezeichnete_Linie& l : g_view.linien) Influence_Line(l.x1, l.y1, l.x2, l.y2, l.r, l.g, l.b);
   }
   Draw_Objects();
 }
@@ -216,11 +239,11 @@ void Paint_Plan(bool with_lines) {
 // above closed, on scrolling, when the main sheet shows its areas anew), so
 // the view is an item that paints the plan again.
 void Paint_Item(int x1, int y1, int, int, void*) {
-  g_shift_x = x1 - g_origin_x;
-  g_shift_y = y1 - g_origin_y;
+  g_view.shift_x = x1 - g_view.origin_x;
+  g_view.shift_y = y1 - g_view.origin_y;
   Paint_Plan(true);
-  g_shift_x = 0;
-  g_shift_y = 0;
+  g_view.shift_x = 0;
+  g_view.shift_y = 0;
 }
 
 }  // namespace
@@ -228,25 +251,26 @@ void Paint_Item(int x1, int y1, int, int, void*) {
 void Draw_Deckenplatte(int area) {
   Scrollable_View_Area* a = View_Area_Record(area);
   if (a == nullptr) return;
-  g_area = area;
+  g_view.area = area;
   int ax = 0, ay = 0, w = 0, h = 0;
   Get_Area_Screen_Origin(area, &ax, &ay);
   Get_Area_View_Size(area, &w, &h);
-  g_origin_x = ax;
-  g_origin_y = ay;
-  g_tr = Calc_Deckenplatte_Transform(ax, ay, ax + w, ay + h);
+  g_view.origin_x = ax;
+  g_view.origin_y = ay;
+  g_view.tr = Calc_Deckenplatte_Transform(ax, ay, ax + w, ay + h);
   Lasteinfluss_Drawing().line = &Line_Hook;
   Lasteinfluss_Drawing().objects = &Objects_Hook;
   Lasteinfluss_Drawing().begin = &Begin_Hook;
-  g_linien.clear();
+  g_view.linien.clear();
 
   Set_Deckenplatte_from_Working();
   Check_Fehlflaechen();
   // One painting item per area (its data marks it); it stays within the
   // visible size so that the area does not scroll.
   bool has_item = false;
-  for (const auto& it : a->items) has_item |= it->kind == Item_Kind::Custom && it->user_data == &g_linien;
-  if (!has_item) Add_Custom_Item_to_Area(area, 0, 0, std::max(0, w - 11), std::max(0, h - 11), &g_linien, Paint_Item);
+  for (const auto& it : a->items) has_item |= it->kind == Item_Kind::Custom && it->user_data == &g_view.linien;
+  if (!has_item)
+    Add_Custom_Item_to_Area(area, 0, 0, std::max(0, w - 11), std::max(0, h - 11), &g_view.linien, Paint_Item);
   Viewport_Guard v(area);
   Paint_Plan(false);
 }
@@ -386,22 +410,19 @@ void Edit_Lastschema_DirectData(int area) {
   Update_Scrollable_Area(area);
 }
 
-namespace {
-std::vector<Choice_Entry> g_choices;
-}
-
 void Fill_Lastschema_List(int area, int x, int y, int* index) {
   Fill_Lastschema_Rows();
   const Lastschema_Liste& L = Lastschema_List();
-  g_choices.clear();
-  for (const auto& z : L.Zeilen) g_choices.push_back({Rgb(0, 0, 0), z.Name.c_str()});
+  std::vector<Choice_Entry>& choices = g_view.choices;
+  choices.clear();
+  for (const auto& z : L.Zeilen) choices.push_back({Rgb(0, 0, 0), z.Name.c_str()});
   int* target = &Lastschema_List().Ausgewaehlt;
   if (index != nullptr) {
     if (*index >= L.Anzahl) *index = 0;
     target = index;
   }
-  if (g_choices.empty()) return;
-  Add_Choice_to_Area(area, x, y, g_choices.data(), 0x1000, 15, static_cast<int>(g_choices.size()), target, nullptr);
+  if (choices.empty()) return;
+  Add_Choice_to_Area(area, x, y, choices.data(), 0x1000, 15, static_cast<int>(choices.size()), target, nullptr);
 }
 
 void Fill_Lastschema_List(int area, int x, int y) { Fill_Lastschema_List(area, x, y, nullptr); }
@@ -434,12 +455,6 @@ namespace {
 
 constexpr int kCell_W = 62, kCell_H = 49;  // cells of "MissAreaSel.bmp"
 constexpr int kTile = 303;                 // tiles of "MissAreaProp.bmp"
-
-// Where the user last left each sheet (first at the middle of the screen).
-// Offsets from the middle of the screen, grown by the user's moves of the
-// sheet (its displacement, read before the sheet closes).
-int g_sel_dx = 0, g_sel_dy = 0;
-int g_edit_dx = 0, g_edit_dy = 0;
 
 // Positions of the number fields over the 303 × 302 preview (content x and
 // base line y in the tile), per shape and parameter x0, b, y0, h; {-1, -1}
@@ -558,6 +573,8 @@ void Build_Icon(Fehlflaeche_Icon& icon, int form) {
   }
 }
 
+// The shape icons, each made once when first shown and kept for the whole
+// run: a cache of process state.
 Fehlflaeche_Icon g_icons[ANZAHL_FEHLFLAECHEN_FORMEN];
 
 }  // namespace
@@ -627,7 +644,7 @@ int Select_Fehlflaeche_Type() {
   // The picture choice shows one cell of 62 × 49 pixels; its pop-up opens
   // below the field.
   const int w = 240, h = 155;
-  int x1 = _NPIXEL_X / 2 - w / 2 + g_sel_dx, y1 = _NPIXEL_Y / 2 - h / 2 + g_sel_dy;
+  int x1 = _NPIXEL_X / 2 - w / 2 + g_view.sel_dx, y1 = _NPIXEL_Y / 2 - h / 2 + g_view.sel_dy;
   int x2 = x1 + w - 1, y2 = y1 + h - 1;
   Check_Prop_Sheet_Frames_(&x1, &y1, &x2, &y2);
   Define_Prop_Sheet_(x1, y1, x2, y2, 1, 0, "Fehlfläche erzeugen", 0);
@@ -658,8 +675,8 @@ int Select_Fehlflaeche_Type() {
     }
   }
   Inquire_Prop_Sheet_Displacement_(&move_x, &move_y);
-  g_sel_dx += move_x;
-  g_sel_dy += move_y;
+  g_view.sel_dx += move_x;
+  g_view.sel_dy += move_y;
   Release_Scrollable_Area(area);
   Undefine_Prop_Sheet_();
   if (event != 1) return 0;
@@ -669,10 +686,6 @@ int Select_Fehlflaeche_Type() {
   f->Aktiv = 1;
   Lastschema_Working().Aktuelle_Fehlflaeche = f;
   return 1;
-}
-
-namespace {
-int g_zeile = -1;  // row clicked in the list, -1 none
 }
 
 void Fill_Fehlflaechen_List(int area) {
@@ -695,18 +708,18 @@ void Fill_Fehlflaechen_List(int area) {
     char text[32];
     std::snprintf(text, sizeof text, "Fehlfläche %d", n);
     Add_Text_to_Area(area, 52, base, text, 0x1000, black, 0);
-    Add_Hotspot_to_Area(area, 26, top, 190, top + 19, n - 1, &g_zeile);
+    Add_Hotspot_to_Area(area, 26, top, 190, top + 19, n - 1, &g_view.zeile);
   }
   Update_Scrollable_Area(area);
 }
 
 // Makes the clicked row's opening the current one; true when it changed.
 bool Take_Clicked_Row() {
-  if (g_zeile < 0) return false;
+  if (g_view.zeile < 0) return false;
   Lastschema_Arbeitskopie& w = Lastschema_Working();
   Fehlflaeche* f = w.Erste_Fehlflaeche;
-  for (int i = 0; f != nullptr && i < g_zeile; ++i) f = f->next;
-  g_zeile = -1;
+  for (int i = 0; f != nullptr && i < g_view.zeile; ++i) f = f->next;
+  g_view.zeile = -1;
   if (f == nullptr || f == w.Aktuelle_Fehlflaeche) return false;
   w.Aktuelle_Fehlflaeche = f;
   return true;
@@ -765,7 +778,7 @@ void Start_JZT_Taschenrechner() {
 
 void Edit_Fehlflaechen() {
   const int w = 560, h = 420;
-  int x1 = _NPIXEL_X / 2 - w / 2 + g_edit_dx, y1 = _NPIXEL_Y / 2 - h / 2 + g_edit_dy;
+  int x1 = _NPIXEL_X / 2 - w / 2 + g_view.edit_dx, y1 = _NPIXEL_Y / 2 - h / 2 + g_view.edit_dy;
   int x2 = x1 + w - 1, y2 = y1 + h - 1;
   Check_Prop_Sheet_Frames_(&x1, &y1, &x2, &y2);
   Define_Prop_Sheet_(x1, y1, x2, y2, 1, 0, "Fehlflächen definieren", 0);
@@ -840,8 +853,8 @@ void Edit_Fehlflaechen() {
     }
   }
   Inquire_Prop_Sheet_Displacement_(&move_x, &move_y);
-  g_edit_dx += move_x;
-  g_edit_dy += move_y;
+  g_view.edit_dx += move_x;
+  g_view.edit_dy += move_y;
   Release_Scrollable_Area(list);
   Release_Scrollable_Area(props);
   Undefine_Prop_Sheet_();

@@ -11,6 +11,7 @@
 namespace kuvo {
 
 namespace {
+// What the load distribution hands over at start-up (process state).
 Storey_Load_Hooks g_hooks;
 
 void Raise_h(Geschosslast& g, double h_top) {

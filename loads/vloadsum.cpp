@@ -9,8 +9,14 @@
 namespace kuvo {
 
 namespace {
-VLoad_Tabelle g_char{};
-VLoad_Tabelle g_design{};
+// The vertical load sums of the last computation, characteristic and
+// design: results the pages and the document read (process state).
+struct VLoad_Summen {
+  VLoad_Tabelle charakteristisch{};
+  VLoad_Tabelle bemessung{};
+};
+
+VLoad_Summen g_sum;
 
 // Factor f of an action in row r (types 0, 1 and 2 only).
 double Row_Factor(const Einwirkung& e, int r) {
@@ -32,13 +38,13 @@ bool Counts(const Einwirkung& e) {
 }
 }  // namespace
 
-VLoad_Tabelle& VLoad_Sum_Char() { return g_char; }
-VLoad_Tabelle& VLoad_Sum_Design() { return g_design; }
+VLoad_Tabelle& VLoad_Sum_Char() { return g_sum.charakteristisch; }
+VLoad_Tabelle& VLoad_Sum_Design() { return g_sum.bemessung; }
 
 void Calc_Sum_of_VLoads(const Splitting_Kennwerte& kw) {
   for (int r = 0; r < 6; ++r) {
-    auto& rc = g_char[static_cast<size_t>(r)];
-    auto& rd = g_design[static_cast<size_t>(r)];
+    auto& rc = g_sum.charakteristisch[static_cast<size_t>(r)];
+    auto& rd = g_sum.bemessung[static_cast<size_t>(r)];
     rc = {};
     rd = {};
     Einwirkung* leading = nullptr;

@@ -26,6 +26,27 @@ constexpr int kRow = 0;
 constexpr int kRowBold = 0x10000;
 constexpr int kX = 15;  // left margin
 
+// The state of the wind pages. The zone program's starter (handed over at
+// start-up), the pending clicks and the remembered centre of the profile
+// dialog survive the fills; the choice lists are written anew by each fill
+// that shows them; the basics page's fill record starts afresh with each
+// fill of that page (after its area lost its items).
+struct Wind_Seiten_State {
+  Wind_Start_Zonenprogramm start_zimp = nullptr;
+  int profil_button = 0;  // 1 "Funktionsverlauf ansehen", 2 "Hilfe"
+  int zimp_request = 0;   // the click area asked for the zone program
+  int profil_cx = -1, profil_cy = -1;  // remembered centre of the profile dialog
+  Choice_Entry method_entries[4], zone_entries[4], profile_entries[6];
+  // One fill of the basics page: the values bound to read-only fields and
+  // the activity flags of the fields editable only while their switch is off.
+  struct Basics_Fill {
+    double q0 = 0.0;
+    int qref_editable = 0, factor_editable = 0, qeff_editable = 0, never = 0;
+  } basics;
+};
+
+Wind_Seiten_State g_wind;
+
 int Black() { return Nearest_RGB_Color_(0, 0, 0); }
 int Teal() {
   static const int c = Nearest_RGB_Color_(105, 177, 186);
@@ -53,7 +74,7 @@ std::string F(const char* fmt, double v) {
 }
 
 const Choice_Entry* Method_Entries() {
-  static Choice_Entry e[4];
+  Choice_Entry* e = g_wind.method_entries;
   for (int i = 0; i < 4; ++i) e[i] = {Black(), Windberechnungsmethode_Text[i]};
   return e;
 }
@@ -430,28 +451,21 @@ void Fill_Wind_Richtung_Page(int area, int direction, Wind_Daten& w, const Wind_
 
 namespace {
 
-int g_profil_button = 0;   // 1 "Funktionsverlauf ansehen", 2 "Hilfe"
-int g_zimp_request = 0;    // the click area asked for the zone program
-Wind_Start_Zonenprogramm g_start_zimp = nullptr;
-
 const Choice_Entry* Zone_Entries() {
-  static Choice_Entry e[4];
+  Choice_Entry* e = g_wind.zone_entries;
   static const char* t[4] = {" 1", " 2", " 3", " 4"};
   for (int i = 0; i < 4; ++i) e[i] = {Black(), t[i]};
   return e;
 }
 const Choice_Entry* Profile_Entries() {
-  static Choice_Entry e[6];
+  Choice_Entry* e = g_wind.profile_entries;
   for (int i = 0; i < 6; ++i) e[i] = {Black(), Bodenrauhigkeitsprofil_Name[i]};
   return e;
 }
 
-// Fields editable only while their switch is off.
-int g_qref_editable = 0, g_factor_editable = 0, g_qeff_editable = 0, g_never = 0;
-
 }  // namespace
 
-void Set_Wind_Start_Zonenprogramm(Wind_Start_Zonenprogramm fn) { g_start_zimp = fn; }
+void Set_Wind_Start_Zonenprogramm(Wind_Start_Zonenprogramm fn) { g_wind.start_zimp = fn; }
 
 void Draw_Wind_Profil_Skizze(int x1, int y1, int profil) {
   if (profil < 0 || profil > 5) return;
@@ -461,7 +475,8 @@ void Draw_Wind_Profil_Skizze(int x1, int y1, int profil) {
 
 // Modal curve dialog of the user-defined profile; changes nothing.
 void Edit_Wind_Profil(const Wind_Daten& w) {
-  static int cx = -1, cy = -1;  // remembered centre of the dialog
+  int& cx = g_wind.profil_cx;
+  int& cy = g_wind.profil_cy;
   if (cx < 0) cx = _NPIXEL_X / 2, cy = _NPIXEL_Y / 2;
   int x1 = cx - 200, y1 = cy - 215, x2 = cx + 199, y2 = cy + 214;
   Check_Prop_Sheet_Frames_(&x1, &y1, &x2, &y2);
@@ -513,15 +528,17 @@ void Edit_Wind_Profil(const Wind_Daten& w) {
 }
 
 void Fill_Wind_Page(int a, Wind_Daten& w, const Wind_Gebaeude& g) {
-  static double q0 = 0.0;  // bound to a read-only field
-  q0 = Calc_Boeengeschwindigkeitsdruck(w, 0.0);
+  const double q0 = Calc_Boeengeschwindigkeitsdruck(w, 0.0);
   w.q_h = Calc_Boeengeschwindigkeitsdruck(
       w, g.Hoehe_unterhalb + g.Hoehe_Wandscheiben + g.Hoehe_oberhalb);
-  if (g_zimp_request) {
-    g_zimp_request = 0;
-    if (g_start_zimp) g_start_zimp();
+  if (g_wind.zimp_request) {
+    g_wind.zimp_request = 0;
+    if (g_wind.start_zimp) g_wind.start_zimp();
   }
   Clear_Area_Items(a);
+  Wind_Seiten_State::Basics_Fill& f = g_wind.basics;
+  f = {};
+  f.q0 = q0;
   int W = 0, H = 0;
   Get_Area_View_Size(a, &W, &H);
   const int ox = std::max(0, (W - 628) / 2), oy = std::max(0, (H - 471) / 2);
@@ -538,11 +555,11 @@ void Fill_Wind_Page(int a, Wind_Daten& w, const Wind_Gebaeude& g) {
   }
   Add_Check_Box_to_Area(a, ox + 40, oy + 268, "benutzerdef. Böengeschwindigkeitsdruck", kText,
                         black, &w.Profil_benutzerdefiniert, nullptr);
-  Add_Hotspot_to_Area(a, ox + 330, oy + 20, ox + 610, oy + 200, 1, &g_zimp_request);
+  Add_Hotspot_to_Area(a, ox + 330, oy + 20, ox + 610, oy + 200, 1, &g_wind.zimp_request);
   if (w.Profil_benutzerdefiniert) {
-    if (g_profil_button == 1) Edit_Wind_Profil(w);
-    if (g_profil_button == 2) Helpview_("USERDEFWIND");
-    g_profil_button = 0;
+    if (g_wind.profil_button == 1) Edit_Wind_Profil(w);
+    if (g_wind.profil_button == 2) Helpview_("USERDEFWIND");
+    g_wind.profil_button = 0;
     for (int i = 0; i < 3; ++i) {
       Add_Float_to_Area(a, ox + 420, oy + 300 + 25 * i, &w.Profil_z[i], "%5.1f", kText, black,
                         nullptr);
@@ -553,9 +570,9 @@ void Fill_Wind_Page(int a, Wind_Daten& w, const Wind_Gebaeude& g) {
     }
     // Tiles of "Load-Buttons.bmp": the top rows of their four cells.
     Add_Button_to_Area(a, ox + 380, oy + 385, 180, 24, "Load-Buttons.bmp", 840, bg, 1,
-                       "Funktionsverlauf ansehen", 1, &g_profil_button, nullptr);
+                       "Funktionsverlauf ansehen", 1, &g_wind.profil_button, nullptr);
     Add_Button_to_Area(a, ox + 380, oy + 417, 180, 24, "Load-Buttons.bmp", 864, bg, 1, "Hilfe", 2,
-                       &g_profil_button, nullptr);
+                       &g_wind.profil_button, nullptr);
   } else {
     Add_Choice_to_Area(a, ox + 500, oy + 240, Zone_Entries(), kText, 2, 4, &w.Windzone, nullptr);
     Add_Choice_to_Area(a, ox + 376, oy + 265, Profile_Entries(), kText, 15, 6,
@@ -565,22 +582,21 @@ void Fill_Wind_Page(int a, Wind_Daten& w, const Wind_Gebaeude& g) {
     const int sw_row[3] = {305, 355, 380};
     for (int i = 0; i < 3; ++i)
       Add_Check_Box_to_Area(a, ox + 600, oy + sw_row[i], "", kText, black, sw[i], nullptr);
-    g_qref_editable = !w.qref_nach_Windzone;
-    g_factor_editable = !w.Hoehenfaktor_nach_NN;
-    g_qeff_editable = !w.qref_eff_berechnen;
-    g_never = 0;
-    Add_Float_to_Area(a, ox + 500, oy + 305, &w.q_ref, "%5.2f", kText, black, &g_qref_editable);
+    f.qref_editable = !w.qref_nach_Windzone;
+    f.factor_editable = !w.Hoehenfaktor_nach_NN;
+    f.qeff_editable = !w.qref_eff_berechnen;
+    Add_Float_to_Area(a, ox + 500, oy + 305, &w.q_ref, "%5.2f", kText, black, &f.qref_editable);
     Set_Item_Range(a, &basics_bereich::kQ_Basis);
     Add_Float_to_Area(a, ox + 500, oy + 330, &w.Hoehe_ueber_NN, "%5.0f", kText, black, nullptr);
     Set_Item_Range(a, &basics_bereich::kHoehe_NN);
     Add_Float_to_Area(a, ox + 500, oy + 355, &w.Hoehenfaktor, "%5.3f", kText, black,
-                      &g_factor_editable);
+                      &f.factor_editable);
     Set_Item_Range(a, &basics_bereich::kHoehenfaktor);
     Add_Float_to_Area(a, ox + 500, oy + 380, &w.q_ref_eff, "%5.2f", kText, black,
-                      &g_qeff_editable);
+                      &f.qeff_editable);
     Set_Item_Range(a, &basics_bereich::kQ_ref);
-    Add_Float_to_Area(a, ox + 500, oy + 412, &q0, "%5.2f", kText, black, &g_never);
-    Add_Float_to_Area(a, ox + 500, oy + 437, &w.q_h, "%5.2f", kText, black, &g_never);
+    Add_Float_to_Area(a, ox + 500, oy + 412, &f.q0, "%5.2f", kText, black, &f.never);
+    Add_Float_to_Area(a, ox + 500, oy + 437, &w.q_h, "%5.2f", kText, black, &f.never);
     // The sketch window of "Windbasics1.bmp" is 278 x 183 pixels.
     const int profil = w.Bodenrauhigkeitsprofil;
     Add_Custom_Item_to_Area(a, ox + 20, oy + 285, ox + 297, oy + 467, nullptr,
