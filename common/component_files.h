@@ -21,12 +21,11 @@
 #include <string_view>
 #include <vector>
 
+#include "common/kfile.h"
+
 namespace kuvo {
 
 // --- temporary files -------------------------------------------------------
-
-// The mkstemp template of a temporary file beside `target`: target + ".tmpXXXXXX".
-std::string Temporary_Path_Template(const std::string& target);
 
 // Whether `suffix` (what follows the component path in a file name) names a
 // file of the component that is written through a temporary file: the
@@ -45,24 +44,6 @@ std::vector<std::string> Remove_Leftover_Temporaries(const std::string& componen
 // The same for the temporary files of one file (`target` + ".tmp" + six
 // letters or digits beside it).
 std::vector<std::string> Remove_Leftover_Temporaries_Of(const std::string& target);
-
-// --- links and write protection --------------------------------------------
-
-// The file a path finally names: symbolic links followed (also a link whose
-// target does not exist yet); the path itself when it is no link. A
-// relative link is taken from the link's folder. Empty when the links run
-// in a circle or deeper than 40.
-std::string Resolve_Link_Target(const std::string& path);
-
-// Whether an existing file may not be replaced: no write permission for
-// anybody in its mode (a user who can override modes, as root can, still
-// keeps a file marked read-only), or none for the real user of the process.
-// False when the file does not exist.
-bool Is_Write_Protected(const std::string& path);
-
-// The file a write to path replaces: the file a link names (the link stays),
-// and none that is write-protected (false, errno EACCES).
-bool Writable_Target(const std::string& path, std::string& target);
 
 // --- the state of a file ---------------------------------------------------
 

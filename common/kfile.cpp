@@ -14,7 +14,6 @@
 #include <cstring>
 #include <memory>
 
-#include "common/component_files.h"
 #include "common/cp850.h"
 #include "common/large_block.h"
 
@@ -499,6 +498,51 @@ bool Skip_File_Word(FILE* file) {
   if (c == EOF) return false;
   while (c != EOF && !std::isspace(c)) c = std::fgetc(file);
   if (c != EOF) std::ungetc(c, file);
+  return true;
+}
+
+// --- temporary files -------------------------------------------------------
+
+std::string Temporary_Path_Template(const std::string& target) {
+  return target + kTemporary_Mark + std::string(kTemporary_Random, 'X');
+}
+
+// --- links and write protection --------------------------------------------
+
+std::string Resolve_Link_Target(const std::string& path) {
+  std::string at = Native_Path(path);
+  for (int depth = 0; depth <= 40; ++depth) {
+    struct stat st {};
+    if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+    std::string target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+    const ssize_t n = ::readlink(at.c_str(), target.data(), target.size());
+    if (n < 0 || static_cast<std::size_t>(n) >= target.size()) return std::string();
+    target.resize(static_cast<std::size_t>(n));
+    if (!target.empty() && target[0] != '/') {
+      const std::size_t slash = at.find_last_of('/');
+      if (slash != std::string::npos) target = at.substr(0, slash + 1) + target;
+    }
+    at = target;
+  }
+  errno = ELOOP;
+  return std::string();
+}
+
+bool Is_Write_Protected(const std::string& path) {
+  const std::string native = Native_Path(path);
+  struct stat st {};
+  if (::stat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
+  return ::access(native.c_str(), W_OK) != 0 && errno != ENOENT;
+}
+
+bool Writable_Target(const std::string& path, std::string& target) {
+  target = Resolve_Link_Target(path);
+  if (target.empty()) return false;
+  if (Is_Write_Protected(target)) {
+    errno = EACCES;
+    return false;
+  }
   return true;
 }
 

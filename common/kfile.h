@@ -62,4 +62,33 @@ bool Write_All(int fd, std::string_view bytes);
 bool Read_Text_File(const std::string& path, std::string& utf8);
 bool Write_Text_File(const std::string& path, std::string_view utf8);
 
+// --- temporary files and the file a write replaces --------------------------
+
+// A temporary file beside its target is the target's name followed by this
+// mark and six letters or digits (the XXXXXX of mkstemp).
+inline constexpr char kTemporary_Mark[] = ".tmp";
+inline constexpr std::size_t kTemporary_Random = 6;
+
+// The mkstemp template of a temporary file beside `target`: target + ".tmpXXXXXX".
+std::string Temporary_Path_Template(const std::string& target);
+
+// --- links and write protection --------------------------------------------
+
+// The file a path finally names: symbolic links followed (also a link whose
+// target does not exist yet); the path itself when it is no link. A
+// relative link is taken from the link's folder. Empty when the links run
+// in a circle or deeper than 40.
+std::string Resolve_Link_Target(const std::string& path);
+
+// Whether an existing file may not be replaced: no write permission for
+// anybody in its mode (a user who can override modes, as root can, still
+// keeps a file marked read-only), or none for the real user of the process.
+// False when the file does not exist.
+bool Is_Write_Protected(const std::string& path);
+
+// The file a write to path replaces: the file a link names (the link stays),
+// and none that is write-protected (false, errno EACCES).
+bool Writable_Target(const std::string& path, std::string& target);
+
+
 }  // namespace kuvo

@@ -72,8 +72,6 @@ void Print_Usage(const char* argv0) {
 
 // The program's name for messages on standard error.
 std::string g_program_name = "kuvo";
-// The lock of the component as start-up found it.
-Lock_Result g_lock;
 
 // The component is open in another copy of the program: says who holds it,
 // on the screen and on standard error.
@@ -293,12 +291,13 @@ int Startup_Continue() {
   // written: a component open in another copy is left to it, its undo
   // snapshots and the files it is writing included. The lock goes at every
   // end (an exit handler removes it).
-  g_lock = Lock_Component(g_paths.component);
+  // (The lock itself is the component files' one record, common/component_files.)
+  const Lock_Result lock = Lock_Component(g_paths.component);
   // A lock that cannot be read or made: the component is edited without
   // one only on the user's word.
-  if (g_lock.state == Lock_State::Held ||
-      (g_lock.state == Lock_State::Unavailable && !Confirm_Run_Without_Lock(g_lock))) {
-    if (g_lock.state == Lock_State::Held) Report_Component_Held(g_lock.holder);
+  if (lock.state == Lock_State::Held ||
+      (lock.state == Lock_State::Unavailable && !Confirm_Run_Without_Lock(lock))) {
+    if (lock.state == Lock_State::Held) Report_Component_Held(lock.holder);
     Exit_Prop_Sheets_();
     Exit_Grafik_Mode_();
     return 1;
@@ -334,9 +333,9 @@ int Startup_Continue() {
 
   // Step 12: history.
   Write_History("Start der Bearbeitung");
-  if (g_lock.state == Lock_State::Taken_Over) Write_History(Lock_Taken_Over_History_Text(g_lock.holder));
-  if (g_lock.state == Lock_State::Unavailable) {
-    const Lock_Problem_Text text = Describe_Lock_Problem(g_lock, Component_Lock_Path(g_paths.component));
+  if (lock.state == Lock_State::Taken_Over) Write_History(Lock_Taken_Over_History_Text(lock.holder));
+  if (lock.state == Lock_State::Unavailable) {
+    const Lock_Problem_Text text = Describe_Lock_Problem(lock, Component_Lock_Path(g_paths.component));
     std::string why;
     for (const std::string& w : text.what) why += (why.empty() ? "" : " ") + w;
     Write_History("Bearbeitung ohne Sperre auf Wunsch des Benutzers: " + why);
