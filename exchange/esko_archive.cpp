@@ -17,8 +17,14 @@
 namespace kuvo {
 namespace {
 
-ESKO_Export_Header g_header;
-Bauteilauswahl g_answer;
+// Process state of the component choice: the export header of the plate
+// component chosen last (the import page reads it) and the last answer of
+// the choice, handed out by pointer until the next one.
+struct Archive_State {
+  ESKO_Export_Header header;
+  Bauteilauswahl answer;
+};
+Archive_State g_archive;
 
 constexpr const char* kTirsel_Title = "JZT - Bauteilauswahl";
 
@@ -133,7 +139,7 @@ class Wait_Box {
 
 }  // namespace
 
-ESKO_Export_Header& Get_ESKO_Export_Header() { return g_header; }
+ESKO_Export_Header& Get_ESKO_Export_Header() { return g_archive.header; }
 
 void Decode_Dos_Date_Time(uint16_t date, uint16_t time, int* year, int* month, int* day, int* hour,
                           int* minute) {
@@ -205,8 +211,8 @@ const Bauteilauswahl* Select_JZT_Bauteil(int mode) {
   std::fclose(f);
   std::remove(Native_Path(file).c_str());
   if (!ok) return nullptr;
-  g_answer = std::move(answer);
-  return &g_answer;
+  g_archive.answer = std::move(answer);
+  return &g_archive.answer;
 }
 
 int Get_User_Number(const std::string& path) {
@@ -222,7 +228,7 @@ int Get_User_Number(const std::string& path) {
 }
 
 void Take_ESKO_Export(const Bauteilauswahl& a) {
-  ESKO_Export_Header& h = g_header;
+  ESKO_Export_Header& h = g_archive.header;
   h.oid = a.oid;
   h.probclass = a.probclass;
   h.extobj = a.archiv;
