@@ -27,10 +27,12 @@ struct Export_State {
   // plate) and the name of the component the last export made.
   int choice = 1;
   std::string basename;
-  // One showing of the sheet: the button pressed since the last fill and
-  // whether the export ran; set back when the sheet opens.
-  int pending = 0;
-  int done = 0;
+  // One showing of the sheet, begun afresh when it opens: the button
+  // pressed since the last fill and whether the export ran.
+  struct Showing {
+    int pending = 0;
+    int done = 0;
+  } showing;
   // The page's colours, taken once.
   int white = -1, teal = -1;
 };
@@ -249,7 +251,7 @@ namespace exchange {
 
 void Fill_ESKO_Export_Page(int area) {
   if (area == -1) {
-    g_export.pending = 0;
+    g_export.showing = {};
     return;
   }
   Clear_Area_Items(area);
@@ -258,16 +260,16 @@ void Fill_ESKO_Export_Page(int area) {
     g_export.teal = Nearest_RGB_Color_(5, 126, 116);
   }
   const int white = g_export.white, teal = g_export.teal;
-  if (g_export.pending == 1) Helpview_("EXPORT206");
-  if (g_export.pending == 5) {
+  if (g_export.showing.pending == 1) Helpview_("EXPORT206");
+  if (g_export.showing.pending == 5) {
     Export_Wandlagerkraefte();
-    g_export.done = 1;
+    g_export.showing.done = 1;
   }
-  g_export.pending = 0;
+  g_export.showing.pending = 0;
 
   constexpr int y0 = 16, font = 0x21003;
   Add_Button_to_Area(area, 8, y0, 46, 45, "X206-Buts.bmp", 47, white, 0, "Hilfedokument öffnen", 1,
-                     &g_export.pending, nullptr);
+                     &g_export.showing.pending, nullptr);
   Add_Text_to_Area(area, 64, y0 + 10, "mit diesem Werkzeug können Sie Wandlagerkräfte aus 7R-KUVO nach 7R-ESKO",
                    font, teal, 0);
   Add_Text_to_Area(area, 64, y0 + 24, "exportieren. Hierzu wird unter JZT ein neues Bauteil erzeugt. Weitere",
@@ -279,13 +281,12 @@ void Fill_ESKO_Export_Page(int area) {
   Add_Text_to_Area(area, g_export.choice == 1 ? 184 : 331, y0 + 61, g_export.choice == 1 ? "Platte" : "Faltwerk",
                    font, _BLACK_CI, 0);
   Add_Button_to_Area(area, 8, y0 + 81, 46, 46, "X206-Buts.bmp", 184, white, 0, "fertigstellen", 5,
-                     &g_export.pending, nullptr);
+                     &g_export.showing.pending, nullptr);
   Add_Text_to_Area(area, 64, y0 + 106, "Aktion ohne weitere Nachfrage ausführen.", font, teal, 0);
   Update_Scrollable_Area(area);
 }
 
 void Edit_ESKO_Export_Sheet() {
-  g_export.done = 0;
   const int left = _NPIXEL_X / 2 - 280, top = _NPIXEL_Y / 2 - 100;
   const int right = left + 560, bottom = top + 200;
   Define_Prop_Sheet_(left, top, right, bottom, 1, 0, "Export der Wandlagerkräfte nach 7R-ESKO", 30, 1);
@@ -302,7 +303,7 @@ void Edit_ESKO_Export_Sheet() {
     if (event == 2) {
       if (Edit_Scrollable_Area(area) != 0) {
         Fill_ESKO_Export_Page(area);
-        if (g_export.done != 0) break;
+        if (g_export.showing.done != 0) break;
       }
     } else if (event == 11) {
       break;

@@ -33,11 +33,13 @@ struct Import_State {
   Objekt column_template;
   // Set at start-up: the properties sheet that edits a preset.
   ESKO_Properties_Editor editor = nullptr;
-  // One showing of the sheet, set back when it opens: the button pressed
-  // since the last fill, whether the import ran and its answer.
-  int pressed = 0;
-  int done = 0;
-  int result = 0;
+  // One showing of the sheet, begun afresh when it opens: the button
+  // pressed since the last fill, whether the import ran and its answer.
+  struct Showing {
+    int pressed = 0;
+    int done = 0;
+    int result = 0;
+  } showing;
   // Activity flags the page's buttons point to; never written.
   int active = 1, inactive = 0;
   // The page's colours, taken once.
@@ -316,8 +318,9 @@ void Fill_ESKO_Import_Page(int area) {
     g.red = Nearest_RGB_Color_(200, 20, 20);
   }
   const int white = g.white, teal = g.teal, red = g.red;
-  const int pressed = g.pressed;
-  g.pressed = 0;
+  int& button = g.showing.pressed;
+  const int pressed = button;
+  button = 0;
   switch (pressed) {
     case 1: Helpview_("IMPORT206"); break;
     case 2: Select_ESKO_Export(); break;
@@ -330,9 +333,9 @@ void Fill_ESKO_Import_Page(int area) {
       }
       break;
     case 5:
-      g.result = Perform_ESKO_Import();
-      g.done = 1;
-      if (g.result == 1) h.probclass = 0;
+      g.showing.result = Perform_ESKO_Import();
+      g.showing.done = 1;
+      if (g.showing.result == 1) h.probclass = 0;
       break;
     default: break;
   }
@@ -346,7 +349,7 @@ void Fill_ESKO_Import_Page(int area) {
   int y = 16;
   auto text = [&](int x, int dy, const char* s, int colour) { Add_Text_to_Area(area, x, y + dy, s, font, colour, 0); };
 
-  Add_Button_to_Area(area, 8, y, 46, 45, "X206-Buts.bmp", 47, white, 0, "Hilfedokument öffnen", 1, &g.pressed,
+  Add_Button_to_Area(area, 8, y, 46, 45, "X206-Buts.bmp", 47, white, 0, "Hilfedokument öffnen", 1, &button,
                      &g.active);
   text(x_text, 8, "mit diesem Werkzeug können Sie Wände und Lastschemata aus einem 7R-ESKO-", teal);
   text(x_text, 22, "Plattenbauteil importieren. Hierzu sind einige Vorbereitungen durchzuführen.", teal);
@@ -355,7 +358,7 @@ void Fill_ESKO_Import_Page(int area) {
 
   text(x_text, 0, "Wählen Sie ein Plattenbauteil aus.", teal);
   y += 18;
-  Add_Button_to_Area(area, 8, y, 46, 46, "X206-Buts.bmp", 0, white, 0, "Plattenbauteil auswählen", 2, &g.pressed,
+  Add_Button_to_Area(area, 8, y, 46, 46, "X206-Buts.bmp", 0, white, 0, "Plattenbauteil auswählen", 2, &button,
                      &g.active);
   static const char* const kLabels[5] = {"Aktuell ausgewählt:", "erzeugt am:", "Anzahl Lastkollektive:",
                                          "Anzahl Wände:", "Anzahl Stützen:"};
@@ -399,7 +402,7 @@ void Fill_ESKO_Import_Page(int area) {
     case 5: wall_text = Format_String("Vollholzwand,  b = %.1f cm", b_cm); break;
     default: wall_text = "???"; break;
   }
-  Add_Button_to_Area(area, 8, y, 46, 45, "X206-Buts.bmp", 93, white, 0, "Voreinstellung für Wände", 3, &g.pressed,
+  Add_Button_to_Area(area, 8, y, 46, 45, "X206-Buts.bmp", 93, white, 0, "Voreinstellung für Wände", 3, &button,
                      walls ? &g.active : &g.inactive);
   text(x_text, 8, "Aktuell ausgewählt:", black);
   text(x_text, 22, wall_text.c_str(), black);
@@ -409,14 +412,14 @@ void Fill_ESKO_Import_Page(int area) {
                                          "Pendelstütze (freies Material)", "Pendelstütze aus Holz"};
   const int cm = g.column_template.Eigenschaften.Material;
   Add_Button_to_Area(area, 8, y, 46, 45, "X206-Buts.bmp", 139, white, 0, "Voreinstellung für Stützen", 4,
-                     &g.pressed, columns ? &g.active : &g.inactive);
+                     &button, columns ? &g.active : &g.inactive);
   text(x_text, 8, "Aktuell ausgewählt:", black);
   text(x_text, 22, cm >= 0 && cm < 6 ? kColumn[cm] : "???", black);
   y += 56;
 
   text(x_text, 0, "Klicken Sie auf das nachfolgende Symbol, um die Importaktion abzuschließen.", teal);
   y += 18;
-  Add_Button_to_Area(area, 8, y, 46, 45, "X206-Buts.bmp", 184, white, 0, "fertigstellen", 5, &g.pressed,
+  Add_Button_to_Area(area, 8, y, 46, 45, "X206-Buts.bmp", 184, white, 0, "fertigstellen", 5, &button,
                      plate && h.nlkom > 0 ? &g.active : &g.inactive);
   text(x_text, 8, "Die Wände werden von 7R-ESKO übernommen und die Auflagerreaktionen", teal);
   text(x_text, 22, "der definierten Lastkollektive werden in Lastschemata umgewandelt.", teal);
@@ -425,9 +428,7 @@ void Fill_ESKO_Import_Page(int area) {
 
 int Edit_ESKO_Import_Sheet() {
   Reset_ESKO_Templates();
-  g_import.pressed = 0;
-  g_import.done = 0;
-  g_import.result = 0;
+  g_import.showing = {};
   const int left = _NPIXEL_X / 2 - 280, top = _NPIXEL_Y / 2 - 250;
   const int right = left + 560, bottom = top + 500;
   Define_Prop_Sheet_(left, top, right, bottom, 1, 0, "7R-ESKO - Import von Wänden und Lastschemata", 30, 1);
@@ -442,7 +443,7 @@ int Edit_ESKO_Import_Sheet() {
     if (event == 2) {
       if (Edit_Scrollable_Area(area) != 0) {
         Fill_ESKO_Import_Page(area);
-        if (g_import.done != 0) break;
+        if (g_import.showing.done != 0) break;
       }
     } else if (event == 11) {
       break;
@@ -450,7 +451,7 @@ int Edit_ESKO_Import_Sheet() {
   }
   Release_Scrollable_Area(area);
   Undefine_Prop_Sheet_();
-  return g_import.result;
+  return g_import.showing.result;
 }
 
 }  // namespace exchange

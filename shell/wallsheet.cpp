@@ -21,10 +21,12 @@ struct Sheet_State {
   // stood.
   int page = 2;
   Sheet_Place place;
-  // Header clicks since the last build: tab 1 to 3, button 1 "bestätigen",
-  // 2 "abbrechen", 3 "Hilfe"; set back when the sheet opens.
-  int tab_click = 0;
-  int button_click = 0;
+  // Header clicks since the last build, begun afresh when the sheet opens:
+  // tab 1 to 3, button 1 "bestätigen", 2 "abbrechen", 3 "Hilfe".
+  struct Clicks {
+    int tab = 0;
+    int button = 0;
+  } clicks;
   // Set by tests: a stand-in for the sheet.
   Properties_Sheet_Hook hook = nullptr;
   // Set at start-up: the masonry and concrete modules' preparation of the
@@ -93,7 +95,7 @@ bool Run_Properties_Sheet(Objekt_Eigenschaften& copy, int mode, const std::strin
   Set_Windows_Break_Button_(2);
   // The masonry and concrete modules prepare their sub-records for editing.
   if (g_sheet.prepare != nullptr) g_sheet.prepare(copy);
-  g_sheet.tab_click = g_sheet.button_click = 0;
+  g_sheet.clicks = {};
   Fill_Properties_Header(head, copy);
   Fill_Properties_Page(page, copy);
   Activate_Prop_Sheet_();
@@ -155,10 +157,10 @@ int Fill_Properties_Header(int area, Objekt_Eigenschaften& copy) {
                                         {0, "Stahlverband"}, {0, "frei"}, {0, "Vollholzwand"}};
   static const Choice_Entry kColumn[5] = {{0, "Holz"}, {0, "Mauerwerk"}, {0, "Stahlbeton"},
                                           {0, "Stahl"}, {0, "frei"}};
-  if (g_sheet.tab_click >= 1 && g_sheet.tab_click <= 3) g_sheet.page = g_sheet.tab_click;
-  g_sheet.tab_click = 0;
-  const int button = g_sheet.button_click;
-  g_sheet.button_click = 0;
+  if (g_sheet.clicks.tab >= 1 && g_sheet.clicks.tab <= 3) g_sheet.page = g_sheet.clicks.tab;
+  g_sheet.clicks.tab = 0;
+  const int button = g_sheet.clicks.button;
+  g_sheet.clicks.button = 0;
   if (button == 2) return 2;
   if (button == 3) Helpview_(Properties_Help_Topic(copy));
   if (button == 1) return 1;
@@ -175,14 +177,14 @@ int Fill_Properties_Header(int area, Objekt_Eigenschaften& copy) {
                           [](int x1, int y1, int x2, int y2, void*) { Draw_Properties_Tabs(x1, y1, x2, y2); });
   for (int t = 0; t < 3; ++t)
     Add_Hotspot_to_Area(area, kTab_x[t], kTab_y, kTab_x[t + 1] - 1, kTab_y + kTab_Height - 1, t + 1,
-                        &g_sheet.tab_click);
+                        &g_sheet.clicks.tab);
   const int key = Nearest_RGB_Color_(192, 192, 192);
   Add_Button_to_Area(area, 636, 20, 36, 26, "Props.bmp", kProps_Abbrechen, key, 1, "abbrechen", 2,
-                     &g_sheet.button_click, nullptr);
+                     &g_sheet.clicks.button, nullptr);
   Add_Button_to_Area(area, 674, 20, 36, 26, "Props.bmp", kProps_Hilfe, key, 1, "Hilfe", 3,
-                     &g_sheet.button_click, nullptr);
+                     &g_sheet.clicks.button, nullptr);
   Add_Button_to_Area(area, 712, 20, 36, 26, "Props.bmp", kProps_Bestaetigen, key, 1, "bestätigen", 1,
-                     &g_sheet.button_click, nullptr);
+                     &g_sheet.clicks.button, nullptr);
   Update_Scrollable_Area(area);
   return 0;
 }
