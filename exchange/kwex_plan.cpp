@@ -105,6 +105,7 @@ int Get_Pick_Tolerance() { return g_plan.pick_tolerance; }
 void Set_Pick_Tolerance(int pixels) { g_plan.pick_tolerance = pixels; }
 
 void Fit_Positionsplan_Transform(const Deckentafelposition* pos, int x1, int y1, int x2, int y2) {
+  Positionsplan_Transform_Werte& t = g_plan.transform;
   double xmin = Slab_x0(), ymin = Slab_y0(), W = Basics().Lx, H = Basics().Ly;
   int margin = 30;
   // A frame not yet spanned has no extent: the view then shows the slab.
@@ -115,31 +116,35 @@ void Fit_Positionsplan_Transform(const Deckentafelposition* pos, int x1, int y1,
     H = pos->ye - pos->ya;
     margin = 70;
   }
-  g_plan.transform.screen_x = static_cast<int>((x1 + x2) * 0.5);
-  g_plan.transform.screen_y = static_cast<int>((y1 + y2) * 0.5);
-  g_plan.transform.plan_x = xmin + W * 0.5;
-  g_plan.transform.plan_y = ymin + H * 0.5;
+  t.screen_x = static_cast<int>((x1 + x2) * 0.5);
+  t.screen_y = static_cast<int>((y1 + y2) * 0.5);
+  t.plan_x = xmin + W * 0.5;
+  t.plan_y = ymin + H * 0.5;
   if (!(W > 0) || !(H > 0)) {
-    g_plan.transform.scale = 1.0;
+    t.scale = 1.0;
     return;
   }
   const double sx = static_cast<double>(x2 - x1 - margin) / W;
   const double sy = static_cast<double>(y2 - y1 - margin) / H;
-  g_plan.transform.scale = sx <= sy ? sx : sy;
-  if (!(g_plan.transform.scale > 0)) g_plan.transform.scale = 1.0;
+  t.scale = sx <= sy ? sx : sy;
+  if (!(t.scale > 0)) t.scale = 1.0;
 }
 
 int Plan_to_Screen_X(double x) {
-  return static_cast<int>((x - g_plan.transform.plan_x) * g_plan.transform.scale + g_plan.transform.screen_x);
+  const Positionsplan_Transform_Werte& t = g_plan.transform;
+  return static_cast<int>((x - t.plan_x) * t.scale + t.screen_x);
 }
 int Plan_to_Screen_Y(double y) {
-  return static_cast<int>((y - g_plan.transform.plan_y) * g_plan.transform.scale + g_plan.transform.screen_y);
+  const Positionsplan_Transform_Werte& t = g_plan.transform;
+  return static_cast<int>((y - t.plan_y) * t.scale + t.screen_y);
 }
 double Screen_to_Plan_X(int x) {
-  return (x - g_plan.transform.screen_x) / g_plan.transform.scale + g_plan.transform.plan_x;
+  const Positionsplan_Transform_Werte& t = g_plan.transform;
+  return (x - t.screen_x) / t.scale + t.plan_x;
 }
 double Screen_to_Plan_Y(int y) {
-  return (y - g_plan.transform.screen_y) / g_plan.transform.scale + g_plan.transform.plan_y;
+  const Positionsplan_Transform_Werte& t = g_plan.transform;
+  return (y - t.screen_y) / t.scale + t.plan_y;
 }
 
 int Is_Wall_in_Current_Position(const Objekt* obj) {
@@ -178,12 +183,9 @@ void Fill_Positionsplan_Area(int area) {
   int place = 1;
   for (Deckentafelposition* p = list.first; p != nullptr; p = p->next, ++place) {
     if (!Frame_Valid(*p)) continue;
-    const auto ax = [&](double x) {
-      return static_cast<int>((x - g_plan.transform.plan_x) * g_plan.transform.scale + g_plan.transform.screen_x - x0);
-    };
-    const auto ay = [&](double y) {
-      return static_cast<int>((y - g_plan.transform.plan_y) * g_plan.transform.scale + g_plan.transform.screen_y - y0);
-    };
+    const Positionsplan_Transform_Werte& t = g_plan.transform;
+    const auto ax = [&](double x) { return static_cast<int>((x - t.plan_x) * t.scale + t.screen_x - x0); };
+    const auto ay = [&](double y) { return static_cast<int>((y - t.plan_y) * t.scale + t.screen_y - y0); };
     Add_Hotspot_to_Area(area, ax(p->xa), ay(p->ya), ax(p->xe), ay(p->ye), place, &g_plan.picked_value);
   }
   Update_Scrollable_Area(area);
