@@ -16,12 +16,27 @@ namespace kuvo {
 
 namespace {
 
-// Extremes of deleted actions, emptied, kept for new ones: the generated
-// actions (wind, imperfections, earthquake) are made anew by every
-// calculation, and their arrays of several megabytes for a large storey
-// need not be allocated and faulted in each time.
+// A factor's "%.2f" text with its fingerprint (see Get_Factor_Info).
+struct Factor_Info {
+  uint64_t bits;
+  uint64_t hash;
+  std::string text;
+};
+
 constexpr std::size_t kMax_Pooled_Extremes = 32;
-std::vector<Einwirkung_Extremes*> g_pool;
+
+// Caches of the process, which save work between calculations.
+struct Extremes_Caches {
+  // Extremes of deleted actions, emptied, kept for new ones: the generated
+  // actions (wind, imperfections, earthquake) are made anew by every
+  // calculation, and their arrays of several megabytes for a large storey
+  // need not be allocated and faulted in each time.
+  std::vector<Einwirkung_Extremes*> pool;
+  // The factors formatted last, and the place of the one asked for last.
+  std::vector<Factor_Info> factors;
+  size_t last_factor = 0;
+};
+Extremes_Caches g_caches;
 
 void Release_Einwirkung_Extremes(Einwirkung* e) {
   if (e == nullptr) return;
@@ -29,7 +44,7 @@ void Release_Einwirkung_Extremes(Einwirkung* e) {
   e->extremes = nullptr;
   Forget_Situation_Extremes();
   if (x == nullptr) return;
-  if (g_pool.size() >= kMax_Pooled_Extremes) {
+  if (g_caches.pool.size() >= kMax_Pooled_Extremes) {
     delete x;
     return;
   }
@@ -44,7 +59,7 @@ void Release_Einwirkung_Extremes(Einwirkung* e) {
   x->equ_is_d = false;
   x->corner_extremes = {};
   try {
-    g_pool.push_back(x);
+    g_caches.pool.push_back(x);
   } catch (const std::bad_alloc&) {
     delete x;
   }
@@ -142,14 +157,9 @@ uint64_t Bytes_Hash(const char* p, size_t n) {
 // A factor's "%.2f" text with its fingerprint. A calculation uses a handful
 // of factors; each is formatted once instead of once per term. Compared by
 // bit pattern, so that −0.0 and 0.0 keep their own texts.
-struct Factor_Info {
-  uint64_t bits;
-  uint64_t hash;
-  std::string text;
-};
 const Factor_Info& Get_Factor_Info(double factor) {
-  static std::vector<Factor_Info> cache;
-  static size_t last = 0;
+  std::vector<Factor_Info>& cache = g_caches.factors;
+  size_t& last = g_caches.last_factor;
   const uint64_t bits = std::bit_cast<uint64_t>(factor);
   if (last < cache.size() && cache[last].bits == bits) return cache[last];
   for (size_t i = 0; i < cache.size(); ++i)
@@ -422,9 +432,9 @@ bool Same_Entry_Text(const Objekt_Extremes& r, int e, int g) {
 Einwirkung_Extremes& Get_Einwirkung_Extremes(Einwirkung& e) {
   Set_Einwirkung_Extremes_Release(&Release_Einwirkung_Extremes);
   if (e.extremes == nullptr) {
-    if (!g_pool.empty()) {
-      e.extremes = g_pool.back();
-      g_pool.pop_back();
+    if (!g_caches.pool.empty()) {
+      e.extremes = g_caches.pool.back();
+      g_caches.pool.pop_back();
     } else {
       e.extremes = new Einwirkung_Extremes();
     }
@@ -433,8 +443,8 @@ Einwirkung_Extremes& Get_Einwirkung_Extremes(Einwirkung& e) {
 }
 
 void Release_Extremes_Pool() {
-  for (Einwirkung_Extremes* x : g_pool) delete x;
-  std::vector<Einwirkung_Extremes*>().swap(g_pool);
+  for (Einwirkung_Extremes* x : g_caches.pool) delete x;
+  std::vector<Einwirkung_Extremes*>().swap(g_caches.pool);
 }
 
 double Edge_Width(double L) { return L <= 0.5 ? L / 3.0 : 0.25; }

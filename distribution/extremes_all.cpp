@@ -11,16 +11,25 @@ namespace kuvo {
 
 namespace {
 
-// The arrays stay allocated between runs (reused in place); `formed` tells
-// which situations the last run formed.
-std::array<Extremes_Array, 12> g_situation;
-std::array<Kombination_Quellen, 12> g_quellen;
-std::array<bool, 12> g_formed{};
-// Array that holds situation s's records: s itself, or an earlier
-// situation with the same actions taking part (a duration class no action
-// has adds nothing to the one before it; its records are the same).
-std::array<int, 12> g_holder = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-std::array<std::array<Eckpunkt_Extremes, 4>, 4> g_deformation{};
+// Results of the calculation's last run: the pages and the document read
+// them until the next run.
+struct Extremes_All_State {
+  // The arrays stay allocated between runs (reused in place); `formed`
+  // tells which situations the last run formed.
+  std::array<Extremes_Array, 12> situation;
+  std::array<Kombination_Quellen, 12> quellen;
+  std::array<bool, 12> formed{};
+  // Array that holds situation s's records: s itself, or an earlier
+  // situation with the same actions taking part (a duration class no
+  // action has adds nothing to the one before it; its records are the
+  // same).
+  std::array<int, 12> holder = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+  std::array<std::array<Eckpunkt_Extremes, 4>, 4> deformation{};
+  // Places of the timber objects in the sorted list, for the duration-class
+  // situations; kept allocated between runs.
+  std::vector<uint32_t> timber_positions;
+};
+Extremes_All_State g_all;
 
 const Extremes_Array& Source(Einwirkung& a, int s) {
   Einwirkung_Extremes& x = Get_Einwirkung_Extremes(a);
@@ -93,12 +102,12 @@ const std::string& Action_Name(const Einwirkung& a) { return a.display_text; }
 }  // namespace
 
 const Extremes_Array* Get_Situation_Extremes(int s) {
-  if (s < 0 || s >= 12 || !g_formed[static_cast<size_t>(s)]) return nullptr;
-  return &g_situation[static_cast<size_t>(g_holder[static_cast<size_t>(s)])];
+  if (s < 0 || s >= 12 || !g_all.formed[static_cast<size_t>(s)]) return nullptr;
+  return &g_all.situation[static_cast<size_t>(g_all.holder[static_cast<size_t>(s)])];
 }
 
 const Eckpunkt_Extremes& Get_Deformation_Extremes(int c, int k) {
-  return g_deformation[static_cast<size_t>(c)][static_cast<size_t>(k)];
+  return g_all.deformation[static_cast<size_t>(c)][static_cast<size_t>(k)];
 }
 
 void Append_Action_Term(Text& text, double factor, const Text& actionText, const std::string& actionName) {
@@ -140,13 +149,13 @@ int Count_Objects_of_Material(int material, int columnFlag) {
   return n;
 }
 
-void Forget_Situation_Extremes() { g_formed = {}; }
+void Forget_Situation_Extremes() { g_all.formed = {}; }
 
 void Release_All_Extremes() {
-  for (auto& s : g_situation) Extremes_Array().swap(s);
-  for (auto& q : g_quellen) q = Kombination_Quellen{};
-  g_formed = {};
-  g_deformation = {};
+  for (auto& s : g_all.situation) Extremes_Array().swap(s);
+  for (auto& q : g_all.quellen) q = Kombination_Quellen{};
+  g_all.formed = {};
+  g_all.deformation = {};
   for (Einwirkung* e = Get_Loadstructure().head; e != nullptr; e = e->next) {
     delete e->extremes;
     e->extremes = nullptr;
@@ -170,7 +179,7 @@ bool Situation_Formed(int s, bool timber, bool accidental, bool earthquake) {
 // class: the same actions with the same factors and sources as the class
 // before it.
 bool Same_As_Class_Before(const Loadstructure& ls, int s) {
-  if (!(s >= 1 && s <= 4 && g_formed[static_cast<size_t>(s - 1)])) return false;
+  if (!(s >= 1 && s <= 4 && g_all.formed[static_cast<size_t>(s - 1)])) return false;
   for (const Einwirkung* a = ls.head; a != nullptr; a = a->next)
     if (Takes_Part(*a, s) != Takes_Part(*a, s - 1)) return false;
   return true;
@@ -259,8 +268,8 @@ void Combine_Record(Objekt_Extremes& rec, const Kombination_Quellen& q, size_t l
 // objects.
 bool Form_Situation(int s, const std::vector<Objekt*>& objs, const Loadstructure& ls, bool permanent,
                     const std::vector<uint32_t>& timber_positions) {
-  Extremes_Array& arr = g_situation[static_cast<size_t>(s)];
-  Kombination_Quellen& q = g_quellen[static_cast<size_t>(s)];
+  Extremes_Array& arr = g_all.situation[static_cast<size_t>(s)];
+  Kombination_Quellen& q = g_all.quellen[static_cast<size_t>(s)];
   Setup_Extremes_Records(arr, objs, s <= 4 ? &timber_positions : nullptr);
   for (Objekt_Extremes& r : arr) {
     if (permanent) r.first.fill(Objekt_Extremes::kNurStaendig);
@@ -285,7 +294,7 @@ void Add_Permanent_Corners(int c, const Loadstructure& ls) {
     if (a->type != EWT_STAENDIG) continue;
     const Einwirkung_Extremes& x = Get_Einwirkung_Extremes(*a);
     for (int k = 0; k < 4; ++k) {
-      Eckpunkt_Extremes& ce = g_deformation[static_cast<size_t>(c)][static_cast<size_t>(k)];
+      Eckpunkt_Extremes& ce = g_all.deformation[static_cast<size_t>(c)][static_cast<size_t>(k)];
       const Eckpunkt_Extremes& src = x.corner_extremes[static_cast<size_t>(k)];
       for (int m = 0; m < 3; ++m) {
         for (int n = 0; n < 3; ++n) {
@@ -336,7 +345,7 @@ void Combine_Corner(Eckpunkt_Extremes& ce, int c, int k, const Einwirkung* L, co
 // Deformation combination c of the slab corners: the permanent baseline,
 // then once per leading action.
 void Form_Deformation_Combination(int c, const Loadstructure& ls) {
-  for (auto& ce : g_deformation[static_cast<size_t>(c)]) ce = Eckpunkt_Extremes{};
+  for (auto& ce : g_all.deformation[static_cast<size_t>(c)]) ce = Eckpunkt_Extremes{};
   Add_Permanent_Corners(c, ls);
   const std::vector<Einwirkung*> leaders = Leading_Actions(
       ls.head,
@@ -345,7 +354,7 @@ void Form_Deformation_Combination(int c, const Loadstructure& ls) {
       },
       [c](const Einwirkung& a) { return Deformation_Takes_Part(a, c); });
   for (int k = 0; k < 4; ++k) {
-    Eckpunkt_Extremes& ce = g_deformation[static_cast<size_t>(c)][static_cast<size_t>(k)];
+    Eckpunkt_Extremes& ce = g_all.deformation[static_cast<size_t>(c)][static_cast<size_t>(k)];
     for (Einwirkung* L : leaders) Combine_Corner(ce, c, k, L, ls);
   }
 }
@@ -361,13 +370,13 @@ int Calc_Extremes_of_All() {
   const bool accidental = Count_Einwirkungen_of_Type(EWT_SONDERLAST) > 0;
   const bool earthquake = Count_Einwirkungen_of_Type(EWT_ERDBEBEN) > 0;
   // 2. Release.
-  g_formed = {};
+  g_all.formed = {};
   const std::vector<Objekt*>& objs = Get_Sorted_Objects();
   if (objs.size() != static_cast<size_t>(Get_Objekt_Count())) return 0;
   Loadstructure& ls = Get_Loadstructure();
   const bool permanent = Count_Einwirkungen_of_Type(EWT_STAENDIG) > 0;
   // The duration-class situations are read for the timber objects alone.
-  static std::vector<uint32_t> timber_positions;
+  std::vector<uint32_t>& timber_positions = g_all.timber_positions;
   timber_positions.clear();
   for (size_t j = 0; j < objs.size(); ++j) {
     const int m = objs[j]->Eigenschaften.Material;
@@ -376,14 +385,14 @@ int Calc_Extremes_of_All() {
   // 3. Situations.
   for (int s = 0; s < 12; ++s) {
     if (!Situation_Formed(s, timber, accidental, earthquake)) continue;
-    g_holder[static_cast<size_t>(s)] = s;
+    g_all.holder[static_cast<size_t>(s)] = s;
     if (Same_As_Class_Before(ls, s)) {
-      g_holder[static_cast<size_t>(s)] = g_holder[static_cast<size_t>(s - 1)];
-      g_formed[static_cast<size_t>(s)] = true;
+      g_all.holder[static_cast<size_t>(s)] = g_all.holder[static_cast<size_t>(s - 1)];
+      g_all.formed[static_cast<size_t>(s)] = true;
       continue;
     }
     if (!Form_Situation(s, objs, ls, permanent, timber_positions)) return 0;
-    g_formed[static_cast<size_t>(s)] = true;
+    g_all.formed[static_cast<size_t>(s)] = true;
   }
   // 4. Deformations.
   for (int c = 0; c < 4; ++c) Form_Deformation_Combination(c, ls);

@@ -27,16 +27,37 @@ constexpr int kStyleHeading = 0x11000;
 
 int Black() { return Nearest_RGB_Color_(0, 0, 0); }
 
-// Text buttons: active only when their text exists; a press stores 1 into a
-// variable that nothing reads.
-int g_button_pressed = 0;
-int g_active = 1;
-int g_inactive = 0;
+// State of the result pages of tab 5.
+struct Result_Pages_State {
+  // Text buttons: active only when their text exists; a press stores 1
+  // into `button_pressed`, which nothing reads. The buttons point to the
+  // activity flags, which are never written.
+  int button_pressed = 0;
+  int active = 1;
+  int inactive = 0;
+  // The panel records of each material page, which its panels point to;
+  // filled anew with each fill of the page.
+  std::vector<Result_Panel_Daten> panel_data[6];
+  // Kept between fills: the area the pages fill (-1: the main graphic
+  // area) and the duration class chosen on the design-load page.
+  int page_area = -1;
+  int kled_choice = 5;
+  // Entries of the duration-class choice; their colour is set with each
+  // fill.
+  Choice_Entry kled_entries[6] = {{0, "ständig"},       {0, "lang + ständig"},  {0, "mittel + länger"},
+                                  {0, "kurz + länger"}, {0, "kürzer + länger"}, {0, "alle"}};
+  // Picture numbers of the overview's rows by material code: the rows
+  // point to them.
+  int overview_pictures[6] = {21, 22, 25, 23, 24, 21};
+  // Colours of the extremes table's frame, taken once.
+  int white = -1, grey = -1;
+};
+Result_Pages_State g_pages;
 
 void Add_Text_Button(int area, int x, int y, const Text& text) {
   Add_Button_to_Area(area, x, y, 26, 15, "Load-Buttons.bmp", 469, Get_Area_Background(area), 0,
-                     text.has_value() ? text->c_str() : "", 1, &g_button_pressed,
-                     text.has_value() ? &g_active : &g_inactive);
+                     text.has_value() ? text->c_str() : "", 1, &g_pages.button_pressed,
+                     text.has_value() ? &g_pages.active : &g_pages.inactive);
 }
 
 // Card frame: picture, title, material text and key plan.
@@ -122,11 +143,9 @@ std::vector<const Objekt_Extremes*> Cards_in_Order(const Extremes_Array& list) {
 }
 
 const Choice_Entry* KLED_Set_Entries() {
-  static Choice_Entry entries[6] = {{0, "ständig"},        {0, "lang + ständig"},  {0, "mittel + länger"},
-                                    {0, "kurz + länger"},  {0, "kürzer + länger"}, {0, "alle"}};
   const int black = Black();
-  for (Choice_Entry& e : entries) e.colour = black;
-  return entries;
+  for (Choice_Entry& e : g_pages.kled_entries) e.colour = black;
+  return g_pages.kled_entries;
 }
 
 bool Is_Timber_Card(const Objekt& o) {
@@ -173,10 +192,9 @@ const Extremes_Array* Begin_Situation_Page(int& area) {
 
 // One material page: cards of the walls, then of the columns.
 void Fill_Material_Page(int page, int material, const Material_Page_Row& wall, const Material_Page_Row* column) {
-  static std::vector<Result_Panel_Daten> g_panel_data[6];
   int area = 0;
   const Extremes_Array* list = Begin_Situation_Page(area);
-  std::vector<Result_Panel_Daten>& data = g_panel_data[page];
+  std::vector<Result_Panel_Daten>& data = g_pages.panel_data[page];
   data.clear();
   if (list == nullptr) return;
   data.reserve(list->size());  // the pointers handed to the panels stay valid
@@ -211,22 +229,16 @@ void Fill_Material_Page(int page, int material, const Material_Page_Row& wall, c
 
 }  // namespace
 
-namespace {
-int g_page_area = -1;
-}
-
-int Result_Page_Area() { return g_page_area >= 0 ? g_page_area : Get_Main_Graphic_Area(); }
-void Set_Result_Page_Area(int area) { g_page_area = area; }
+int Result_Page_Area() { return g_pages.page_area >= 0 ? g_pages.page_area : Get_Main_Graphic_Area(); }
+void Set_Result_Page_Area(int area) { g_pages.page_area = area; }
 
 std::array<std::array<Result_Panel_Fct, 2>, 6>& Result_Panel_Functions() {
+  // Registry filled at start-up by the material modules.
   static std::array<std::array<Result_Panel_Fct, 2>, 6> table{};
   return table;
 }
 
-int& KLED_Set_Choice() {
-  static int choice = 5;
-  return choice;
-}
+int& KLED_Set_Choice() { return g_pages.kled_choice; }
 
 int Count_Extremes_Rows(const Objekt_Extremes& rec) {
   int n = 0;
@@ -236,11 +248,11 @@ int Count_Extremes_Rows(const Objekt_Extremes& rec) {
 }
 
 void Draw_Extremes_Table_Frame(int area, double xd, double yd, const Objekt_Extremes& rec) {
-  static int white = -1, grey = -1;
-  if (white < 0) {
-    white = Nearest_RGB_Color_(255, 255, 255);
-    grey = Nearest_RGB_Color_(120, 120, 120);
+  if (g_pages.white < 0) {
+    g_pages.white = Nearest_RGB_Color_(255, 255, 255);
+    g_pages.grey = Nearest_RGB_Color_(120, 120, 120);
   }
+  const int white = g_pages.white, grey = g_pages.grey;
   const int x = static_cast<int>(xd), y = static_cast<int>(yd);
   const int n = Count_Extremes_Rows(rec);
   const int bottom = y + 42 + 18 * n;
@@ -511,7 +523,6 @@ void Draw_Ausnutzung_Overview_Row(int x1, int y1, int, int y2, void* user_data) 
 }
 
 void Fill_Ausnutzung_Overview_Page() {
-  static int pictures[6] = {21, 22, 25, 23, 24, 21};  // by material code
   int area = 0;
   const Extremes_Array* list = Begin_Situation_Page(area);
   if (list == nullptr) return;
@@ -532,7 +543,7 @@ void Fill_Ausnutzung_Overview_Page() {
     const int m = o.Eigenschaften.Material;
     Add_Text_to_Area(area, 50, y, Title("%d", o.Nummer).c_str(), kStylePlain, black, 1);
     if (m >= 0 && m < 6)
-      Add_Custom_Item_to_Area(area, 71, y - 12, 93, y + 5, &pictures[m], &Draw_Load_Button);
+      Add_Custom_Item_to_Area(area, 71, y - 12, 93, y + 5, &g_pages.overview_pictures[m], &Draw_Load_Button);
     // The type stands between its picture (to 93) and the rule at 173: in
     // the narrow font the longest ("Vollholzwand", "Stahlverband",
     // "Mauerpfeiler") take 72 of the 80 pixels.

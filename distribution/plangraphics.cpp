@@ -26,9 +26,27 @@ constexpr int kFontSub = 4098;
 
 int Rgb(int r, int g, int b) { return Nearest_RGB_Color_(r, g, b); }
 
-// Screen origin of the graphic area: the legends and the axis symbol stand
-// at fixed positions relative to it.
-int g_ox = 0, g_oy = 0;
+// The perspective's first viewing direction.
+Results_View Initial_Results_View() {
+  Results_View r;
+  r.vx = -std::sin(r.azimuth) * 250;
+  r.vy = std::cos(r.azimuth) * 250;
+  r.vz = std::sin(r.elevation) * 250;
+  return r;
+}
+
+// State of the graphic of result tab 3.
+struct Graphic_State {
+  // Screen origin of the graphic area while it is drawn: the legends and
+  // the axis symbol stand at fixed positions relative to it.
+  int ox = 0, oy = 0;
+  // The modes of the plan and of the perspective item, which the items
+  // point to.
+  int mode[2] = {0, 0};
+  // Kept between fills: the perspective's viewing direction.
+  Results_View view = Initial_Results_View();
+};
+Graphic_State g_graphic;
 
 // Plan-to-screen fit of Draw_Results_Graphic step 3 (also used for the
 // projected points of the perspective view).
@@ -115,11 +133,11 @@ void Deformation_Legend(int mode, const Splitting_Plan& plan, const Splitting_Ke
   }
   const bool shear = mode <= 3;
   const int top = shear ? 265 : 495;
-  pxView_(g_ox + 30, g_oy + top - 15, g_ox + 230, g_oy + top + 185);
+  pxView_(g_graphic.ox + 30, g_graphic.oy + top - 15, g_graphic.ox + 230, g_graphic.oy + top + 185);
   pxFgc_(Rgb(120, 120, 120));
-  const int lx = g_ox + 30;
-  int y = shear ? Legend_Centre(lx, g_oy + top, "Schubmittelpunkt", kw.xM, kw.yM, "M")
-                : Legend_Centre(lx, g_oy + top, "Schwerpunkt", kw.xS, kw.yS, "S");
+  const int lx = g_graphic.ox + 30;
+  int y = shear ? Legend_Centre(lx, g_graphic.oy + top, "Schubmittelpunkt", kw.xM, kw.yM, "M")
+                : Legend_Centre(lx, g_graphic.oy + top, "Schwerpunkt", kw.xS, kw.yS, "S");
   Legend_Heading(lx, y += 25, "Plattenverformungen");
   for (const Legend_Zeile& r : rows) Legend_Value(lx, y += 18, r.format, r.value, r.sub);
 }
@@ -401,13 +419,13 @@ void Show_Graphic_Item(int mode, bool perspective) {
   int w = 0, h = 0;
   Get_Area_View_Size(area, &w, &h);
   Clear_Area_Items(area);
-  static int s_mode[2] = {0, 0};
-  s_mode[perspective ? 1 : 0] = mode;
-  Add_Custom_Item_to_Area(area, 0, 0, w - 1, h - 1, &s_mode[perspective ? 1 : 0],
+  int& item_mode = g_graphic.mode[perspective ? 1 : 0];
+  item_mode = mode;
+  Add_Custom_Item_to_Area(area, 0, 0, w - 1, h - 1, &item_mode,
                           [perspective](int x1, int y1, int x2, int y2, void* user) {
                             const int m = *static_cast<int*>(user);
-                            g_ox = x1;
-                            g_oy = y1;
+                            g_graphic.ox = x1;
+                            g_graphic.oy = y1;
                             // The splitting's values of the program's last pass.
                             const Splitting_Kennwerte& kw = Get_Calc_Ergebnisse().kennwerte;
                             if (perspective) Draw_Perspective(x1, y1, x2, y2, m, kw);
@@ -418,16 +436,7 @@ void Show_Graphic_Item(int mode, bool perspective) {
 
 }  // namespace
 
-Results_View& Get_Results_View() {
-  static Results_View v = [] {
-    Results_View r;
-    r.vx = -std::sin(r.azimuth) * 250;
-    r.vy = std::cos(r.azimuth) * 250;
-    r.vz = std::sin(r.elevation) * 250;
-    return r;
-  }();
-  return v;
-}
+Results_View& Get_Results_View() { return g_graphic.view; }
 
 void Turn_Results_View(int code) {
   Results_View& v = Get_Results_View();
@@ -512,10 +521,10 @@ void Draw_Axis_Symbol(int offset, const Splitting_Kennwerte& kw) {
     xmin = std::min(xmin, px[i]);
     ymax = std::max(ymax, py[i]);
   }
-  for (int i = 0; i < 13; ++i) px[i] += g_ox + 50 - xmin, py[i] += g_oy + 330 + offset - ymax;
+  for (int i = 0; i < 13; ++i) px[i] += g_graphic.ox + 50 - xmin, py[i] += g_graphic.oy + 330 + offset - ymax;
   int vx1, vy1, vx2, vy2;
   pxQVwp_(&vx1, &vy1, &vx2, &vy2);
-  pxView_(g_ox + 10, g_oy + 190 + offset, g_ox + 190, g_oy + 370 + offset);
+  pxView_(g_graphic.ox + 10, g_graphic.oy + 190 + offset, g_graphic.ox + 190, g_graphic.oy + 370 + offset);
   std::vector<int> poly;
   for (int i = 0; i < 12; ++i) poly.insert(poly.end(), {px[i], py[i]});
   pxFgc_(Rgb(234, 241, 247));

@@ -10,8 +10,14 @@
 namespace kuvo {
 
 namespace {
-int g_remembered_bending = 1;  // Biegeverformung when the page was last built
-int g_page_active = 1;         // activity flag of the page's items
+// State of the page "Steifigkeiten".
+struct Page_State {
+  // Kept between fills: Biegeverformung when the page was last built.
+  int remembered_bending = 1;
+  // Activity flag the page's items point to; never written.
+  int page_active = 1;
+};
+Page_State g_page;
 }  // namespace
 
 Steifigkeit_Schalter Get_ElasticSplit_Schalter() {
@@ -33,7 +39,7 @@ void Restore_ElasticSplit_Invariants() {
   auto& a = Basics().Aufteilung_Schalter;
   if (a[AS_BIEGEVERFORMUNG] == 0 && a[AS_SCHUBVERFORMUNG] == 0) {
     // The remembered state tells which one the user has just switched off.
-    if (g_remembered_bending == 1)
+    if (g_page.remembered_bending == 1)
       a[AS_SCHUBVERFORMUNG] = 1;
     else
       a[AS_BIEGEVERFORMUNG] = 1;
@@ -44,7 +50,7 @@ void Restore_ElasticSplit_Invariants() {
   if (a[AS_NACHGIEBIGKEIT_VM] == 0 && a[AS_SCHUBBEANSPRUCHUNG_BEPLANKUNG] == 0 &&
       a[AS_NORMALKRAFT_RANDRIPPEN] == 0 && a[AS_QUERDRUCK_RANDRIPPE] == 0)
     a[AS_SCHUBBEANSPRUCHUNG_BEPLANKUNG] = 1;
-  g_remembered_bending = a[AS_BIEGEVERFORMUNG];
+  g_page.remembered_bending = a[AS_BIEGEVERFORMUNG];
 }
 
 void Fill_ElasticSplit_Options_Page() { Fill_ElasticSplit_Options_Page(Get_Main_Graphic_Area()); }
@@ -72,11 +78,11 @@ void Fill_ElasticSplit_Options_Page(int area) {
   auto& a = Basics().Aufteilung_Schalter;
   for (int i = 0; i < 9; ++i)
     Add_Check_Box_to_Area(area, x0 + 40, y0 + 60 + 30 * i, kLabels[i], 0x1000, 0,
-                          &a[static_cast<size_t>(i)], &g_page_active);
+                          &a[static_cast<size_t>(i)], &g_page.page_active);
   auto& p = Basics().Platten_Steifigkeit;
   for (int i = 0; i < 3; ++i) {
     Add_Float_to_Area(area, x0 + 420, y0 + 380 + 40 * i, &p[static_cast<size_t>(i)], "%3.0f",
-                      0x1000, 0, &g_page_active);
+                      0x1000, 0, &g_page.page_active);
     Set_Item_Range(area, &basics_bereich::kPlatten_Steifigkeit);
   }
   Update_Scrollable_Area(area);

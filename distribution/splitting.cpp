@@ -14,8 +14,13 @@ namespace kuvo {
 
 namespace {
 
-Splitting_Plan g_plan;
-std::string g_detail;
+// Result of the last splitting, read until the next: the plan and the
+// reason (German) why it failed, empty when it did not.
+struct Splitting_State {
+  Splitting_Plan plan;
+  std::string detail;
+};
+Splitting_State g_split;
 
 bool Is_Column(const Objekt& o) { return o.Eigenschaften.Stuetze != 0; }
 bool Is_Bracing_Wall(const Objekt& o) { return !Is_Column(o) && o.Eigenschaften.Aussteifend == 1; }
@@ -54,8 +59,8 @@ bool Percent_Valid(double p) { return std::isfinite(p) && p >= 0.0 && p <= 100.0
 
 }  // namespace
 
-Splitting_Plan& Get_Splitting_Plan() { return g_plan; }
-const std::string& Get_Splitting_Detail() { return g_detail; }
+Splitting_Plan& Get_Splitting_Plan() { return g_split.plan; }
+const std::string& Get_Splitting_Detail() { return g_split.detail; }
 
 namespace {
 
@@ -69,15 +74,15 @@ struct Steifigkeit_Summen {
 // The wall height and the slab shares must be usable before any stiffness
 // is formed: h ≤ 0 makes every stiffness and the vertical springs
 // meaningless, a share outside 0 … 100 % turns the blend into an
-// extrapolation. Answers 0 or 3 (with the reason in g_detail).
+// extrapolation. Answers 0 or 3 (with the reason in g_split.detail).
 int Check_Splitting_Input(double h) {
   if (!Positive(h)) {
-    g_detail = "Die Höhe der Wandscheiben muss größer als 0 sein.";
+    g_split.detail = "Die Höhe der Wandscheiben muss größer als 0 sein.";
     return 3;
   }
   const auto& ps = Basics().Platten_Steifigkeit;
   if (!Percent_Valid(ps[PS_BIEGUNG]) || !Percent_Valid(ps[PS_WOELBKRAFT])) {
-    g_detail = "Die Anteile der Plattensteifigkeit und der Wölbkräfte müssen zwischen 0 und 100 % liegen.";
+    g_split.detail = "Die Anteile der Plattensteifigkeit und der Wölbkräfte müssen zwischen 0 und 100 % liegen.";
     return 3;
   }
   return 0;
@@ -103,7 +108,7 @@ std::string Steifigkeit_Grund(const Objekt& o, bool answered, const char* grund)
 // (stored in Objekt::Steifigkeit), sums them and finds the plan's extent from
 // the first object's start point. Every element is asked; the last finding
 // (2: a wall of length 0, 3: unusable stiffness values) is answered, with
-// its reason in g_detail.
+// its reason in g_split.detail.
 int Request_Stiffnesses(Objekt_Liste& list, double h, Splitting_Plan& plan, Steifigkeit_Summen& s) {
   const Steifigkeit_Schalter schalter = Get_ElasticSplit_Schalter();
   plan.x_min = plan.x_max = list.Kopf->xa;
@@ -147,7 +152,7 @@ int Request_Stiffnesses(Objekt_Liste& list, double h, Splitting_Plan& plan, Stei
       plan.y_max = std::max(plan.y_max, y);
     }
   }
-  if (pending != 0) g_detail = pending_detail;
+  if (pending != 0) g_split.detail = pending_detail;
   return pending;
 }
 
@@ -237,12 +242,12 @@ void Rigid_Slab_Torsion(Objekt_Liste& list, double tau, const Splitting_Kennwert
 }  // namespace
 
 int Calc_ElasticSplitting(Splitting_Kennwerte& kw) {
-  g_detail.clear();
+  g_split.detail.clear();
   Objekt_Liste& list = Objekt_List();
   if (list.Anzahl < 3 || list.Kopf == nullptr) return 1;
   const double h = Wandhoehe();
   if (const int code = Check_Splitting_Input(h); code != 0) return code;
-  Splitting_Plan& plan = g_plan;
+  Splitting_Plan& plan = g_split.plan;
   Steifigkeit_Summen s;
   if (const int code = Request_Stiffnesses(list, h, plan, s); code != 0) return code;
 
@@ -264,7 +269,7 @@ int Calc_ElasticSplitting(Splitting_Kennwerte& kw) {
   // both directions keeps Bxx, Byy and the determinant positive; a model
   // where it does not has no stable equilibrium against the tilting.
   if (!(b.Bxx > 0.0) || !(b.Byy > 0.0) || !(b.Bxx * b.Byy - b.Bxy * b.Bxy > 0.0)) {
-    g_detail = "Die Platte ist gegen Verkippen nicht gehalten.";
+    g_split.detail = "Die Platte ist gegen Verkippen nicht gehalten.";
     return 4;
   }
   plan.g22 = h / (b.Byy - b.Bxy * b.Bxy / b.Bxx);
@@ -414,7 +419,7 @@ int Calc_Slab_System(Splitting_Kennwerte& kw) {
       Add_Element_Matrix(k, T, K);
     }
     if (Solve_Linear_6x6(K, B) == 0) {
-      g_detail = "Das Gleichungssystem der Deckenscheibe ist singulär.";
+      g_split.detail = "Das Gleichungssystem der Deckenscheibe ist singulär.";
       return 4;
     }
     Matrix3x6 F;

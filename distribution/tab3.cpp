@@ -44,11 +44,18 @@ int Text_Width_In(int font, const char* text) {
   return w;
 }
 
-int g_current_view = 1;
-int g_pending_view = 0;  // 0: none
-int g_pending_turn = 0;
-
-int g_highlight = -1, g_heading = -1;
+// State of result tab 3.
+struct Tab3_State {
+  // Kept between fills: the view shown (1 to 10).
+  int current_view = 1;
+  // Clicks of the last build, taken by the next fill: the view clicked and
+  // the turn button pressed (0: none).
+  int pending_view = 0;
+  int pending_turn = 0;
+  // Colours of the list, taken with its first fill.
+  int highlight = -1, heading = -1;
+};
+Tab3_State g_tab3;
 
 struct View_Entry {
   int view;
@@ -73,8 +80,8 @@ constexpr View_Heading kHeadings[7] = {
 
 }  // namespace
 
-int Get_Current_Results_View() { return g_current_view; }
-void Set_Current_Results_View(int view) { g_current_view = view; }
+int Get_Current_Results_View() { return g_tab3.current_view; }
+void Set_Current_Results_View(int view) { g_tab3.current_view = view; }
 
 bool Is_Perspective_View(int view) { return view == 3 || view == 5 || (view >= 7 && view <= 10); }
 
@@ -175,30 +182,30 @@ std::string Exponent_Text(int exponent) {
 }
 
 void Fill_Results_Tab(int area) {
-  if (g_highlight < 0) {
+  if (g_tab3.highlight < 0) {
     Init_Page_Colors();
-    g_highlight = Nearest_RGB_Color_(160, 224, 128);
-    g_heading = Nearest_RGB_Color_(62, 124, 187);
+    g_tab3.highlight = Nearest_RGB_Color_(160, 224, 128);
+    g_tab3.heading = Nearest_RGB_Color_(62, 124, 187);
   }
-  if (g_pending_view >= 1 && g_pending_view <= 10) g_current_view = g_pending_view;
-  g_pending_view = 0;
+  if (g_tab3.pending_view >= 1 && g_tab3.pending_view <= 10) g_tab3.current_view = g_tab3.pending_view;
+  g_tab3.pending_view = 0;
   Clear_Area_Items(area);
   const int bg = Get_Area_Background(area);
   const int black = Nearest_RGB_Color_(0, 0, 0);
   for (const View_Heading& hd : kHeadings)
-    Add_Text_to_Area(area, 10, hd.y, hd.text, kStyleListHeading, g_heading, 0);
+    Add_Text_to_Area(area, 10, hd.y, hd.text, kStyleListHeading, g_tab3.heading, 0);
   for (const View_Entry& e : kEntries) {
-    const bool current = e.view == g_current_view;
-    if (current) Add_Box_to_Area(area, 7, e.y - 11, 155, e.y + 5, g_highlight);
-    Add_TreeViewImage_to_Area(area, 2, 10, e.y - 2 - 8, 26, e.y - 2 + 8, current ? g_highlight : bg);
+    const bool current = e.view == g_tab3.current_view;
+    if (current) Add_Box_to_Area(area, 7, e.y - 11, 155, e.y + 5, g_tab3.highlight);
+    Add_TreeViewImage_to_Area(area, 2, 10, e.y - 2 - 8, 26, e.y - 2 + 8, current ? g_tab3.highlight : bg);
     Add_Text_to_Area(area, 39, e.y, e.label, kStyleList, black, 0);
-    Add_Hotspot_to_Area(area, 5, e.y - 10, 200, e.y + 6, e.view, &g_pending_view);
+    Add_Hotspot_to_Area(area, 5, e.y - 10, 200, e.y + 6, e.view, &g_tab3.pending_view);
   }
   Add_Line_to_Area(area, 10, 36, 150, 36, black);
-  if (Is_Perspective_View(g_current_view) && Get_Calc_Error_Code() == 0) {
-    if (g_pending_turn != 0) {
-      Turn_Results_View(g_pending_turn);
-      g_pending_turn = 0;
+  if (Is_Perspective_View(g_tab3.current_view) && Get_Calc_Error_Code() == 0) {
+    if (g_tab3.pending_turn != 0) {
+      Turn_Results_View(g_tab3.pending_turn);
+      g_tab3.pending_turn = 0;
     }
     Add_Picture_to_Area(area, "Kompass.bmp", 35, 495, 126, 586, bg);
     const struct {
@@ -210,15 +217,15 @@ void Fill_Results_Tab(int area) {
                   {"nach rechts drehen", 4, 98, 527, 339}};
     for (const auto& t : kTurn)
       Add_Button_to_Area(area, t.x, t.y, 28, 28, "Load-Buttons.bmp", t.strip_x, bg, 0, t.caption, t.code,
-                         &g_pending_turn, nullptr);
+                         &g_tab3.pending_turn, nullptr);
   }
   Update_Scrollable_Area(area);
-  Show_Results_View(g_current_view);
+  Show_Results_View(g_tab3.current_view);
 }
 
 void Set_Results_Tab_Click(int view, int turn) {
-  g_pending_view = view;
-  g_pending_turn = turn;
+  g_tab3.pending_view = view;
+  g_tab3.pending_turn = turn;
 }
 
 }  // namespace kuvo

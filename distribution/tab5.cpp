@@ -25,16 +25,24 @@ namespace {
 constexpr int kStyleHeading = 0x1003 | kFontShadow;
 constexpr int kStylePlain = 0x1003;
 
-int (*g_deckentafel_count)() = nullptr;
-void (*g_deckentafel_page)(int area) = nullptr;
-
-// Node identities of the last build; a click stores index + 1 of its row.
-std::vector<Extremes_Selection> g_row_ids;
-int g_clicked_row = 0;
-
-// Picture numbers handed to Draw_Load_Button (they must outlive the items).
-int g_pictures[30] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
+// State of the result tree of tab 5.
+struct Tab5_State {
+  // Kept between fills: the node chosen.
+  Extremes_Selection selection;
+  // Node identities of the last build; a click stores index + 1 of its row
+  // and the next fill takes it.
+  std::vector<Extremes_Selection> row_ids;
+  int clicked_row = 0;
+  // Picture numbers handed to Draw_Load_Button (the items point to them).
+  int pictures[30] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
                       15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29};
+  // The highlight of the chosen row, taken once.
+  int highlight = -1;
+  // Set at start-up: the diaphragm positions' count and page.
+  int (*deckentafel_count)() = nullptr;
+  void (*deckentafel_page)(int area) = nullptr;
+};
+Tab5_State g_tab5;
 
 void Add_Heading(std::vector<Extremes_Tree_Row>& rows, int y, const char* a, const char* b = "") {
   Extremes_Tree_Row r;
@@ -64,16 +72,13 @@ bool Same_Node(const Extremes_Selection& a, const Extremes_Selection& b) {
 
 }  // namespace
 
-Extremes_Selection& Get_Extremes_Selection() {
-  static Extremes_Selection s;
-  return s;
-}
+Extremes_Selection& Get_Extremes_Selection() { return g_tab5.selection; }
 
-int Count_Deckentafel_Positions() { return g_deckentafel_count != nullptr ? g_deckentafel_count() : 0; }
+int Count_Deckentafel_Positions() { return g_tab5.deckentafel_count != nullptr ? g_tab5.deckentafel_count() : 0; }
 
 void Set_Deckentafel_Hooks(int (*count)(), void (*fill_page)(int area)) {
-  g_deckentafel_count = count;
-  g_deckentafel_page = fill_page;
+  g_tab5.deckentafel_count = count;
+  g_tab5.deckentafel_page = fill_page;
 }
 
 int Is_Einwirkung_Node(const Einwirkung* node) {
@@ -162,14 +167,14 @@ Extremes_Tree_Switches Get_Extremes_Tree_Switches() {
 }
 
 void Fill_Extremes_Tab(int area) {
-  static int highlight = -1;
-  if (highlight < 0) highlight = Nearest_RGB_Color_(160, 224, 128);
+  if (g_tab5.highlight < 0) g_tab5.highlight = Nearest_RGB_Color_(160, 224, 128);
+  const int highlight = g_tab5.highlight;
   Extremes_Selection& sel = Get_Extremes_Selection();
   // A click of the last build: the row's node becomes the selection.
-  if (g_clicked_row > 0 && g_clicked_row <= static_cast<int>(g_row_ids.size())) {
-    sel = g_row_ids[static_cast<size_t>(g_clicked_row - 1)];
+  if (g_tab5.clicked_row > 0 && g_tab5.clicked_row <= static_cast<int>(g_tab5.row_ids.size())) {
+    sel = g_tab5.row_ids[static_cast<size_t>(g_tab5.clicked_row - 1)];
   }
-  g_clicked_row = 0;
+  g_tab5.clicked_row = 0;
   const std::vector<Extremes_Tree_Row> rows = Layout_Extremes_Tree(Get_Loadstructure().head,
                                                                    Get_Extremes_Tree_Switches());
   // An action that a recalculation removed or replaced falls back to the
@@ -183,21 +188,21 @@ void Fill_Extremes_Tab(int area) {
   }
   const int black = Nearest_RGB_Color_(0, 0, 0);
   Clear_Area_Items(area);
-  g_row_ids.clear();
+  g_tab5.row_ids.clear();
   for (const Extremes_Tree_Row& r : rows) {
     if (r.kind == 0) {
       Add_Text_to_Area(area, 10, r.y, r.text.c_str(), kStyleHeading, black, 0);
       if (!r.text2.empty()) Add_Text_to_Area(area, 10, r.y + 14, r.text2.c_str(), kStyleHeading, black, 0);
       continue;
     }
-    g_row_ids.push_back(r.id);
-    const int index = static_cast<int>(g_row_ids.size());
+    g_tab5.row_ids.push_back(r.id);
+    const int index = static_cast<int>(g_tab5.row_ids.size());
     if (Same_Node(r.id, sel)) Add_Box_to_Area(area, 7, r.y - 11, 350, r.y + 5, highlight);
     const int pic = r.picture >= 0 && r.picture < 30 ? r.picture : 0;
-    Add_Custom_Item_to_Area(area, 10, r.y - 12, 50, r.y + 5, &g_pictures[pic], &Draw_Load_Button);
+    Add_Custom_Item_to_Area(area, 10, r.y - 12, 50, r.y + 5, &g_tab5.pictures[pic], &Draw_Load_Button);
     Add_Text_to_Area(area, 33, r.y, r.text.c_str(), kStylePlain, black, 0);
     if (!r.text2.empty()) Add_Text_to_Area(area, 33, r.y + 14, r.text2.c_str(), kStylePlain, black, 0);
-    Add_Hotspot_to_Area(area, 10, r.y - 10, 200, r.y + 6, index, &g_clicked_row);
+    Add_Hotspot_to_Area(area, 10, r.y - 10, 200, r.y + 6, index, &g_tab5.clicked_row);
   }
   Update_Scrollable_Area(area);
   Show_Extremes_Tab_Page();
@@ -249,8 +254,8 @@ void Show_Extremes_Tab_Page() {
     case Extremes_Page::Imperfektion: Fill_Imperfektion_Result_Page(area); return;
     case Extremes_Page::Erdbeben: Fill_Erdbeben_Result_Page(area, Get_Calc_Ergebnisse().kennwerte); return;
     case Extremes_Page::Deckentafel:
-      if (g_deckentafel_page != nullptr) {
-        g_deckentafel_page(area);
+      if (g_tab5.deckentafel_page != nullptr) {
+        g_tab5.deckentafel_page(area);
         return;
       }
       break;

@@ -12,8 +12,13 @@ namespace kuvo {
 
 namespace {
 
-Deckentafel_Liste g_list;
-KWEX_Export_Options g_options;
+// The project's diaphragm positions and export options: part of the model,
+// read and written with the project file and set back with a new project.
+struct Deckentafel_Daten {
+  Deckentafel_Liste list;
+  KWEX_Export_Options options;
+};
+Deckentafel_Daten g_daten;
 
 // One unselected item per element of the object list, in list order.
 bool Make_Wall_Selection(std::vector<Deckentafel_Wand>& out) {
@@ -110,7 +115,7 @@ bool Read_One_Position(FILE* f, Deckentafelposition& pos, int i) {
 // The export options; `in` reports what it cannot take (the options then
 // keep their values).
 void Read_Options(Satzleser& in) {
-  KWEX_Export_Options o = g_options;
+  KWEX_Export_Options o = g_daten.options;
   int marker = 0;
   for (int& sw : o.export_switches)
     if (!in.I(sw, "Exportschalter", 0, 1)) return;
@@ -129,53 +134,53 @@ void Read_Options(Satzleser& in) {
     o.imperfection_percent = o.export_switches[3] * 100.0;
     o.earth_pressure_percent = 100.0;
   }
-  g_options = o;
+  g_daten.options = o;
 }
 
 }  // namespace
 
-Deckentafel_Liste& Deckentafel_List() { return g_list; }
-KWEX_Export_Options& KWEX_Options() { return g_options; }
+Deckentafel_Liste& Deckentafel_List() { return g_daten.list; }
+KWEX_Export_Options& KWEX_Options() { return g_daten.options; }
 
 Deckentafelposition* Create_Deckentafelposition() {
   Deckentafelposition* pos = new (std::nothrow) Deckentafelposition();
   if (pos == nullptr) return nullptr;
   pos->has_walls = Make_Wall_Selection(pos->walls);
   pos->wall_count = pos->has_walls ? static_cast<int32_t>(pos->walls.size()) : 0;
-  pos->prev = g_list.last;
-  if (g_list.last != nullptr)
-    g_list.last->next = pos;
+  pos->prev = g_daten.list.last;
+  if (g_daten.list.last != nullptr)
+    g_daten.list.last->next = pos;
   else
-    g_list.first = pos;
-  g_list.last = pos;
-  ++g_list.count;
-  pos->number = g_list.count;
+    g_daten.list.first = pos;
+  g_daten.list.last = pos;
+  ++g_daten.list.count;
+  pos->number = g_daten.list.count;
   return pos;
 }
 
 void Free_Deckentafelposition(Deckentafelposition* pos) {
   if (pos == nullptr) return;
-  if (g_list.current == pos)
-    g_list.current = pos->next != nullptr ? pos->next : pos->prev;
+  if (g_daten.list.current == pos)
+    g_daten.list.current = pos->next != nullptr ? pos->next : pos->prev;
   if (pos->prev != nullptr)
     pos->prev->next = pos->next;
   else
-    g_list.first = pos->next;
+    g_daten.list.first = pos->next;
   if (pos->next != nullptr)
     pos->next->prev = pos->prev;
   else
-    g_list.last = pos->prev;
+    g_daten.list.last = pos->prev;
   delete pos;
-  --g_list.count;
+  --g_daten.list.count;
 }
 
 void Free_All_Deckentafelpositionen() {
-  while (g_list.first != nullptr) Free_Deckentafelposition(g_list.first);
-  g_list.current = nullptr;
+  while (g_daten.list.first != nullptr) Free_Deckentafelposition(g_daten.list.first);
+  g_daten.list.current = nullptr;
 }
 
 void Refresh_Deckentafel_Waende() {
-  for (Deckentafelposition* pos = g_list.first; pos != nullptr; pos = pos->next) {
+  for (Deckentafelposition* pos = g_daten.list.first; pos != nullptr; pos = pos->next) {
     std::vector<Deckentafel_Wand> walls;
     if (!Make_Wall_Selection(walls)) return;
     if (!pos->has_walls) continue;
@@ -193,7 +198,7 @@ void Refresh_Deckentafel_Waende() {
   }
 }
 
-int Get_Anzahl_Deckentafelpositionen() { return g_list.count; }
+int Get_Anzahl_Deckentafelpositionen() { return g_daten.list.count; }
 
 int Count_Selected_Walls(const Deckentafelposition& pos) {
   int n = 0;
@@ -205,8 +210,8 @@ int Count_Selected_Walls(const Deckentafelposition& pos) {
 void Write_XK31_Data(FILE* f) {
   if (f == nullptr) return;
   Refresh_Deckentafel_Waende();
-  std::fprintf(f, "\n#XK31-DATA %d\n", g_list.count);
-  for (const Deckentafelposition* pos = g_list.first; pos != nullptr; pos = pos->next) {
+  std::fprintf(f, "\n#XK31-DATA %d\n", g_daten.list.count);
+  for (const Deckentafelposition* pos = g_daten.list.first; pos != nullptr; pos = pos->next) {
     std::fprintf(f, " %d %d %d ", pos->number, pos->status, pos->expanded);
     Write_Quoted_Name(f, pos->name);
     std::fprintf(f, " %.3f %.3f %.3f %.3f %.3f 1 %d 1\n", pos->xa, pos->ya, pos->xe, pos->ye,
@@ -216,7 +221,7 @@ void Write_XK31_Data(FILE* f) {
       if (pos->walls[k].selected != 0) std::fprintf(f, " %d", static_cast<int>(k));
     std::fprintf(f, "\n 0\n");
   }
-  const KWEX_Export_Options& o = g_options;
+  const KWEX_Export_Options& o = g_daten.options;
   std::fprintf(f, "%d %d %d %d 1\n", o.export_switches[0], o.export_switches[1],
                o.export_switches[2], o.export_switches[3]);
   std::fprintf(f, "%f %f %f %f %f 0\n\n", o.wind_percent, o.braking_percent,
@@ -239,7 +244,7 @@ void Read_XK31_Data(FILE* f) {
     Deckentafelposition* pos = nullptr;
     if ((c == '-' || c == '+' || (c >= '0' && c <= '9')) && (pos = Create_Deckentafelposition()) != nullptr &&
         Read_One_Position(f, *pos, i)) {
-      if (g_list.next_file_number <= pos->file_number) g_list.next_file_number = pos->file_number + 1;
+      if (g_daten.list.next_file_number <= pos->file_number) g_daten.list.next_file_number = pos->file_number + 1;
       continue;
     }
     if (pos != nullptr) Free_Deckentafelposition(pos);
@@ -259,8 +264,7 @@ void Register_XK31_Section() {
 
 void Reset_Deckentafel_Data() {
   Free_All_Deckentafelpositionen();
-  g_list = Deckentafel_Liste{};
-  g_options = KWEX_Export_Options{};
+  g_daten = Deckentafel_Daten{};
 }
 
 }  // namespace kuvo

@@ -18,8 +18,14 @@
 namespace kuvo {
 namespace {
 
-ESKO_Export_Header g_header;
-Bauteilauswahl g_answer;
+// Process state of the component choice: the export header of the plate
+// component chosen last (the import page reads it) and the last answer of
+// the choice, handed out by pointer until the next one.
+struct Archive_State {
+  ESKO_Export_Header header;
+  Bauteilauswahl answer;
+};
+Archive_State g_archive;
 
 constexpr const char* kTirsel_Title = "JZT - Bauteilauswahl";
 
@@ -134,7 +140,7 @@ class Wait_Box {
 
 }  // namespace
 
-ESKO_Export_Header& Get_ESKO_Export_Header() { return g_header; }
+ESKO_Export_Header& Get_ESKO_Export_Header() { return g_archive.header; }
 
 void Decode_Dos_Date_Time(uint16_t date, uint16_t time, int* year, int* month, int* day, int* hour,
                           int* minute) {
@@ -208,8 +214,8 @@ const Bauteilauswahl* Select_JZT_Bauteil(int mode) {
   std::fclose(f);
   std::remove(Native_Path(file).c_str());
   if (!ok) return nullptr;
-  g_answer = std::move(answer);
-  return &g_answer;
+  g_archive.answer = std::move(answer);
+  return &g_archive.answer;
 }
 
 int Get_User_Number(const std::string& path) {
@@ -225,7 +231,7 @@ int Get_User_Number(const std::string& path) {
 }
 
 void Take_ESKO_Export(const Bauteilauswahl& a) {
-  ESKO_Export_Header& h = g_header;
+  ESKO_Export_Header& h = g_archive.header;
   h.oid = a.oid;
   h.probclass = a.probclass;
   h.extobj = a.archiv;

@@ -21,10 +21,22 @@
 namespace kuvo {
 namespace {
 
-int g_choice = 1;
-std::string g_basename;
-int g_pending = 0;
-int g_done = 0;
+// State of the export sheet.
+struct Export_State {
+  // Kept between showings: the kind of component chosen (1 plate, 2 folded
+  // plate) and the name of the component the last export made.
+  int choice = 1;
+  std::string basename;
+  // One showing of the sheet, begun afresh when it opens: the button
+  // pressed since the last fill and whether the export ran.
+  struct Showing {
+    int pending = 0;
+    int done = 0;
+  } showing;
+  // The page's colours, taken once.
+  int white = -1, teal = -1;
+};
+Export_State g_export;
 
 // Empty name field of a point or line.
 constexpr const char* kNoName = "«                    »";
@@ -55,8 +67,8 @@ void For_Each_Lastfall(F f) {
 
 }  // namespace
 
-int& ESKO_Export_Choice() { return g_choice; }
-const std::string& ESKO_Export_Basename() { return g_basename; }
+int& ESKO_Export_Choice() { return g_export.choice; }
+const std::string& ESKO_Export_Basename() { return g_export.basename; }
 
 ESKO_Line_Load ESKO_Wall_Load(double H_kN, double qa_kN_m, double qe_kN_m, double length_m,
                               double height_m) {
@@ -210,19 +222,19 @@ int Create_ESKO_Bauteil() {
     return 0;
   }
   const std::string mask = Get_Data_Folder() + "\\XMaske.msk";
-  const int application = g_choice == 2 ? kESKO_Faltwerk : kESKO_Platte;
+  const int application = g_export.choice == 2 ? kESKO_Faltwerk : kESKO_Platte;
   const char* answer =
       Perform_CreateObject(application, "aus 7R-KUVO", mask.c_str(), "von 7R-KUVO automatisch erzeugt");
   if (answer == nullptr) return 0;
-  g_basename = answer;
+  g_export.basename = answer;
   return 1;
 }
 
 void Export_Wandlagerkraefte() {
   if (Create_ESKO_Bauteil() == 0) return;
-  const std::string path = g_basename + ".KXB";
+  const std::string path = g_export.basename + ".KXB";
   FILE* f = KFile_Open(path, "w");
-  bool ok = f != nullptr && Write_ESKO_Model(f, g_choice);
+  bool ok = f != nullptr && Write_ESKO_Model(f, g_export.choice);
   if (f != nullptr && std::fclose(f) != 0) ok = false;
   if (ok) return;
   // The component exists in the host; say that its model is missing.
@@ -239,43 +251,42 @@ namespace exchange {
 
 void Fill_ESKO_Export_Page(int area) {
   if (area == -1) {
-    g_pending = 0;
+    g_export.showing = {};
     return;
   }
-  static int white = -1, teal = -1;
   Clear_Area_Items(area);
-  if (white < 0) {
-    white = Nearest_RGB_Color_(255, 255, 255);
-    teal = Nearest_RGB_Color_(5, 126, 116);
+  if (g_export.white < 0) {
+    g_export.white = Nearest_RGB_Color_(255, 255, 255);
+    g_export.teal = Nearest_RGB_Color_(5, 126, 116);
   }
-  if (g_pending == 1) Helpview_("EXPORT206");
-  if (g_pending == 5) {
+  const int white = g_export.white, teal = g_export.teal;
+  if (g_export.showing.pending == 1) Helpview_("EXPORT206");
+  if (g_export.showing.pending == 5) {
     Export_Wandlagerkraefte();
-    g_done = 1;
+    g_export.showing.done = 1;
   }
-  g_pending = 0;
+  g_export.showing.pending = 0;
 
   constexpr int y0 = 16, font = 0x21003;
   Add_Button_to_Area(area, 8, y0, 46, 45, "X206-Buts.bmp", 47, white, 0, "Hilfedokument öffnen", 1,
-                     &g_pending, nullptr);
+                     &g_export.showing.pending, nullptr);
   Add_Text_to_Area(area, 64, y0 + 10, "mit diesem Werkzeug können Sie Wandlagerkräfte aus 7R-KUVO nach 7R-ESKO",
                    font, teal, 0);
   Add_Text_to_Area(area, 64, y0 + 24, "exportieren. Hierzu wird unter JZT ein neues Bauteil erzeugt. Weitere",
                    font, teal, 0);
   Add_Text_to_Area(area, 64, y0 + 38, "Informationen finden Sie im Hilfedokument.", font, teal, 0);
   Add_Text_to_Area(area, 64, y0 + 61, "exportieren als", font, _BLACK_CI, 0);
-  Add_Option_to_Area(area, 184, y0 + 61, "Platte (7R-ESKO2)", font, _BLACK_CI, 1, &g_choice, nullptr);
-  Add_Option_to_Area(area, 331, y0 + 61, "Faltwerk (7R-ESK3D)", font, _BLACK_CI, 2, &g_choice, nullptr);
-  Add_Text_to_Area(area, g_choice == 1 ? 184 : 331, y0 + 61, g_choice == 1 ? "Platte" : "Faltwerk", font,
-                   _BLACK_CI, 0);
-  Add_Button_to_Area(area, 8, y0 + 81, 46, 46, "X206-Buts.bmp", 184, white, 0, "fertigstellen", 5, &g_pending,
-                     nullptr);
+  Add_Option_to_Area(area, 184, y0 + 61, "Platte (7R-ESKO2)", font, _BLACK_CI, 1, &g_export.choice, nullptr);
+  Add_Option_to_Area(area, 331, y0 + 61, "Faltwerk (7R-ESK3D)", font, _BLACK_CI, 2, &g_export.choice, nullptr);
+  Add_Text_to_Area(area, g_export.choice == 1 ? 184 : 331, y0 + 61, g_export.choice == 1 ? "Platte" : "Faltwerk",
+                   font, _BLACK_CI, 0);
+  Add_Button_to_Area(area, 8, y0 + 81, 46, 46, "X206-Buts.bmp", 184, white, 0, "fertigstellen", 5,
+                     &g_export.showing.pending, nullptr);
   Add_Text_to_Area(area, 64, y0 + 106, "Aktion ohne weitere Nachfrage ausführen.", font, teal, 0);
   Update_Scrollable_Area(area);
 }
 
 void Edit_ESKO_Export_Sheet() {
-  g_done = 0;
   const int left = _NPIXEL_X / 2 - 280, top = _NPIXEL_Y / 2 - 100;
   const int right = left + 560, bottom = top + 200;
   Define_Prop_Sheet_(left, top, right, bottom, 1, 0, "Export der Wandlagerkräfte nach 7R-ESKO", 30, 1);
@@ -292,7 +303,7 @@ void Edit_ESKO_Export_Sheet() {
     if (event == 2) {
       if (Edit_Scrollable_Area(area) != 0) {
         Fill_ESKO_Export_Page(area);
-        if (g_done != 0) break;
+        if (g_export.showing.done != 0) break;
       }
     } else if (event == 11) {
       break;

@@ -50,8 +50,9 @@ int Create_ESKO_Bauteil();
 void Export_Wandlagerkraefte();
 
 namespace exchange {
-// The export sheet and its page (-1 resets the pending button). In their own
-// namespace: the shell keeps a forwarding call of the same name.
+// The export sheet and its page (-1 begins a new showing: no button pending,
+// no export done). In their own namespace: the shell keeps a forwarding call
+// of the same name.
 void Edit_ESKO_Export_Sheet();
 void Fill_ESKO_Export_Page(int area);
 }  // namespace exchange

@@ -14,8 +14,13 @@
 namespace kuvo {
 namespace {
 
-std::string g_answer;
-Job_Channel_Limits g_limits;
+// Process state of the job channel: the waiting limits (tests shorten them)
+// and the text of the last answer, handed out by pointer until the next job.
+struct Channel_State {
+  Job_Channel_Limits limits;
+  std::string answer;
+};
+Channel_State g_channel;
 
 // Seconds on the monotonic clock: the wait goes on while the program pauses,
 // which a process CPU clock would not count.
@@ -60,21 +65,21 @@ int Wait_for_Answer() {
     if (message == JOB_IN_WORK) {
       if (first_in_work < 0.0) first_in_work = now;
       last_in_work = now;
-      if (now - first_in_work > g_limits.in_work_s) return JOB_NOTHING;
+      if (now - first_in_work > g_channel.limits.in_work_s) return JOB_NOTHING;
       JZTSleep_(100);
       continue;
     }
     // Nothing yet (or a value that is no answer): the short time-out runs
     // from the posting, and from the last "in work" when there was one.
     const double since = last_in_work < 0.0 ? start : last_in_work;
-    if (now - since > g_limits.no_answer_s) return JOB_NOTHING;
+    if (now - since > g_channel.limits.no_answer_s) return JOB_NOTHING;
     JZTSleep_(1);
   }
 }
 
 }  // namespace
 
-Job_Channel_Limits& Get_Job_Channel_Limits() { return g_limits; }
+Job_Channel_Limits& Get_Job_Channel_Limits() { return g_channel.limits; }
 
 const char* Perform_CreateObject_Action(int number, const char* text1, const char* text2,
                                         const char* text3, int flag) {
@@ -120,8 +125,8 @@ const char* Perform_CreateObject_Action(int number, const char* text1, const cha
   const char* result = nullptr;
   switch (answer) {
     case JOB_SUCCESS:
-      g_answer = Read_Text(0);
-      result = g_answer.c_str();
+      g_channel.answer = Read_Text(0);
+      result = g_channel.answer.c_str();
       break;
     case JOB_ERROR:
       Show("Fehler", {"Der Versuch, ein neues JZT-Bauteil anzulegen,", "ist fehlgeschlagen."});

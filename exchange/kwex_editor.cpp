@@ -17,15 +17,6 @@ namespace kuvo {
 
 namespace {
 
-struct Sheet_Centre {
-  int x = 0, y = 0;
-  bool set = false;
-};
-Sheet_Centre g_editor_centre, g_properties_centre, g_options_centre;
-int g_frame_input_active = 0;
-int g_list_click = 0;
-int g_highlight = 0, g_blue = 0, g_red = 0;
-
 // Two-layer tree pictures: outline (first layer) over a fill (second).
 const unsigned char kSymbol_Outline[] = {
     0xFF, 0xF8, 0x80, 0x08, 0x80, 0x08, 0x80, 0x08, 0x80, 0x08, 0x80, 0x08, 0x80, 0x08,
@@ -40,46 +31,43 @@ const unsigned char kMinus_Outline[] = {0xFF, 0xC0, 0x80, 0x40, 0x80, 0x40, 0x80
 const unsigned char kBox_Fill[] = {0x00, 0x00, 0x7F, 0x80, 0x7F, 0x80, 0x7F, 0x80, 0x7F, 0x80,
                                    0x7F, 0x80, 0x7F, 0x80, 0x7F, 0x80, 0x7F, 0x80, 0x00, 0x00};
 
-TreeView_Image g_symbol{2, {0, 0, 0, 0}, 0,
-                        {{15, 15, 2, kSymbol_Outline}, {15, 15, 2, kSymbol_Fill}, {}, {}}};
-TreeView_Image g_plus{2, {0, 0, 0, 0}, 0, {{10, 10, 2, kPlus_Outline}, {10, 10, 2, kBox_Fill}, {}, {}}};
-TreeView_Image g_minus{2, {0, 0, 0, 0}, 0, {{10, 10, 2, kMinus_Outline}, {10, 10, 2, kBox_Fill}, {}, {}}};
+// State of the positions editor and of its two small sheets.
+struct Editor_State {
+  // Kept between showings: where each sheet stood.
+  KWEX_Sheet_Centre editor_centre, properties_centre, options_centre;
+  // 1 while the frame of the current position is spanned: the list shows
+  // the prompt instead of the position's values.
+  int frame_input_active = 0;
+  // The list place clicked since the last fill (1 = first, 0 none); the
+  // fill takes it.
+  int list_click = 0;
+  // The list's colours, taken with its first fill.
+  int highlight = 0, blue = 0, red = 0;
+  // Tree pictures the list's items point to; their colours are set once.
+  TreeView_Image symbol{2, {0, 0, 0, 0}, 0, {{15, 15, 2, kSymbol_Outline}, {15, 15, 2, kSymbol_Fill}, {}, {}}};
+  TreeView_Image plus{2, {0, 0, 0, 0}, 0, {{10, 10, 2, kPlus_Outline}, {10, 10, 2, kBox_Fill}, {}, {}}};
+  TreeView_Image minus{2, {0, 0, 0, 0}, 0, {{10, 10, 2, kMinus_Outline}, {10, 10, 2, kBox_Fill}, {}, {}}};
+  bool symbol_coloured = false, plus_coloured = false, minus_coloured = false;
+};
+Editor_State g_editor;
 
 void Draw_Tree_Picture(int x1, int y1, int x2, int y2, void* user_data) {
   Draw_TreeViewImage_(static_cast<const TreeView_Image*>(user_data), (x1 + x2) / 2, (y1 + y2) / 2,
                       _BLACK_CI);
 }
 
-// Places a w x h sheet around its remembered centre.
-void Place_Sheet(Sheet_Centre& c, int w, int h, int& x1, int& y1, int& x2, int& y2,
-                 bool refresh_first = false) {
-  if (!c.set) {
-    c.x = _NPIXEL_X / 2;
-    c.y = _NPIXEL_Y / 2;
-    c.set = true;
-  }
-  x1 = c.x - w / 2;
-  y1 = c.y - h / 2;
-  x2 = x1 + w - 1;
-  y2 = y1 + h - 1;
-  if (refresh_first) Refresh_Deckentafel_Waende();
-  Check_Prop_Sheet_Frames_(&x1, &y1, &x2, &y2);
-  c.x = x1 + w / 2;
-  c.y = y1 + h / 2;
-}
-
 void Take_List_Click() {
-  if (g_list_click <= 0) return;
+  if (g_editor.list_click <= 0) return;
   int place = 1;
   for (Deckentafelposition* p = Deckentafel_List().first; p != nullptr; p = p->next, ++place)
-    if (place == g_list_click) Deckentafel_List().current = p;
-  g_list_click = 0;
+    if (place == g_editor.list_click) Deckentafel_List().current = p;
+  g_editor.list_click = 0;
 }
 
 void Frame_Input(int list_area, int plan_area) {
-  g_frame_input_active = 1;
+  g_editor.frame_input_active = 1;
   Fill_KWEX_Positions_Page(list_area);
-  g_frame_input_active = 0;
+  g_editor.frame_input_active = 0;
   if (Define_Positionsrand(plan_area) == 1) {
     Fill_KWEX_Positions_Page(list_area);
     Fill_Positionsplan_Area(plan_area);
@@ -88,8 +76,8 @@ void Frame_Input(int list_area, int plan_area) {
 
 }  // namespace
 
-int& Frame_Input_Active() { return g_frame_input_active; }
-int& List_Clicked_Place() { return g_list_click; }
+int& Frame_Input_Active() { return g_editor.frame_input_active; }
+int& List_Clicked_Place() { return g_editor.list_click; }
 
 namespace {
 // The outline layer black, the fill layer in the given colour; once.
@@ -99,18 +87,19 @@ void Set_Picture_Colours(TreeView_Image& image, bool& done, int r, int g, int b)
   image.colours[0] = Nearest_Color_Index_(0, 0, 0);
   image.colours[1] = Nearest_Color_Index_(r, g, b);
 }
-bool g_symbol_coloured = false, g_plus_coloured = false, g_minus_coloured = false;
 }  // namespace
 
-void Init_Position_Symbol_Colors() { Set_Picture_Colours(g_symbol, g_symbol_coloured, 113, 175, 229); }
-void Init_Plus_Box_Colors() { Set_Picture_Colours(g_plus, g_plus_coloured, 255, 255, 0); }
-void Init_Minus_Box_Colors() { Set_Picture_Colours(g_minus, g_minus_coloured, 255, 255, 0); }
+void Init_Position_Symbol_Colors() {
+  Set_Picture_Colours(g_editor.symbol, g_editor.symbol_coloured, 113, 175, 229);
+}
+void Init_Plus_Box_Colors() { Set_Picture_Colours(g_editor.plus, g_editor.plus_coloured, 255, 255, 0); }
+void Init_Minus_Box_Colors() { Set_Picture_Colours(g_editor.minus, g_editor.minus_coloured, 255, 255, 0); }
 
 void Fill_KWEX_Positions_Page(int area) {
-  if (g_highlight == 0) {
-    g_highlight = Nearest_RGB_Color_(196, 236, 176);
-    g_blue = Nearest_RGB_Color_(38, 126, 206);
-    g_red = Nearest_RGB_Color_(255, 80, 80);
+  if (g_editor.highlight == 0) {
+    g_editor.highlight = Nearest_RGB_Color_(196, 236, 176);
+    g_editor.blue = Nearest_RGB_Color_(38, 126, 206);
+    g_editor.red = Nearest_RGB_Color_(255, 80, 80);
     Init_Position_Symbol_Colors();
     Init_Plus_Box_Colors();
     Init_Minus_Box_Colors();
@@ -123,21 +112,21 @@ void Fill_KWEX_Positions_Page(int area) {
   int y = 22, yc = 0, place = 1;
   for (Deckentafelposition* p = Deckentafel_List().first; p != nullptr; p = p->next, ++place) {
     if (p == current) {
-      Add_Box_to_Area(area, 5, y - 13, 200, y + 5, g_highlight);
+      Add_Box_to_Area(area, 5, y - 13, 200, y + 5, g_editor.highlight);
       yc = y;
     }
     Add_Check_Box_to_Area(area, 27, y - 1, "", 0, black, &p->expanded, nullptr);
-    Set_Item_State_Images(area, &g_minus, &g_plus);
-    Add_Custom_Item_to_Area(area, 30, y - 10, 44, y + 3, &g_symbol, &Draw_Tree_Picture);
+    Set_Item_State_Images(area, &g_editor.minus, &g_editor.plus);
+    Add_Custom_Item_to_Area(area, 30, y - 10, 44, y + 3, &g_editor.symbol, &Draw_Tree_Picture);
     Add_Text_to_Area(area, 49, y, Format_String("Position %d", p->number).c_str(), plain, black, 0);
-    Add_Hotspot_to_Area(area, 20, y - 13, 130, y + 5, place, &g_list_click);
+    Add_Hotspot_to_Area(area, 20, y - 13, 130, y + 5, place, &g_editor.list_click);
     y += 22;
     if (p->expanded == 0) continue;
     if (!p->name.empty()) {
       Add_Text_to_Area(area, 30, y - 4, p->name.c_str(), small, black, 0);
       y += 16;
     }
-    if (p == current && g_frame_input_active == 1) {
+    if (p == current && g_editor.frame_input_active == 1) {
       static const char* const kPrompt[4] = {"Bitte spannen Sie im Grafik-", "fenster den Rechteckrahmen,",
                                              "auf, der den Rand der aktuel-", "len Position markiert ..."};
       for (int k = 0; k < 4; ++k) {
@@ -150,18 +139,18 @@ void Fill_KWEX_Positions_Page(int area) {
     int colour = black;
     if (p->status == 0) {
       state = "Status: noch nicht bearbeitet";
-      colour = g_blue;
+      colour = g_editor.blue;
     } else if (p->status < 0) {
       state = "Status: Fehler/Abbruch";
-      colour = g_red;
+      colour = g_editor.red;
     } else if (!std::isfinite(p->utilisation) || p->utilisation < 0) {
       state = !std::isfinite(p->utilisation) ? "nicht nachgewiesen: Ausnutzung ungültig"
               : p->message.empty()           ? "unbekannter Fehler"
                                              : p->message;
-      colour = g_red;
+      colour = g_editor.red;
     } else {
       state = Format_String("Ausnutzung: U = %.0f %%", p->utilisation * 100.0);
-      colour = p->utilisation > 1.005 ? g_red : black;
+      colour = p->utilisation > 1.005 ? g_editor.red : black;
     }
     Add_Text_to_Area(area, 30, y - 7, state.c_str(), small, colour, 0);
     y += 13;
@@ -188,7 +177,7 @@ void Apply_Deckentafelposition_Properties(Deckentafelposition& pos, double numbe
 int Edit_Deckentafelposition_Properties(Deckentafelposition* pos, const char* title) {
   if (pos == nullptr) return 0;
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  Place_Sheet(g_properties_centre, 380, 145, x1, y1, x2, y2);
+  Place_KWEX_Sheet(g_editor.properties_centre, 380, 145, x1, y1, x2, y2);
   Define_Prop_Sheet_(x1, y1, x2, y2, 1, 1, title, 11, 1);
   Draw_Funny_Text_to_PS_(x1 + 16, y1 + 62, "Positions-Nr.", 0x1000, 2);
   Draw_Funny_Text_to_PS_(x1 + 16, y1 + 88, "Bezeichnung", 0x1000, 2);
@@ -206,8 +195,8 @@ int Edit_Deckentafelposition_Properties(Deckentafelposition* pos, const char* ti
   int dx = 0, dy = 0;
   Prop_Sheet_Displacement_(&dx, &dy);
   const int event = Edit_Prop_Sheet_();
-  g_properties_centre.x += dx;
-  g_properties_centre.y += dy;
+  g_editor.properties_centre.x += dx;
+  g_editor.properties_centre.y += dy;
   Undefine_Prop_Sheet_();
   if (event != 1) return 0;
   Apply_Deckentafelposition_Properties(*pos, number, name);
@@ -237,7 +226,7 @@ int Delete_Deckentafelposition() {
 
 void Edit_KWEX_Export_Options() {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  Place_Sheet(g_options_centre, 280, 230, x1, y1, x2, y2);
+  Place_KWEX_Sheet(g_editor.options_centre, 280, 230, x1, y1, x2, y2);
   const int buffer = pxBuff_(-1);
   Define_Prop_Sheet_(x1, y1, x2, y2, 1, 1, "Optionale Einstellungen", 9, 1);
   Draw_Funny_Text_to_PS_(x1 + 35, y1 + 56, "Exportiert werden (falls vorhanden)", 0x1000, 2);
@@ -260,8 +249,8 @@ void Edit_KWEX_Export_Options() {
   int dx = 0, dy = 0;
   Prop_Sheet_Displacement_(&dx, &dy);
   Edit_Prop_Sheet_();
-  g_options_centre.x += dx;
-  g_options_centre.y += dy;
+  g_editor.options_centre.x += dx;
+  g_editor.options_centre.y += dy;
   Undefine_Prop_Sheet_();
 }
 
@@ -269,7 +258,8 @@ namespace kwex {
 
 void Edit_KWEX_Positions_Sheet() {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  Place_Sheet(g_editor_centre, 780, 560, x1, y1, x2, y2, true);
+  Refresh_Deckentafel_Waende();
+  Place_KWEX_Sheet(g_editor.editor_centre, 780, 560, x1, y1, x2, y2);
   Define_Prop_Sheet_(x1, y1, x2, y2, 1, 0, "Holzdeckentafelbemessung mit 7R-KWEX", 20, 1);
   pxDrawTransparentDIB_("XK31-Buts.bmp", x1 + 9, y1 + 37, x2, y1 + 62, 201, -1, 208, 208,
                         208);
@@ -354,8 +344,8 @@ void Edit_KWEX_Positions_Sheet() {
       default: break;
     }
   }
-  g_editor_centre.x += dx;
-  g_editor_centre.y += dy;
+  g_editor.editor_centre.x += dx;
+  g_editor.editor_centre.y += dy;
   Release_Scrollable_Area(list_area);
   Release_Scrollable_Area(plan_area);
   Undefine_Prop_Sheet_();

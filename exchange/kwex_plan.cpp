@@ -13,13 +13,25 @@ namespace kuvo {
 
 namespace {
 
-Positionsplan_Transform_Werte g_transform;
-int g_pick_tolerance = 3;
-int g_wall_pick_pending = 0;
-Deckentafelposition* g_picked = nullptr;
-int g_picked_value = 0;  // click areas store an int: the place of the position
-int g_wall_sheet_x = 0, g_wall_sheet_y = 0;
-bool g_wall_sheet_placed = false;
+// State of the position plan and of the wall picking sheet.
+struct Plan_State {
+  // Plan-to-screen transform of the view filled last.
+  Positionsplan_Transform_Werte transform;
+  // Distance (pixels) within which a click picks a wall axis.
+  int pick_tolerance = 3;
+  // A click into the wall picking view since its last fill (1); the fill
+  // takes it.
+  int wall_pick_pending = 0;
+  // The position clicked in the plan: the click area stores an int, the
+  // place of the position in the list; the next fill makes it current.
+  Deckentafelposition* picked = nullptr;
+  int picked_value = 0;
+  // Kept between showings: where the wall picking sheet stood.
+  KWEX_Sheet_Centre wall_sheet;
+  // Set at start-up: the shell's writer of the plan status line.
+  void (*show_plan_status)(const char*) = nullptr;
+};
+Plan_State g_plan;
 
 struct Rgb {
   int r, g, b;
@@ -71,13 +83,29 @@ void Frame_Edges(int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
-Positionsplan_Transform_Werte& Positionsplan_Transform() { return g_transform; }
-Deckentafelposition*& Picked_Position() { return g_picked; }
-int& Wall_Pick_Pending() { return g_wall_pick_pending; }
-int Get_Pick_Tolerance() { return g_pick_tolerance; }
-void Set_Pick_Tolerance(int pixels) { g_pick_tolerance = pixels; }
+void Place_KWEX_Sheet(KWEX_Sheet_Centre& c, int w, int h, int& x1, int& y1, int& x2, int& y2) {
+  if (!c.set) {
+    c.x = _NPIXEL_X / 2;
+    c.y = _NPIXEL_Y / 2;
+    c.set = true;
+  }
+  x1 = c.x - w / 2;
+  y1 = c.y - h / 2;
+  x2 = x1 + w - 1;
+  y2 = y1 + h - 1;
+  Check_Prop_Sheet_Frames_(&x1, &y1, &x2, &y2);
+  c.x = x1 + w / 2;
+  c.y = y1 + h / 2;
+}
+
+Positionsplan_Transform_Werte& Positionsplan_Transform() { return g_plan.transform; }
+Deckentafelposition*& Picked_Position() { return g_plan.picked; }
+int& Wall_Pick_Pending() { return g_plan.wall_pick_pending; }
+int Get_Pick_Tolerance() { return g_plan.pick_tolerance; }
+void Set_Pick_Tolerance(int pixels) { g_plan.pick_tolerance = pixels; }
 
 void Fit_Positionsplan_Transform(const Deckentafelposition* pos, int x1, int y1, int x2, int y2) {
+  Positionsplan_Transform_Werte& t = g_plan.transform;
   double xmin = Slab_x0(), ymin = Slab_y0(), W = Basics().Lx, H = Basics().Ly;
   int margin = 30;
   // A frame not yet spanned has no extent: the view then shows the slab.
@@ -88,31 +116,35 @@ void Fit_Positionsplan_Transform(const Deckentafelposition* pos, int x1, int y1,
     H = pos->ye - pos->ya;
     margin = 70;
   }
-  g_transform.screen_x = static_cast<int>((x1 + x2) * 0.5);
-  g_transform.screen_y = static_cast<int>((y1 + y2) * 0.5);
-  g_transform.plan_x = xmin + W * 0.5;
-  g_transform.plan_y = ymin + H * 0.5;
+  t.screen_x = static_cast<int>((x1 + x2) * 0.5);
+  t.screen_y = static_cast<int>((y1 + y2) * 0.5);
+  t.plan_x = xmin + W * 0.5;
+  t.plan_y = ymin + H * 0.5;
   if (!(W > 0) || !(H > 0)) {
-    g_transform.scale = 1.0;
+    t.scale = 1.0;
     return;
   }
   const double sx = static_cast<double>(x2 - x1 - margin) / W;
   const double sy = static_cast<double>(y2 - y1 - margin) / H;
-  g_transform.scale = sx <= sy ? sx : sy;
-  if (!(g_transform.scale > 0)) g_transform.scale = 1.0;
+  t.scale = sx <= sy ? sx : sy;
+  if (!(t.scale > 0)) t.scale = 1.0;
 }
 
 int Plan_to_Screen_X(double x) {
-  return static_cast<int>((x - g_transform.plan_x) * g_transform.scale + g_transform.screen_x);
+  const Positionsplan_Transform_Werte& t = g_plan.transform;
+  return static_cast<int>((x - t.plan_x) * t.scale + t.screen_x);
 }
 int Plan_to_Screen_Y(double y) {
-  return static_cast<int>((y - g_transform.plan_y) * g_transform.scale + g_transform.screen_y);
+  const Positionsplan_Transform_Werte& t = g_plan.transform;
+  return static_cast<int>((y - t.plan_y) * t.scale + t.screen_y);
 }
 double Screen_to_Plan_X(int x) {
-  return (x - g_transform.screen_x) / g_transform.scale + g_transform.plan_x;
+  const Positionsplan_Transform_Werte& t = g_plan.transform;
+  return (x - t.screen_x) / t.scale + t.plan_x;
 }
 double Screen_to_Plan_Y(int y) {
-  return (y - g_transform.screen_y) / g_transform.scale + g_transform.plan_y;
+  const Positionsplan_Transform_Werte& t = g_plan.transform;
+  return (y - t.screen_y) / t.scale + t.plan_y;
 }
 
 int Is_Wall_in_Current_Position(const Objekt* obj) {
@@ -125,19 +157,19 @@ int Is_Wall_in_Current_Position(const Objekt* obj) {
 
 // The click area's place number becomes the picked position .
 static void Take_Picked_Place() {
-  if (g_picked_value <= 0) return;
+  if (g_plan.picked_value <= 0) return;
   int place = 1;
   for (Deckentafelposition* p = Deckentafel_List().first; p != nullptr; p = p->next, ++place)
-    if (place == g_picked_value) g_picked = p;
-  g_picked_value = 0;
+    if (place == g_plan.picked_value) g_plan.picked = p;
+  g_plan.picked_value = 0;
 }
 
 void Fill_Positionsplan_Area(int area) {
   Deckentafel_Liste& list = Deckentafel_List();
   Take_Picked_Place();
-  if (g_picked != nullptr) {
-    list.current = g_picked;
-    g_picked = nullptr;
+  if (g_plan.picked != nullptr) {
+    list.current = g_plan.picked;
+    g_plan.picked = nullptr;
   }
   Clear_Area_Items(area);
   int w = 0, h = 0, x0 = 0, y0 = 0;
@@ -151,13 +183,10 @@ void Fill_Positionsplan_Area(int area) {
   int place = 1;
   for (Deckentafelposition* p = list.first; p != nullptr; p = p->next, ++place) {
     if (!Frame_Valid(*p)) continue;
-    const auto ax = [&](double x) {
-      return static_cast<int>((x - g_transform.plan_x) * g_transform.scale + g_transform.screen_x - x0);
-    };
-    const auto ay = [&](double y) {
-      return static_cast<int>((y - g_transform.plan_y) * g_transform.scale + g_transform.screen_y - y0);
-    };
-    Add_Hotspot_to_Area(area, ax(p->xa), ay(p->ya), ax(p->xe), ay(p->ye), place, &g_picked_value);
+    const Positionsplan_Transform_Werte& t = g_plan.transform;
+    const auto ax = [&](double x) { return static_cast<int>((x - t.plan_x) * t.scale + t.screen_x - x0); };
+    const auto ay = [&](double y) { return static_cast<int>((y - t.plan_y) * t.scale + t.screen_y - y0); };
+    Add_Hotspot_to_Area(area, ax(p->xa), ay(p->ya), ax(p->xe), ay(p->ye), place, &g_plan.picked_value);
   }
   Update_Scrollable_Area(area);
 }
@@ -240,11 +269,7 @@ int Store_Positionsrand(int sx1, int sy1, int sx2, int sy2) {
   return 1;
 }
 
-namespace {
-void (*g_show_plan_status)(const char*) = nullptr;
-}  // namespace
-
-void Set_Positionsplan_Status_Hook(void (*show_status)(const char* text)) { g_show_plan_status = show_status; }
+void Set_Positionsplan_Status_Hook(void (*show_status)(const char* text)) { g_plan.show_plan_status = show_status; }
 
 int Define_Positionsrand(int area) {
   if (Deckentafel_List().current == nullptr) return 0;
@@ -265,13 +290,13 @@ int Define_Positionsrand(int area) {
   int ex = cx, ey = cy;
   Track_Rubber_Rectangle(cx, cy, &ex, &ey);
   Push_Mouse_Move_Restriction_();
-  if (g_show_plan_status != nullptr) g_show_plan_status(nullptr);
+  if (g_plan.show_plan_status != nullptr) g_plan.show_plan_status(nullptr);
   pxView_(vx1, vy1, vx2, vy2);
   return Store_Positionsrand(cx, cy, ex, ey);
 }
 
 int Is_Point_Near_Line(int x1, int y1, int x2, int y2, int px, int py) {
-  const int T = g_pick_tolerance;
+  const int T = g_plan.pick_tolerance;
   if (px < std::min(x1, x2) - T || px > std::max(x1, x2) + T || py < std::min(y1, y2) - T ||
       py > std::max(y1, y2) + T)
     return 0;
@@ -285,8 +310,8 @@ int Is_Point_Near_Line(int x1, int y1, int x2, int y2, int px, int py) {
 void Toggle_Deckentafel_Wall_at_Mouse() {
   Deckentafelposition* cur = Deckentafel_List().current;
   if (cur == nullptr) return;
-  const int saved = g_pick_tolerance;
-  g_pick_tolerance = 8;
+  const int saved = g_plan.pick_tolerance;
+  g_plan.pick_tolerance = 8;
   for (Deckentafel_Wand& w : cur->walls) {
     const Objekt* o = w.object;
     if (o == nullptr || o->Eigenschaften.Stuetze != 0) continue;
@@ -301,7 +326,7 @@ void Toggle_Deckentafel_Wall_at_Mouse() {
       break;
     }
   }
-  g_pick_tolerance = saved;
+  g_plan.pick_tolerance = saved;
 }
 
 void Fill_Wandauswahl_Area(int area) {
@@ -310,14 +335,14 @@ void Fill_Wandauswahl_Area(int area) {
   int w = 0, h = 0, x0 = 0, y0 = 0;
   Get_Area_View_Size(area, &w, &h);
   Get_Area_Screen_Origin(area, &x0, &y0);
-  if (g_wall_pick_pending != 0) {
+  if (g_plan.wall_pick_pending != 0) {
     Toggle_Deckentafel_Wall_at_Mouse();
-    g_wall_pick_pending = 0;
+    g_plan.wall_pick_pending = 0;
   }
   Fit_Positionsplan_Transform(Deckentafel_List().current, x0, y0, x0 + w, y0 + h);
   Set_Area_Background(area, Nearest_RGB_Color_(241, 244, 223));
   Add_Custom_Item_to_Area(area, 0, 0, w, h, nullptr, &Draw_Wandauswahl_Area);
-  Add_Hotspot_to_Area(area, 0, 0, w, h, 1, &g_wall_pick_pending);
+  Add_Hotspot_to_Area(area, 0, 0, w, h, 1, &g_plan.wall_pick_pending);
   Update_Scrollable_Area(area);
 }
 
@@ -353,18 +378,10 @@ void Draw_Wandauswahl_Area(int, int, int, int, void*) {
 void Edit_Wandauswahl_Sheet() {
   const Deckentafelposition* cur = Deckentafel_List().current;
   if (cur == nullptr) return;
-  if (!g_wall_sheet_placed) {
-    g_wall_sheet_x = _NPIXEL_X / 2;
-    g_wall_sheet_y = _NPIXEL_Y / 2;
-    g_wall_sheet_placed = true;
-  }
-  int left = g_wall_sheet_x - 300, top = g_wall_sheet_y - 250;
-  int right = left + 599, bottom = top + 499;
-  Check_Prop_Sheet_Frames_(&left, &top, &right, &bottom);
-  g_wall_sheet_x = left + 300;
-  g_wall_sheet_y = top + 250;
+  int left = 0, top = 0, right = 0, bottom = 0;
+  Place_KWEX_Sheet(g_plan.wall_sheet, 600, 500, left, top, right, bottom);
   Define_Prop_Sheet_(left, top, right, bottom, 1, 0, "Wandauswahl", 20, 1);
-  const Positionsplan_Transform_Werte saved = g_transform;
+  const Positionsplan_Transform_Werte saved = g_plan.transform;
   static const char* const kText[] = {
       "Bitte klicken", "Sie die Wände", "an, die an der ", "Aufnahme der", "horizontalen",
       "Lasten in",     nullptr,          "beteiligt sind.", "Es können nur", "vertikal oder",
@@ -397,9 +414,9 @@ void Edit_Wandauswahl_Sheet() {
     if (event == 2) break;
     if (event == 1 && Edit_Scrollable_Area(area) != 0) Fill_Wandauswahl_Area(area);
   }
-  g_transform = saved;
-  g_wall_sheet_x += dx;
-  g_wall_sheet_y += dy;
+  g_plan.transform = saved;
+  g_plan.wall_sheet.x += dx;
+  g_plan.wall_sheet.y += dy;
   Release_Scrollable_Area(area);
   Undefine_Prop_Sheet_();
 }

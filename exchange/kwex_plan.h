@@ -7,6 +7,16 @@
 
 namespace kuvo {
 
+// Where a sheet of the positions editor stood: its centre, kept between
+// showings (the middle of the screen before the first).
+struct KWEX_Sheet_Centre {
+  int x = 0, y = 0;
+  bool set = false;
+};
+// The corners of a w x h sheet around its remembered centre, moved onto the
+// screen where they would leave it; the centre follows the sheet.
+void Place_KWEX_Sheet(KWEX_Sheet_Centre& c, int w, int h, int& x1, int& y1, int& x2, int& y2);
+
 // Plan (m) to screen (pixels): one positive scale, y downwards, no mirror.
 struct Positionsplan_Transform_Werte {
   double scale = 1.0;  // pixels per m

@@ -24,10 +24,19 @@ namespace {
 // in memory.
 const char kMarkup_Pair[] = "\xE2\x95\xAC@";
 
-int g_page_button = 0;
-int g_page_buttons_active = 1;
-int g_position_picture = 28;
-void (*g_editor)() = nullptr;
+// State of the diaphragm result page.
+struct Result_Page_State {
+  // The page button pressed since the last fill (1 update all, 2 edit); the
+  // fill carries it out.
+  int page_button = 0;
+  // Activity flag of the page's buttons and the picture number of the
+  // position rows: the items point to them; never written.
+  int buttons_active = 1;
+  int position_picture = 28;
+  // Set at start-up: the positions editor the page's second button opens.
+  void (*editor)() = nullptr;
+};
+Result_Page_State g_page;
 
 // Closed padlock 12 rows, open padlock 13 rows; two bytes a row, most
 // significant bit leftmost.
@@ -156,8 +165,8 @@ void Print_Deckentafelpositionen(FILE* doc) {
   }
 }
 
-int& Deckentafel_Page_Button() { return g_page_button; }
-void Set_KWEX_Editor_Fct(void (*editor)()) { g_editor = editor; }
+int& Deckentafel_Page_Button() { return g_page.page_button; }
+void Set_KWEX_Editor_Fct(void (*editor)()) { g_page.editor = editor; }
 const Mask_Record& Deckentafel_Lock_Closed_Mask() { return kLock_Closed; }
 const Mask_Record& Deckentafel_Lock_Open_Mask() { return kLock_Open; }
 
@@ -173,24 +182,24 @@ void Fill_Deckentafel_Result_Page(int area) {
   const int grey = Nearest_RGB_Color_(122, 122, 122);
   const int black = Nearest_RGB_Color_(0, 0, 0);
   const int background = Get_Area_Background(area);
-  const int code = g_page_button;
-  g_page_button = 0;
+  const int code = g_page.page_button;
+  g_page.page_button = 0;
   if (code == 1) Start_KWEX_All_Positions();
-  if (code == 2 && g_editor != nullptr) g_editor();
+  if (code == 2 && g_page.editor != nullptr) g_page.editor();
   Clear_Area_Items(area);
   Add_Text_to_Area(area, 30, 40, "Holzdeckentafelbemessung                         mit 7R-KWEX",
                    0x21004, black, 0);
   Add_Button_to_Area(area, 220, 23, 39, 27, "Load-Buttons.bmp", 570, background, 0,
-                     "alle Positionen\naktualisieren", 1, &g_page_button, &g_page_buttons_active);
+                     "alle Positionen\naktualisieren", 1, &g_page.page_button, &g_page.buttons_active);
   Add_Button_to_Area(area, 270, 23, 28, 27, "Load-Buttons.bmp", 603, background, 0,
-                     "Positionen\nbearbeiten", 2, &g_page_button, &g_page_buttons_active);
+                     "Positionen\nbearbeiten", 2, &g_page.page_button, &g_page.buttons_active);
   Add_Text_to_Area(area, 30, 85,
                    "Position                    Ausnutzung                         Status", 0x41003,
                    black, 0);
   Add_Line_to_Area(area, 30, 88, 430, 88, black);
   int y = 115;
   for (Deckentafelposition* p = Deckentafel_List().first; p != nullptr; p = p->next, y += 19) {
-    Add_Custom_Item_to_Area(area, 30, y - 12, 48, y + 5, &g_position_picture, &Draw_Load_Button);
+    Add_Custom_Item_to_Area(area, 30, y - 12, 48, y + 5, &g_page.position_picture, &Draw_Load_Button);
     Add_Text_to_Area(area, 56, y, Format_String("Position %d", p->number).c_str(), 0x41003, black, 0);
     Add_Custom_Item_to_Area(area, 135, y, 250, y, p, &Draw_Deckentafel_Ausnutzung);
     const int locks[2] = {p->lock_1, p->lock_2};

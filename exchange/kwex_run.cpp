@@ -31,7 +31,8 @@ namespace {
 // The timber floor program as the user knows it.
 constexpr const char* kKWEX_Name = "7R-KWEX (Deckentafeln)";
 
-// Saved host object file while the timber program runs.
+// Saved host object file while the timber program runs: it must outlive
+// the call that starts the program, so it is process state.
 struct Host_Object_Save {
   bool saved = false;
   std::string path;
@@ -107,12 +108,11 @@ std::string KWEX_Program_Path() {
   return exec + "\\7R-TRM42\\BAXT31.EXE";
 }
 
-const char* Ansi_to_Oem_Umlaute(const char* text) {
-  static char buffer[512];
-  buffer[0] = '\0';
-  if (text == nullptr) return buffer;
-  std::size_t n = 0;
-  for (; text[n] != '\0' && n < sizeof buffer - 1; ++n) {
+std::string Ansi_to_Oem_Umlaute(const char* text) {
+  constexpr std::size_t kMax_Length = 511;
+  std::string out;
+  if (text == nullptr) return out;
+  for (std::size_t n = 0; text[n] != '\0' && n < kMax_Length; ++n) {
     unsigned char c = static_cast<unsigned char>(text[n]);
     switch (c) {
       case 0xC4: c = 0x8E; break;  // Ä
@@ -124,10 +124,9 @@ const char* Ansi_to_Oem_Umlaute(const char* text) {
       case 0xDF: c = 0xE1; break;  // ß
       default: break;
     }
-    buffer[n] = static_cast<char>(c);
+    out.push_back(static_cast<char>(c));
   }
-  buffer[n] = '\0';
-  return buffer;
+  return out;
 }
 
 Lastfall* Get_Export_Lastfall(int kind) {

@@ -58,9 +58,9 @@ int Recover_Host_Object_File();
 // tests).
 void Forget_Host_Object_Swap();
 
-// Windows character set to code page 850 for the seven German letters, in
-// a static buffer of 512 bytes (at most 511 bytes are copied).
-const char* Ansi_to_Oem_Umlaute(const char* text);
+// Windows character set to code page 850 for the seven German letters; at
+// most the first 511 bytes of the text are taken (the answer file's line).
+std::string Ansi_to_Oem_Umlaute(const char* text);
 
 // Reads utilisation, error text and lock flags of the answer into pos
 // (status -1 unless a utilisation is read).

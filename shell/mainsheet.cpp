@@ -43,6 +43,8 @@ struct Register_Member {
 };
 constexpr Register_Member kMembers[5] = {{5, 207}, {208, 417}, {418, 542}, {543, 648}, {649, 760}};
 
+// State of the main sheet, which lives as long as the program: the tab
+// shown, its areas and buttons.
 struct Main_Sheet_State {
   int current_tab = 1;
   int last_dispatched_tab = 0;  // process-wide
@@ -53,6 +55,8 @@ struct Main_Sheet_State {
   int register_id = 0;
   int buttons[5] = {0, 0, 0, 0, 0};
   int escape_left = 0, escape_graphic = 0, escape_top = 0;
+  // Events whose results were compared with a new process (test support).
+  int results_checked = 0;
 };
 Main_Sheet_State g_main;
 
@@ -212,8 +216,7 @@ void Check_Results_After_Event() {
     return r != nullptr && *r != '\0' ? r : nullptr;
   }();
   if (report == nullptr) return;
-  static int pass = 0;
-  ++pass;
+  const int pass = ++g_main.results_checked;
   const std::string difference = Vergleiche_mit_neuem_Prozess();
   if (difference.empty()) return;
   if (FILE* f = std::fopen(report, "a")) {

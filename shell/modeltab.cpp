@@ -50,6 +50,9 @@ const char* const kRoof_Pictures[11] = {"Modell0.bmp", "Modell1.bmp", "Modell2.b
                                         "Modell4.bmp", "Modell5.bmp", "Modell6.bmp", "Modell7.bmp",
                                         "Modell8.bmp", "Modell9.bmp", "ModellX.bmp"};
 
+// State of the building-model tab, kept while the program runs: the page
+// chosen, the clicks of the last build (each taken by the fill it starts),
+// the colours and the remembered place of the roof picker.
 struct Model_Tab_State {
   int page = MODEL_PAGE_GEBAEUDE;
   int wind_sub = 0;

@@ -137,7 +137,9 @@ void Chapter_Items(int ch, Lines& l) {
   }
 }
 
-// Options sheet state.
+// State of the options sheet: where it stood (kept between showings) and
+// the chapter whose comment button was clicked in the last build (taken by
+// the sheet).
 struct Options_Sheet_State {
   int pos_x = -1, pos_y = -1;  // top left corner; -1 centred on the screen
   int comment_target = 0;

@@ -2,6 +2,7 @@
 #include "shell/plandraw.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -23,11 +24,18 @@ struct Host_Colours {
   int fill[6], label[6], frame[6];
   int white, red, black;
 };
-int g_background = -1;
+// The plan's colours: host colour indices taken with the first drawing, and
+// the background, which the shell may set.
+struct Draw_State {
+  Host_Colours colours{};
+  bool taken = false;
+  int background = -1;
+};
+Draw_State g_draw;
 
 const Host_Colours& Colours() {
-  static Host_Colours c;
-  static bool taken = false;
+  Host_Colours& c = g_draw.colours;
+  bool& taken = g_draw.taken;
   if (!taken) {
     for (int i = 0; i < 6; ++i) {
       c.fill[i] = Nearest_RGB_Color_(kColours[i].fill_r, kColours[i].fill_g, kColours[i].fill_b);
@@ -45,8 +53,8 @@ const Host_Colours& Colours() {
 int Material_Index(int material) { return (material >= 0 && material <= 5) ? material : 1; }
 
 int Background() {
-  if (g_background < 0) g_background = Nearest_RGB_Color_(255, 251, 240);
-  return g_background;
+  if (g_draw.background < 0) g_draw.background = Nearest_RGB_Color_(255, 251, 240);
+  return g_draw.background;
 }
 
 // The oval of a wall's number, sized to the number: Label_Oval_Width wide,
@@ -91,41 +99,38 @@ void Oval_Mask(const Label_Oval& o, const std::vector<unsigned char>& bits, int 
   pxMask_(x1, y1, x1 + o.w - 1, y1 + o.h - 1, bits.data(), o.bytes);
 }
 
-void Put_Row(unsigned char* mask, int row, uint32_t bits) {
-  mask[row * 4 + 0] = static_cast<unsigned char>(bits >> 24);
-  mask[row * 4 + 1] = static_cast<unsigned char>(bits >> 16);
-  mask[row * 4 + 2] = static_cast<unsigned char>(bits >> 8);
-  mask[row * 4 + 3] = static_cast<unsigned char>(bits);
+// A column's masks: 25 rows of 32 pixels, four bytes a row.
+using Column_Mask = std::array<unsigned char, 25 * 4>;
+
+constexpr void Put_Row(Column_Mask& mask, int row, uint32_t bits) {
+  mask[static_cast<std::size_t>(row * 4 + 0)] = static_cast<unsigned char>(bits >> 24);
+  mask[static_cast<std::size_t>(row * 4 + 1)] = static_cast<unsigned char>(bits >> 16);
+  mask[static_cast<std::size_t>(row * 4 + 2)] = static_cast<unsigned char>(bits >> 8);
+  mask[static_cast<std::size_t>(row * 4 + 3)] = static_cast<unsigned char>(bits);
 }
 
-const unsigned char* Column_Fill() {
-  static unsigned char m[25 * 4];
-  static bool made = false;
-  if (!made) {
-    std::memset(m, 0, sizeof m);
-    static const uint32_t rows[13] = {0x003E0000, 0x00FF8000, 0x01FFC000, 0x01FFC000, 0x03FFE000,
-                                      0x03FFE000, 0x03FFE000, 0x03FFE000, 0x03FFE000, 0x01FFC000,
-                                      0x01FFC000, 0x00FF8000, 0x003E0000};
-    for (int i = 0; i < 13; ++i) Put_Row(m, 6 + i, rows[i]);
-    made = true;
-  }
+constexpr Column_Mask Make_Column_Fill() {
+  constexpr uint32_t rows[13] = {0x003E0000, 0x00FF8000, 0x01FFC000, 0x01FFC000, 0x03FFE000,
+                                 0x03FFE000, 0x03FFE000, 0x03FFE000, 0x03FFE000, 0x01FFC000,
+                                 0x01FFC000, 0x00FF8000, 0x003E0000};
+  Column_Mask m{};
+  for (int i = 0; i < 13; ++i) Put_Row(m, 6 + i, rows[i]);
   return m;
 }
 
-const unsigned char* Column_Outline() {
-  static unsigned char m[25 * 4];
-  static bool made = false;
-  if (!made) {
-    static const uint32_t rows[15] = {0x003E0000, 0x00C18000, 0x01004000, 0x02002000, 0x02082000,
-                                      0x04081000, 0x04081000, 0xFC7F1F80, 0x04081000, 0x04081000,
-                                      0x02082000, 0x02002000, 0x01004000, 0x00C18000, 0x003E0000};
-    for (int i = 0; i < 5; ++i) Put_Row(m, i, 0x00080000);
-    for (int i = 0; i < 15; ++i) Put_Row(m, 5 + i, rows[i]);
-    for (int i = 20; i < 25; ++i) Put_Row(m, i, 0x00080000);
-    made = true;
-  }
+constexpr Column_Mask Make_Column_Outline() {
+  constexpr uint32_t rows[15] = {0x003E0000, 0x00C18000, 0x01004000, 0x02002000, 0x02082000,
+                                 0x04081000, 0x04081000, 0xFC7F1F80, 0x04081000, 0x04081000,
+                                 0x02082000, 0x02002000, 0x01004000, 0x00C18000, 0x003E0000};
+  Column_Mask m{};
+  for (int i = 0; i < 5; ++i) Put_Row(m, i, 0x00080000);
+  for (int i = 0; i < 15; ++i) Put_Row(m, 5 + i, rows[i]);
+  for (int i = 20; i < 25; ++i) Put_Row(m, i, 0x00080000);
   return m;
 }
+
+constexpr Column_Mask kColumn_Fill = Make_Column_Fill();
+constexpr Column_Mask kColumn_Outline = Make_Column_Outline();
 
 }  // namespace
 
@@ -133,7 +138,7 @@ const Plan_Material_Colours& Get_Plan_Material_Colours(int material) {
   return kColours[Material_Index(material)];
 }
 
-void Set_Plan_Background_Colour(int colour) { g_background = colour; }
+void Set_Plan_Background_Colour(int colour) { g_draw.background = colour; }
 
 int Label_Oval_Width(int text_width) {
   // Six pixels of fill on either side of the number and the frame: two
@@ -248,9 +253,9 @@ void Draw_Objekt(const Objekt* obj, int mode) {
   } else {
     const int x = obj->Screen_x[0], y = obj->Screen_y[0];
     pxFgc_(mode == 1 ? (sel ? hc.white : hc.fill[m]) : Background());
-    pxMask_(x - 12, y - 12, x + 12, y + 12, Column_Fill(), 4);
+    pxMask_(x - 12, y - 12, x + 12, y + 12, kColumn_Fill.data(), 4);
     pxFgc_(mode == 1 ? (sel ? hc.red : hc.black) : Background());
-    pxMask_(x - 12, y - 12, x + 12, y + 12, Column_Outline(), 4);
+    pxMask_(x - 12, y - 12, x + 12, y + 12, kColumn_Outline.data(), 4);
     if (mode == 1) {
       Pop_RFont_(0x1002);
       pxText_(x + 8, y - 5, number, static_cast<int>(std::strlen(number)));

@@ -12,6 +12,7 @@
 #include "host/env.h"
 #include "host/velkwin.h"
 #include "shell/planwindow.h"
+#include "shell/pagestate.h"
 #include "model/project.h"
 #include "common/usermsg.h"
 
@@ -19,8 +20,18 @@ namespace kuvo {
 
 namespace {
 
-std::list<DXF_Sample> g_samples;
-DXF_Settings g_settings;
+// State of the DXF templates.
+struct DXF_State {
+  // Part of the project (read and written with it, set back with a new
+  // one): the templates and the settings of the one shown.
+  std::list<DXF_Sample> samples;
+  DXF_Settings settings;
+  // Kept between showings: where the templates sheet stood.
+  Sheet_Place place;
+  // The colour of the template's lines.
+  Page_Colours<1> colour;
+};
+DXF_State g_dxf;
 
 uint16_t Get_U16(const std::string& b, std::size_t at) {
   return static_cast<uint16_t>(static_cast<unsigned char>(b[at]) |
@@ -47,37 +58,37 @@ void Remove_File(const std::string& path) {
 
 }  // namespace
 
-std::list<DXF_Sample>& DXF_Sample_List() { return g_samples; }
-DXF_Settings& DXF_Sample_Settings() { return g_settings; }
+std::list<DXF_Sample>& DXF_Sample_List() { return g_dxf.samples; }
+DXF_Settings& DXF_Sample_Settings() { return g_dxf.settings; }
 
 void Reset_DXF_Samples() {
-  g_samples.clear();
-  g_settings = DXF_Settings{};
+  g_dxf.samples.clear();
+  g_dxf.settings = DXF_Settings{};
 }
 
 DXF_Sample* New_DXF_Sample() {
-  g_samples.emplace_back();
-  return &g_samples.back();
+  g_dxf.samples.emplace_back();
+  return &g_dxf.samples.back();
 }
 
 void Free_DXF_Sample(DXF_Sample* entry) {
-  for (auto it = g_samples.begin(); it != g_samples.end(); ++it)
+  for (auto it = g_dxf.samples.begin(); it != g_dxf.samples.end(); ++it)
     if (&*it == entry) {
-      g_samples.erase(it);
+      g_dxf.samples.erase(it);
       return;
     }
 }
 
 void Write_DXF_Samples(FILE* file) {
   std::fprintf(file, "\nDXF-SAMPLES\n");
-  for (const DXF_Sample& s : g_samples) {
+  for (const DXF_Sample& s : g_dxf.samples) {
     std::fprintf(file, " %d ", s.Nummer);
     Write_Quoted_Name(file, s.Name);
     std::fprintf(file, "\n");
   }
   std::fprintf(file, "-1\n");
-  std::fprintf(file, " %d %d %d %f %f\n", g_settings.Aktuell, g_settings.Eingeblendet,
-               g_settings.Anziehung, g_settings.dx, g_settings.dy);
+  std::fprintf(file, " %d %d %d %f %f\n", g_dxf.settings.Aktuell, g_dxf.settings.Eingeblendet,
+               g_dxf.settings.Anziehung, g_dxf.settings.dx, g_dxf.settings.dy);
 }
 
 // Numbers of the templates: "%04d" in the file name of the template.
@@ -86,8 +97,8 @@ constexpr int kMax_DXF_Number = 9999;
 constexpr double kMax_DXF_Shift = 1.0e6;
 
 void Read_DXF_Samples(FILE* file) {
-  g_samples.clear();
-  g_settings.Hoechste_Nummer = 0;
+  g_dxf.samples.clear();
+  g_dxf.settings.Hoechste_Nummer = 0;
   if (Find_Section(file, "DXF-SAMPLES", nullptr) == 0) return;
   Satzleser in(file, Satzleser::Zeilen::ab_Dateianfang);
   // The list: number and quoted name per entry, a negative number ends it.
@@ -111,15 +122,15 @@ void Read_DXF_Samples(FILE* file) {
     DXF_Sample* s = New_DXF_Sample();
     s->Nummer = number;
     s->Name = name;
-    if (number > g_settings.Hoechste_Nummer) g_settings.Hoechste_Nummer = number;
+    if (number > g_dxf.settings.Hoechste_Nummer) g_dxf.settings.Hoechste_Nummer = number;
   }
   // The settings are taken when all five are sound.
-  DXF_Settings n = g_settings;
+  DXF_Settings n = g_dxf.settings;
   if (!in.gestoppt() && in.I(n.Aktuell, "aktuelle Vorlage", 0, kMax_DXF_Number) &&
       in.I(n.Eingeblendet, "Vorlage einblenden", 0, 1) && in.I(n.Anziehung, "Kontrollpunktanziehung", 0, 1) &&
       in.D(n.dx, "Verschiebung x", -kMax_DXF_Shift, kMax_DXF_Shift) &&
       in.D(n.dy, "Verschiebung y", -kMax_DXF_Shift, kMax_DXF_Shift))
-    g_settings = n;
+    g_dxf.settings = n;
   Abschnitt_Befund("DXF-SAMPLES", in, "die übrigen Angaben der DXF-Vorlagen bleiben unverändert");
 }
 
@@ -145,10 +156,10 @@ bool Read_DXF_Template_File(const std::string& path, DXF_Template& t) {
 void DXF_Record_Points(const DXF_Template& t, const DXF_Record& r, double* ax, double* ay,
                        double* bx, double* by) {
   // The drawing's y axis points up; the plan's points down.
-  *ax = t.x0 + r.a * t.step + g_settings.dx;
-  *ay = -(t.y0 + r.b * t.step) + g_settings.dy;
-  *bx = t.x0 + r.c * t.step + g_settings.dx;
-  *by = -(t.y0 + r.d * t.step) + g_settings.dy;
+  *ax = t.x0 + r.a * t.step + g_dxf.settings.dx;
+  *ay = -(t.y0 + r.b * t.step) + g_dxf.settings.dy;
+  *bx = t.x0 + r.c * t.step + g_dxf.settings.dx;
+  *by = -(t.y0 + r.d * t.step) + g_dxf.settings.dy;
 }
 
 std::string Shorten_DXF_Name(const std::string& line) {
@@ -181,7 +192,7 @@ int Load_DXF_Sample() {
   if (std::fgets(buffer, 259, f) == nullptr) buffer[0] = '\0';
   std::fclose(f);
   DXF_Sample* s = New_DXF_Sample();
-  s->Nummer = ++g_settings.Hoechste_Nummer;
+  s->Nummer = ++g_dxf.settings.Hoechste_Nummer;
   std::string line = buffer;
   // A last line without a line end keeps its last character.
   if (line.empty() || line.back() != '\n') line += '\n';
@@ -195,19 +206,19 @@ int Load_DXF_Sample() {
 }
 
 int Delete_DXF_Sample(int number) {
-  auto it = g_samples.begin();
-  while (it != g_samples.end() && it->Nummer != number) ++it;
-  if (it == g_samples.end()) return -1;
+  auto it = g_dxf.samples.begin();
+  while (it != g_dxf.samples.end() && it->Nummer != number) ++it;
+  if (it == g_dxf.samples.end()) return -1;
   if (!Ask_User_Yes_No("Nachfrage", {"Die Vorlage aus DXF-Datei", it->Name, "soll gelöscht werden?"}))
     return -1;
   Remove_File(DXF_Sample_Path(number));
   int next = 0;
   auto after = std::next(it);
-  if (after != g_samples.end())
+  if (after != g_dxf.samples.end())
     next = after->Nummer;
-  else if (it != g_samples.begin())
+  else if (it != g_dxf.samples.begin())
     next = std::prev(it)->Nummer;
-  g_samples.erase(it);
+  g_dxf.samples.erase(it);
   return next;
 }
 
@@ -215,7 +226,7 @@ int Fill_DXF_Sample_List(std::vector<std::string>& rows, int current) {
   rows.clear();
   rows.push_back("<keine Vorlage>");
   int row = 0;
-  for (const DXF_Sample& s : g_samples) {
+  for (const DXF_Sample& s : g_dxf.samples) {
     rows.push_back(s.Name);
     if (s.Nummer == current) row = static_cast<int>(rows.size()) - 1;
   }
@@ -225,22 +236,17 @@ int Fill_DXF_Sample_List(std::vector<std::string>& rows, int current) {
 int Get_DXF_Sample_Number(int row) {
   if (row < 1) return 0;
   int i = 1;
-  for (const DXF_Sample& s : g_samples)
+  for (const DXF_Sample& s : g_dxf.samples)
     if (i++ == row) return s.Nummer;
   return 0;
 }
 
 void Edit_DXF_Samples_Sheet() {
-  static bool placed = false;
-  static int sx = 0, sy = 0;
   const int w = 323, h = 353;
-  if (!placed) {
-    sx = (_NPIXEL_X - w) / 2;
-    sy = (_NPIXEL_Y - h) / 2;
-  }
+  g_dxf.place.Open(w, h);
   Activate_Call_Allways_Function_(0);
-  DXF_Settings copy = g_settings;
-  const int x1 = sx, y1 = sy;
+  DXF_Settings copy = g_dxf.settings;
+  const int x1 = g_dxf.place.x, y1 = g_dxf.place.y;
   Define_Prop_Sheet_(x1, y1, x1 + w, y1 + h, 1, 0, "DXF-Vorlagen", 20, 1);
   int dx = 0, dy = 0;
   Prop_Sheet_Displacement_(&dx, &dy);
@@ -312,30 +318,23 @@ void Edit_DXF_Samples_Sheet() {
   // New and deleted templates are on disk and in the list whichever button
   // ended the sheet; the highest number given out stays as well.
   if (confirmed) {
-    copy.Hoechste_Nummer = g_settings.Hoechste_Nummer;
-    g_settings = copy;
-  } else if (Get_DXF_Sample_Number(Fill_DXF_Sample_List(rows, g_settings.Aktuell)) != g_settings.Aktuell) {
+    copy.Hoechste_Nummer = g_dxf.settings.Hoechste_Nummer;
+    g_dxf.settings = copy;
+  } else if (Get_DXF_Sample_Number(Fill_DXF_Sample_List(rows, g_dxf.settings.Aktuell)) != g_dxf.settings.Aktuell) {
     // The current template was deleted in the dialog: none is current.
-    g_settings.Aktuell = 0;
+    g_dxf.settings.Aktuell = 0;
   }
   Inquire_Prop_Sheet_Displacement_(&dx, &dy);
-  sx = x1 + dx;
-  sy = y1 + dy;
-  placed = true;
+  g_dxf.place.Close(dx, dy);
   Undefine_Prop_Sheet_();
   Activate_Call_Allways_Function_(1);
 }
 
 void Draw_DXF_Sample() {
-  if (g_settings.Aktuell == 0 || g_settings.Eingeblendet != 1) return;
+  if (g_dxf.settings.Aktuell == 0 || g_dxf.settings.Eingeblendet != 1) return;
   DXF_Template t;
-  if (!Read_DXF_Template_File(DXF_Sample_Path(g_settings.Aktuell), t)) return;
-  static bool colour_taken = false;
-  static int colour = 0;
-  if (!colour_taken) {
-    colour = Nearest_RGB_Color_(172, 210, 159);
-    colour_taken = true;
-  }
+  if (!Read_DXF_Template_File(DXF_Sample_Path(g_dxf.settings.Aktuell), t)) return;
+  const int colour = g_dxf.colour.Take({{{172, 210, 159}}})[0];
   static const unsigned char kPoint[5] = {0x88, 0x70, 0x50, 0x70, 0x88};
   pxFgc_(colour);
   for (const DXF_Record& r : t.records) {
@@ -363,9 +362,9 @@ void Draw_DXF_Sample() {
 }
 
 int Snap_to_DXF_Control_Point(double* x, double* y) {
-  if (g_settings.Aktuell == 0 || g_settings.Eingeblendet != 1 || g_settings.Anziehung != 1) return 0;
+  if (g_dxf.settings.Aktuell == 0 || g_dxf.settings.Eingeblendet != 1 || g_dxf.settings.Anziehung != 1) return 0;
   DXF_Template t;
-  if (!Read_DXF_Template_File(DXF_Sample_Path(g_settings.Aktuell), t)) return 0;
+  if (!Read_DXF_Template_File(DXF_Sample_Path(g_dxf.settings.Aktuell), t)) return 0;
   if (t.records.empty()) return 0;
   double best = -1.0, bx = *x, by = *y;
   auto offer = [&](double px, double py) {

@@ -15,6 +15,7 @@
 #include "shell/plandxf.h"
 #include "shell/planraster.h"
 #include "shell/planselect_ops.h"
+#include "shell/pagestate.h"
 #include "shell/planwindow.h"
 #include "shell/selection.h"
 #include "model/undo.h"
@@ -25,12 +26,17 @@ namespace kuvo {
 
 namespace {
 
+// State of the plan editor's overlays: the tooltip with the screen it
+// covers and the corner marker drawn over the plan.
 struct Editor_State {
   bool tooltip = false;
   int tx1 = 0, ty1 = 0, tx2 = 0, ty2 = 0;
   bool marker = false;
   int mx = 0, my = 0;
-} g_state;
+  // The tooltip's colours: background, text.
+  Page_Colours<2> colours;
+};
+Editor_State g_state;
 
 double Pixel_Distance(int x1, int y1, int x2, int y2) {
   const double dx = x1 - x2, dy = y1 - y2;
@@ -116,13 +122,7 @@ int Find_Anchor_Corner(const Objekt* obj, int px, int py) {
 }
 
 void Show_Objekt_Tooltip(const Objekt* obj, int on) {
-  static bool colours = false;
-  static int background = 0, text = 0;
-  if (!colours) {
-    background = Nearest_RGB_Color_(255, 244, 217);
-    text = Nearest_RGB_Color_(117, 82, 0);
-    colours = true;
-  }
+  const auto [background, text] = g_state.colours.Take({{{255, 244, 217}, {117, 82, 0}}});
   if (on == 0) {
     if (g_state.tooltip) Restore_Screen_Rectangle_(g_state.tx1, g_state.ty1, g_state.tx2, g_state.ty2);
     g_state.tooltip = false;

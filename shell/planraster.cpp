@@ -13,14 +13,25 @@
 #include "host/velkwin.h"
 #include "shell/plandxf.h"
 #include "shell/planwindow.h"
+#include "shell/pagestate.h"
 #include "model/project.h"
 
 namespace kuvo {
 
 namespace {
 
-std::array<Mas_Raster, MAS_RASTER_COUNT> g_raster{};
-int g_current = 0;
+// State of the snap raster.
+struct Raster_State {
+  // Part of the project (read and written with it, set back with a new
+  // one): the rasters and the group chosen.
+  std::array<Mas_Raster, MAS_RASTER_COUNT> records{};
+  int current = 0;
+  // Kept between showings: where the raster sheet stood.
+  Sheet_Place place;
+  // The colour of the raster lines.
+  Page_Colours<1> colour;
+};
+Raster_State g_raster;
 
 // Count of values a record holds for a direction: the whole part of the
 // stored count, bounded to the table.
@@ -61,18 +72,18 @@ bool Read_Values(Satzleser& in, double& n, std::array<double, MAS_RASTER_MAX_VAL
 
 }  // namespace
 
-std::array<Mas_Raster, MAS_RASTER_COUNT>& Mas_Raster_Records() { return g_raster; }
-int& Current_Mas_Raster() { return g_current; }
+std::array<Mas_Raster, MAS_RASTER_COUNT>& Mas_Raster_Records() { return g_raster.records; }
+int& Current_Mas_Raster() { return g_raster.current; }
 
 void Reset_Mas_Raster() {
-  g_raster = {};
-  g_current = 0;
+  g_raster.records = {};
+  g_raster.current = 0;
 }
 
 void Write_Mas_Raster(FILE* file) {
   std::fprintf(file, "\nMAS-RASTER 1\n");
-  std::fprintf(file, " %d\n", g_current);
-  for (const Mas_Raster& r : g_raster) {
+  std::fprintf(file, " %d\n", g_raster.current);
+  for (const Mas_Raster& r : g_raster.records) {
     std::fprintf(file, " %d %d %.0f %.0f %f %f\n", r.Eingeblendet, r.Anziehung, r.nx, r.ny, r.x_Ende,
                  r.y_Ende);
     const int nx = Value_Count(r.nx), ny = Value_Count(r.ny);
@@ -94,11 +105,11 @@ void Read_Mas_Raster(FILE* file) {
   // The current index: out of 0 to 5 the first raster becomes current.
   int current = 0;
   if (!in.I(current, "aktuelles Raster", 0, MAS_RASTER_COUNT - 1)) current = 0;
-  if (!in.gestoppt()) g_current = current;
+  if (!in.gestoppt()) g_raster.current = current;
   // A record is taken when it was read whole; a value out of its range
   // ends the reading (what follows cannot be told apart), the records
   // from there on keep theirs.
-  for (Mas_Raster& r : g_raster) {
+  for (Mas_Raster& r : g_raster.records) {
     if (in.gestoppt()) break;
     Mas_Raster n;
     if (!in.I(n.Eingeblendet, "Raster einblenden", 0, 1) || !in.I(n.Anziehung, "Rasterpunktanziehung", 0, 1) ||
@@ -161,14 +172,9 @@ int Mas_Raster_Lines(const Mas_Raster& r, bool y_direction, double* lines) {
 }
 
 void Draw_Mas_Raster() {
-  const Mas_Raster& r = g_raster[g_current];
+  const Mas_Raster& r = g_raster.records[g_raster.current];
   if (r.Eingeblendet != 1 || Value_Count(r.nx) == 0 || Value_Count(r.ny) == 0) return;
-  static bool colour_taken = false;
-  static int colour = 0;
-  if (!colour_taken) {
-    colour = Nearest_RGB_Color_(48, 207, 207);
-    colour_taken = true;
-  }
+  const int colour = g_raster.colour.Take({{{48, 207, 207}}})[0];
   double xs[MAS_RASTER_MAX_VALUES], ys[MAS_RASTER_MAX_VALUES];
   const int nx = Mas_Raster_Lines(r, false, xs), ny = Mas_Raster_Lines(r, true, ys);
   int px0, py0, pxe, pye;
@@ -188,7 +194,7 @@ void Draw_Mas_Raster() {
 }
 
 int Snap_to_Mas_Raster(double* x, double* y) {
-  const Mas_Raster& r = g_raster[g_current];
+  const Mas_Raster& r = g_raster.records[g_raster.current];
   if (r.Eingeblendet != 1 || r.Anziehung != 1) return 0;
   double xs[MAS_RASTER_MAX_VALUES], ys[MAS_RASTER_MAX_VALUES];
   const int nx = Mas_Raster_Lines(r, false, xs), ny = Mas_Raster_Lines(r, true, ys);
@@ -204,18 +210,13 @@ int Snap_to_Mas_Raster(double* x, double* y) {
 }
 
 void Edit_Raster_Sheet() {
-  static bool placed = false;
-  static int sx = 0, sy = 0;
   static const Choice_Entry kGruppe[MAS_RASTER_COUNT] = {{0, "Gruppe 1"}, {0, "Gruppe 2"},
                                                           {0, "Gruppe 3"}, {0, "Gruppe 4"},
                                                           {0, "Gruppe 5"}, {0, "Gruppe 6"}};
   Activate_Call_Allways_Function_(0);
   const int w = 565, h = 530;
-  if (!placed) {
-    sx = (_NPIXEL_X - w) / 2;
-    sy = (_NPIXEL_Y - h) / 2;
-  }
-  const int x1 = sx, y1 = sy;
+  g_raster.place.Open(w, h);
+  const int x1 = g_raster.place.x, y1 = g_raster.place.y;
   Define_Prop_Sheet_(x1, y1, x1 + w, y1 + h, 1, 0, "Maßlinien, Fangrasterpunkte", 20, 1);
   int dx = 0, dy = 0;
   Prop_Sheet_Displacement_(&dx, &dy);
@@ -239,11 +240,11 @@ void Edit_Raster_Sheet() {
   };
   auto build = [&]() {
     Clear_Area_Items(area);
-    Mas_Raster& r = g_raster[g_current];
+    Mas_Raster& r = g_raster.records[g_raster.current];
     Normalize_Mas_Raster(r);
     Add_Picture_to_Area(area, "RasterSheet.bmp", 0, 0, ax2 - ax1, ay2 - ay1, key);
     Set_Picture_Fixed(area);
-    Add_Choice_to_Area(area, 28, 32, kGruppe, 0x1000, 9, MAS_RASTER_COUNT, &g_current, nullptr);
+    Add_Choice_to_Area(area, 28, 32, kGruppe, 0x1000, 9, MAS_RASTER_COUNT, &g_raster.current, nullptr);
     Add_Check_Box_to_Area(area, 250, 32, "Raster einblenden", 0x1000, 0, &r.Eingeblendet, nullptr);
     Add_Check_Box_to_Area(area, 250, 54, "Rasterpunktanziehung", 0x1000, 0, &r.Anziehung,
                           &r.Eingeblendet);
@@ -285,11 +286,9 @@ void Edit_Raster_Sheet() {
     }
     if (ev == 1 || ev <= 0) break;
   }
-  Normalize_Mas_Raster(g_raster[g_current]);
+  Normalize_Mas_Raster(g_raster.records[g_raster.current]);
   Inquire_Prop_Sheet_Displacement_(&dx, &dy);
-  sx = x1 + dx;
-  sy = y1 + dy;
-  placed = true;
+  g_raster.place.Close(dx, dy);
   Release_Scrollable_Area(area);
   Undefine_Prop_Sheet_();
   Activate_Call_Allways_Function_(1);

@@ -12,6 +12,7 @@
 #include "shell/planwindow.h"
 #include "model/project.h"
 #include "shell/selection.h"
+#include "shell/pagestate.h"
 #include "model/undo.h"
 
 namespace kuvo {
@@ -21,7 +22,13 @@ namespace {
 constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
 constexpr double kRadToDeg = 180.0 / 3.14159265358979323846;
 
-Wall_Dialog_Values g_values;
+// Kept between showings of the wall operations' sheets: their values and
+// where the renumbering sheet stood.
+struct Wall_Ops_State {
+  Wall_Dialog_Values values;
+  Sheet_Place renumber_place;
+};
+Wall_Ops_State g_ops;
 
 bool Is_Wall(const Objekt* o) { return o != nullptr && o->Eigenschaften.Stuetze == 0; }
 
@@ -130,7 +137,7 @@ std::string Title(const char* format, int number) {
 
 }  // namespace
 
-Wall_Dialog_Values& Wall_Dialog_State() { return g_values; }
+Wall_Dialog_Values& Wall_Dialog_State() { return g_ops.values; }
 
 void New_Objekt_at_Default_Place() {
   Store_Undo_Snapshot(Get_Default_Objekt_Kind() == 99 ? "Pendelstütze erzeugen" : "Wand erzeugen");
@@ -221,15 +228,11 @@ void Renumber_Objects_by(int direction, double start, double step) {
 }
 
 void Renumber_Objects() {
-  static bool placed = false;
-  static int sx = 0, sy = 0;
   static const char* const kDirections[4] = {"von oben nach unten", "von unten nach oben",
                                              "von links nach rechts", "von rechts nach links"};
   const int w = 330, h = 200;
-  if (!placed) {
-    sx = (_NPIXEL_X - w) / 2;
-    sy = (_NPIXEL_Y - h) / 2;
-  }
+  g_ops.renumber_place.Open(w, h);
+  const int sx = g_ops.renumber_place.x, sy = g_ops.renumber_place.y;
   int direction = 0;
   double start = 1.0, step = 1.0;
   Activate_Call_Allways_Function_(0);
@@ -256,9 +259,7 @@ void Renumber_Objects() {
     if (step > 100) step = 100;
   } while (ev != 1 && ev != 2 && ev > 0);
   Inquire_Prop_Sheet_Displacement_(&dx, &dy);
-  sx += dx;
-  sy += dy;
-  placed = true;
+  g_ops.renumber_place.Close(dx, dy);
   Undefine_Prop_Sheet_();
   Activate_Call_Allways_Function_(1);
   if (ev != 1) return;
@@ -297,14 +298,14 @@ void Subdivide_Wandscheibe_into(Objekt* wall, double n) {
 
 void Subdivide_Wandscheibe(Objekt* wall) {
   if (!Is_Wall(wall)) return;
-  double n = g_values.Anzahl;
+  double n = g_ops.values.Anzahl;
   if (!Run_Wall_Dialog(Title("Wand %d unterteilen", wall->Nummer), {{"Anzahl Wände", "%2.0f", nullptr, &n}},
                        nullptr, nullptr))
     return;
   if (n < 0) n = 0;
   if (n > 99) n = 99;
   n = std::floor(n);
-  g_values.Anzahl = n;
+  g_ops.values.Anzahl = n;
   Subdivide_Wandscheibe_into(wall, n);
 }
 
@@ -382,13 +383,13 @@ void Rotate_Wandscheibe_by(Objekt* wall, double angle, int duplicate) {
 
 void Rotate_Wandscheibe(Objekt* wall) {
   if (!Is_Wall(wall)) return;
-  double angle = g_values.Winkel;
-  int dup = g_values.Winkel_Duplikat;
+  double angle = g_ops.values.Winkel;
+  int dup = g_ops.values.Winkel_Duplikat;
   if (!Run_Wall_Dialog(Title("Wand %d verdrehen", wall->Nummer), {{"\xCE\xB1", "%6.3f", "°", &angle}},
                        "auf Duplikat anwenden", &dup, "(im Uhrzeigersinn positiv)"))
     return;
-  g_values.Winkel = angle;
-  g_values.Winkel_Duplikat = dup;
+  g_ops.values.Winkel = angle;
+  g_ops.values.Winkel_Duplikat = dup;
   Rotate_Wandscheibe_by(wall, angle, dup);
 }
 
@@ -411,15 +412,15 @@ void Move_Wandscheibe_by(Objekt* obj, double dx, double dy, int duplicate) {
 
 void Move_Wandscheibe(Objekt* obj) {
   if (obj == nullptr) return;
-  double dx = g_values.dx, dy = g_values.dy;
-  int dup = g_values.Verschieben_Duplikat;
+  double dx = g_ops.values.dx, dy = g_ops.values.dy;
+  int dup = g_ops.values.Verschieben_Duplikat;
   if (!Run_Wall_Dialog(Title("Wand %d verschieben", obj->Nummer),
                        {{"\xCE\x94x", "%6.3f", "m", &dx}, {"\xCE\x94y", "%6.3f", "m", &dy}},
                        "auf Duplikat anwenden", &dup))
     return;
-  g_values.dx = dx;
-  g_values.dy = dy;
-  g_values.Verschieben_Duplikat = dup;
+  g_ops.values.dx = dx;
+  g_ops.values.dy = dy;
+  g_ops.values.Verschieben_Duplikat = dup;
   Move_Wandscheibe_by(obj, dx, dy, dup);
 }
 

@@ -7,6 +7,7 @@
 #include "common/viewarea.h"
 #include "host/velkwin.h"
 #include "model/project.h"
+#include "shell/pagestate.h"
 #include "walltypes/requests.h"
 #include "model/undo.h"
 
@@ -14,8 +15,26 @@ namespace kuvo {
 
 namespace {
 
-int g_page = 2;
-Properties_Sheet_Hook g_hook = nullptr;
+// State of the properties sheet.
+struct Sheet_State {
+  // Kept between showings: the page chosen (1 to 3) and where the sheet
+  // stood.
+  int page = 2;
+  Sheet_Place place;
+  // Header clicks since the last build, begun afresh when the sheet opens:
+  // tab 1 to 3, button 1 "bestätigen", 2 "abbrechen", 3 "Hilfe".
+  struct Clicks {
+    int tab = 0;
+    int button = 0;
+  } clicks;
+  // Set by tests: a stand-in for the sheet.
+  Properties_Sheet_Hook hook = nullptr;
+  // Set at start-up: the masonry and concrete modules' preparation of the
+  // edited copy and its completion after "bestätigen".
+  Properties_Copy_Fct prepare = nullptr;
+  Properties_Copy_Fct apply = nullptr;
+};
+Sheet_State g_sheet;
 
 bool Graphic_Editor() { return Basics().Wand_Bearbeitung == 1; }
 
@@ -49,13 +68,6 @@ void Write_Block(Objekt* o, const Objekt_Eigenschaften& copy, double width) {
   Update_Screen_Corners(o);
 }
 
-// Header clicks since the last build: tab 1 to 3, button 1 "bestätigen",
-// 2 "abbrechen", 3 "Hilfe".
-int g_tab_click = 0;
-Properties_Copy_Fct g_prepare = nullptr;
-Properties_Copy_Fct g_apply = nullptr;
-int g_button_click = 0;
-
 // "Props.bmp": rows 0, 30, 60 the tab strip (290 x 30) with tab 1, 2 or 3
 // raised; rows 90, 116, 142 the buttons (four cells of 36 x 26 each).
 constexpr int kTab_x[4] = {334, 420, 504, 624};  // click areas of the tabs in the header
@@ -64,13 +76,9 @@ constexpr int kProps_Abbrechen = 90, kProps_Hilfe = 116, kProps_Bestaetigen = 14
 
 bool Run_Properties_Sheet(Objekt_Eigenschaften& copy, int mode, const std::string& title) {
   (void)mode;
-  static bool placed = false;
-  static int sx = 0, sy = 0;
   const int w = 760, h = 645;
-  if (!placed) {
-    sx = (_NPIXEL_X - w) / 2;
-    sy = (_NPIXEL_Y - h) / 2;
-  }
+  g_sheet.place.Open(w, h);
+  const int sx = g_sheet.place.x, sy = g_sheet.place.y;
   Define_Prop_Sheet_(sx, sy, sx + w, sy + h, 1, 0, title.c_str(), 20, 1);
   int dx = 0, dy = 0;
   Prop_Sheet_Displacement_(&dx, &dy);
@@ -86,8 +94,8 @@ bool Run_Properties_Sheet(Objekt_Eigenschaften& copy, int mode, const std::strin
   Set_Windows_OK_Button_(1);
   Set_Windows_Break_Button_(2);
   // The masonry and concrete modules prepare their sub-records for editing.
-  if (g_prepare != nullptr) g_prepare(copy);
-  g_tab_click = g_button_click = 0;
+  if (g_sheet.prepare != nullptr) g_sheet.prepare(copy);
+  g_sheet.clicks = {};
   Fill_Properties_Header(head, copy);
   Fill_Properties_Page(page, copy);
   Activate_Prop_Sheet_();
@@ -116,23 +124,21 @@ bool Run_Properties_Sheet(Objekt_Eigenschaften& copy, int mode, const std::strin
     }
   }
   Inquire_Prop_Sheet_Displacement_(&dx, &dy);
-  sx += dx;
-  sy += dy;
-  placed = true;
+  g_sheet.place.Close(dx, dy);
   Release_Scrollable_Area(page);
   Release_Scrollable_Area(head);
   Undefine_Prop_Sheet_();
-  if (answer == 1 && g_apply != nullptr) g_apply(copy);
+  if (answer == 1 && g_sheet.apply != nullptr) g_sheet.apply(copy);
   return answer == 1;
 }
 
 }  // namespace
 
-int& Properties_Page_Index() { return g_page; }
+int& Properties_Page_Index() { return g_sheet.page; }
 
 void Set_Properties_Copy_Hooks(Properties_Copy_Fct prepare, Properties_Copy_Fct apply) {
-  g_prepare = prepare;
-  g_apply = apply;
+  g_sheet.prepare = prepare;
+  g_sheet.apply = apply;
 }
 
 Properties_Page_Fct Get_Properties_Page(int page, int column_flag, int material) {
@@ -151,10 +157,10 @@ int Fill_Properties_Header(int area, Objekt_Eigenschaften& copy) {
                                         {0, "Stahlverband"}, {0, "frei"}, {0, "Vollholzwand"}};
   static const Choice_Entry kColumn[5] = {{0, "Holz"}, {0, "Mauerwerk"}, {0, "Stahlbeton"},
                                           {0, "Stahl"}, {0, "frei"}};
-  if (g_tab_click >= 1 && g_tab_click <= 3) g_page = g_tab_click;
-  g_tab_click = 0;
-  const int button = g_button_click;
-  g_button_click = 0;
+  if (g_sheet.clicks.tab >= 1 && g_sheet.clicks.tab <= 3) g_sheet.page = g_sheet.clicks.tab;
+  g_sheet.clicks.tab = 0;
+  const int button = g_sheet.clicks.button;
+  g_sheet.clicks.button = 0;
   if (button == 2) return 2;
   if (button == 3) Helpview_(Properties_Help_Topic(copy));
   if (button == 1) return 1;
@@ -171,20 +177,20 @@ int Fill_Properties_Header(int area, Objekt_Eigenschaften& copy) {
                           [](int x1, int y1, int x2, int y2, void*) { Draw_Properties_Tabs(x1, y1, x2, y2); });
   for (int t = 0; t < 3; ++t)
     Add_Hotspot_to_Area(area, kTab_x[t], kTab_y, kTab_x[t + 1] - 1, kTab_y + kTab_Height - 1, t + 1,
-                        &g_tab_click);
+                        &g_sheet.clicks.tab);
   const int key = Nearest_RGB_Color_(192, 192, 192);
   Add_Button_to_Area(area, 636, 20, 36, 26, "Props.bmp", kProps_Abbrechen, key, 1, "abbrechen", 2,
-                     &g_button_click, nullptr);
+                     &g_sheet.clicks.button, nullptr);
   Add_Button_to_Area(area, 674, 20, 36, 26, "Props.bmp", kProps_Hilfe, key, 1, "Hilfe", 3,
-                     &g_button_click, nullptr);
+                     &g_sheet.clicks.button, nullptr);
   Add_Button_to_Area(area, 712, 20, 36, 26, "Props.bmp", kProps_Bestaetigen, key, 1, "bestätigen", 1,
-                     &g_button_click, nullptr);
+                     &g_sheet.clicks.button, nullptr);
   Update_Scrollable_Area(area);
   return 0;
 }
 
 void Draw_Properties_Tabs(int x1, int y1, int x2, int y2) {
-  const int page = g_page >= 1 && g_page <= 3 ? g_page : 2;
+  const int page = g_sheet.page >= 1 && g_sheet.page <= 3 ? g_sheet.page : 2;
   const int row = (page - 1) * kTab_Height;
   pxDrawPartialTransparentDIB_("Props.bmp", 0, row, kTab_x[3] - kTab_x[0] - 1, row + kTab_Height - 1, x1, y1,
                                x2, y2, 201, -1, 192, 192, 192);
@@ -198,7 +204,7 @@ void Fill_Properties_Page(int area, Objekt_Eigenschaften& copy) {
       0x18, 0x03, 0x00, 0x30, 0x01, 0x80, 0x60, 0x00, 0xC0, 0xC0, 0x00, 0x60};
   static const Mask_Record kCrossMask{19, 19, 3, kCross};
   Clear_Area_Items(area);
-  if (g_page == 1) {
+  if (g_sheet.page == 1) {
     if (copy.Stuetze == 0) {
       // The picture (101 x 101) with the cross over its centre while the
       // wall takes no horizontal loads.
@@ -209,7 +215,7 @@ void Fill_Properties_Page(int area, Objekt_Eigenschaften& copy) {
     } else {
       Add_Text_to_Area(area, 20, 50, "Stützen können stets Normalkräfte aufnehmen.", 0x1000, 0, 0);
     }
-  } else if (Properties_Page_Fct f = Get_Properties_Page(g_page, copy.Stuetze, copy.Material)) {
+  } else if (Properties_Page_Fct f = Get_Properties_Page(g_sheet.page, copy.Stuetze, copy.Material)) {
     f(area, copy);
   } else if (copy.Material >= 0 && copy.Material <= 5) {
     // A material whose module brings no pages yet: say so instead of an
@@ -220,7 +226,7 @@ void Fill_Properties_Page(int area, Objekt_Eigenschaften& copy) {
   Update_Scrollable_Area(area);
 }
 
-void Set_Properties_Sheet_Hook(Properties_Sheet_Hook hook) { g_hook = hook; }
+void Set_Properties_Sheet_Hook(Properties_Sheet_Hook hook) { g_sheet.hook = hook; }
 
 std::string Properties_Sheet_Title(const Objekt* obj, int mode) {
   char buffer[100];
@@ -317,8 +323,8 @@ void Edit_Object_Properties(Objekt* obj, int mode) {
   copy.Vollholz.Wandlaenge = Kuerzeste_Wandlaenge(obj, mode);
   const bool graphic = Graphic_Editor();
   bool confirmed;
-  if (g_hook != nullptr) {
-    confirmed = g_hook(copy, mode);
+  if (g_sheet.hook != nullptr) {
+    confirmed = g_sheet.hook(copy, mode);
   } else {
     if (graphic) Activate_Call_Allways_Function_(0);
     confirmed = Run_Properties_Sheet(copy, mode, Properties_Sheet_Title(obj, mode));

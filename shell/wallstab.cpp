@@ -1,6 +1,7 @@
 #include "shell/wallstab.h"
 
 #include <cstdio>
+#include <string>
 
 #include "common/viewarea.h"
 #include "host/velkwin.h"
@@ -49,9 +50,13 @@ constexpr int kTools_Einfluss = 234;          // 140 x 24
 constexpr int kTools_Kopf = 450;              // heading picture of the walls list, one cell
 constexpr int kTools_Kopf_Width = 150, kTools_Kopf_Height = 24;
 constexpr int kButton_Size = 40;              // "Kaspo-Buttons.bmp": 40 x 40 per tool
-constexpr int kButtons_Kopieren = 13 * 40, kButtons_Ausschneiden = 14 * 40,
-              kButtons_Einfuegen = 15 * 40;
+constexpr int kButtons_Kopieren = 13 * 40;
+constexpr int kButtons_Ausschneiden = 14 * 40;
+constexpr int kButtons_Einfuegen = 15 * 40;
 
+// State of the walls tab, kept while the program runs: the page chosen,
+// the clicks of the last build (each taken by the fill it starts), the
+// slab page's settings and the colours.
 struct Walls_Tab_State {
   int page = WALLS_PAGE_WAENDE;
   int clicked = 0;
@@ -70,11 +75,16 @@ struct Walls_Tab_State {
   int can_delete_scheme = 0;
   int always = 1;
   int neue_wand_richtung = 0;
+  // Choice entries of the new wall's direction; their colour is set with
+  // each fill.
+  Choice_Entry direction_entries[2] = {{0, "horizontal"}, {0, "vertikal"}};
+  // Comment of the undo tool: the button keeps a pointer to the text.
+  std::string undo_text;
 };
 Walls_Tab_State g_walls;
 
 const Choice_Entry* Direction_Entries() {
-  static Choice_Entry entries[2] = {{0, "horizontal"}, {0, "vertikal"}};
+  Choice_Entry* entries = g_walls.direction_entries;
   entries[0].colour = entries[1].colour = Nearest_Color_Index_(0, 0, 0);
   return entries;
 }
@@ -390,7 +400,7 @@ void Fill_Wall_Tools() {
       const char* comment;
       int* active;
     };
-    static std::string undo_text;
+    std::string& undo_text = g_walls.undo_text;
     undo_text = Get_Undo_Redo_Text();
     const Tool tools[13] = {
         {1, "neue Wand erzeugen", &act[TOOL_NEUE_WAND]},

@@ -10,17 +10,28 @@
 #include "model/wandtabelle_bereiche.h"
 #include "model/project.h"
 #include "model/undo.h"
+#include "shell/pagestate.h"
 #include "shell/wallsheet.h"
 
 namespace kuvo {
 
 namespace {
 
-Objekt_Table_Requests g_requests;
-// The button clicked in the table since the last rebuild: 1 sort, 2 new row,
-// 1000 + row properties, 100000 + row delete, with the rows of that build.
-int g_button = 0;
-std::vector<Objekt*> g_rows;
+// State of the table editor.
+struct Table_State {
+  // What the table's buttons asked for; carried out by the next fill.
+  Objekt_Table_Requests requests;
+  // The button clicked in the table since the last rebuild: 1 sort, 2 new
+  // row, 1000 + row properties, 100000 + row delete, with the rows of that
+  // build.
+  int button = 0;
+  std::vector<Objekt*> rows;
+  // Kept between showings: where the sort sheet stood.
+  Sheet_Place sort_place;
+  // The table's colours: transparent, band, white, marker.
+  Page_Colours<4> colours;
+};
+Table_State g_table;
 
 // Layout of the table in the area (pixels): the header picture, the base
 // line of the first row and the row pitch.
@@ -35,36 +46,36 @@ constexpr int kButtons_Loeschen = 688;       // 29 x 18
 constexpr int kButtons_Neue_Zeile = 706;     // 29 x 20
 
 void Take_Button_Click() {
-  const int b = g_button;
-  g_button = 0;
-  if (b == 1) g_requests.Sortieren = 1;
-  if (b == 2) g_requests.Neue_Zeile = 1;
-  if (b >= 1000 && b < 100000 && static_cast<std::size_t>(b - 1000) < g_rows.size())
-    g_requests.Eigenschaften = g_rows[b - 1000];
-  if (b >= 100000 && static_cast<std::size_t>(b - 100000) < g_rows.size())
-    g_requests.Loeschen = g_rows[b - 100000];
+  const int b = g_table.button;
+  g_table.button = 0;
+  if (b == 1) g_table.requests.Sortieren = 1;
+  if (b == 2) g_table.requests.Neue_Zeile = 1;
+  if (b >= 1000 && b < 100000 && static_cast<std::size_t>(b - 1000) < g_table.rows.size())
+    g_table.requests.Eigenschaften = g_table.rows[b - 1000];
+  if (b >= 100000 && static_cast<std::size_t>(b - 100000) < g_table.rows.size())
+    g_table.requests.Loeschen = g_table.rows[b - 100000];
 }
 
 }  // namespace
 
-Objekt_Table_Requests& Objekt_Table_Request_State() { return g_requests; }
+Objekt_Table_Requests& Objekt_Table_Request_State() { return g_table.requests; }
 
 void Carry_Out_Objekt_Table_Requests() {
-  g_requests.Neu = nullptr;
-  if (g_requests.Eigenschaften != nullptr) {
-    Objekt* o = g_requests.Eigenschaften;
-    g_requests.Eigenschaften = nullptr;
+  g_table.requests.Neu = nullptr;
+  if (g_table.requests.Eigenschaften != nullptr) {
+    Objekt* o = g_table.requests.Eigenschaften;
+    g_table.requests.Eigenschaften = nullptr;
     Edit_Object_Properties(o, 3);
   }
-  if (g_requests.Loeschen != nullptr) {
-    Objekt* o = g_requests.Loeschen;
-    g_requests.Loeschen = nullptr;
+  if (g_table.requests.Loeschen != nullptr) {
+    Objekt* o = g_table.requests.Loeschen;
+    g_table.requests.Loeschen = nullptr;
     // The row's element can be brought back with undo.
     Store_Undo_Snapshot("Wand löschen");
     Free_Objekt(o);
   }
-  if (g_requests.Neue_Zeile != 0) {
-    g_requests.Neue_Zeile = 0;
+  if (g_table.requests.Neue_Zeile != 0) {
+    g_table.requests.Neue_Zeile = 0;
     Objekt* o = New_Objekt();
     if (o != nullptr) {
       const Basics_Daten& b = Basics();
@@ -80,11 +91,11 @@ void Carry_Out_Objekt_Table_Requests() {
       o->ye = o->Winkel == 90.0 ? o->Laenge : 0.0;
       Calc_Objekt_Outline(o);
       Update_Screen_Corners(o);
-      g_requests.Neu = o;
+      g_table.requests.Neu = o;
     }
   }
-  if (g_requests.Sortieren != 0) {
-    g_requests.Sortieren = 0;
+  if (g_table.requests.Sortieren != 0) {
+    g_table.requests.Sortieren = 0;
     Edit_Sort_Sheet();
   }
 }
@@ -107,15 +118,8 @@ void Objekt_Table_Changed() {
 }
 
 void Fill_Objekt_Table(int area) {
-  static bool colours = false;
-  static int transparent = 0, band = 0, white = 0, marker = 0;
-  if (!colours) {
-    transparent = Nearest_RGB_Color_(255, 251, 240);
-    band = Nearest_RGB_Color_(222, 230, 181);
-    white = Nearest_RGB_Color_(255, 255, 255);
-    marker = Nearest_RGB_Color_(0, 64, 128);
-    colours = true;
-  }
+  const auto [transparent, band, white, marker] =
+      g_table.colours.Take({{{255, 251, 240}, {222, 230, 181}, {255, 255, 255}, {0, 64, 128}}});
   // A right-pointing triangle, 7 x 9 pixels: the row of the new element.
   static const unsigned char kMarker[9] = {0x80, 0xC0, 0xE0, 0xF0, 0xF8, 0xF0, 0xE0, 0xC0, 0x80};
   static const Mask_Record kMarkerMask{7, 9, 1, kMarker};
@@ -127,10 +131,10 @@ void Fill_Objekt_Table(int area) {
   // reaches from y - 13 to y + 5, so bands and buttons take those rows.
   Add_Picture_to_Area(area, "TabelHead.bmp", 0, 0, 560, kTable_Head_Height - 1, transparent);
   Add_Button_to_Area(area, 564, 14, 56, 30, "Kaspo-Buttons.bmp", kButtons_Sortieren, white, 1,
-                     "Zeilen sortieren", 1, &g_button, nullptr);
+                     "Zeilen sortieren", 1, &g_table.button, nullptr);
   auto changed = [](int, double*) { Objekt_Table_Changed(); };
   int y = kTable_First_Row;
-  g_rows.clear();
+  g_table.rows.clear();
   int row = 0;
   for (int pass = 0; pass < 2; ++pass) {
     for (Objekt* o : sorted) {
@@ -164,31 +168,28 @@ void Fill_Objekt_Table(int area) {
         Add_Text_to_Area(area, 378, y, "(Stütze)", 0x1000, 0, 0);
       }
       Add_Button_to_Area(area, 567, y - 13, 20, 18, "Kaspo-Buttons.bmp", kButtons_Eigenschaften, white,
-                         1, "Eigenschaften", 1000 + row, &g_button, nullptr);
+                         1, "Eigenschaften", 1000 + row, &g_table.button, nullptr);
       Add_Button_to_Area(area, 591, y - 13, 29, 18, "Kaspo-Buttons.bmp", kButtons_Loeschen, white, 1,
-                         "löschen", 100000 + row, &g_button, nullptr);
-      g_rows.push_back(o);
-      if (o == g_requests.Neu) Add_Mask_to_Area(area, 16, y - 9, &kMarkerMask, marker);
+                         "löschen", 100000 + row, &g_table.button, nullptr);
+      g_table.rows.push_back(o);
+      if (o == g_table.requests.Neu) Add_Mask_to_Area(area, 16, y - 9, &kMarkerMask, marker);
       y += kTable_Row_Height;
       ++row;
     }
   }
   Add_Button_to_Area(area, 32, y - 13, 29, 20, "Kaspo-Buttons.bmp", kButtons_Neue_Zeile, white, 1,
-                     "neue Zeile", 2, &g_button, nullptr);
+                     "neue Zeile", 2, &g_table.button, nullptr);
   Update_Scrollable_Area(area);
 }
 
 void Edit_Sort_Sheet() {
-  static bool placed = false;
-  static int sx = 0, sy = 0;
+  Sheet_Place& place = g_table.sort_place;
   static const char* const kKeys[8] = {"Wandnummer     ", "Länge          ", "Breite         ",
                                        "Winkel         ", "xa             ", "ya             ",
                                        "xe             ", "ye             "};
   const int w = 300, h = 250;
-  if (!placed) {
-    sx = (_NPIXEL_X - w) / 2;
-    sy = (_NPIXEL_Y - h) / 2;
-  }
+  place.Open(w, h);
+  const int sx = place.x, sy = place.y;
   int mode = Sort_Mode() >= 0 && Sort_Mode() <= 7 ? Sort_Mode() : 0;
   int direction = Sort_Direction() == 2 ? 2 : 1;
   Define_Prop_Sheet_(sx, sy, sx + w, sy + h, 1, 0, "Zeilen sortieren", 20, 1);
@@ -228,9 +229,7 @@ void Edit_Sort_Sheet() {
   } while (ev != 1 && ev != 2 && ev > 0);
   Release_Scrollable_Area(options);
   Inquire_Prop_Sheet_Displacement_(&dx, &dy);
-  sx += dx;
-  sy += dy;
-  placed = true;
+  place.Close(dx, dy);
   Undefine_Prop_Sheet_();
   if (ev != 1) return;
   Sort_Mode() = mode;
