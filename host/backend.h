@@ -1,17 +1,20 @@
-// The seam between the interface library and its back end.
+// The seam between the interface library and its back end (defined in
+// host/events.cpp).
 //
 // The sheet model, the messages and the frame buffer take user events only
 // through Wait_Input/Peek_Input/Pop_Input and never ask where they come from.
 // The headless back end (host/events.cpp) reads them from the event script;
-// an interactive back end would implement Event_Source over a real window
-// and present the frame buffer there. Internal to host/.
+// the window back end (host/window.cpp) implements Event_Source over a real
+// window and presents the frame buffer there (host/raster.h), and both write
+// the transcript (host/transcript.h). Internal to host/ and its tests.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
+
+#include "host/raster.h"
+#include "host/transcript.h"
 
 namespace kuvo::host {
 
@@ -108,15 +111,11 @@ Event_Source* Current_Input();
 bool Interactive_Input();
 
 // Chooses the back end at start-up (Init_Grafik_Mode_): the headless one
-// when JZT_SCRIPT names an event script, else a window on the display; with
+// when JZT_SCRIPT names an event script, else the window that open_window
+// opens (it answers false with the reason when there is no display); with
 // neither a script nor a display the run ends with exit code 5 and a line
 // on standard error. A back end already chosen (tests) stays.
-void Init_Backend();
-// The window back end (host/window.cpp): opens the window on the display,
-// sets _NPIXEL_X and _NPIXEL_Y to its size and installs its event source
-// and frame presenter. Answers false with the reason when no display can
-// be opened.
-bool Open_Window_Backend(std::string& why);
+void Init_Backend(bool (*open_window)(std::string& why));
 // The frame took a new size: a mouse restriction that covered the whole
 // old frame covers the new one.
 void Frame_Resized(int old_width, int old_height, int width, int height);
@@ -144,75 +143,9 @@ bool Is_Mouse_Event(const Host_Event& event);
 // The next character of a typed text as a key code (-1 at its end);
 // take advances past it.
 int Take_Typed_Char(Host_Event& event, bool take);
-// Handles a resize or close request at any wait (frame callbacks).
-// Answers true when the event was one of them.
-bool Handle_Frame_Event(const Host_Event& event);
-// Expands a click on an element of the top sheet into move, press and
-// release at its centre. Answers false when the event is no click.
-bool Expand_Click(const Host_Event& event);
-
-// Where finished pictures go: a window back end shows the frame buffer
-// (0xRRGGBB, rows from the top) whenever the program flushes its drawing
-// or waits for an event. Headless there is none; screenshots are taken on
-// the script's request.
-using Frame_Presenter = void (*)(const std::uint32_t* pixels, int width, int height);
-void Set_Frame_Presenter(Frame_Presenter presenter);
-void Present_Frame();
-
-// Frame buffer (host/raster.cpp).
-void Resize_Frame(int width, int height);
-void Reset_Raster(int width, int height);
-std::uint32_t Colour_RGB(int colour);
-void Put_Pixel(int x, int y, std::uint32_t rgb);     // clipped, raster operation
-void Put_Pixel_Copy(int x, int y, std::uint32_t rgb);  // clipped, always copy
-void Set_Frame_Pixel(int x, int y, std::uint32_t rgb);  // not clipped, copy
-// Filled rectangles and polygons in a plain colour fill whole rows of the
-// frame buffer at once (on by default); off, every pixel is set on its own
-// as with a pattern or exclusive or (tests compare the two).
-void Set_Row_Fill(bool on);
-int Foreground();
-std::string Native_Host_Path(const std::string& path);
-
-// Raster fonts (host/fonts.cpp).
-int Current_Font();
-int Text_Width(const std::string& utf8);
-void Draw_Text(int x, int baseline, const std::string& utf8, std::uint32_t rgb);
-const char* Shortened_Text_At(int x, int y);
-// A fill that covers shortened texts wholly takes their tool tips away.
-void Forget_Shortened_Texts(int x1, int y1, int x2, int y2);
-// The tool tip of a shortened text: shown (and written to the transcript as
-// "TOOLTIP <text>") while the mouse stands on the text, taken away when it
-// leaves; called with every mouse position.
-void Short_Text_Tip(int mouse_x, int mouse_y);
-
-// Button pictures and bitmaps (host/bitmap.cpp).
-void Draw_Symbolic_Raster(const char* raster, int x, int y);
-// The regular file `name` (it may name a subfolder) in folder, matched
-// without regard to case when the exact name is not there; "" when none.
-std::string Find_In(const std::string& folder, const std::string& name);
-
-// Tools (host/env.cpp): the full path of an executable found in PATH ("" when
-// none); the process of the tool whose window FindJZTWindow_ found last, 0
-// when none or when it has ended.
-std::string Find_On_Path(const std::string& name);
-int Found_Window_Process();
-// Two names equal but for the case of ASCII letters (tool and key names,
-// settings keys).
-bool Same_Name(std::string_view a, std::string_view b);
-
-// A message of one line under its title ("Fehler", "Warnung"), drawn at once
-// (host/messages.cpp).
-void Message_Line(const char* title, const std::string& line);
-
-// Transcript (host/messages.cpp).
-void Transcript_Line(const std::string& line);
-bool Message_Seen_Since_Check(const std::string& text);
-void Flush_Transcript();
-
-// Sheets (host/sheets.cpp).
-std::string Top_Sheet_Title();
-void Reset_Sheets();
-void Reset_Messages();
-void Reset_Fonts();
+// No mouse event waits: the buttons go back to how the input last pressed
+// or released them (the program may have set _M_LEFT itself to act as if
+// the button were down). Answers whether they changed.
+bool Restore_Input_Buttons();
 
 }  // namespace kuvo::host

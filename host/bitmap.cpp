@@ -1,5 +1,7 @@
 // Bitmaps (Windows BMP files) drawn into the frame buffer, with a
 // transparent colour, and the host's own button pictures.
+#include "host/bitmap.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -10,7 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "host/backend.h"
+#include "host/env.h"
+#include "host/env_internal.h"
+#include "host/raster.h"
 #include "host/velkwin.h"
 
 const char* const _SYMBOLIC_OK_RASTER = "OK";
@@ -116,6 +120,8 @@ std::string Resolve_Bitmap(const std::string& file) {
 }
 
 const Image* Load(const std::string& file) {
+  // Process state: a picture file is read once a run (the data folder does
+  // not change while the program runs); a missing one is remembered too.
   static std::map<std::string, std::optional<Image>> cache;
   auto it = cache.find(file);
   if (it == cache.end()) {

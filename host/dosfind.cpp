@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/backend.h"
+#include "host/env_internal.h"
 #include "host/velkwin.h"
 
 namespace kuvo::host {
@@ -18,10 +18,18 @@ struct Search {
   std::size_t next = 0;
 };
 
-std::map<int, Search>& Searches() {
-  static std::map<int, Search> searches;
-  return searches;
+// The open searches by handle, and the next handle to give.
+struct Search_Table {
+  std::map<int, Search> searches;
+  int next_handle = 0;
+};
+
+Search_Table& Table() {
+  static Search_Table table;  // process state: handles stay valid until closed
+  return table;
 }
+
+std::map<int, Search>& Searches() { return Table().searches; }
 
 // * any run of characters, ? one character; without regard to case.
 bool Wild_Match(const char* p, const char* s) {
@@ -69,8 +77,7 @@ int First(const char* pattern, char* name, int size, bool folders) {
   std::sort(search.names.begin(), search.names.end());
   Copy_Name(search.names[0], name, size);
   search.next = 1;
-  static int next_handle = 0;
-  const int handle = next_handle++;
+  const int handle = Table().next_handle++;
   Searches()[handle] = std::move(search);
   return handle;
 }

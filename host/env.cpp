@@ -19,18 +19,14 @@
 #include <string>
 #include <vector>
 
-#include "host/backend.h"
+#include "host/env_internal.h"
 
 extern char** environ;
 
-namespace {
+using kuvo::host::Native_Host_Path;
+using kuvo::host::Utf8_Prefix;
 
-// The host layer links nothing, so it keeps its own one-line path rule
-// (the same as Native_Path of the file boundary): "\\" becomes "/".
-std::string Host_Native_Path(std::string path) {
-  std::replace(path.begin(), path.end(), '\\', '/');
-  return path;
-}
+namespace {
 
 std::string Base_Name(const std::string& path) {
   const std::size_t cut = path.find_last_of("/\\");
@@ -42,8 +38,17 @@ bool Is_File(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-std::string g_component_path;
-std::string g_basicname;
+// The component this process was started for, and the texts the folder
+// answers hand out (callers keep the pointers, so the texts live as long as
+// the process). One run of the program serves one component.
+struct Object_State {
+  std::string component_path;
+  std::string basicname;
+  std::string data_folder;   // JZTGetEnv_("DATA") without its own variable
+  std::string root;          // CurOb_Rootpath_ without JZT_ROOT
+  std::string program_path;  // CurOb_Programpath_
+  std::string private_data;  // CurOb_Privat_Datapath_
+};
 
 // A folder under EXEC of this program, or "." without EXEC.
 const char* Exec_Subfolder(std::string& store, const char* sub) {
@@ -64,8 +69,30 @@ struct Started_Tool {
   std::string name;
   std::string title;
 };
-std::vector<Started_Tool> g_running;
-pid_t g_found_window = 0;  // the tool whose window FindJZTWindow_ found last
+// The tools this process started, the one whose window FindJZTWindow_
+// found last, and the report of the last start.
+struct Tool_Table {
+  std::vector<Started_Tool> running;
+  pid_t found_window = 0;
+  JZT_Start_Report last_start;
+};
+
+// The environment's state: the component of this run and the tools it
+// started.
+struct Env_State {
+  Object_State object;
+  Tool_Table tools;
+};
+
+Env_State& Env() {
+  // Process state: one run serves one component, and the started tools are
+  // children of this process.
+  static Env_State state;
+  return state;
+}
+
+Object_State& Object() { return Env().object; }
+Tool_Table& Tools() { return Env().tools; }
 
 // True while the process still runs. A child that ended is reaped here; a
 // process that is no longer this program's child (reaped elsewhere) counts
@@ -79,12 +106,12 @@ bool Still_Running(pid_t pid) {
 }
 
 void Reap_Finished_Tools() {
-  std::erase_if(g_running, [](const Started_Tool& t) { return !Still_Running(t.pid); });
+  std::erase_if(Tools().running, [](const Started_Tool& t) { return !Still_Running(t.pid); });
 }
 
 Started_Tool* Running_Tool(pid_t pid) {
   Reap_Finished_Tools();
-  for (Started_Tool& t : g_running)
+  for (Started_Tool& t : Tools().running)
     if (t.pid == pid) return &t;
   return nullptr;
 }
@@ -95,17 +122,6 @@ std::string Tool_Stem(const std::string& path) {
   const std::size_t dot = name.rfind('.');
   if (dot != std::string::npos && dot > 0) name.erase(dot);
   return name;
-}
-
-std::string g_clipboard;
-
-// Largest prefix of text no longer than limit bytes that does not cut a
-// UTF-8 sequence.
-std::size_t Utf8_Prefix(const std::string& text, std::size_t limit) {
-  if (text.size() <= limit) return text.size();
-  std::size_t n = limit;
-  while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
-  return n;
 }
 
 std::string Trim_Blanks(const std::string& s) {
@@ -130,7 +146,7 @@ const char* JZTGetEnv_(const char* name) {
   if (std::strcmp(name, "DATA") == 0) {
     const char* exec = JZTGetEnv_("EXEC");
     if (exec == nullptr) return nullptr;
-    static std::string installed;
+    std::string& installed = Object().data_folder;
     const std::string folder = std::string(exec) + "/7R-KUVO/DATA";
     if (installed != folder) installed = folder;
     return installed.c_str();
@@ -141,8 +157,8 @@ const char* JZTGetEnv_(const char* name) {
 // ---------------------------------------------------------------------------
 
 void CurOb_Set_Component_(const char* component_path) {
-  g_component_path = component_path != nullptr ? component_path : "";
-  g_basicname = Base_Name(g_component_path);
+  Object().component_path = component_path != nullptr ? component_path : "";
+  Object().basicname = Base_Name(Object().component_path);
 }
 
 int CurOb_Application_Number_() {
@@ -158,18 +174,18 @@ int CurOb_Application_Number_() {
   return static_cast<int>(value);
 }
 
-const char* CurOb_Basicname_() { return g_basicname.c_str(); }
+const char* CurOb_Basicname_() { return Object().basicname.c_str(); }
 
 const char* CurOb_Identification_() {
   const char* id = JZTGetEnv_("IDENTIFICATION");
-  return id != nullptr ? id : g_basicname.c_str();
+  return id != nullptr ? id : Object().basicname.c_str();
 }
 
 const char* CurOb_Rootpath_() {
-  static std::string root;
   const char* env = JZTGetEnv_("ROOT");
   if (env != nullptr) return env;
   char buf[4096];
+  std::string& root = Object().root;
   root = ::getcwd(buf, sizeof buf) != nullptr ? buf : ".";
   return root.c_str();
 }
@@ -177,13 +193,11 @@ const char* CurOb_Rootpath_() {
 const char* CurOb_Programstring_() { return "7R-KUVO"; }
 
 const char* CurOb_Programpath_() {
-  static std::string store;
-  return Exec_Subfolder(store, "/7R-KUVO");
+  return Exec_Subfolder(Object().program_path, "/7R-KUVO");
 }
 
 const char* CurOb_Privat_Datapath_() {
-  static std::string store;
-  return Exec_Subfolder(store, "/7R-KUVO/DATA");
+  return Exec_Subfolder(Object().private_data, "/7R-KUVO/DATA");
 }
 
 // ---------------------------------------------------------------------------
@@ -207,14 +221,12 @@ int Wait_for_Tool(pid_t pid) {
 
 namespace {
 
-JZT_Start_Report g_last_start;
-
 // The file a tool path names, and whether it can be run. Windows finds
 // "TAMREL" as "TAMREL.exe"; the same for tools installed under their
 // extension.
 JZT_Start_Report Check_Tool(const std::string& path) {
   JZT_Start_Report r;
-  std::string file = Host_Native_Path(path);
+  std::string file = Native_Host_Path(path);
   if (!Is_File(file) && Base_Name(file).find('.') == std::string::npos) {
     for (const char* ext : {".exe", ".EXE"}) {
       if (Is_File(file + ext)) {
@@ -245,7 +257,7 @@ JZT_Start_Report Refused(const std::string& path, int rc) {
 
 }  // namespace
 
-const JZT_Start_Report& JZTLastStartReport_() { return g_last_start; }
+const JZT_Start_Report& JZTLastStartReport_() { return Tools().last_start; }
 
 JZT_Start_Report JZTCheckTool_(const char* path) {
   if (path == nullptr) return Refused("", ENOENT);
@@ -266,7 +278,7 @@ std::vector<std::string> JZTStartFailureLines_(const std::string& name, const JZ
 }
 
 int JZTSpawnv_(int mode, const char* path, const char* const* argv) {
-  g_last_start = JZT_Start_Report{};
+  Tools().last_start = JZT_Start_Report{};
   if (path == nullptr || argv == nullptr || argv[0] == nullptr) return -1;
   if (mode != 0 && mode != 1 && mode != 2) return -1;
   Reap_Finished_Tools();
@@ -275,7 +287,7 @@ int JZTSpawnv_(int mode, const char* path, const char* const* argv) {
   // would report for it.
   const JZT_Start_Report check = Check_Tool(path);
   if (check.failure != JZT_START_OK) {
-    g_last_start = check;
+    Tools().last_start = check;
     return -1;
   }
   const std::string& file = check.path;
@@ -288,35 +300,35 @@ int JZTSpawnv_(int mode, const char* path, const char* const* argv) {
   const int rc = ::posix_spawn(&pid, file.c_str(), nullptr, nullptr,
                                const_cast<char* const*>(argv), environ);
   if (rc != 0) {
-    g_last_start = Refused(file, rc);
+    Tools().last_start = Refused(file, rc);
     return -1;
   }
 
   if (mode != 0) {
-    g_running.push_back({pid, Base_Name(file), std::string()});
+    Tools().running.push_back({pid, Base_Name(file), std::string()});
     return static_cast<int>(pid);
   }
   return Wait_for_Tool(pid);
 }
 
 int JZTSpawnv_Output_(const char* path, const char* const* argv, const char* output_path) {
-  g_last_start = JZT_Start_Report{};
+  Tools().last_start = JZT_Start_Report{};
   if (path == nullptr || argv == nullptr || argv[0] == nullptr || output_path == nullptr) return -1;
   Reap_Finished_Tools();
-  std::string file = Host_Native_Path(path);
-  const std::string output = Host_Native_Path(output_path);
+  std::string file = Native_Host_Path(path);
+  const std::string output = Native_Host_Path(output_path);
   // The tool is looked for first, so that a failure names the tool and not
   // the output file: with a folder in the path as it stands, else in PATH.
   const bool searched = file.find('/') == std::string::npos;
   if (searched && kuvo::host::Find_On_Path(file).empty()) {
-    g_last_start.failure = JZT_START_MISSING;
-    g_last_start.path = file + " (im Suchpfad PATH)";
+    Tools().last_start.failure = JZT_START_MISSING;
+    Tools().last_start.path = file + " (im Suchpfad PATH)";
     return -1;
   }
   if (!searched) {
     const JZT_Start_Report check = Check_Tool(file);
     if (check.failure != JZT_START_OK) {
-      g_last_start = check;
+      Tools().last_start = check;
       return -1;
     }
     file = check.path;
@@ -337,9 +349,9 @@ int JZTSpawnv_Output_(const char* path, const char* const* argv, const char* out
   ::posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) {
     // Found, but not started (or its output file could not be opened).
-    g_last_start.failure = JZT_START_REFUSED;
-    g_last_start.path = file;
-    g_last_start.error = rc;
+    Tools().last_start.failure = JZT_START_REFUSED;
+    Tools().last_start.path = file;
+    Tools().last_start.error = rc;
     return -1;
   }
   return Wait_for_Tool(pid);
@@ -353,8 +365,8 @@ int CheckJZTProcess_(int process) {
 int JZTFindStartedTool_(const char* name) {
   if (name == nullptr || *name == '\0') return 0;
   Reap_Finished_Tools();
-  const std::string wanted = Tool_Stem(Host_Native_Path(name));
-  for (const Started_Tool& t : g_running)
+  const std::string wanted = Tool_Stem(Native_Host_Path(name));
+  for (const Started_Tool& t : Tools().running)
     if (kuvo::host::Same_Name(Tool_Stem(t.name), wanted)) return static_cast<int>(t.pid);
   return 0;
 }
@@ -372,13 +384,13 @@ int JZTSetProcessWindowTitle_(int process, const char* title) {
 }
 
 int FindJZTWindow_(const char* title, int length) {
-  g_found_window = 0;
+  Tools().found_window = 0;
   if (title == nullptr || length <= 0) return 0;
   const std::string wanted(title, ::strnlen(title, static_cast<std::size_t>(length)));
   Reap_Finished_Tools();
-  for (const Started_Tool& t : g_running) {
+  for (const Started_Tool& t : Tools().running) {
     if (t.title.empty() || t.title.compare(0, wanted.size(), wanted) != 0) continue;
-    g_found_window = t.pid;
+    Tools().found_window = t.pid;
     return static_cast<int>(t.pid);
   }
   return 0;
@@ -425,9 +437,23 @@ bool Same_Name(std::string_view a, std::string_view b) {
          });
 }
 
+std::string Native_Host_Path(const std::string& path) {
+  std::string out = path;
+  std::replace(out.begin(), out.end(), '\\', '/');
+  return out;
+}
+
+std::size_t Utf8_Prefix(const std::string& text, std::size_t limit) {
+  if (text.size() <= limit) return text.size();
+  std::size_t n = limit;
+  while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+  return n;
+}
+
 int Found_Window_Process() {
-  if (g_found_window > 0 && Running_Tool(g_found_window) == nullptr) g_found_window = 0;
-  return static_cast<int>(g_found_window);
+  pid_t& found = Tools().found_window;
+  if (found > 0 && Running_Tool(found) == nullptr) found = 0;
+  return static_cast<int>(found);
 }
 }  // namespace kuvo::host
 
@@ -442,33 +468,11 @@ void JZTSleep_(int milliseconds) {
 
 // ---------------------------------------------------------------------------
 
-int JZTGetClipboardText_(char* buffer, int size) {
-  if (buffer == nullptr || size < 1) return 0;
-  // A window takes the desktop's clipboard; headless the process keeps it.
-  if (kuvo::host::Event_Source* source = kuvo::host::Current_Input()) {
-    std::string desk;
-    if (source->Clipboard_Get(desk)) g_clipboard = desk;
-  }
-  const std::size_t n = Utf8_Prefix(g_clipboard, static_cast<std::size_t>(size - 1));
-  std::memcpy(buffer, g_clipboard.data(), n);
-  buffer[n] = '\0';
-  return static_cast<int>(n);
-}
-
-int JZTSetClipboardText_(const char* text) {
-  g_clipboard = text != nullptr ? text : "";
-  if (kuvo::host::Event_Source* source = kuvo::host::Current_Input())
-    source->Clipboard_Set(g_clipboard);
-  return 1;
-}
-
-// ---------------------------------------------------------------------------
-
 int JZTGetUserString_(const char* name, char* buffer, int size) {
   if (name == nullptr || buffer == nullptr || size < 1) return 0;
   const char* dram = JZTGetEnv_("DRAM");
   if (dram == nullptr) return 0;
-  std::ifstream in(Host_Native_Path(std::string(dram) + "/JZTUSER.INI"));
+  std::ifstream in(Native_Host_Path(std::string(dram) + "/JZTUSER.INI"));
   if (!in) return 0;
   const std::string wanted = Trim_Blanks(name);
   std::string line;
@@ -499,7 +503,7 @@ std::string JZTUniqueTempFile_(const char* prefix, const char* suffix) {
   if (pre.find_first_of("/\\") != std::string::npos ||
       suf.find_first_of("/\\") != std::string::npos)
     return {};
-  std::string templ = Host_Native_Path(std::string(temp) + "/" + pre + "XXXXXX" + suf);
+  std::string templ = Native_Host_Path(std::string(temp) + "/" + pre + "XXXXXX" + suf);
   std::vector<char> name(templ.begin(), templ.end());
   name.push_back('\0');
   const int fd = ::mkstemps(name.data(), static_cast<int>(suf.size()));

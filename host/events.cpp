@@ -1,5 +1,7 @@
 // The headless back end: user events from the event script (JZT_SCRIPT),
-// and the mouse and keyboard calls that take them.
+// the input queue every wait takes them from (whichever back end fills it),
+// the mouse state and pointer, and the looks at a waiting key. The waits for
+// the mouse and a key outside a sheet are in host/input_waits.cpp.
 //
 // The script is read once; every wait of the program takes the next event.
 // When the program waits and the script has nothing more for it, the run
@@ -17,14 +19,18 @@
 #include <vector>
 
 #include "host/backend.h"
+#include "host/env_internal.h"
+#include "host/fonts.h"
 #include "host/velkwin.h"
 
-int _M_XPOS = 0;
-int _M_YPOS = 0;
-int _M_LEFT = 0;
-int _M_RIGHT = 0;
-int _M_SCROLL = 0;
-int _M_DOUBLE = 0;
+// The mouse as the whole program reads it (host/velkwin.h): process state
+// like the one pointer it describes.
+int _M_XPOS = 0;    // pointer position x
+int _M_YPOS = 0;    // pointer position y
+int _M_LEFT = 0;    // left button down (the program may set it)
+int _M_RIGHT = 0;   // right button down
+int _M_SCROLL = 0;  // wheel steps not yet used (the program resets it)
+int _M_DOUBLE = 0;  // the last left press completed a double click
 
 namespace kuvo::host {
 namespace {
@@ -295,7 +301,7 @@ struct Input_State {
 };
 
 Input_State& S() {
-  static Input_State state;
+  static Input_State state;  // process state: the one input of the program
   return state;
 }
 
@@ -353,7 +359,7 @@ Event_Source* Current_Input() { return S().source.get(); }
 
 bool Interactive_Input() { return S().source && S().source->Interactive(); }
 
-void Init_Backend() {
+void Init_Backend(bool (*open_window)(std::string& why)) {
   auto& s = S();
   if (s.backend_ready && s.source) return;
   const char* script = std::getenv("JZT_SCRIPT");
@@ -362,7 +368,7 @@ void Init_Backend() {
     return;
   }
   std::string why;
-  if (Open_Window_Backend(why)) {
+  if (open_window(why)) {
     s.backend_ready = true;
     if (const char* transcript = std::getenv("JZT_TRANSCRIPT")) Set_Transcript_File(transcript);
     return;
@@ -440,6 +446,14 @@ void Note_Stall(const std::string& where, long limit) {
 }
 
 void Clear_Stall() { S().stalls = 0; }
+
+bool Restore_Input_Buttons() {
+  auto& s = S();
+  if (_M_LEFT == s.button_left && _M_RIGHT == s.button_right) return false;
+  _M_LEFT = s.button_left;
+  _M_RIGHT = s.button_right;
+  return true;
+}
 
 bool Is_Mouse_Event(const Host_Event& e) {
   switch (e.kind) {
@@ -568,87 +582,6 @@ using kuvo::host::S;
 // ---------------------------------------------------------------------------
 // Mouse
 
-int Get_Mouse_Event_() {
-  for (;;) {
-    kuvo::host::Host_Event& e = kuvo::host::Wait_Input("Get_Mouse_Event_");
-    if (kuvo::host::Handle_Frame_Event(e)) continue;
-    if (kuvo::host::Expand_Click(e)) continue;
-    if (kuvo::host::Is_Mouse_Event(e)) {
-      kuvo::host::Apply_Mouse_Event(e);
-      kuvo::host::Pop_Input();
-      kuvo::host::Clear_Stall();
-      return 1;
-    }
-    // No mouse event waits: the buttons are as the script left them.
-    auto& s = kuvo::host::S();
-    if (_M_LEFT != s.button_left || _M_RIGHT != s.button_right) {
-      _M_LEFT = s.button_left;
-      _M_RIGHT = s.button_right;
-      return 1;
-    }
-    kuvo::host::Note_Stall("Get_Mouse_Event_");
-    return 0;
-  }
-}
-
-void InitJZTMessage_(JZTMessage* m) {
-  if (!m) return;
-  *m = JZTMessage{};
-  m->x = _M_XPOS;
-  m->y = _M_YPOS;
-  m->left = _M_LEFT;
-  m->right = _M_RIGHT;
-  m->key = -1;
-}
-
-int GetJZTMessage_(int mask, JZTMessage* m) {
-  (void)mask;
-  for (;;) {
-    kuvo::host::Host_Event& e = kuvo::host::Wait_Input("GetJZTMessage_");
-    if (kuvo::host::Handle_Frame_Event(e)) continue;
-    if (kuvo::host::Expand_Click(e)) continue;
-    int kind = 0;
-    int wheel = 0;
-    int key = -1;
-    int double_click = 0;
-    if (kuvo::host::Is_Mouse_Event(e)) {
-      const bool press = e.kind == Event_Kind::Mouse_Down;
-      switch (e.kind) {
-        case Event_Kind::Mouse_Move: kind = 0x2; break;
-        case Event_Kind::Mouse_Down: case Event_Kind::Mouse_Up: kind = 0x20; break;
-        case Event_Kind::Right_Down: case Event_Kind::Right_Up: kind = 0x8; break;
-        case Event_Kind::Wheel: kind = 0x4000; wheel = e.a; break;
-        default: break;
-      }
-      kuvo::host::Apply_Mouse_Event(e);
-      kuvo::host::Pop_Input();
-      kuvo::host::Clear_Stall();
-      if (press) double_click = _M_DOUBLE;
-    } else if (e.kind == Event_Kind::Key || e.kind == Event_Kind::Type) {
-      kind = 0x10000;
-      key = e.kind == Event_Kind::Key ? e.a : kuvo::host::Type_Char(e, false);
-      if (e.kind == Event_Kind::Type && key < 0) {  // an empty text
-        kuvo::host::Pop_Input();
-        continue;
-      }
-      kuvo::host::Note_Stall("GetJZTMessage_");
-    } else {
-      kuvo::host::Note_Stall("GetJZTMessage_");
-    }
-    if (m) {
-      m->kind = kind;
-      m->x = _M_XPOS;
-      m->y = _M_YPOS;
-      m->left = _M_LEFT;
-      m->right = _M_RIGHT;
-      m->wheel = wheel;
-      m->key = key;
-      m->double_click = double_click;
-    }
-    return kind;
-  }
-}
-
 void msStCu_(int x, int y) {
   _M_XPOS = x;
   _M_YPOS = y;
@@ -730,34 +663,6 @@ int hitkey_() {
   if (!kuvo::host::Interactive_Input() && ++S().idle_polls > 50000000L)
     kuvo::host::Input().Exhausted("hitkey_");
   return -1;
-}
-
-int getkey_() {
-  for (;;) {
-    kuvo::host::Host_Event& e = kuvo::host::Wait_Input("getkey_");
-    if (kuvo::host::Handle_Frame_Event(e)) continue;
-    if (e.kind == Event_Kind::Key) {
-      int code = e.a;
-      kuvo::host::Pop_Input();
-      kuvo::host::Clear_Stall();
-      return code;
-    }
-    if (e.kind == Event_Kind::Type) {
-      int c = kuvo::host::Type_Char(e, true);
-      if (static_cast<std::size_t>(e.b) >= e.text.size()) kuvo::host::Pop_Input();
-      if (c < 0) continue;
-      kuvo::host::Clear_Stall();
-      return c;
-    }
-    if (kuvo::host::Expand_Click(e)) continue;
-    if (kuvo::host::Is_Mouse_Event(e)) {
-      kuvo::host::Apply_Mouse_Event(e);
-      kuvo::host::Pop_Input();
-      continue;
-    }
-    kuvo::host::Input().Exhausted("getkey_ (Zeile " + std::to_string(e.line) +
-                                  " ist keine Taste)");
-  }
 }
 
 int getkeymask_() {

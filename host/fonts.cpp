@@ -21,13 +21,18 @@
 #include <utility>
 #include <vector>
 
-#include "host/backend.h"
+#include "host/fonts.h"
 #include "host/font_symbols.h"
+#include "host/raster.h"
+#include "host/shortened_texts.h"
+#include "host/transcript.h"
 #include "host/velkwin.h"
 
-int _RFONT_HEIGHT = 14;
-int _RFONT_WIDTH = 7;
-int _RFONT_SPACE = 7;
+// The current font's metrics, read by the whole program (host/velkwin.h):
+// process state like the one current font they describe.
+int _RFONT_HEIGHT = 14;  // line height of the current font
+int _RFONT_WIDTH = 7;    // cell width of the current font
+int _RFONT_SPACE = 7;    // advance of a blank in the current font
 
 namespace kuvo::host {
 namespace {
@@ -85,6 +90,14 @@ struct Glyph {
   bool box = false;                 // no glyph: draw a box
 };
 
+// The tool tip of a shortened text on the screen.
+struct Tip {
+  bool shown = false;
+  std::string text;
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  std::vector<std::uint32_t> under, drawn;  // the frame below it, the tip itself
+};
+
 struct Font_State {
   bool init = false;
   FT_Library library = nullptr;
@@ -92,10 +105,14 @@ struct Font_State {
   int current = 0x1000;
   std::vector<int> stack;
   std::map<std::pair<int, char32_t>, Glyph> cache;
+  // The lines "Text gekürzt" / "Text abgeschnitten" written so far (each
+  // once a run).
+  std::set<std::string> reported;
+  Tip tip;
 };
 
 Font_State& F() {
-  static Font_State state;
+  static Font_State state;  // process state: the font library and the one current font
   return state;
 }
 
@@ -190,25 +207,8 @@ int Text_Width(const std::string& utf8) {
   return n * Metrics(F().current).cell_width;
 }
 
-// Texts shortened to their area, with the whole text (the tool tip of the
-// place where the short form stands).
-struct Shortened {
-  int x1, y1, x2, y2;
-  std::string text;
-};
-
-std::vector<Shortened>& Shortened_Texts() {
-  static std::vector<Shortened> list;
-  return list;
-}
-
-std::set<std::string>& Reported_Texts() {
-  static std::set<std::string> reported;
-  return reported;
-}
-
 void Report_Once(const std::string& line) {
-  if (Reported_Texts().insert(line).second) Transcript_Line(line);
+  if (F().reported.insert(line).second) Transcript_Line(line);
 }
 
 // A text that begins inside the viewport (the area it is drawn into) but
@@ -223,14 +223,8 @@ std::string Fit_To_Viewport(int x, int baseline, const std::string& utf8, const 
   int vx1 = 0, vy1 = 0, vx2 = 0, vy2 = 0;
   pxQVwp_(&vx1, &vy1, &vx2, &vy2);
   const int top = baseline - m.ascent + 2, bottom = baseline + m.height - m.ascent;
-  auto& list = Shortened_Texts();
   // What is drawn over a shortened text replaces it.
-  list.erase(std::remove_if(list.begin(), list.end(),
-                            [&](const Shortened& s) {
-                              return s.x1 < x + Text_Width(utf8) && x < s.x2 && s.y1 < bottom &&
-                                     top < s.y2;
-                            }),
-             list.end());
+  Forget_Shortened_Texts_Overlapping(x, top, x + Text_Width(utf8), bottom);
   if (vx2 <= vx1 || vy2 <= vy1 || (vx1 <= 0 && vx2 >= _NPIXEL_X - 1)) return utf8;
   if (x < vx1 || x > vx2 || baseline > vy2 || top < vy1) return utf8;
   const std::size_t end = utf8.find_last_not_of(' ');
@@ -259,7 +253,7 @@ std::string Fit_To_Viewport(int x, int baseline, const std::string& utf8, const 
   std::string shown = ink_text.substr(0, starts[static_cast<std::size_t>(cells)]);
   while (!shown.empty() && shown.back() == ' ') shown.pop_back();
   shown += "…";
-  list.push_back(Shortened{x, top, x + Text_Width(shown), bottom, ink_text});
+  Note_Shortened_Text(x, top, x + Text_Width(shown), bottom, ink_text);
   Report_Once("Text gekürzt: „" + ink_text + "“ als „" + shown + "“" + where);
   return shown;
 }
@@ -303,22 +297,10 @@ void Draw_Text(int x, int baseline, const std::string& utf8, std::uint32_t rgb) 
 
 namespace {
 
-struct Tip {
-  bool shown = false;
-  std::string text;
-  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  std::vector<std::uint32_t> under, drawn;  // the frame below it, the tip itself
-};
-
-Tip& The_Tip() {
-  static Tip tip;
-  return tip;
-}
-
 // Takes the tip away: its pixels get back what stood below them, except
 // where the program has drawn since.
 void Hide_Tip() {
-  Tip& t = The_Tip();
+  Tip& t = F().tip;
   if (!t.shown) return;
   std::size_t i = 0;
   for (int y = t.y1; y <= t.y2; ++y)
@@ -332,7 +314,7 @@ void Hide_Tip() {
 
 void Short_Text_Tip(int mouse_x, int mouse_y) {
   const char* text = Shortened_Text_At(mouse_x, mouse_y);
-  Tip& t = The_Tip();
+  Tip& t = F().tip;
   if (text != nullptr && t.shown && t.text == text) return;
   Hide_Tip();
   if (text == nullptr) return;
@@ -362,27 +344,10 @@ void Short_Text_Tip(int mouse_x, int mouse_y) {
   Transcript_Line("TOOLTIP " + full);
 }
 
-
-
-void Forget_Shortened_Texts(int x1, int y1, int x2, int y2) {
-  auto& list = Shortened_Texts();
-  list.erase(std::remove_if(list.begin(), list.end(),
-                            [&](const Shortened& s) {
-                              return s.x1 >= x1 && s.x2 <= x2 + 1 && s.y1 >= y1 && s.y2 <= y2 + 1;
-                            }),
-             list.end());
-}
-
-const char* Shortened_Text_At(int x, int y) {
-  for (const Shortened& s : Shortened_Texts())
-    if (x >= s.x1 && x < s.x2 && y >= s.y1 && y < s.y2) return s.text.c_str();
-  return nullptr;
-}
-
 void Reset_Fonts() {
-  The_Tip() = Tip{};
-  Shortened_Texts().clear();
-  Reported_Texts().clear();
+  F().tip = Tip{};
+  Forget_All_Shortened_Texts();
+  F().reported.clear();
   F().current = 0x1000;
   F().stack.clear();
   Apply_Metrics();

@@ -1,67 +1,40 @@
-// Messages, questions and wait boxes: written to the transcript and drawn
-// into the frame buffer like any dialog.
-//
-// Transcript (JZT_TRANSCRIPT, UTF-8, one block a message):
-//   MESSAGE <title>      a message box (Draw_Message_)
-//   QUESTION <title>     a yes/no question, followed by "ANSWER ja|nein"
-//   WAIT <title>         a wait box (Show_Message_)
-//   PRINT                a line of the message router (PrintMessage_)
-//   | <line>             one line of the message each
-//   END
-// and single lines SHEET <title>, HELP <topic>, VIEW <document>, FRAME
-// <title>, CLOSE <answer>, RESIZE <w> <h>. The file is flushed after every
-// block, so it is complete also when a run ends early.
+// Messages, questions and wait boxes: written to the transcript (its blocks
+// are described in host/transcript.cpp) and drawn into the frame buffer like
+// any dialog.
+#include "host/messages.h"
+
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "host/backend.h"
-#include "host/env.h"
+#include "host/fonts.h"
+#include "host/frame.h"
+#include "host/raster.h"
+#include "host/sheet_drawing.h"
+#include "host/transcript.h"
 #include "host/velkwin.h"
 
 namespace kuvo::host {
 namespace {
 
-struct File_Closer {
-  void operator()(FILE* f) const {
-    if (f) std::fclose(f);
-  }
-};
-
+// The message being built (Init_Message_ ... Fill_Message_) and the wait
+// box on the screen.
 struct Message_State {
-  std::unique_ptr<FILE, File_Closer> transcript;
   std::string title;
   std::vector<std::string> lines;
   int x = -1, y = -1;
   int font = 0x1000;
   int symbol = 0;
-  // Texts of the messages shown since the last expect-message.
-  std::vector<std::string> seen;
   // The wait box on the screen.
   bool wait_shown = false;
   int wx1 = 0, wy1 = 0, wx2 = 0, wy2 = 0;
 };
 
 Message_State& M() {
-  static Message_State state;
+  static Message_State state;  // process state: one message box at a time
   return state;
-}
-
-void Write_Block(const char* kind, const std::string& title, const std::vector<std::string>& lines,
-                 const std::string& answer) {
-  auto& m = M();
-  m.seen.push_back(title);
-  for (const auto& l : lines) m.seen.push_back(l);
-  FILE* f = m.transcript.get();
-  if (!f) return;
-  std::fprintf(f, "%s%s%s\n", kind, title.empty() ? "" : " ", title.c_str());
-  for (const auto& l : lines) std::fprintf(f, "| %s\n", l.c_str());
-  if (!answer.empty()) std::fprintf(f, "ANSWER %s\n", answer.c_str());
-  std::fprintf(f, "END\n");
-  std::fflush(f);
 }
 
 // The box of the current message: centred on the screen unless a position
@@ -231,58 +204,14 @@ void Split_Lines(const std::string& text, std::vector<std::string>& out) {
 
 }  // namespace
 
-void Set_Transcript_File(const std::string& path) {
-  auto& m = M();
-  m.transcript.reset();
-  if (path.empty()) return;
-  FILE* f = std::fopen(Native_Host_Path(path).c_str(), "w");
-  if (!f) {
-    std::fprintf(stderr, "kuvo: Protokolldatei nicht schreibbar: %s\n", path.c_str());
-    return;
-  }
-  m.transcript.reset(f);
-}
-
-void Transcript_Line(const std::string& line) {
-  FILE* f = M().transcript.get();
-  if (!f) return;
-  std::fprintf(f, "%s\n", line.c_str());
-  std::fflush(f);
-}
-
-void Flush_Transcript() {
-  if (FILE* f = M().transcript.get()) std::fflush(f);
-}
-
-bool Message_Seen_Since_Check(const std::string& text) {
-  auto& m = M();
-  bool found = false;
-  for (const auto& s : m.seen)
-    if (s.find(text) != std::string::npos) found = true;
-  m.seen.clear();
-  return found;
-}
-
-namespace {
-// The help file as Init_Helpview_ named it: its folder and file name.
-struct Help_File {
-  std::string folder, file;
-};
-Help_File& Help() {
-  static Help_File help;
-  return help;
-}
-}  // namespace
-
 void Reset_Messages() {
-  Help() = Help_File{};
   auto& m = M();
   m.title.clear();
   m.lines.clear();
   m.x = m.y = -1;
   m.font = 0x1000;
   m.symbol = 0;
-  m.seen.clear();
+  Forget_Seen_Messages();
   m.wait_shown = false;
 }
 
@@ -313,7 +242,7 @@ void Set_Message_Position_(int x, int y) {
 // script needs no line for it) and removed again.
 int Draw_Message_() {
   auto& m = M();
-  kuvo::host::Write_Block("MESSAGE", m.title, m.lines, "");
+  kuvo::host::Transcript_Block("MESSAGE", m.title, m.lines, "");
   int x1, y1, x2, y2;
   kuvo::host::Box_Rect(x1, y1, x2, y2, true);
   Save_Screen_Rectangle_(x1, y1, x2, y2);
@@ -337,20 +266,20 @@ int Answer_is_Yes_(int, int) {
   where += ")";
   if (kuvo::host::Interactive_Input()) {
     const int yes = kuvo::host::Answer_Box(x1, y1, x2, y2, {"Ja", "Nein"}, 1, where) == 0;
-    kuvo::host::Write_Block("QUESTION", m.title, m.lines, yes ? "ja" : "nein");
+    kuvo::host::Transcript_Block("QUESTION", m.title, m.lines, yes ? "ja" : "nein");
     Restore_Screen_Rectangle_(x1, y1, x2, y2);
     return yes ? 1 : 0;
   }
   kuvo::host::Host_Event* e = kuvo::host::Peek_Input(true);
   if (!e || e->kind != kuvo::host::Event_Kind::Answer) {
-    kuvo::host::Write_Block("QUESTION", m.title, m.lines, "-");
+    kuvo::host::Transcript_Block("QUESTION", m.title, m.lines, "-");
     kuvo::host::Input().Exhausted(where + (e ? " (Zeile " + std::to_string(e->line) +
                                                    " ist keine Antwort)"
                                              : ""));
   }
   const int yes = e->a;
   kuvo::host::Pop_Input();
-  kuvo::host::Write_Block("QUESTION", m.title, m.lines, yes ? "ja" : "nein");
+  kuvo::host::Transcript_Block("QUESTION", m.title, m.lines, yes ? "ja" : "nein");
   Restore_Screen_Rectangle_(x1, y1, x2, y2);
   return yes;
 }
@@ -358,7 +287,7 @@ int Answer_is_Yes_(int, int) {
 void Show_Message_() {
   auto& m = M();
   if (m.wait_shown) Quit_Message_();
-  kuvo::host::Write_Block("WAIT", m.title, m.lines, "");
+  kuvo::host::Transcript_Block("WAIT", m.title, m.lines, "");
   kuvo::host::Box_Rect(m.wx1, m.wy1, m.wx2, m.wy2, false);
   Save_Screen_Rectangle_(m.wx1, m.wy1, m.wx2, m.wy2);
   kuvo::host::Draw_Box(m.wx1, m.wy1, m.wx2, m.wy2, {});
@@ -377,7 +306,7 @@ void Quit_Message_() {
 void PrintMessage_(const char* text) {
   std::vector<std::string> lines;
   kuvo::host::Split_Lines(text ? text : "", lines);
-  kuvo::host::Write_Block("PRINT", "", lines, "");
+  kuvo::host::Transcript_Block("PRINT", "", lines, "");
   auto& m = M();
   const std::string title = m.title;
   const auto old_lines = m.lines;
@@ -396,70 +325,6 @@ void PrintMessage_(const char* text) {
   m.lines = old_lines;
   m.x = ox;
   m.y = oy;
-}
-
-namespace {
-
-// The installed help file: file in folder, its name matched without regard
-// to case (the installation may have written "kuvo.hlp"). "" when missing.
-std::string Installed_Help_File() {
-  const std::string& wanted = kuvo::host::Help().file;
-  if (wanted.empty()) return {};
-  std::string folder = kuvo::host::Help().folder.empty() ? "." : kuvo::host::Help().folder;
-  std::replace(folder.begin(), folder.end(), '\\', '/');
-  return kuvo::host::Find_In(folder, wanted);
-}
-
-}  // namespace
-
-void Init_Helpview_(const char* folder, const char* file) {
-  kuvo::host::Help() = {folder != nullptr ? folder : "", file != nullptr ? file : ""};
-  kuvo::host::Transcript_Line("HELPFILE " + kuvo::host::Help().file);
-}
-
-void Helpview_(const char* topic) {
-  const std::string t = topic != nullptr ? topic : "";
-  kuvo::host::Transcript_Line("HELP " + t);
-  const std::string file = Installed_Help_File();
-  if (file.empty()) {
-    const std::string& name = kuvo::host::Help().file;
-    const std::string first = "Hilfe zum Thema „" + t + "“: Es ist keine Hilfe installiert.";
-    if (name.empty()) {
-      kuvo::host::Message_Line("Warnung", first);
-      return;
-    }
-    // The program is delivered without its help file: the message says so,
-    // rather than suggesting an installation that went wrong.
-    Init_Message_();
-    Set_Message_Title_("Warnung");
-    Fill_Message_(first.c_str());
-    Fill_Message_(("Das Programm wird ohne Hilfedatei (" + name + ") ausgeliefert.").c_str());
-    Draw_Message_();
-    return;
-  }
-  kuvo::host::Event_Source* source = kuvo::host::Current_Input();
-  if (source != nullptr && source->Show_File(file)) return;
-  kuvo::host::Message_Line("Warnung", "Hilfe zum Thema „" + t + "“: Die Hilfedatei " + file +
-               " kann hier nicht angezeigt werden (kein Anzeigeprogramm).");
-}
-
-void Quick_QDL_View_(const char* component, const char* document) {
-  (void)component;
-  kuvo::host::Transcript_Line(std::string("VIEW ") + (document ? document : ""));
-  // The document is shown as the PDF that the print tool writes beside it;
-  // the tool is started with an argument vector and runs on its own.
-  const char* exec = JZTGetEnv_("EXEC");
-  if (document == nullptr || exec == nullptr) return;
-  const std::string tool = std::string(exec) + "/TAMREL";
-  const char* argv[] = {tool.c_str(), document, nullptr};
-  if (JZTSpawnv_(2, tool.c_str(), argv) >= 0) return;
-  // A print tool that cannot be started is named with its path.
-  const std::vector<std::string> lines = JZTStartFailureLines_("TAMREL (Druckprogramm)", JZTLastStartReport_());
-  if (lines.empty()) return;
-  Init_Message_();
-  Set_Message_Title_("Fehler");
-  for (const std::string& line : lines) Fill_Message_(line.c_str());
-  Draw_Message_();
 }
 
 void kuvo::host::Message_Line(const char* title, const std::string& line) {

@@ -11,11 +11,20 @@
 
 namespace {
 
-unsigned char* g_view = nullptr;
-size_t g_view_size = 0;
+// The host's area mapped into this process: its first byte and its size
+// (null and 0 while not connected).
+struct Mapping {
+  unsigned char* view = nullptr;
+  size_t size = 0;
+};
+
+Mapping& Area() {
+  static Mapping mapping;  // process state: one mapping a process, until disconnected
+  return mapping;
+}
 
 std::atomic_ref<int32_t> Word(int offset) {
-  return std::atomic_ref<int32_t>(*reinterpret_cast<int32_t*>(g_view + offset));
+  return std::atomic_ref<int32_t>(*reinterpret_cast<int32_t*>(Area().view + offset));
 }
 
 }  // namespace
@@ -27,7 +36,7 @@ std::string Public_Area_Name_() {
 }
 
 void Connect_Public_Area() {
-  if (g_view != nullptr) return;
+  if (Area().view != nullptr) return;
   // Opened, never created: without the host there is no area.
   const int fd = ::shm_open(Public_Area_Name_().c_str(), O_RDWR, 0);
   if (fd < 0) {
@@ -45,14 +54,14 @@ void Connect_Public_Area() {
     std::fflush(stdout);
     return;
   }
-  g_view = static_cast<unsigned char*>(view);
-  g_view_size = static_cast<size_t>(st.st_size);
+  Area().view = static_cast<unsigned char*>(view);
+  Area().size = static_cast<size_t>(st.st_size);
 }
 
-unsigned char* Public_Area_View() { return g_view; }
+unsigned char* Public_Area_View() { return Area().view; }
 
 void Flush_Public_Area() {
-  if (g_view != nullptr) ::msync(g_view, kPA_Size, MS_SYNC);
+  if (Area().view != nullptr) ::msync(Area().view, kPA_Size, MS_SYNC);
 }
 
 int32_t Public_Area_Load(int offset) { return Word(offset).load(std::memory_order_acquire); }
@@ -65,7 +74,7 @@ bool Public_Area_Take_Lock(int32_t window_id) {
 }
 
 void Disconnect_Public_Area_() {
-  if (g_view != nullptr) ::munmap(g_view, g_view_size);
-  g_view = nullptr;
-  g_view_size = 0;
+  Mapping& area = Area();
+  if (area.view != nullptr) ::munmap(area.view, area.size);
+  area = Mapping{};
 }

@@ -1,6 +1,8 @@
 // Raster graphics into the frame buffer: colours, viewport, raster
 // operation, lines with patterns, filled rectangles and polygons, arcs,
 // masks, saved screen rectangles and the PNG screenshot.
+#include "host/raster.h"
+
 #include <png.h>
 
 #include <algorithm>
@@ -10,17 +12,20 @@
 #include <string>
 #include <vector>
 
-#include "host/backend.h"
+#include "host/env_internal.h"
+#include "host/shortened_texts.h"
 #include "host/velkwin.h"
 
-int _NPIXEL_X = 1280;
-int _NPIXEL_Y = 1024;
-int _BLACK_CI = 0;
-int _BLUE_CI = 1;
-int _RED_CI = 4;
-int _DGREY_CI = 8;
-int _WHITE_CI = 15;
-int _MENUE_LIN_CI = 0;
+// The host's data items that the whole program reads and sets
+// (host/velkwin.h): the one screen of the process and its palette.
+int _NPIXEL_X = 1280;  // screen width, set by the back end and the size callback
+int _NPIXEL_Y = 1024;  // screen height, likewise
+int _BLACK_CI = 0;     // palette index of black, as the program names it
+int _BLUE_CI = 1;      // palette index of blue
+int _RED_CI = 4;       // palette index of red
+int _DGREY_CI = 8;     // palette index of dark grey
+int _WHITE_CI = 15;    // palette index of white (the program may set it anew)
+int _MENUE_LIN_CI = 0;  // colour of menu lines, set by the program
 
 namespace kuvo::host {
 namespace {
@@ -44,10 +49,20 @@ struct Raster_State {
   int vx1 = 0, vy1 = 0, vx2 = 0, vy2 = 0;
   int buffer_mode = 0;
   std::vector<Saved_Rect> saved;
+  // Where finished pictures go (a window), none headless.
+  Frame_Presenter presenter = nullptr;
+  // Plain fills by whole rows (Set_Row_Fill).
+  bool row_fill = true;
 };
 
+// The record itself; R() also makes the frame on first use.
+Raster_State& State() {
+  static Raster_State state;  // process state: the one frame buffer of the screen
+  return state;
+}
+
 Raster_State& R() {
-  static Raster_State state;
+  Raster_State& state = State();
   if (state.width == 0) {
     state.width = _NPIXEL_X > 0 ? _NPIXEL_X : 1280;
     state.height = _NPIXEL_Y > 0 ? _NPIXEL_Y : 1024;
@@ -174,14 +189,12 @@ bool Fill_Bit(int x, int y) {
   return (row >> (15 - (((x % 16) + 16) % 16))) & 1u;
 }
 
-bool g_row_fill = true;
-
 // A row of pixels xa..xb (already inside the visible part) in one plain
 // colour: the frame buffer's row is filled in one call. With a fill pattern
 // or exclusive or every pixel goes its own way.
 bool Fill_Row(int xa, int xb, int y, std::uint32_t rgb) {
   Raster_State& r = R();
-  if (!g_row_fill || r.fill_pattern_on || r.bop == 3) return false;
+  if (!r.row_fill || r.fill_pattern_on || r.bop == 3) return false;
   if (xa > xb) return true;
   const auto row = r.frame.begin() + static_cast<std::ptrdiff_t>(y) * r.width;
   std::fill(row + xa, row + xb + 1, rgb);
@@ -202,16 +215,13 @@ void Span(int xa, int xb, int y, std::uint32_t rgb) {
 
 }  // namespace
 
-void Set_Row_Fill(bool on) { g_row_fill = on; }
+void Set_Row_Fill(bool on) { State().row_fill = on; }
 
-namespace {
-Frame_Presenter g_presenter = nullptr;
-}  // namespace
-
-void Set_Frame_Presenter(Frame_Presenter presenter) { g_presenter = presenter; }
+void Set_Frame_Presenter(Frame_Presenter presenter) { State().presenter = presenter; }
 
 void Present_Frame() {
-  if (g_presenter) g_presenter(R().frame.data(), R().width, R().height);
+  if (const Frame_Presenter presenter = State().presenter)
+    presenter(R().frame.data(), R().width, R().height);
 }
 
 void Resize_Frame(int width, int height) {
@@ -264,12 +274,6 @@ void Set_Frame_Pixel(int x, int y, std::uint32_t rgb) {
 }
 
 int Foreground() { return R().fg; }
-
-std::string Native_Host_Path(const std::string& path) {
-  std::string out = path;
-  std::replace(out.begin(), out.end(), '\\', '/');
-  return out;
-}
 
 void Reset_Raster(int width, int height) {
   Raster_State& r = R();
@@ -635,12 +639,3 @@ void Restore_Screen_Rectangle_(int x1, int y1, int x2, int y2) {
   }
 }
 
-// ---------------------------------------------------------------------------
-// Graphics mode
-
-void Init_Grafik_Mode_() {
-  kuvo::host::Init_Backend();
-  kuvo::host::Reset_Raster(_NPIXEL_X, _NPIXEL_Y);
-}
-
-void Exit_Grafik_Mode_() { kuvo::host::Flush_Transcript(); }

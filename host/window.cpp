@@ -8,6 +8,8 @@
 // comes. The frame buffer is shown at every wait and at every flush of the
 // drawing (progress bars), at most every kPresentIntervalMs while the
 // program works and always before it waits.
+#include "host/window.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -22,6 +24,7 @@
 
 #include "host/backend.h"
 #include "host/env.h"
+#include "host/env_internal.h"
 #include "host/velkwin.h"
 
 namespace kuvo::host {
@@ -37,8 +40,12 @@ constexpr int kDefaultHeight = 1024;
 constexpr int kSmallestWidth = 980;
 constexpr int kSmallestHeight = 750;
 
+class Window_Source;
+
 struct Window_State {
   SDL_Window* window = nullptr;
+  // The event source of the window (owned by the input).
+  Window_Source* source = nullptr;
   Uint32 last_present_ms = 0;
   bool present_due = false;
   bool force_present = false;
@@ -48,7 +55,7 @@ struct Window_State {
 };
 
 Window_State& W() {
-  static Window_State state;
+  static Window_State state;  // process state: the program's one window
   return state;
 }
 
@@ -335,10 +342,8 @@ class Window_Source final : public Event_Source {
   Uint32 last_poll_ms_ = 0;
 };
 
-Window_Source* g_source = nullptr;
-
 void Pull_Events() {
-  if (g_source) g_source->Pull();
+  if (W().source) W().source->Pull();
 }
 
 void Close_Window() {
@@ -411,7 +416,7 @@ bool Open_Window_Backend(std::string& why) {
   _NPIXEL_X = width;
   _NPIXEL_Y = height;
   auto source = std::make_unique<Window_Source>();
-  g_source = source.get();
+  W().source = source.get();
   Set_Event_Source(std::move(source));
   Set_Frame_Presenter(&Present);
   SDL_StartTextInput();

@@ -1,0 +1,23 @@
+// The raster fonts inside host/ (host/fonts.cpp); the program chooses its
+// fonts and draws texts through host/velkwin.h.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kuvo::host {
+
+int Current_Font();
+// Width of a text in the current font (its characters times the cell width).
+int Text_Width(const std::string& utf8);
+// Draws a text in the current font, shortened to the viewport it begins in
+// (see pxText_).
+void Draw_Text(int x, int baseline, const std::string& utf8, std::uint32_t rgb);
+// The tool tip of a shortened text: shown (and written to the transcript as
+// "TOOLTIP <text>") while the mouse stands on the text, taken away when it
+// leaves; called with every mouse position.
+void Short_Text_Tip(int mouse_x, int mouse_y);
+// Font 0x1000 current, no tip, no shortened texts (tests).
+void Reset_Fonts();
+
+}  // namespace kuvo::host

@@ -1,0 +1,117 @@
+// What the program shows through other programs' windows: the help file in
+// the desktop's viewer, the document through the print tool, and the window
+// of a tool it started, brought to the front. Where that cannot be done a
+// message "Warnung" says so.
+#include "host/viewers.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "host/backend.h"
+#include "host/bitmap.h"
+#include "host/env.h"
+#include "host/env_internal.h"
+#include "host/messages.h"
+#include "host/transcript.h"
+#include "host/velkwin.h"
+
+namespace kuvo::host {
+namespace {
+
+// The help file as Init_Helpview_ named it: its folder and file name.
+struct Help_File {
+  std::string folder, file;
+};
+
+Help_File& Help() {
+  static Help_File help;  // process state: the program names its help once
+  return help;
+}
+
+}  // namespace
+
+void Reset_Help() { Help() = Help_File{}; }
+
+}  // namespace kuvo::host
+
+namespace {
+
+// The installed help file: file in folder, its name matched without regard
+// to case (the installation may have written "kuvo.hlp"). "" when missing.
+std::string Installed_Help_File() {
+  const std::string& wanted = kuvo::host::Help().file;
+  if (wanted.empty()) return {};
+  std::string folder = kuvo::host::Help().folder.empty() ? "." : kuvo::host::Help().folder;
+  std::replace(folder.begin(), folder.end(), '\\', '/');
+  return kuvo::host::Find_In(folder, wanted);
+}
+
+}  // namespace
+
+void Init_Helpview_(const char* folder, const char* file) {
+  kuvo::host::Help() = {folder != nullptr ? folder : "", file != nullptr ? file : ""};
+  kuvo::host::Transcript_Line("HELPFILE " + kuvo::host::Help().file);
+}
+
+void Helpview_(const char* topic) {
+  const std::string t = topic != nullptr ? topic : "";
+  kuvo::host::Transcript_Line("HELP " + t);
+  const std::string file = Installed_Help_File();
+  if (file.empty()) {
+    const std::string& name = kuvo::host::Help().file;
+    const std::string first = "Hilfe zum Thema „" + t + "“: Es ist keine Hilfe installiert.";
+    if (name.empty()) {
+      kuvo::host::Message_Line("Warnung", first);
+      return;
+    }
+    // The program is delivered without its help file: the message says so,
+    // rather than suggesting an installation that went wrong.
+    Init_Message_();
+    Set_Message_Title_("Warnung");
+    Fill_Message_(first.c_str());
+    Fill_Message_(("Das Programm wird ohne Hilfedatei (" + name + ") ausgeliefert.").c_str());
+    Draw_Message_();
+    return;
+  }
+  kuvo::host::Event_Source* source = kuvo::host::Current_Input();
+  if (source != nullptr && source->Show_File(file)) return;
+  kuvo::host::Message_Line("Warnung", "Hilfe zum Thema „" + t + "“: Die Hilfedatei " + file +
+               " kann hier nicht angezeigt werden (kein Anzeigeprogramm).");
+}
+
+void Quick_QDL_View_(const char* component, const char* document) {
+  (void)component;
+  kuvo::host::Transcript_Line(std::string("VIEW ") + (document ? document : ""));
+  // The document is shown as the PDF that the print tool writes beside it;
+  // the tool is started with an argument vector and runs on its own.
+  const char* exec = JZTGetEnv_("EXEC");
+  if (document == nullptr || exec == nullptr) return;
+  const std::string tool = std::string(exec) + "/TAMREL";
+  const char* argv[] = {tool.c_str(), document, nullptr};
+  if (JZTSpawnv_(2, tool.c_str(), argv) >= 0) return;
+  // A print tool that cannot be started is named with its path.
+  const std::vector<std::string> lines = JZTStartFailureLines_("TAMREL (Druckprogramm)", JZTLastStartReport_());
+  if (lines.empty()) return;
+  Init_Message_();
+  Set_Message_Title_("Fehler");
+  for (const std::string& line : lines) Fill_Message_(line.c_str());
+  Draw_Message_();
+}
+
+// ---------------------------------------------------------------------------
+// Windows of started tools
+
+// The windows this host finds are those of the tools the program started
+// (FindJZTWindow_ in host/env.cpp).
+int ShowJZTProcessWindow_(int process, int) {
+  const char* name = JZTStartedToolName_(process);
+  if (name == nullptr) return 0;  // not running (any more): nothing to show
+  const std::string tool = name;
+  if (kuvo::host::Event_Source* source = kuvo::host::Current_Input())
+    if (source->Raise_Process_Window(process)) return 1;
+  kuvo::host::Message_Line("Warnung", tool + " läuft bereits; sein Fenster lässt sich hier nicht nach vorn holen.");
+  return 0;
+}
+
+int ShowJZTWindow_(int mode) { return ShowJZTProcessWindow_(kuvo::host::Found_Window_Process(), mode); }
