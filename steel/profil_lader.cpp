@@ -64,6 +64,7 @@ struct Geladenes_Profil {
 };
 using Profil_Memo = Durchgang_Memo<std::shared_ptr<const Geladenes_Profil>>;
 Profil_Memo& Memo() {
+  // The profiles of the current pass: process state, one pass at a time.
   static Profil_Memo m;
   return m;
 }

@@ -69,7 +69,10 @@ Liste Make_Grades(const Holzguete* rows, int n) {
   return l;
 }
 
+// The choice lists of the materials: built at the first request and kept
+// (process state: the tables are fixed, and the pages point to the lists).
 struct Materiallisten {
+  bool Gebaut = false;
   Liste Typen, Nutzungsklassen, Beanspruchungsarten;
   Liste NH_DIN, NH_EC, LH_DIN, LH_EC, BSH_EC, BSH_DIN, GL75;
   Liste OSB, Gipskarton, Sperrholz, Spanplatte, Faserplatte, Fermacell, Kerto_S, Kerto_Q,
@@ -77,7 +80,6 @@ struct Materiallisten {
   std::vector<std::string> Metallnamen;  // copies of the provider's names
 };
 
-bool Listen_Gebaut = false;
 Materiallisten L;
 
 struct Schraubenlisten {
@@ -174,9 +176,9 @@ const Choice_Entry* Get_ASSY_Stringlist(Schrauben_Liste liste, int* anzahl) {
 void Create_Material_Stringlists() {
   ASSY_Listen();
   SPAX_Listen();
-  if (Listen_Gebaut) return;
+  if (L.Gebaut) return;
   Build_Lists();
-  Listen_Gebaut = true;
+  L.Gebaut = true;
 }
 
 Choice_Entry* Init_Material_Stringlists(int code, int* breite, int* anzahl, int farbe) {

@@ -116,8 +116,13 @@ Choice_Entry* Give_List(Name_Liste& liste, const Steico_Tabelle& tab, int* breit
   return liste.Eintraege.data();
 }
 
-Name_Liste Joist_Liste;
-Name_Liste Wall_Liste;
+// The choice lists of the product names: built at the first request and
+// kept, as the tables are fixed (process state, the pages point to them).
+struct Namenslisten {
+  Name_Liste Joist;
+  Name_Liste Wall;
+};
+Namenslisten g_namenslisten;
 
 std::array<Steico_Produkt, 23> Build_Joist_Zeilen() {
   std::array<Steico_Produkt, 23> rows{};
@@ -150,11 +155,11 @@ const Steico_Tabelle& Steico_Wall_Tabelle() {
 }
 
 Choice_Entry* Get_Steico_Joist_Liste(int* breite, int* anzahl, int farbe) {
-  return Give_List(Joist_Liste, Steico_Joist_Tabelle(), breite, anzahl, farbe);
+  return Give_List(g_namenslisten.Joist, Steico_Joist_Tabelle(), breite, anzahl, farbe);
 }
 
 Choice_Entry* Get_Steico_Wall_Liste(int* breite, int* anzahl, int farbe) {
-  return Give_List(Wall_Liste, Steico_Wall_Tabelle(), breite, anzahl, farbe);
+  return Give_List(g_namenslisten.Wall, Steico_Wall_Tabelle(), breite, anzahl, farbe);
 }
 
 int Find_Steico_Produkt(const Steico_Tabelle* tabelle, double h, double b) {

@@ -100,6 +100,7 @@ void Steifigkeit_aus(const S& s, Steifigkeit_Werte& out) {
 // a finding; the reason's text lives until the next call.
 inline bool Ohne_Steifigkeit_bei(const std::string& befund, Steifigkeit_Werte& out) {
   if (befund.empty()) return false;
+  // The values point to the reason: it lives until the next call.
   static thread_local std::string grund;
   grund = "Materialdaten fehlerhaft: " + befund;
   out = Steifigkeit_Werte{};
@@ -353,7 +354,8 @@ void Panel_mit_Daten(int x1, int y1, int x2, int y2, void* user_data) {
 }
 
 // A pass of the checks keeps the material's memory while a Scope object
-// lives.
+// lives (process state: one pass at a time, begun and ended by the
+// calculation).
 template <class Scope>
 inline std::unique_ptr<Scope> g_durchgang;
 template <class Scope>

@@ -368,6 +368,7 @@ struct Gemerkter_Datensatz {
   Btn015_Datensatz Satz;
 };
 Durchgang_Memo<Gemerkter_Datensatz>& Datensatz_Memo() {
+  // Process state of the calculation: one pass at a time.
   static Durchgang_Memo<Gemerkter_Datensatz> m;
   return m;
 }

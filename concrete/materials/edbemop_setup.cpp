@@ -31,6 +31,7 @@ struct Pfad {
 };
 
 Pfad& Praefix() {
+  // The option module's folder, set at start-up (Set_BemeOps_Pfad): process state.
   static Pfad p;
   return p;
 }

@@ -7,6 +7,9 @@ namespace kuvo {
 
 namespace {
 
+// The values of the creep and shrinkage panels, kept from one fill to the
+// next and shared by both panels (process state: the panels' items point
+// to them).
 Kriech_Schwind_Eingaben g_eingaben;
 
 // phi and eps_cs are evaluated at 70 years.

@@ -31,6 +31,7 @@ double Bar_Strain(double epsA, double epsB, double h, double z) {
 }  // namespace
 
 Qm_Zaehler& Qm_Zaehlung() {
+  // Counts since the start of the process (the cost measure): process state.
   static Qm_Zaehler z;
   return z;
 }

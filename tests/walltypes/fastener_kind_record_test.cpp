@@ -94,7 +94,7 @@ class Fastener_Kind_Record : public DialogTest {
     Set_Holz_Normblock();
     Register_Holz_VM_Dialog();
     Register_Vollholz_VM_Dialog();
-    g_holz_vm_dialog_ort = {};
+    g_holz_blatt_orte.vm_dialog = {};
     g_holz_vm_kataloge = VM_Kataloge{};
   }
   void TearDown() override {

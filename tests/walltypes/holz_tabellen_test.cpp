@@ -618,6 +618,11 @@ TEST(HolzTabellen, FailureLetter) {
   };
   const Case cases[] = {{0, "V"}, {1, "S"}, {2, "B"}, {3, "unbekannt"}, {-1, "unbekannt"}};
   for (const Case& c : cases) EXPECT_STREQ(Get_Versagensart_Text(c.index), c.text) << c.index;
+  // An answer stays its letter when a later call answers another one.
+  const char* verbindungsmittel = Get_Versagensart_Text(0);
+  const char* beulen = Get_Versagensart_Text(2);
+  EXPECT_STREQ(verbindungsmittel, "V");
+  EXPECT_STREQ(beulen, "B");
 }
 
 // "%5.2lf %s" in a cell of 8 characters: the number keeps at least five

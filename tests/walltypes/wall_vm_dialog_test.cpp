@@ -27,7 +27,7 @@ class WandVMDialog : public DialogTest {
     Register_Vollholz_VM_Dialog();
     // The wall types' dialog place and catalogues start afresh: the sheet
     // at the screen centre, the catalogues read from this test's folder.
-    g_holz_vm_dialog_ort = {};
+    g_holz_blatt_orte.vm_dialog = {};
     g_holz_vm_kataloge = VM_Kataloge{};
     area_ = Create_Scrollable_Area(0, 0, 760, 600, 0, 0);
   }
@@ -127,7 +127,7 @@ TEST_F(WandVMDialog, FreeSheathingOpensItsSheetFromTheWallPage) {
   rec.Vorne_wie_hinten = 0;
   rec.Beplankung_Art[1] = kHolz_Freie_Beplankung;
   rec.Frei[1] = Holz_Freies_Material{};
-  g_holz_frei_material_ort = {};
+  g_holz_blatt_orte.frei_material = {};
   struct Fall {
     const char* knopf;
     int typ;

@@ -30,16 +30,16 @@ static_assert(alignof(Faltwerk_BemeOps) <= 8 && alignof(Stab_BemeOps) <= 8);
 
 namespace {
 
-bool g_eingerichtet = false;
-
-// What the options' readers asked and noted about old records this session:
-// the questions of the readings and the wall options' module record, whose
-// notes are shown once while it lives.
-struct Alte_Saetze {
+// What the module keeps for the session (process state): whether the
+// option module has its path, and what the options' readers asked and noted
+// about old records: the questions of the readings and the wall options'
+// module record, whose notes are shown once while it lives.
+struct Stahlbeton_Sitzung {
+  bool eingerichtet = false;
   BemeOps_Lesung lesung;
   BemeOps_Modul wand = Stahlbeton_Optionsmodul();
 };
-Alte_Saetze g_alte_saetze;
+Stahlbeton_Sitzung g_sitzung;
 
 // Poisson's ratio of concrete, EN 1992-1-1 3.1.3 (4): ν = 0.2 uncracked.
 constexpr double kQuerdehnzahl = 0.2;
@@ -154,9 +154,9 @@ BemeOps_Modul Stahlbeton_Optionsmodul() {
 }
 
 void Init_Stahlbeton_Defaults(Stahlbeton_Daten* rec) {
-  if (!g_eingerichtet) {
+  if (!g_sitzung.eingerichtet) {
     Set_BemeOps_Pfad(Get_Component_Path().c_str());
-    g_eingerichtet = true;
+    g_sitzung.eingerichtet = true;
   }
   if (rec == nullptr) return;
   *rec = Stahlbeton_Daten{};
@@ -421,8 +421,8 @@ bool Read_Stahlbeton_Daten(FILE* file, Stahlbeton_Daten& rec) {
   // session (the building model hands each element's lines to this reader on
   // its own, so no reading of a whole file reaches it): their state lives in
   // the wall type and is handed to the options' readers.
-  BemeOps_Lesung& lesung = g_alte_saetze.lesung;
-  Faltwerk_BemeOps* w = Read_Faltwerk_BemeOps(&tag, file, g_alte_saetze.wand, lesung, &befund);
+  BemeOps_Lesung& lesung = g_sitzung.lesung;
+  Faltwerk_BemeOps* w = Read_Faltwerk_BemeOps(&tag, file, g_sitzung.wand, lesung, &befund);
   if (w == nullptr) {
     if (!befund.empty()) return Bereich_verworfen(befund);
     in.Melden(kOptionen, true);

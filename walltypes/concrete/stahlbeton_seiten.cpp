@@ -29,16 +29,23 @@ constexpr int kIndex = 0x1002;
 
 int Schwarz() { return Nearest_RGB_Color_(0, 0, 0); }
 
-// The grade lists of list code 7 as choice entries; they stay valid while
-// the page shows them (rebuilt with every page).
-struct Gueten {
+// State of the material pages, all of it one fill's: the view areas keep
+// pointers into it while the page shows it, so it lives as long as the
+// program.
+struct Stahlbeton_Seiten_State {
+  // The grade lists of list code 7 as choice entries.
   std::vector<Choice_Entry> beton, stahl;
+  // Activity flag of the steel list: inactive with a single entry.
+  int stahl_aktiv = 1;
+  // Text of the column's EA.
+  char ea_text[64] = {};
 };
-Gueten& Listen() {
-  static Gueten g;
-  return g;
-}
-void Baue_Listen() {
+
+Stahlbeton_Seiten_State g_seiten;
+
+// The start of a page's fill: the grade lists built anew, nothing else of
+// the previous fill kept.
+Stahlbeton_Seiten_State& Neue_Fuellung() {
   const auto umsetzen = [](const Gueteliste& g, std::vector<Choice_Entry>& out) {
     out.clear();
     for (int k = 0; k < g.Anzahl; ++k) {
@@ -46,15 +53,12 @@ void Baue_Listen() {
       out.push_back({e.Farbe, e.Name});
     }
   };
-  umsetzen(Make_Beton_Stringlist(kStahlbeton_Gueteliste, 0), Listen().beton);
-  umsetzen(Make_BSt_Stringlist(kStahlbeton_Gueteliste, 0), Listen().stahl);
+  umsetzen(Make_Beton_Stringlist(kStahlbeton_Gueteliste, 0), g_seiten.beton);
+  umsetzen(Make_BSt_Stringlist(kStahlbeton_Gueteliste, 0), g_seiten.stahl);
+  g_seiten.stahl_aktiv = 1;
+  g_seiten.ea_text[0] = '\0';
+  return g_seiten;
 }
-
-// Activity flag of the steel list: inactive with a single entry.
-int g_stahl_aktiv = 1;
-
-// Text of the column's EA, kept while the page shows it.
-char g_ea_text[64] = {};
 
 bool Leichtbeton(int position) { return position >= kStahlbeton_Leichtbeton_ab; }
 
@@ -108,8 +112,7 @@ double Stahlbetonstuetze_EA_MN(const Stahlbeton_Daten& rec) {
 }
 
 void Fill_Stahlbetonwand_Material_Page(int area, Stahlbeton_Daten& rec) {
-  Baue_Listen();
-  Gueten& g = Listen();
+  Stahlbeton_Seiten_State& g = Neue_Fuellung();
   Faltwerk_BemeOps& w = Stahlbeton_Wandoptionen(rec);
   const int c = Schwarz();
   Clear_Area_Items(area);
@@ -122,9 +125,9 @@ void Fill_Stahlbetonwand_Material_Page(int area, Stahlbeton_Daten& rec) {
     Set_Item_Range(area, &kStb_Rohdichte);
     Add_Text_to_Area(area, 684, 181, "kg/m·", kFont, c, 0);
   }
-  g_stahl_aktiv = g.stahl.size() > 1 ? 1 : 0;
+  g.stahl_aktiv = g.stahl.size() > 1 ? 1 : 0;
   Add_Choice_to_Area(area, 509, 227, g.stahl.data(), kFont, 11, static_cast<int>(g.stahl.size()),
-                     &w.Stahlguete_DIN, &g_stahl_aktiv);
+                     &w.Stahlguete_DIN, &g.stahl_aktiv);
   if (w.Stahlguete_DIN == 2) Add_Text_to_Area(area, 639, 227, "= B500A", kFont, c, 0);
   // The axis distances and the thickness are held to their rule together.
   const auto wand_regel = [r = &rec] { return Stahlbeton_Wand_Achsabstand_Fehler(*r); };
@@ -148,8 +151,7 @@ void Fill_Stahlbetonwand_Material_Page(int area, Stahlbeton_Daten& rec) {
 }
 
 void Fill_Stahlbetonstuetze_Material_Page(int area, Stahlbeton_Daten& rec) {
-  Baue_Listen();
-  Gueten& g = Listen();
+  Stahlbeton_Seiten_State& g = Neue_Fuellung();
   Stab_BemeOps& s = Stahlbeton_Stuetzenoptionen(rec);
   const int c = Schwarz();
   Clear_Area_Items(area);
@@ -165,9 +167,9 @@ void Fill_Stahlbetonstuetze_Material_Page(int area, Stahlbeton_Daten& rec) {
   }
   y += 34;
   Add_Text_to_Area(area, x, y, "Betonstahlgüte", kLabel, c, 0);
-  g_stahl_aktiv = g.stahl.size() > 1 ? 1 : 0;
+  g.stahl_aktiv = g.stahl.size() > 1 ? 1 : 0;
   Add_Choice_to_Area(area, xf, y, g.stahl.data(), kFont, 11, static_cast<int>(g.stahl.size()),
-                     &s.Stahlguete_DIN, &g_stahl_aktiv);
+                     &s.Stahlguete_DIN, &g.stahl_aktiv);
   if (s.Stahlguete_DIN == 2) Add_Text_to_Area(area, xf + 110, y, "B500A =", kFont, c, 0);
   y += 34;
   static const Choice_Entry kForm[] = {{0, "Rechteck"}, {0, "Kreis   "}};
@@ -186,8 +188,8 @@ void Fill_Stahlbetonstuetze_Material_Page(int area, Stahlbeton_Daten& rec) {
     Feldzeile(area, y, "Ø", nullptr, &rec.Stuetze_d, "%5.1f", "cm", &kStb_Stuetze_d, stuetze_regel);
   }
   y += 26;
-  std::snprintf(g_ea_text, sizeof g_ea_text, "EA = %.3f MN", Stahlbetonstuetze_EA_MN(rec));
-  Add_Text_to_Area(area, x + 10, y, g_ea_text, kFont, c, 0);
+  std::snprintf(g.ea_text, sizeof g.ea_text, "EA = %.3f MN", Stahlbetonstuetze_EA_MN(rec));
+  Add_Text_to_Area(area, x + 10, y, g.ea_text, kFont, c, 0);
   y += 34;
   Add_Text_to_Area(area, x, y, "Achsabstand", kLabel, c, 0);
   y += 22;

@@ -13,7 +13,8 @@ namespace kuvo {
 
 namespace {
 
-// The column's work records of the driver (process-wide, one column at a time).
+// The column's work records of the driver (process state of the
+// calculation, which checks one column at a time).
 struct Stuetze_Arbeitssatz {
   Btn015_Bauteil Bauteil;
   Nachweis_Lastfall Lastfaelle[kNachweis_Lastfaelle];

@@ -128,7 +128,8 @@ void Kopf_Schreiben(FILE* f, const doc::Head& k) { doc::Table(f, {}).Write_Head(
 // The number cell that opens the first line of an element.
 std::string Nummer(int number) { return Format_String(" %4d  ", number); }
 
-// Running values of one table, reset by its header call.
+// Running values of one table, reset by its header call (one table is
+// printed at a time).
 struct Laufend {
   Sb_Zusammenfassung z;
   double Ueber_Verhaeltnis = 1.0;  // the largest Σ a_s / A_s,max above 1 so far

@@ -19,17 +19,27 @@ namespace kuvo {
 
 namespace {
 
-// The wall's work records of the driver (process-wide, one wall at a time).
+// The wall's work records of the driver.
 struct Wand_Arbeitssatz {
   Btn015_Bauteil Bauteil;
   Nachweis_Lastfall Lastfaelle[kNachweis_Lastfaelle];
   Btn015_Ergebnis Ergebnis;
   Faltwerk_BemeOps Optionen;
 };
-Wand_Arbeitssatz& Arbeitssatz() {
-  static Wand_Arbeitssatz s;
-  return s;
+
+// State of the wall checks: the work records (one wall at a time) and the
+// safety factors of the side file, read once in a session and shared with
+// the columns (Stahlbeton_BOP).
+struct Wand_Zustand {
+  Wand_Arbeitssatz satz;
+  BOP_Sicherheitsbeiwerte bop;
+};
+Wand_Zustand& Zustand() {
+  // Process-wide, as the calculation checks one element at a time.
+  static Wand_Zustand z;
+  return z;
 }
+Wand_Arbeitssatz& Arbeitssatz() { return Zustand().satz; }
 
 // Every double 0.0, the status words 0, every position -1, `Fehler` 0.
 void Initialisieren(Stahlbetonwand_Result& r) {
@@ -85,10 +95,7 @@ Sb_Aufruf Sb_Aufruf_vorbereiten(int k, const NAD_EC2_Params& annex) {
   return a;
 }
 
-BOP_Sicherheitsbeiwerte& Stahlbeton_BOP() {
-  static BOP_Sicherheitsbeiwerte bop;
-  return bop;
-}
+BOP_Sicherheitsbeiwerte& Stahlbeton_BOP() { return Zustand().bop; }
 
 double Stahlbetonwand_Biegebeiwert(double L, double h, double H) {
   // Edge line load of the moment H·h on the section of length L:

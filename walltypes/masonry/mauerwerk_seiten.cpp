@@ -28,11 +28,20 @@ constexpr int kIndex = 0x1002;
 // Pictures of the pages: RGB 192, 192, 192 is transparent.
 constexpr int kTransparent = 0x1000000 | (192 << 16) | (192 << 8) | 192;
 
-// The page copy of the all-walls option, from Init_Mauerwerk_Props to
-// Apply_Mauerwerk_Props.
-int g_seite_achse = 1;
-// The check-options page was filled for a pier since Init_Mauerwerk_Props.
-bool g_seite_pfeiler = false;
+// State of the property sheet's pages; the view areas keep pointers into
+// it, so it lives as long as the program.
+struct Mauerwerk_Seiten_State {
+  // One sheet, from Init_Mauerwerk_Props (which sets it back) to
+  // Apply_Mauerwerk_Props: the page copy of the all-walls option, and
+  // whether the check-options page was filled for a pier.
+  int achse = 1;
+  bool pfeiler = false;
+  // The five choice lists with the library's names, written anew whenever a
+  // page shows one.
+  std::vector<Choice_Entry> listen[5];
+};
+
+Mauerwerk_Seiten_State g_seiten;
 
 int Schwarz() { return Nearest_RGB_Color_(0, 0, 0); }
 int Blass() { return Nearest_RGB_Color_(255, 255, 200); }
@@ -82,21 +91,16 @@ Mwk_BemeOps_Dialog& Optionsdialog_mit_Dicke(Mauerwerk_Daten& rec, int pier) {
   return d;
 }
 
-struct Auswahl {
-  std::vector<Choice_Entry> eintraege;
-};
-
 // The five choice lists with the library's names, in the host's black.
 const Choice_Entry* Liste(int welche, int* anzahl) {
-  static Auswahl listen[5];
   static const int kAnzahl[5] = {kMwk_Steinsorten, kMwk_Lochbilder, kMwk_Rohdichten, kMwk_Klassen, kMwk_Moertel};
   const char* (*const kName[5])(int) = {&Mwk_Steinsorte_Name, &Mwk_Lochbild_Name, &Mwk_Rohdichte_Name,
                                         &Mwk_Klassen_Name, &Mwk_Moertel_Name};
-  Auswahl& a = listen[welche];
-  a.eintraege.clear();
-  for (int k = 0; k < kAnzahl[welche]; ++k) a.eintraege.push_back({Schwarz(), kName[welche](k)});
+  std::vector<Choice_Entry>& eintraege = g_seiten.listen[welche];
+  eintraege.clear();
+  for (int k = 0; k < kAnzahl[welche]; ++k) eintraege.push_back({Schwarz(), kName[welche](k)});
   *anzahl = kAnzahl[welche];
-  return a.eintraege.data();
+  return eintraege.data();
 }
 
 std::int32_t* Listenfeld(Stab_MwkOps& ops, int welche) {
@@ -212,13 +216,13 @@ std::vector<std::string> Mauerwerk_Fehlerzeilen(const std::string& meldung) {
   return zeilen;
 }
 
-int& Mauerwerk_Seite_Wandmittelachse() { return g_seite_achse; }
+int& Mauerwerk_Seite_Wandmittelachse() { return g_seiten.achse; }
 
 void Init_Mauerwerk_Props(Mauerwerk_Daten& rec) {
   rec.Optionsdialog.reset();
   Init_Stab_MwkOps_Page(Optionsdialog(rec), &Optionen(rec), Mauerwerk_Bibliothekscode());
-  g_seite_achse = Basics().Mauerwerk_Wandmittelachse;
-  g_seite_pfeiler = false;
+  g_seiten.achse = Basics().Mauerwerk_Wandmittelachse;
+  g_seiten.pfeiler = false;
 }
 
 void Apply_Mauerwerk_Props(Mauerwerk_Daten& rec) {
@@ -252,11 +256,11 @@ void Apply_Mauerwerk_Props(Mauerwerk_Daten& rec) {
   // A pier's page hides the shear and eccentricity checks (a pier has
   // neither; its check switches them off in the engine's copy): the page's
   // fixed 0 is no user input, the record keeps its switches.
-  if (g_seite_pfeiler) {
+  if (g_seiten.pfeiler) {
     ops.Nw_Schub = material.Nw_Schub;
     ops.Nw_Exzentrizitaet = material.Nw_Exzentrizitaet;
   }
-  Basics().Mauerwerk_Wandmittelachse = g_seite_achse;
+  Basics().Mauerwerk_Wandmittelachse = g_seiten.achse;
   // The sheet is done with its page.
   rec.Optionsdialog.reset();
 }
@@ -269,22 +273,22 @@ void Fill_Mauerwerkswand_Nachweis_Page(int area, Mauerwerk_Daten& rec) {
   // Right-aligned in the box: the raster font is too wide for the text to
   // start 300 pixels before the end.
   Add_Text_to_Area(area, x + breite - 20, y, "(Einstellung gilt für alle Mauerwerkswände !)", kFont, Schwarz(), 1);
-  Add_Option_to_Area(area, x + 20, y, "Elastische Tragfähigkeitsnachweise", kFont, Schwarz(), 0, &g_seite_achse,
+  Add_Option_to_Area(area, x + 20, y, "Elastische Tragfähigkeitsnachweise", kFont, Schwarz(), 0, &g_seiten.achse,
                      nullptr);
   Add_Option_to_Area(area, x + 20, y + 18, "Nachweise in vertikaler Wandmittelachse", kFont, Schwarz(), 1,
-                     &g_seite_achse, nullptr);
+                     &g_seiten.achse, nullptr);
   y += 18 + 40;
   Fill_Stab_MwkOps_Page(Optionsdialog_mit_Dicke(rec, 0), area, &x, &y, breite, Mauerwerk_Bibliothekscode(), 0,
-                        g_seite_achse);
+                        g_seiten.achse);
   Update_Scrollable_Area(area);
 }
 
 void Fill_Mauerwerkspfeiler_Nachweis_Page(int area, Mauerwerk_Daten& rec) {
   int x = 10, y = 30;
   Clear_Area_Items(area);
-  g_seite_pfeiler = true;
+  g_seiten.pfeiler = true;
   Fill_Stab_MwkOps_Page(Optionsdialog_mit_Dicke(rec, 1), area, &x, &y, 730, Mauerwerk_Bibliothekscode(), 1,
-                        g_seite_achse);
+                        g_seiten.achse);
   Update_Scrollable_Area(area);
 }
 

@@ -28,22 +28,36 @@ int Schwarz() { return Nearest_RGB_Color_(0, 0, 0); }
 // Transparent colour of a picture as the view-area layer takes it.
 int Transparent_RGB(int r, int g, int b) { return 0x1000000 | (r << 16) | (g << 8) | b; }
 
-// Bounds of the board clamps, fixed when the page is built.
-double g_brett_min = 100.0, g_brett_max = 100.0;
-double g_brett_b = 100.0;
+// State of the two pages; the view areas keep pointers to its flags, so it
+// lives as long as the program.
+struct Vollholz_Seiten_State {
+  // Kept from one fill to the next:
+  // the dialog "Verbindungsmittel", set at start-up (null: not in the program);
+  Vollholz_VM_Dialog vm_dialog = nullptr;
+  // the clicks of the free-material field and of the fastener button, set by
+  // the items and answered at the material page's next fill;
+  int frei_klick = 0;
+  int vm_klick = 0;
+  // where the sheet "Freies Material" of the free build-up stands, from one
+  // opening to the next.
+  timber::Holz_Blatt_Ort frei_ort;
 
-// Activity flags of the page items (they must outlive the items).
-int g_frei_aus = 1;
-int g_knick_aktiv = 0, g_torsion_aktiv = 0, g_brett_aktiv = 0, g_verf_aktiv = 0, g_anker_aktiv = 0;
-int g_bsth_n_aktiv = 0, g_bsth_verf_aktiv = 0, g_bsth_anker_aktiv = 0;
-// Clicks of the free-material field and of the fastener button.
-int g_frei_klick = 0;
-// Where the sheet "Freies Material" of the free build-up stands, from one
-// opening to the next.
-timber::Holz_Blatt_Ort g_frei_ort;
-int g_vm_klick = 0;
+  // One fill of the material page: activity of the catalogue lists.
+  struct Material_Fuellung {
+    int frei_aus = 1;
+  } material;
+  // One fill of the check-options page: activity flags of its items and the
+  // bounds of the board clamps (their callbacks run while the page is
+  // edited).
+  struct Nachweis_Fuellung {
+    int knick_aktiv = 0, torsion_aktiv = 0, brett_aktiv = 0, verf_aktiv = 0, anker_aktiv = 0;
+    int bsth_n_aktiv = 0, bsth_verf_aktiv = 0, bsth_anker_aktiv = 0;
+    double brett_min = 100.0, brett_max = 100.0;
+    double brett_b = 100.0;
+  } nachweis;
+};
 
-Vollholz_VM_Dialog g_vm_dialog = nullptr;
+Vollholz_Seiten_State g_seiten;
 
 bool Gueltiger_Freier_Aufbau(const clt::BSP_Produkt& p) {
   return p.Anzahl_Lagen > 0 && clt::Pruefe_Freies_Material_BSP(p) == nullptr;
@@ -53,7 +67,8 @@ void Material_Page_BSPH(int area, Vollholz_Daten& r, int hintergrund) {
   const int schwarz = Schwarz();
   const int grau = Vollholz_Farben().Grau;
   Add_Picture_to_Area(area, "VollHolz-Props.bmp", 0, 0, 676, 540, hintergrund);
-  g_frei_aus = r.Freies_Material == 0 ? 1 : 0;
+  int* const frei_aus = &g_seiten.material.frei_aus;
+  *frei_aus = r.Freies_Material == 0 ? 1 : 0;
   // A maker or product outside the catalogue (an old file, another maker
   // chosen) falls back to the first entry, so that the lists show a choice.
   if (r.Hersteller < 0 || r.Hersteller >= clt::kBSP_Anzahl_Hersteller) r.Hersteller = 0;
@@ -64,18 +79,18 @@ void Material_Page_BSPH(int area, Vollholz_Daten& r, int hintergrund) {
   Add_Text_to_Area(area, 545, 25, "Hersteller", kBold, label, 0);
   if (const Choice_Entry* l =
           clt::Get_BSP_Hersteller_Liste(g_vollholz_bsp_katalog, &breite, &anzahl, schwarz))
-    Add_Choice_to_Area(area, 545, 47, l, kFont, breite, anzahl, &r.Hersteller, &g_frei_aus);
+    Add_Choice_to_Area(area, 545, 47, l, kFont, breite, anzahl, &r.Hersteller, frei_aus);
   Add_Text_to_Area(area, 545, 77, "Typ", kBold, label, 0);
   if (const Choice_Entry* l = clt::Get_BSP_Produkt_Liste(g_vollholz_bsp_katalog, r.Hersteller,
                                                          &breite, &anzahl, schwarz))
-    Add_Choice_to_Area(area, 545, 99, l, kFont, breite, anzahl, &r.Produkt, &g_frei_aus);
+    Add_Choice_to_Area(area, 545, 99, l, kFont, breite, anzahl, &r.Produkt, frei_aus);
   Add_Check_Box_to_Area(area, 560, 129, "Freies Material", r.Freies_Material != 0 ? kBold : kFont, schwarz,
                         &r.Freies_Material, nullptr);
   if (r.Freies_Material != 0) {
-    if (g_frei_klick != 0) {
-      g_frei_klick = 0;
+    if (g_seiten.frei_klick != 0) {
+      g_seiten.frei_klick = 0;
       clt::BSP_Produkt p = Get_Freier_Aufbau(r);
-      clt::Edit_Freies_Material_BSP(p, g_frei_ort);
+      clt::Edit_Freies_Material_BSP(p, g_seiten.frei_ort);
       Set_Freier_Aufbau(r, p);
       // Without a valid build-up the wall goes back to the catalogue; a
       // cancelled sheet over a valid build-up keeps it.
@@ -86,7 +101,7 @@ void Material_Page_BSPH(int area, Vollholz_Daten& r, int hintergrund) {
   // 154..173).
   if (r.Freies_Material != 0)
     timber::Draw_Material_Auswahlfeld(area, 540, 167, 120, -1, -1, "Parameter", kFont, schwarz, 1, 1,
-                                      &g_frei_klick);
+                                      &g_seiten.frei_klick);
   Add_Option_to_Area(area, 560, 184, "Decklagen in X-Richtung", kFont, schwarz, 0, &r.Decklagen_vertikal, nullptr);
   Add_Option_to_Area(area, 560, 209, "Decklagen in Z-Richtung", kFont, schwarz, 1, &r.Decklagen_vertikal, nullptr);
   clt::BSP_Produkt p;
@@ -123,16 +138,16 @@ void Material_Page_BSTH(int area, Vollholz_Daten& r, int hintergrund) {
   Add_Text_to_Area(area, 685, 134, "mm", kFont, schwarz, 0);
   Add_Text_to_Area(area, 545, 159, "Verbindungsmittel", kFont, schwarz, 0);
   Add_Button_to_Area(area, 548, 169, 99, 40, "V-Mittel.bmp", 0, hintergrund, 1, "Verbindungsmittel", kVM_Knopf,
-                     &g_vm_klick, nullptr);
+                     &g_seiten.vm_klick, nullptr);
   int code = 0;
   bool vom_dialog = false, dialog_fehlt = false;
-  if (g_vm_klick == kVM_Knopf) {
-    g_vm_klick = 0;
+  if (g_seiten.vm_klick == kVM_Knopf) {
+    g_seiten.vm_klick = 0;
     r.VM_Einstellungen.VM_Zusatzreihen[0] = 1;
     r.VM_Einstellungen.VM_Zusatzreihen[1] = 1;
     Set_Vollholz_GammaM(r);
-    if (g_vm_dialog != nullptr) {
-      code = g_vm_dialog(r, 0);
+    if (g_seiten.vm_dialog != nullptr) {
+      code = g_seiten.vm_dialog(r, 0);
       vom_dialog = true;
     } else {
       dialog_fehlt = true;
@@ -159,22 +174,24 @@ void Material_Page_BSTH(int area, Vollholz_Daten& r, int hintergrund) {
 
 }  // namespace
 
-void Set_Vollholz_VM_Dialog(Vollholz_VM_Dialog dialog) { g_vm_dialog = dialog; }
-int& Vollholz_VM_Knopf() { return g_vm_klick; }
-int& Vollholz_Freies_Material_Klick() { return g_frei_klick; }
+void Set_Vollholz_VM_Dialog(Vollholz_VM_Dialog dialog) { g_seiten.vm_dialog = dialog; }
+int& Vollholz_VM_Knopf() { return g_seiten.vm_klick; }
+int& Vollholz_Freies_Material_Klick() { return g_seiten.frei_klick; }
 
 void Clamp_Vollholz_Verformungsgrenze(double* n) {
   if (n != nullptr && !(*n > 1.0)) *n = 1.0;
 }
 void Clamp_Vollholz_Brettbreite(double* b) {
   if (b == nullptr) return;
-  if (*b < g_brett_min) *b = g_brett_min;
-  if (*b > g_brett_max) *b = g_brett_max;
+  const Vollholz_Seiten_State::Nachweis_Fuellung& n = g_seiten.nachweis;
+  if (*b < n.brett_min) *b = n.brett_min;
+  if (*b > n.brett_max) *b = n.brett_max;
 }
 void Clamp_Vollholz_Brettabstand(double* e) {
   if (e == nullptr) return;
-  if (*e < g_brett_b) *e = g_brett_b;
-  if (*e > 2.0 * g_brett_b) *e = 2.0 * g_brett_b;
+  const double brett_b = g_seiten.nachweis.brett_b;
+  if (*e < brett_b) *e = brett_b;
+  if (*e > 2.0 * brett_b) *e = 2.0 * brett_b;
 }
 void Clamp_Vollholz_Lamellendicke(double* b) {
   if (b == nullptr) return;
@@ -182,13 +199,15 @@ void Clamp_Vollholz_Lamellendicke(double* b) {
   if (*b > 99.0) *b = 99.0;
 }
 void Set_Vollholz_Brett_Grenzen(int hersteller, double brett_b) {
-  g_brett_min = clt::Get_BSP_Hersteller_Wert_A(g_vollholz_bsp_katalog, hersteller);
-  g_brett_max = clt::Get_BSP_Hersteller_Wert_B(g_vollholz_bsp_katalog, hersteller);
-  g_brett_b = brett_b;
+  Vollholz_Seiten_State::Nachweis_Fuellung& n = g_seiten.nachweis;
+  n.brett_min = clt::Get_BSP_Hersteller_Wert_A(g_vollholz_bsp_katalog, hersteller);
+  n.brett_max = clt::Get_BSP_Hersteller_Wert_B(g_vollholz_bsp_katalog, hersteller);
+  n.brett_b = brett_b;
 }
 
 void Fill_Vollholzwand_Material_Page(int area, Vollholz_Daten* rec) {
   if (rec == nullptr) return;
+  g_seiten.material = {};
   clt::Init_BSP_Katalog(g_vollholz_bsp_katalog);
   const int hintergrund = Get_Area_Background(area);
   Clear_Area_Items(area);
@@ -204,6 +223,9 @@ void Fill_Vollholzwand_Material_Page(int area, Vollholz_Daten* rec) {
 void Fill_Vollholzwand_Nachweis_Page(int area, Vollholz_Daten* rec) {
   if (rec == nullptr) return;
   Vollholz_Daten& r = *rec;
+  // Nothing of the previous fill is kept: the flags are those of this one.
+  g_seiten.nachweis = {};
+  Vollholz_Seiten_State::Nachweis_Fuellung& fill = g_seiten.nachweis;
   Clear_Area_Items(area);
   Set_Vollholz_NAD_Block();
   const int schwarz = Schwarz();
@@ -242,55 +264,55 @@ void Fill_Vollholzwand_Nachweis_Page(int area, Vollholz_Daten* rec) {
   if (r.Wandtyp == 0) {
     clt::BSP_Produkt p;
     const bool aufbau = Get_Vollholz_Aufbau(r, p);
-    g_knick_aktiv = r.BSPH_Normalspannung.Schalter != 0 ? 1 : 0;
-    g_torsion_aktiv = aufbau && p.Schmalflaechen_verleimt == 0 ? 1 : 0;
-    g_brett_aktiv = r.BSPH_Schub.Schalter != 0 || r.BSPH_Torsion.Schalter != 0 ? 1 : 0;
-    g_verf_aktiv = r.BSPH_Verformung.Schalter != 0 ? 1 : 0;
+    fill.knick_aktiv = r.BSPH_Normalspannung.Schalter != 0 ? 1 : 0;
+    fill.torsion_aktiv = aufbau && p.Schmalflaechen_verleimt == 0 ? 1 : 0;
+    fill.brett_aktiv = r.BSPH_Schub.Schalter != 0 || r.BSPH_Torsion.Schalter != 0 ? 1 : 0;
+    fill.verf_aktiv = r.BSPH_Verformung.Schalter != 0 ? 1 : 0;
     Set_Vollholz_Brett_Grenzen(r.Hersteller, r.Brett_b);
     Add_Check_Box_to_Area(area, 400, 80, "Vertikale Normalspannungen", kFont, schwarz,
                           &r.BSPH_Normalspannung.Schalter, nullptr);
-    Add_Check_Box_to_Area(area, 420, 105, "mit Knicksicherheit", kFont, farbe(g_knick_aktiv),
-                          &r.BSPH_Normalspannung.Knicken, &g_knick_aktiv);
+    Add_Check_Box_to_Area(area, 420, 105, "mit Knicksicherheit", kFont, farbe(fill.knick_aktiv),
+                          &r.BSPH_Normalspannung.Knicken, &fill.knick_aktiv);
     Add_Check_Box_to_Area(area, 400, 130, "Schubspannungen", kFont, schwarz, &r.BSPH_Schub.Schalter, nullptr);
     Add_Check_Box_to_Area(area, 400, 155, "Torsionsschubspannungen im Kreuzungspunkt", kFont,
-                          farbe(g_torsion_aktiv), &r.BSPH_Torsion.Schalter, &g_torsion_aktiv);
-    const int brett_farbe = farbe(g_brett_aktiv);
+                          farbe(fill.torsion_aktiv), &r.BSPH_Torsion.Schalter, &fill.torsion_aktiv);
+    const int brett_farbe = farbe(fill.brett_aktiv);
     Add_Text_to_Area(area, 405, 180, "Breite der Bretter", kFont, brett_farbe, 0);
-    Add_Float_to_Area(area, 575, 180, &r.Brett_b, "%5.0f", kFont, schwarz, &g_brett_aktiv);
+    Add_Float_to_Area(area, 575, 180, &r.Brett_b, "%5.0f", kFont, schwarz, &fill.brett_aktiv);
     Set_Item_Range(area, &kVollholz_Bereiche.Brett_b);
     Set_Item_Rule(area, [satz = &r] { return Vollholz_Brett_Fehler(*satz); });
     Set_Item_Callback(area, [](int, double* v) { Clamp_Vollholz_Brettbreite(v); });
     Add_Text_to_Area(area, 635, 180, "[mm]", kFont, brett_farbe, 0);
     Add_Text_to_Area(area, 405, 205, "Achsabstand der Bretter", kFont, brett_farbe, 0);
-    Add_Float_to_Area(area, 575, 205, &r.Brett_e, "%5.0f", kFont, schwarz, &g_brett_aktiv);
+    Add_Float_to_Area(area, 575, 205, &r.Brett_e, "%5.0f", kFont, schwarz, &fill.brett_aktiv);
     Set_Item_Range(area, &kVollholz_Bereiche.Brett_e);
     Set_Item_Rule(area, [satz = &r] { return Vollholz_Brett_Fehler(*satz); });
     Set_Item_Callback(area, [](int, double* v) { Clamp_Vollholz_Brettabstand(v); });
     Add_Text_to_Area(area, 635, 205, "[mm]", kFont, brett_farbe, 0);
     Add_Check_Box_to_Area(area, 400, 230, "Verformungen", kFont, schwarz, &r.BSPH_Verformung.Schalter, nullptr);
-    verformung_n(&r.BSPH_Verformung.n, 475, 255, &g_verf_aktiv);
-    anker(r.BSPH_Anker, 290, &g_anker_aktiv);
+    verformung_n(&r.BSPH_Verformung.n, 475, 255, &fill.verf_aktiv);
+    anker(r.BSPH_Anker, 290, &fill.anker_aktiv);
   } else if (r.Wandtyp == 1) {
-    g_bsth_n_aktiv = r.BSTH_Normalspannung.Schalter != 0 ? 1 : 0;
-    g_bsth_verf_aktiv = r.BSTH_Verformung.Schalter != 0 ? 1 : 0;
+    fill.bsth_n_aktiv = r.BSTH_Normalspannung.Schalter != 0 ? 1 : 0;
+    fill.bsth_verf_aktiv = r.BSTH_Verformung.Schalter != 0 ? 1 : 0;
     Add_Check_Box_to_Area(area, 400, 80, "Vertikale Normalspannungen", kFont, schwarz,
                           &r.BSTH_Normalspannung.Schalter, nullptr);
-    const int n_farbe = farbe(g_bsth_n_aktiv);
+    const int n_farbe = farbe(fill.bsth_n_aktiv);
     Add_Text_to_Area(area, 400, 105, "Lastausmitte e", kFont, n_farbe, 0);
-    Add_Float_to_Area(area, 510, 105, &r.BSTH_Ausmitte, "%5.1f", kFont, schwarz, &g_bsth_n_aktiv);
+    Add_Float_to_Area(area, 510, 105, &r.BSTH_Ausmitte, "%5.1f", kFont, schwarz, &fill.bsth_n_aktiv);
     Set_Item_Range(area, &kVollholz_Bereiche.Ausmitte);
     Set_Item_Rule(area, [satz = &r] { return Vollholz_Ausmitte_Fehler(*satz); });
     Add_Text_to_Area(area, 570, 105, "[mm]", kFont, n_farbe, 0);
     Add_Check_Box_to_Area(area, 420, 130, "mit Knicksicherheit senkrecht zur Wandebene", kFont, n_farbe,
-                          &r.BSTH_Normalspannung.Knicken_senkrecht, &g_bsth_n_aktiv);
+                          &r.BSTH_Normalspannung.Knicken_senkrecht, &fill.bsth_n_aktiv);
     Add_Check_Box_to_Area(area, 420, 155, "mit Knicksicherheit in Wandebene", kFont, n_farbe,
-                          &r.BSTH_Normalspannung.Knicken_in_Ebene, &g_bsth_n_aktiv);
+                          &r.BSTH_Normalspannung.Knicken_in_Ebene, &fill.bsth_n_aktiv);
     Add_Check_Box_to_Area(area, 400, 180, "Schubfluss (Verbindungsmittel)", kFont, schwarz,
                           &r.BSTH_Schubfluss.Schalter, nullptr);
     Add_Check_Box_to_Area(area, 400, 205, "Verformungen", kFont, schwarz, &r.BSTH_Verformung.Schalter, nullptr);
-    verformung_n(&r.BSTH_Verformung.n, 475, 230, &g_bsth_verf_aktiv);
-    Add_Text_to_Area(area, 515, 230, "[-]", kFont, farbe(g_bsth_verf_aktiv), 0);
-    anker(r.BSTH_Anker, 265, &g_bsth_anker_aktiv);
+    verformung_n(&r.BSTH_Verformung.n, 475, 230, &fill.bsth_verf_aktiv);
+    Add_Text_to_Area(area, 515, 230, "[-]", kFont, farbe(fill.bsth_verf_aktiv), 0);
+    anker(r.BSTH_Anker, 265, &fill.bsth_anker_aktiv);
   }
   Update_Scrollable_Area(area);
 }

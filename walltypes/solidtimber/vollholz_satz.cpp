@@ -37,31 +37,22 @@ void Set_BSTH_VM_Ergebnis(Vollholz_Daten& rec, const timber::VM_Ergebnis& e) {
   std::memcpy(rec.BSTH_Schubfluss.VM_Ergebnis, &e, sizeof e);
 }
 
-namespace {
-
-Vollholz_Farben_t g_farben;
-bool g_farben_fest = false;
-
-void Farben_festlegen() {
-  if (!g_farben_fest) {
-    g_farben.Grau = Nearest_RGB_Color_(190, 190, 190);
-    g_farben.Kopf_links = Nearest_RGB_Color_(237, 230, 201);
-    g_farben.Kopf_rechts = Nearest_RGB_Color_(230, 213, 183);
-    g_farben.Koerper_links = Nearest_RGB_Color_(245, 243, 226);
-    g_farben.Koerper_rechts = Nearest_RGB_Color_(240, 230, 213);
-    g_farben_fest = true;
-  }
-}
-
-}  // namespace
-
 const Vollholz_Farben_t& Vollholz_Farben() {
-  Farben_festlegen();
-  return g_farben;
+  // Fixed at the first request (the host's palette does not change).
+  static const Vollholz_Farben_t kFarben = [] {
+    Vollholz_Farben_t f{};
+    f.Grau = Nearest_RGB_Color_(190, 190, 190);
+    f.Kopf_links = Nearest_RGB_Color_(237, 230, 201);
+    f.Kopf_rechts = Nearest_RGB_Color_(230, 213, 183);
+    f.Koerper_links = Nearest_RGB_Color_(245, 243, 226);
+    f.Koerper_rechts = Nearest_RGB_Color_(240, 230, 213);
+    return f;
+  }();
+  return kFarben;
 }
 
 void Init_Vollholz_Defaults(Vollholz_Daten& rec) {
-  Farben_festlegen();
+  Vollholz_Farben();  // the colours fixed with the first record, as the pages show them
   // The field initialisers of the record are the defaults of a new wall:
   // top layers vertical, service class 1, d = 100 mm, boards 100/100 mm,
   // every check switched on (BSTH buckling off), n = 100, a = 50 mm,

@@ -19,11 +19,24 @@
 namespace kuvo {
 
 VollHolz_Tab_State& VollHolz_Tab_Status() {
+  // The one print state of the process (see vollholz_tabellen.h).
   static VollHolz_Tab_State state;
   return state;
 }
 
+void VollHolz_Tab_State::Neues_Kapitel(int walls) {
+  Anzahl_Waende = walls > 0 ? walls : 0;
+  Zeilen_BSTH = 0;
+  Zeilen_BSPH = 0;
+  Protokolle.Release();
+  b_Faktor[0] = b_Faktor[1] = 0.0;
+}
+
 namespace vollholz_tab {
+
+Holz_Tab_Protokoll& Protokoll(const Holz_Tab_Spalte* family, int keys, int platz) {
+  return VollHolz_Tab_Status().Protokolle.Get(family, keys, platz);
+}
 
 int& Zeilenzaehler(int wandtyp) {
   VollHolz_Tab_State& s = VollHolz_Tab_Status();
@@ -87,7 +100,7 @@ using namespace vollholz_tab;
 // ------------------------------------------------------------ dispatch
 
 void Init_VollHolzResult_Tab(int* wall_tables, int* column_tables, int walls, int extent) {
-  VollHolz_Tab_Status().Anzahl_Waende = walls > 0 ? walls : 0;
+  VollHolz_Tab_Status().Neues_Kapitel(walls);
   if (column_tables != nullptr) *column_tables = 0;
   if (wall_tables != nullptr) *wall_tables = extent == 1 ? 11 : 12;
 }
@@ -136,13 +149,7 @@ constexpr int A_Anzahl = kAnker_Anzahl;
 constexpr std::array<Holz_Tab_Spalte, A_Anzahl> kAnker_BSTH = Holz_Anker_Spalten(30);
 constexpr std::array<Holz_Tab_Spalte, A_Anzahl> kAnker_BSPH = Holz_Anker_Spalten(4);
 
-// The compressed-zone factor of the last wall that gave a row, per table;
-// each print of the table starts without one.
-double g_b_Faktor[2] = {0.0, 0.0};
-
 void Anker_Tabelle(FILE* doc, int wandtyp, int step, int extent, int number, const Vollholz_Daten* rec) {
-  static Holz_Tab_Protokoll p_bsth(kAnker_BSTH.data(), A_Anzahl);
-  static Holz_Tab_Protokoll p_bsph(kAnker_BSPH.data(), A_Anzahl);
   const bool bsth = wandtyp == kBSTH;
   const VH_Tabelle t{bsth ? kAnker_BSTH.data() : kAnker_BSPH.data(),
                      nullptr,
@@ -150,14 +157,16 @@ void Anker_Tabelle(FILE* doc, int wandtyp, int step, int extent, int number, con
                      wandtyp,
                      bsth ? "Brettstapelholzwand minimale Auflagerkräfte" : "Brettsperrholzwand minimale Auflagerkräfte",
                      nullptr};
-  double& b = g_b_Faktor[bsth ? 1 : 0];
+  // The compressed-zone factor of the last wall that gave a row; each print
+  // of the table starts without one.
+  double& b = VollHolz_Tab_Status().b_Faktor[bsth ? 1 : 0];
   if (step == 0) b = 0.0;
   std::string untertitel;
   if (step == 2)
     untertitel = Format_String(
         "negative Auflagerkräfte bedeuten Zuganker, Konstante Pressung in der Druckfläche mit b = %.2lf l", b);
   Schritt(
-      doc, bsth ? p_bsth : p_bsph, t, step, extent, number, rec,
+      doc, Protokoll(t.Spalten, A_Anzahl), t, step, extent, number, rec,
       [&](const Vollholz_Daten& r, double* v, std::string* txt, double*) {
         const Vollholz_Anker_Block& a = bsth ? r.BSTH_Anker : r.BSPH_Anker;
         if (a.Schalter == 0) return false;
@@ -230,7 +239,7 @@ const int kBSPH_Verformung_Ab[PV_Anzahl] = {1, 1, 1, 3, 3, 3, 3, 2, 2, 2, 2, 1, 
 
 void Print_BSTH_Tabelle_Verformung_Tab1(FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
                                         const Objekt_Result* result) {
-  static Holz_Tab_Protokoll p(kBSTH_Verformung, TV_Anzahl);
+  Holz_Tab_Protokoll& p = Protokoll(kBSTH_Verformung, TV_Anzahl);
   static const VH_Tabelle t{kBSTH_Verformung, kBSTH_Verformung_Ab, TV_Anzahl, kBSTH,
                             "Brettstapelholzwand Verformung", "Beanspruchungen"};
   Schritt(doc, p, t, step, extent, number, rec, [](const Vollholz_Daten& r, double* v, std::string*, double*) {
@@ -251,7 +260,7 @@ void Print_BSTH_Tabelle_Verformung_Tab1(FILE* doc, int step, int extent, int num
 
 void Print_BSPH_Tabelle_Verformung_Tab1(FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
                                         const Objekt_Result* result) {
-  static Holz_Tab_Protokoll p(kBSPH_Verformung, PV_Anzahl);
+  Holz_Tab_Protokoll& p = Protokoll(kBSPH_Verformung, PV_Anzahl);
   static const VH_Tabelle t{kBSPH_Verformung, kBSPH_Verformung_Ab, PV_Anzahl, kBSPH,
                             "Brettsperrholzwand Verformung", "Beanspruchungen"};
   Schritt(doc, p, t, step, extent, number, rec, [](const Vollholz_Daten& r, double* v, std::string*, double*) {
@@ -345,7 +354,7 @@ const int kBSTH_Senkrecht_Ab[TS_Anzahl] = {1, 3, 3, 3, 3, 1, 3, 3, 1, 1};
 
 void Print_BSTH_Tabelle_Schubfluss_Tab1(FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
                                         const Objekt_Result* result) {
-  static Holz_Tab_Protokoll p(kSchubfluss, SF_Anzahl);
+  Holz_Tab_Protokoll& p = Protokoll(kSchubfluss, SF_Anzahl);
   static const VH_Tabelle t{kSchubfluss, kSchubfluss_Ab, SF_Anzahl, kBSTH,
                             "Brettstapelholzwand Schubfluss (Verbindungsmittel)", "Beanspruchungen"};
   Schritt(doc, p, t, step, extent, number, rec, [](const Vollholz_Daten& r, double* v, std::string*, double*) {
@@ -363,7 +372,7 @@ void Print_BSTH_Tabelle_Schubfluss_Tab1(FILE* doc, int step, int extent, int num
 
 void Print_BSTH_Tabelle_Normalspannung_Tab3(FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
                                             const Objekt_Result* result) {
-  static Holz_Tab_Protokoll p(kBSTH_Normal, TN_Anzahl);
+  Holz_Tab_Protokoll& p = Protokoll(kBSTH_Normal, TN_Anzahl);
   static const VH_Tabelle t{kBSTH_Normal, kBSTH_Normal_Ab, TN_Anzahl, kBSTH,
                             "Brettstapelholzwand Drucknormalspannungen", "Normalspannungen"};
   Schritt(doc, p, t, step, extent, number, rec, [](const Vollholz_Daten& r, double* v, std::string*, double*) {
@@ -384,7 +393,7 @@ void Print_BSTH_Tabelle_Normalspannung_Tab3(FILE* doc, int step, int extent, int
 
 void Print_BSTH_Tabelle_Normalspannung_Tab2(FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
                                             const Objekt_Result* result) {
-  static Holz_Tab_Protokoll p(kBSTH_Ebene, TE_Anzahl);
+  Holz_Tab_Protokoll& p = Protokoll(kBSTH_Ebene, TE_Anzahl);
   // The main heading ends with a blank.
   static const VH_Tabelle t{kBSTH_Ebene, kBSTH_Ebene_Ab, TE_Anzahl, kBSTH, "Brettstapelholzwand knicken ",
                             "in Wandebene"};
@@ -404,7 +413,7 @@ void Print_BSTH_Tabelle_Normalspannung_Tab2(FILE* doc, int step, int extent, int
 
 void Print_BSTH_Tabelle_Normalspannung_Tab1(FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
                                             const Objekt_Result* result) {
-  static Holz_Tab_Protokoll p(kBSTH_Senkrecht, TS_Anzahl);
+  Holz_Tab_Protokoll& p = Protokoll(kBSTH_Senkrecht, TS_Anzahl);
   static const VH_Tabelle t{kBSTH_Senkrecht, kBSTH_Senkrecht_Ab, TS_Anzahl, kBSTH, "Brettstapelholzwand knicken ",
                             "senkrecht zur Wandebene"};
   Schritt(doc, p, t, step, extent, number, rec, [](const Vollholz_Daten& r, double* v, std::string*, double*) {
@@ -556,7 +565,7 @@ const char* const kNormal_Titel = "Brettsperrholzwand Drucknormalspannungen in v
 
 void Print_BSPH_Tabelle_Torsion_Tab1(FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
                                      const Objekt_Result* result) {
-  static Holz_Tab_Protokoll p(kTorsion, PT_Anzahl);
+  Holz_Tab_Protokoll& p = Protokoll(kTorsion, PT_Anzahl);
   static const VH_Tabelle t{kTorsion, kTorsion_Ab, PT_Anzahl, kBSPH,
                             "Brettsperrholzwand Torsionsschubspannungen im Kreuzungspunkt", "Beanspruchungen",
                             "a: max (b╬\\x╬r, b╬\\y╬r)"};
@@ -577,7 +586,7 @@ void Print_BSPH_Tabelle_Torsion_Tab1(FILE* doc, int step, int extent, int number
 
 void Print_BSPH_Tabelle_Schub_Tab1(FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
                                    const Objekt_Result* result) {
-  static Holz_Tab_Protokoll p(kSchub, PS_Anzahl);
+  Holz_Tab_Protokoll& p = Protokoll(kSchub, PS_Anzahl);
   static const VH_Tabelle t{kSchub, kSchub_Ab, PS_Anzahl, kBSPH, "Brettsperrholzwand Schubspannungen",
                             "Beanspruchungen"};
   Schritt(doc, p, t, step, extent, number, rec, [](const Vollholz_Daten& r, double* v, std::string*, double*) {
@@ -595,9 +604,11 @@ void Print_BSPH_Tabelle_Schub_Tab1(FILE* doc, int step, int extent, int number, 
   }, nullptr, {Get_Vollholz_Grund(result, kVH_BSPH_Schub), {PS_Uxy, PS_Uyx, PS_U}});
 }
 
+// The three normal-stress tables share their family; each has its protocol
+// (place 0 the short table, 1 and 2 the detailed ones).
 void Print_BSPH_Tabelle_Normalspannung_kurz(FILE* doc, int step, int number, const Vollholz_Daten* rec,
                                             const Objekt_Result* result) {
-  static Holz_Tab_Protokoll p(kBSPH_Normal, PN_Anzahl);
+  Holz_Tab_Protokoll& p = Protokoll(kBSPH_Normal, PN_Anzahl);
   static const VH_Tabelle t = Normal_Tabelle(nullptr, kNormal_Titel, "Systemdaten", nullptr, false, kKurz);
   Schritt(doc, p, t, step, 1, number, rec, [](const Vollholz_Daten& r, double* v, std::string* txt, double* U) {
     return BSPH_Normal_Zeile(r, v, txt, U, "h/d < 20");
@@ -606,7 +617,7 @@ void Print_BSPH_Tabelle_Normalspannung_kurz(FILE* doc, int step, int number, con
 
 void Print_BSPH_Tabelle_Normalspannung_Tab1(FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
                                             const Objekt_Result* result) {
-  static Holz_Tab_Protokoll p(kBSPH_Normal, PN_Anzahl);
+  Holz_Tab_Protokoll& p = Protokoll(kBSPH_Normal, PN_Anzahl, 1);
   static const VH_Tabelle t = Normal_Tabelle(kSystem_Ab, kNormal_Titel, "Systemdaten", nullptr, false, kSystem);
   Schritt(doc, p, t, step, extent, number, rec,
           [](const Vollholz_Daten& r, double* v, std::string* txt, double* U) {
@@ -616,7 +627,7 @@ void Print_BSPH_Tabelle_Normalspannung_Tab1(FILE* doc, int step, int extent, int
 
 void Print_BSPH_Tabelle_Normalspannung_Tab2(FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
                                             const Objekt_Result* result) {
-  static Holz_Tab_Protokoll p(kBSPH_Normal, PN_Anzahl);
+  Holz_Tab_Protokoll& p = Protokoll(kBSPH_Normal, PN_Anzahl, 2);
   static const VH_Tabelle t = Normal_Tabelle(
       kSpannung_Ab, nullptr, "Brettsperrholzwand Beanspruchungen",
       "NA.9.3.3 = Gleichung (NA.150) gem. DIN EN 1995-1-1/NA, der Wert muss ¾ 1 sein, *) Es wird empfohlen, dass "

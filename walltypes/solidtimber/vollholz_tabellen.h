@@ -16,15 +16,24 @@
 #include "model/objresult.h"
 #include "model/vollholz_daten.h"
 #include "walltypes/timber/holz_system_tabellen.h"
+#include "walltypes/timber/holz_tabellen.h"
 
 namespace kuvo {
 
-// Print state of the solid timber tables (one per process): the number of
-// solid timber walls and the row counters of the two wall kinds.
+// Print state of the solid timber tables (one per process, as one document
+// is printed at a time): the number of solid timber walls, the row counters
+// of the two wall kinds, the protocols of the tables and the compressed-zone
+// factor of the last wall that gave a row to an anchor table (BSPH, BSTH).
 struct VollHolz_Tab_State {
   int Anzahl_Waende = 0;
   int Zeilen_BSTH = 0;
   int Zeilen_BSPH = 0;
+  Holz_Tab_Protokolle Protokolle;
+  double b_Faktor[2] = {0.0, 0.0};
+
+  // A new chapter (Init_VollHolzResult_Tab, Init_VollHolzSystem_Tab):
+  // nothing of the previous print is kept.
+  void Neues_Kapitel(int walls);
 };
 VollHolz_Tab_State& VollHolz_Tab_Status();
 

@@ -42,6 +42,9 @@ using Zeilen_Fuellung = std::function<bool(const Vollholz_Daten&, double*, std::
 // The row counter of a wall kind in VollHolz_Tab_State.
 int& Zeilenzaehler(int wandtyp);
 
+// The protocol of a table in VollHolz_Tab_State (see Holz_Tab_Protokolle).
+Holz_Tab_Protokoll& Protokoll(const Holz_Tab_Spalte* family, int keys, int platz = 0);
+
 // The table definition at the extent.
 Holz_Tab_Def Definition(const VH_Tabelle& t, int extent);
 

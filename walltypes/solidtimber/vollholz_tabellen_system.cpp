@@ -23,10 +23,7 @@ using namespace vollholz_tab;
 // ------------------------------------------------------------ dispatch
 
 void Init_VollHolzSystem_Tab(int* tables, int* column_tables, int walls) {
-  VollHolz_Tab_State& s = VollHolz_Tab_Status();
-  s.Anzahl_Waende = walls > 0 ? walls : 0;
-  s.Zeilen_BSTH = 0;
-  s.Zeilen_BSPH = 0;
+  VollHolz_Tab_Status().Neues_Kapitel(walls);
   if (tables != nullptr) *tables = 4;
   if (column_tables != nullptr) *column_tables = 0;
 }
@@ -208,7 +205,7 @@ bool BSPH_System_Zeile(int table, const Vollholz_Daten& r, double* v, std::strin
 void Print_BSPH_System_Tab(FILE* doc, int kind, int table, int step, int number, double, double,
                            const Vollholz_Daten* rec) {
   if (kind != 0 || table < 1 || table > 3) return;
-  static Holz_Tab_Protokoll p(kBSPH_System, BS_Anzahl);
+  Holz_Tab_Protokoll& p = Protokoll(kBSPH_System, BS_Anzahl);
   Schritt(doc, p, kBSPH_System_Tabellen[table - 1], step, 1, number, rec,
           [table](const Vollholz_Daten& r, double* v, std::string* txt, double*) {
             return BSPH_System_Zeile(table, r, v, txt);
@@ -294,7 +291,7 @@ bool BSTH_System_Zeile(int table, const Vollholz_Daten& r, double* v, std::strin
 void Print_BSTH_System_Tab(FILE* doc, int kind, int table, int step, int number, double, double,
                            const Vollholz_Daten* rec) {
   if (kind != 0 || table < 1 || table > 3) return;
-  static Holz_Tab_Protokoll p(kBSTH_System, TB_Anzahl);
+  Holz_Tab_Protokoll& p = Protokoll(kBSTH_System, TB_Anzahl);
   Schritt(doc, p, kBSTH_System_Tabellen[table - 1], step, 1, number, rec,
           [table](const Vollholz_Daten& r, double* v, std::string* txt, double*) {
             return BSTH_System_Zeile(table, r, v, txt);

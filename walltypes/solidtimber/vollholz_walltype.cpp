@@ -75,6 +75,8 @@ const char* Grund_ohne_Ergebnis(int column_flag, const Objekt_Result* r) {
 
 }  // namespace
 
+// The catalogue of the cross-laminated products: process state, read from
+// the data files once and shared by every solid timber record.
 clt::BSP_Katalog g_vollholz_bsp_katalog;
 
 void Register_Vollholz() {

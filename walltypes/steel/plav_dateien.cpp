@@ -23,11 +23,6 @@ constexpr const char* kKXQ_Kopf = "KASPO-PLAV-ConversionFile V.1";
 // The cross-section program as the user knows it.
 constexpr const char* kPLAV_Name = "7R-PLAV (Querschnittsprogramm)";
 
-FILE*& Querschnittsdatei() {
-  static FILE* file = nullptr;
-  return file;
-}
-
 bool Existiert(const std::string& path) { return Is_Regular_File(Native_Path(path)); }
 void Entferne(const std::string& path) { std::remove(Native_Path(path).c_str()); }
 
@@ -355,14 +350,14 @@ void Write_PLAV_EIN_File() {
     Schreibfehler({"Dateieröffnungsfehler:", path, "", "Die Querschnittsdatei kann", "nicht erzeugt werden!"});
     return;
   }
-  Querschnittsdatei() = file;
+  // The checks hold the open file; this file closes it.
   Set_Stahl_Querschnittsdatei(file);
 }
 
 void Delete_PLAV_EIN_File() {
+  FILE* const file = Get_Stahl_Querschnittsdatei();
   Set_Stahl_Querschnittsdatei(nullptr);
-  if (Querschnittsdatei() != nullptr) std::fclose(Querschnittsdatei());
-  Querschnittsdatei() = nullptr;
+  if (file != nullptr) std::fclose(file);
   // A file left by an earlier run that ended irregularly goes too.
   Entferne(PLAV_EIN_File_Path());
 }

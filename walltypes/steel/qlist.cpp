@@ -43,6 +43,8 @@ struct Stahl_Sitzung {
 };
 
 Stahl_Sitzung& Sitzung() {
+  // Process state: the list belongs to the open project, the library to
+  // the program.
   static Stahl_Sitzung s;
   return s;
 }

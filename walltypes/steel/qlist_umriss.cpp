@@ -17,14 +17,38 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kKreis_Segmente = 32;
 
+// The bar drawn in place of a section (Set_Foto_Ersatzstab).
 struct Ersatzstab {
   int shape = 0;
   double d = 0, h = 0, b = 0;
 };
-Ersatzstab& Stab() {
-  static Ersatzstab s;
-  return s;
+
+// The cache of one imported thin-walled section.
+struct Linien_Cache {
+  const Sonderquerschnitt_Import* rec = nullptr;
+  std::string text;  // the text it was read from: an edited section is read anew
+  std::vector<SQ_Knoten> nodes;
+  struct Linie {
+    int nr;
+    double t;
+    int a, e;
+  };
+  std::vector<Linie> lines;
+};
+
+// State of the section outlines: the replacement bar of the picture (set
+// before it is drawn) and the lines of the imported section read last. One
+// picture is made at a time (process state of the drawing).
+struct Umriss_State {
+  Ersatzstab stab;
+  Linien_Cache cache;
+};
+Umriss_State& Zustand() {
+  static Umriss_State z;
+  return z;
 }
+Ersatzstab& Stab() { return Zustand().stab; }
+Linien_Cache& Cache() { return Zustand().cache; }
 
 struct Eckpunkt {
   double y, z;
@@ -162,23 +186,6 @@ void Setze(double V[3], double y, double z) {
   V[0] = 0.0;
   V[1] = y;
   V[2] = z;
-}
-
-// The cache of one imported thin-walled section.
-struct Linien_Cache {
-  const Sonderquerschnitt_Import* rec = nullptr;
-  std::string text;  // the text it was read from: an edited section is read anew
-  std::vector<SQ_Knoten> nodes;
-  struct Linie {
-    int nr;
-    double t;
-    int a, e;
-  };
-  std::vector<Linie> lines;
-};
-Linien_Cache& Cache() {
-  static Linien_Cache c;
-  return c;
 }
 
 // Start and end of a cached line with its unit direction; false for a

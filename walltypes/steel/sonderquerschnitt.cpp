@@ -14,21 +14,25 @@
 namespace kuvo {
 namespace {
 
-std::vector<std::unique_ptr<Sonderquerschnitt_Import>>& Liste() {
-  static std::vector<std::unique_ptr<Sonderquerschnitt_Import>> list;
-  return list;
-}
-
 // The line cursor of the text being read: the text and the position of the
 // next line (npos: none).
 struct Zeilenzeiger {
   const std::string* text = nullptr;
   std::size_t pos = std::string::npos;
 };
-Zeilenzeiger& Zeiger() {
-  static Zeilenzeiger z;
+
+// The imported sections of the project (the project's state, which the
+// steel records name by position) and the cursor of the text being read.
+struct Sonderquerschnitte_State {
+  std::vector<std::unique_ptr<Sonderquerschnitt_Import>> liste;
+  Zeilenzeiger zeiger;
+};
+Sonderquerschnitte_State& Zustand() {
+  static Sonderquerschnitte_State z;
   return z;
 }
+std::vector<std::unique_ptr<Sonderquerschnitt_Import>>& Liste() { return Zustand().liste; }
+Zeilenzeiger& Zeiger() { return Zustand().zeiger; }
 
 // Position of the line after the one that begins at pos; npos at the end.
 std::size_t Naechste_Zeile(const std::string& text, std::size_t pos) {

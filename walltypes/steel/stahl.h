@@ -256,6 +256,7 @@ double Get_Stahl_Ausnutzung(double N_kN, double M_kNm, double Q_kN);
 constexpr double kStahl_Kein_Stab = -1.0;
 // The open section file of the imported sections for the checks (or null).
 void Set_Stahl_Querschnittsdatei(FILE* file);
+FILE* Get_Stahl_Querschnittsdatei();
 
 // ---------------------------------------------------------------------------
 // Design checks (situation -1 clears the record; 0 persistent and

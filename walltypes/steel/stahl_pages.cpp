@@ -24,19 +24,33 @@ constexpr int kFont = 0x1000;
 constexpr int kBold = kFont | kFontBold;
 constexpr int kTransparent = 0x1000000 | (192 << 16) | (192 << 8) | 192;
 
-// The pending button code of each material page, consumed at its next build.
-int g_button_stuetze = 0;
-int g_button_verband = 0;
-// Activity flags of the items (the items keep pointers to them).
-int g_aktiv_plastisch = 1, g_aktiv_elastisch = 1, g_aktiv_varianten = 1;
-int g_aktiv_automatisch = 1, g_aktiv_benutzer = 1;
-int g_aus = 0;
+// State of the steel pages; the view areas keep pointers to its flags and
+// choice lists, so it lives as long as the program.
+struct Stahl_Seiten_State {
+  // Kept from one fill to the next: the pending button code of each material
+  // page, set by its buttons and consumed at the page's next fill.
+  int button_stuetze = 0;
+  int button_verband = 0;
+  // The choice lists the items show, written anew at every fill.
+  Choice_Entry gueten[12] = {};
+  Choice_Entry kurven[5] = {};
+  Choice_Entry arten[4] = {};
+  std::vector<Choice_Entry> profile;
+  std::vector<std::string> profilnamen;  // the texts `profile` points to
+  // One fill of the check-options page: activity flags of its items.
+  struct Nachweis_Fuellung {
+    int aktiv_plastisch = 1, aktiv_elastisch = 1, aktiv_varianten = 1;
+    int aktiv_automatisch = 1, aktiv_benutzer = 1;
+  } nachweis;
+};
+
+Stahl_Seiten_State g_seiten;
 
 int Black() { return Nearest_RGB_Color_(0, 0, 0); }
 int Grey() { return Nearest_RGB_Color_(192, 192, 192); }
 
 const Choice_Entry* Guete_Liste() {
-  static Choice_Entry entries[12];
+  Choice_Entry* const entries = g_seiten.gueten;
   for (int i = 0; i < 12; ++i) entries[i] = Choice_Entry{Black(), Get_Stahl_Guete_Name(i)};
   return entries;
 }
@@ -73,12 +87,13 @@ void Knick_Block(int area, int y, Stahl_Daten& r, bool ec) {
   if (!ec) Add_Text_to_Area(area, 40, y + 4, "k", kFont, c, 0);
   y += 25;
   Add_Text_to_Area(area, 30, y, "Knickspannungslinie", kFont, c, 0);
+  Stahl_Seiten_State::Nachweis_Fuellung& fill = g_seiten.nachweis;
   int type = 0;
   const int kind = Get_QList_Kind(r.Stiel_Profil, &type);
-  g_aktiv_automatisch = kind == 1 && type != 0 ? 1 : 0;
-  if (g_aktiv_automatisch == 0) r.Knicklinie_Wahl = 2;
-  Add_Option_to_Area(area, 200, y, "automatisch", kFont, g_aktiv_automatisch ? c : Grey(), 1, &r.Knicklinie_Wahl,
-                     &g_aktiv_automatisch);
+  fill.aktiv_automatisch = kind == 1 && type != 0 ? 1 : 0;
+  if (fill.aktiv_automatisch == 0) r.Knicklinie_Wahl = 2;
+  Add_Option_to_Area(area, 200, y, "automatisch", kFont, fill.aktiv_automatisch ? c : Grey(), 1,
+                     &r.Knicklinie_Wahl, &fill.aktiv_automatisch);
   Add_Option_to_Area(area, 330, y, "benutzerdefiniert", kFont, c, 2, &r.Knicklinie_Wahl, nullptr);
   y += 25;
   if (r.Knicklinie_Wahl == 1) {
@@ -99,11 +114,11 @@ void Knick_Block(int area, int y, Stahl_Daten& r, bool ec) {
     y += 25;
   }
   static const Choice_Entry kKurven[5] = {{0, "a0"}, {0, "a"}, {0, "b"}, {0, "c"}, {0, "d"}};
-  static Choice_Entry kurven[5];
+  Choice_Entry* const kurven = g_seiten.kurven;
   for (int i = 0; i < 5; ++i) kurven[i] = Choice_Entry{c, kKurven[i].text};
-  g_aktiv_benutzer = r.Knicklinie_Wahl == 2 ? 1 : 0;
+  fill.aktiv_benutzer = r.Knicklinie_Wahl == 2 ? 1 : 0;
   Add_Text_to_Area(area, 30, y, "gewählt:  KSL", kFont, c, 0);
-  Add_Choice_to_Area(area, 150, y - 12, kurven, kFont, 3, 5, &r.Knicklinie, &g_aktiv_benutzer);
+  Add_Choice_to_Area(area, 150, y - 12, kurven, kFont, 3, 5, &r.Knicklinie, &fill.aktiv_benutzer);
   static const double kAlpha[5] = {0.13, 0.21, 0.34, 0.49, 0.76};
   const int k = r.Knicklinie >= 0 && r.Knicklinie <= 4 ? r.Knicklinie : 0;
   std::snprintf(text, sizeof text, "ê Ó = %.2f", kAlpha[k]);
@@ -155,8 +170,8 @@ int Select_QList_Profil(int current, Profilmanager_Dialog& manager) {
 }
 
 const Choice_Entry* Get_QList_StringList(int* count) {
-  static std::vector<Choice_Entry> table;
-  static std::vector<std::string> names;
+  std::vector<Choice_Entry>& table = g_seiten.profile;
+  std::vector<std::string>& names = g_seiten.profilnamen;
   const int n = Get_QList_Count();
   names.assign(static_cast<size_t>(n), std::string());
   table.assign(static_cast<size_t>(n), Choice_Entry{});
@@ -195,15 +210,15 @@ void Add_QList_Beschreibung(int area, int index, int x, int y, int lines) {
 
 void Fill_Stahlstuetze_Material_Page(int area, Stahl_Daten& r) {
   Clear_Area_Items(area);
-  Nimm_Button(g_button_stuetze, 1, r.Stiel_Profil);
-  g_button_stuetze = 0;
+  Nimm_Button(g_seiten.button_stuetze, 1, r.Stiel_Profil);
+  g_seiten.button_stuetze = 0;
   const int c = Black();
   Add_Picture_to_Area(area, "Stuetze.bmp", 10, 10, 110, 170, kTransparent);
   Add_Text_to_Area(area, 130, 30, "Stahlgüte", kFont, c, 0);
   if (r.Stiel_Guete < 0 || r.Stiel_Guete > 8) r.Stiel_Guete = 0;
   Add_Choice_to_Area(area, 230, 18, Guete_Liste(), kFont, 11, 9, &r.Stiel_Guete, nullptr);
   Add_Text_to_Area(area, 130, 65, "Profil", kFont, c, 0);
-  Profil_Buttons(area, 230, 50, 1, &g_button_stuetze);
+  Profil_Buttons(area, 230, 50, 1, &g_seiten.button_stuetze);
   Profil_Auswahl(area, 230, 85, &r.Stiel_Profil);
   double A = 0;
   Get_QList_Werte(r.Stiel_Profil, &A, nullptr, nullptr);
@@ -215,10 +230,10 @@ void Fill_Stahlstuetze_Material_Page(int area, Stahl_Daten& r) {
 
 void Fill_Stahlverband_Material_Page(int area, Stahl_Daten& r) {
   Clear_Area_Items(area);
-  Nimm_Button(g_button_verband, 1, r.Stiel_Profil);
-  Nimm_Button(g_button_verband, 3, r.Riegel_Profil);
-  Nimm_Button(g_button_verband, 5, r.Diagonale_Profil);
-  g_button_verband = 0;
+  Nimm_Button(g_seiten.button_verband, 1, r.Stiel_Profil);
+  Nimm_Button(g_seiten.button_verband, 3, r.Riegel_Profil);
+  Nimm_Button(g_seiten.button_verband, 5, r.Diagonale_Profil);
+  g_seiten.button_verband = 0;
   const int c = Black();
   Add_Picture_to_Area(area, "Stahl-Props.bmp", 10, 10, 250, 250, kTransparent);
   struct Glied {
@@ -230,14 +245,14 @@ void Fill_Stahlverband_Material_Page(int area, Stahl_Daten& r) {
                         {"Riegel", 140, 3, &r.Riegel_Profil, &r.Riegel_Guete}};
   for (const Glied& g : glieder) {
     Add_Text_to_Area(area, 270, g.y + 12, g.titel, kBold, c, 0);
-    Profil_Buttons(area, 350, g.y, g.code, &g_button_verband);
+    Profil_Buttons(area, 350, g.y, g.code, &g_seiten.button_verband);
     Profil_Auswahl(area, 270, g.y + 30, g.profil);
     Add_Choice_to_Area(area, 420, g.y + 30, Guete_Liste(), kFont, 11, 12, g.guete, nullptr);
     Add_QList_Beschreibung(area, *g.profil, 270, g.y + 65, 2);
   }
   int y = 260;
   Add_Text_to_Area(area, 270, y + 12, "Diagonalen", kBold, c, 0);
-  static Choice_Entry arten[4];
+  Choice_Entry* const arten = g_seiten.arten;
   const char* const kArten[4] = {"Rundstahl", "Flachstahl", "sonstige", "allgemein"};
   for (int i = 0; i < 4; ++i) arten[i] = Choice_Entry{c, kArten[i]};
   Add_Choice_to_Area(area, 370, y, arten, kFont, 11, 4, &r.Diagonale_Art, nullptr);
@@ -261,7 +276,7 @@ void Fill_Stahlverband_Material_Page(int area, Stahl_Daten& r) {
       Add_Text_to_Area(area, 520, y, "mm", kFont, c, 0);
       break;
     case 2:
-      Profil_Buttons(area, 350, y - 12, 5, &g_button_verband);
+      Profil_Buttons(area, 350, y - 12, 5, &g_seiten.button_verband);
       Profil_Auswahl(area, 270, y + 18, &r.Diagonale_Profil);
       Add_QList_Beschreibung(area, r.Diagonale_Profil, 420, y + 18, 1);
       break;
@@ -276,6 +291,7 @@ void Fill_Stahlverband_Material_Page(int area, Stahl_Daten& r) {
 }
 
 void Fill_Stahlstuetze_Nachweis_Page(int area, Stahl_Daten& r) {
+  g_seiten.nachweis = {};  // nothing of the previous fill is kept
   Clear_Area_Items(area);
   const bool ec = Get_Design_Code() != 0;
   const int c = Black();
@@ -299,6 +315,7 @@ void Fill_Stahlstuetze_Nachweis_Page(int area, Stahl_Daten& r) {
 }
 
 void Fill_Stahlverband_Nachweis_Page(int area, Stahl_Daten& r) {
+  g_seiten.nachweis = {};  // nothing of the previous fill is kept
   Clear_Area_Items(area);
   const bool ec = Get_Design_Code() != 0;
   const int c = Black();
@@ -321,38 +338,39 @@ void Fill_Stahlverband_Nachweis_Page(int area, Stahl_Daten& r) {
     Gamma_Texte(area, y + 110, r, ec);
     y += 150;
   } else {
-    g_aktiv_plastisch = r.Nachweistyp == 1 ? 1 : 0;
-    g_aktiv_elastisch = r.Nachweistyp == 2 ? 1 : 0;
-    g_aktiv_varianten = g_aktiv_elastisch && r.Normalspannungen && r.Schubspannungen && r.Vergleichsspannungen &&
-                                r.Plastizierung
-                            ? 1
-                            : 0;
-    const int c_el = g_aktiv_elastisch ? c : Grey();
-    const int c_var = g_aktiv_varianten ? c : Grey();
+    Stahl_Seiten_State::Nachweis_Fuellung& fill = g_seiten.nachweis;
+    fill.aktiv_plastisch = r.Nachweistyp == 1 ? 1 : 0;
+    fill.aktiv_elastisch = r.Nachweistyp == 2 ? 1 : 0;
+    fill.aktiv_varianten =
+        fill.aktiv_elastisch && r.Normalspannungen && r.Schubspannungen && r.Vergleichsspannungen && r.Plastizierung
+            ? 1
+            : 0;
+    const int c_el = fill.aktiv_elastisch ? c : Grey();
+    const int c_var = fill.aktiv_varianten ? c : Grey();
     Add_Option_to_Area(area, 20, y, "plastischer Querschnittsnachweis (El. 757)", kFont, c, 1, &r.Nachweistyp, nullptr);
     Add_Text_to_Area(area, 45, y + 18, "Teilschnittgrößenverfahren mit Umlagerung (Kindmann)", kFont, c, 0);
     Add_Check_Box_to_Area(area, 45, y + 40, "Begrenzung der Grenzbiegemomente (El. 755)", kFont,
-                          g_aktiv_plastisch ? c : Grey(), &r.Begrenzung_Mpl, &g_aktiv_plastisch);
+                          fill.aktiv_plastisch ? c : Grey(), &r.Begrenzung_Mpl, &fill.aktiv_plastisch);
     Add_Option_to_Area(area, 20, y + 70, "elastischer Querschnittsnachweis (El. 747)", kFont, c, 2, &r.Nachweistyp,
                        nullptr);
     Add_Check_Box_to_Area(area, 45, y + 92, "Normalspannungen (Gl. 33)", kFont, c_el, &r.Normalspannungen,
-                          &g_aktiv_elastisch);
+                          &fill.aktiv_elastisch);
     Add_Check_Box_to_Area(area, 45, y + 114, "Schubspannungen (Gl. 34)", kFont, c_el, &r.Schubspannungen,
-                          &g_aktiv_elastisch);
+                          &fill.aktiv_elastisch);
     Add_Check_Box_to_Area(area, 45, y + 136, "Vergleichsspannungen (Gl. 35)", kFont, c_el, &r.Vergleichsspannungen,
-                          &g_aktiv_elastisch);
+                          &fill.aktiv_elastisch);
     Add_Check_Box_to_Area(area, 45, y + 158, "Erlaubnis örtlich begrenzter Plastizierung", kFont, c_el,
-                          &r.Plastizierung, &g_aktiv_elastisch);
+                          &r.Plastizierung, &fill.aktiv_elastisch);
     Add_Check_Box_to_Area(area, 70, y + 180, "╠/╠        0.5 oder Í/Í        0.5 (El. 747)", kFont, c_var,
-                          &r.Plastizierung_El747, &g_aktiv_varianten);
+                          &r.Plastizierung_El747, &fill.aktiv_varianten);
     Add_Text_to_Area(area, 118, y + 184, "R,d", kFont, c_var, 0);
     Add_Text_to_Area(area, 135, y + 180, "¾", kFont, c_var, 0);
     Add_Text_to_Area(area, 228, y + 184, "R,d", kFont, c_var, 0);
     Add_Text_to_Area(area, 245, y + 180, "¾", kFont, c_var, 0);
     Add_Check_Box_to_Area(area, 70, y + 202, "allgemein (El. 749)", kFont, c_var, &r.Plastizierung_El749,
-                          &g_aktiv_varianten);
+                          &fill.aktiv_varianten);
     Add_Check_Box_to_Area(area, 70, y + 224, "für Stäbe mit   -Querschnitt (El. 750)", kFont, c_var,
-                          &r.Plastizierung_El750, &g_aktiv_varianten);
+                          &r.Plastizierung_El750, &fill.aktiv_varianten);
     Add_Text_to_Area(area, 196, y + 224, "I", kFont, c_var, 0);
     Add_Check_Box_to_Area(area, 20, y + 252, "Grenzwerte grenz (b/t) (Tab. 12-14,15,18)", kFont, c, &r.Grenz_ct,
                           nullptr);
@@ -365,7 +383,6 @@ void Fill_Stahlverband_Nachweis_Page(int area, Stahl_Daten& r) {
                         ec ? "Biegeknicknachweis nach EC3 Abs. 6.3.1.1" : "Biegeknicknachweis nach DIN 18800-2 Abs. 3.2.1",
                         kFont, c, &r.Biegeknicken, nullptr);
   if (r.Biegeknicken != 0) Knick_Block(area, y + 80, r, ec);
-  (void)g_aus;
   Update_Scrollable_Area(area);
 }
 
@@ -380,7 +397,7 @@ void Fill_Stahl_Nachweis_Page(int area, Objekt_Eigenschaften& e) {
 }
 
 void Set_Stahl_Page_Button(int material_page_kind, int code) {
-  (material_page_kind == 0 ? g_button_verband : g_button_stuetze) = code;
+  (material_page_kind == 0 ? g_seiten.button_verband : g_seiten.button_stuetze) = code;
 }
 
 }  // namespace kuvo

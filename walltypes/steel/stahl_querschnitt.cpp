@@ -41,25 +41,29 @@ struct Aktueller_Stab {
   std::shared_ptr<DWQB_Modell> abschnitt;
 };
 
-Nachweisoptionen& Optionen() {
-  static Nachweisoptionen o;
-  return o;
-}
-Aktueller_Stab& Stab() {
-  static Aktueller_Stab s;
-  return s;
-}
-FILE*& Querschnittsdatei() {
-  static FILE* file = nullptr;
-  return file;
-}
-
 // The sections of the current scope by what they are built from.
 using Stab_Memo = Durchgang_Memo<Aktueller_Stab>;
-Stab_Memo& Memo() {
-  static Stab_Memo m;
-  return m;
+
+// State of the member checks: the options of the element being checked,
+// its section, the file the section check writes to (null: none) and the
+// sections of the current scope. Each check sets the options and the member
+// before it asks; the memo lives from one scope's start to its end.
+struct Stahl_Stab_State {
+  Nachweisoptionen optionen;
+  Aktueller_Stab stab;
+  FILE* querschnittsdatei = nullptr;
+  Stab_Memo memo;
+};
+
+Stahl_Stab_State& Zustand() {
+  // One member is checked at a time (process state of the calculation).
+  static Stahl_Stab_State z;
+  return z;
 }
+Nachweisoptionen& Optionen() { return Zustand().optionen; }
+Aktueller_Stab& Stab() { return Zustand().stab; }
+FILE*& Querschnittsdatei() { return Zustand().querschnittsdatei; }
+Stab_Memo& Memo() { return Zustand().memo; }
 
 // An option number: the same code for both design codes (low 16 bits DIN
 // 18800, high 16 bits EN 1993).
@@ -224,5 +228,6 @@ double Get_Stahl_Ausnutzung(double N, double M, double Q) {
 bool Is_Stahl_Stab_Profil_Fehlend() { return Stab().profil_fehlt; }
 
 void Set_Stahl_Querschnittsdatei(FILE* file) { Querschnittsdatei() = file; }
+FILE* Get_Stahl_Querschnittsdatei() { return Querschnittsdatei(); }
 
 }  // namespace kuvo

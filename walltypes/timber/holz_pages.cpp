@@ -40,11 +40,32 @@ void Add_Liste(int area, int x, int y, Choice_Entry* liste, int breite, int anza
   Add_Choice_to_Area(area, x, y, liste, kFont, breite, anzahl, index, nullptr);
 }
 
-Choice_Entry g_form[] = {{0, "Rechteck"}, {0, "Kreis"}};
-Choice_Entry g_lage[] = {{0, "liegend"}, {0, "hochkant"}};
+// State of the timber pages; the view areas keep pointers to its flags and
+// choice lists, so it lives as long as the program.
+struct Holz_Seiten_State {
+  // Kept from one fill to the next:
+  // the sheet of the free sheathing material and the fastener dialog with
+  // its status, set at start-up (null: not in the program);
+  Holz_Freies_Material_Editor frei_editor = nullptr;
+  Holz_VM_Editor vm_editor = nullptr;
+  Holz_VM_Status_Fkt vm_status = nullptr;
+  // the clicks set by the items and answered at the page's next fill:
+  // "Parameter" of side 0 / 1, and the pressed fastener button (side + 1).
+  int frei_klick[2] = {0, 0};
+  int vm_knopf = 0;
+  // Choice lists, coloured at every fill.
+  Choice_Entry form[2] = {{0, "Rechteck"}, {0, "Kreis"}};
+  Choice_Entry lage[2] = {{0, "liegend"}, {0, "hochkant"}};
+  // Always 0: the activity of the fields shown but not edited here.
+  int inaktiv = 0;
+  // One fill of the check page: activity flags of its items.
+  struct Nachweis_Fuellung {
+    int seite_aktiv[2] = {0, 0};
+    int din_aktiv = 0;
+  } nachweis;
+};
 
-Holz_Freies_Material_Editor g_frei_editor = nullptr;
-int g_frei_klick[2] = {0, 0};  // "Parameter" of side 0 / 1 clicked since the last build
+Holz_Seiten_State g_seiten;
 
 // Column shades of the wall pages and the grey of inactive texts.
 struct Seitenfarben {
@@ -113,8 +134,8 @@ int Add_Guete_Auswahl(int area, int x, int y, int art, int* guete, int* option) 
   } else if (art == timber::HMT_Steico_Joist) {
     liste = timber::Get_Steico_Joist_Liste(&breite, &anzahl, c);
   } else if (Is_LVL(art)) {
-    for (Choice_Entry& e : g_lage) e.colour = c;
-    Add_Liste(area, x, y, g_lage, 9, 2, option);
+    for (Choice_Entry& e : g_seiten.lage) e.colour = c;
+    Add_Liste(area, x, y, g_seiten.lage, 9, 2, option);
     return y + 22;
   } else {
     liste = timber::Init_Material_Stringlists(art, &breite, &anzahl, c);
@@ -126,12 +147,11 @@ int Add_Guete_Auswahl(int area, int x, int y, int art, int* guete, int* option) 
 // "b/h" with the width field and the depth field (inactive where not
 // editable here).
 int Add_Querschnitt(int area, int x, int y, double* b, double* h, bool h_aktiv, int grau) {
-  static int inaktiv = 0;
   const int c = Black();
   Add_Text_to_Area(area, x, y, "b/h             /", kFont, c, 0);
   Add_Float_to_Area(area, x + 30, y, b, "%4.1f", kFont, c, nullptr);
   Set_Item_Range(area, &kHolz_Bereiche.Rippe_b);
-  Add_Float_to_Area(area, x + 85, y, h, "%4.1f", kFont, h_aktiv ? c : grau, h_aktiv ? nullptr : &inaktiv);
+  Add_Float_to_Area(area, x + 85, y, h, "%4.1f", kFont, h_aktiv ? c : grau, h_aktiv ? nullptr : &g_seiten.inaktiv);
   Set_Item_Range(area, &kHolz_Bereiche.Rippe_h);
   return y + 24;
 }
@@ -194,12 +214,12 @@ void Beplankungsspalte(int area, Holz_Daten& r, int s, int y, int grau) {
   if (art == kHolz_Ohne_Beplankung) return;
   if (art == kHolz_Freie_Beplankung) {
     r.Beplankung_Guete[s] = timber::kHolz_Frei_Code;
-    if (g_frei_klick[s] != 0) {
-      g_frei_klick[s] = 0;
-      if (g_frei_editor != nullptr) g_frei_editor(r, s);
+    if (g_seiten.frei_klick[s] != 0) {
+      g_seiten.frei_klick[s] = 0;
+      if (g_seiten.frei_editor != nullptr) g_seiten.frei_editor(r, s);
     }
     Add_Selectable_Text_to_Area(area, x, y, "Parameter", kFont, c, 0, Get_Holz_Farbe(4), 1,
-                                &g_frei_klick[s]);
+                                &g_seiten.frei_klick[s]);
   } else {
     if (r.Beplankung_Guete[s] == timber::kHolz_Frei_Code) r.Beplankung_Guete[s] = 0;
     int breite = 0, anzahl = 0;
@@ -213,10 +233,9 @@ void Beplankungsspalte(int area, Holz_Daten& r, int s, int y, int grau) {
     const double t = timber::Get_Fermacell_Dicke(r.Beplankung_Guete[s]);
     if (t > 0.0) r.Beplankung_t[s] = t;
   }
-  static int inaktiv = 0;
   Add_Text_to_Area(area, x, y, "t", kFont, c, 0);
   Add_Float_to_Area(area, x + 20, y, &r.Beplankung_t[s], "%4.1f", kFont, fest ? grau : c,
-                    fest ? &inaktiv : nullptr);
+                    fest ? &g_seiten.inaktiv : nullptr);
   Set_Item_Range(area, &kHolz_Bereiche.Beplankung_t);
   const auto clamp = Get_Holz_Dicken_Clamp(art, r.Beplankung_Guete[s]);
   // The thickness as the clamp below will make it lies within the board's
@@ -241,13 +260,9 @@ void Beplankungsspalte(int area, Holz_Daten& r, int s, int y, int grau) {
 
 }  // namespace
 
-void Set_Holz_Freies_Material_Editor(Holz_Freies_Material_Editor f) { g_frei_editor = f; }
+void Set_Holz_Freies_Material_Editor(Holz_Freies_Material_Editor f) { g_seiten.frei_editor = f; }
 
 namespace {
-
-Holz_VM_Editor g_vm_editor = nullptr;
-Holz_VM_Status_Fkt g_vm_status = nullptr;
-int g_vm_knopf = 0;  // return code of the pressed fastener button: side + 1
 
 // The fastener settings of side `von` copied to side `nach` (the check
 // page's copy switches), with the sheathing joints.
@@ -257,18 +272,15 @@ void Kopiere_VM(Holz_Daten& r, int von, int nach) {
   r.Stoesse_vertikal[nach] = r.Stoesse_vertikal[von];
 }
 
-int g_seite_aktiv[2] = {0, 0};
-int g_status[2] = {0, 0};
-
 constexpr int kNachweisSpalte = 182;
 
 }  // namespace
 
-void Set_Holz_VM_Editor(Holz_VM_Editor f) { g_vm_editor = f; }
-void Set_Holz_VM_Status_Fkt(Holz_VM_Status_Fkt f) { g_vm_status = f; }
+void Set_Holz_VM_Editor(Holz_VM_Editor f) { g_seiten.vm_editor = f; }
+void Set_Holz_VM_Status_Fkt(Holz_VM_Status_Fkt f) { g_seiten.vm_status = f; }
 
 int Get_Holz_VM_Status(Holz_Daten& r, int s) {
-  int status = g_vm_status != nullptr ? g_vm_status(r, s) : 0;
+  int status = g_seiten.vm_status != nullptr ? g_seiten.vm_status(r, s) : 0;
   const int typ = r.VM_Typ[s];
   const double d = r.VM_d[s], a = r.VM_Abstand[s];
   if (typ == timber::VMT_Klammer) {
@@ -282,6 +294,8 @@ int Get_Holz_VM_Status(Holz_Daten& r, int s) {
 }
 
 void Fill_Holztafel_Nachweis_Page(int area, Holz_Daten& r) {
+  g_seiten.nachweis = {};  // nothing of the previous fill is kept
+  Holz_Seiten_State::Nachweis_Fuellung& fill = g_seiten.nachweis;
   Set_Holz_Normblock();
   const bool ec = Get_Holz_NAD_Block() != nullptr;
   Load_Holz_Kataloge();
@@ -292,8 +306,8 @@ void Fill_Holztafel_Nachweis_Page(int area, Holz_Daten& r) {
 
   if (r.Vorne_wie_hinten != 0) Kopiere_VM(r, 0, 1);
   if (r.Hinten_wie_vorne != 0) Kopiere_VM(r, 1, 0);
-  g_seite_aktiv[0] = r.Beplankung_Art[0] != kHolz_Ohne_Beplankung && r.Hinten_wie_vorne == 0;
-  g_seite_aktiv[1] = r.Beplankung_Art[1] != kHolz_Ohne_Beplankung && r.Vorne_wie_hinten == 0;
+  fill.seite_aktiv[0] = r.Beplankung_Art[0] != kHolz_Ohne_Beplankung && r.Hinten_wie_vorne == 0;
+  fill.seite_aktiv[1] = r.Beplankung_Art[1] != kHolz_Ohne_Beplankung && r.Vorne_wie_hinten == 0;
   for (int s = 0; s < 2; ++s)
     if (timber::Is_Sondernagel(r.VM_Typ[s]) != 0) r.VM_Typ[s] = timber::VMT_Sondernagel_1A;
 
@@ -303,11 +317,11 @@ void Fill_Holztafel_Nachweis_Page(int area, Holz_Daten& r) {
     Add_Box_to_Area(area, x, 0, x + kNachweisSpalte - 4, kKopf, f.schatten[k]);
     Add_Text_to_Area(area, x + 5, 20, titel[k], kBold, c, 0);
   }
-  const int knopf = g_vm_knopf;
-  g_vm_knopf = 0;
+  const int knopf = g_seiten.vm_knopf;
+  g_seiten.vm_knopf = 0;
   for (int s = 0; s < 2; ++s) {
     const int x = 15 + s * kNachweisSpalte;
-    int* aktiv = &g_seite_aktiv[s];
+    int* aktiv = &fill.seite_aktiv[s];
     const int tc = *aktiv != 0 ? c : f.grau;
     int y = kKopf + 10;
     static const char* const kNkl[3] = {"Nutzungsklasse 1", "Nutzungsklasse 2", "Nutzungsklasse 3"};
@@ -317,11 +331,11 @@ void Fill_Holztafel_Nachweis_Page(int area, Holz_Daten& r) {
       y += 6;
       Add_Text_to_Area(area, x, y, "Nutzungsklasse der Rippen", kFont, c, 0);
       Add_Option_to_Area(area, x, y + 20, "wie Beplankung hinten", kFont,
-                         g_seite_aktiv[0] != 0 ? c : f.grau, 0, &r.Nutzungsklasse_Rippen_wie,
-                         &g_seite_aktiv[0]);
+                         fill.seite_aktiv[0] != 0 ? c : f.grau, 0, &r.Nutzungsklasse_Rippen_wie,
+                         &fill.seite_aktiv[0]);
       Add_Option_to_Area(area, x, y + 40, "wie Beplankung vorne", kFont,
-                         g_seite_aktiv[1] != 0 ? c : f.grau, 1, &r.Nutzungsklasse_Rippen_wie,
-                         &g_seite_aktiv[1]);
+                         fill.seite_aktiv[1] != 0 ? c : f.grau, 1, &r.Nutzungsklasse_Rippen_wie,
+                         &fill.seite_aktiv[1]);
       r.Nutzungsklasse_Rippen = Get_Holz_Nutzungsklasse_Rippen(r);
       y += 66;
     } else {
@@ -329,14 +343,11 @@ void Fill_Holztafel_Nachweis_Page(int area, Holz_Daten& r) {
     }
     Add_Text_to_Area(area, x, y, "Verbindungsmittel", kFont, tc, 0);
     Add_Button_to_Area(area, x + 120, y - 4, 32, 24, "V-Mittel.bmp", 0, cyan, 0, "Verbindungsmittel",
-                       s + 1, &g_vm_knopf, aktiv);
+                       s + 1, &g_seiten.vm_knopf, aktiv);
     y += 30;
     if (*aktiv != 0) {
-      if (knopf == s + 1 && g_vm_editor != nullptr)
-        g_status[s] = g_vm_editor(r, s);
-      else
-        g_status[s] = Get_Holz_VM_Status(r, s);
-      const int status = g_status[s];
+      const int status = knopf == s + 1 && g_seiten.vm_editor != nullptr ? g_seiten.vm_editor(r, s)
+                                                                           : Get_Holz_VM_Status(r, s);
       const int farbe = status != 0 ? rot : c;
       Add_Picture_to_Area(area, status == 0 ? "haken.bmp" : "bombe.bmp", x, y, x + 23, y + 23, cyan);
       Add_Text_to_Area(area, x + 30, y, "aktuell gewählt:", kFont, farbe, 0);
@@ -365,13 +376,12 @@ void Fill_Holztafel_Nachweis_Page(int area, Holz_Daten& r) {
   // Options and checks.
   const int x = 15 + 2 * kNachweisSpalte;
   int y = kKopf + 10;
-  static int din_aktiv = 0;
-  din_aktiv = ec ? 0 : 1;
+  fill.din_aktiv = ec ? 0 : 1;
   const int dc = ec ? f.grau : c;
   Add_Option_to_Area(area, x, y, "Vertikallasten nur von den Rippen aufnehmen", kFont, dc, 1,
-                     &r.Vertikallast_nur_Rippen, &din_aktiv);
+                     &r.Vertikallast_nur_Rippen, &fill.din_aktiv);
   Add_Option_to_Area(area, x, y + 20, "Vertikallasten von Rippen und Beplankung aufnehmen", kFont, dc, 0,
-                     &r.Vertikallast_nur_Rippen, &din_aktiv);
+                     &r.Vertikallast_nur_Rippen, &fill.din_aktiv);
   y += 48;
   Add_Check_Box_to_Area(area, x, y, "Plattenränder schubsteif", kFont, c, &r.Plattenraender_schubsteif,
                         nullptr);
@@ -503,12 +513,11 @@ void Fill_Holztafel_Material_Page(int area, Holz_Daten& r) {
   // Column 5: options.
   x = Spalte_x(4) + 5;
   y = kKopf + 10;
-  static int inaktiv = 0;
   if (r.Standard_Rippenabstand != 0) r.Rippenabstand = 62.5;
   Add_Text_to_Area(area, x, y, "Rippenabstand", kFont, c, 0);
   Add_Float_to_Area(area, x, y + 20, &r.Rippenabstand, "%5.1f", kFont,
                     r.Standard_Rippenabstand != 0 ? f.grau : c,
-                    r.Standard_Rippenabstand != 0 ? &inaktiv : nullptr);
+                    r.Standard_Rippenabstand != 0 ? &g_seiten.inaktiv : nullptr);
   Set_Item_Range(area, &kHolz_Bereiche.Rippenabstand);
   Add_Check_Box_to_Area(area, x + 60, y + 20, "", kFont, c, &r.Standard_Rippenabstand, nullptr);
   y += 50;
@@ -604,8 +613,8 @@ void Fill_Holzstuetze_Material_Page(int area, Holz_Daten& r) {
   Add_Liste(area, 230, y, gueten, breite, anzahl, &r.Stuetze_Guete);
   y += 25;
   Add_Text_to_Area(area, 130, y, "Querschnitt", kFont, c, 0);
-  for (Choice_Entry& e : g_form) e.colour = farbe;
-  Add_Liste(area, 230, y, g_form, 9, 2, &r.Stuetze_Form);
+  for (Choice_Entry& e : g_seiten.form) e.colour = farbe;
+  Add_Liste(area, 230, y, g_seiten.form, 9, 2, &r.Stuetze_Form);
   y += 30;
   if (r.Stuetze_Form != 1) {
     Add_Text_to_Area(area, 130, y, "b                  cm", kFont, c, 0);

@@ -24,20 +24,26 @@ static_assert(sizeof(timber::VM_Ergebnis) == kHolz_VM_Ergebnis_Bytes,
 
 namespace {
 
-int g_farben[6] = {};
-bool g_farben_gesetzt = false;
+// The six colour indices of the timber pages, fixed once by the first
+// Init_Holz_Defaults (process state, as the host's palette).
+struct Holz_Farben {
+  int index[6] = {};
+  bool gesetzt = false;
+};
+Holz_Farben g_farben;
 
-// Fixes the six colour indices of the timber pages once.
 void Init_Holz_Farben() {
-  if (g_farben_gesetzt) return;
+  if (g_farben.gesetzt) return;
   static const int rgb[6][3] = {{190, 190, 190}, {237, 230, 201}, {245, 243, 226},
                                 {230, 213, 183}, {240, 230, 213}, {255, 240, 206}};
-  for (int k = 0; k < 6; ++k) g_farben[k] = Nearest_RGB_Color_(rgb[k][0], rgb[k][1], rgb[k][2]);
-  g_farben_gesetzt = true;
+  for (int k = 0; k < 6; ++k) g_farben.index[k] = Nearest_RGB_Color_(rgb[k][0], rgb[k][1], rgb[k][2]);
+  g_farben.gesetzt = true;
 }
 
 }  // namespace
 
+// The fastener catalogues as read from the data files: process state, read
+// once and shared by every timber record.
 timber::VM_Kataloge g_holz_vm_kataloge;
 
 // Loads the fastener catalogues once, so that the catalogue indices of a
@@ -169,7 +175,7 @@ void Init_Holz_Defaults(Holz_Daten& rec) {
   Sync_Holz_VM_Katalog(rec);
 }
 
-int Get_Holz_Farbe(int k) { return k >= 0 && k < 6 ? g_farben[k] : 0; }
+int Get_Holz_Farbe(int k) { return k >= 0 && k < 6 ? g_farben.index[k] : 0; }
 
 int Get_Holz_Nutzungsklasse_Rippen(const Holz_Daten& r) {
   const int nkl = r.Nutzungsklasse[r.Nutzungsklasse_Rippen_wie == 1 ? 1 : 0];

@@ -16,9 +16,16 @@ namespace kuvo {
 
 namespace {
 
-const timber::Steico_Tabelle* g_tab_rippe = nullptr;
-const timber::Steico_Tabelle* g_tab_rippe_innen = nullptr;
-Holz_Verbindungen_Fkt g_verbindungen = nullptr;
+// State of the wall calculation (process state, one wall at a time): the
+// product tables of the outer and the inner studs of the wall synchronised
+// last (Sync_Holz_Daten), and the computation of the connections, set at
+// start-up (null: not in the program).
+struct Holz_Steifigkeit_State {
+  const timber::Steico_Tabelle* tab_rippe = nullptr;
+  const timber::Steico_Tabelle* tab_rippe_innen = nullptr;
+  Holz_Verbindungen_Fkt verbindungen = nullptr;
+};
+Holz_Steifigkeit_State g_zustand;
 
 constexpr int kHolz_Farbe = 3;  // colour of the timber members in the scene
 
@@ -70,8 +77,8 @@ double Get_Holz_Wanddicke(const Holz_Daten* rec) {
 
 void Sync_Holz_Daten(Holz_Daten& r) {
   r.Nutzungsklasse_Rippen = Get_Holz_Nutzungsklasse_Rippen(r);
-  g_tab_rippe = Get_Holz_Produkttabelle(r.Rippe_Art);
-  g_tab_rippe_innen = Get_Holz_Produkttabelle(r.Rippe_innen_Art);
+  g_zustand.tab_rippe = Get_Holz_Produkttabelle(r.Rippe_Art);
+  g_zustand.tab_rippe_innen = Get_Holz_Produkttabelle(r.Rippe_innen_Art);
   if (r.Rippen_gleich != 0) {
     r.Rippe_innen_Option = r.Rippe_Option;
     r.Rippe_innen_Art = r.Rippe_Art;
@@ -86,8 +93,8 @@ void Sync_Holz_Daten(Holz_Daten& r) {
   }
 }
 
-const timber::Steico_Tabelle* Get_Holz_Rippen_Tabelle() { return g_tab_rippe; }
-const timber::Steico_Tabelle* Get_Holz_Rippen_innen_Tabelle() { return g_tab_rippe_innen; }
+const timber::Steico_Tabelle* Get_Holz_Rippen_Tabelle() { return g_zustand.tab_rippe; }
+const timber::Steico_Tabelle* Get_Holz_Rippen_innen_Tabelle() { return g_zustand.tab_rippe_innen; }
 
 // Studs of a wall of length L: the end studs stand at the ends, the others
 // at most one spacing apart: n = trunc((L - b)/s + 2), at least 2.
@@ -113,7 +120,7 @@ int Get_Holz_EModul(int material, int guete, double* E) {
     case timber::HMT_Steico_Wall:
     case timber::HMT_Steico_Joist: {
       // The product's modulus from the outer-stud table of Sync_Holz_Daten.
-      if (const timber::Steico_Produkt* p = Produkt_Zeile(g_tab_rippe, guete)) *E = p->E_eff;
+      if (const timber::Steico_Produkt* p = Produkt_Zeile(g_zustand.tab_rippe, guete)) *E = p->E_eff;
       return 1;
     }
     case timber::HMT_Steico_GLVL:
@@ -139,8 +146,8 @@ void Set_Holz_VM_Untertypen(Holz_Daten& r) {
   }
 }
 
-void Set_Holz_Verbindungen_Fkt(Holz_Verbindungen_Fkt f) { g_verbindungen = f; }
-Holz_Verbindungen_Fkt Get_Holz_Verbindungen_Fkt() { return g_verbindungen; }
+void Set_Holz_Verbindungen_Fkt(Holz_Verbindungen_Fkt f) { g_zustand.verbindungen = f; }
+Holz_Verbindungen_Fkt Get_Holz_Verbindungen_Fkt() { return g_zustand.verbindungen; }
 
 // Panel deformation after the four-part model of the timber formula
 // collection (EN 1995-1-1 9.2.4.2 with the slip of the fastener lines, the
@@ -165,7 +172,7 @@ Holz_Steifigkeit Get_Holz_Steifigkeit_Wand(Holz_Daten& r, double L, double H, in
   Sync_Holz_Daten(r);
   Calc_Holz_Rippenanzahl(r, L);
   Set_Holz_VM_Untertypen(r);
-  if (g_verbindungen != nullptr) g_verbindungen(r);
+  if (g_zustand.verbindungen != nullptr) g_zustand.verbindungen(r);
 
   Holz_Steifigkeit out;
   double E = 0.0;
@@ -223,14 +230,14 @@ double Get_Holztafel_Eigengewicht(Holz_Daten& r, double L, double H) {
   const double h_R = H - 2.0 * r.Gurt_b / 100.0;
   double m = 0.0;
   // Outer studs.
-  if (g_tab_rippe != nullptr)
-    m += 2.0 * h_R * timber::Calc_Steico_Produkt_Masse(g_tab_rippe, r.Rippe_Guete) / 1.0e6;
+  if (g_zustand.tab_rippe != nullptr)
+    m += 2.0 * h_R * timber::Calc_Steico_Produkt_Masse(g_zustand.tab_rippe, r.Rippe_Guete) / 1.0e6;
   else
     m += 2.0 * r.Rippe_b * r.Rippe_h / 10000.0 * h_R *
          Rohdichte(r.Rippe_Art, r.Rippe_Guete, r.Rippe_h * 10.0);
   // Inner studs.
-  if (g_tab_rippe_innen != nullptr)
-    m += (n - 2) * h_R * timber::Calc_Steico_Produkt_Masse(g_tab_rippe_innen, r.Rippe_innen_Guete) /
+  if (g_zustand.tab_rippe_innen != nullptr)
+    m += (n - 2) * h_R * timber::Calc_Steico_Produkt_Masse(g_zustand.tab_rippe_innen, r.Rippe_innen_Guete) /
          1.0e6;
   else
     m += (n - 2) * r.Rippe_innen_b * r.Rippe_h / 10000.0 * h_R *

@@ -20,11 +20,10 @@ namespace {
 constexpr int kOhne_Beplankung = timber::HMT_Ohne;  // sheathing kind 15: none
 constexpr const char* kDurchmesser = "î";           // diameter sign of the document font (0x8C)
 
-// The protocol of one table family (one per process).
+// The protocol of one table family, in the print state.
 template <const Holz_Tab_Spalte* Family, int Keys>
 Holz_Tab_Protokoll& Protokoll() {
-  static Holz_Tab_Protokoll p(Family, Keys);
-  return p;
+  return Holz_Tab_State().Protokolle.Get(Family, Keys);
 }
 
 void Schlusszeile(FILE* doc, const char* line) {
@@ -123,14 +122,16 @@ const Holz_Tab_Spalte kBeplankung[B_Anzahl] = {
     {"Stöße", "hori.", 6, 0, 0},
 };
 
-// The distinct user-defined materials of the table, in the order of first
-// use (room for both sides of every wall).
+// The distinct user-defined materials of the sheathing table, in the order
+// of first use (room for both sides of every wall): taken at the table's
+// head, listed at its end.
 struct Frei_Speicher {
   Holz_Freies_Material* Material = nullptr;
   int Anzahl = 0;
 };
 
 Frei_Speicher& Frei_Materialien() {
+  // One list for the one sheathing table being printed.
   static Frei_Speicher s;
   return s;
 }
@@ -379,11 +380,7 @@ const System_Tabelle* Tabelle(int kind, int table) {
 void Init_HolzSystem_Tab(int* wall_tables, int* column_tables, int walls, int columns) {
   if (wall_tables != nullptr) *wall_tables = 4;
   if (column_tables != nullptr) *column_tables = 1;
-  HolzResult_Tab_State& s = Holz_Tab_State();
-  s.Zeilen = 0;
-  s.Zeilen_Stuetzen_System = 0;
-  s.Anzahl_Waende = walls > 0 ? walls : 0;
-  s.Anzahl_Stuetzen = columns > 0 ? columns : 0;
+  Holz_Tab_State().Neues_Kapitel(walls > 0 ? walls : 0, columns > 0 ? columns : 0);
 }
 
 void Print_HolzSystem_Tab(FILE* doc, int kind, int table, int step, int number, double length, double height,

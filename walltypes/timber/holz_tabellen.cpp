@@ -16,7 +16,17 @@
 
 namespace kuvo {
 
+void HolzResult_Tab_State::Neues_Kapitel(int walls, int columns) {
+  Zeilen = 0;
+  Zeilen_Stuetzen_System = 0;
+  Anzahl_Waende = walls;
+  Anzahl_Stuetzen = columns;
+  Anker_Fussnote = false;
+  Protokolle.Release();
+}
+
 HolzResult_Tab_State& Holz_Tab_State() {
+  // The one print state of the process (see holz_tabellen.h).
   static HolzResult_Tab_State state;
   return state;
 }
@@ -25,6 +35,7 @@ HolzResult_Tab_State& Holz_Tab_State() {
 
 void Holz_Tab_Protokoll::Head(int max_rows) {
   Release();
+  titel_.clear();
   rows_ = 0;
   bewertet_ = 0;
   max_U_ = 0.0;
@@ -99,7 +110,8 @@ void Holz_Tab_Protokoll::Write(FILE* doc, const std::vector<int>& keys, const in
     const int key = keys[static_cast<std::size_t>(c)];
     const Holz_Tab_Spalte& s = family_[key];
     QdlTabelle_Spalte& q = cols[static_cast<std::size_t>(c)];
-    q.heading = s.Titel;
+    const auto t = titel_.find(key);
+    q.heading = t != titel_.end() ? t->second.c_str() : s.Titel;
     q.unit = s.Einheit;
     q.width = s.Breite;
     // A text column's decimals give the writer the bytes of its cells.
@@ -150,6 +162,18 @@ void Holz_Tab_Protokoll::End(FILE* doc, const Holz_Tab_Def& def) {
 void Holz_Tab_Protokoll::Release() {
   for (void*& a : arrays_) uFreeN_(&a);
   arrays_.clear();
+}
+
+void Holz_Tab_Protokoll::Spaltentitel(int key, std::string titel) { titel_[key] = std::move(titel); }
+
+Holz_Tab_Protokoll& Holz_Tab_Protokolle::Get(const Holz_Tab_Spalte* family, int keys, int platz) {
+  std::unique_ptr<Holz_Tab_Protokoll>& p = protokolle_[{family, platz}];
+  if (p == nullptr) p = std::make_unique<Holz_Tab_Protokoll>(family, keys);
+  return *p;
+}
+
+void Holz_Tab_Protokolle::Release() {
+  for (auto& [family, p] : protokolle_) p->Release();
 }
 
 namespace {
@@ -359,10 +383,7 @@ const Holz_Tab_Spalte kStuetze[S_Anzahl] = {
     {"U", "-", 6, 2, 2},
 };
 
-Holz_Tab_Protokoll& Stuetze_Protokoll() {
-  static Holz_Tab_Protokoll p(kStuetze, S_Anzahl);
-  return p;
-}
+Holz_Tab_Protokoll& Stuetze_Protokoll() { return Holz_Tab_State().Protokolle.Get(kStuetze, S_Anzahl); }
 
 // One row of the column tables; false when neither buckling check is on.
 bool Stuetze_Zeile(int number, const Holz_Daten& rec, double* v) {
@@ -448,12 +469,7 @@ constexpr std::array<Holz_Tab_Spalte, A_Anzahl> kAnker = Holz_Anker_Spalten(5);
 constexpr int kSituation_EQU = 11;
 constexpr int kSituation_EB = 7;
 
-Holz_Tab_Protokoll& Anker_Protokoll() {
-  static Holz_Tab_Protokoll p(kAnker.data(), A_Anzahl);
-  return p;
-}
-
-bool g_anker_fussnote = false;
+Holz_Tab_Protokoll& Anker_Protokoll() { return Holz_Tab_State().Protokolle.Get(kAnker.data(), A_Anzahl); }
 
 }  // namespace
 
@@ -465,17 +481,18 @@ std::string Holz_Anker_Kombination(int situation, int edge_field_only) {
 void Print_Tabelle_Ankerkraefte(FILE* doc, int step, int, int number, const Holz_Daten* rec,
                                 const Objekt_Result*) {
   Holz_Tab_Protokoll& p = Anker_Protokoll();
+  bool& fussnote = Holz_Tab_State().Anker_Fussnote;
   switch (step) {
     case 0:
       p.Head(Holz_Tab_State().Anzahl_Waende);
       Holz_Tab_State().Zeilen = 0;
-      g_anker_fussnote = false;
+      fussnote = false;
       break;
     case 1: {
       if (rec == nullptr || rec->Check_Anker.Schalter == 0) break;
       const Holz_Check_Anker& a = rec->Check_Anker;
       const std::string mark = Holz_Anker_Kombination(a.Lastgruppe, a.Nur_Randfeld);
-      if (a.Nur_Randfeld != 0) g_anker_fussnote = true;
+      if (a.Nur_Randfeld != 0) fussnote = true;
       const double v[A_Anzahl] = {static_cast<double>(number), a.A_min_links, a.A_min_rechts, 0.0};
       const char* const texts[A_Anzahl] = {nullptr, nullptr, nullptr, mark.c_str()};
       p.Row(v, 0.0, texts);
@@ -485,9 +502,9 @@ void Print_Tabelle_Ankerkraefte(FILE* doc, int step, int, int number, const Holz
     case 2: {
       Holz_Tab_Def def{"Wandtafel minimale Auflagerkräfte (Bemessungslasten)",
                        "negative Auflagerkräfte bedeuten Zuganker", false, {kAnker_Nr, kAnker_links, kAnker_rechts, kAnker_Komb}};
-      if (g_anker_fussnote) def.Untertitel2 = "* = Von Linienlasten wird nur der Anteil des Randfeldes berücksichtigt";
+      if (fussnote) def.Untertitel2 = "* = Von Linienlasten wird nur der Anteil des Randfeldes berücksichtigt";
       p.End(doc, def);
-      g_anker_fussnote = false;
+      fussnote = false;
       break;
     }
     default: break;
@@ -526,10 +543,7 @@ const Holz_Tab_Spalte kVerformung[V_Anzahl] = {
     {"U", "-", 6, 2, 2},
 };
 
-Holz_Tab_Protokoll& Verformung_Protokoll() {
-  static Holz_Tab_Protokoll p(kVerformung, V_Anzahl);
-  return p;
-}
+Holz_Tab_Protokoll& Verformung_Protokoll() { return Holz_Tab_State().Protokolle.Get(kVerformung, V_Anzahl); }
 
 void Verformung_Tabelle(FILE* doc, int table, int step, int extent, int number, const Holz_Daten* rec,
                         const Objekt_Result* result) {
@@ -622,9 +636,7 @@ const Holz_Tab_Spalte kRippen[R_Anzahl] = {
 
 // The outer-stud and the inner-stud table of one operation: the same rows.
 Holz_Tab_Protokoll& Rippen_Protokoll(bool inner) {
-  static Holz_Tab_Protokoll outer_p(kRippen, R_Anzahl);
-  static Holz_Tab_Protokoll inner_p(kRippen, R_Anzahl);
-  return inner ? inner_p : outer_p;
+  return Holz_Tab_State().Protokolle.Get(kRippen, R_Anzahl, inner ? 1 : 0);
 }
 
 // One row of the outer (inner = false) or the inner studs; the columns of
@@ -766,10 +778,7 @@ const Holz_Tab_Spalte kGurt[G_Anzahl] = {
     {"╠╬\\c,d╬r", "N/mm╬/2╬r", 6, 2, 0},
 };
 
-Holz_Tab_Protokoll& Gurt_Protokoll() {
-  static Holz_Tab_Protokoll p(kGurt, G_Anzahl);
-  return p;
-}
+Holz_Tab_Protokoll& Gurt_Protokoll() { return Holz_Tab_State().Protokolle.Get(kGurt, G_Anzahl); }
 
 void Gurt_Tabelle(FILE* doc, int table, int step, int extent, int number, const Holz_Daten* rec,
                   const Objekt_Result* result) {
@@ -847,10 +856,7 @@ const Holz_Tab_Spalte kSchwelle[P_Anzahl] = {
     {"F╬\\c,d In╬r", "N", 7, 0, 0},
 };
 
-Holz_Tab_Protokoll& Schwelle_Protokoll() {
-  static Holz_Tab_Protokoll p(kSchwelle, P_Anzahl);
-  return p;
-}
+Holz_Tab_Protokoll& Schwelle_Protokoll() { return Holz_Tab_State().Protokolle.Get(kSchwelle, P_Anzahl); }
 
 void Schwelle_Tabelle(FILE* doc, int table, int step, int extent, int number, const Holz_Daten* rec,
                       const Objekt_Result* result) {
@@ -902,10 +908,9 @@ void Print_Tabelle_Schwellenpressung_Tab3(FILE* doc, int step, int extent, int n
 const char* Get_Tragfaehigkeit_Symbol() { return Get_Holz_NAD_Block() != nullptr ? "F╬\\v,R" : "R╬\\"; }
 
 const char* Get_Versagensart_Text(int index) {
-  static char letter[2] = {0, 0};
+  static constexpr const char* kBuchstabe[3] = {"V", "S", "B"};
   if (index < 0 || index > 2) return "unbekannt";
-  letter[0] = "VSB"[index];
-  return letter;
+  return kBuchstabe[index];
 }
 
 namespace {
@@ -914,11 +919,9 @@ enum Scheibe_Key {
   D_Nr, D_Rkhi, D_Rkvo, D_Rdhi, D_Rdvo, D_kv1, D_kv2, D_fv0d, D_fv90d, D_sv0d, D_sv90d, D_u0, D_u90, D_U, D_Anzahl
 };
 
-// Headings of the fastener capacities follow the design code; they are
-// set before each table is written.
-std::string g_scheibe_titel[4];
-
-Holz_Tab_Spalte g_scheibe[D_Anzahl] = {
+// The headings of the fastener capacities follow the design code; they are
+// set before each table is written (Scheibe_Titel).
+const Holz_Tab_Spalte kScheibe[D_Anzahl] = {
     {"Nr.", "-", 4, 0, 0},
     {"", "N", 7, 1, 0},
     {"", "N", 7, 1, 0},
@@ -935,17 +938,12 @@ Holz_Tab_Spalte g_scheibe[D_Anzahl] = {
     {"U", "-", 6, 2, 2},
 };
 
+Holz_Tab_Protokoll& Scheibe_Protokoll() { return Holz_Tab_State().Protokolle.Get(kScheibe, D_Anzahl); }
+
 void Scheibe_Titel() {
   const char* suffix[4] = {"k,hi╬r", "k,vo╬r", "d,hi╬r", "d,vo╬r"};
-  for (int j = 0; j < 4; ++j) {
-    g_scheibe_titel[j] = std::string(Get_Tragfaehigkeit_Symbol()) + suffix[j];
-    g_scheibe[D_Rkhi + j].Titel = g_scheibe_titel[j].c_str();
-  }
-}
-
-Holz_Tab_Protokoll& Scheibe_Protokoll() {
-  static Holz_Tab_Protokoll p(g_scheibe, D_Anzahl);
-  return p;
+  for (int j = 0; j < 4; ++j)
+    Scheibe_Protokoll().Spaltentitel(D_Rkhi + j, std::string(Get_Tragfaehigkeit_Symbol()) + suffix[j]);
 }
 
 // Characteristic capacity of one fastener of a side: the smallest of its
@@ -1008,9 +1006,9 @@ enum Seite_Key {
   B_Nr, B_tn, B_Myk, B_fhk, B_beta, B_Rk, B_Rd, B_fvk, B_fck, B_fvd, B_fcd, B_fv0d, B_fv90d, B_Anzahl
 };
 
-std::string g_seite_titel[2];
-
-Holz_Tab_Spalte g_seite[B_Anzahl] = {
+// The headings of R_k and R_d follow the design code; they are set before
+// each table is written.
+const Holz_Tab_Spalte kSeite[B_Anzahl] = {
     {"Nr.", "-", 4, 0, 0},
     {"t╬\\n╬r", "mm", 4, 0, 0},
     {"M╬\\yk╬r", "Nmm", 7, 1, 0},
@@ -1026,10 +1024,8 @@ Holz_Tab_Spalte g_seite[B_Anzahl] = {
     {"f╬\\v90d╬r", "TXT N/mm", 9, 0, 0},
 };
 
-Holz_Tab_Protokoll& Seite_Protokoll() {
-  static Holz_Tab_Protokoll p(g_seite, B_Anzahl);
-  return p;
-}
+// Both sides' tables are collected one after the other: one protocol.
+Holz_Tab_Protokoll& Seite_Protokoll() { return Holz_Tab_State().Protokolle.Get(kSeite, B_Anzahl); }
 
 void Seite_Tabelle(FILE* doc, int side, int step, int number, const Holz_Daten* rec) {
   Holz_Tab_Protokoll& p = Seite_Protokoll();
@@ -1054,10 +1050,8 @@ void Seite_Tabelle(FILE* doc, int side, int step, int number, const Holz_Daten* 
       break;
     }
     case 2: {
-      g_seite_titel[0] = std::string(Get_Tragfaehigkeit_Symbol()) + "k╬r";
-      g_seite_titel[1] = std::string(Get_Tragfaehigkeit_Symbol()) + "d╬r";
-      g_seite[B_Rk].Titel = g_seite_titel[0].c_str();
-      g_seite[B_Rd].Titel = g_seite_titel[1].c_str();
+      p.Spaltentitel(B_Rk, std::string(Get_Tragfaehigkeit_Symbol()) + "k╬r");
+      p.Spaltentitel(B_Rd, std::string(Get_Tragfaehigkeit_Symbol()) + "d╬r");
       Holz_Tab_Def def{side == 0 ? "Wandtafel Scheibenbeanspruchung" : nullptr,
                        side == 0 ? "Beplankung hinten" : "Beplankung vorne", false,
                        {B_Nr, B_tn, B_Myk, B_fhk, B_beta, B_Rk, B_Rd, B_fvk, B_fck, B_fvd, B_fcd, B_fv0d, B_fv90d}};
@@ -1083,11 +1077,7 @@ void Print_Tabelle_Scheibe_Beplankung_vorne(FILE* doc, int step, int number, con
 // ---------------------------------------------------------------- dispatch
 
 void Init_HolzResult_Tab(int* wall_tables, int* column_tables, int walls, int columns, int extent) {
-  HolzResult_Tab_State& s = Holz_Tab_State();
-  s.Zeilen = 0;
-  s.Zeilen_Stuetzen_System = 0;
-  s.Anzahl_Waende = walls;
-  s.Anzahl_Stuetzen = columns;
+  Holz_Tab_State().Neues_Kapitel(walls, columns);
   const bool short_form = extent == 1 || extent == 2;
   if (wall_tables != nullptr) *wall_tables = short_form ? 6 : 12;
   if (column_tables != nullptr) *column_tables = short_form ? 1 : 2;

@@ -13,23 +13,16 @@
 
 #include <array>
 #include <cstdio>
+#include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/holz_daten.h"
 #include "model/objresult.h"
 
 namespace kuvo {
-
-// Print state of the timber result tables (one per process).
-struct HolzResult_Tab_State {
-  int Zeilen = 0;         // rows collected for the table being printed
-  int Anzahl_Waende = 0;  // timber frame walls of the building
-  int Anzahl_Stuetzen = 0;
-  int Zeilen_Stuetzen_System = 0;  // row counter of the column system print
-};
-
-HolzResult_Tab_State& Holz_Tab_State();
 
 // One column of a table family: heading and unit (document text), width
 // and decimals for the table writer, marking code (0 none, 2 largest
@@ -67,6 +60,8 @@ class Holz_Tab_Protokoll {
   Holz_Tab_Protokoll(const Holz_Tab_Protokoll&) = delete;
   Holz_Tab_Protokoll& operator=(const Holz_Tab_Protokoll&) = delete;
 
+  // Starts a table of at most `max_rows` rows: the rows and headings of the
+  // previous table are gone.
   void Head(int max_rows);
   // values: one per key (texts: one per key, used for the text keys). U
   // enters the maximum of the verdict.
@@ -85,6 +80,9 @@ class Holz_Tab_Protokoll {
   // Text cells cut by their visible characters (Holz_Zellentext_sichtbar):
   // markup codes take no room, as the table writer lays the cell out.
   void Sichtbar_zaehlen(bool an) { sichtbar_ = an; }
+  // The heading of `key` in the table being collected, in place of its
+  // family's (a heading that follows the design code).
+  void Spaltentitel(int key, std::string titel);
 
   // Writes the rows taken so far as one table of the listed keys and keeps
   // the arrays (a second table may follow from them): title_counts are the
@@ -110,8 +108,40 @@ class Holz_Tab_Protokoll {
     std::string Grund;
   };
   std::vector<Nicht_nachgewiesen> nicht_nachgewiesen_;
+  std::map<int, std::string> titel_;  // headings set by Spaltentitel
   std::vector<void*> arrays_;
 };
+
+// The protocols of a set of tables, kept from one step of a table to the
+// next: each is made at its table's first step. A table is named by its
+// family and, where tables of one family are collected side by side (the
+// outer- and the inner-stud table), by a place number.
+class Holz_Tab_Protokolle {
+ public:
+  Holz_Tab_Protokoll& Get(const Holz_Tab_Spalte* family, int keys, int platz = 0);
+  // Releases the rows of every protocol.
+  void Release();
+
+ private:
+  std::map<std::pair<const Holz_Tab_Spalte*, int>, std::unique_ptr<Holz_Tab_Protokoll>> protokolle_;
+};
+
+// Print state of the timber tables, results and system print (one per
+// process, as one document is printed at a time).
+struct HolzResult_Tab_State {
+  int Zeilen = 0;         // rows collected for the table being printed
+  int Anzahl_Waende = 0;  // timber frame walls of the building
+  int Anzahl_Stuetzen = 0;
+  int Zeilen_Stuetzen_System = 0;  // row counter of the column system print
+  bool Anker_Fussnote = false;     // the anchor table has rows of edge-field loads only
+  Holz_Tab_Protokolle Protokolle;  // the protocols of the tables
+
+  // A new chapter (Init_HolzResult_Tab, Init_HolzSystem_Tab): nothing of the
+  // previous print is kept.
+  void Neues_Kapitel(int walls, int columns);
+};
+
+HolzResult_Tab_State& Holz_Tab_State();
 
 // A text for a text cell of `cell` characters: cut to cell - 1 characters
 // of the document (a markup code "╬x" counts two) so that no markup code is

@@ -73,6 +73,7 @@ double Dicke_Bauteil2(const Holz_Daten& rec, int art, int guete) {
 using VM_Memo = Durchgang_Memo<std::pair<int, timber::VM_Ergebnis>>;
 
 VM_Memo& Memo() {
+  // Process state of the calculation: one pass of the checks at a time.
   static VM_Memo m;
   return m;
 }

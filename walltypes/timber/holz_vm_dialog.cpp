@@ -6,8 +6,7 @@
 
 namespace kuvo {
 
-timber::VM_Dialog_Ort g_holz_vm_dialog_ort;
-timber::Holz_Blatt_Ort g_holz_frei_material_ort;
+Holz_Blatt_Orte g_holz_blatt_orte;
 
 timber::VM_Dialogdaten Get_Holz_VM_Block(const Holz_Daten& rec) {
   timber::VM_Dialogdaten b{};
@@ -43,7 +42,7 @@ int Edit_Holz_VM(Holz_Daten& rec, int side) {
   const int s = side == 1 ? 1 : 0;
   Sync_Holz_Daten(rec);
   timber::VM_Dialogdaten b = Get_Holz_VM_Block(rec);
-  const int code = timber::Edit_Verbindungsmittel(&b, s, Get_Design_Code(), g_holz_vm_dialog_ort,
+  const int code = timber::Edit_Verbindungsmittel(&b, s, Get_Design_Code(), g_holz_blatt_orte.vm_dialog,
                                                   g_holz_vm_kataloge);
   // Cancel leaves the block as it was, so the copy back changes nothing.
   Set_Holz_VM_Block(rec, b);
@@ -53,7 +52,7 @@ int Edit_Holz_VM(Holz_Daten& rec, int side) {
 void Edit_Holz_Freies_Material(Holz_Daten& rec, int side) {
   const int s = side == 1 ? 1 : 0;
   timber::Holzwerkstoff_Frei frei[2] = {Get_Holz_Freies_Material(rec, 0), Get_Holz_Freies_Material(rec, 1)};
-  timber::Edit_Freies_Material_Holzwerkstoff(frei, s, g_holz_frei_material_ort);
+  timber::Edit_Freies_Material_Holzwerkstoff(frei, s, g_holz_blatt_orte.frei_material);
   Set_Holz_Freies_Material(rec, s, frei[s]);
 }
 

@@ -90,12 +90,15 @@ timber::VM_Dialogdaten Get_Holz_VM_Block(const Holz_Daten& rec);
 // The fastener settings of the block back into the record.
 void Set_Holz_VM_Block(Holz_Daten& rec, const timber::VM_Dialogdaten& b);
 
-// Where the fastener dialog of the timber wall types (frame and solid walls
-// alike) stands on the screen: the wall types' own, kept from one opening
-// to the next.
-extern timber::VM_Dialog_Ort g_holz_vm_dialog_ort;
-// Where the sheet "Freies Material" of a frame wall's free sheathing stands.
-extern timber::Holz_Blatt_Ort g_holz_frei_material_ort;
+// Where the timber wall types' sheets stand on the screen, kept from one
+// opening to the next (process state, as the screen): the fastener dialog
+// (frame and solid walls alike) and the sheet "Freies Material" of a frame
+// wall's free sheathing.
+struct Holz_Blatt_Orte {
+  timber::VM_Dialog_Ort vm_dialog;
+  timber::Holz_Blatt_Ort frei_material;
+};
+extern Holz_Blatt_Orte g_holz_blatt_orte;
 
 // Opens the dialog for side `side` of the wall under the project's design
 // code: OK keeps the edited settings, cancel leaves the record as it was.

@@ -58,6 +58,7 @@ int Ergebnisse_Anzahl(int kind, const int counts[2], int level) {
 // check without its resistance, or the error that stopped the checks. The
 // text lives until the next call (the caller copies it).
 const char* Grund_ohne_Ergebnis(int column_flag, const Objekt_Result* r) {
+  // The answer points to it: it lives until the next call.
   static std::string text;
   if (column_flag != 0) {
     text = Get_Holzstuetze_Grund(r);
