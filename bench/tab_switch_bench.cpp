@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/storey_fixture.h"
-#include "common/eingabestand.h"
+#include "common/changes/eingabestand.h"
 #include "distribution/calc.h"
 #include "distribution/ergebnisstand.h"
 #include "model/objekt.h"

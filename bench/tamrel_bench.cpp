@@ -20,7 +20,7 @@
 #include "common/cp850.h"
 #include "distribution/calc.h"
 #include "document/document.h"
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 #include "tools/tamrel/pdf_render.h"
 #include "tools/tamrel/pictures.h"
 #include "tools/tamrel/qdl_reader.h"

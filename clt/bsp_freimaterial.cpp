@@ -8,10 +8,10 @@
 
 #include "clt/bsp_frei_bereiche.h"
 #include "clt/bsp_querschnitt.h"
-#include "common/dataset.h"
-#include "common/grid.h"
+#include "common/widgets/dataset.h"
+#include "common/widgets/grid.h"
 #include "common/ttool.h"
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "timber/holzlisten.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "clt/bsp_serien.h"
-#include "common/qdl_block.h"
+#include "common/qdl/qdl_block.h"
 
 namespace kuvo::clt {
 namespace {

@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <string>
 
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 
 namespace kuvo::clt {
 

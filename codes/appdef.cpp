@@ -6,7 +6,7 @@
 
 #include "codes/nad.h"
 #include "codes/nadhost.h"
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 #include "common/ttool.h"
 #include "host/env.h"
 

@@ -13,7 +13,7 @@
 #include "codes/nadhost.h"
 #include "codes/nadio.h"
 #include "codes/nadtext.h"
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 
 namespace kuvo {
 

@@ -10,9 +10,9 @@
 #include "codes/appdef.h"
 #include "codes/nadhost.h"
 #include "codes/nadold.h"
-#include "common/eingabestand.h"
-#include "common/kfile.h"
-#include "common/satzleser.h"
+#include "common/changes/eingabestand.h"
+#include "common/files/kfile.h"
+#include "common/files/satzleser.h"
 #include "common/ttool.h"
 
 namespace kuvo {

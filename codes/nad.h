@@ -4,7 +4,7 @@
 // tables of the zone program).
 //
 // Texts are UTF-8 in memory; the set files are code page 850 on disk and are
-// read and written through KFile_Open (common/kfile.h).
+// read and written through KFile_Open (common/files/kfile.h).
 #pragma once
 
 #include <cstddef>

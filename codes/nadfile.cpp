@@ -12,7 +12,7 @@
 #include "codes/nadhost.h"
 #include "codes/nadio.h"
 #include "codes/nadtext.h"
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 #include "common/ttool.h"
 
 namespace kuvo {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 #include "host/env.h"
 #include "host/velkwin.h"
 

@@ -6,12 +6,13 @@
 
 #include "codes/nad.h"
 #include "codes/nadhost.h"
-#include "common/kfile.h"
-#include "common/progress.h"
+#include "common/files/kfile.h"
+#include "common/widgets/progress.h"
 #include "common/tool_start.h"
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "host/env.h"
 #include "host/velkwin.h"
+#include "common/textwidth.h"
 
 namespace kuvo {
 

@@ -1,7 +1,7 @@
 // String, text-file and number tools.
 //
 // Texts are UTF-8 in memory (see common/cp850.h); files are opened with
-// KFile_Open (common/kfile.h), which converts code page 850 on disk to UTF-8
+// KFile_Open (common/files/kfile.h), which converts code page 850 on disk to UTF-8
 // in the stream. Every count, length and position below is in characters
 // (code points), which is the count of bytes in the code page 850 file; for
 // plain ASCII texts characters and bytes are the same.

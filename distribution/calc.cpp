@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "codes/nad.h"
-#include "common/progress.h"
-#include "common/viewarea.h"
+#include "common/widgets/progress.h"
+#include "common/widgets/viewarea.h"
 #include "common/usermsg.h"
 #include "distribution/ergebnisstand.h"
 #include "distribution/extremes.h"
@@ -20,7 +20,7 @@
 #include "loads/eq_auto.h"
 #include "loads/storey_tables.h"
 #include "loads/wind_calc.h"
-#include "common/mainareas.h"
+#include "common/widgets/mainareas.h"
 #include "model/objekt.h"
 #include "model/project.h"
 #include "model/project_bereiche.h"

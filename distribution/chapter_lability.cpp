@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/qdl_block.h"
+#include "common/qdl/qdl_block.h"
 #include "common/ttool.h"
 #include "distribution/chapter_results.h"
 #include "distribution/lability.h"

@@ -8,7 +8,7 @@
 
 #include "codes/nad.h"
 #include "common/cformat.h"
-#include "common/qdl_block.h"
+#include "common/qdl/qdl_block.h"
 #include "common/ttool.h"
 #include "distribution/chapter_otherloads.h"
 #include "distribution/extremes.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/qdl_block.h"
+#include "common/qdl/qdl_block.h"
 #include "common/ttool.h"
 #include "distribution/calc.h"
 #include "distribution/chapter_otherloads.h"

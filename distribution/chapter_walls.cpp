@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "common/qdl_block.h"
+#include "common/qdl/qdl_block.h"
 #include "distribution/calc.h"
 #include "distribution/chapter_otherloads.h"
 #include "distribution/extremes.h"

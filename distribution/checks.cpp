@@ -5,7 +5,7 @@
 #include "codes/anwendung.h"
 #include "codes/nad.h"
 #include "distribution/extremes.h"
-#include "common/progress.h"
+#include "common/widgets/progress.h"
 #include "model/history.h"
 #include "model/project.h"
 #include "walltypes/requests.h"

@@ -1,6 +1,6 @@
 // What the program's results were computed from, and the one place that
 // decides whether they are current: the change counter of the inputs
-// (common/eingabestand.h) and a fingerprint of every input of a calculation
+// (common/changes/eingabestand.h) and a fingerprint of every input of a calculation
 // as it now stands, both noted by each pass of the program.
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,8 +21,8 @@
 #include "codes/anwendung.h"
 #include "codes/nad.h"
 #include "common/cformat.h"
-#include "common/eingabestand.h"
-#include "common/kfile.h"
+#include "common/changes/eingabestand.h"
+#include "common/files/kfile.h"
 #include "common/usermsg.h"
 #include "distribution/calc.h"
 #include "distribution/ergebnisstand.h"

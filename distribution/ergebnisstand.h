@@ -1,6 +1,6 @@
 // Whether the program's results are current, and the one place that
 // decides it (distribution/ergebnisstand.cpp): the change counter of the
-// inputs (common/eingabestand.h) and a fingerprint of every input, both
+// inputs (common/changes/eingabestand.h) and a fingerprint of every input, both
 // noted by each pass of the program. The tab switch, printing, "Ende", the
 // exchange functions and the update of the automatic loads ask here and
 // calculate only when the results are not current.

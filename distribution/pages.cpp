@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "common/ttool.h"
-#include "common/qdl_scene.h"
-#include "common/viewarea.h"
+#include "common/qdl/qdl_scene.h"
+#include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "loads/actions_tab.h"
 #include "model/history.h"
-#include "common/mainareas.h"
+#include "common/widgets/mainareas.h"
 #include "model/project.h"
 #include "walltypes/requests.h"
 

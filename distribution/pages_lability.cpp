@@ -6,12 +6,12 @@
 #include <utility>
 
 #include "distribution/calc.h"
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "common/cformat.h"
 #include "distribution/lability.h"
 #include "distribution/pages.h"
 #include "host/velkwin.h"
-#include "common/mainareas.h"
+#include "common/widgets/mainareas.h"
 
 namespace kuvo {
 

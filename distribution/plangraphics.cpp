@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <vector>
 
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "distribution/calc.h"
 #include "distribution/pages.h"
 #include "distribution/splitting.h"
 #include "host/velkwin.h"
 #include "loads/actions.h"
-#include "common/mainareas.h"
+#include "common/widgets/mainareas.h"
 #include "model/objekt.h"
 #include "model/project.h"
 

@@ -1,9 +1,9 @@
 // Page "Steifigkeiten" of the building-model tab.
 #include "distribution/splitopts.h"
 
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
-#include "common/mainareas.h"
+#include "common/widgets/mainareas.h"
 #include "model/project_bereiche.h"
 #include "model/project.h"
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "common/cformat.h"
 #include "distribution/calc.h"
 #include "distribution/pages.h"
@@ -16,8 +16,8 @@
 #include <cmath>
 #include "host/velkwin.h"
 #include "loads/actions.h"
-#include "common/mainareas.h"
-#include "common/pagecolors.h"
+#include "common/widgets/mainareas.h"
+#include "common/widgets/pagecolors.h"
 
 namespace kuvo {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "distribution/calc.h"
 #include "distribution/pages.h"
 #include "distribution/vloadsum.h"
@@ -11,7 +11,7 @@
 #include "loads/eq_auto.h"
 #include "loads/storey_tables.h"
 #include "model/history.h"
-#include "common/mainareas.h"
+#include "common/widgets/mainareas.h"
 
 namespace kuvo {
 

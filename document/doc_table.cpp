@@ -4,7 +4,7 @@
 #include <charconv>
 #include <string_view>
 
-#include "common/qdl_block.h"
+#include "common/qdl/qdl_block.h"
 #include "common/ttool.h"
 #include "host/velkgrft.h"
 

@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "common/kfile.h"
-#include "common/progress.h"
-#include "common/qdl_block.h"
-#include "common/qdl_comment.h"
+#include "common/files/kfile.h"
+#include "common/widgets/progress.h"
+#include "common/qdl/qdl_block.h"
+#include "common/qdl/qdl_comment.h"
 #include "common/tool_start.h"
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "host/env.h"
 #include "host/velkgrft.h"
 #include "host/velkwin.h"

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "common/kfile.h"
-#include "common/satzleser.h"
+#include "common/files/kfile.h"
+#include "common/files/satzleser.h"
 #include "common/ttool.h"
 #include "model/paths.h"
 #include "common/usermsg.h"

@@ -4,7 +4,7 @@
 #include <new>
 #include <unordered_map>
 
-#include "common/satzleser.h"
+#include "common/files/satzleser.h"
 #include "common/ttool.h"
 #include "model/project.h"
 

@@ -9,7 +9,7 @@
 #include <ctime>
 #include <new>
 
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 #include "common/tool_start.h"
 #include "common/ttool.h"
 #include "host/env.h"

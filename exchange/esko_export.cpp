@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 #include "common/ttool.h"
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "exchange/jobchannel.h"
 #include "host/env.h"
 #include "host/velkwin.h"

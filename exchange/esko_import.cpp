@@ -6,9 +6,9 @@
 #include <limits>
 #include <string>
 
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 #include "common/ttool.h"
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "exchange/esko_archive.h"
 #include "host/env.h"
 #include "host/velkwin.h"

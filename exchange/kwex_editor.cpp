@@ -4,10 +4,10 @@
 #include <cstring>
 #include <string>
 
-#include "common/progress.h"
+#include "common/widgets/progress.h"
 #include "common/ttool.h"
 #include "common/usermsg.h"
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "exchange/kwex_plan.h"
 #include "exchange/kwex_run.h"
 #include "host/velkwin.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "common/progress.h"
-#include "common/viewarea.h"
+#include "common/widgets/progress.h"
+#include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "model/project.h"
 

@@ -6,10 +6,10 @@
 #include <cstring>
 #include <vector>
 
-#include "common/kfile.h"
-#include "common/qdl_scene.h"
+#include "common/files/kfile.h"
+#include "common/qdl/qdl_scene.h"
 #include "common/ttool.h"
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "document/document.h"
 #include "document/printprops.h"
 #include "exchange/kwex_run.h"

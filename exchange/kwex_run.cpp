@@ -10,8 +10,8 @@
 
 #include "codes/nad.h"
 #include "common/cp850.h"
-#include "common/kfile.h"
-#include "common/progress.h"
+#include "common/files/kfile.h"
+#include "common/widgets/progress.h"
 #include "common/tool_start.h"
 #include "common/ttool.h"
 #include "common/usermsg.h"

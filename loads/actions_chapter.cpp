@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/qdl_block.h"
+#include "common/qdl/qdl_block.h"
 #include "loads/actions.h"
 #include "document/doc_table.h"
 #include "document/document.h"

@@ -20,7 +20,7 @@
 #include "document/document.h"
 #include "model/objekt.h"
 #include "model/project.h"
-#include "common/satzleser.h"
+#include "common/files/satzleser.h"
 
 namespace kuvo {
 

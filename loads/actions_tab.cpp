@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/ttool.h"
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "loads/vloadsum.h"
 #include "host/velkwin.h"
 #include "loads/actions_bereiche.h"
@@ -18,7 +18,7 @@
 #include "loads/eq_auto.h"
 #include "loads/storey_tables.h"
 #include "model/history.h"
-#include "common/mainareas.h"
+#include "common/widgets/mainareas.h"
 #include "model/objekt.h"
 #include "model/project.h"
 #include "common/usermsg.h"

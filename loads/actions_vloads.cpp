@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <new>
 
-#include "common/progress.h"
+#include "common/widgets/progress.h"
 #include "loads/actions.h"
 #include "loads/lastschema.h"
 #include "model/objekt.h"

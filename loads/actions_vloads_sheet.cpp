@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "loads/actions_bereiche.h"
 #include "loads/actions.h"

@@ -9,7 +9,7 @@
 
 #include "common/ttool.h"
 #include "model/project_bereiche.h"
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "loads/eq_auto.h"
 #include "loads/eq_place.h"
@@ -19,7 +19,7 @@
 #include "loads/storey_tables.h"
 #include "model/history.h"
 #include "loads/zimp.h"
-#include "common/mainareas.h"
+#include "common/widgets/mainareas.h"
 #include "model/project.h"
 #include "common/usermsg.h"
 

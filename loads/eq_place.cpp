@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "common/cp850.h"
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 #include "common/ttool.h"
 #include "host/env.h"
 #include "common/usermsg.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "common/kfile.h"
-#include "common/satzleser.h"
+#include "common/files/kfile.h"
+#include "common/files/satzleser.h"
 #include "common/ttool.h"
 #include "host/env.h"
 #include "loads/eq_site_bereiche.h"

@@ -5,7 +5,7 @@
 #include <new>
 #include <string>
 
-#include "common/satzleser.h"
+#include "common/files/satzleser.h"
 #include "common/ttool.h"
 #include "loads/lastschema.h"
 #include "loads/lastschema_bereiche.h"

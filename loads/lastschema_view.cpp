@@ -19,7 +19,7 @@
 
 #include "common/tool_start.h"
 #include "common/ttool.h"
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "loads/lastschema_bereiche.h"
 #include "loads/lastschema.h"

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "model/project_bereiche.h"
 #include "host/velkwin.h"
 #include "loads/storey_tables.h"
-#include "common/mainareas.h"
+#include "common/widgets/mainareas.h"
 #include "model/project.h"
 
 namespace kuvo {

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "common/qdl_block.h"
+#include "common/qdl/qdl_block.h"
 #include "common/ttool.h"
 #include "loads/actions.h"
 #include "document/doc_table.h"

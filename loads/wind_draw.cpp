@@ -1,5 +1,5 @@
 #include "loads/wind_draw.h"
-#include "common/qdl_block.h"
+#include "common/qdl/qdl_block.h"
 #include "common/ttool.h"
 
 namespace kuvo {

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "common/qdl_block.h"
+#include "common/qdl/qdl_block.h"
 #include "document/doc_table.h"
 #include "loads/wind_draw.h"
 #include "loads/wind_calc.h"

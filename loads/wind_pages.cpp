@@ -7,12 +7,13 @@
 #include <cstdio>
 #include <string>
 
-#include "common/progress.h"
+#include "common/widgets/progress.h"
 #include "model/project_bereiche.h"
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "loads/wind_calc.h"
 #include "loads/wind_pages.h"
+#include "common/textwidth.h"
 
 namespace kuvo {
 

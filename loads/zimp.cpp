@@ -1,6 +1,6 @@
 #include "loads/zimp.h"
 
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 #include "common/tool_start.h"
 #include "host/env.h"
 #include "host/velkwin.h"

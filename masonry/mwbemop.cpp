@@ -11,7 +11,7 @@
 #include "common/cformat.h"
 #include "common/mem.h"
 #include "codes/anwendung.h"
-#include "common/satzleser.h"
+#include "common/files/satzleser.h"
 
 namespace kuvo {
 

@@ -14,7 +14,7 @@
 
 #include "codes/codenames.h"
 #include "codes/nad.h"
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "codes/anwendung.h"
 #include "host/velkwin.h"
 #include "masonry/mwbemop.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/cformat.h"
-#include "common/satzleser.h"
+#include "common/files/satzleser.h"
 #include "model/frei_bereiche.h"
 
 namespace kuvo {

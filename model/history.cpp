@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "common/component_files.h"
+#include "common/files/component_files.h"
 #include "host/velkwin.h"
 #include "model/project.h"
 

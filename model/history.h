@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "common/component_files.h"
+#include "common/files/component_files.h"
 
 namespace kuvo {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "common/cformat.h"
-#include "common/satzleser.h"
+#include "common/files/satzleser.h"
 #include "common/ttool.h"
 #include "model/frei_bereiche.h"
 #include "model/objekt.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <new>
 
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 #include "model/objekt.h"
 
 namespace kuvo {

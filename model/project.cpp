@@ -14,11 +14,11 @@
 #include <string_view>
 
 #include "codes/nad.h"
-#include "common/component_files.h"
+#include "common/files/component_files.h"
 #include "common/cp850.h"
-#include "common/eingabestand.h"
-#include "common/kfile.h"
-#include "common/satzleser.h"
+#include "common/changes/eingabestand.h"
+#include "common/files/kfile.h"
+#include "common/files/satzleser.h"
 #include "common/ttool.h"
 #include "model/objekt.h"
 #include "model/objsections.h"

@@ -8,13 +8,14 @@
 #include <string_view>
 
 #include "common/cp850.h"
-#include "common/eingabestand.h"
-#include "common/kfile.h"
-#include "common/progress.h"
+#include "common/changes/eingabestand.h"
+#include "common/files/kfile.h"
+#include "common/widgets/progress.h"
 #include "common/ttool.h"
 #include "host/velkwin.h"
 #include "model/project.h"
 #include "common/usermsg.h"
+#include "common/textwidth.h"
 
 namespace kuvo {
 namespace {

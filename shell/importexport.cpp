@@ -2,8 +2,8 @@
 
 #include <unistd.h>
 
-#include "common/kfile.h"
-#include "common/viewarea.h"
+#include "common/files/kfile.h"
+#include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "shell/mainsheet.h"
 #include "distribution/calc.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "loads/lastschema.h"
 #include "document/document.h"

@@ -6,7 +6,7 @@
 // events and dispatches them.
 #pragma once
 
-#include "common/mainareas.h"
+#include "common/widgets/mainareas.h"
 
 namespace kuvo {
 
@@ -31,10 +31,10 @@ void Run_Main_Sheet();
 // 5 extremes; any other value does nothing.
 void Fill_Main_Tab(int area, int tab);
 // Prepares the graphic area for a tab (wall plan, load-structure graphic or
-// the plain area). The pages reach it as Draw_Tab_Graphic (common/mainareas.h).
+// the plain area). The pages reach it as Draw_Tab_Graphic (common/widgets/mainareas.h).
 void Draw_Main_Tab_Graphic(int tab);
 // Hands the main sheet's areas and Draw_Main_Tab_Graphic to the pages of the
-// modules (common/mainareas.h).
+// modules (common/widgets/mainareas.h).
 void Connect_Main_Sheet();
 
 // Host callbacks.

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "codes/nad.h"
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "loads/wind_calc.h"
 #include "loads/wind_pages.h"

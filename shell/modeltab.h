@@ -4,7 +4,7 @@
 // symbols shared by the lists of tabs 1 to 3.
 #pragma once
 
-#include "common/pagecolors.h"
+#include "common/widgets/pagecolors.h"
 
 namespace kuvo {
 

@@ -5,7 +5,7 @@
 
 #include "common/ttool.h"
 
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "document/document.h"
 #include "model/history.h"

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <filesystem>
 
-#include "common/kfile.h"
-#include "common/satzleser.h"
+#include "common/files/kfile.h"
+#include "common/files/satzleser.h"
 #include "common/ttool.h"
 #include "common/tool_start.h"
 #include "host/env.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/progress.h"
+#include "common/widgets/progress.h"
 #include "host/velkwin.h"
 #include "shell/plandraw.h"
 #include "shell/plandrag.h"

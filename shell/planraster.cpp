@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "common/field_range.h"
-#include "common/satzleser.h"
+#include "common/files/satzleser.h"
 #include "common/ttool.h"
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "shell/plandxf.h"
 #include "shell/planwindow.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/progress.h"
-#include "common/viewarea.h"
+#include "common/widgets/progress.h"
+#include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "model/objekt.h"
 #include "shell/plandraw.h"

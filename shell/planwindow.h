@@ -42,7 +42,7 @@ void Plan_to_Pixel(double x, double y, int* px, int* py);
 void Pixel_to_Plan(int px, int py, double* x, double* y);
 void Get_Plan_Extent_Pixels(int* ax, int* ay, int* bx, int* by);
 
-// Extent for a view area (handle of common/viewarea.h): takes its screen
+// Extent for a view area (handle of common/widgets/viewarea.h): takes its screen
 // origin and visible size and calls Set_Plan_Extent_in_View.
 void Set_Plan_Extent(int area, double x1, double y1, double x2, double y2);
 // The same for a view of w x h pixels at the screen origin (ox, oy).

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "model/project.h"
 #include "shell/pagestate.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "loads/lastschema.h"
 #include "loads/lastschema_bereiche.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "model/wandtabelle_bereiche.h"
 #include "model/project.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 #include "common/mem.h"
 #include "common/ttool.h"
 #include "common/usermsg.h"

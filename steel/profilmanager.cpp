@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 #include "common/tool_start.h"
 #include "common/ttool.h"
 #include "host/env.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/mem.h"
-#include "common/qdl_block.h"
+#include "common/qdl/qdl_block.h"
 #include "steel/profil_lader.h"
 #include "steel/sonder_outline.h"
 #include "thinwalled/dwqb.h"

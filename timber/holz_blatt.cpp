@@ -1,7 +1,7 @@
 // The frame of the modal sheets of the timber library.
 #include "timber/holz_blatt.h"
 
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 
 namespace kuvo::timber {

@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 
 namespace kuvo::timber {
 

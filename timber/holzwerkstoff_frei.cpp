@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "common/dataset.h"
+#include "common/widgets/dataset.h"
 #include "common/ttool.h"
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "timber/holz_blatt.h"
 #include "timber/holzwerkstoff_frei_bereiche.h"

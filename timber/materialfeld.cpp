@@ -1,5 +1,5 @@
 // The click field "Parameter" of the material pages.
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "timber/holzlisten.h"
 

@@ -4,7 +4,7 @@
 // moduli stored times the unit factor 1000 (N/mm² to kN/m²).
 #pragma once
 
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 
 namespace kuvo::timber {
 

@@ -1,7 +1,7 @@
 #include "walltypes/scene3d.h"
 
-#include "common/kfile.h"
-#include "common/progress.h"
+#include "common/files/kfile.h"
+#include "common/widgets/progress.h"
 #include "model/project.h"
 #include "walltypes/requests.h"
 

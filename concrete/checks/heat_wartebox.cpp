@@ -2,7 +2,7 @@
 // status line with the simulated fire time; Esc asks whether to cancel.
 #include <cstring>
 
-#include "common/progress.h"
+#include "common/widgets/progress.h"
 #include "concrete/checks/heat.h"
 #include "host/velkwin.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/qdl_text.h"
+#include "common/qdl/qdl_text.h"
 
 namespace kuvo {
 

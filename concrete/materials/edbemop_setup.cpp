@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 #include "concrete/materials/edbemop.h"
 #include "host/velkwin.h"
 

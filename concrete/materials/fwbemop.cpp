@@ -13,9 +13,9 @@
 #include <utility>
 
 #include "common/cformat.h"
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 #include "common/mem.h"
-#include "common/satzleser.h"
+#include "common/files/satzleser.h"
 #include "concrete/materials/bemeops_bereiche.h"
 #include "concrete/materials/edbemop.h"
 #include "concrete/materials/fwbemop_satz.h"

@@ -10,9 +10,9 @@
 #include "common/cformat.h"
 #include "concrete/materials/stbemop.h"
 #include "concrete/materials/stbmat.h"
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 #include "codes/anwendung.h"
-#include "common/satzleser.h"
+#include "common/files/satzleser.h"
 #include "concrete/materials/bemeops_bereiche.h"
 #include "host/velkwin.h"
 

@@ -1,6 +1,6 @@
 #include "concrete/materials/stbemop_panels.h"
 
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 
 namespace kuvo {

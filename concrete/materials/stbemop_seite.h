@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "concrete/materials/stbemop.h"
 #include "concrete/materials/stbemop_panels.h"
 

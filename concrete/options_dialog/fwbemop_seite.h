@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "concrete/materials/fwbemop.h"
 #include "concrete/materials/stbemop_panels.h"
 

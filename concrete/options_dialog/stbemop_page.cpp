@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "codes/codenames.h"
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "concrete/materials/edbemop.h"
 #include "concrete/options_dialog/stbemop_page.h"
 #include "concrete/materials/stbemop_panels.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "concrete/materials/stbemop_panels.h"
 #include "concrete/materials/stbemop_seite.h"
 

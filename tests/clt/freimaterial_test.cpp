@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "common/dataset.h"
-#include "common/grid.h"
-#include "common/viewarea.h"
+#include "common/widgets/dataset.h"
+#include "common/widgets/grid.h"
+#include "common/widgets/viewarea.h"
 #include "bsp_aufbau.h"
 #include "host/velkwin.h"
 

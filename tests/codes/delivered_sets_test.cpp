@@ -8,7 +8,7 @@
 #include <string>
 
 #include "codes/nad.h"
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 #include "nad_fixture.h"
 
 namespace kuvo {

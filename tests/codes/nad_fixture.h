@@ -14,7 +14,7 @@
 #include "codes/appdef.h"
 #include "codes/nad.h"
 #include "codes/nadhost.h"
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 
 namespace kuvo::test {
 

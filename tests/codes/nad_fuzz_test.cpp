@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "codes/nad.h"
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 #include "nad_fixture.h"
 
 namespace kuvo {

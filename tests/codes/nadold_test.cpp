@@ -9,7 +9,7 @@
 
 #include "codes/nad.h"
 #include "codes/nadold.h"
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 #include "nad_fixture.h"
 
 namespace kuvo {

@@ -5,10 +5,11 @@
 #include <string>
 
 #include "codes/nad.h"
-#include "common/progress.h"
-#include "common/viewarea.h"
+#include "common/widgets/progress.h"
+#include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "nad_fixture.h"
+#include "common/textwidth.h"
 
 namespace kuvo {
 namespace {

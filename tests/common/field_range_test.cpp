@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/usermsg.h"
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 
 namespace kuvo {

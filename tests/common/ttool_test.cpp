@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 
 namespace kuvo {
 namespace {

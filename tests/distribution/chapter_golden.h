@@ -10,7 +10,7 @@
 #include <string>
 
 #include "common/cp850.h"
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 #include "document/document.h"
 
 namespace kuvo_test {

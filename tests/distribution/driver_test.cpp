@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "calc_fixture.h"
-#include "common/progress.h"
+#include "common/widgets/progress.h"
 #include "distribution/results.h"
 #include "walltypes/concrete/stahlbeton_result.h"
 #include "walltypes/masonry/mauerwerk.h"

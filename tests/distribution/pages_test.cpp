@@ -7,8 +7,8 @@
 #include <string>
 
 #include "calc_fixture.h"
-#include "common/progress.h"
-#include "common/viewarea.h"
+#include "common/widgets/progress.h"
+#include "common/widgets/viewarea.h"
 #include "distribution/pages.h"
 #include "distribution/results.h"
 #include "walltypes/concrete/stahlbeton_result.h"
@@ -20,6 +20,7 @@
 #include "distribution/vloadsum.h"
 #include "host/velkwin.h"
 #include "model/project.h"
+#include "common/textwidth.h"
 
 using namespace kuvo;
 

@@ -5,12 +5,13 @@
 #include <cmath>
 
 #include "calc_fixture.h"
-#include "common/progress.h"
-#include "common/viewarea.h"
+#include "common/widgets/progress.h"
+#include "common/widgets/viewarea.h"
 #include "distribution/pages.h"
 #include "distribution/plangraphics.h"
 #include "distribution/tab3.h"
 #include "host/velkwin.h"
+#include "common/textwidth.h"
 
 using namespace kuvo;
 

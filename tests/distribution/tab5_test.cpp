@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "calc_fixture.h"
-#include "common/progress.h"
-#include "common/viewarea.h"
+#include "common/widgets/progress.h"
+#include "common/widgets/viewarea.h"
 #include "distribution/pages.h"
 #include "host/velkwin.h"
 #include "loads/actions.h"
+#include "common/textwidth.h"
 
 using namespace kuvo;
 

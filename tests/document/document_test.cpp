@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "common/kfile.h"
-#include "common/qdl_comment.h"
-#include "common/qdl_test_util.h"
-#include "common/viewarea.h"
-#include "common/qdl_text.h"
+#include "common/files/kfile.h"
+#include "common/qdl/qdl_comment.h"
+#include "common/qdl/qdl_test_util.h"
+#include "common/widgets/viewarea.h"
+#include "common/qdl/qdl_text.h"
 #include "model/paths.h"
 #include "document/printprops.h"
 #include "model/project.h"

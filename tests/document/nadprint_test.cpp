@@ -11,7 +11,7 @@
 #include "codes/appdef.h"
 #include "codes/nad.h"
 #include "document/nadprint.h"
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 #include "codes/nad_fixture.h"
 
 namespace kuvo {

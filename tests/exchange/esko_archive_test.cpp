@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 #include "common/usermsg.h"
 #include "host/backend.h"
 

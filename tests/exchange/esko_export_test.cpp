@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 #include "host/backend.h"
 #include "host/velkwin.h"
 #include "host/public_area.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/usermsg.h"
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "exchange/kwex_editor.h"
 #include "host/backend.h"
 #include "host/velkwin.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 #include "common/usermsg.h"
 #include "exchange/kwex_run.h"
 #include "kwex_fixture.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 #include "exchange/deckentafel.h"
 #include "model/objekt.h"
 #include "model/project.h"

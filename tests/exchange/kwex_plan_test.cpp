@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "exchange/kwex_plan.h"
 #include "host/backend.h"
 #include "host/velkwin.h"

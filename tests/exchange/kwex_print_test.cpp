@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "common/kfile.h"
-#include "common/viewarea.h"
+#include "common/files/kfile.h"
+#include "common/widgets/viewarea.h"
 #include "document/printprops.h"
 #include "exchange/kwex_print.h"
 #include "host/backend.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "exchange/kwex_editor.h"
 #include "exchange/kwex_plan.h"
 #include "host/backend.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 #include "document/printprops.h"
 #include "tests/loads/actions_fixture.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "loads/actions_tab.h"
 #include "model/project.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 #include "distribution/vloadsum.h"
 #include "loads/actions.h"
 #include "loads/eq_auto.h"

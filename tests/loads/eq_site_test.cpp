@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "common/kfile.h"
-#include "common/satzleser.h"
+#include "common/files/kfile.h"
+#include "common/files/satzleser.h"
 #include "loads/eq_site.h"
 
 namespace {

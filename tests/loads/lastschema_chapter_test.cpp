@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <string>
 
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 #include "lastschema_fixture.h"
 #include "document/printprops.h"
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 #include "lastschema_fixture.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "host/backend.h"
 #include "host/velkwin.h"
 #include "lastschema_fixture.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 #include "loads/actions.h"
 #include "loads/eq_auto.h"
 #include "loads/eq_site.h"

@@ -12,7 +12,7 @@
 
 #include "codes/nad.h"
 #include "codes/nadhost.h"
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 #include "loads/wind_calc.h"
 #include "loads/wind_test_tables.h"
 

@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "common/progress.h"
-#include "common/viewarea.h"
+#include "common/widgets/progress.h"
+#include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "loads/wind_calc.h"
 #include "loads/wind_pages.h"
 #include "loads/wind_test_tables.h"
+#include "common/textwidth.h"
 
 namespace kuvo {
 namespace {

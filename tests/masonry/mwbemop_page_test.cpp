@@ -11,7 +11,7 @@
 #include "codes/anwendung.h"
 #include "codes/nad.h"
 #include "common/field_range.h"
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "masonry/mwbemop.h"
 #include "masonry/mwkkatalog.h"

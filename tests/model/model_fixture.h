@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 #include "model/objekt.h"
 #include "model/objsections.h"
 #include "model/project.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 #include "model/model_fixture.h"
 
 using namespace kuvo;

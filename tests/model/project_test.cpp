@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 #include "model/model_fixture.h"
 #include "model/history.h"
 

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 #include "host/velkwin.h"
 #include "model/model_fixture.h"
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "common/component_files.h"
-#include "common/kfile.h"
+#include "common/files/component_files.h"
+#include "common/files/kfile.h"
 #include "shell/kuvo_run_fixture.h"
 
 namespace fs = std::filesystem;

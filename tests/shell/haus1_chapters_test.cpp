@@ -27,7 +27,7 @@
 #include "distribution/splitting.h"
 #include "distribution/vloadsum.h"
 #include "loads/actions.h"
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 #include "model/undo.h"
 #include "loads/lastschema.h"
 #include "document/document.h"

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "host/velkwin.h"
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "distribution/calc.h"
 #include "loads/eq_auto.h"
 #include "loads/eq_site.h"

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 #include "model/model_fixture.h"
 #include "host/velkwin.h"
 #include "document/printprops.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 #include "host/velkwin.h"
 #include "plan_fixture.h"
 #include "shell/plandxf.h"

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 #include "host/velkwin.h"
 #include "plan_fixture.h"
 #include "shell/planraster.h"

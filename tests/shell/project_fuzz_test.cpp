@@ -34,7 +34,7 @@
 #include "codes/appdef.h"
 #include "codes/nad.h"
 #include "codes/nadhost.h"
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 #include "distribution/extremes.h"
 #include "loads/actions.h"
 #include "loads/eq_site.h"

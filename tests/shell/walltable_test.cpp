@@ -1,7 +1,7 @@
 // Table editor of walls and columns and the property sheet's write-back.
 #include <gtest/gtest.h>
 
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "plan_fixture.h"
 #include "shell/walltable.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/cp850.h"
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 #include "tools/tamrel/pdf_render.h"
 #include "tools/tamrel/qdl_reader.h"
 #include "tools/tamrel/tamrel.h"

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "common/kfile.h"
-#include "common/qdl_block.h"
+#include "common/files/kfile.h"
+#include "common/qdl/qdl_block.h"
 #include "tamrel/tamrel_test_util.h"
 
 namespace kuvo::tamrel {

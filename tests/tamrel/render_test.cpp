@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 #include "tools/tamrel/pdf_render.h"
 #include "tools/tamrel/qdl_reader.h"
 #include "tamrel/tamrel_test_util.h"

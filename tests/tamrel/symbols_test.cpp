@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "common/cp850.h"
-#include "common/kfile.h"
-#include "common/qdl_block.h"
+#include "common/files/kfile.h"
+#include "common/qdl/qdl_block.h"
 #include "host/font_symbols.h"
 #include "host/velkwin.h"
 #include "tamrel/tamrel_test_util.h"

@@ -20,10 +20,10 @@
 #include <vector>
 
 #include "common/cp850.h"
-#include "common/kfile.h"
-#include "common/qdl_block.h"
-#include "common/qdl_table.h"
-#include "common/qdl_text.h"
+#include "common/files/kfile.h"
+#include "common/qdl/qdl_block.h"
+#include "common/qdl/qdl_table.h"
+#include "common/qdl/qdl_text.h"
 #include "host/velkgrft.h"
 #include "tools/tamrel/markup.h"
 #include "tools/tamrel/pdf_render.h"

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "timber/holzlisten.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "codes/ec5.h"
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "codes/nad.h"
 #include "model/project.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "codes/nad.h"
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "model/holz_bereiche.h"
 #include "model/project.h"

@@ -12,7 +12,7 @@
 
 #include "capture.h"
 #include "codes/nad.h"
-#include "common/qdl_table.h"
+#include "common/qdl/qdl_table.h"
 #include "walltypes/timber/holz_nachweis.h"
 #include "walltypes/timber/holz_result.h"
 #include "walltypes/timber/holz_verbindungen.h"

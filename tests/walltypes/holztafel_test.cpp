@@ -12,8 +12,8 @@
 
 #include "codes/nad.h"
 #include "timber/fasteners/vm_katalog.h"
-#include "common/kfile.h"
-#include "common/qdl_scene.h"
+#include "common/files/kfile.h"
+#include "common/qdl/qdl_scene.h"
 #include "model/model_fixture.h"
 #include "model/objsections.h"
 #include "model/project.h"

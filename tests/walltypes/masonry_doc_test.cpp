@@ -13,7 +13,7 @@
 
 #include "codes/annex_folders.h"
 #include "codes/nad.h"
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "masonry/mwkmat.h"
 #include "model/model_fixture.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "common/kfile.h"
-#include "common/qdl_scene.h"
+#include "common/files/kfile.h"
+#include "common/qdl/qdl_scene.h"
 #include "model/model_fixture.h"
 #include "model/objsections.h"
 #include "model/project.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 #include "model/model_fixture.h"
 #include "walltypes/masonry/mauerwerk.h"
 #include "walltypes/requests.h"

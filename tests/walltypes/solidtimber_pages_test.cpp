@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "clt/bsp_katalog.h"
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "model/project.h"
 #include "tests/walltypes/view_area_fixture.h"

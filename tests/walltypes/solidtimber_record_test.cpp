@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "clt/bsp_katalog.h"
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 #include "model/model_fixture.h"
 #include "model/objsections.h"
 #include "model/project.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "concrete/materials/stbemop_panels.h"
 #include "concrete/options_dialog/fwbemop_seite.h"
 #include "concrete/materials/stbemop_seite.h"

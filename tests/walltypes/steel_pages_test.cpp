@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "model/project.h"
 #include "walltypes/steel/stahl.h"

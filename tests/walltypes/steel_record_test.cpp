@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 #include "model/model_fixture.h"
 #include "model/objsections.h"
 #include "walltypes/requests.h"

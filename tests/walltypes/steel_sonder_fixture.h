@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 #include "common/usermsg.h"
 #include "model/project.h"
 #include "walltypes/steel/sonderquerschnitt.h"

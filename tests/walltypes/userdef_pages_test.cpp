@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "tests/walltypes/view_area_fixture.h"
 #include "walltypes/userdef/userdef.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 #include "model/model_fixture.h"
 
 using namespace kuvo;

@@ -4,7 +4,7 @@
 // as it was.
 #include <string>
 
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "model/project.h"
 #include "timber/holzwerkstoff_frei.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "codes/nad.h"
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "timber/holz_blatt.h"
 #include "timber/fastener_dialog/vm_dialog_intern.h"

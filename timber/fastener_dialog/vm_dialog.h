@@ -18,7 +18,7 @@
 
 #include <cstdint>
 
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "timber/holz_blatt.h"
 #include "timber/fasteners/vm_katalog.h"
 #include "timber/fasteners/vm_verbindung.h"

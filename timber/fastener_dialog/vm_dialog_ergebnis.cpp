@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "timber/fastener_dialog/vm_dialog_intern.h"
 #include "timber/fasteners/vm_bereiche.h"

@@ -2,7 +2,7 @@
 // code inside the page, or a host message when the dialog has no view area.
 #include <string>
 
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "timber/fastener_dialog/vm_dialog.h"
 #include "timber/fasteners/vm_meldungen.h"

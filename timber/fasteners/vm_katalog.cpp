@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "common/kfile.h"
-#include "common/satzleser.h"
+#include "common/files/kfile.h"
+#include "common/files/satzleser.h"
 #include "common/ttool.h"
 #include "common/usermsg.h"
 #include "host/env.h"

@@ -8,7 +8,7 @@
 #include <set>
 
 #include "common/cp850.h"
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 
 #ifndef KUVO_PICTURE_DIR
 #define KUVO_PICTURE_DIR ""

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "common/cp850.h"
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 
 namespace kuvo::tamrel {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "common/component_files.h"
-#include "common/kfile.h"
+#include "common/files/component_files.h"
+#include "common/files/kfile.h"
 #include "tools/tamrel/pdf_render.h"
 #include "tools/tamrel/pictures.h"
 #include "tools/tamrel/qdl_reader.h"

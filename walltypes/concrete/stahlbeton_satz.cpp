@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/cformat.h"
-#include "common/satzleser.h"
+#include "common/files/satzleser.h"
 #include "concrete/materials/bemeops_bereiche.h"
 #include "concrete/materials/bemop_host.h"
 #include "concrete/materials/edbemop.h"

@@ -2,7 +2,7 @@
 // reinforced-concrete walls and columns.
 #include <cmath>
 
-#include "common/qdl_scene.h"
+#include "common/qdl/qdl_scene.h"
 #include "walltypes/concrete/stahlbeton.h"
 
 namespace kuvo {

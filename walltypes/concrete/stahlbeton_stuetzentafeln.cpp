@@ -3,7 +3,7 @@
 // crack-width options, from the engine's value records.
 #include <string>
 
-#include "common/qdl_block.h"
+#include "common/qdl/qdl_block.h"
 #include "common/ttool.h"
 #include "concrete/materials/edbemop.h"
 #include "concrete/materials/stbemop_tabellen.h"

@@ -16,7 +16,7 @@
 #include "concrete/materials/bemop_host.h"
 #include "concrete/materials/fwbemop.h"
 #include "concrete/materials/stbemop.h"
-#include "common/qdl_block.h"
+#include "common/qdl/qdl_block.h"
 
 namespace kuvo {
 

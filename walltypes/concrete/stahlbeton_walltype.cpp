@@ -7,8 +7,8 @@
 #include <string>
 
 #include "codes/anwendung.h"
-#include "common/eingabestand.h"
-#include "common/kfile.h"
+#include "common/changes/eingabestand.h"
+#include "common/files/kfile.h"
 #include "concrete/materials/edbemop.h"
 #include "concrete/checks/btn015_datensatz.h"
 #include "host/env.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/qdl_scene.h"
+#include "common/qdl/qdl_scene.h"
 #include "host/velkwin.h"
 #include "walltypes/masonry/mauerwerk.h"
 

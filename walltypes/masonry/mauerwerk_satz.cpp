@@ -6,7 +6,7 @@
 
 #include "codes/nad.h"
 #include "common/cformat.h"
-#include "common/satzleser.h"
+#include "common/files/satzleser.h"
 #include "host/velkwin.h"
 #include "masonry/mwbemop_bereiche.h"
 #include "masonry/mwkmat.h"

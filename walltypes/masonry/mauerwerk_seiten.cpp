@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "codes/nad.h"
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "masonry/mwbemop_bereiche.h"
 #include "masonry/mwkmat.h"

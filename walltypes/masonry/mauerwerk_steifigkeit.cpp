@@ -1,6 +1,6 @@
 // Moduli, spring stiffness, dead weight and thickness of masonry walls and
 // piers.
-#include "common/qdl_scene.h"
+#include "common/qdl/qdl_scene.h"
 #include "masonry/mwkmat.h"
 #include "walltypes/masonry/mauerwerk.h"
 

@@ -5,7 +5,7 @@
 
 #include "clt/bsp_freimaterial.h"
 #include "clt/bsp_katalog.h"
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "model/vollholz_bereiche.h"
 #include "timber/fasteners/vm_meldungen.h"

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "common/qdl_scene.h"
+#include "common/qdl/qdl_scene.h"
 #include "common/ttool.h"
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "timber/fasteners/vm_meldungen.h"
 #include "walltypes/solidtimber/vollholz.h"

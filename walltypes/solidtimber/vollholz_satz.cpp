@@ -6,7 +6,7 @@
 #include "clt/bsp_frei_bereiche.h"
 #include "clt/bsp_freimaterial.h"
 #include "common/cformat.h"
-#include "common/satzleser.h"
+#include "common/files/satzleser.h"
 #include "clt/bsp_querschnitt.h"
 #include "host/velkwin.h"
 #include "model/vollholz_bereiche.h"

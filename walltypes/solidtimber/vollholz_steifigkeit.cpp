@@ -4,7 +4,7 @@
 
 #include "clt/bsp_querschnitt.h"
 #include "codes/nad.h"
-#include "common/qdl_scene.h"
+#include "common/qdl/qdl_scene.h"
 #include "model/history.h"
 #include "walltypes/timber/holztafel.h"
 #include "timber/holzgueten.h"

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "common/qdl_table.h"
+#include "common/qdl/qdl_table.h"
 #include "common/ttool.h"
 #include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/solidtimber/vollholz_tabellen_intern.h"

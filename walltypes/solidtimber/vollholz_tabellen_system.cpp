@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "clt/bsp_katalog.h"
-#include "common/qdl_table.h"
+#include "common/qdl/qdl_table.h"
 #include "common/ttool.h"
 #include "timber/fasteners/vm_verbindung.h"
 #include "timber/holzgueten.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "common/cp850.h"
-#include "common/kfile.h"
+#include "common/files/kfile.h"
 #include "common/tool_start.h"
 #include "common/usermsg.h"
 #include "host/env.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "common/satzleser.h"
+#include "common/files/satzleser.h"
 #include "common/ttool.h"
 #include "model/project.h"
 #include "steel/profil.h"

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "common/cformat.h"
-#include "common/satzleser.h"
+#include "common/files/satzleser.h"
 #include "model/stahl_bereiche.h"
 #include "walltypes/record_text.h"
 #include "walltypes/steel/stahl.h"

@@ -8,7 +8,7 @@
 
 #include "codes/nad.h"
 #include "common/cformat.h"
-#include "common/qdl_block.h"
+#include "common/qdl/qdl_block.h"
 #include "common/ttool.h"
 #include "document/doc_table.h"
 #include "model/history.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/ttool.h"
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "model/history.h"
 #include "model/stahl_bereiche.h"

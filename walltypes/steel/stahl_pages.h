@@ -4,7 +4,7 @@
 // the page anew after every edit.
 #pragma once
 
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "model/objekt.h"
 #include "model/stahl_daten.h"
 #include "steel/profilmanager.h"

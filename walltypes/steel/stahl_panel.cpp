@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "common/qdl_scene.h"
+#include "common/qdl/qdl_scene.h"
 #include "host/velkwin.h"
 #include "walltypes/steel/stahl_result.h"
 

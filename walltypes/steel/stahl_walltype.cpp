@@ -2,8 +2,8 @@
 // operations of the model, the answers to the requests of the calculation,
 // the scene writers, the pages, chapters and panels.
 
-#include "common/eingabestand.h"
-#include "common/qdl_block.h"
+#include "common/changes/eingabestand.h"
+#include "common/qdl/qdl_block.h"
 #include "model/project.h"
 #include "walltypes/module_fill.h"
 #include "walltypes/requests.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "common/qdl_block.h"
+#include "common/qdl/qdl_block.h"
 #include "model/history.h"
 #include "walltypes/steel/stahl.h"
 #include "walltypes/steel/stahl_druck.h"

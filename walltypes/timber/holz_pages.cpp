@@ -8,7 +8,7 @@
 #include <string>
 
 #include "codes/nad.h"
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "model/history.h"
 #include "model/holz_bereiche.h"

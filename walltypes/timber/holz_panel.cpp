@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "common/qdl_scene.h"
-#include "common/viewarea.h"
+#include "common/qdl/qdl_scene.h"
+#include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "walltypes/timber/holz_nachweis.h"
 #include "walltypes/widerstand.h"

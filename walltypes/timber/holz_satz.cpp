@@ -7,7 +7,7 @@
 
 #include "codes/nad.h"
 #include "common/cformat.h"
-#include "common/satzleser.h"
+#include "common/files/satzleser.h"
 #include "common/ttool.h"
 #include "host/velkwin.h"
 #include "model/history.h"
@@ -103,7 +103,7 @@ void Write_Freies_Material(FILE* f, const Holz_Freies_Material& m) {
                m.Lochleibung[3], m.Lochleibung_aktiv);
 }
 
-// Token reader of the record (common/satzleser.h): after the first missing
+// Token reader of the record (common/files/satzleser.h): after the first missing
 // or malformed token nothing more is read, so the fields after it keep their
 // values; a value that is not finite or lies outside its field's range is not
 // taken and noted, and reading goes on.

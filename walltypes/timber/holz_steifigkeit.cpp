@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/qdl_scene.h"
+#include "common/qdl/qdl_scene.h"
 #include "timber/fastener_dialog/vm_dialog.h"
 #include "timber/holzformeln.h"
 #include "timber/holzgueten.h"

@@ -6,7 +6,7 @@
 
 #include "codes/nad.h"
 #include "common/mem.h"
-#include "common/qdl_table.h"
+#include "common/qdl/qdl_table.h"
 #include "common/ttool.h"
 #include "common/umessage.h"
 #include "timber/fasteners/vm_verbindung.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "common/cformat.h"
-#include "common/qdl_table.h"
+#include "common/qdl/qdl_table.h"
 #include "codes/nad.h"
 #include "common/ttool.h"
 #include "common/umessage.h"

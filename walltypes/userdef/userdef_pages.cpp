@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "common/qdl_scene.h"
-#include "common/viewarea.h"
+#include "common/qdl/qdl_scene.h"
+#include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "model/frei_bereiche.h"
 #include "walltypes/userdef/userdef.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "common/qdl_text.h"
+#include "common/qdl/qdl_text.h"
 #include "concrete/checks/kriech.h"
 
 namespace kuvo {

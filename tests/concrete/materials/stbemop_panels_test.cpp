@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "concrete/materials/stbemop_seite.h"
 #include "host/velkwin.h"
 

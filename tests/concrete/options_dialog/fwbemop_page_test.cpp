@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "concrete/materials/edbemop.h"
 #include "concrete/options_dialog/fwbemop_seite.h"
 #include "concrete/materials/stbemop_panels.h"

@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "concrete/options_dialog/stbemop_page.h"
 #include "host/velkwin.h"
 

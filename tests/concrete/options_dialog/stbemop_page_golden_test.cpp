@@ -12,8 +12,8 @@
 #include <string>
 
 #include "common/cp850.h"
-#include "common/kfile.h"
-#include "common/viewarea.h"
+#include "common/files/kfile.h"
+#include "common/widgets/viewarea.h"
 #include "concrete/options_dialog/stbemop_page.h"
 #include "host/velkwin.h"
 

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "concrete/materials/edbemop.h"
 #include "host/velkwin.h"
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "common/viewarea.h"
+#include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "tests/timber/timber_fixture.h"
 #include "timber/fastener_dialog/vm_dialog.h"

@@ -1,0 +1,98 @@
+// The built-in marks of the view areas, drawn from small pictures in which
+// '#' is a set pixel.
+
+#include "common/widgets/viewarea_marks.h"
+
+#include <array>
+#include <cstring>
+
+namespace kuvo {
+
+namespace {
+
+struct Mark {
+  std::array<unsigned char, 2 * 13> bits{};
+  Mask_Record record{};
+};
+
+Mark Make_Mark(int width, const char* const* rows, int height) {
+  Mark m;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width && rows[y][x] != '\0'; ++x)
+      if (rows[y][x] == '#') m.bits[y * 2 + x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
+  m.record = {width, height, 2, nullptr};
+  return m;
+}
+
+const Mask_Record& Finish(Mark& m) {
+  m.record.bits = m.bits.data();
+  return m.record;
+}
+
+}  // namespace
+
+const Mask_Record& Check_Box_Off_Mark() {
+  static const char* const rows[13] = {
+      "#############", "#############", "##.........##", "##.........##", "##.........##",
+      "##.........##", "##.........##", "##.........##", "##.........##", "##.........##",
+      "##.........##", "#############", "#############"};
+  static Mark m = Make_Mark(13, rows, 13);
+  return Finish(m);
+}
+
+const Mask_Record& Check_Box_On_Mark() {
+  static const char* const rows[13] = {
+      "#############", "#############", "##.........##", "##.......#.##", "##......##.##",
+      "##.....###.##", "##.#..###..##", "##.#####...##", "##..###....##", "##...#.....##",
+      "##.........##", "#############", "#############"};
+  static Mark m = Make_Mark(13, rows, 13);
+  return Finish(m);
+}
+
+const Mask_Record& Option_Off_Mark() {
+  static const char* const rows[12] = {
+      "....####....", "..########..", ".###....###.", ".##......##.", "##........##",
+      "##........##", "##........##", "##........##", ".##......##.", ".###....###.",
+      "..########..", "....####...."};
+  static Mark m = Make_Mark(12, rows, 12);
+  return Finish(m);
+}
+
+const Mask_Record& Option_On_Mark() {
+  static const char* const rows[12] = {
+      "....####....", "..########..", ".###....###.", ".##......##.", "##..####..##",
+      "##..####..##", "##..####..##", "##..####..##", ".##......##.", ".###....###.",
+      "..########..", "....####...."};
+  static Mark m = Make_Mark(12, rows, 12);
+  return Finish(m);
+}
+
+const Mask_Record& Drop_Down_Mark() {
+  static const char* const rows[13] = {
+      "#############", "#...........#", "#...........#", "#...........#", "#.#########.#",
+      "#..#######..#", "#...#####...#", "#....###....#", "#.....#.....#", "#...........#",
+      "#...........#", "#...........#", "#############"};
+  static Mark m = Make_Mark(13, rows, 13);
+  return Finish(m);
+}
+
+const Mask_Record& Arrow_Down_Mark() { return Drop_Down_Mark(); }
+
+const Mask_Record& Arrow_Up_Mark() {
+  static const char* const rows[13] = {
+      "#############", "#...........#", "#...........#", "#...........#", "#.....#.....#",
+      "#....###....#", "#...#####...#", "#..#######..#", "#.#########.#", "#...........#",
+      "#...........#", "#...........#", "#############"};
+  static Mark m = Make_Mark(13, rows, 13);
+  return Finish(m);
+}
+
+const Mask_Record& Open_Dot_Mark() {
+  static const char* const rows[11] = {
+      "...........", "...#####...", "..#######..", ".#########.", ".#########.", ".#########.",
+      ".#########.", ".#########.", "..#######..", "...#####...", "..........."};
+  static Mark m = Make_Mark(11, rows, 11);
+  return Finish(m);
+}
+
+}  // namespace kuvo
