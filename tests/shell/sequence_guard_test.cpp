@@ -1,0 +1,97 @@
+// Random sequences of edits on the example building, calculated between
+// some of them: after every calculation the results the program holds (the
+// values of every element, the document chapter by chapter, the project file)
+// must be those of a new process started on the project saved at that
+// moment. The comparison is made by every headless run of a test
+// (tests/headless_run.h, KUVO_ERGEBNISPRUEFUNG); a difference fails the
+// test with the seed, the names of the moves and the script, so that the
+// sequence can be replayed.
+//
+// CI plays the seeds 1 to 6 with 12 edits each. A longer run for a developer:
+//   KUVO_GUARD_SEQUENCES=200 KUVO_GUARD_MOVES=30 build/test_shell --gtest_filter='Sequence_Guard.*'
+// KUVO_GUARD_SEED=n starts at seed n (with KUVO_GUARD_SEQUENCES=1 it replays
+// that one sequence).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "tests/shell/kuvo_run_fixture.h"
+#include "tests/shell/sequence_moves.h"
+
+namespace kuvo_test {
+namespace {
+
+constexpr int kSequences = 6;
+constexpr int kMoves = 12;
+
+int From_Environment(const char* name, int fallback) {
+  const char* v = std::getenv(name);
+  if (v == nullptr || *v == '\0') return fallback;
+  const int n = std::atoi(v);
+  return n > 0 ? n : fallback;
+}
+
+std::string Described(const Edit_Sequence& s, const char* title) {
+  std::string text = std::string(title) + "\n";
+  for (std::size_t k = 0; k < s.names.size(); ++k) text += "  " + std::to_string(k + 1) + ". " + s.names[k] + "\n";
+  return text + "script:\n" + s.script;
+}
+
+class Sequence_Guard : public Kuvo_Run_Test {
+ protected:
+  // The sequence played on the example; the comparison of every headless
+  // run reports any difference. A run that does not end with "Ende" (a move
+  // left the program waiting, or a line could not be carried out) fails
+  // too.
+  void Play(const Edit_Sequence& s, const std::string& title) {
+    SCOPED_TRACE(Described(s, title.c_str()));
+    Write_Bytes(Work("HAUS1.INP"), example_);
+    const int code = Run(s.script);
+    EXPECT_EQ(code, 0) << "the run did not end with \"Ende\"; last messages:\n"
+                       << transcript_.substr(transcript_.size() > 2000 ? transcript_.size() - 2000 : 0);
+  }
+};
+
+TEST_F(Sequence_Guard, RandomEditSequencesMatchANewProcess) {
+  const int sequences = From_Environment("KUVO_GUARD_SEQUENCES", kSequences);
+  const int moves = From_Environment("KUVO_GUARD_MOVES", kMoves);
+  const int first = From_Environment("KUVO_GUARD_SEED", 1);
+  for (int k = 0; k < sequences; ++k) {
+    const auto seed = static_cast<std::uint32_t>(first + k);
+    Play(Random_Edit_Sequence(seed, moves),
+         "seed " + std::to_string(seed) + ", " + std::to_string(moves) + " edits (KUVO_GUARD_SEED=" +
+             std::to_string(seed) + " KUVO_GUARD_SEQUENCES=1 KUVO_GUARD_MOVES=" + std::to_string(moves) + ")");
+  }
+}
+
+// The faults of two reported reproductions, as named sequences. Their
+// calculations that succeed are prints where the comparison must reach the
+// new process (a print also brings the wind values of the project up to
+// date, which a save did not do before):
+// - the design code switched after a calculation: the timber frame wall 15
+//   was calculated with the stiffness of the code in force before (C =
+//   4735.69 kN/m by Eurocode where DIN gives 4547.54), and back again;
+// - the fastener kind of wall 15 changed to staples, then a print and tab 5:
+//   the run calculated the wall with values its saved file does not hold,
+//   a new process on that file cannot determine its stiffness.
+TEST_F(Sequence_Guard, ReportedSequencesMatchANewProcess) {
+  const struct {
+    const char* title;
+    std::vector<Sequence_Move> moves;
+  } sequences[] = {
+      {"Bemessungsnorm nach einer Rechnung auf DIN umgestellt",
+       {Calculation_Move(0), Design_Code_Move(true), Calculation_Move(5)}},
+      {"Bemessungsnorm auf DIN und zurück auf Eurocode",
+       {Calculation_Move(0), Design_Code_Move(true), Calculation_Move(5), Design_Code_Move(false),
+        Calculation_Move(5)}},
+      {"Verbindungsmittel der Holztafel 15 auf Klammern umgestellt",
+       {Frame_Fastener_Kind("Klammer"), Calculation_Move(0), Calculation_Move(5)}},
+  };
+  for (const auto& s : sequences) Play(Fixed_Sequence(s.moves), s.title);
+}
+
+}  // namespace
+}  // namespace kuvo_test

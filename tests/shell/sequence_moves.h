@@ -1,0 +1,75 @@
+// Edits of the example building (examples/haus1, 1280 × 1024) as pieces of
+// an event script, for the tests that play random sequences of them: each
+// move starts on the main sheet at any tab and ends there, every sheet it
+// opened confirmed or cancelled. A move draws its variant (the element, the
+// page, the option, the value, confirm or cancel) from the generator.
+//
+// Screen points were taken from screenshots of the running program and from
+// the page tests of this folder. A move may do nothing in some states (the
+// element it double-clicks was moved or deleted, a field is inactive); it
+// never leaves the program waiting for an event the next move cannot give.
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace kuvo_test {
+
+// Integers drawn from a seed: the same numbers on every machine (the output
+// of std::mt19937 is fixed by the standard, the distributions are not).
+class Move_Random {
+ public:
+  explicit Move_Random(std::uint32_t seed) : gen_(seed) {}
+  // 0 … n - 1.
+  int Below(int n) { return static_cast<int>(gen_() % static_cast<std::uint32_t>(n)); }
+  bool Chance(int percent) { return Below(100) < percent; }
+  template <class T>
+  const T& Pick(const std::vector<T>& v) {
+    return v[static_cast<std::size_t>(Below(static_cast<int>(v.size())))];
+  }
+
+ private:
+  std::mt19937 gen_;
+};
+
+// One move: what it does (the name a developer replays it by) and its events.
+struct Sequence_Move {
+  std::string name;
+  std::string events;
+};
+
+using Move_Maker = Sequence_Move (*)(Move_Random&);
+
+// The edits: plan, wall table, every material sheet and its check options,
+// the fastener sheet, design code and annex, the pages of tab 1, the slab,
+// the loads of tab 4, undo and redo, copy and paste.
+const std::vector<Move_Maker>& Edit_Moves();
+
+// What calculates: tab 3, tab 5, the document through the print sheet, a
+// save.
+const std::vector<Move_Maker>& Calculation_Moves();
+
+// Single moves for sequences written by hand: a calculation (3: tab 3, 5:
+// tab 5, 0: the document through the print sheet, -1: a save); the design
+// code of all checks; the fastener kind of the timber frame wall 15 ("Nagel",
+// "Klammer", "Holzschraube", …), confirmed.
+Sequence_Move Calculation_Move(int which);
+Sequence_Move Design_Code_Move(bool din);
+Sequence_Move Frame_Fastener_Kind(const std::string& kind);
+
+// A sequence drawn from the seed: `edits` edits with a calculation before
+// some of them, and "Ende" (which saves, calculates and writes the
+// document).
+struct Edit_Sequence {
+  std::uint32_t seed = 0;
+  std::vector<std::string> names;
+  std::string script;
+};
+Edit_Sequence Random_Edit_Sequence(std::uint32_t seed, int edits);
+
+// A sequence of named moves given by hand, ended by "Ende" as above.
+Edit_Sequence Fixed_Sequence(const std::vector<Sequence_Move>& moves);
+
+}  // namespace kuvo_test
