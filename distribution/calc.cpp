@@ -135,6 +135,16 @@ void Start_Calculation(Calc_Ergebnisse& ergebnisse) {
   // What the wall types' engines read as process state is set from the
   // project before the first stiffness is asked.
   Beginn_der_Rechnung();
+  // What an earlier pass computed for the elements is gone before this one
+  // computes it anew: a pass that stops early shows only what it computed,
+  // as a new start of the program on the same project would.
+  for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
+    o->Steifigkeit = {};
+    o->Aufteilungswerte = {};
+    o->Einheitskraefte = {};
+    o->Eigenschaften.Result.reset();
+  }
+  Drop_Generated_Einwirkungen();
   int progress = -1;
   // Heights outside their ranges stop the calculation before anything is
   // computed with them: no element is reported as proved.

@@ -213,9 +213,8 @@ std::string Ergebnis_Abzug() {
     out += "Objekt " + std::to_string(o->Nummer);
     for (double v : o->Steifigkeit) number(v);
     for (double v : o->Aufteilungswerte) number(v);
-    number(o->qa);
-    number(o->qe);
-    for (double v : o->Grafikwerte) number(v);
+    // (qa, qe and the graphic's values are the working values of the slab
+    // page and the plan drawing, set wherever they are shown: no result.)
     for (const auto& row : o->Einheitskraefte)
       for (double v : row) number(v);
     const Objekt_Result* r = o->Eigenschaften.Result.get();
@@ -305,17 +304,84 @@ std::string Ort_im_Abzug(const std::string& abzug, std::size_t from) {
   return "Ergebnisse der Elemente";
 }
 
-// The first line where the two dumps differ, where it lies and both versions.
-std::string Erster_Unterschied(const std::string& a, const std::string& b) {
-  std::size_t i = 0;
-  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
-  const std::size_t start = a.rfind('\n', i == 0 ? 0 : i - 1);
-  const std::size_t from = start == std::string::npos || i == 0 ? 0 : start + 1;
+// A line of a dump as a report shows it: long lines (an element's values)
+// around the first character where the two versions part.
+std::string Gekuerzt(const std::string& line, std::size_t column) {
+  constexpr std::size_t kRand = 70;
+  if (line.size() <= 2 * kRand + 20) return line;
+  const std::size_t from = column > kRand ? column - kRand : 0;
+  return (from > 0 ? "…" : "") + line.substr(from, 2 * kRand) + (from + 2 * kRand < line.size() ? "…" : "");
+}
+
+// The first line where two texts differ, a[ia…] against b[ib…] (equal up to
+// there), where it lies in `a` and both versions.
+std::string Unterschied_ab(const std::string& a, std::size_t ia, const std::string& b, std::size_t ib) {
+  std::size_t i = ia, j = ib;
+  while (i < a.size() && j < b.size() && a[i] == b[j]) ++i, ++j;
+  const std::size_t start_a = i == ia ? ia : a.rfind('\n', i - 1);
+  const std::size_t from_a = i == ia || start_a == std::string::npos || start_a < ia ? ia : start_a + 1;
+  const std::size_t from_b = ib + (from_a - ia);
   int number = 1;
-  for (std::size_t k = 0; k < from; ++k)
+  for (std::size_t k = 0; k < from_a; ++k)
     if (a[k] == '\n') ++number;
-  return Ort_im_Abzug(a, from) + ", Zeile " + std::to_string(number) + " gehalten: \"" + Zeile_ab(a, from) +
-         "\", neuer Prozess: \"" + Zeile_ab(b, from) + "\"";
+  return Ort_im_Abzug(a, from_a) + ", Zeile " + std::to_string(number) + " gehalten: \"" +
+         Gekuerzt(Zeile_ab(a, from_a), i - from_a) + "\", neuer Prozess: \"" +
+         Gekuerzt(Zeile_ab(b, from_b), j - from_b) + "\"";
+}
+
+// The parts of a dump that a report names apart: the elements' values, each
+// chapter of the document (from one bookmark to the next), each section of
+// the project.
+std::vector<std::pair<std::size_t, std::size_t>> Abschnitte(const std::string& s) {
+  std::vector<std::pair<std::size_t, std::size_t>> out;
+  std::size_t start = 0;
+  bool dokument = false, projekt = false;
+  for (std::size_t at = 0; at < s.size();) {
+    std::size_t eol = s.find('\n', at);
+    if (eol == std::string::npos) eol = s.size();
+    const std::string_view line(s.data() + at, eol - at);
+    bool grenze = false;
+    if (line == "Dokument") {
+      dokument = true;
+      projekt = false;
+      grenze = true;
+    } else if (line == "Projekt") {
+      projekt = true;
+      dokument = false;
+      grenze = true;
+    } else if ((dokument && line == "#BOOKMARK") || (projekt && !line.empty() && line[0] == '#')) {
+      grenze = true;
+    }
+    if (grenze && at > start) {
+      out.emplace_back(start, at);
+      start = at;
+    }
+    at = eol + 1;
+  }
+  if (start < s.size()) out.emplace_back(start, s.size());
+  return out;
+}
+
+// Where two dumps differ: the first differing line of each part that
+// differs (up to eight parts), so that one difference does not hide others.
+std::string Erster_Unterschied(const std::string& a, const std::string& b) {
+  const auto ta = Abschnitte(a), tb = Abschnitte(b);
+  std::string out;
+  int gemeldet = 0;
+  const std::size_t n = std::min(ta.size(), tb.size());
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::string_view pa(a.data() + ta[k].first, ta[k].second - ta[k].first);
+    const std::string_view pb(b.data() + tb[k].first, tb[k].second - tb[k].first);
+    if (pa == pb) continue;
+    if (gemeldet == 8) return out + "; und weitere Unterschiede";
+    out += (out.empty() ? "" : "; ") + Unterschied_ab(a, ta[k].first, b, tb[k].first);
+    ++gemeldet;
+  }
+  if (ta.size() != tb.size())
+    out += (out.empty() ? "" : "; ") + std::string("die Abschnitte weichen in ihrer Zahl ab (gehalten ") +
+           std::to_string(ta.size()) + ", neuer Prozess " + std::to_string(tb.size()) + ")";
+  if (out.empty()) out = Unterschied_ab(a, 0, b, 0);
+  return out;
 }
 
 // The state the last comparison found equal to a new process: the passes

@@ -184,6 +184,10 @@ int Is_Einwirkung_Protected(const Einwirkung* einwirkung);
 Einwirkung* Get_Permanent_Einwirkung();
 void Renumber_Loadstructure();
 void Sync_Wandlasten();
+// The wall and column loads of a load case as the project file keeps them
+// (six decimals, as a save writes and a start reads them back): loads the
+// automatic computed become the user's when it is switched off.
+void Wandlasten_wie_gespeichert(Lastfall& lastfall);
 // Drops the object from every per-wall entry (the entry keeps its loads
 // without an object until the next Sync_Wandlasten removes it). The model
 // calls it before an object is freed, so that a new object that happens to
@@ -246,6 +250,11 @@ std::array<double, 3> Calc_Einheitslast_Anteil(const Objekt& objekt, const std::
 // Eurocode) and the splitting's values k.
 void ReCreate_Loadstructure(const Basics_Daten& b, const Wind_Tabellen& tabs,
                             const Splitting_Kennwerte& k);
+// The actions the program generates (wind, imperfections, earthquake, ...)
+// removed: they follow from the project and are never saved. A calculation
+// removes them first, so that one that stops before it generates them again
+// shows none of an earlier calculation (as a new start would not).
+void Drop_Generated_Einwirkungen();
 void Create_Generated_Einwirkungen(const Basics_Daten& b, const Wind_Tabellen& tabs,
                                    const Splitting_Kennwerte& k);
 // One generated wind load case: code 1..8 the eccentric cases (direction

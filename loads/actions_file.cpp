@@ -513,4 +513,18 @@ void Register_Actions_Module() {
   Document_Chapters().print_einwirkungen = &Print_Einwirkungen;
 }
 
+void Wandlasten_wie_gespeichert(Lastfall& lastfall) {
+  // The writer's "%f" read back as the reader reads it.
+  const auto saved = [](double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%f", v);
+    return std::strtod(buf, nullptr);
+  };
+  for (Lastfall_Wandlast& w : lastfall.wandlasten) {
+    w.H = saved(w.H);
+    w.qa = saved(w.qa);
+    w.qe = saved(w.qe);
+  }
+}
+
 }  // namespace kuvo

@@ -247,6 +247,13 @@ void Create_Generated_Einwirkungen(const Basics_Daten& b, const Wind_Tabellen& t
   }
 }
 
+void Drop_Generated_Einwirkungen() {
+  Loadstructure& ls = Get_Loadstructure();
+  while (ls.tail != nullptr && ls.tail->generated != 0) Delete_Einwirkung(ls.tail);
+  ls.earthquake_action = nullptr;
+  ls.imperfection_action = nullptr;
+}
+
 void ReCreate_Loadstructure(const Basics_Daten& b, const Wind_Tabellen& tabs,
                             const Splitting_Kennwerte& k) {
   Loadstructure& ls = Get_Loadstructure();
@@ -280,9 +287,7 @@ void ReCreate_Loadstructure(const Basics_Daten& b, const Wind_Tabellen& tabs,
     }
     ls.standard_actions_pending = 0;
   }
-  while (ls.tail != nullptr && ls.tail->generated != 0) Delete_Einwirkung(ls.tail);
-  ls.earthquake_action = nullptr;
-  ls.imperfection_action = nullptr;
+  Drop_Generated_Einwirkungen();
   for (Einwirkung* e = ls.head; e != nullptr; e = e->next) {
     if (e->type != EWT_STAENDIG) continue;
     for (Lastfall* l = e->first_lastfall; l != nullptr; l = l->next)

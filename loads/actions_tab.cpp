@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/changes/eingabestand.h"
 #include "common/ttool.h"
 #include "common/widgets/viewarea.h"
 #include "loads/vloadsum.h"
@@ -255,7 +256,16 @@ void Fill_Loads_Tab(int area, const Splitting_Kennwerte& kennwerte) {
   if (g_tab.page == 2 && L != nullptr && Exists(L) && L->einwirkung != nullptr) {
     int y = 70;
     if (L->einwirkung->generated == 0 && L->kind != LFA_ERDDRUCK) {
-      if (g_tab.panel_event == 1) L->automatic = L->automatic != 0 ? 0 : 1;
+      if (g_tab.panel_event == 1) {
+        L->automatic = L->automatic != 0 ? 0 : 1;
+        // The loads the automatic left become the user's: as a save writes
+        // them and a start reads them back.
+        if (L->automatic == 0) Wandlasten_wie_gespeichert(*L);
+        // Switched on again, the loads typed meanwhile are the automatic's
+        // to compute: whatever the project file shows, the results of the
+        // last calculation no longer stand for them.
+        Eingaben_geaendert();
+      }
       if (g_tab.panel_event == 2 && L->automatic != 0) Edit_Lastfall_Automatik(g_tab.kennwerte);
       g_tab.panel_event = 0;
       int& active_edit = g_tab.panel.active_edit;

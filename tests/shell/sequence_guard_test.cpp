@@ -67,7 +67,11 @@ TEST_F(Sequence_Guard, RandomEditSequencesMatchANewProcess) {
   }
 }
 
-// The faults of two reported reproductions, as named sequences. Their
+// The faults of reported reproductions, as named sequences (the random
+// seeds 1, 3 and 4 of CI met three more before their mends: a calculation
+// that stopped with an error kept the results of the one before; the loads
+// an automatic left, switched off, held more digits than the saved file;
+// the working ordinates of the slab page in the elements). Their
 // calculations that succeed are prints where the comparison must reach the
 // new process (a print also brings the wind values of the project up to
 // date, which a save did not do before):
@@ -89,6 +93,18 @@ TEST_F(Sequence_Guard, ReportedSequencesMatchANewProcess) {
         Calculation_Move(5)}},
       {"Verbindungsmittel der Holztafel 15 auf Klammern umgestellt",
        {Frame_Fastener_Kind("Klammer"), Calculation_Move(0), Calculation_Move(5)}},
+      // Load case 1's automatic loads switched off, a load of wall 12 typed
+      // (2.5 kN/m), the automatic switched on again: the typed load stayed
+      // in the load case and was printed while the results counted as
+      // current (the project file does not hold an automatic case's loads).
+      {"Automatik des Lastfalls 1 aus, Last der Wand 12 eingegeben, Automatik wieder an",
+       {Calculation_Move(3),
+        {"Register 4, Lastfall 1: Automatik aus, qa der Wand 12 = 2.5, Automatik an",
+         "tab 4\nmouse 63 88 move\nmouse 63 88 down\nmouse 63 88 up\nmouse 300 85 move\nmouse 300 85 down\n"
+         "mouse 300 85 up\nmouse 99 129 move\nmouse 99 129 down\nmouse 99 129 up\nmouse 629 297 move\n"
+         "mouse 629 297 down\nmouse 629 297 up\ntype \"2.5\"\nkey Enter\nmouse 99 129 move\nmouse 99 129 down\n"
+         "mouse 99 129 up\n"},
+        Calculation_Move(3), Calculation_Move(0)}},
   };
   for (const auto& s : sequences) Play(Fixed_Sequence(s.moves), s.title);
 }
