@@ -145,6 +145,8 @@ void Start_Calculation(Calc_Ergebnisse& ergebnisse) {
     o->Eigenschaften.Result.reset();
   }
   Drop_Generated_Einwirkungen();
+  VLoad_Sum_Char() = {};
+  VLoad_Sum_Design() = {};
   int progress = -1;
   // Heights outside their ranges stop the calculation before anything is
   // computed with them: no element is reported as proved.

@@ -4,11 +4,13 @@
 #include <string>
 
 #include "codes/nad.h"
+#include "common/usermsg.h"
 #include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "timber/holz_blatt.h"
 #include "timber/fastener_dialog/vm_dialog_intern.h"
 #include "timber/fasteners/vm_axial.h"
+#include "timber/fasteners/vm_bereiche.h"
 #include "timber/fasteners/vm_berechnung.h"
 
 namespace kuvo::timber {
@@ -158,7 +160,7 @@ int Fill_Verbindungsmittel_Page(VM_Dialog& dialog, int area, int breite, int hoe
   const int material1 = block->Arbeit.Beplankung_Art[seite];
   const bool schrauben = material1 != HMT_Gipskarton && material1 != HMT_Fermacell;
   if (area < 0) return Fill_VM_Ergebnis(dialog, area, breite, hoehe, block, seite);
-  if (w.Typ != w.Typ_gezeigt) Art_gewechselt(dialog);
+  if (w.Typ != w.Typ_gezeigt) Art_gewechselt(dialog, block->Arbeit.Beplankung_t[seite]);
 
   Clear_Area_Items(area);
   Farben_waehlen(dialog.Farben, area);
@@ -237,6 +239,17 @@ int Edit_Verbindungsmittel(VM_Dialog& dialog, VM_Dialogdaten* block, int seite, 
       erster = false;
     }
     ereignis = Edit_Prop_Sheet_();
+    // A fastener that ends in the member it passes is no connection the
+    // project file can hold (its reader refuses it): OK keeps the sheet open
+    // and says why, whatever brought the length there (a kind or catalogue
+    // length chosen).
+    if (ereignis == kEreignis_OK) {
+      const std::string zu_kurz = VM_Laenge_Fehler(Abmessungen(dialog.Werte, *block, seite));
+      if (!zu_kurz.empty()) {
+        Show_User_Message("Fehler", {zu_kurz, "Wählen Sie eine größere Länge oder ein anderes Verbindungsmittel."});
+        ereignis = -1;
+      }
+    }
     switch (ereignis) {
       case kEreignis_Hilfe:
         Helpview_("Haupt");

@@ -19,7 +19,10 @@ void Bezeichnung(const VM_Dialog& dialog, int area, int x, int y, const char* te
 // The working kind was chosen anew: its catalogue's dimensions, its wire
 // strength and none of the options its page does not show (vm_dialog.h,
 // Fill_Verbindungsmittel_Page).
-void Art_gewechselt(VM_Dialog& dialog);
+// A newly chosen kind starts from its own values; of its catalogue lengths
+// it takes the one chosen before, or the shortest that passes the member of
+// thickness t (mm) the fastener goes through when that one ends in it.
+void Art_gewechselt(VM_Dialog& dialog, double t = 0.0);
 
 // The dimensions and the spacing held to 0.01 mm, the digits the project
 // file keeps.

@@ -478,14 +478,24 @@ void Spalte3(VM_Dialog& dialog, int area, int cw, int breite, const VM_Dialogdat
 
 }  // namespace
 
-void Art_gewechselt(VM_Dialog& dialog) {
+void Art_gewechselt(VM_Dialog& dialog, double t) {
   VM_Dialogwerte& w = dialog.Werte;
   const Art* art = Art_von(w.Typ);
   if (art == nullptr) return;
   art->laden(dialog.Kataloge);
   const VM_Katalogsatz& satz = Gewaehlter_Satz(dialog);
   if (satz.n_l > 0) {
-    const int j = w.Katalogwert;
+    int j = w.Katalogwert;
+    // A length that ends in the member holds nothing (the file's reader
+    // refuses it): the shortest of the row that passes it, if there is one.
+    if (j >= 0 && j < satz.n_l && !(satz.l[j] > t)) {
+      for (int k = 0; k < satz.n_l; ++k)
+        if (satz.l[k] > t) {
+          j = k;
+          break;
+        }
+      w.Katalogwert = j;
+    }
     Katalogwerte(w, satz, j);
     if (w.Typ == VMT_Klammer) w.l_ef = Klammer_l_ef(satz, j);
   }
