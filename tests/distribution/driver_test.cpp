@@ -247,6 +247,37 @@ TEST_F(Driver_Test, UserDefinedElementsAreCheckedWithTheirDesignLoads) {
   (void)before;
 }
 
+// A calculation that stops early shows only what it computed: the element
+// results, stiffnesses, generated actions and sums of the vertical loads of
+// the calculation before are gone, as after a new start on the same project.
+TEST_F(Driver_Test, ACalculationThatStopsEarlyKeepsNothingOfTheOneBefore) {
+  Hand_Storey();
+  Lastfall* l = Variable_Load_Case();
+  l->wandlasten[3].qa = -100.0;
+  Start_Calculation();
+  ASSERT_EQ(Get_Calc_Error_Code(), 0);
+  Objekt* w1 = Objekt_List().Kopf;
+  ASSERT_NE(w1->Eigenschaften.Result.get(), nullptr);
+  ASSERT_GT(w1->Steifigkeit[0], 0.0);
+  Einwirkung* generated = New_Einwirkung();
+  generated->generated = 1;
+  VLoad_Sum_Design()[0][0] = 150.0;
+  // A wall of length 0 stops the splitting (code 2).
+  Objekt* w2 = w1->next;
+  w2->xe = w2->xa;
+  w2->ye = w2->ya;
+  w2->Laenge = 0.0;
+  Start_Calculation();
+  ASSERT_EQ(Get_Calc_Error_Code(), 2);
+  for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
+    EXPECT_EQ(o->Eigenschaften.Result.get(), nullptr) << o->Nummer;
+    EXPECT_EQ(o->Einheitskraefte[0][0], 0.0) << o->Nummer;
+  }
+  EXPECT_EQ(w2->Steifigkeit[0], 0.0);
+  for (const Einwirkung* e = Get_Loadstructure().head; e != nullptr; e = e->next) EXPECT_EQ(e->generated, 0);
+  EXPECT_EQ(VLoad_Sum_Design()[0][0], 0.0);
+}
+
 TEST_F(Driver_Test, SolidTimberColumnAndUnknownMaterialGetNoRecord) {
   Hand_Storey();
   Objekt* col = Column(5, 1, 1);
