@@ -22,13 +22,16 @@ namespace kuvo {
 bool Read_Text_Line(FILE* file, std::string& line) {
   line.clear();
   // The stream's own line search (a byte at a time costs a lock per byte).
+  struct Line_Buffer {
+    char* data = nullptr;
+    std::size_t capacity = 0;
+  };
   // Thread state: each reading thread keeps its own buffer for its next line.
-  static thread_local char* buffer = nullptr;
-  static thread_local std::size_t capacity = 0;
-  const ssize_t n = getline(&buffer, &capacity, file);
+  static thread_local Line_Buffer buffer;
+  const ssize_t n = getline(&buffer.data, &buffer.capacity, file);
   if (n <= 0) return false;
   const std::size_t len = static_cast<std::size_t>(n);
-  line.assign(buffer, buffer[len - 1] == '\n' ? len - 1 : len);
+  line.assign(buffer.data, buffer.data[len - 1] == '\n' ? len - 1 : len);
   return true;
 }
 
