@@ -302,7 +302,8 @@ void Set_Plan_to_Pixel_Fct(Plan_to_Pixel_Fct fct) { Anschluesse().plan_to_pixel 
 void Update_Screen_Corners(Objekt* obj) {
   const Plan_to_Pixel_Fct to_pixel = Anschluesse().plan_to_pixel;
   if (obj == nullptr || to_pixel == nullptr) return;
-  for (int k = 0; k < 4; ++k) to_pixel(obj->Umriss_x[k], obj->Umriss_y[k], &obj->Screen_x[k], &obj->Screen_y[k]);
+  for (int k = 0; k < 4; ++k)
+    to_pixel(obj->Umriss_x[k], obj->Umriss_y[k], &obj->Screen_x[k], &obj->Screen_y[k]);
 }
 
 void Refresh_All_Screen_Corners() {

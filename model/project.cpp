@@ -1102,7 +1102,8 @@ void Read_Project_File() {
     std::vector<std::string> lines{"Die Projektdatei " + path,
                                    "konnte nicht vollständig gelesen werden:", " "};
     const std::size_t shown = std::min<std::size_t>(g_project.problems.size(), 8);
-    lines.insert(lines.end(), g_project.problems.begin(), g_project.problems.begin() + static_cast<long>(shown));
+    const std::vector<std::string>& problems = g_project.problems;
+    lines.insert(lines.end(), problems.begin(), problems.begin() + static_cast<long>(shown));
     if (g_project.problems.size() > shown) lines.push_back("...");
     lines.push_back(" ");
     lines.push_back("Vor dem ersten Speichern wird nachgefragt; der bisherige");
