@@ -301,7 +301,8 @@ struct Input_State {
 };
 
 Input_State& S() {
-  static Input_State state;  // process state: the one input of the program
+  // Process state: the one input of the program.
+  static Input_State state;
   return state;
 }
 

@@ -112,7 +112,8 @@ struct Font_State {
 };
 
 Font_State& F() {
-  static Font_State state;  // process state: the font library and the one current font
+  // Process state: the font library and the one current font.
+  static Font_State state;
   return state;
 }
 

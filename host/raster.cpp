@@ -57,7 +57,8 @@ struct Raster_State {
 
 // The record itself; R() also makes the frame on first use.
 Raster_State& State() {
-  static Raster_State state;  // process state: the one frame buffer of the screen
+  // Process state: the one frame buffer of the screen.
+  static Raster_State state;
   return state;
 }
 
