@@ -4,6 +4,7 @@
 namespace kuvo {
 
 namespace {
+// Process state: the host names one application for the whole run.
 Bemessungs_Anwendung Aktuell;
 }  // namespace
 

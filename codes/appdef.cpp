@@ -12,8 +12,6 @@
 
 namespace kuvo {
 
-int App_Unknown = 1;
-
 namespace {
 
 struct File_Closer {
@@ -21,10 +19,18 @@ struct File_Closer {
 };
 using File_Ptr = std::unique_ptr<FILE, File_Closer>;
 
-std::vector<App_Definition> Definitions;
-bool Loaded = false;
-int Current_Number = -1;
-int Current_Index = -1;
+// The definitions read and the host's application among them;
+// Reset_Application_Definitions starts it afresh.
+struct App_State {
+  std::vector<App_Definition> definitions;
+  bool loaded = false;
+  int current_number = -1;
+  int current_index = -1;
+  int unknown = 1;  // the host's number is 0 or has no definition
+};
+// Process state: the host names one application for the whole run, and its
+// definitions are read once.
+App_State g_apps;
 
 // The «» text after the keyword's line; "" when the keyword is missing or no
 // « follows. Answers whether the keyword was found.
@@ -42,31 +48,29 @@ void To_Upper_Ascii(std::string& text) {
 
 const App_Definition* Current_Definition() {
   Get_Current_Application();
-  if (Current_Index < 0 || Current_Index >= static_cast<int>(Definitions.size())) return nullptr;
-  return &Definitions[static_cast<std::size_t>(Current_Index)];
+  const int i = g_apps.current_index;
+  if (i < 0 || i >= static_cast<int>(g_apps.definitions.size())) return nullptr;
+  return &g_apps.definitions[static_cast<std::size_t>(i)];
 }
 
 }  // namespace
 
-const std::vector<App_Definition>& App_Definitions() { return Definitions; }
+const std::vector<App_Definition>& App_Definitions() { return g_apps.definitions; }
+int App_Unknown() { return g_apps.unknown; }
 
 void Reset_Application_Definitions() {
-  Definitions.clear();
-  Loaded = false;
-  Current_Number = -1;
-  Current_Index = -1;
-  App_Unknown = 1;
+  g_apps = App_State{};
 }
 
 void Load_Application_Definitions() {
-  if (Loaded) return;
+  if (g_apps.loaded) return;
   // The definitions are looked for once: a host without EXEC or without
   // definitions is not searched again on every getter call.
-  Loaded = true;
+  g_apps.loaded = true;
   const std::string exec = NAD_Host_Folder("EXEC");
   if (!exec.empty())
     for (const std::string& folder : NAD_Find_Directories(exec)) Read_Application_Definitions(folder);
-  Current_Number = -1;
+  g_apps.current_number = -1;
   Get_Current_Application();
 }
 
@@ -75,7 +79,7 @@ void Read_Application_Definitions(const std::string& folder) {
   if (exec.empty()) return;
   const std::string dir = exec + "\\" + folder;
   for (const std::string& file_name : NAD_Find_Files(dir, "APP", ".DEF")) {
-    if (Definitions.size() >= static_cast<std::size_t>(kApp_Definitions_Capacity)) return;
+    if (g_apps.definitions.size() >= static_cast<std::size_t>(kApp_Definitions_Capacity)) return;
     int number = 0;
     if (std::sscanf(file_name.c_str() + 3, "%4d", &number) != 1 || number <= 0) continue;
     File_Ptr file(KFile_Open(dir + "\\" + file_name, "r"));
@@ -115,26 +119,26 @@ void Read_Application_Definitions(const std::string& folder) {
     }
     def.Application_Number = number;
     To_Upper_Ascii(def.Name);
-    Definitions.push_back(std::move(def));
+    g_apps.definitions.push_back(std::move(def));
   }
 }
 
 int Get_Current_Application() {
-  if (Current_Number >= 0) return Current_Number;
+  if (g_apps.current_number >= 0) return g_apps.current_number;
   const int number = CurOb_Application_Number_();
-  Current_Index = -1;
-  App_Unknown = 1;
-  Current_Number = 0;
+  g_apps.current_index = -1;
+  g_apps.unknown = 1;
+  g_apps.current_number = 0;
   if (number == 0) return 0;
-  for (std::size_t i = 0; i < Definitions.size(); ++i) {
-    if (Definitions[i].Application_Number == number) {
-      Current_Index = static_cast<int>(i);
-      App_Unknown = 0;
-      Current_Number = number;
+  for (std::size_t i = 0; i < g_apps.definitions.size(); ++i) {
+    if (g_apps.definitions[i].Application_Number == number) {
+      g_apps.current_index = static_cast<int>(i);
+      g_apps.unknown = 0;
+      g_apps.current_number = number;
       break;
     }
   }
-  return Current_Number;
+  return g_apps.current_number;
 }
 
 int App_Has_Print_Items() {

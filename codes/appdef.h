@@ -27,7 +27,7 @@ int App_Has_Print_Items();
 int App_Prints_Item(int eurocode, int item);
 
 // 1 when the host's number is 0 or has no definition.
-extern int App_Unknown;
+int App_Unknown();
 
 // The definitions read (for the printouts and tests).
 const std::vector<App_Definition>& App_Definitions();

@@ -7,6 +7,8 @@ namespace kuvo {
 
 namespace {
 
+// Process state: the edition switch holds for every check of the run until
+// a design option switches it.
 int Norm_Ausgabe = 1;
 
 // One design code: short and long form, and the edition texts appended for the
@@ -81,6 +83,8 @@ const Norm_Text* Find_Norm_Text(int number) {
 }  // namespace
 
 const char* Get_Norm_Name(int number, int with_edition, int short_form) {
+  // Process state: the name stays valid until the next call, as the
+  // interface promises.
   static std::string buffer;
   buffer.clear();
   const Norm_Text* text = Find_Norm_Text(number);

@@ -19,8 +19,22 @@ namespace kuvo {
 
 namespace {
 
-// The descriptors, made once per process and shared by every EC1 block.
-std::unique_ptr<ZIMP_Table> Descriptors[kZIMP_Slots];
+// The table descriptors with the fault of their definition file, and
+// whether a delivered value file is being read.
+struct Zimp_State {
+  // The descriptors, shared by every EC1 block.
+  std::unique_ptr<ZIMP_Table> descriptors[kZIMP_Slots];
+  // The fault of the definition file, read with the descriptors; every block
+  // reset takes it over.
+  std::string definitions_fault;
+  // True while a delivered value file is read: it comes with the definition
+  // file, so a table it holds without a definition shows that one of the two
+  // is damaged.
+  bool reading_delivered = false;
+};
+// Process state: the definitions are read once per process, and every
+// annex loaded shares them.
+Zimp_State g_zimp;
 
 // Largest table the files may define (rows × columns); a larger count is
 // taken as a broken file.
@@ -45,15 +59,6 @@ bool Set_Name_Matches(const std::string& line, const char* set_name) {
 }  // namespace
 
 namespace {
-
-// The fault of the definition file, read once per process with the
-// descriptors; every block reset takes it over.
-std::string Definitions_Fault;
-
-// True while a delivered value file is read: it comes with the definition
-// file, so a table it holds without a definition shows that one of the two
-// is damaged.
-bool Reading_Delivered = false;
 
 // The number right behind a keyword, with nothing but blanks after it.
 bool Key_Number(const std::string& line, std::size_t key_length, int* number) {
@@ -104,18 +109,18 @@ int Load_ZIMP_Table_Definitions(NAD_EC1_Params* block) {
   for (int i = 0; i < kZIMP_Slots; ++i) {
     block->Tables[i] = nullptr;
     block->List[i] = 0;
-    Descriptors[i].reset();
+    g_zimp.descriptors[i].reset();
   }
-  Definitions_Fault.clear();
+  g_zimp.definitions_fault.clear();
   const std::string shown = "NAD\\ZIMP-Tabs.def";
   const std::string path = data + "\\" + shown;
   if (Is_Directory(path)) {
-    Definitions_Fault = "Datei " + shown + ": ein Ordner statt einer Datei";
+    g_zimp.definitions_fault = "Datei " + shown + ": ein Ordner statt einer Datei";
     return 0;
   }
   File_Ptr file(KFile_Open(path, "r"));
   if (!file) {
-    Definitions_Fault = "Datei " + shown + " fehlt oder ist nicht lesbar";
+    g_zimp.definitions_fault = "Datei " + shown + " fehlt oder ist nicht lesbar";
     return 0;
   }
 
@@ -169,12 +174,12 @@ int Load_ZIMP_Table_Definitions(NAD_EC1_Params* block) {
   if (!fault.Any() && count == 0) fault.What = "die Datei definiert keine Tabelle";
   if (fault.Any()) {
     // Damaged definitions define no table: none of them can be trusted.
-    Definitions_Fault = Fault_Text(file.get(), shown, fault);
+    g_zimp.definitions_fault = Fault_Text(file.get(), shown, fault);
     return 0;
   }
   for (int i = 0; i < kZIMP_Slots; ++i) {
-    Descriptors[i] = std::move(made[i]);
-    block->Tables[i] = Descriptors[i].get();
+    g_zimp.descriptors[i] = std::move(made[i]);
+    block->Tables[i] = g_zimp.descriptors[i].get();
   }
   return count;
 }
@@ -182,9 +187,9 @@ int Load_ZIMP_Table_Definitions(NAD_EC1_Params* block) {
 void Init_NAD_EC1_Params(NAD_EC1_Params* block) {
   block->Zone_Setting1 = 2;
   block->Zone_Setting2 = 2;
-  block->Fault = Definitions_Fault;
+  block->Fault = g_zimp.definitions_fault;
   for (int i = 0; i < kZIMP_Slots; ++i) {
-    ZIMP_Table* table = Descriptors[i].get();
+    ZIMP_Table* table = g_zimp.descriptors[i].get();
     block->Tables[i] = table;
     // The standard set starts from empty tables, so that no table of a set
     // loaded before is offered as one of the set loaded now.
@@ -241,8 +246,8 @@ void Read_ZIMP_Set(const std::string& path, const char* set_name, NAD_EC1_Params
   NAD_Read_Fault fault;
   NAD_Collecting collecting(&fault);
   struct Delivered {
-    explicit Delivered(bool on) { Reading_Delivered = on; }
-    ~Delivered() { Reading_Delivered = false; }
+    explicit Delivered(bool on) { g_zimp.reading_delivered = on; }
+    ~Delivered() { g_zimp.reading_delivered = false; }
   } delivered(required);
   bool found = false;
   std::string line;
@@ -320,7 +325,7 @@ void Read_ZIMP_Tables(FILE* file, NAD_EC1_Params* block) {
       }
       ZIMP_Table* table = n >= 1 && n <= kZIMP_Slots ? block->Tables[n - 1] : nullptr;
       if (table == nullptr) {
-        if (Reading_Delivered) {
+        if (g_zimp.reading_delivered) {
           NAD_Report_Fault(start, "die Tabelle " + std::to_string(n) +
                                       " ist in NAD\\ZIMP-Tabs.def nicht definiert");
           break;

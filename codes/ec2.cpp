@@ -476,7 +476,8 @@ int Compare_NAD_EC2_Params(const NAD_EC2_Params* a, const NAD_EC2_Params* b) {
 }
 
 namespace {
-// The delivered German set, read on the first call and kept.
+// Process state: the delivered German set, read on the first call and kept
+// for the run (Reset_NAD_EC2_Deutschland forgets it).
 std::unique_ptr<NAD_Record> German_Set;
 }  // namespace
 

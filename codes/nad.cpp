@@ -17,8 +17,6 @@
 
 namespace kuvo {
 
-int NAD_Trace = 0;
-
 namespace {
 
 struct File_Closer {
@@ -30,39 +28,47 @@ constexpr const char* kStandard_Name = "EC-Standardparameter";
 constexpr const char* kDeutschland_Name = "Deutschland";
 constexpr const char* kLocal_Name = "lokale Definitionen";  // older projects
 
-NAD_Record Record;
-std::vector<NAD_List_Entry> List;
-std::unique_ptr<std::string> Active_Name;  // null while no annex is active
-int Active_Number = 0;
-int First_Load = 1;
-// Set by the DIN design code (Load_NAD_EC1_DIN1055): the wind tables of
-// DIN 1055-4 replace those of the annex after every loading of a set, so that
-// a later loading of the annex does not put its tables under a DIN project.
-bool DIN_Tables = false;
-const NAD_EC5_Params* Holz_NAD_Block = nullptr;  // null: DIN 1052
+// The annex in force: its record, the list of annexes, the active one and
+// what its loading noted; Reset_NAD_State starts it afresh.
+struct Annex_State {
+  NAD_Record record;
+  std::vector<NAD_List_Entry> list;
+  std::unique_ptr<std::string> active_name;  // null while no annex is active
+  int active_number = 0;
+  int first_load = 1;
+  // Set by the DIN design code (Load_NAD_EC1_DIN1055): the wind tables of
+  // DIN 1055-4 replace those of the annex after every loading of a set, so
+  // that a later loading of the annex does not put its tables under a DIN
+  // project.
+  bool din_tables = false;
+  const NAD_EC5_Params* holz_block = nullptr;  // null: DIN 1052
 
-// The faults last shown, so that loading the same damaged files again (the
-// start-up default, then the project's annex) does not repeat the message.
-std::string Shown_EC1_Fault;
-std::string Shown_Set_Fault;
+  // The faults last shown, so that loading the same damaged files again (the
+  // start-up default, then the project's annex) does not repeat the message.
+  std::string shown_ec1_fault;
+  std::string shown_set_fault;
 
-// The annex the project chose when its set file cannot be read completely
-// (empty otherwise): the record then holds the recommended values under
-// their own name, but the project keeps its choice, so that saving it does
-// not replace the engineer's annex by the recommended values for good.
-std::string Unreadable_Choice;
+  // The annex the project chose when its set file cannot be read completely
+  // (empty otherwise): the record then holds the recommended values under
+  // their own name, but the project keeps its choice, so that saving it does
+  // not replace the engineer's annex by the recommended values for good.
+  std::string unreadable_choice;
+};
+// Process state: one annex is in force for the whole process; the checks,
+// the loads and the document all read this record.
+Annex_State g_annex;
 
 void Apply_DIN_Tables() {
-  if (DIN_Tables) Load_NAD_EC1_Tables(0, "DIN 1055-(4+5)", &Record.EC1);
+  if (g_annex.din_tables) Load_NAD_EC1_Tables(0, "DIN 1055-(4+5)", &g_annex.record.EC1);
 }
 
 // Damaged or missing wind tables are an installation fault: the engineer is
 // told which file and line; the tables stay out of use, so that the wind
 // loads report them missing instead of computing without them.
 void Report_EC1_Fault() {
-  const std::string& fault = Record.EC1.Fault;
-  if (fault.empty() || fault == Shown_EC1_Fault) return;
-  Shown_EC1_Fault = fault;
+  const std::string& fault = g_annex.record.EC1.Fault;
+  if (fault.empty() || fault == g_annex.shown_ec1_fault) return;
+  g_annex.shown_ec1_fault = fault;
   NAD_Message("Installationsfehler",
               {"Die Windtabellen des nationalen Anhangs können nicht",
                "vollständig gelesen werden:", fault,
@@ -73,8 +79,8 @@ void Report_EC1_Fault() {
 
 void Prepare_Active_Set() {
   Load_Application_Definitions();
-  if (!Active_Name) Set_Activ_NAD(nullptr);
-  if (Record.Set_Number < 0) {
+  if (!g_annex.active_name) Set_Activ_NAD(nullptr);
+  if (g_annex.record.Set_Number < 0) {
     Load_NAD_Standard();
     Apply_DIN_Tables();
   }
@@ -82,51 +88,42 @@ void Prepare_Active_Set() {
 
 }  // namespace
 
-const std::vector<NAD_List_Entry>& NAD_List() { return List; }
-const char* Activ_NADName() { return Active_Name ? Active_Name->c_str() : nullptr; }
-int Activ_NAD_Number() { return Active_Number; }
+const std::vector<NAD_List_Entry>& NAD_List() { return g_annex.list; }
+const char* Activ_NADName() { return g_annex.active_name ? g_annex.active_name->c_str() : nullptr; }
+int Activ_NAD_Number() { return g_annex.active_number; }
 std::string Project_NADName() {
-  if (!Unreadable_Choice.empty()) return Unreadable_Choice;
-  return Active_Name ? *Active_Name : std::string();
+  if (!g_annex.unreadable_choice.empty()) return g_annex.unreadable_choice;
+  return g_annex.active_name ? *g_annex.active_name : std::string();
 }
-NAD_Record& NAD_Process_Record() { return Record; }
+NAD_Record& NAD_Process_Record() { return g_annex.record; }
 
 void Reset_NAD_State() {
   Eingaben_geaendert();
-  Record = NAD_Record{};
-  List.clear();
-  Active_Name.reset();
-  Active_Number = 0;
-  First_Load = 1;
-  DIN_Tables = false;
-  Holz_NAD_Block = nullptr;
-  Shown_EC1_Fault.clear();
-  Shown_Set_Fault.clear();
-  Unreadable_Choice.clear();
+  g_annex = Annex_State{};
   Reset_NAD_EC2_Deutschland();
   Reset_NADs_EC2_List();
 }
 
-NAD_EC0_Params* Get_NAD_EC0_Params() { Prepare_Active_Set(); return &Record.EC0; }
-NAD_EC1_Params* Get_NAD_EC1_Params() { Prepare_Active_Set(); return &Record.EC1; }
-NAD_EC2_Params* Get_NAD_EC2_Params() { Prepare_Active_Set(); return &Record.EC2; }
-NAD_EC3_Params* Get_NAD_EC3_Params() { Prepare_Active_Set(); return &Record.EC3; }
-NAD_EC5_Params* Get_NAD_EC5_Params() { Prepare_Active_Set(); return &Record.EC5; }
-void Set_Holz_NAD_Block(const NAD_EC5_Params* block) { Holz_NAD_Block = block; }
-const NAD_EC5_Params* Get_Holz_NAD_Block() { return Holz_NAD_Block; }
-NAD_EC6_Params* Get_NAD_EC6_Params() { Prepare_Active_Set(); return &Record.EC6; }
+NAD_EC0_Params* Get_NAD_EC0_Params() { Prepare_Active_Set(); return &g_annex.record.EC0; }
+NAD_EC1_Params* Get_NAD_EC1_Params() { Prepare_Active_Set(); return &g_annex.record.EC1; }
+NAD_EC2_Params* Get_NAD_EC2_Params() { Prepare_Active_Set(); return &g_annex.record.EC2; }
+NAD_EC3_Params* Get_NAD_EC3_Params() { Prepare_Active_Set(); return &g_annex.record.EC3; }
+NAD_EC5_Params* Get_NAD_EC5_Params() { Prepare_Active_Set(); return &g_annex.record.EC5; }
+void Set_Holz_NAD_Block(const NAD_EC5_Params* block) { g_annex.holz_block = block; }
+const NAD_EC5_Params* Get_Holz_NAD_Block() { return g_annex.holz_block; }
+NAD_EC6_Params* Get_NAD_EC6_Params() { Prepare_Active_Set(); return &g_annex.record.EC6; }
 
 const char* Get_Activ_NADName() {
   Load_Application_Definitions();
-  if (!Active_Name) Set_Activ_NAD(nullptr);
-  return Active_Name->c_str();
+  if (!g_annex.active_name) Set_Activ_NAD(nullptr);
+  return g_annex.active_name->c_str();
 }
 
 void Set_Activ_NAD_Name(const char* name) {
   // The copy is made before the previous name is released: name may point
   // into it.
   auto copy = std::make_unique<std::string>(name ? name : kDeutschland_Name);
-  Active_Name = std::move(copy);
+  g_annex.active_name = std::move(copy);
 }
 
 void Set_Activ_NAD(const char* name) {
@@ -135,30 +132,30 @@ void Set_Activ_NAD(const char* name) {
   const std::string requested = name ? name : "";
   const bool to_default = name == nullptr || requested == kLocal_Name;
   Build_NAD_List();
-  Active_Name = std::make_unique<std::string>(to_default ? kDeutschland_Name : requested);
-  if (NAD_Trace) std::printf("\nSET: Preparing %s ...\n", Active_Name->c_str());
+  g_annex.active_name = std::make_unique<std::string>(to_default ? kDeutschland_Name : requested);
+  if (NAD_Trace) std::printf("\nSET: Preparing %s ...\n", g_annex.active_name->c_str());
   Load_Activ_NAD();
   // The warning is for a name that is not in the list. A set that is listed
   // but cannot be read has been reported by the loading, and the project
   // keeps it: no second sheet that says it cannot be found.
   if (!to_default && Project_NADName() != requested)
-    Show_NAD_Missing_Warning(requested.c_str(), Active_Name->c_str());
+    Show_NAD_Missing_Warning(requested.c_str(), g_annex.active_name->c_str());
 }
 
 void Build_NAD_List() {
   Safeguard_Proper_Version();
-  if (List.empty()) {
-    List.push_back({kStandard_Name, kNAD_Standard_Number, 0});
-    List.push_back({kDeutschland_Name, kNAD_Deutschland_Number, 0});
+  if (g_annex.list.empty()) {
+    g_annex.list.push_back({kStandard_Name, kNAD_Standard_Number, 0});
+    g_annex.list.push_back({kDeutschland_Name, kNAD_Deutschland_Number, 0});
   } else {
-    List.resize(2);
+    g_annex.list.resize(2);
   }
 
   const std::string dram = NAD_Host_Folder("DRAM");
   if (!dram.empty()) {
     // File numbers are consecutive from 1: the scan ends at the first number
     // without a file, and at the capacity of the list.
-    for (int n = 1; static_cast<int>(List.size()) < kNAD_List_Capacity; ++n) {
+    for (int n = 1; static_cast<int>(g_annex.list.size()) < kNAD_List_Capacity; ++n) {
       File_Ptr file(KFile_Open(dram + "\\NADS\\" + std::to_string(n) + ".NAD", "r"));
       if (!file) break;
       char head[200];
@@ -169,38 +166,38 @@ void Build_NAD_List() {
         if (std::fscanf(file.get(), " %d", &number) == 1) entry.Set_Number = number;
         Read_Quoted_Name(file.get(), entry.Name);
       }
-      List.push_back(std::move(entry));
+      g_annex.list.push_back(std::move(entry));
     }
   }
-  if (!Active_Name) Active_Name = std::make_unique<std::string>(kDeutschland_Name);
+  if (!g_annex.active_name) g_annex.active_name = std::make_unique<std::string>(kDeutschland_Name);
 }
 
 void Load_Activ_NAD() {
-  Unreadable_Choice.clear();
-  if (List.size() < 2) Build_NAD_List();
-  if (!Active_Name) Active_Name = std::make_unique<std::string>(kDeutschland_Name);
+  g_annex.unreadable_choice.clear();
+  if (g_annex.list.size() < 2) Build_NAD_List();
+  if (!g_annex.active_name) g_annex.active_name = std::make_unique<std::string>(kDeutschland_Name);
 
   std::size_t index = 1;
   bool found = false;
-  for (std::size_t i = 0; i < List.size(); ++i) {
-    if (List[i].Name == *Active_Name) {
+  for (std::size_t i = 0; i < g_annex.list.size(); ++i) {
+    if (g_annex.list[i].Name == *g_annex.active_name) {
       index = i;
       found = true;
       break;
     }
   }
   if (!found) {
-    if (NAD_Trace) std::printf("Can't find %s, taking Deutschland instead\n", Active_Name->c_str());
-    *Active_Name = kDeutschland_Name;
+    if (NAD_Trace) std::printf("Can't find %s, taking Deutschland instead\n", g_annex.active_name->c_str());
+    *g_annex.active_name = kDeutschland_Name;
     index = 1;
   }
-  const NAD_List_Entry entry = List[index];
-  Active_Number = entry.Set_Number;
+  const NAD_List_Entry entry = g_annex.list[index];
+  g_annex.active_number = entry.Set_Number;
 
   Load_NAD_Standard();
   const char* delivered = index == 0 ? "Standard" : index == 1 ? kDeutschland_Name : nullptr;
   std::string fault;
-  const bool loaded = Load_NAD_Set(entry.File_Number, delivered, &Record, &fault) != 0;
+  const bool loaded = Load_NAD_Set(entry.File_Number, delivered, &g_annex.record, &fault) != 0;
   Apply_DIN_Tables();
   Report_EC1_Fault();
   // The built-in entry 0 is the standard set itself, read or not.
@@ -210,41 +207,41 @@ void Load_Activ_NAD() {
   // values of the built-in standard set, which must not be shown under the
   // name of the chosen annex. The engineer is told where the set file is
   // damaged, and the standard set becomes active.
-  if (Shown_Set_Fault != entry.Name + fault) {
-    Shown_Set_Fault = entry.Name + fault;
+  if (g_annex.shown_set_fault != entry.Name + fault) {
+    g_annex.shown_set_fault = entry.Name + fault;
     // Every fault found, one line each: the set file is mended in one go.
     NAD_Message("Installationsfehler",
                 {"Das Anwendungsdokument «" + entry.Name + "»", "kann nicht vollständig gelesen werden:", fault,
                  "Es werden die Empfehlungswerte", std::string("«") + kStandard_Name + "» verwendet!",
                  "Das Projekt bleibt mit «" + entry.Name + "» verknüpft."});
   }
-  Unreadable_Choice = entry.Name;
-  *Active_Name = kStandard_Name;
-  Active_Number = kNAD_Standard_Number;
+  g_annex.unreadable_choice = entry.Name;
+  *g_annex.active_name = kStandard_Name;
+  g_annex.active_number = kNAD_Standard_Number;
 }
 
 void Load_NAD_Standard() {
   // The record is filled anew (a set chosen, read or reset).
   Eingaben_geaendert();
-  if (First_Load) {
-    Load_ZIMP_Table_Definitions(&Record.EC1);
+  if (g_annex.first_load) {
+    Load_ZIMP_Table_Definitions(&g_annex.record.EC1);
   }
-  Record.Set_Number = kNAD_Standard_Number;
-  Record.User_Set = 0;
-  Record.Variant = 0;
-  Record.Name = "EC-Standard";
-  Init_NAD_EC0_Params(&Record.EC0);
-  Init_NAD_EC1_Params(&Record.EC1);
-  Init_NAD_EC2_Params(&Record.EC2);
-  Init_NAD_EC3_Params(&Record.EC3);
-  Init_NAD_EC5_Params(&Record.EC5);
-  Init_NAD_EC6_Params(&Record.EC6);
-  Init_NAD_EC9_Params(&Record.EC9);
-  First_Load = 0;
+  g_annex.record.Set_Number = kNAD_Standard_Number;
+  g_annex.record.User_Set = 0;
+  g_annex.record.Variant = 0;
+  g_annex.record.Name = "EC-Standard";
+  Init_NAD_EC0_Params(&g_annex.record.EC0);
+  Init_NAD_EC1_Params(&g_annex.record.EC1);
+  Init_NAD_EC2_Params(&g_annex.record.EC2);
+  Init_NAD_EC3_Params(&g_annex.record.EC3);
+  Init_NAD_EC5_Params(&g_annex.record.EC5);
+  Init_NAD_EC6_Params(&g_annex.record.EC6);
+  Init_NAD_EC9_Params(&g_annex.record.EC9);
+  g_annex.first_load = 0;
 }
 
 void Write_Activ_NADName(FILE* file) {
-  if (!Active_Name) Set_Activ_NAD(nullptr);
+  if (!g_annex.active_name) Set_Activ_NAD(nullptr);
   std::fprintf(file, "\n\nACTIV_NADNAME\n");
   std::fprintf(file, "«%s»\n", Project_NADName().c_str());
 }
@@ -272,23 +269,23 @@ void Read_Activ_NADName(FILE* file) {
 }
 
 void Load_NAD_EC1_DIN1055() {
-  DIN_Tables = true;
+  g_annex.din_tables = true;
   Apply_DIN_Tables();
   Report_EC1_Fault();
 }
 
 void Sync_NAD_EC1_Tables(int design_code) {
-  if (design_code == 0 && !DIN_Tables)
+  if (design_code == 0 && !g_annex.din_tables)
     Load_NAD_EC1_DIN1055();
-  else if (design_code != 0 && DIN_Tables)
+  else if (design_code != 0 && g_annex.din_tables)
     Load_NAD_EC1_Eurocode();
 }
 
 int Load_NAD_EC1_Eurocode() {
   // Back from DIN: the annex's own tables replace those of DIN 1055-4.
-  const bool had_din = DIN_Tables;
-  DIN_Tables = false;
-  if (had_din && Record.Set_Number >= 0 && Active_Name) Load_Activ_NAD();
+  const bool had_din = g_annex.din_tables;
+  g_annex.din_tables = false;
+  if (had_din && g_annex.record.Set_Number >= 0 && g_annex.active_name) Load_Activ_NAD();
   return 0;
 }
 

@@ -165,7 +165,8 @@ int Activ_NAD_Number();
 // The process-wide record (for the printouts and tests; callers of a block
 // use the getters).
 NAD_Record& NAD_Process_Record();
-extern int NAD_Trace;
+// A developer's switch: 1 traces the reading of the annex files on standard output.
+inline constexpr int NAD_Trace = 0;
 
 NAD_EC0_Params* Get_NAD_EC0_Params();
 NAD_EC1_Params* Get_NAD_EC1_Params();

@@ -160,6 +160,8 @@ int Spool_To_Section(FILE* file, const char* key, const char* stop_key, int* ver
 }
 
 NAD_Read_Fault*& NAD_Fault_Collector() {
+  // Process state: the fault record of the one annex reading in progress
+  // (null: none collects).
   static NAD_Read_Fault* collector = nullptr;
   return collector;
 }

@@ -14,6 +14,8 @@ namespace kuvo {
 
 namespace {
 
+// Process state: where the annex module's messages go, set at start-up or by
+// a test (null: to the host's message box).
 NAD_Message_Sink Message_Sink = nullptr;
 
 bool Ends_With_NoCase(const std::string& text, const std::string& end) {

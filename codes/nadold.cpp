@@ -16,9 +16,16 @@ namespace kuvo {
 
 namespace {
 
-std::vector<std::unique_ptr<NADs_EC2_Entry>> Entries;
-NADs_EC2_Entry* Active = nullptr;
-bool Loaded = false;
+// The older annex list, its active entry and whether it was read;
+// Reset_NADs_EC2_List starts it afresh.
+struct Old_List {
+  std::vector<std::unique_ptr<NADs_EC2_Entry>> entries;
+  NADs_EC2_Entry* active = nullptr;
+  bool loaded = false;
+};
+// Process state: the list is read once per process and one entry is active
+// for the run.
+Old_List g_old;
 
 // The first `count` characters of a UTF-8 text.
 std::string Cut_Name(const std::string& text) {
@@ -32,9 +39,9 @@ std::string Cut_Name(const std::string& text) {
 }
 
 std::size_t Index_Of(const NADs_EC2_Entry* entry) {
-  for (std::size_t i = 0; i < Entries.size(); ++i)
-    if (Entries[i].get() == entry) return i;
-  return Entries.size();
+  for (std::size_t i = 0; i < g_old.entries.size(); ++i)
+    if (g_old.entries[i].get() == entry) return i;
+  return g_old.entries.size();
 }
 
 }  // namespace
@@ -85,20 +92,20 @@ int Compare_Lastfaktoren(const Lastfaktoren* a, const Lastfaktoren* b) {
 }
 
 NADs_EC2_Entry* Append_NADs_EC2_Entry() {
-  Entries.push_back(std::make_unique<NADs_EC2_Entry>());
-  return Entries.back().get();
+  g_old.entries.push_back(std::make_unique<NADs_EC2_Entry>());
+  return g_old.entries.back().get();
 }
 
 void Remove_NADs_EC2_Entry(NADs_EC2_Entry* entry) {
   const std::size_t i = Index_Of(entry);
-  if (i == Entries.size()) return;
-  if (Active == entry) {
-    if (i + 1 < Entries.size())
-      Active = Entries[i + 1].get();
+  if (i == g_old.entries.size()) return;
+  if (g_old.active == entry) {
+    if (i + 1 < g_old.entries.size())
+      g_old.active = g_old.entries[i + 1].get();
     else
-      Active = i > 0 ? Entries[i - 1].get() : nullptr;
+      g_old.active = i > 0 ? g_old.entries[i - 1].get() : nullptr;
   }
-  Entries.erase(Entries.begin() + static_cast<std::ptrdiff_t>(i));
+  g_old.entries.erase(g_old.entries.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
 NADs_EC2_Entry* New_NADs_EC2_Standard() {
@@ -110,7 +117,7 @@ NADs_EC2_Entry* New_NADs_EC2_Standard() {
   Init_NAD_EC3_Params(&e->EC3);
   Init_NAD_EC5_Params(&e->EC5);
   Init_Lastfaktoren(&e->Faktoren);
-  Active = e;
+  g_old.active = e;
   return e;
 }
 
@@ -140,7 +147,7 @@ int Read_NADs_EC2_Entries(FILE* file, int read_all, int number_override, int ori
     if (number_override >= 0) e->Number = number_override;
     if (origin_override >= 0) e->Origin = origin_override;
     if (unique_name) {
-      for (const auto& earlier : Entries)
+      for (const auto& earlier : g_old.entries)
         if (earlier.get() != e && earlier->Name == e->Name) {
           Remove_NADs_EC2_Entry(e);
           break;
@@ -152,7 +159,7 @@ int Read_NADs_EC2_Entries(FILE* file, int read_all, int number_override, int ori
 }
 
 void Load_NADs_EC2_List() {
-  if (Loaded) return;
+  if (g_old.loaded) return;
   New_NADs_EC2_Standard()->Origin = 0;
   const std::string dram = NAD_Host_Folder("DRAM");
   if (!dram.empty()) {
@@ -162,13 +169,13 @@ void Load_NADs_EC2_List() {
       std::fclose(file);
     }
   }
-  Active = Entries.front().get();
-  for (const auto& e : Entries)
+  g_old.active = g_old.entries.front().get();
+  for (const auto& e : g_old.entries)
     if (e->Number == kNAD_Deutschland_Number) {
-      Active = e.get();
+      g_old.active = e.get();
       break;
     }
-  Loaded = true;
+  g_old.loaded = true;
 }
 
 bool Same_NADs_EC2_Set(const NADs_EC2_Entry& a, const NADs_EC2_Entry& b) {
@@ -191,13 +198,13 @@ int Read_Activ_NAD_EC2(FILE* file) {
   Init_Lastfaktoren(&e->Faktoren);
   Read_NAD_EC2_EC3_EC5(file, e);
   Read_Lastfaktoren(file, &e->Faktoren);
-  Active = e;
-  for (const auto& earlier : Entries) {
+  g_old.active = e;
+  for (const auto& earlier : g_old.entries) {
     if (earlier.get() == e) break;
     if (Same_NADs_EC2_Set(*earlier, *e)) {
       NADs_EC2_Entry* match = earlier.get();
       Remove_NADs_EC2_Entry(e);
-      Active = match;
+      g_old.active = match;
       break;
     }
   }
@@ -206,7 +213,7 @@ int Read_Activ_NAD_EC2(FILE* file) {
 
 const char* Get_Activ_NAD_EC2_Name() {
   Load_NADs_EC2_List();
-  return Active ? Active->Name.c_str() : "*** unbekannt ***";
+  return g_old.active ? g_old.active->Name.c_str() : "*** unbekannt ***";
 }
 
 void Read_Project_NAD(FILE* file) {
@@ -221,17 +228,15 @@ void Read_Project_NAD(FILE* file) {
   if (name == kNAD_Lokal_Name) Show_NAD_Missing_Warning(kNAD_Lokal_Name, Get_Activ_NADName());
 }
 
-int NADs_EC2_Count() { return static_cast<int>(Entries.size()); }
+int NADs_EC2_Count() { return static_cast<int>(g_old.entries.size()); }
 
 const NADs_EC2_Entry* NADs_EC2_At(int index) {
-  return index >= 0 && index < NADs_EC2_Count() ? Entries[static_cast<std::size_t>(index)].get()
+  return index >= 0 && index < NADs_EC2_Count() ? g_old.entries[static_cast<std::size_t>(index)].get()
                                                  : nullptr;
 }
 
 void Reset_NADs_EC2_List() {
-  Entries.clear();
-  Active = nullptr;
-  Loaded = false;
+  g_old = Old_List{};
 }
 
 }  // namespace kuvo

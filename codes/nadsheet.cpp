@@ -40,20 +40,27 @@ constexpr int kListFont = 0x1000;
 constexpr int kWarning_Font = 0x41001;  // the style of 0x41003 in the small size
 constexpr int kRowHeight = 25;
 
-// Remembered sheet centres (x < 0: not opened yet).
-int Selection_Centre_X = -1, Selection_Centre_Y = -1;
-int Warning_Centre_X = -1, Warning_Centre_Y = -1;
-
-// Colours of the list, made once.
-int Colour_White = -1, Colour_Blue = -1;
-
-// The list row clicked last, taken by the next drawing of the list (-1: none).
-int Pending_Choice = -1;
+// The state of the selection and warning sheets.
+struct Sheet_State {
+  // Remembered sheet centres (x < 0: not opened yet).
+  int selection_centre_x = -1, selection_centre_y = -1;
+  int warning_centre_x = -1, warning_centre_y = -1;
+  // Colours of the list, made once.
+  int colour_white = -1, colour_blue = -1;
+  // The list row clicked last, taken by the next drawing of the list (-1:
+  // none); the list's hotspots point to it.
+  int pending_choice = -1;
+  // The name as Fit_NAD_Name cut it last.
+  std::string fitted_name;
+};
+// Process state: the sheets come back where the user left them, for the
+// whole run.
+Sheet_State g_sheet;
 
 void Make_List_Colours() {
-  if (Colour_White >= 0) return;
-  Colour_White = Nearest_RGB_Color_(255, 255, 255);
-  Colour_Blue = Nearest_RGB_Color_(0, 100, 150);
+  if (g_sheet.colour_white >= 0) return;
+  g_sheet.colour_white = Nearest_RGB_Color_(255, 255, 255);
+  g_sheet.colour_blue = Nearest_RGB_Color_(0, 100, 150);
 }
 
 void Draw_Flag(int set_number, int x, int y) {
@@ -76,7 +83,7 @@ void Draw_NAD_Flag_Item(int x, int y, const int* set_number) {
 }
 
 const char* Fit_NAD_Name(const char* name) {
-  static std::string buffer;
+  std::string& buffer = g_sheet.fitted_name;
   buffer = name ? name : "";
   // Character boundaries of the UTF-8 name, so that a cut never splits one.
   std::vector<std::size_t> ends;
@@ -94,9 +101,9 @@ const char* Fit_NAD_Name(const char* name) {
 
 void Draw_NAD_List(int area) {
   const std::vector<NAD_List_Entry>& list = NAD_List();
-  if (Pending_Choice >= 0 && Pending_Choice < static_cast<int>(list.size()))
-    Set_Activ_NAD_Name(list[static_cast<std::size_t>(Pending_Choice)].Name.c_str());
-  Pending_Choice = -1;
+  if (g_sheet.pending_choice >= 0 && g_sheet.pending_choice < static_cast<int>(list.size()))
+    Set_Activ_NAD_Name(list[static_cast<std::size_t>(g_sheet.pending_choice)].Name.c_str());
+  g_sheet.pending_choice = -1;
   Make_List_Colours();
 
   Clear_Area_Items(area);
@@ -105,7 +112,7 @@ void Draw_NAD_List(int area) {
   for (std::size_t i = 0; i < list.size(); ++i) {
     const int y = 5 + static_cast<int>(i) * kRowHeight;
     if (active && list[i].Name == active) {
-      Add_Box_to_Area(area, 2, y - 1, 240, y + 23, Colour_White);
+      Add_Box_to_Area(area, 2, y - 1, 240, y + 23, g_sheet.colour_white);
       Add_Line_to_Area(area, 2, y - 1, 240, y - 1, _BLACK_CI);
       Add_Line_to_Area(area, 240, y - 1, 240, y + 23, _BLACK_CI);
       Add_Line_to_Area(area, 240, y + 23, 2, y + 23, _BLACK_CI);
@@ -116,17 +123,17 @@ void Draw_NAD_List(int area) {
     Add_Custom_Item_to_Area(area, 5, y + 2, 220, y + 27, nullptr,
                             [number](int x1, int y1, int, int, void*) { Draw_NAD_Flag_Item(x1, y1, &number); });
     Add_Text_to_Area(area, 37, y + 14, Fit_NAD_Name(list[i].Name.c_str()), 0x11000,
-                     i < 2 ? Colour_Blue : _BLACK_CI, 0);
-    Add_Hotspot_to_Area(area, 2, y - 1, 220, y + 23, static_cast<int>(i), &Pending_Choice);
+                     i < 2 ? g_sheet.colour_blue : _BLACK_CI, 0);
+    Add_Hotspot_to_Area(area, 2, y - 1, 220, y + 23, static_cast<int>(i), &g_sheet.pending_choice);
   }
   if (active_top >= 0) Scroll_Area_to_Rect(area, 0, active_top + 23 - 35, 240, active_top + 23 + 35);
   Update_Scrollable_Area(area);
 }
 
 void Edit_NAD_Selection() {
-  if (Selection_Centre_X < 0) {
-    Selection_Centre_X = _NPIXEL_X / 2;
-    Selection_Centre_Y = _NPIXEL_Y / 2;
+  if (g_sheet.selection_centre_x < 0) {
+    g_sheet.selection_centre_x = _NPIXEL_X / 2;
+    g_sheet.selection_centre_y = _NPIXEL_Y / 2;
   }
   Build_NAD_List();
   // Cancel goes back to the project's annex, also when its set could not be
@@ -134,11 +141,11 @@ void Edit_NAD_Selection() {
   Get_Activ_NADName();  // makes an annex active when none is
   const std::string at_opening = Project_NADName();
 
-  int x1 = Selection_Centre_X - 145, x2 = Selection_Centre_X + 145;
-  int y1 = Selection_Centre_Y - 145, y2 = Selection_Centre_Y + 144;
+  int x1 = g_sheet.selection_centre_x - 145, x2 = g_sheet.selection_centre_x + 145;
+  int y1 = g_sheet.selection_centre_y - 145, y2 = g_sheet.selection_centre_y + 144;
   Check_Prop_Sheet_Frames_(&x1, &y1, &x2, &y2);
-  Selection_Centre_X = x1 + 145;
-  Selection_Centre_Y = y1 + 145;
+  g_sheet.selection_centre_x = x1 + 145;
+  g_sheet.selection_centre_y = y1 + 145;
   Define_Prop_Sheet_(x1, y1, x2, y2, 1, 0, "Nationale Anwendungsdokumente", 0);
 
   Add_Single_Button_to_PS_(x1 + 16, y1 + 261, 1, 3, 0, _SYMBOLIC_BREAK_RASTER, 0);
@@ -199,8 +206,8 @@ void Edit_NAD_Selection() {
 
   int dx = 0, dy = 0;
   Inquire_Prop_Sheet_Displacement_(&dx, &dy);
-  Selection_Centre_X += dx;
-  Selection_Centre_Y += dy;
+  g_sheet.selection_centre_x += dx;
+  g_sheet.selection_centre_y += dy;
   Release_Scrollable_Area(list_area);
   Release_Scrollable_Area(head_area);
   Undefine_Prop_Sheet_();
@@ -215,15 +222,15 @@ void Show_NAD_Missing_Warning(const char* requested, const char* taken) {
     NAD_Message("Warnung", NAD_Missing_Warning_Lines(requested, taken));
     return;
   }
-  if (Warning_Centre_X < 0) {
-    Warning_Centre_X = _NPIXEL_X / 2;
-    Warning_Centre_Y = _NPIXEL_Y / 2;
+  if (g_sheet.warning_centre_x < 0) {
+    g_sheet.warning_centre_x = _NPIXEL_X / 2;
+    g_sheet.warning_centre_y = _NPIXEL_Y / 2;
   }
-  int x1 = Warning_Centre_X - 130, x2 = Warning_Centre_X + 130;
-  int y1 = Warning_Centre_Y - 112, y2 = Warning_Centre_Y + 112;
+  int x1 = g_sheet.warning_centre_x - 130, x2 = g_sheet.warning_centre_x + 130;
+  int y1 = g_sheet.warning_centre_y - 112, y2 = g_sheet.warning_centre_y + 112;
   Check_Prop_Sheet_Frames_(&x1, &y1, &x2, &y2);
-  Warning_Centre_X = x1 + 130;
-  Warning_Centre_Y = y1 + 112;
+  g_sheet.warning_centre_x = x1 + 130;
+  g_sheet.warning_centre_y = y1 + 112;
   Define_Prop_Sheet_(x1, y1, x2, y2, 1, 0, "Warnung", 0);
   const int escape = Add_Escape_Area_to_PS_(x1 + 10, y1 + 40, x2 - 10, y2 - 10, 1);
   Set_Escape_Area_to_MouseMoveEvent_(escape, 1);
@@ -280,8 +287,8 @@ void Show_NAD_Missing_Warning(const char* requested, const char* taken) {
   }
   int dx = 0, dy = 0;
   Inquire_Prop_Sheet_Displacement_(&dx, &dy);
-  Warning_Centre_X += dx;
-  Warning_Centre_Y += dy;
+  g_sheet.warning_centre_x += dx;
+  g_sheet.warning_centre_y += dy;
   Release_Scrollable_Area(area);
   Undefine_Prop_Sheet_();
   if (select) Edit_NAD_Selection();

@@ -451,6 +451,7 @@ bool Encode_Raw(Sink& out, const char* f, va_list args, Zero_Sign zero_sign) {
   }
 }
 
+// Process state: the one stream a fingerprint writes through at a time (null: none).
 FILE* g_raw_stream = nullptr;
 
 // Print_Raw's answer for a format whose text is written instead.

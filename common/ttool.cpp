@@ -114,10 +114,22 @@ struct String_Pool {
   int next = 0;
 };
 
-String_Pool& Pool() {
-  static String_Pool pool;
-  return pool;
+// The answers handed out as plain pointers: the pool of stralloc and the
+// buffers of Pad_String and Trim_String.
+struct Answer_Buffers {
+  String_Pool pool;
+  char padded[kStatic_Buffer_Bytes];
+  char trimmed[kStatic_Buffer_Bytes];
+};
+
+Answer_Buffers& Answers() {
+  // Process state: the callers keep an answer past the call (until the
+  // function's next calls), as the interface promises.
+  static Answer_Buffers answers;
+  return answers;
 }
+
+String_Pool& Pool() { return Answers().pool; }
 
 }  // namespace
 
@@ -293,7 +305,9 @@ int Write_Quoted_Name(FILE* file, const char* text) {
 }
 
 namespace {
-Section_Index* g_section_index = nullptr;  // the innermost living index
+// Process state: the innermost living index; the indexes nest on the stack
+// of the one thread that reads a file with them.
+Section_Index* g_section_index = nullptr;
 }  // namespace
 
 Section_Index::Section_Index(FILE* file) : file_(file), outer_(g_section_index) {
@@ -381,7 +395,7 @@ int Find_Section(FILE* file, const char* keyword, int* value) {
 }
 
 char* Pad_String(const char* text, int width) {
-  static char buffer[kStatic_Buffer_Bytes];
+  char* const buffer = Answers().padded;
   if (width < 0) width = 0;
   if (width > kStatic_Max_Chars) width = kStatic_Max_Chars;
   std::string s(text != nullptr ? text : "");
@@ -391,7 +405,7 @@ char* Pad_String(const char* text, int width) {
 }
 
 char* Trim_String(const char* text) {
-  static char buffer[kStatic_Buffer_Bytes];
+  char* const buffer = Answers().trimmed;
   const std::string_view s(text != nullptr ? text : "");
   const std::size_t n = Byte_Offset(s, kStatic_Max_Chars);
   std::memcpy(buffer, s.data(), n);

@@ -12,8 +12,6 @@
 namespace kuvo {
 namespace {
 
-int g_message_mode = 0;
-
 // Mode 0 goes to the host's message output. The router's messages end the
 // program, so a copy goes to standard error as well: a headless run without
 // a transcript still shows why it ended.
@@ -23,7 +21,14 @@ void Default_Host_Message(const char* text) {
   std::fflush(stderr);
 }
 
-Host_Message_Fn g_host_message = Default_Host_Message;
+// The router's settings and whether the program is ending for want of memory.
+struct Router_State {
+  int mode = 0;
+  Host_Message_Fn host_message = Default_Host_Message;
+  bool ending = false;
+};
+// Process state: the program's one message router, set at start-up (or by a test).
+Router_State g_router;
 
 // Longest message handed out, in characters.
 constexpr std::size_t kMessage_Max_Chars = 500;
@@ -39,15 +44,15 @@ std::size_t Utf8_Prefix_Bytes(const char* text, std::size_t max_chars) {
 }  // namespace
 
 void uMessageMode_(int mode) {
-  g_message_mode = mode;
+  g_router.mode = mode;
 }
 
 int uMessageMode() {
-  return g_message_mode;
+  return g_router.mode;
 }
 
 void Set_Host_Message_Output(Host_Message_Fn fn) {
-  g_host_message = fn != nullptr ? fn : Default_Host_Message;
+  g_router.host_message = fn != nullptr ? fn : Default_Host_Message;
 }
 
 void uMessage_(const char* format, ...) {
@@ -69,7 +74,7 @@ void uMessage_(const char* format, ...) {
   // At most 500 characters; the cut never splits a character.
   text[Utf8_Prefix_Bytes(text, kMessage_Max_Chars)] = '\0';
 
-  const int mode = g_message_mode;
+  const int mode = g_router.mode;
   const bool to_host = mode == 0 || mode > 4;
   if (to_host || mode == 1) {
     // Leading style pairs ("^b", "^2", "^p") style window text only; a lone
@@ -83,7 +88,7 @@ void uMessage_(const char* format, ...) {
       rest += 2;
     }
     if (to_host) {
-      g_host_message(rest);
+      g_router.host_message(rest);
     } else {
       std::printf("%s\n", rest);
       std::fflush(stdout);
@@ -111,9 +116,8 @@ void uFreeN_(void** block) {
 void Check_Alloc(const void* pointer) {
   if (pointer != nullptr) return;
   // The message itself needs memory; when that fails too, end without it.
-  static bool ending = false;
-  if (!ending) {
-    ending = true;
+  if (!g_router.ending) {
+    g_router.ending = true;
     uMessage_("Speicher nicht aussreichend!");
   }
   // A failure must never look like success to the caller of the program.

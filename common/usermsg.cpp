@@ -4,8 +4,14 @@
 
 namespace kuvo {
 namespace {
-User_Message_Hook g_hook = nullptr;
-std::vector<Gezeigte_Meldung>* g_record = nullptr;
+// Where the user's messages go besides the screen: the hook that answers
+// them instead of a sheet, and the list that records them.
+struct Message_Routing {
+  User_Message_Hook hook = nullptr;
+  std::vector<Gezeigte_Meldung>* record = nullptr;
+};
+// Process state: set at start-up, or around a calculation pass that records its messages.
+Message_Routing g_routing;
 
 void Build_Message(const std::string& title, const std::vector<std::string>& lines) {
   Init_Message_();
@@ -14,19 +20,19 @@ void Build_Message(const std::string& title, const std::vector<std::string>& lin
 }
 }  // namespace
 
-void Set_User_Message_Hook(User_Message_Hook hook) { g_hook = hook; }
-User_Message_Hook Get_User_Message_Hook() { return g_hook; }
+void Set_User_Message_Hook(User_Message_Hook hook) { g_routing.hook = hook; }
+User_Message_Hook Get_User_Message_Hook() { return g_routing.hook; }
 
 std::vector<Gezeigte_Meldung>* Record_User_Messages(std::vector<Gezeigte_Meldung>* into) {
-  std::vector<Gezeigte_Meldung>* before = g_record;
-  g_record = into;
+  std::vector<Gezeigte_Meldung>* before = g_routing.record;
+  g_routing.record = into;
   return before;
 }
 
 void Show_User_Message(const std::string& title, const std::vector<std::string>& lines) {
-  if (g_record != nullptr) g_record->push_back({title, lines});
-  if (g_hook != nullptr) {
-    g_hook(title, lines, false);
+  if (g_routing.record != nullptr) g_routing.record->push_back({title, lines});
+  if (g_routing.hook != nullptr) {
+    g_routing.hook(title, lines, false);
     return;
   }
   Build_Message(title, lines);
@@ -35,7 +41,7 @@ void Show_User_Message(const std::string& title, const std::vector<std::string>&
 
 bool Ask_User_Yes_No(const std::string& title, const std::vector<std::string>& lines,
                      const Message_Symbol* symbol) {
-  if (g_hook != nullptr) return g_hook(title, lines, true);
+  if (g_routing.hook != nullptr) return g_routing.hook(title, lines, true);
   Build_Message(title, lines);
   if (symbol != nullptr) Set_Message_Symbol_(symbol->symbol, symbol->a, symbol->b, symbol->c);
   return Answer_is_Yes_() != 0;

@@ -29,10 +29,19 @@
 namespace kuvo {
 
 namespace {
-int g_calc_error = 0;
-uint64_t g_passes = 0;
-// The record of the program's last pass, which the pages and chapters show.
-Calc_Ergebnisse g_ergebnisse;
+// The program's calculation: the error of its last pass, the passes made,
+// the record of the last pass (which the pages and chapters show), the
+// design situations found and the colour of the error page.
+struct Calc_State {
+  int error = 0;
+  uint64_t passes = 0;
+  Calc_Ergebnisse ergebnisse;
+  int situation_flags[3] = {0, 0, 0};
+  int message_colour = -1;
+};
+// Process state: the program calculates its one model; the results stand
+// until the next pass.
+Calc_State g_calc;
 
 // The heights of the building data that every load and check uses, each
 // outside its range named (an older file or an import may still hold one;
@@ -67,22 +76,22 @@ void Set_Progress(int handle, double fraction) {
 }
 }  // namespace
 
-int Get_Calc_Error_Code() { return g_calc_error; }
+int Get_Calc_Error_Code() { return g_calc.error; }
 void Reset_Calc_Error() {
-  g_calc_error = 0;
-  g_ergebnisse = Calc_Ergebnisse{};
+  g_calc.error = 0;
+  g_calc.ergebnisse = Calc_Ergebnisse{};
   Ergebnisse_veraltet();
 }
-uint64_t Anzahl_Rechnungen() { return g_passes; }
-const Calc_Ergebnisse& Get_Calc_Ergebnisse() { return g_ergebnisse; }
+uint64_t Anzahl_Rechnungen() { return g_calc.passes; }
+const Calc_Ergebnisse& Get_Calc_Ergebnisse() { return g_calc.ergebnisse; }
 int Calc_ElasticSplitting_of_Program() {
   // Two elements on one place give no splitting (the storey would get the
   // stiffness of both).
   if (!Elemente_am_selben_Ort().empty()) return CALC_GLEICHER_ORT;
-  return Calc_ElasticSplitting(g_ergebnisse.kennwerte);
+  return Calc_ElasticSplitting(g_calc.ergebnisse.kennwerte);
 }
 const int* Design_Situation_Flags() {
-  static int flags[3] = {0, 0, 0};
+  int* const flags = g_calc.situation_flags;
   flags[0] = Get_Situation_Extremes(SIT_AG) != nullptr ? 1 : 0;
   flags[1] = Get_Situation_Extremes(SIT_EB) != nullptr ? 1 : 0;
   flags[2] = Get_Situation_Extremes(SIT_EQU) != nullptr ? 1 : 0;
@@ -90,6 +99,8 @@ const int* Design_Situation_Flags() {
 }
 
 Calc_Hooks& Get_Calc_Hooks() {
+  // Process state: the calculation's steps, set once for the run (a test
+  // replaces some of them).
   static Calc_Hooks hooks = [] {
     Calc_Hooks h;
     h.Calc_All_Wind_Resultant = [](Wind_Daten& w, const Wind_Gebaeude& g, const Wind_Anhang& a) {
@@ -116,22 +127,22 @@ Calc_Hooks& Get_Calc_Hooks() {
 void Start_Calculation() {
   std::vector<Gezeigte_Meldung> meldungen;
   std::vector<Gezeigte_Meldung>* outer = Record_User_Messages(&meldungen);
-  Start_Calculation(g_ergebnisse);
+  Start_Calculation(g_calc.ergebnisse);
   Record_User_Messages(outer);
   if (outer != nullptr) outer->insert(outer->end(), meldungen.begin(), meldungen.end());
   Note_Ergebnis_Stand(std::move(meldungen));
 }
 
 void Start_Calculation(Calc_Ergebnisse& ergebnisse) {
-  ++g_passes;
-  if (&ergebnisse != &g_ergebnisse) Ergebnisse_veraltet();
+  ++g_calc.passes;
+  if (&ergebnisse != &g_calc.ergebnisse) Ergebnisse_veraltet();
   Register_Calculation_Module();
   Calc_Hooks& hk = Get_Calc_Hooks();
   // The project's record and the annex's wind tables, handed to the steps.
   Basics_Daten& basics = Basics();
   Sync_NAD_EC1_Tables(basics.Norm);
   const Wind_Anhang anhang = Wind_Anhang_aus(Get_NAD_EC1_Params());
-  g_calc_error = CALC_OK;
+  g_calc.error = CALC_OK;
   // What the wall types' engines read as process state is set from the
   // project before the first stiffness is asked.
   Beginn_der_Rechnung();
@@ -151,7 +162,7 @@ void Start_Calculation(Calc_Ergebnisse& ergebnisse) {
   // Heights outside their ranges stop the calculation before anything is
   // computed with them: no element is reported as proved.
   if (!Building_Data_Outside().empty()) {
-    g_calc_error = CALC_GEBAEUDEDATEN;
+    g_calc.error = CALC_GEBAEUDEDATEN;
     return;
   }
   if (Get_Objekt_Count() >= kProgressAbObjekten) progress = Open_Progress_Window(200, 150, 550, 1);
@@ -160,7 +171,7 @@ void Start_Calculation(Calc_Ergebnisse& ergebnisse) {
   // the building had no wind.
   if (hk.Calc_All_Wind_Resultant != nullptr &&
       hk.Calc_All_Wind_Resultant(basics.Wind, Wind_Gebaeude_aus_Basics(basics), anhang) > 0)
-    g_calc_error = CALC_WINDLASTEN;
+    g_calc.error = CALC_WINDLASTEN;
   Set_Progress(progress, 0.10);
   // The splitting's values of this pass, handed to every step of the load
   // structure.
@@ -168,10 +179,10 @@ void Start_Calculation(Calc_Ergebnisse& ergebnisse) {
   // Two walls (or columns) on one place stop it before the splitting: the
   // storey would get the stiffness of two walls where there is room for one.
   // (The wind loads above are computed first, as the document prints them.)
-  if (g_calc_error == CALC_OK)
-    g_calc_error = Elemente_am_selben_Ort().empty() ? Calc_ElasticSplitting(kennwerte) : CALC_GLEICHER_ORT;
+  if (g_calc.error == CALC_OK)
+    g_calc.error = Elemente_am_selben_Ort().empty() ? Calc_ElasticSplitting(kennwerte) : CALC_GLEICHER_ORT;
   Set_Progress(progress, 0.15);
-  if (g_calc_error == CALC_OK) {
+  if (g_calc.error == CALC_OK) {
     if (hk.ReCreate_Loadstructure != nullptr)
       hk.ReCreate_Loadstructure(basics, anhang.Tabellen, kennwerte);
     Set_Progress(progress, 0.20);
@@ -182,9 +193,9 @@ void Start_Calculation(Calc_Ergebnisse& ergebnisse) {
     if (hk.Refresh_Einwirkung_Factors != nullptr) hk.Refresh_Einwirkung_Factors();
     // Factors as the annex or the user gave them: a favourable one above the
     // unfavourable one stops here, before any extreme is formed with it.
-    if (!Einwirkungen_mit_Teilsicherheit_Fehler().empty()) g_calc_error = CALC_TEILSICHERHEIT;
+    if (!Einwirkungen_mit_Teilsicherheit_Fehler().empty()) g_calc.error = CALC_TEILSICHERHEIT;
   }
-  if (g_calc_error == CALC_OK) {
+  if (g_calc.error == CALC_OK) {
     Calc_Sum_of_VLoads(kennwerte);
     // Both refreshes always run; the resultants follow once when either changed.
     const int imp =
@@ -195,7 +206,7 @@ void Start_Calculation(Calc_Ergebnisse& ergebnisse) {
     // Refused earthquake loads stop here: no element is reported as proved
     // in the earthquake situation with loads of 0.
     if (eq < 0) {
-      g_calc_error = CALC_ERDBEBENLASTEN;
+      g_calc.error = CALC_ERDBEBENLASTEN;
     } else {
       Calc_Extremes(progress);
       Set_Progress(progress, 1.0);
@@ -206,12 +217,12 @@ void Start_Calculation(Calc_Ergebnisse& ergebnisse) {
 
 void Calc_Extremes(int progress) {
   if (Calc_Extremes_of_Einwirkung() == 0) {
-    g_calc_error = CALC_EXTREMWERTE;
+    g_calc.error = CALC_EXTREMWERTE;
     return;
   }
   Set_Progress(progress, 0.70);
   if (Calc_Extremes_of_All() == 0) {
-    g_calc_error = CALC_EXTREMWERTE;
+    g_calc.error = CALC_EXTREMWERTE;
     return;
   }
   Set_Progress(progress, 0.75);
@@ -325,7 +336,7 @@ Calc_Error_Text Get_Calc_Error_Text(int code) {
 void Draw_Calc_Error() { Draw_Calc_Error(Get_Main_Graphic_Area()); }
 
 void Draw_Calc_Error(int area) {
-  static int message_colour = -1;
+  int& message_colour = g_calc.message_colour;
   if (message_colour < 0) message_colour = Nearest_RGB_Color_(207, 97, 44);
   const int background = Get_Area_Background(area);
   int w = 0, h = 0;
@@ -334,7 +345,7 @@ void Draw_Calc_Error(int area) {
   const int y0 = static_cast<int>((h - 450) * 0.5);
   Clear_Area_Items(area);
   Add_Picture_to_Area(area, "Error.bmp", x0, y0, x0 + 462, y0 + 252, background);
-  const Calc_Error_Text t = Get_Calc_Error_Text(g_calc_error);
+  const Calc_Error_Text t = Get_Calc_Error_Text(g_calc.error);
   if (!t.heading.empty()) {
     constexpr int kNormalFont = 0x1000;
     Add_Text_to_Area(area, x0 + t.heading_x, y0 + 286, t.heading.c_str(), kNormalFont | kFontBold,

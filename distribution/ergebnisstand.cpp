@@ -85,6 +85,34 @@ ssize_t Abdruck_Write(void* cookie, const char* data, std::size_t n) {
   return static_cast<ssize_t>(n);
 }
 
+// What the program's last pass was computed from, and the messages it showed.
+struct Ergebnis_Stand {
+  bool gueltig = false;
+  uint64_t stand = 0;
+  uint64_t abdruck = 0;
+  std::vector<Gezeigte_Meldung> meldungen;
+};
+
+// The state the last comparison found equal to a new process: the passes
+// and the change count it was made at and the hash of the held values.
+// While all three stand, the held values are those that were compared, and
+// the comparison is not made again.
+struct Geprueft {
+  bool gueltig = false;
+  uint64_t passes = 0, stand = 0, abzug = 0;
+};
+
+// Whether the results are current: what the last pass stood on, the last
+// comparison with a new process, and the count of fingerprints that could
+// not be taken.
+struct Results_State {
+  Ergebnis_Stand stand;
+  Geprueft geprueft;
+  uint64_t never_again = 0;
+};
+// Process state: the program's one set of results, of its one model.
+Results_State g_results;
+
 // What `write` writes into a stream, into the hash (no copy of the text is
 // kept). What the writers format with Print_C enters as the bits of its
 // values, not as text (common/cformat.h): cheaper, and finer than the text.
@@ -96,8 +124,7 @@ void Add_Written(Abdruck& a, Writer write) {
   if (f == nullptr) {
     // Without a stream the fingerprint cannot stand for the inputs: a value
     // that never repeats makes every result not current.
-    static uint64_t never_again = 0;
-    a.Add_Value(++never_again);
+    a.Add_Value(++g_results.never_again);
     return;
   }
   std::setvbuf(f, nullptr, _IOFBF, 1 << 16);
@@ -106,15 +133,6 @@ void Add_Written(Abdruck& a, Writer write) {
   Set_Raw_Value_Stream(before);
   std::fclose(f);
 }
-
-// What the program's last pass was computed from, and the messages it showed.
-struct Ergebnis_Stand {
-  bool gueltig = false;
-  uint64_t stand = 0;
-  uint64_t abdruck = 0;
-  std::vector<Gezeigte_Meldung> meldungen;
-};
-Ergebnis_Stand g_stand;
 
 }  // namespace
 
@@ -152,16 +170,18 @@ uint64_t Eingaben_Fingerabdruck() {
 }
 
 bool Ergebnisse_aktuell() {
-  return g_stand.gueltig && g_stand.stand == Eingaben_Stand() && g_stand.abdruck == Eingaben_Fingerabdruck();
+  const Ergebnis_Stand& s = g_results.stand;
+  return s.gueltig && s.stand == Eingaben_Stand() && s.abdruck == Eingaben_Fingerabdruck();
 }
 
-void Ergebnisse_veraltet() { g_stand.gueltig = false; }
+void Ergebnisse_veraltet() { g_results.stand.gueltig = false; }
 
 void Note_Ergebnis_Stand(std::vector<Gezeigte_Meldung> meldungen) {
-  g_stand.gueltig = true;
-  g_stand.stand = Eingaben_Stand();
-  g_stand.abdruck = Eingaben_Fingerabdruck();
-  g_stand.meldungen = std::move(meldungen);
+  Ergebnis_Stand& s = g_results.stand;
+  s.gueltig = true;
+  s.stand = Eingaben_Stand();
+  s.abdruck = Eingaben_Fingerabdruck();
+  s.meldungen = std::move(meldungen);
 }
 
 void Rechne_wenn_noetig(Meldungen_der_Rechnung meldungen) {
@@ -173,7 +193,7 @@ void Rechne_wenn_noetig(Meldungen_der_Rechnung meldungen) {
   // (slab loads that could not be applied, ...) are shown again where a
   // calculation would have shown them.
   if (meldungen == Meldungen_der_Rechnung::wiederholen)
-    for (const Gezeigte_Meldung& m : g_stand.meldungen) Show_User_Message(m.title, m.lines);
+    for (const Gezeigte_Meldung& m : g_results.stand.meldungen) Show_User_Message(m.title, m.lines);
 }
 
 // ---------------------------------------------------------------------------
@@ -384,16 +404,6 @@ std::string Erster_Unterschied(const std::string& a, const std::string& b) {
   return out;
 }
 
-// The state the last comparison found equal to a new process: the passes
-// and the change count it was made at and the hash of the held values.
-// While all three stand, the held values are those that were compared, and
-// the comparison is not made again.
-struct Geprueft {
-  bool gueltig = false;
-  uint64_t passes = 0, stand = 0, abzug = 0;
-};
-Geprueft g_geprueft;
-
 uint64_t Hash_Of(const std::string& text) {
   Abdruck a;
   a.Add(text.data(), text.size());
@@ -525,10 +535,11 @@ std::string Vergleiche_mit_neuem_Prozess() {
       const std::string vorher = Projekt_Text();
       const std::string held = Ergebnis_Abzug();
       const std::string nachher = Projekt_Text();
+      const Geprueft& g = g_results.geprueft;
       if (!fehler.empty())
         answer = fehler;
-      else if (g_geprueft.gueltig && g_geprueft.passes == Anzahl_Rechnungen() &&
-               g_geprueft.stand == Eingaben_Stand() && g_geprueft.abzug == Hash_Of(held))
+      else if (g.gueltig && g.passes == Anzahl_Rechnungen() && g.stand == Eingaben_Stand() &&
+               g.abzug == Hash_Of(held))
         answer = "=";
       else if (vorher != nachher)
         answer = "das Schreiben des Dokuments ändert die Projektdatei: " +
@@ -557,10 +568,10 @@ std::string Vergleiche_mit_neuem_Prozess() {
     return "der Prüfprozess endete nicht regulär (Status " + std::to_string(status) + ")";
   if (answer == "-" || answer == "=") return {};
   if (answer[0] == '+') {
-    g_geprueft = {true, Anzahl_Rechnungen(), Eingaben_Stand(), std::stoull(answer.substr(1))};
+    g_results.geprueft = {true, Anzahl_Rechnungen(), Eingaben_Stand(), std::stoull(answer.substr(1))};
     return {};
   }
-  g_geprueft.gueltig = false;
+  g_results.geprueft.gueltig = false;
   return answer;
 }
 

@@ -36,6 +36,7 @@ struct Extremes_Caches {
   std::vector<Factor_Info> factors;
   size_t last_factor = 0;
 };
+// Process state: the caches serve every calculation of the run.
 Extremes_Caches g_caches;
 
 void Release_Einwirkung_Extremes(Einwirkung* e) {

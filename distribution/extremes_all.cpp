@@ -29,6 +29,7 @@ struct Extremes_All_State {
   // situations; kept allocated between runs.
   std::vector<uint32_t> timber_positions;
 };
+// Process state: the results of the one model, read until the next run.
 Extremes_All_State g_all;
 
 const Extremes_Array& Source(Einwirkung& a, int s) {

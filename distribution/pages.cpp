@@ -52,6 +52,7 @@ struct Result_Pages_State {
   // Colours of the extremes table's frame, taken once.
   int white = -1, grey = -1;
 };
+// Process state: the view areas point into it while the pages are shown.
 Result_Pages_State g_pages;
 
 void Add_Text_Button(int area, int x, int y, const Text& text) {
@@ -233,7 +234,7 @@ int Result_Page_Area() { return g_pages.page_area >= 0 ? g_pages.page_area : Get
 void Set_Result_Page_Area(int area) { g_pages.page_area = area; }
 
 std::array<std::array<Result_Panel_Fct, 2>, 6>& Result_Panel_Functions() {
-  // Registry filled at start-up by the material modules.
+  // Process state: a registry filled at start-up by the material modules.
   static std::array<std::array<Result_Panel_Fct, 2>, 6> table{};
   return table;
 }

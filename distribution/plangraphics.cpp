@@ -46,6 +46,7 @@ struct Graphic_State {
   // Kept between fills: the perspective's viewing direction.
   Results_View view = Initial_Results_View();
 };
+// Process state: the items point to its modes, and the view direction stays between fills.
 Graphic_State g_graphic;
 
 // Plan-to-screen fit of Draw_Results_Graphic step 3 (also used for the

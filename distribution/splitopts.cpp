@@ -17,6 +17,7 @@ struct Page_State {
   // Activity flag the page's items point to; never written.
   int page_active = 1;
 };
+// Process state: the page's items point to its flag, and the switch stays between fills.
 Page_State g_page;
 }  // namespace
 

@@ -20,6 +20,7 @@ struct Splitting_State {
   Splitting_Plan plan;
   std::string detail;
 };
+// Process state: the splitting of the one model, read until the next.
 Splitting_State g_split;
 
 bool Is_Column(const Objekt& o) { return o.Eigenschaften.Stuetze != 0; }

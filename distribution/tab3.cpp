@@ -55,6 +55,7 @@ struct Tab3_State {
   // Colours of the list, taken with its first fill.
   int highlight = -1, heading = -1;
 };
+// Process state: the tab's items point into it, and its view stays between fills.
 Tab3_State g_tab3;
 
 struct View_Entry {

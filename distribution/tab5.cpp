@@ -42,6 +42,7 @@ struct Tab5_State {
   int (*deckentafel_count)() = nullptr;
   void (*deckentafel_page)(int area) = nullptr;
 };
+// Process state: the tree's items point into it, and its hooks are set at start-up.
 Tab5_State g_tab5;
 
 void Add_Heading(std::vector<Extremes_Tree_Row>& rows, int y, const char* a, const char* b = "") {

@@ -25,7 +25,22 @@ struct Chapter_Numbering {
   std::array<int, 11> counter{};
   int last_level = 0;
 };
-Chapter_Numbering g_numbering;
+
+// The document frame: the chapters' writers (registered at start-up), the
+// numbering of the document being written and the colours of the comment
+// rows (taken at the first row).
+struct Document_State {
+  Document_Chapter_Writers writers;
+  Chapter_Numbering numbering;
+  int comment_green = -1;
+  int comment_background = 0;
+};
+Document_State& State() {
+  // Process state: the writers are registered once for the run, and the
+  // program writes one document at a time.
+  static Document_State state;
+  return state;
+}
 
 // Names of the 15 commented chapters, as the editor title uses them.
 constexpr const char* kChapter_Names[15] = {
@@ -61,31 +76,30 @@ constexpr int kHolz = 0, kMauerwerk = 1, kStahlbeton = 2, kStahl = 3, kVollholz 
 
 }  // namespace
 
-Document_Chapter_Writers& Document_Chapters() {
-  static Document_Chapter_Writers writers;
-  return writers;
-}
+Document_Chapter_Writers& Document_Chapters() { return State().writers; }
 
 std::string Get_Chapter_Number(int level) {
   std::string s = qdl::kChapterNumber;
+  const Chapter_Numbering& numbering = State().numbering;
   for (int l = 1; l <= level && l <= 10; ++l) {
-    s += std::to_string(g_numbering.counter[l]) + ".";
+    s += std::to_string(numbering.counter[l]) + ".";
   }
   return s;
 }
 
 void Print_Chapter_Heading(FILE* doc, const char* title, int level) {
+  Chapter_Numbering& numbering = State().numbering;
   if (level <= 0) {
-    g_numbering = Chapter_Numbering{};
+    numbering = Chapter_Numbering{};
     return;
   }
   if (level > 10) level = 10;
-  for (int l = level; l <= g_numbering.last_level; ++l) {
+  for (int l = level; l <= numbering.last_level; ++l) {
     QDL_setBookmark_(doc, 17, nullptr);
   }
-  g_numbering.last_level = level;
-  ++g_numbering.counter[level];
-  for (int l = level + 1; l <= 10; ++l) g_numbering.counter[l] = 0;
+  numbering.last_level = level;
+  ++numbering.counter[level];
+  for (int l = level + 1; l <= 10; ++l) numbering.counter[l] = 0;
 
   const std::string heading =
       Get_Chapter_Number(level) + " " + (title ? title : "");
@@ -127,8 +141,8 @@ void Edit_Chapter_UserComment(int n) {
 constexpr int kKommentar_Knopf_ueber_Grundlinie = 12;
 
 void Add_Chapter_UserComment_Item(int area, int* y, int n, int* target) {
-  static int dark_green = -1;
-  static int background = 0;
+  int& dark_green = State().comment_green;
+  int& background = State().comment_background;
   if (dark_green < 0) {
     dark_green = Nearest_RGB_Color_(0, 100, 0);
     background = Get_Area_Background(area);

@@ -118,7 +118,7 @@ void Side_Table(FILE* doc, int item, int design_code, Rows rows) {
 NAD_Print_Items Select_NAD_EC2_Print_Items() {
   const int app = Get_Current_Application();
   if (App_Has_Print_Items() != 0) return NAD_Items_Of_Definition(kEurocode2, kItems_EC2);
-  NAD_Print_Items items = App_Unknown != 0 ? Range(0, kItems_EC2 - 1) : Items_Of_Application(app);
+  NAD_Print_Items items = App_Unknown() != 0 ? Range(0, kItems_EC2 - 1) : Items_Of_Application(app);
   items |= NAD_Items({0, 2});
   if (app == 114 || app == 115)
     items &= ~NAD_Items({kItem_Hochbau});

@@ -14,8 +14,8 @@ namespace {
 
 constexpr int kEurocode3 = 3;
 constexpr int kItems_EC3 = 11;
-constexpr int kNorm_EC3_1_1 = 12, kNorm_EC3_1_8 = 13, kNorm_EC3_1_5 = 24, kNorm_EC3_1_9 = 26,
-              kNorm_EC3_6 = 27, kNorm_EC3_1_2 = 31;
+constexpr int kNorm_EC3_1_1 = 12, kNorm_EC3_1_8 = 13, kNorm_EC3_1_5 = 24, kNorm_EC3_1_9 = 26;
+constexpr int kNorm_EC3_6 = 27, kNorm_EC3_1_2 = 31;
 
 doc::Table Table_Begin(FILE* doc, int design_code) {
   NAD_Print_Code_Head(doc, design_code, true);
@@ -46,7 +46,7 @@ void Print_Gamma_Rows(FILE* doc, const double (&gamma)[3], NAD_Print_Items items
 NAD_Print_Items Select_NAD_EC3_Print_Items() {
   const int app = Get_Current_Application();
   if (App_Has_Print_Items() != 0) return NAD_Items_Of_Definition(kEurocode3, kItems_EC3);
-  if (App_Unknown != 0) return (NAD_Print_Items{1} << kItems_EC3) - 1;
+  if (App_Unknown() != 0) return (NAD_Print_Items{1} << kItems_EC3) - 1;
   switch (app) {
     case 150: return NAD_Items({0, 1, 2, 3});
     case 151: return NAD_Items({0, 1, 4, 5});

@@ -64,7 +64,7 @@ NAD_Print_Items Select_NAD_EC5_Print_Items() {
   const NAD_Print_Items all = (NAD_Print_Items{1} << kItems_EC5) - 1;
   const int app = Get_Current_Application();
   if (App_Has_Print_Items() != 0) return NAD_Items_Of_Definition(kEurocode5, kItems_EC5);
-  if (App_Unknown != 0) return all;
+  if (App_Unknown() != 0) return all;
   if (app == 242 || app == 220) return 0x7F | (app == 242 ? NAD_Print_Items{1} << 8 : 0);
   if (app >= 73 && app <= 76) return NAD_Print_Items{1} << 7;
   return all;

@@ -25,10 +25,23 @@ struct Print_Switches {
   }
 };
 
-Print_Switches& Switches() {
-  static Print_Switches s;
-  return s;
+// The print options: the project's switches, the desk folder set instead of
+// the host's, and the named sets of the desk with whether they were read.
+struct Printprops_State {
+  Print_Switches switches;
+  std::string desk_folder_override;
+  bool desk_folder_set = false;
+  std::vector<Druckoptionen_Set> sets;
+  bool sets_loaded = false;
+};
+Printprops_State& State() {
+  // Process state: the switches belong to the one project the program
+  // edits, the folder and the sets to the desk of the run.
+  static Printprops_State state;
+  return state;
 }
+
+Print_Switches& Switches() { return State().switches; }
 
 }  // namespace
 
@@ -199,11 +212,9 @@ bool Read_Range(Satzleser& in, int first, int last) {
   return true;
 }
 
-std::string g_desk_folder_override;
-bool g_desk_folder_set = false;
-
 std::string Dram_Folder() {
-  return g_desk_folder_set ? g_desk_folder_override : Get_DRAM_Folder();
+  const Printprops_State& s = State();
+  return s.desk_folder_set ? s.desk_folder_override : Get_DRAM_Folder();
 }
 
 }  // namespace
@@ -248,8 +259,8 @@ void Read_PrintProps(FILE* f) {
 // Desk-global options
 
 void Set_Desk_Options_Folder(const std::string& dram_folder) {
-  g_desk_folder_override = dram_folder;
-  g_desk_folder_set = true;
+  State().desk_folder_override = dram_folder;
+  State().desk_folder_set = true;
 }
 
 std::string Desk_Options_Path() {
@@ -289,15 +300,9 @@ bool Write_Desk_Options() {
 // ---------------------------------------------------------------------------
 // Named sets
 
-std::vector<Druckoptionen_Set>& Druckoptionen_Sets() {
-  static std::vector<Druckoptionen_Set> sets;
-  return sets;
-}
+std::vector<Druckoptionen_Set>& Druckoptionen_Sets() { return State().sets; }
 
-bool& Druckoptionen_Sets_Loaded() {
-  static bool loaded = false;
-  return loaded;
-}
+bool& Druckoptionen_Sets_Loaded() { return State().sets_loaded; }
 
 namespace {
 

@@ -18,6 +18,7 @@ struct Deckentafel_Daten {
   Deckentafel_Liste list;
   KWEX_Export_Options options;
 };
+// Process state: part of the one project the program edits.
 Deckentafel_Daten g_daten;
 
 // One unselected item per element of the object list, in list order.

@@ -25,6 +25,7 @@ struct Archive_State {
   ESKO_Export_Header header;
   Bauteilauswahl answer;
 };
+// Process state: the answer is handed out by pointer and the header read by the import page.
 Archive_State g_archive;
 
 constexpr const char* kTirsel_Title = "JZT - Bauteilauswahl";

@@ -36,6 +36,7 @@ struct Export_State {
   // The page's colours, taken once.
   int white = -1, teal = -1;
 };
+// Process state: the sheet's items point into it while it is shown.
 Export_State g_export;
 
 // Empty name field of a point or line.

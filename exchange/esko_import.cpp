@@ -45,6 +45,7 @@ struct Import_State {
   // The page's colours, taken once.
   int white = -1, teal = -1, red = -1;
 };
+// Process state: the sheet's items point into it while it is shown.
 Import_State g_import;
 
 // Largest coordinate of a point of the model file (m): far beyond any slab.

@@ -20,6 +20,7 @@ struct Channel_State {
   Job_Channel_Limits limits;
   std::string answer;
 };
+// Process state: one job channel a process; the answer is handed out by pointer.
 Channel_State g_channel;
 
 // Seconds on the monotonic clock: the wait goes on while the program pauses,

@@ -49,6 +49,7 @@ struct Editor_State {
   TreeView_Image minus{2, {0, 0, 0, 0}, 0, {{10, 10, 2, kMinus_Outline}, {10, 10, 2, kBox_Fill}, {}, {}}};
   bool symbol_coloured = false, plus_coloured = false, minus_coloured = false;
 };
+// Process state: the list's items point to its pictures while the editor is shown.
 Editor_State g_editor;
 
 void Draw_Tree_Picture(int x1, int y1, int x2, int y2, void* user_data) {

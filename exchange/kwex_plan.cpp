@@ -31,6 +31,7 @@ struct Plan_State {
   // Set at start-up: the shell's writer of the plan status line.
   void (*show_plan_status)(const char*) = nullptr;
 };
+// Process state: the plan's items point into it, and its hook is set at start-up.
 Plan_State g_plan;
 
 struct Rgb {

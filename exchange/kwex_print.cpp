@@ -36,6 +36,7 @@ struct Result_Page_State {
   // Set at start-up: the positions editor the page's second button opens.
   void (*editor)() = nullptr;
 };
+// Process state: the page's items point into it, and its hook is set at start-up.
 Result_Page_State g_page;
 
 // Closed padlock 12 rows, open padlock 13 rows; two bytes a row, most

@@ -38,6 +38,7 @@ struct Host_Object_Save {
   std::string path;
   std::string bytes;
 };
+// Process state: the saved file outlives the call that starts the program.
 Host_Object_Save g_save;
 
 // Lines with their line ends; a last line without one is kept as it is.

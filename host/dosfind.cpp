@@ -25,7 +25,8 @@ struct Search_Table {
 };
 
 Search_Table& Table() {
-  static Search_Table table;  // process state: handles stay valid until closed
+  // Process state: handles stay valid until closed.
+  static Search_Table table;
   return table;
 }
 

@@ -24,7 +24,8 @@ struct Editor_State {
 };
 
 Editor_State& Editor() {
-  static Editor_State state;  // process state: one editor at a time
+  // Process state: one editor at a time.
+  static Editor_State state;
   return state;
 }
 

@@ -25,12 +25,18 @@
 
 // The mouse as the whole program reads it (host/velkwin.h): process state
 // like the one pointer it describes.
-int _M_XPOS = 0;    // pointer position x
-int _M_YPOS = 0;    // pointer position y
-int _M_LEFT = 0;    // left button down (the program may set it)
-int _M_RIGHT = 0;   // right button down
-int _M_SCROLL = 0;  // wheel steps not yet used (the program resets it)
-int _M_DOUBLE = 0;  // the last left press completed a double click
+// Pointer position x.
+int _M_XPOS = 0;
+// Pointer position y.
+int _M_YPOS = 0;
+// Left button down (the program may set it).
+int _M_LEFT = 0;
+// Right button down.
+int _M_RIGHT = 0;
+// Wheel steps not yet used (the program resets it).
+int _M_SCROLL = 0;
+// The last left press completed a double click.
+int _M_DOUBLE = 0;
 
 namespace kuvo::host {
 namespace {
@@ -301,7 +307,8 @@ struct Input_State {
 };
 
 Input_State& S() {
-  static Input_State state;  // process state: the one input of the program
+  // Process state: the one input of the program.
+  static Input_State state;
   return state;
 }
 

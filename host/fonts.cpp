@@ -30,9 +30,12 @@
 
 // The current font's metrics, read by the whole program (host/velkwin.h):
 // process state like the one current font they describe.
-int _RFONT_HEIGHT = 14;  // line height of the current font
-int _RFONT_WIDTH = 7;    // cell width of the current font
-int _RFONT_SPACE = 7;    // advance of a blank in the current font
+// Line height of the current font.
+int _RFONT_HEIGHT = 14;
+// Cell width of the current font.
+int _RFONT_WIDTH = 7;
+// Advance of a blank in the current font.
+int _RFONT_SPACE = 7;
 
 namespace kuvo::host {
 namespace {
@@ -112,7 +115,8 @@ struct Font_State {
 };
 
 Font_State& F() {
-  static Font_State state;  // process state: the font library and the one current font
+  // Process state: the font library and the one current font.
+  static Font_State state;
   return state;
 }
 

@@ -22,7 +22,8 @@ struct Frame_State {
 };
 
 Frame_State& Frame() {
-  static Frame_State state;  // process state: the program has one frame
+  // Process state: the program has one frame.
+  static Frame_State state;
   return state;
 }
 

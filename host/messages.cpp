@@ -33,7 +33,8 @@ struct Message_State {
 };
 
 Message_State& M() {
-  static Message_State state;  // process state: one message box at a time
+  // Process state: one message box at a time.
+  static Message_State state;
   return state;
 }
 

@@ -19,7 +19,8 @@ struct Mapping {
 };
 
 Mapping& Area() {
-  static Mapping mapping;  // process state: one mapping a process, until disconnected
+  // Process state: one mapping a process, until disconnected.
+  static Mapping mapping;
   return mapping;
 }
 

@@ -18,14 +18,22 @@
 
 // The host's data items that the whole program reads and sets
 // (host/velkwin.h): the one screen of the process and its palette.
-int _NPIXEL_X = 1280;  // screen width, set by the back end and the size callback
-int _NPIXEL_Y = 1024;  // screen height, likewise
-int _BLACK_CI = 0;     // palette index of black, as the program names it
-int _BLUE_CI = 1;      // palette index of blue
-int _RED_CI = 4;       // palette index of red
-int _DGREY_CI = 8;     // palette index of dark grey
-int _WHITE_CI = 15;    // palette index of white (the program may set it anew)
-int _MENUE_LIN_CI = 0;  // colour of menu lines, set by the program
+// Screen width, set by the back end and the size callback.
+int _NPIXEL_X = 1280;
+// Screen height, likewise.
+int _NPIXEL_Y = 1024;
+// Palette index of black, as the program names it.
+int _BLACK_CI = 0;
+// Palette index of blue.
+int _BLUE_CI = 1;
+// Palette index of red.
+int _RED_CI = 4;
+// Palette index of dark grey.
+int _DGREY_CI = 8;
+// Palette index of white (the program may set it anew).
+int _WHITE_CI = 15;
+// Colour of menu lines, set by the program.
+int _MENUE_LIN_CI = 0;
 
 namespace kuvo::host {
 namespace {
@@ -57,7 +65,8 @@ struct Raster_State {
 
 // The record itself; R() also makes the frame on first use.
 Raster_State& State() {
-  static Raster_State state;  // process state: the one frame buffer of the screen
+  // Process state: the one frame buffer of the screen.
+  static Raster_State state;
   return state;
 }
 

@@ -16,7 +16,8 @@ struct Lineal_State {
   float (*qy)(int) = nullptr;
 };
 Lineal_State& L() {
-  static Lineal_State s;  // process state: the one ruler of the plan
+  // Process state: the one ruler of the plan.
+  static Lineal_State s;
   return s;
 }
 }  // namespace

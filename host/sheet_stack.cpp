@@ -8,7 +8,8 @@
 namespace kuvo::host {
 
 Sheet_State& Sheet_Stack() {
-  static Sheet_State state;  // process state: the sheets open on the one screen
+  // Process state: the sheets open on the one screen.
+  static Sheet_State state;
   return state;
 }
 

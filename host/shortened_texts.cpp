@@ -15,7 +15,8 @@ struct Shortened {
 };
 
 std::vector<Shortened>& Shortened_Texts() {
-  static std::vector<Shortened> list;  // process state: what the one screen shows
+  // Process state: what the one screen shows.
+  static std::vector<Shortened> list;
   return list;
 }
 

@@ -1,5 +1,6 @@
 #include "host/stdio_table.h"
 
+// Process state: the program registers its one table once at start-up.
 const JZT_Stdio_Table* _JZT_STDIO_FCT = nullptr;
 
 int JZTSetStdioFctPtr_(const JZT_Stdio_Table* table) {

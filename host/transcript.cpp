@@ -34,7 +34,8 @@ struct Transcript_State {
 };
 
 Transcript_State& T() {
-  static Transcript_State state;  // process state: the one transcript of a run
+  // Process state: the one transcript of a run.
+  static Transcript_State state;
   return state;
 }
 

@@ -25,7 +25,8 @@ struct Help_File {
 };
 
 Help_File& Help() {
-  static Help_File help;  // process state: the program names its help once
+  // Process state: the program names its help once.
+  static Help_File help;
   return help;
 }
 

@@ -55,7 +55,8 @@ struct Window_State {
 };
 
 Window_State& W() {
-  static Window_State state;  // process state: the program's one window
+  // Process state: the program's one window.
+  static Window_State state;
   return state;
 }
 

@@ -24,6 +24,7 @@ struct Actions_State {
   Choice_List choice_list;
 };
 
+// Process state: the load structure of the one project the program edits.
 Actions_State g_act;
 
 std::string Format_Display(int number, const std::string& name) {

@@ -35,6 +35,7 @@ struct Reading_State {
   FILE* file = nullptr;
 };
 
+// Process state: one reading at a time; its problems stay for the caller.
 Reading_State g_read;
 
 // Per-wall lines of one load case are never more than this; a larger count

@@ -96,6 +96,7 @@ struct Tab_State {
   Lasten_Fill lasten;
 };
 
+// Process state: the tab's items point into it while the tab is shown.
 Tab_State g_tab;
 
 void Make_Colours() {

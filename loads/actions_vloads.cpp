@@ -53,6 +53,7 @@ struct VLoads_State {
   std::vector<std::string> problems;
 };
 
+// Process state: the hooks are set at start-up, the problems kept for the caller.
 VLoads_State g_vl;
 
 // Weight per metre of a wall (kN/m) by its material code.

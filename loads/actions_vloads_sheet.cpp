@@ -30,6 +30,7 @@ struct Sheet_State {
   } fill;
 };
 
+// Process state: the sheet's fields point into it while it is shown.
 Sheet_State g_sheet;
 
 std::string F2(double v) {

@@ -92,6 +92,7 @@ struct Erdbeben_State {
   std::vector<std::string> plz;
 };
 
+// Process state: the pages' fields point into it while they are shown.
 Erdbeben_State g_eq;
 
 void Close_Sheet(Sheet_Place& p, int area) {

@@ -22,6 +22,7 @@ struct Ort_Suche_State {
   std::string folder;
 };
 
+// Process state: the places found stay until freed; the choice is set at start-up.
 Ort_Suche_State g_ort;
 constexpr int kMaxTextBytes = 512;
 

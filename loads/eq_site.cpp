@@ -25,6 +25,7 @@ struct Standort_State {
   EC8_Parameter ec8;
 };
 
+// Process state: part of the one project; the grid is read once for the run.
 Standort_State g_site;
 
 std::string Pad39(const std::string& text) {

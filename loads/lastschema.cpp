@@ -28,6 +28,7 @@ struct Lastschema_Bestand {
   std::string load_text;
 };
 
+// Process state: the load schemes of the one project the program edits.
 Lastschema_Bestand g_ls;
 
 // Number of UTF-8 code points before byte position `bytes`, and the byte

@@ -45,6 +45,7 @@ struct Chapter_State {
   }
 };
 
+// Process state: the function is set at start-up; one print at a time.
 Chapter_State g_ch;
 
 double PX(double x) { return (x - g_ch.t.X0) * g_ch.t.S + g_ch.t.OX; }

@@ -375,6 +375,7 @@ struct Lasteinfluss_State {
   std::list<Ergebnis> ergebnisse;  // the one used last first
 };
 
+// Process state: one computation at a time; its results serve the later ones.
 Lasteinfluss_State g_li;
 
 void Write_Border_Line(double x1, double y1, double x2, double y2) {

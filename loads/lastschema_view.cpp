@@ -61,6 +61,7 @@ struct Lastschema_View_State {
   int zeile = -1;  // row clicked in the list of openings, -1 none
 };
 
+// Process state: the view's items point into it, and the sheets' places stay.
 Lastschema_View_State g_view;
 
 int Pixel_X(double x) {

@@ -31,6 +31,7 @@ struct Storey_Pages_State {
   } result;
 };
 
+// Process state: the view areas keep the addresses of its flags and texts.
 Storey_Pages_State g_pages;
 
 int Schwarz() { return Nearest_RGB_Color_(0, 0, 0); }

@@ -16,6 +16,7 @@ struct VLoad_Summen {
   VLoad_Tabelle bemessung{};
 };
 
+// Process state: the sums of the one model, read until the next computation.
 VLoad_Summen g_sum;
 
 // Factor f of an action in row r (types 0, 1 and 2 only).

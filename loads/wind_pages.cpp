@@ -46,6 +46,7 @@ struct Wind_Seiten_State {
   } basics;
 };
 
+// Process state: the pages' fields point into it while they are shown.
 Wind_Seiten_State g_wind;
 
 int Black() { return Nearest_RGB_Color_(0, 0, 0); }
@@ -454,7 +455,7 @@ namespace {
 
 const Choice_Entry* Zone_Entries() {
   Choice_Entry* e = g_wind.zone_entries;
-  static const char* t[4] = {" 1", " 2", " 3", " 4"};
+  static const char* const t[4] = {" 1", " 2", " 3", " 4"};
   for (int i = 0; i < 4; ++i) e[i] = {Black(), t[i]};
   return e;
 }

@@ -44,6 +44,7 @@ Objekt_Eigenschaften& Objekt_Eigenschaften::operator=(const Objekt_Eigenschaften
 
 namespace {
 Record_Pool& Objekt_Pool() {
+  // Process state: the blocks of freed elements wait for the next element made.
   static Record_Pool pool(sizeof(Objekt));
   return pool;
 }
@@ -66,14 +67,38 @@ void Objekt::operator delete(void* p, std::size_t size) noexcept {
 
 namespace {
 
-Objekt_Liste g_objekte;
-Objekt_Liste g_clipboard;
-Objekt_Eigenschaften g_defaults;
-int g_sort_mode = 0;
-int g_sort_direction = 1;
-std::vector<Objekt*> g_sorted;
-Plan_to_Pixel_Fct g_plan_to_pixel = nullptr;
-std::vector<Objekt_Free_Hook> g_free_hooks;
+// The elements of the storey: the list, the clipboard, the defaults a new
+// element takes, the sorting of the tables and the next serial number.
+struct Objekt_Bestand {
+  Objekt_Liste objekte;
+  Objekt_Liste clipboard;
+  Objekt_Eigenschaften defaults;
+  int sort_mode = 0;
+  int sort_direction = 1;
+  std::vector<Objekt*> sorted;
+  uint64_t next_seriennummer = 1;
+};
+// Process state: the program edits the one storey of its component, from
+// its reading to the program's end.
+Objekt_Bestand g_bestand;
+
+// What the floors above hand the model at start-up: the plan's pixel
+// measure, the hooks called when an element is freed and the material
+// modules' functions for their sub-records.
+struct Objekt_Anschluesse {
+  Plan_to_Pixel_Fct plan_to_pixel = nullptr;
+  std::vector<Objekt_Free_Hook> free_hooks;
+  Mauerwerk_Satzfunktionen mauerwerk;
+  Stahlbeton_Satzfunktionen stahlbeton;
+  Holz_Satzfunktionen holz;
+  Vollholz_Satzfunktionen vollholz;
+  Stahl_Daten_Funktionen stahl;
+};
+Objekt_Anschluesse& Anschluesse() {
+  // Process state: registered once at start-up for the whole process.
+  static Objekt_Anschluesse anschluesse;
+  return anschluesse;
+}
 
 void Append(Objekt_Liste& list, Objekt* obj) {
   obj->next = nullptr;
@@ -122,28 +147,24 @@ std::vector<double> Record_Tokens(const std::string& text) {
 
 }  // namespace
 
-Objekt_Liste& Objekt_List() { return g_objekte; }
-Objekt_Liste& Clipboard_List() { return g_clipboard; }
-Objekt_Eigenschaften& Default_Eigenschaften() { return g_defaults; }
-int Get_Objekt_Count() { return g_objekte.Anzahl; }
-int& Sort_Mode() { return g_sort_mode; }
-int& Sort_Direction() { return g_sort_direction; }
-
-namespace {
-uint64_t g_next_seriennummer = 1;
-}
+Objekt_Liste& Objekt_List() { return g_bestand.objekte; }
+Objekt_Liste& Clipboard_List() { return g_bestand.clipboard; }
+Objekt_Eigenschaften& Default_Eigenschaften() { return g_bestand.defaults; }
+int Get_Objekt_Count() { return g_bestand.objekte.Anzahl; }
+int& Sort_Mode() { return g_bestand.sort_mode; }
+int& Sort_Direction() { return g_bestand.sort_direction; }
 
 Objekt* New_Objekt() {
   // The properties are copied from the defaults as the element is made
   // (result record none), not zeroed, built and then overwritten: the
   // element is about 20 KB.
-  Objekt* obj = new (std::nothrow) Objekt{.Eigenschaften = g_defaults};
+  Objekt* obj = new (std::nothrow) Objekt{.Eigenschaften = g_bestand.defaults};
   if (obj == nullptr) return nullptr;
   // The defaults record holds the masonry switches of the last kind its
   // input check ran for (a pier's): the element gets those of its kind.
   Set_Objektart_Schalter(obj->Eigenschaften);
-  obj->Seriennummer = g_next_seriennummer++;
-  Append(g_objekte, obj);
+  obj->Seriennummer = g_bestand.next_seriennummer++;
+  Append(g_bestand.objekte, obj);
   return obj;
 }
 
@@ -169,30 +190,30 @@ void Copy_Objekt(const Objekt* s, Objekt* t) {
 
 void Add_Objekt_Free_Hook(Objekt_Free_Hook hook) {
   if (hook == nullptr) return;
-  if (std::find(g_free_hooks.begin(), g_free_hooks.end(), hook) == g_free_hooks.end())
-    g_free_hooks.push_back(hook);
+  std::vector<Objekt_Free_Hook>& hooks = Anschluesse().free_hooks;
+  if (std::find(hooks.begin(), hooks.end(), hook) == hooks.end()) hooks.push_back(hook);
 }
 
 void Free_Objekt(Objekt* obj) {
   if (obj == nullptr) return;
-  if (In_List(g_objekte, obj))
-    Unlink(g_objekte, obj);
-  else if (In_List(g_clipboard, obj))
-    Unlink(g_clipboard, obj);
+  if (In_List(g_bestand.objekte, obj))
+    Unlink(g_bestand.objekte, obj);
+  else if (In_List(g_bestand.clipboard, obj))
+    Unlink(g_bestand.clipboard, obj);
   // Loads and slab ordinates point at their element: they go with it, so
   // that a new element at the same address does not inherit them.
-  for (Objekt_Free_Hook hook : g_free_hooks) hook(obj);
+  for (Objekt_Free_Hook hook : Anschluesse().free_hooks) hook(obj);
   delete obj;  // with its result record
 }
 
 void Delete_All_Objects() {
-  while (g_objekte.Kopf != nullptr) Free_Objekt(g_objekte.Kopf);
-  g_sorted.clear();
+  while (g_bestand.objekte.Kopf != nullptr) Free_Objekt(g_bestand.objekte.Kopf);
+  g_bestand.sorted.clear();
 }
 
 Objekt* Find_Objekt_by_Seriennummer(uint64_t serial) {
   if (serial == 0) return nullptr;
-  for (Objekt* o = g_objekte.Kopf; o != nullptr; o = o->next)
+  for (Objekt* o = g_bestand.objekte.Kopf; o != nullptr; o = o->next)
     if (o->Seriennummer == serial) return o;
   return nullptr;
 }
@@ -200,24 +221,24 @@ Objekt* Find_Objekt_by_Seriennummer(uint64_t serial) {
 Objekt* New_Clipboard_Objekt() {
   Objekt* obj = new (std::nothrow) Objekt();
   if (obj == nullptr) return nullptr;
-  obj->Seriennummer = g_next_seriennummer++;
-  Append(g_clipboard, obj);
+  obj->Seriennummer = g_bestand.next_seriennummer++;
+  Append(g_bestand.clipboard, obj);
   return obj;
 }
 
 void Clear_Clipboard() {
-  while (g_clipboard.Kopf != nullptr) {
-    Objekt* o = g_clipboard.Kopf;
-    Unlink(g_clipboard, o);
+  while (g_bestand.clipboard.Kopf != nullptr) {
+    Objekt* o = g_bestand.clipboard.Kopf;
+    Unlink(g_bestand.clipboard, o);
     delete o;
   }
 }
 
-int Get_Clipboard_Count() { return g_clipboard.Anzahl; }
+int Get_Clipboard_Count() { return g_bestand.clipboard.Anzahl; }
 
 int Get_Free_Objekt_Number() {
   std::set<int> used;
-  for (const Objekt* o = g_objekte.Kopf; o != nullptr; o = o->next) used.insert(o->Nummer);
+  for (const Objekt* o = g_bestand.objekte.Kopf; o != nullptr; o = o->next) used.insert(o->Nummer);
   int n = 1;
   while (used.count(n) != 0) ++n;
   return n;
@@ -225,7 +246,7 @@ int Get_Free_Objekt_Number() {
 
 int Get_Free_Group_Number() {
   std::set<int> used;
-  for (const Objekt* o = g_objekte.Kopf; o != nullptr; o = o->next) used.insert(o->Gruppe);
+  for (const Objekt* o = g_bestand.objekte.Kopf; o != nullptr; o = o->next) used.insert(o->Gruppe);
   int n = 1;
   while (used.count(n) != 0) ++n;
   return n;
@@ -276,16 +297,17 @@ void Calc_Objekt_Outline(Objekt* obj) {
   obj->Umriss_y[3] = obj->ya + c * h;
 }
 
-void Set_Plan_to_Pixel_Fct(Plan_to_Pixel_Fct fct) { g_plan_to_pixel = fct; }
+void Set_Plan_to_Pixel_Fct(Plan_to_Pixel_Fct fct) { Anschluesse().plan_to_pixel = fct; }
 
 void Update_Screen_Corners(Objekt* obj) {
-  if (obj == nullptr || g_plan_to_pixel == nullptr) return;
+  const Plan_to_Pixel_Fct to_pixel = Anschluesse().plan_to_pixel;
+  if (obj == nullptr || to_pixel == nullptr) return;
   for (int k = 0; k < 4; ++k)
-    g_plan_to_pixel(obj->Umriss_x[k], obj->Umriss_y[k], &obj->Screen_x[k], &obj->Screen_y[k]);
+    to_pixel(obj->Umriss_x[k], obj->Umriss_y[k], &obj->Screen_x[k], &obj->Screen_y[k]);
 }
 
 void Refresh_All_Screen_Corners() {
-  for (Objekt* o = g_objekte.Kopf; o != nullptr; o = o->next) Update_Screen_Corners(o);
+  for (Objekt* o = g_bestand.objekte.Kopf; o != nullptr; o = o->next) Update_Screen_Corners(o);
 }
 
 double Get_Eigenschaften_Wanddicke(const Objekt_Eigenschaften& p) {
@@ -369,10 +391,7 @@ void Create_Pendelstuetze(int number, double x, double y, const Objekt_Eigenscha
 }
 
 namespace {
-Mauerwerk_Satzfunktionen& Mauerwerk_Funktionen() {
-  static Mauerwerk_Satzfunktionen f;
-  return f;
-}
+Mauerwerk_Satzfunktionen& Mauerwerk_Funktionen() { return Anschluesse().mauerwerk; }
 }  // namespace
 
 void Set_Mauerwerk_Satzfunktionen(const Mauerwerk_Satzfunktionen& f) { Mauerwerk_Funktionen() = f; }
@@ -389,56 +408,48 @@ void Set_Objektart_Schalter(Objekt_Eigenschaften& props) {
 }
 
 namespace {
-Stahlbeton_Satzfunktionen& Stahlbeton_Funktionen() {
-  static Stahlbeton_Satzfunktionen f;
-  return f;
-}
+Stahlbeton_Satzfunktionen& Stahlbeton_Funktionen() { return Anschluesse().stahlbeton; }
 }  // namespace
 
 void Set_Stahlbeton_Satzfunktionen(const Stahlbeton_Satzfunktionen& f) { Stahlbeton_Funktionen() = f; }
 const Stahlbeton_Satzfunktionen& Get_Stahlbeton_Satzfunktionen() { return Stahlbeton_Funktionen(); }
 
 namespace {
-Holz_Satzfunktionen& Holz_Funktionen() {
-  static Holz_Satzfunktionen f;
-  return f;
-}
-Vollholz_Satzfunktionen& Vollholz_Funktionen() {
-  static Vollholz_Satzfunktionen f;
-  return f;
-}
+Holz_Satzfunktionen& Holz_Funktionen() { return Anschluesse().holz; }
+Vollholz_Satzfunktionen& Vollholz_Funktionen() { return Anschluesse().vollholz; }
 }  // namespace
 
 void Set_Holz_Satzfunktionen(const Holz_Satzfunktionen& f) { Holz_Funktionen() = f; }
 const Holz_Satzfunktionen& Get_Holz_Satzfunktionen() { return Holz_Funktionen(); }
 void Set_Vollholz_Satzfunktionen(const Vollholz_Satzfunktionen& f) { Vollholz_Funktionen() = f; }
 const Vollholz_Satzfunktionen& Get_Vollholz_Satzfunktionen() { return Vollholz_Funktionen(); }
+Stahl_Daten_Funktionen& Stahl_Record_Module() { return Anschluesse().stahl; }
 
 int Get_Default_Objekt_Kind() {
-  return g_defaults.Stuetze != 0 ? 99 : g_defaults.Material;
+  return g_bestand.defaults.Stuetze != 0 ? 99 : g_bestand.defaults.Material;
 }
 
 void Init_Default_Eigenschaften() {
-  g_defaults.Aussteifend = 1;
-  g_defaults.Stuetze = 0;
-  g_defaults.Material = MAT_MAUERWERK;
+  g_bestand.defaults.Aussteifend = 1;
+  g_bestand.defaults.Stuetze = 0;
+  g_bestand.defaults.Material = MAT_MAUERWERK;
   // The material modules fill their own sub-records; until they exist the
   // verbatim records start empty.
-  g_defaults.Holz = Holz_Daten{};
+  g_bestand.defaults.Holz = Holz_Daten{};
   if (Get_Holz_Satzfunktionen().Voreinstellungen != nullptr)
-    Get_Holz_Satzfunktionen().Voreinstellungen(g_defaults.Holz);
-  g_defaults.Mauerwerk = Mauerwerk_Daten{};
+    Get_Holz_Satzfunktionen().Voreinstellungen(g_bestand.defaults.Holz);
+  g_bestand.defaults.Mauerwerk = Mauerwerk_Daten{};
   if (Get_Mauerwerk_Satzfunktionen().Voreinstellungen != nullptr)
-    Get_Mauerwerk_Satzfunktionen().Voreinstellungen(g_defaults.Mauerwerk);
-  g_defaults.Stahlbeton = Stahlbeton_Daten{};
+    Get_Mauerwerk_Satzfunktionen().Voreinstellungen(g_bestand.defaults.Mauerwerk);
+  g_bestand.defaults.Stahlbeton = Stahlbeton_Daten{};
   if (Get_Stahlbeton_Satzfunktionen().Voreinstellungen != nullptr)
-    Get_Stahlbeton_Satzfunktionen().Voreinstellungen(g_defaults.Stahlbeton);
-  g_defaults.Stahl = Stahl_Daten{};
-  Init_Frei_Defaults(g_defaults.Frei);
-  g_defaults.Vollholz = Vollholz_Daten{};
+    Get_Stahlbeton_Satzfunktionen().Voreinstellungen(g_bestand.defaults.Stahlbeton);
+  g_bestand.defaults.Stahl = Stahl_Daten{};
+  Init_Frei_Defaults(g_bestand.defaults.Frei);
+  g_bestand.defaults.Vollholz = Vollholz_Daten{};
   if (Get_Vollholz_Satzfunktionen().Voreinstellungen != nullptr)
-    Get_Vollholz_Satzfunktionen().Voreinstellungen(g_defaults.Vollholz);
-  g_defaults.Result.reset();
+    Get_Vollholz_Satzfunktionen().Voreinstellungen(g_bestand.defaults.Vollholz);
+  g_bestand.defaults.Result.reset();
 }
 
 const char* Get_Material_Name(int material, int column_flag) {
@@ -489,8 +500,8 @@ int Compare_Centres(const Objekt* a, const Objekt* b, bool y_first, int sign) {
 }  // namespace
 
 int Compare_Objekte(const Objekt* a, const Objekt* b) {
-  const int dir = g_sort_direction;
-  switch (g_sort_mode) {
+  const int dir = g_bestand.sort_direction;
+  switch (g_bestand.sort_mode) {
     case 0:
       if (a->Nummer == b->Nummer) return 0;
       if (dir == 1) return a->Nummer < b->Nummer ? -1 : 1;
@@ -515,23 +526,23 @@ int Compare_Objekte(const Objekt* a, const Objekt* b) {
 }
 
 const std::vector<Objekt*>& Get_Sorted_Objects() {
-  g_sorted.clear();
-  g_sorted.reserve(static_cast<std::size_t>(g_objekte.Anzahl));
-  for (Objekt* o = g_objekte.Kopf; o != nullptr; o = o->next) g_sorted.push_back(o);
+  g_bestand.sorted.clear();
+  g_bestand.sorted.reserve(static_cast<std::size_t>(g_bestand.objekte.Anzahl));
+  for (Objekt* o = g_bestand.objekte.Kopf; o != nullptr; o = o->next) g_bestand.sorted.push_back(o);
   // A stable sort: equal keys keep the list order (a defined order where the
   // library quicksort left none).
-  std::stable_sort(g_sorted.begin(), g_sorted.end(),
+  std::stable_sort(g_bestand.sorted.begin(), g_bestand.sorted.end(),
                    [](const Objekt* a, const Objekt* b) { return Compare_Objekte(a, b) < 0; });
-  return g_sorted;
+  return g_bestand.sorted;
 }
 
 const std::vector<Objekt*>& Get_Objects_Sorted_for_Graphic() {
-  const int mode = g_sort_mode, dir = g_sort_direction;
-  g_sort_mode = 8;
-  g_sort_direction = 1;
+  const int mode = g_bestand.sort_mode, dir = g_bestand.sort_direction;
+  g_bestand.sort_mode = 8;
+  g_bestand.sort_direction = 1;
   const auto& out = Get_Sorted_Objects();
-  g_sort_mode = mode;
-  g_sort_direction = dir;
+  g_bestand.sort_mode = mode;
+  g_bestand.sort_direction = dir;
   return out;
 }
 
@@ -577,7 +588,7 @@ std::vector<Gleicher_Ort> Elemente_am_selben_Ort() {
   // first x lie within the tolerance need to be compared.
   std::vector<Ort> waende, stuetzen;
   std::vector<const Objekt*> liste;
-  for (const Objekt* o = g_objekte.Kopf; o != nullptr; o = o->next) {
+  for (const Objekt* o = g_bestand.objekte.Kopf; o != nullptr; o = o->next) {
     const Ort ort = Ort_von(o, liste.size());
     liste.push_back(o);
     if (o->Eigenschaften.Stuetze != 0)

@@ -21,14 +21,17 @@ namespace kuvo {
 
 bool Read_Text_Line(FILE* file, std::string& line) {
   line.clear();
-  // The stream's own line search (a byte at a time costs a lock per byte);
-  // the buffer is kept for the next line.
-  static thread_local char* buffer = nullptr;
-  static thread_local std::size_t capacity = 0;
-  const ssize_t n = getline(&buffer, &capacity, file);
+  // The stream's own line search (a byte at a time costs a lock per byte).
+  struct Line_Buffer {
+    char* data = nullptr;
+    std::size_t capacity = 0;
+  };
+  // Thread state: each reading thread keeps its own buffer for its next line.
+  static thread_local Line_Buffer buffer;
+  const ssize_t n = getline(&buffer.data, &buffer.capacity, file);
   if (n <= 0) return false;
   const std::size_t len = static_cast<std::size_t>(n);
-  line.assign(buffer, buffer[len - 1] == '\n' ? len - 1 : len);
+  line.assign(buffer.data, buffer.data[len - 1] == '\n' ? len - 1 : len);
   return true;
 }
 
@@ -477,8 +480,6 @@ void Take_Stahl_Record(const std::string& text, Stahl_Daten& rec, const std::str
     Report_Changed_Record(text, Written_Text([&](FILE* m) { f.Write(m, rec); }), "Stahldaten " + who, problems);
 }
 
-std::vector<Objekt*> g_invalid_numbers;
-
 // Largest coordinate or length of an element (m): far beyond any storey
 // plan, small enough that differences of two of them stay finite.
 constexpr double kMax_Plan_Value = 1.0e6;
@@ -620,10 +621,22 @@ struct Dropped_Element {
   std::size_t kept_before = 0;
   std::string header;
 };
-std::vector<Dropped_Element> g_dropped;
-// "#OBJECTS" was read by the last Read_Objects_Sections (its elements are
-// those whose records "#MATERIAL" holds).
-bool g_objects_read = false;
+
+// What the reading of "#OBJECTS" hands on to "#MATERIAL" and to the project's
+// reading; Read_Objects_Sections starts it afresh.
+struct Objects_Reading {
+  // Elements read with a number below 1, renumbered after the reading.
+  std::vector<Objekt*> invalid_numbers;
+  std::vector<Dropped_Element> dropped;
+  // "#OBJECTS" was read by the last Read_Objects_Sections (its elements are
+  // those whose records "#MATERIAL" holds).
+  bool objects_read = false;
+  // What the last reading of "#OBJECTS" found in a list it read whole.
+  std::vector<std::string> findings;
+};
+// Process state: the process reads one project file at a time; the findings
+// stay for the messages after the reading.
+Objects_Reading g_reading;
 
 std::vector<std::string> Split_Tokens(const std::string& line) {
   std::vector<std::string> out;
@@ -664,9 +677,6 @@ std::string Header_Of_Tokens(const std::vector<std::string>& t) {
   return buf;
 }
 
-// What the last reading of "#OBJECTS" found in a list it read whole.
-std::vector<std::string> g_objects_findings;
-
 // Two elements read on one place are named with their lines; both stay, the
 // calculation refuses them until one is moved or deleted. `lines` holds the
 // line of every element of the list. The file was read whole all the same:
@@ -687,7 +697,7 @@ void Report_Same_Place(const std::vector<int>& lines) {
     char tail[96];
     std::snprintf(tail, sizeof tail, " (Zeile %d) - die Berechnung unterbleibt, bis eines verschoben oder gelöscht ist",
                   line_of(p.erstes));
-    g_objects_findings.push_back(buf + Gleicher_Ort_Text(p) + tail);
+    g_reading.findings.push_back(buf + Gleicher_Ort_Text(p) + tail);
   }
 }
 
@@ -709,9 +719,9 @@ bool Read_Objects_Section(FILE* file, std::vector<std::string>* problems) {
     return false;
   }
   Delete_All_Objects();
-  g_invalid_numbers.clear();
-  g_dropped.clear();
-  g_objects_read = true;
+  g_reading.invalid_numbers.clear();
+  g_reading.dropped.clear();
+  g_reading.objects_read = true;
   int line_number = Satzleser(file, Satzleser::Zeilen::ab_Dateianfang).Zeile() - 1;
   Line_Reader in(file);
   bool ok = true;
@@ -758,7 +768,7 @@ bool Read_Objects_Section(FILE* file, std::vector<std::string>* problems) {
         std::snprintf(buf, sizeof buf, "Kapitel OBJECTS, Zeile %d: Wand ohne lesbare Nummer - übergangen",
                       first_line);
       Problem(problems, buf);
-      g_dropped.push_back({kept, Header_Of_Tokens(t)});
+      g_reading.dropped.push_back({kept, Header_Of_Tokens(t)});
       ok = false;
     };
     int a = 0, sel = 0, grp = 0, gsize = 0, brace = 0, col = 0, mat = 0, zero = 0;
@@ -784,7 +794,7 @@ bool Read_Objects_Section(FILE* file, std::vector<std::string>* problems) {
       char buf[160];
       std::snprintf(buf, sizeof buf, "Kapitel OBJECTS, Zeile %d: Wand %d: ", first_line, number);
       Problem(problems, buf + plan_fehler + " - übergangen");
-      g_dropped.push_back({kept, Header_Of_Tokens(t)});
+      g_reading.dropped.push_back({kept, Header_Of_Tokens(t)});
       ok = false;
       continue;
     }
@@ -832,7 +842,7 @@ bool Read_Objects_Section(FILE* file, std::vector<std::string>* problems) {
     o->Eigenschaften.Lesefehler = breite_fehler;
     o->Eigenschaften.Breite_wie_gelesen = breite_gelesen;
     o->Nummer_d = number;
-    if (number < 1) g_invalid_numbers.push_back(o);
+    if (number < 1) g_reading.invalid_numbers.push_back(o);
     Calc_Objekt_Outline(o);
     Update_Screen_Corners(o);
     ++kept;
@@ -872,12 +882,10 @@ bool Record_Kept(const std::string& read, const std::string& written) {
   }
 }
 
-const std::vector<std::string>& Get_Objects_Read_Findings() { return g_objects_findings; }
+const std::vector<std::string>& Get_Objects_Read_Findings() { return g_reading.findings; }
 
 bool Read_Objects_Sections(FILE* file, std::vector<std::string>* problems) {
-  g_dropped.clear();
-  g_objects_read = false;
-  g_objects_findings.clear();
+  g_reading = Objects_Reading{};
   const bool d = Read_Defaults_Section(file, problems);
   const bool o = Read_Objects_Section(file, problems);
   return d && o;
@@ -894,17 +902,17 @@ bool Read_Material_Section(FILE* file, std::vector<std::string>* problems) {
   {
     std::size_t d = 0, k = 0;
     for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next, ++k) {
-      for (; d < g_dropped.size() && g_dropped[d].kept_before <= k; ++d)
-        if (!g_dropped[d].header.empty()) order.push_back({nullptr, g_dropped[d].header});
+      for (; d < g_reading.dropped.size() && g_reading.dropped[d].kept_before <= k; ++d)
+        if (!g_reading.dropped[d].header.empty()) order.push_back({nullptr, g_reading.dropped[d].header});
       order.push_back({o, Material_Header(o)});
     }
-    for (; d < g_dropped.size(); ++d)
-      if (!g_dropped[d].header.empty()) order.push_back({nullptr, g_dropped[d].header});
+    for (; d < g_reading.dropped.size(); ++d)
+      if (!g_reading.dropped[d].header.empty()) order.push_back({nullptr, g_reading.dropped[d].header});
   }
-  const bool any_left_out = !g_dropped.empty();
-  const bool objects_read = g_objects_read;
-  g_dropped.clear();
-  g_objects_read = false;
+  const bool any_left_out = !g_reading.dropped.empty();
+  const bool objects_read = g_reading.objects_read;
+  g_reading.dropped.clear();
+  g_reading.objects_read = false;
   if (Find_Section(file, "#MATERIAL", nullptr) == 0) {
     // The elements keep the defaults' records; with elements in the file
     // their own records are lost that way, which is reported.
@@ -1013,7 +1021,7 @@ bool Read_Material_Section(FILE* file, std::vector<std::string>* problems) {
 
 std::vector<std::string> Renumber_Invalid_Objects() {
   std::vector<std::string> out;
-  for (Objekt* o : g_invalid_numbers) {
+  for (Objekt* o : g_reading.invalid_numbers) {
     bool still_listed = false;
     for (const Objekt* p = Objekt_List().Kopf; p != nullptr; p = p->next)
       if (p == o) still_listed = true;
@@ -1026,7 +1034,7 @@ std::vector<std::string> Renumber_Invalid_Objects() {
                   o->Nummer);
     out.push_back(buf);
   }
-  g_invalid_numbers.clear();
+  g_reading.invalid_numbers.clear();
   return out;
 }
 

@@ -2,6 +2,7 @@
 
 namespace kuvo {
 namespace {
+// Process state: start-up fixes the folders and the component once for the run.
 Program_Paths g_paths;
 }  // namespace
 

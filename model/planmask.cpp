@@ -20,6 +20,7 @@ struct Mask_State {
   double mx = 0.0;   // plan centre, m
   double my = 0.0;
 };
+// Process state: one mask of the plan the program edits, made anew when the plan changes.
 Mask_State g_mask;
 
 void To_Pixel(double x, double y, int& c, int& r) {

@@ -29,20 +29,24 @@
 namespace kuvo {
 namespace {
 
-Basics_Daten g_basics;
-Extraloads_Daten g_extra;
-std::array<Kapitel_Kommentar, ANZAHL_KAPITEL> g_kommentare;
-int g_last_read_norm = 1;
-std::string g_component;
-Project_Hooks g_hooks;
-std::vector<std::string> g_problems;
-Project_Read_State g_read_state = Project_Read_State::Complete;
-// The copy kept by a save after an incomplete read (empty: none yet).
-std::string g_backup_made;
-// What the project file held when it was last read or written; a save
-// compares the file with it first. Not known before the first read.
-File_Stamp g_known_file;
-bool g_known_file_set = false;
+// The project's own data and what its last reading and writing found;
+// Reset_Project_Data starts it afresh.
+struct Project_Stand {
+  Basics_Daten basics;
+  Extraloads_Daten extra;
+  std::array<Kapitel_Kommentar, ANZAHL_KAPITEL> kommentare;
+  int last_read_norm = 1;
+  std::vector<std::string> problems;
+  Project_Read_State read_state = Project_Read_State::Complete;
+  // The copy kept by a save after an incomplete read (empty: none yet).
+  std::string backup_made;
+  // What the project file held when it was last read or written; a save
+  // compares the file with it first. Not known before the first read.
+  File_Stamp known_file;
+  bool known_file_set = false;
+};
+// Process state: the program edits the one project of its component.
+Project_Stand g_project;
 
 // A section of another module. Until its owner registers a reader and a
 // writer, the section's text is kept as read.
@@ -56,12 +60,17 @@ struct Fremd_Abschnitt {
   bool present = false;
 };
 
-// The sections of other modules, in their order in the file. Steps 1, 3, 4
-// and 11 (#BASICS/#EXTRALOADS, #DEFAULTS/#OBJECTS, #MATERIAL, GLOBALUSERTEXT)
-// are the shell's own. The annex module registers its "ACTIV_NADNAME"
-// reader (which also takes the older "ACTIV_NAD_EC2") and writer.
-std::array<Fremd_Abschnitt, 9>& Fremde_Abschnitte() {
-  static std::array<Fremd_Abschnitt, 9> sections{
+// What start-up registers with the project file: the component's path (when
+// it is not the program's), the neighbours' hooks, and the sections of other
+// modules, in their order in the file. Steps 1, 3, 4 and 11 (#BASICS/
+// #EXTRALOADS, #DEFAULTS/#OBJECTS, #MATERIAL, GLOBALUSERTEXT) are the
+// shell's own. The annex module registers its "ACTIV_NADNAME" reader (which
+// also takes the older "ACTIV_NAD_EC2") and writer. A section keeps its
+// text as read until its owner registers.
+struct Project_Registry {
+  std::string component;
+  Project_Hooks hooks;
+  std::array<Fremd_Abschnitt, 9> sections{
       Fremd_Abschnitt{"#QLISTS", nullptr},
       Fremd_Abschnitt{"#PLATESHEMES", nullptr},
       Fremd_Abschnitt{"#LOADS", nullptr},
@@ -72,8 +81,14 @@ std::array<Fremd_Abschnitt, 9>& Fremde_Abschnitte() {
       Fremd_Abschnitt{"#XK31-DATA", nullptr},
       Fremd_Abschnitt{"#SAPR-VALUES", nullptr},
   };
-  return sections;
+};
+Project_Registry& Registry() {
+  // Process state: registered once at start-up for the whole process.
+  static Project_Registry registry;
+  return registry;
 }
+
+std::array<Fremd_Abschnitt, 9>& Fremde_Abschnitte() { return Registry().sections; }
 
 Fremd_Abschnitt* Find_Fremd(const char* keyword) {
   for (auto& s : Fremde_Abschnitte())
@@ -127,7 +142,7 @@ bool Starts_With(const std::string& line, const char* keyword) {
   return line.compare(0, std::strlen(keyword), keyword) == 0;
 }
 
-void Problem(const std::string& text) { g_problems.push_back(text); }
+void Problem(const std::string& text) { g_project.problems.push_back(text); }
 
 // The whole text of the open file from its start.
 std::string Whole_Text(FILE* file) {
@@ -300,14 +315,15 @@ Mark Read_Mark(FILE* f) {
 
 // ---------------------------------------------------------------------------
 
-Basics_Daten& Basics() { return g_basics; }
-Extraloads_Daten& Extraloads() { return g_extra; }
-std::array<Kapitel_Kommentar, ANZAHL_KAPITEL>& Kapitel_Kommentare() { return g_kommentare; }
-int Get_Last_Read_Design_Code() { return g_last_read_norm; }
+Basics_Daten& Basics() { return g_project.basics; }
+Extraloads_Daten& Extraloads() { return g_project.extra; }
+std::array<Kapitel_Kommentar, ANZAHL_KAPITEL>& Kapitel_Kommentare() { return g_project.kommentare; }
+int Get_Last_Read_Design_Code() { return g_project.last_read_norm; }
 
-void Set_Project_Component(const std::string& component_path) { g_component = component_path; }
+void Set_Project_Component(const std::string& component_path) { Registry().component = component_path; }
 const std::string& Get_Project_Component() {
-  return g_component.empty() ? Get_Component_Path() : g_component;
+  const std::string& set = Registry().component;
+  return set.empty() ? Get_Component_Path() : set;
 }
 std::string Project_File_Path() { return Get_Project_Component() + ".INP"; }
 
@@ -337,25 +353,17 @@ void Register_Project_Section(const char* keyword, Section_Reader reader, Sectio
   s->writer = writer;
 }
 
-Project_Hooks& Project_Neighbour_Hooks() { return g_hooks; }
-const std::vector<std::string>& Get_Project_Read_Problems() { return g_problems; }
-void Add_Project_Read_Problem(const std::string& text) { g_problems.push_back(text); }
+Project_Hooks& Project_Neighbour_Hooks() { return Registry().hooks; }
+const std::vector<std::string>& Get_Project_Read_Problems() { return g_project.problems; }
+void Add_Project_Read_Problem(const std::string& text) { g_project.problems.push_back(text); }
 
 void Reset_Project_Data() {
   Eingaben_geaendert();
-  g_basics = Basics_Daten{};
-  g_extra = Extraloads_Daten{};
-  g_kommentare = {};
-  g_last_read_norm = 1;
+  g_project = Project_Stand{};
   for (auto& s : Fremde_Abschnitte()) {
     s.text.clear();
     s.present = false;
   }
-  g_problems.clear();
-  g_read_state = Project_Read_State::Complete;
-  g_backup_made.clear();
-  g_known_file = File_Stamp{};
-  g_known_file_set = false;
 }
 
 // ---------------------------------------------------------------------------
@@ -384,11 +392,12 @@ void Put(FILE* f, std::initializer_list<double> values, int decimals) {
 
 void Write_Basics(FILE* f) {
   Basics_Daten abgeleitet;
-  if (g_hooks.Abgeleitete_Basiswerte != nullptr) {
-    abgeleitet = g_basics;
-    g_hooks.Abgeleitete_Basiswerte(abgeleitet);
+  const auto ableiten = Registry().hooks.Abgeleitete_Basiswerte;
+  if (ableiten != nullptr) {
+    abgeleitet = g_project.basics;
+    ableiten(abgeleitet);
   }
-  const Basics_Daten& b = g_hooks.Abgeleitete_Basiswerte != nullptr ? abgeleitet : g_basics;
+  const Basics_Daten& b = ableiten != nullptr ? abgeleitet : g_project.basics;
   const Wind_Daten& w = b.Wind;
   std::fprintf(f, "#BASICS\n");
   // line 1; token 5 is always 0 and token 12 always 1; the direction
@@ -424,7 +433,7 @@ void Write_Basics(FILE* f) {
   Put(f, {w.Profil_z[0], w.Profil_z[1], w.Profil_z[2], w.Profil_q[0], w.Profil_q[1], w.Profil_q[2]}, 6);
   std::fprintf(f, " 0\n");
 
-  const Extraloads_Daten& e = g_extra;
+  const Extraloads_Daten& e = g_project.extra;
   std::fprintf(f, "#EXTRALOADS\n");
   std::fprintf(f, " %.0f %.0f %.0f %d %d %d %d 1 %d 1 %d %d %d", e.Anzahl_EQ, e.Anzahl_Brems,
                e.Anzahl_Imperf, e.Bremskategorie, e.Ueberlagerung_Brems, e.Ueberlagerung_EQ,
@@ -482,7 +491,7 @@ void Take_Value(double value, const Field_Range& range, double& field, const cha
 
 bool Read_Basics_Section(FILE* f) {
   if (Find_Section(f, "#BASICS", nullptr) == 0) return true;
-  Basics_Daten& b = g_basics;
+  Basics_Daten& b = g_project.basics;
   Wind_Daten& w = b.Wind;
   const auto broken = [] {
     Problem("Kapitel BASICS unvollständig - die übrigen Gebäudedaten bleiben unverändert");
@@ -616,7 +625,7 @@ bool Read_Rows(FILE* f, std::array<Geschosslast, MAX_GESCHOSSLAST_ROWS>& table, 
 
 bool Read_Extraloads_Section(FILE* f) {
   if (Find_Section(f, "#EXTRALOADS", nullptr) == 0) return true;
-  Extraloads_Daten& e = g_extra;
+  Extraloads_Daten& e = g_project.extra;
   const auto broken = [] {
     Problem("Kapitel EXTRALOADS unvollständig - die übrigen Lastdaten bleiben unverändert");
     return false;
@@ -714,11 +723,11 @@ bool Read_Basics(FILE* f) {
   const bool b = Read_Basics_Section(f);
   // The design-code switch takes effect also when the section is missing:
   // the wind and snow zone tables of DIN 1055 or of the national annex.
-  if (g_basics.Norm == 0)
+  if (g_project.basics.Norm == 0)
     Load_NAD_EC1_DIN1055();
   else
     Load_NAD_EC1_Eurocode();
-  g_last_read_norm = g_basics.Norm;
+  g_project.last_read_norm = g_project.basics.Norm;
   const bool e = Read_Extraloads_Section(f);
   return b && e;
 }
@@ -728,7 +737,7 @@ bool Read_Basics(FILE* f) {
 
 void Write_GlobalUserText(FILE* f) {
   std::fprintf(f, "\nGLOBALUSERTEXT 1\n");
-  for (const Kapitel_Kommentar& k : g_kommentare) {
+  for (const Kapitel_Kommentar& k : g_project.kommentare) {
     std::fprintf(f, "%d\n", k.Drucken);
     Write_TXB_Block(f, k.Text.empty() ? nullptr : k.Text.c_str());
   }
@@ -738,19 +747,19 @@ void Write_GlobalUserText(FILE* f) {
 bool Read_GlobalUserText(FILE* f) {
   int ignored = 0;
   if (Find_Section(f, "GLOBALUSERTEXT", &ignored) == 0) return true;
-  for (std::size_t i = 0; i < g_kommentare.size(); ++i) {
+  for (std::size_t i = 0; i < g_project.kommentare.size(); ++i) {
     int sw = 0;
     if (!Read_Int(f, sw)) {
       Problem("Kapitel GLOBALUSERTEXT unvollständig - die übrigen Anmerkungen bleiben unverändert");
       return false;
     }
-    g_kommentare[i].Drucken = sw;
+    g_project.kommentare[i].Drucken = sw;
     // "TXB0" is an empty comment; any other block that cannot be read is
     // reported, not taken as empty.
     const long at = std::ftell(f);
     std::string word;
     if (Read_Word(f, word) && word == "TXB0") {
-      g_kommentare[i].Text.clear();
+      g_project.kommentare[i].Text.clear();
       continue;
     }
     if (at >= 0) std::fseek(f, at, SEEK_SET);
@@ -772,7 +781,7 @@ bool Read_GlobalUserText(FILE* f) {
       Problem("Kapitel GLOBALUSERTEXT, Zeile " + std::to_string(line) + ": Anmerkung zu Kapitel " +
               std::to_string(i + 1) + " - die angegebene Länge passt nicht zum Text");
     }
-    g_kommentare[i].Text = *text;
+    g_project.kommentare[i].Text = *text;
   }
   return true;
 }
@@ -824,7 +833,7 @@ void Read_Project_Sections(FILE* f) {
   // Every element is made anew, also when the state read is the one the
   // last calculation was made from: its results are gone.
   Eingaben_geaendert();
-  g_problems.clear();
+  g_project.problems.clear();
   // The other modules' section readers report what they refused here.
   struct Ziel {
     Abschnitt_Befund_Ziel alt = Set_Abschnitt_Befund_Ziel(&Problem);
@@ -839,9 +848,9 @@ void Read_Project_Sections(FILE* f) {
   Report_Repeated_Sections(all);
   Read_Basics(f);
   Read_Fremd(f, all, *Find_Fremd("#QLISTS"));
-  Read_Objects_Sections(f, &g_problems);
-  Read_Material_Section(f, &g_problems);
-  for (const std::string& p : Renumber_Invalid_Objects()) g_problems.push_back(p);
+  Read_Objects_Sections(f, &g_project.problems);
+  Read_Material_Section(f, &g_project.problems);
+  for (const std::string& p : Renumber_Invalid_Objects()) g_project.problems.push_back(p);
   Read_Fremd(f, all, *Find_Fremd("#PLATESHEMES"));
   Read_Fremd(f, all, *Find_Fremd("#LOADS"));
   Read_Fremd(f, all, *Find_Fremd("#PRINTPROPS"));
@@ -910,7 +919,7 @@ bool Confirm_Overwrite_Keeping_Backup(const std::string& path) {
   // Nothing there that could be lost (gone, or a folder that the save
   // itself will refuse).
   if (!Is_Regular_File(path)) return true;
-  std::string backup = g_backup_made.empty() ? Project_Backup_Path() : g_backup_made;
+  std::string backup = g_project.backup_made.empty() ? Project_Backup_Path() : g_project.backup_made;
   if (backup.empty()) {
     Show_User_Message("Fehler", {"Die Projektdatei " + path,
                                  "wird nicht überschrieben: es ist kein Name für eine",
@@ -920,15 +929,15 @@ bool Confirm_Overwrite_Keeping_Backup(const std::string& path) {
   const bool yes = Ask_User_Yes_No(
       "Nachfrage",
       {"Die Projektdatei " + path,
-       g_read_state == Project_Read_State::Unrecognised
+       g_project.read_state == Project_Read_State::Unrecognised
            ? "war beim Programmstart nicht als Projektdatei lesbar."
            : "wurde beim Programmstart nur unvollständig gelesen.",
        "Soll sie mit dem aktuellen Datenzustand überschrieben werden?", " ",
        "Der bisherige Inhalt bleibt als " + backup + " erhalten."});
   if (!yes) return false;
-  if (!g_backup_made.empty()) return true;  // kept by an earlier attempt
+  if (!g_project.backup_made.empty()) return true;  // kept by an earlier attempt
   if (!Keep_As_Backup(path, backup)) return false;
-  g_backup_made = backup;
+  g_project.backup_made = backup;
   return true;
 }
 
@@ -965,7 +974,7 @@ bool Confirm_Overwrite_Changed_File(const std::string& path) {
 
 }  // namespace
 
-Project_Read_State Get_Project_Read_State() { return g_read_state; }
+Project_Read_State Get_Project_Read_State() { return g_project.read_state; }
 
 std::string Project_Backup_Path() { return Backup_Path_For(Project_File_Path()); }
 
@@ -993,9 +1002,9 @@ bool Save_Project(bool show_message) {
   // Another program changed the file since it was read or written here:
   // its state is not lost without asking, and stays as ".bak".
   const File_Stamp now = Take_File_Stamp(path);
-  const bool changed = g_known_file_set && now.exists && !Same_Content(g_known_file, now);
+  const bool changed = g_project.known_file_set && now.exists && !Same_Content(g_project.known_file, now);
   const bool may_write = changed ? Confirm_Overwrite_Changed_File(path)
-                                 : g_read_state == Project_Read_State::Complete ||
+                                 : g_project.read_state == Project_Read_State::Complete ||
                                        Confirm_Overwrite_Keeping_Backup(path);
   if (!may_write) {
     Write_Model_Plan_Mask(Get_Project_Component());
@@ -1004,7 +1013,7 @@ bool Save_Project(bool show_message) {
   bool saved = false;
   FILE* f = KFile_Open(path, "w");
   if (f != nullptr) {
-    if (g_hooks.Write_KXQ_File != nullptr) g_hooks.Write_KXQ_File(-1);
+    if (const auto write = Registry().hooks.Write_KXQ_File; write != nullptr) write(-1);
     Write_Project_Sections(f);
     const bool stream_ok = std::ferror(f) == 0;
     // The old file is replaced only here, when the new one is complete.
@@ -1018,9 +1027,9 @@ bool Save_Project(bool show_message) {
                                  "Der bisherige Stand der Datei bleibt erhalten."});
   } else {
     // The file now holds the model: later saves need not ask.
-    g_read_state = Project_Read_State::Complete;
-    g_known_file = Take_File_Stamp(path);
-    g_known_file_set = true;
+    g_project.read_state = Project_Read_State::Complete;
+    g_project.known_file = Take_File_Stamp(path);
+    g_project.known_file_set = true;
     if (show_message) Show_User_Message("", {"Der aktuelle Datenzustand wurde gesichert."});
   }
   // The plan picture with more than two walls and columns, whatever happened.
@@ -1029,20 +1038,20 @@ bool Save_Project(bool show_message) {
 }
 
 void Read_Project_File() {
-  g_read_state = Project_Read_State::Complete;
-  g_backup_made.clear();
+  g_project.read_state = Project_Read_State::Complete;
+  g_project.backup_made.clear();
   const std::string path = Project_File_Path();
   errno = 0;
   FILE* f = nullptr;
   // The file is read once: its bytes are recognised and read as text.
   std::string bytes;
-  g_known_file = File_Stamp{};
-  g_known_file_set = true;
+  g_project.known_file = File_Stamp{};
+  g_project.known_file_set = true;
   try {
     if (!Read_File_Bytes(path, bytes)) {
       if (errno == 0) errno = ENOENT;
     } else {
-      g_known_file = Stamp_Of_Bytes(path, bytes);
+      g_project.known_file = Stamp_Of_Bytes(path, bytes);
       // The file is code page 850; a UTF-8 byte-order mark that an editor
       // put in front of it is no part of the first line.
       if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.erase(0, 3);
@@ -1056,7 +1065,7 @@ void Read_Project_File() {
     // A new component starts with the defaults. A file that is there but
     // cannot be read is reported, so that it is not mistaken for a new one.
     if (errno != ENOENT) {
-      g_read_state = Project_Read_State::Unrecognised;
+      g_project.read_state = Project_Read_State::Unrecognised;
       Show_User_Message("Fehler", {"Die Projektdatei " + path,
                                    "ist vorhanden, kann aber nicht gelesen werden!"});
     }
@@ -1064,7 +1073,7 @@ void Read_Project_File() {
   }
   if (!Is_Recognisable_Project_Text(bytes)) {
     std::fclose(f);
-    g_read_state = Project_Read_State::Unrecognised;
+    g_project.read_state = Project_Read_State::Unrecognised;
     Show_User_Message("Fehler", {"Die Datei " + path,
                                  "ist nicht als Projektdatei erkennbar (keine Zeile beginnt",
                                  "mit einer Kennung wie #BASICS oder #OBJECTS) und wird nicht",
@@ -1073,28 +1082,29 @@ void Read_Project_File() {
                                  "bleibt dann als Sicherungskopie (.bak) erhalten."});
     return;
   }
-  if (g_hooks.Read_KXQ_File != nullptr) g_hooks.Read_KXQ_File(-1);
+  if (const auto read = Registry().hooks.Read_KXQ_File; read != nullptr) read(-1);
   Read_Project_Sections(f);
   std::fclose(f);
   // Every project file begins with a section keyword: anything in front of
   // the first one is not read by any section.
   if (const std::string first = First_Line_Unless_Keyword(bytes); !first.empty())
-    g_problems.insert(g_problems.begin(), first);
+    g_project.problems.insert(g_project.problems.begin(), first);
   const std::vector<std::string>& befunde = Get_Objects_Read_Findings();
-  if (g_problems.empty() && !befunde.empty()) {
+  if (g_project.problems.empty() && !befunde.empty()) {
     // Read whole, but not to be calculated as it stands.
     std::vector<std::string> lines{"Die Projektdatei " + path, "enthält Elemente, die so nicht berechnet werden:", " "};
     lines.insert(lines.end(), befunde.begin(), befunde.end());
     Show_User_Message("Fehler", lines);
   }
-  if (!g_problems.empty()) {
-    g_problems.insert(g_problems.end(), befunde.begin(), befunde.end());
-    g_read_state = Project_Read_State::Partial;
+  if (!g_project.problems.empty()) {
+    g_project.problems.insert(g_project.problems.end(), befunde.begin(), befunde.end());
+    g_project.read_state = Project_Read_State::Partial;
     std::vector<std::string> lines{"Die Projektdatei " + path,
                                    "konnte nicht vollständig gelesen werden:", " "};
-    const std::size_t shown = std::min<std::size_t>(g_problems.size(), 8);
-    lines.insert(lines.end(), g_problems.begin(), g_problems.begin() + static_cast<long>(shown));
-    if (g_problems.size() > shown) lines.push_back("...");
+    const std::size_t shown = std::min<std::size_t>(g_project.problems.size(), 8);
+    const std::vector<std::string>& problems = g_project.problems;
+    lines.insert(lines.end(), problems.begin(), problems.begin() + static_cast<long>(shown));
+    if (g_project.problems.size() > shown) lines.push_back("...");
     lines.push_back(" ");
     lines.push_back("Vor dem ersten Speichern wird nachgefragt; der bisherige");
     lines.push_back("Inhalt der Datei bleibt dann als Sicherungskopie (.bak) erhalten.");

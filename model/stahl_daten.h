@@ -73,9 +73,6 @@ struct Stahl_Daten_Funktionen {
   double (*Wanddicke)(const Stahl_Daten* rec) = nullptr;  // plan width, m
 };
 
-inline Stahl_Daten_Funktionen& Stahl_Record_Module() {
-  static Stahl_Daten_Funktionen functions;
-  return functions;
-}
+Stahl_Daten_Funktionen& Stahl_Record_Module();
 
 }  // namespace kuvo

@@ -26,8 +26,16 @@ struct Undo_Ring {
   int redo = 0;
   std::array<std::string, UNDO_SLOTS> text;
 };
-Undo_Ring g_ring;
-int (*g_chooser)() = nullptr;
+
+// The snapshots, the choice that answers instead of the sheet (a test's),
+// and the centre of the choice sheet, which follows the user's moves.
+struct Undo_State {
+  Undo_Ring ring;
+  int (*chooser)() = nullptr;
+  int centre_x = 500, centre_y = 150;
+};
+// Process state: the undo history of the one model the program edits.
+Undo_State g_undo;
 
 // The text cut to `max` characters (not bytes: texts are UTF-8).
 std::string Cut_Characters(const std::string& text, int max) {
@@ -114,88 +122,89 @@ std::string Undo_Snapshot_Path(int slot) {
 
 std::string Redo_File_Path() { return Get_Project_Component() + "_RDO.INP"; }
 
-int Get_Undo_Count() { return g_ring.count; }
-int Get_Undo_Slot() { return g_ring.slot; }
-int Is_Redo_Available() { return g_ring.redo; }
+int Get_Undo_Count() { return g_undo.ring.count; }
+int Get_Undo_Slot() { return g_undo.ring.slot; }
+int Is_Redo_Available() { return g_undo.ring.redo; }
 
 bool Store_Undo_Snapshot(const std::string& description) {
   // An edit follows: the results of the present state will not stand for it.
   Eingaben_geaendert();
   // A new operation follows: the redo state is no longer offered.
-  g_ring.redo = 0;
-  const std::string path = Undo_Snapshot_Path(g_ring.slot);
-  if (!Write_State(path, g_ring.slot)) {
+  g_undo.ring.redo = 0;
+  const std::string path = Undo_Snapshot_Path(g_undo.ring.slot);
+  if (!Write_State(path, g_undo.ring.slot)) {
     Report_Undo_Failure("Die UNDO-Sicherung konnte nicht geschrieben werden:", path);
     return false;
   }
-  g_ring.text[static_cast<std::size_t>(g_ring.slot)] = Cut_Characters(description, UNDO_TEXT_MAX);
-  if (g_ring.count < UNDO_SLOTS) ++g_ring.count;
-  g_ring.slot = (g_ring.slot + 1) % UNDO_SLOTS;
+  g_undo.ring.text[static_cast<std::size_t>(g_undo.ring.slot)] = Cut_Characters(description, UNDO_TEXT_MAX);
+  if (g_undo.ring.count < UNDO_SLOTS) ++g_undo.ring.count;
+  g_undo.ring.slot = (g_undo.ring.slot + 1) % UNDO_SLOTS;
   return true;
 }
 
 int Undo_Redo(int choice) {
-  if (g_ring.count == 0 && g_ring.redo == 0) return 0;
+  if (g_undo.ring.count == 0 && g_undo.ring.redo == 0) return 0;
   const bool interactive = choice <= 0;
   int what = choice < 0 ? -choice : choice;
-  if (choice == 0) what = g_ring.redo != 0 ? Edit_Undo_Redo() : 1;
+  if (choice == 0) what = g_undo.ring.redo != 0 ? Edit_Undo_Redo() : 1;
 
   if (what == 1) {
-    if (g_ring.count == 0) return 0;
-    const int prev = (g_ring.slot + UNDO_SLOTS - 1) % UNDO_SLOTS;
-    const int old_redo = g_ring.redo;
+    if (g_undo.ring.count == 0) return 0;
+    const int prev = (g_undo.ring.slot + UNDO_SLOTS - 1) % UNDO_SLOTS;
+    const int old_redo = g_undo.ring.redo;
     if (interactive) {
       // The present state is kept for redo; without it the undo would lose it.
       if (!Write_State(Redo_File_Path(), 99)) {
         Report_Undo_Failure("Der aktuelle Zustand konnte nicht gesichert werden:", Redo_File_Path());
         return 0;
       }
-      g_ring.redo = 1;
+      g_undo.ring.redo = 1;
     }
     if (!Read_State(Undo_Snapshot_Path(prev), prev)) {
-      g_ring.redo = old_redo;
+      g_undo.ring.redo = old_redo;
       Report_Undo_Failure("Die UNDO-Sicherung konnte nicht gelesen werden:",
                           Undo_Snapshot_Path(prev));
       return 0;
     }
-    g_ring.slot = prev;
-    --g_ring.count;
+    g_undo.ring.slot = prev;
+    --g_undo.ring.count;
     return 1;
   }
   if (what == 2) {
-    if (g_ring.redo == 0) return 0;
+    if (g_undo.ring.redo == 0) return 0;
     if (!Read_State(Redo_File_Path(), 99)) {
       Report_Undo_Failure("Der REDO-Zustand konnte nicht gelesen werden:", Redo_File_Path());
       return 0;
     }
-    g_ring.redo = 0;
-    g_ring.slot = (g_ring.slot + 1) % UNDO_SLOTS;
-    if (g_ring.count < UNDO_SLOTS) ++g_ring.count;
+    g_undo.ring.redo = 0;
+    g_undo.ring.slot = (g_undo.ring.slot + 1) % UNDO_SLOTS;
+    if (g_undo.ring.count < UNDO_SLOTS) ++g_undo.ring.count;
     return 1;
   }
   return 0;  // the sheet was left
 }
 
-int Is_Undo_Redo_Possible() { return (g_ring.count > 0 || g_ring.redo != 0) ? 1 : 0; }
+int Is_Undo_Redo_Possible() { return (g_undo.ring.count > 0 || g_undo.ring.redo != 0) ? 1 : 0; }
 
 std::string Get_Undo_Redo_Text() {
-  if (g_ring.count == 0 && g_ring.redo == 0) return "";
-  if (g_ring.count == 0) return "Wiederherstellen";
-  const int newest = (g_ring.slot + UNDO_SLOTS - 1) % UNDO_SLOTS;
-  std::string text = "Rückgängig machen:\n" + g_ring.text[static_cast<std::size_t>(newest)];
-  if (g_ring.redo != 0) text += "\noder Wiederherstellen";
+  if (g_undo.ring.count == 0 && g_undo.ring.redo == 0) return "";
+  if (g_undo.ring.count == 0) return "Wiederherstellen";
+  const int newest = (g_undo.ring.slot + UNDO_SLOTS - 1) % UNDO_SLOTS;
+  std::string text = "Rückgängig machen:\n" + g_undo.ring.text[static_cast<std::size_t>(newest)];
+  if (g_undo.ring.redo != 0) text += "\noder Wiederherstellen";
   return text;
 }
 
-void Set_Undo_Redo_Chooser(int (*chooser)()) { g_chooser = chooser; }
+void Set_Undo_Redo_Chooser(int (*chooser)()) { g_undo.chooser = chooser; }
 
 // The choice sheet "UNDO oder REDO" around a remembered screen point that
 // follows the sheet when the user moves it.
 int Edit_Undo_Redo() {
-  if (g_chooser != nullptr) return g_chooser();
-  static int centre_x = 500, centre_y = 150;
-  const int newest = (g_ring.slot + UNDO_SLOTS - 1) % UNDO_SLOTS;
-  const std::string& text = g_ring.text[static_cast<std::size_t>(newest)];
+  if (g_undo.chooser != nullptr) return g_undo.chooser();
+  int& centre_x = g_undo.centre_x;
+  int& centre_y = g_undo.centre_y;
+  const int newest = (g_undo.ring.slot + UNDO_SLOTS - 1) % UNDO_SLOTS;
+  const std::string& text = g_undo.ring.text[static_cast<std::size_t>(newest)];
   const int w = std::max(261, Get_Text_Width(text.c_str()) + 57);
   const int h = 118;
   int x1 = centre_x - w / 2, y1 = centre_y - h / 2;
@@ -212,7 +221,7 @@ int Edit_Undo_Redo() {
   Draw_Funny_Text_to_PS_(x1 + 50, y1 + 98, "letztes UNDO rückgängig machen", 0x1000, 2);
   const int undo = Add_Button_to_PS_(x1 + 8, y1 + 28, 34, 34, 1, "UNDO");
   Add_Button_to_PS_(x1 + 8, y1 + 72, 34, 34, 2, "REDO");
-  if (g_ring.count == 0) Change_Activity_PS_(undo, 0);
+  if (g_undo.ring.count == 0) Change_Activity_PS_(undo, 0);
   Set_Windows_Break_Button_(3);  // the close button
   Activate_Prop_Sheet_();
   Move_Mouse_Cursor_to_Button_of_PS_(undo, 17, 17);
@@ -228,7 +237,7 @@ void Delete_Undo_Files() {
   std::remove(Native_Path(Redo_File_Path()).c_str());
   if (Project_Neighbour_Hooks().Delete_KXQ_Undo_Files != nullptr)
     Project_Neighbour_Hooks().Delete_KXQ_Undo_Files();
-  g_ring = Undo_Ring{};
+  g_undo.ring = Undo_Ring{};
 }
 
 void Finish_Undo_Files(bool project_saved) {

@@ -58,6 +58,7 @@ struct Main_Sheet_State {
   // Events whose results were compared with a new process (test support).
   int results_checked = 0;
 };
+// Process state: the program has one main sheet for its whole run.
 Main_Sheet_State g_main;
 
 // The waiting sheet returns with the value held here (event 0).

@@ -67,6 +67,7 @@ struct Model_Tab_State {
   int pitch_active = 1;
   int nad_active = 1;
 };
+// Process state: the tab's items point into it while the tab is shown.
 Model_Tab_State g_model;
 
 // One entry of the tree: symbol, name and hotspot, with the highlight box

@@ -5,7 +5,7 @@
 namespace kuvo {
 namespace {
 
-// Set at start-up: the exchange modules this build holds.
+// Process state: set at start-up, the exchange modules this build holds.
 Shell_Modules g_modules;
 
 // The exchange function of a sibling program that this build does not hold.

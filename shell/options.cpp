@@ -144,6 +144,7 @@ struct Options_Sheet_State {
   int pos_x = -1, pos_y = -1;  // top left corner; -1 centred on the screen
   int comment_target = 0;
 };
+// Process state: the sheet comes back where the user left it.
 Options_Sheet_State g_opts;
 
 void Fill_Options_List(int area) {

@@ -31,6 +31,7 @@ struct Draw_State {
   bool taken = false;
   int background = -1;
 };
+// Process state: the colours are taken once from the host's one palette.
 Draw_State g_draw;
 
 const Host_Colours& Colours() {

@@ -31,6 +31,7 @@ struct DXF_State {
   // The colour of the template's lines.
   Page_Colours<1> colour;
 };
+// Process state: the templates of the one project and the sheet's place.
 DXF_State g_dxf;
 
 uint16_t Get_U16(const std::string& b, std::size_t at) {

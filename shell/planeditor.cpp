@@ -36,6 +36,7 @@ struct Editor_State {
   // The tooltip's colours: background, text.
   Page_Colours<2> colours;
 };
+// Process state: the overlays of the one plan on the one screen.
 Editor_State g_state;
 
 double Pixel_Distance(int x1, int y1, int x2, int y2) {

@@ -31,6 +31,7 @@ struct Raster_State {
   // The colour of the raster lines.
   Page_Colours<1> colour;
 };
+// Process state: the rasters of the one project and the sheet's place.
 Raster_State g_raster;
 
 // Count of values a record holds for a direction: the whole part of the

@@ -59,6 +59,7 @@ struct Window_State {
   Page_Colours<2> frame_colours;
   Page_Colours<2> ruler_colours;
 };
+// Process state: the one plan window, whose hooks are set at start-up.
 Window_State g_window;
 
 void Plan_to_Pixel_Fct_for_Model(double x, double y, int32_t* px, int32_t* py) {

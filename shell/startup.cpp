@@ -62,34 +62,38 @@
 namespace kuvo {
 namespace {
 
-// The paths as start-up fixes them; handed to the model at each step.
-Program_Paths g_paths;
+// What start-up fixes: the paths (handed to the model at each step) and the
+// program's name for messages on standard error.
+struct Startup_State {
+  Program_Paths paths;
+  std::string program_name = "kuvo";
+};
+// Process state: fixed once at start-up for the run.
+Startup_State g_start;
 
 void Print_Usage(const char* argv0) {
   std::printf("usage: %s Bauteilkennung\n", Program_Name(argv0).c_str());
   std::fflush(stdout);
 }
 
-// The program's name for messages on standard error.
-std::string g_program_name = "kuvo";
-
 // The component is open in another copy of the program: says who holds it,
 // on the screen and on standard error.
 void Report_Component_Held(const Lock_Holder& holder) {
-  const std::string& name = g_program_name;
+  const std::string& name = g_start.program_name;
+  const std::string& component = g_start.paths.component;
   std::string who = holder.Known() ? "Prozess " + std::to_string(holder.pid) : std::string("unbekanntes Programm");
   if (!holder.host.empty()) who += " auf dem Rechner " + holder.host;
   if (!holder.since.empty()) who += ", seit " + holder.since;
-  std::vector<std::string> lines{"Das Bauteil " + g_paths.component + " wird bereits bearbeitet:", who + ".",
+  std::vector<std::string> lines{"Das Bauteil " + component + " wird bereits bearbeitet:", who + ".",
                                  " ", "Diese zweite Bearbeitung wird beendet, ohne etwas zu lesen",
                                  "oder zu ändern."};
   if (!holder.Known() || holder.elsewhere) {
     lines.push_back(" ");
     lines.push_back("Läuft dort keine Bearbeitung mehr, kann die Sperrdatei");
-    lines.push_back(Component_Lock_Path(g_paths.component) + " gelöscht werden.");
+    lines.push_back(Component_Lock_Path(component) + " gelöscht werden.");
   }
   Show_User_Message("Fehler", lines);
-  std::fprintf(stderr, "%s: Das Bauteil %s wird bereits bearbeitet (%s)\n", name.c_str(), g_paths.component.c_str(),
+  std::fprintf(stderr, "%s: Das Bauteil %s wird bereits bearbeitet (%s)\n", name.c_str(), component.c_str(),
                who.c_str());
   std::fflush(stderr);
 }
@@ -98,17 +102,18 @@ void Report_Component_Held(const Lock_Holder& holder) {
 // whether the component is to be edited without one (on the screen; a
 // second copy could then edit it at the same time). Answers the user's word.
 bool Confirm_Run_Without_Lock(const Lock_Result& lock) {
-  const std::string lock_name = Component_Lock_Path(g_paths.component);
+  const std::string& component = g_start.paths.component;
+  const std::string lock_name = Component_Lock_Path(component);
   const Lock_Problem_Text text = Describe_Lock_Problem(lock, lock_name);
   std::vector<std::string> lines = text.what;
   lines.insert(lines.end(), text.todo.begin(), text.todo.end());
-  lines.insert(lines.end(), {" ", "Ohne Sperre kann das Bauteil " + g_paths.component + " zugleich in einer",
+  lines.insert(lines.end(), {" ", "Ohne Sperre kann das Bauteil " + component + " zugleich in einer",
                              "zweiten Bearbeitung geöffnet werden; was die eine speichert,",
                              "kann die andere überschreiben.", " ",
                              "Soll das Bauteil trotzdem ohne Sperre bearbeitet werden?"});
   if (Ask_User_Yes_No("Nachfrage", lines)) return true;
   const std::string why = text.what.size() > 1 ? text.what[0] + " " + text.what[1] : lock_name;
-  std::fprintf(stderr, "%s: %s - Bearbeitung nicht begonnen\n", g_program_name.c_str(), why.c_str());
+  std::fprintf(stderr, "%s: %s - Bearbeitung nicht begonnen\n", g_start.program_name.c_str(), why.c_str());
   std::fflush(stderr);
   return false;
 }
@@ -152,7 +157,7 @@ bool Is_Valid_Component_Id(std::string_view id) { return Component_Id_Problem(id
 
 bool Startup_Begin(int argc, const char* const* argv, int& exit_code) {
   const char* argv0 = argc > 0 ? argv[0] : nullptr;
-  g_program_name = Program_Name(argv0);
+  g_start.program_name = Program_Name(argv0);
 
   // Step 1: the component identifier.
   if (argc < 2) {
@@ -171,10 +176,10 @@ bool Startup_Begin(int argc, const char* const* argv, int& exit_code) {
   }
 
   // Step 2: component and document path.
-  g_paths.component = argv[1];
-  g_paths.document = g_paths.component + "_DOC.QDL";
-  CurOb_Set_Component_(g_paths.component.c_str());
-  Set_Program_Paths(g_paths);
+  g_start.paths.component = argv[1];
+  g_start.paths.document = g_start.paths.component + "_DOC.QDL";
+  CurOb_Set_Component_(g_start.paths.component.c_str());
+  Set_Program_Paths(g_start.paths);
 
   // Step 3: the host folders, in this order; a missing one ends the program
   // before anything is opened, with one line on standard error that names
@@ -192,11 +197,11 @@ bool Startup_Begin(int argc, const char* const* argv, int& exit_code) {
   if (dram == nullptr) return missing("JZT_DRAM");
   const char* temp = JZTGetEnv_("TEMP");
   if (temp == nullptr) return missing("JZT_TEMP");
-  g_paths.exec = exec;
-  g_paths.dram = dram;
-  g_paths.temp = temp;
-  g_paths.data = Native_Path(g_paths.exec + "\\7R-KUVO\\DATA");
-  Set_Program_Paths(g_paths);
+  g_start.paths.exec = exec;
+  g_start.paths.dram = dram;
+  g_start.paths.temp = temp;
+  g_start.paths.data = Native_Path(g_start.paths.exec + "\\7R-KUVO\\DATA");
+  Set_Program_Paths(g_start.paths);
   exit_code = 0;
   return true;
 }
@@ -292,7 +297,7 @@ int Startup_Continue() {
   // snapshots and the files it is writing included. The lock goes at every
   // end (an exit handler removes it).
   // (The lock itself is the component files' one record, common/component_files.)
-  const Lock_Result lock = Lock_Component(g_paths.component);
+  const Lock_Result lock = Lock_Component(g_start.paths.component);
   // A lock that cannot be read or made: the component is edited without
   // one only on the user's word.
   if (lock.state == Lock_State::Held ||
@@ -329,13 +334,13 @@ int Startup_Continue() {
   pxCls_();
 
   // Step 11: help viewer.
-  Init_Helpview_(g_paths.data.c_str(), "KUVO.HLP");
+  Init_Helpview_(g_start.paths.data.c_str(), "KUVO.HLP");
 
   // Step 12: history.
   Write_History("Start der Bearbeitung");
   if (lock.state == Lock_State::Taken_Over) Write_History(Lock_Taken_Over_History_Text(lock.holder));
   if (lock.state == Lock_State::Unavailable) {
-    const Lock_Problem_Text text = Describe_Lock_Problem(lock, Component_Lock_Path(g_paths.component));
+    const Lock_Problem_Text text = Describe_Lock_Problem(lock, Component_Lock_Path(g_start.paths.component));
     std::string why;
     for (const std::string& w : text.what) why += (why.empty() ? "" : " ") + w;
     Write_History("Bearbeitung ohne Sperre auf Wunsch des Benutzers: " + why);

@@ -28,6 +28,7 @@ struct Wall_Ops_State {
   Wall_Dialog_Values values;
   Sheet_Place renumber_place;
 };
+// Process state: the sheets come back with the values and place the user left.
 Wall_Ops_State g_ops;
 
 bool Is_Wall(const Objekt* o) { return o != nullptr && o->Eigenschaften.Stuetze == 0; }

@@ -34,6 +34,7 @@ struct Sheet_State {
   Properties_Copy_Fct prepare = nullptr;
   Properties_Copy_Fct apply = nullptr;
 };
+// Process state: the sheet's fields point into it, and its hooks are set at start-up.
 Sheet_State g_sheet;
 
 bool Graphic_Editor() { return Basics().Wand_Bearbeitung == 1; }

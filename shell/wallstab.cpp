@@ -81,6 +81,7 @@ struct Walls_Tab_State {
   // Comment of the undo tool: the button keeps a pointer to the text.
   std::string undo_text;
 };
+// Process state: the tab's items point into it while the tab is shown.
 Walls_Tab_State g_walls;
 
 const Choice_Entry* Direction_Entries() {

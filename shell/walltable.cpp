@@ -31,6 +31,7 @@ struct Table_State {
   // The table's colours: transparent, band, white, marker.
   Page_Colours<4> colours;
 };
+// Process state: the table's items point into it while it is shown.
 Table_State g_table;
 
 // Layout of the table in the area (pixels): the header picture, the base

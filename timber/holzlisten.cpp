@@ -80,6 +80,7 @@ struct Materiallisten {
   std::vector<std::string> Metallnamen;  // copies of the provider's names
 };
 
+// Process state: the pages point to the lists, built once for the run.
 Materiallisten L;
 
 struct Schraubenlisten {

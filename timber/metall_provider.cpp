@@ -3,6 +3,7 @@
 namespace kuvo::timber {
 
 namespace {
+// Process state: the program hands over its provider once at start-up.
 const Holz_Metall_Provider* Provider = nullptr;
 constexpr const char* kUndefined = "nicht definiert";
 }  // namespace

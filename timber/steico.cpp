@@ -122,6 +122,7 @@ struct Namenslisten {
   Name_Liste Joist;
   Name_Liste Wall;
 };
+// Process state: the pages point to the lists, built once for the run.
 Namenslisten g_namenslisten;
 
 std::array<Steico_Produkt, 23> Build_Joist_Zeilen() {

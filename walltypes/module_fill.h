@@ -100,7 +100,7 @@ void Steifigkeit_aus(const S& s, Steifigkeit_Werte& out) {
 // a finding; the reason's text lives until the next call.
 inline bool Ohne_Steifigkeit_bei(const std::string& befund, Steifigkeit_Werte& out) {
   if (befund.empty()) return false;
-  // The values point to the reason: it lives until the next call.
+  // Thread state: the values point to the reason, which lives until the thread's next call.
   static thread_local std::string grund;
   grund = "Materialdaten fehlerhaft: " + befund;
   out = Steifigkeit_Werte{};
@@ -357,6 +357,7 @@ void Panel_mit_Daten(int x1, int y1, int x2, int y2, void* user_data) {
 // lives (process state: one pass at a time, begun and ended by the
 // calculation).
 template <class Scope>
+// Process state: the calculation makes one pass of the checks at a time.
 inline std::unique_ptr<Scope> g_durchgang;
 template <class Scope>
 void Setze_Durchgang(Walltype_Module& m) {

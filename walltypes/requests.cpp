@@ -11,7 +11,7 @@ namespace kuvo {
 namespace {
 
 std::array<Walltype_Module, 6>& Modules() {
-  // The registry of the wall types by material code, filled at start-up.
+  // Process state: the registry of the wall types by material code, filled at start-up.
   static std::array<Walltype_Module, 6> m{};
   return m;
 }
@@ -85,7 +85,7 @@ bool Request_Steifigkeit(const Objekt& o, double L, double h, const Steifigkeit_
   // A record with a refused value has no stiffness: the distribution of the
   // loads over all elements would rest on a guessed value.
   if (!Lesefehler_of(o).empty()) {
-    // The values point to the reason: it lives until the next call.
+    // Thread state: the values point to the reason, which lives until the thread's next call.
     static thread_local std::string grund;
     grund = Get_Materialdaten_Fehler(o);
     out.Grund = grund.c_str();

@@ -5,15 +5,22 @@
 
 namespace kuvo {
 namespace {
-uint64_t g_stand = 1;
-std::vector<Eingaben_Beitrag>& Beitraege() {
-  static std::vector<Eingaben_Beitrag> b;
-  return b;
+// The change count and the writers of the inputs kept outside the project file.
+struct Change_Record {
+  uint64_t stand = 1;
+  std::vector<Eingaben_Beitrag> beitraege;
+};
+Change_Record& Record() {
+  // Process state: one count for the one model of the process; it only
+  // grows, and the writers are given once at start-up.
+  static Change_Record record;
+  return record;
 }
+std::vector<Eingaben_Beitrag>& Beitraege() { return Record().beitraege; }
 }  // namespace
 
-uint64_t Eingaben_Stand() { return g_stand; }
-void Eingaben_geaendert() { ++g_stand; }
+uint64_t Eingaben_Stand() { return Record().stand; }
+void Eingaben_geaendert() { ++Record().stand; }
 
 void Add_Eingaben_Beitrag(Eingaben_Beitrag beitrag) {
   if (beitrag == nullptr) return;

@@ -71,7 +71,14 @@ struct Held_Lock {
   dev_t dev = 0;
   ino_t ino = 0;
 };
-Held_Lock g_lock;
+// The lock the process holds (none: fd < 0), and whether its release at
+// the process's end is arranged.
+struct Component_Lock {
+  Held_Lock held;
+  bool exit_hook_set = false;
+};
+// Process state: a process edits one component and holds at most its one lock.
+Component_Lock g_lock;
 
 std::string Host_Name() {
   char name[256] = "";
@@ -174,14 +181,13 @@ void Unlock_At_Exit() { Unlock_Component(); }
 void Keep_Lock(int fd, const std::string& path) {
   struct stat st {};
   ::fstat(fd, &st);
-  g_lock.fd = fd;
-  g_lock.path = path;
-  g_lock.dev = st.st_dev;
-  g_lock.ino = st.st_ino;
-  static bool registered = false;
-  if (!registered) {
+  g_lock.held.fd = fd;
+  g_lock.held.path = path;
+  g_lock.held.dev = st.st_dev;
+  g_lock.held.ino = st.st_ino;
+  if (!g_lock.exit_hook_set) {
     std::atexit(&Unlock_At_Exit);
-    registered = true;
+    g_lock.exit_hook_set = true;
   }
 }
 
@@ -299,7 +305,7 @@ std::string Component_Lock_Path(const std::string& component) { return component
 
 Lock_Result Lock_Component(const std::string& component) {
   Lock_Result result;
-  if (g_lock.fd >= 0) {
+  if (g_lock.held.fd >= 0) {
     result.state = Lock_State::Taken;
     return result;
   }
@@ -395,12 +401,13 @@ Lock_Result Lock_Component(const std::string& component) {
 }
 
 void Unlock_Component() {
-  if (g_lock.fd < 0) return;
+  Held_Lock& held = g_lock.held;
+  if (held.fd < 0) return;
   struct stat named {};
-  if (::lstat(g_lock.path.c_str(), &named) == 0 && named.st_ino == g_lock.ino && named.st_dev == g_lock.dev)
-    ::unlink(g_lock.path.c_str());
-  ::close(g_lock.fd);
-  g_lock = Held_Lock{};
+  if (::lstat(held.path.c_str(), &named) == 0 && named.st_ino == held.ino && named.st_dev == held.dev)
+    ::unlink(held.path.c_str());
+  ::close(held.fd);
+  held = Held_Lock{};
 }
 
 namespace {

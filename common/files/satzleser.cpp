@@ -56,6 +56,8 @@ bool Satz_Zahl(const std::string& text, double& v) {
 }
 
 namespace {
+// Process state: where the findings of the sections go, set by the one
+// reading in progress (null: they are not collected).
 Abschnitt_Befund_Ziel g_abschnitt_ziel = nullptr;
 }  // namespace
 

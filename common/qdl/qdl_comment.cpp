@@ -14,6 +14,7 @@ namespace {
 // for the measurement and restored afterwards.
 int Default_Width(const char* text) { return Get_Font_Text_Width(text, 0x1000); }
 
+// Process state: the measure is chosen once for the process (a test sets its own).
 Comment_Text_Width_Fn g_width = Default_Width;
 
 std::size_t Utf8_Length(unsigned char b) {

@@ -18,6 +18,7 @@ struct Bar_Colours {
   int error = 0;       // 255, 255, 0
   int rows[10] = {};   // 0, g, 0
 };
+// Process state: the colours are looked up once in the host's one palette.
 Bar_Colours g_bar;
 
 void Look_Up_Bar_Colours() {

@@ -17,7 +17,8 @@
 namespace kuvo {
 namespace {
 
-// Number of descriptors of the last Init_QdlTabelle_Spalten.
+// Process state: the number of descriptors of the last Init_QdlTabelle_Spalten;
+// the next table written checks its column count against it.
 int g_allocation_count = 0;
 
 enum class Column_Kind { number, text, character, reinforcement, row_number };

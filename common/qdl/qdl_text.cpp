@@ -19,6 +19,7 @@ struct Doc_Text_Stream {
   long block_counter = 0;
 };
 
+// Process state: the program writes one document at a time through this stream.
 Doc_Text_Stream g_stream;
 
 void Init_Stream() {

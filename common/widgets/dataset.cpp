@@ -25,6 +25,33 @@ constexpr const char* kKeyMark = "##### ";
 constexpr const char* kNameMark = "~~~~~ ";
 constexpr std::size_t kMarkLen = 6;
 
+// Colours of the list, taken once.
+struct List_Colours {
+  bool ready = false;
+  int current_box = 0;  // RGB 160, 224, 128
+  int date = 0;         // RGB 130, 130, 130
+  int black = 0;
+  int icon_body = 0;    // RGB 192, 160, 64
+  int icon_edge = 0;    // RGB 128, 128, 64
+};
+
+// The data sets and their sheet: the library read last with the sheet's
+// places, the colours, and the entry clicked in the list (the list's
+// hotspots point to it).
+struct Dataset_State {
+  PSC_Library library;
+  bool palette_asked = false;
+  List_Colours colours;
+  int list_click = 0;  // entry number (from 1) of the clicked list line
+};
+
+Dataset_State& State() {
+  // Process state: the library of the kind last edited and the sheet's
+  // places are kept from one opening of the sheet to the next.
+  static Dataset_State state;
+  return state;
+}
+
 bool Starts_With(const std::string& text, std::size_t pos, const char* mark) {
   return text.compare(pos, std::strlen(mark), mark) == 0;
 }
@@ -141,17 +168,14 @@ bool File_Exists(const std::string& path) {
 
 }  // namespace
 
-PSC_Library& PSC_State() {
-  static PSC_Library state;
-  return state;
-}
+PSC_Library& PSC_State() { return State().library; }
 
 void Init_PSC_Colors() {
   // The list icon is drawn from host colours taken once; the palette of the
   // icon: black, white, RGB 128/128/64, 192/160/64, 224/192/64.
-  static bool done = false;
-  if (done) return;
-  done = true;
+  bool& asked = State().palette_asked;
+  if (asked) return;
+  asked = true;
   Nearest_RGB_Color_(0, 0, 0);
   Nearest_RGB_Color_(255, 255, 255);
   Nearest_RGB_Color_(128, 128, 64);
@@ -430,18 +454,8 @@ constexpr int kTabSave = 10001;
 constexpr int kEntryHeight = 31;
 constexpr int kFieldBytes = kPscTextMax;
 
-// Colours of the list, taken once.
-struct List_Colours {
-  bool ready = false;
-  int current_box = 0;  // RGB 160, 224, 128
-  int date = 0;         // RGB 130, 130, 130
-  int black = 0;
-  int icon_body = 0;    // RGB 192, 160, 64
-  int icon_edge = 0;    // RGB 128, 128, 64
-};
-
 const List_Colours& Psc_Colours() {
-  static List_Colours c;
+  List_Colours& c = State().colours;
   if (!c.ready) {
     c.ready = true;
     c.current_box = Nearest_RGB_Color_(160, 224, 128);
@@ -465,8 +479,6 @@ void Fill_Field(std::vector<char>& field, const std::string& text) {
   field.push_back('\0');
 }
 
-int g_list_click = 0;  // entry number (from 1) of the clicked list line
-
 }  // namespace
 
 void Draw_PSC_List(int area) {
@@ -487,7 +499,7 @@ void Draw_PSC_List(int area) {
     Add_Text_to_Area(area, 28, y + 13, e.name.c_str(), 0x1000 | 0x10000, c.black, 0);
     Add_Text_to_Area(area, 28, y + 26, e.date_text.c_str(), 0x1001, current ? c.black : c.date, 0);
     Add_Hotspot_to_Area(area, 0, y, width - 1, y + kEntryHeight - 1, static_cast<int>(i) + 1,
-                        &g_list_click);
+                        &State().list_click);
     y += kEntryHeight;
   }
   Update_Scrollable_Area(area);
@@ -673,9 +685,9 @@ Psc_Next Handle_Psc_Event(Psc_Sheet& s, int event, const char* key, const std::s
   auto& st = PSC_State();
   switch (event) {
     case kEventList:
-      g_list_click = 0;
-      if (Edit_Scrollable_Area(s.list) && g_list_click > 0) {
-        st.current = g_list_click - 1;
+      State().list_click = 0;
+      if (Edit_Scrollable_Area(s.list) && State().list_click > 0) {
+        st.current = State().list_click - 1;
         if (s.tab == 1) Fill_Field(field, st.entries[st.current].name);
         Redraw_Psc_List(s);
         Redraw_Psc_Form(s, kind, field);

@@ -13,8 +13,6 @@ namespace kuvo {
 
 namespace {
 
-Grid_Table g_grids[kMaxGridTables];
-
 // Row icons as one-bit masks, two or five bytes per row, drawn in one colour
 // each (the icon colours are taken once).
 constexpr unsigned char kDeleteBits[16 * 2] = {
@@ -55,8 +53,15 @@ struct Grid_Colours {
   int inactive = 0;  // grey of the inactive duplicate icon
   int append = 0;    // green of the append icon
 };
-Grid_Colours g_colours;
-bool g_first_call = true;
+
+// The grid tables by handle, and the icon colours taken at the first table.
+struct Grid_State {
+  Grid_Table grids[kMaxGridTables];
+  Grid_Colours colours;
+  bool first_call = true;
+};
+// Process state: the handles stay valid across pages until a table is released.
+Grid_State g_grid;
 
 bool Insert_Row(Grid_Table& g, int at, const unsigned char* bytes) {
   std::unique_ptr<Grid_Row> row(new (std::nothrow) Grid_Row);
@@ -80,8 +85,8 @@ void Remove_Row(Grid_Table& g, int at) {
 }  // namespace
 
 Grid_Table* Grid_Record(int grid) {
-  if (grid < 0 || grid >= kMaxGridTables || !g_grids[grid].in_use) return nullptr;
-  return &g_grids[grid];
+  if (grid < 0 || grid >= kMaxGridTables || !g_grid.grids[grid].in_use) return nullptr;
+  return &g_grid.grids[grid];
 }
 
 bool Grid_Below_Maximum(const Grid_Table& g) {
@@ -90,19 +95,19 @@ bool Grid_Below_Maximum(const Grid_Table& g) {
 
 int Create_Grid_Table(int area, int top, int left, int right, int row_height, int row_size,
                       Grid_Row_Callback row_callback) {
-  if (g_first_call) {
-    g_first_call = false;
-    for (auto& g : g_grids) g.in_use = 0;
-    g_colours.band = Nearest_RGB_Color_(232, 232, 232);
-    g_colours.number = Nearest_RGB_Color_(130, 130, 130);
-    g_colours.remove = Nearest_RGB_Color_(192, 32, 32);
-    g_colours.copy = Nearest_RGB_Color_(32, 64, 160);
-    g_colours.inactive = Nearest_RGB_Color_(190, 190, 190);
-    g_colours.append = Nearest_RGB_Color_(32, 128, 32);
+  if (g_grid.first_call) {
+    g_grid.first_call = false;
+    for (auto& g : g_grid.grids) g.in_use = 0;
+    g_grid.colours.band = Nearest_RGB_Color_(232, 232, 232);
+    g_grid.colours.number = Nearest_RGB_Color_(130, 130, 130);
+    g_grid.colours.remove = Nearest_RGB_Color_(192, 32, 32);
+    g_grid.colours.copy = Nearest_RGB_Color_(32, 64, 160);
+    g_grid.colours.inactive = Nearest_RGB_Color_(190, 190, 190);
+    g_grid.colours.append = Nearest_RGB_Color_(32, 128, 32);
   }
   for (int i = 0; i < kMaxGridTables; ++i) {
-    if (g_grids[i].in_use) continue;
-    Grid_Table& g = g_grids[i];
+    if (g_grid.grids[i].in_use) continue;
+    Grid_Table& g = g_grid.grids[i];
     g = Grid_Table();
     g.in_use = 1;
     g.view_area = area;
@@ -178,12 +183,12 @@ void Add_Grid_Rows_to_Area(int grid) {
   int y = g->top;
   for (int r = 0; r < g->row_count; ++r) {
     Add_Box_to_Area(area, g->left, r == 0 ? y - 6 : y, g->right, y + g->row_height,
-                    g_colours.band);
+                    g_grid.colours.band);
     if (g->row_callback) g->row_callback(1, area, g->left, y, g->rows[r]->bytes.data());
     const Grid_Row_Action& del = g->actions[0];
     if (del.enabled) {
       const int x = g->left + del.x_offset, yy = y + del.y_offset;
-      Add_Mask_to_Area(area, x, yy, &kDeleteIcon, g_colours.remove);
+      Add_Mask_to_Area(area, x, yy, &kDeleteIcon, g_grid.colours.remove);
       Add_Hotspot_to_Area(area, x, yy, x + kDeleteIcon.width - 1, yy + kDeleteIcon.height - 1,
                           r + 1, &g->pending_delete);
       Set_Hotspot_Text(area, "Zeile löschen", 0x1000, 0, 0);
@@ -192,12 +197,12 @@ void Add_Grid_Rows_to_Area(int grid) {
     if (dup.enabled) {
       const int x = g->left + dup.x_offset, yy = y + dup.y_offset;
       if (below_max) {
-        Add_Mask_to_Area(area, x, yy, &kDuplicateIcon, g_colours.copy);
+        Add_Mask_to_Area(area, x, yy, &kDuplicateIcon, g_grid.colours.copy);
         Add_Hotspot_to_Area(area, x, yy, x + kDuplicateIcon.width - 1,
                             yy + kDuplicateIcon.height - 1, r + 1, &g->pending_duplicate);
         Set_Hotspot_Text(area, "Zeile duplizieren", 0x1000, 0, 0);
       } else {
-        Add_Mask_to_Area(area, x, yy, &kDuplicateIcon, g_colours.inactive);
+        Add_Mask_to_Area(area, x, yy, &kDuplicateIcon, g_grid.colours.inactive);
       }
     }
     const Grid_Row_Action& num = g->actions[3];
@@ -205,15 +210,15 @@ void Add_Grid_Rows_to_Area(int grid) {
       char text[16];
       std::snprintf(text, sizeof text, "%d:", r + 1);
       Add_Text_to_Area(area, g->left + num.x_offset, y + num.y_offset, text, 0x1002,
-                       g_colours.number, 0);
+                       g_grid.colours.number, 0);
     }
     y += g->row_height;
   }
   const Grid_Row_Action& app = g->actions[2];
   if (app.enabled && below_max) {
-    Add_Box_to_Area(area, g->left, y, g->right, y + g->row_height - 5, g_colours.band);
+    Add_Box_to_Area(area, g->left, y, g->right, y + g->row_height - 5, g_grid.colours.band);
     const int x = g->left + app.x_offset, yy = y + app.y_offset;
-    Add_Mask_to_Area(area, x, yy, &kAppendIcon, g_colours.append);
+    Add_Mask_to_Area(area, x, yy, &kAppendIcon, g_grid.colours.append);
     Add_Hotspot_to_Area(area, x, yy, x + kAppendIcon.width - 1, yy + kAppendIcon.height - 1, 1,
                         &g->pending_append);
     Set_Hotspot_Text(area, "neue Zeile anfügen", 0x1000, 0, 0);
@@ -304,7 +309,7 @@ int Handle_Grid_Mouse(int grid) {
 }
 
 void Free_Grid_Tables(int area) {
-  for (auto& g : g_grids) {
+  for (auto& g : g_grid.grids) {
     if (g.in_use && g.view_area == area) g = Grid_Table();
   }
 }

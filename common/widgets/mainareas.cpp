@@ -2,6 +2,7 @@
 
 namespace kuvo {
 namespace {
+// Process state: the program has one main sheet, whose access the shell sets at start-up.
 Main_Sheet_Access g_access;
 }  // namespace
 

@@ -29,6 +29,7 @@ struct Popup_Colours {
 };
 
 const Popup_Colours& Colours() {
+  // Process state: the colours are taken once from the host's one palette.
   static Popup_Colours c;
   if (!c.ready) {
     c.ready = true;

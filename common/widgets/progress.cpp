@@ -22,13 +22,10 @@ namespace kuvo {
 
 namespace {
 
-Progress_Window g_slots[kMaxProgressWindows];
-
 // The one screen rectangle that a framed progress window saves.
 struct Saved_Rect {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
-Saved_Rect g_saved;
 
 struct Progress_Colours {
   int rows[8];  // bar rows 0 to 7
@@ -52,14 +49,6 @@ Progress_Colours Take_Colours() {
   c.empty = Nearest_RGB_Color_(235, 245, 225);
   return c;
 }
-Progress_Colours g_colours;
-
-Progress_Window* Slot(int slot) {
-  if (slot < 0 || slot >= kMaxProgressWindows || !g_slots[slot].in_use) return nullptr;
-  return &g_slots[slot];
-}
-
-Sand_Clock_State g_clock;
 
 double Process_Seconds() {
   static const auto start = std::chrono::steady_clock::now();
@@ -68,9 +57,27 @@ double Process_Seconds() {
                       .count();
   return static_cast<double>(ms) * 0.001;
 }
-double (*g_clock_source)() = Process_Seconds;
 
-int g_viewer_process = 0;
+// The progress windows by handle with the rectangle a framed one saved and
+// the colours of the last opening, the sand clock and the clock it reads,
+// the image viewer started last and where the comment sheet stood last.
+struct Progress_State {
+  Progress_Window slots[kMaxProgressWindows];
+  Saved_Rect saved;
+  Progress_Colours colours{};
+  Sand_Clock_State clock;
+  double (*clock_source)() = Process_Seconds;
+  int viewer_process = 0;
+  int comment_x = -1, comment_y = -1;
+};
+// Process state: the windows, the clock and the viewer belong to the one
+// screen and outlive the page that opened them.
+Progress_State g_progress;
+
+Progress_Window* Slot(int slot) {
+  if (slot < 0 || slot >= kMaxProgressWindows || !g_progress.slots[slot].in_use) return nullptr;
+  return &g_progress.slots[slot];
+}
 
 void Show_Lines(const char* title, std::initializer_list<const char*> lines) {
   Init_Message_();
@@ -94,28 +101,29 @@ int Progress_Length(int width, double fraction) {
 int Open_Progress_Window(int x, int y, int width, int framed) {
   int slot = -1;
   for (int i = 0; i < kMaxProgressWindows; ++i) {
-    if (!g_slots[i].in_use) {
+    if (!g_progress.slots[i].in_use) {
       slot = i;
       break;
     }
   }
   if (slot < 0) return -1;
   if (width < 0) width = 0;
-  g_slots[slot] = {1, x, y, width, framed ? 1 : 0, 0};
+  g_progress.slots[slot] = {1, x, y, width, framed ? 1 : 0, 0};
   if (framed) {
-    g_saved = {x - 10, y - 10, x + width + 20, y + 28};
-    Save_Screen_Rectangle_(g_saved.x1, g_saved.y1, g_saved.x2, g_saved.y2);
+    Saved_Rect& r = g_progress.saved;
+    r = {x - 10, y - 10, x + width + 20, y + 28};
+    Save_Screen_Rectangle_(r.x1, r.y1, r.x2, r.y2);
     pxFgc_(GetJZTColor_(-1));
-    pxRect_(g_saved.x1, g_saved.y1, g_saved.x2, g_saved.y2);
+    pxRect_(r.x1, r.y1, r.x2, r.y2);
     Draw_Prop_Sheet_Box_(x - 10, y - 10, x + width + 10, y + 18);
   }
-  g_colours = Take_Colours();
-  pxFgc_(g_colours.empty);
+  g_progress.colours = Take_Colours();
+  pxFgc_(g_progress.colours.empty);
   pxRect_(x, y, x + width, y + 7);
-  pxFgc_(g_colours.black);
+  pxFgc_(g_progress.colours.black);
   pxLine_(x - 1, y - 1, x + width, y - 1);
   pxLine_(x - 1, y - 1, x - 1, y + 7);
-  pxFgc_(g_colours.light);
+  pxFgc_(g_progress.colours.light);
   pxLine_(x, y + 8, x + width + 1, y + 8);
   pxLine_(x + width + 1, y, x + width + 1, y + 7);
   pxFlsh_();
@@ -129,14 +137,14 @@ void Set_Progress_Window(int slot, double fraction) {
   if (L == p->length) return;
   if (L > p->length) {
     for (int row = 0; row < 8; ++row) {
-      pxFgc_(g_colours.rows[row]);
+      pxFgc_(g_progress.colours.rows[row]);
       pxLine_(p->x + p->length, p->y + row, p->x + L, p->y + row);
     }
   } else {
-    pxFgc_(g_colours.empty);
+    pxFgc_(g_progress.colours.empty);
     pxRect_(p->x + L, p->y, p->x + p->length, p->y + 7);
   }
-  pxFgc_(g_colours.black);
+  pxFgc_(g_progress.colours.black);
   pxLine_(p->x + L, p->y, p->x + L, p->y + 7);
   p->length = L;
   pxFlsh_();
@@ -146,7 +154,8 @@ void Close_Progress_Window(int slot) {
   Progress_Window* p = Slot(slot);
   if (p == nullptr) return;
   if (p->framed) {
-    Restore_Screen_Rectangle_(g_saved.x1, g_saved.y1, g_saved.x2, g_saved.y2);
+    const Saved_Rect& r = g_progress.saved;
+    Restore_Screen_Rectangle_(r.x1, r.y1, r.x2, r.y2);
   } else {
     pxFgc_(GetJZTColor_(-1));
     pxRect_(p->x - 1, p->y - 1, p->x + p->width + 1, p->y + 8);
@@ -155,36 +164,36 @@ void Close_Progress_Window(int slot) {
   *p = Progress_Window();
 }
 
-const Sand_Clock_State& Sand_Clock() { return g_clock; }
+const Sand_Clock_State& Sand_Clock() { return g_progress.clock; }
 
 void Set_Sand_Clock_Time_Source(double (*seconds)()) {
-  g_clock_source = seconds != nullptr ? seconds : Process_Seconds;
+  g_progress.clock_source = seconds != nullptr ? seconds : Process_Seconds;
 }
 
 void Init_Sand_Clock(int x, int y, int background) {
-  g_clock.x = x;
-  g_clock.y = y;
-  g_clock.background = background;
-  g_clock.frame = 0;
-  g_clock.due = g_clock_source();  // the first frame is due at once
+  g_progress.clock.x = x;
+  g_progress.clock.y = y;
+  g_progress.clock.background = background;
+  g_progress.clock.frame = 0;
+  g_progress.clock.due = g_progress.clock_source();  // the first frame is due at once
 }
 
 void Draw_Sand_Clock() {
-  const double t = g_clock_source();
-  if (t < g_clock.due) return;
-  const int x = g_clock.x, y = g_clock.y, n = g_clock.frame;
-  pxFgc_(g_clock.background);
+  const double t = g_progress.clock_source();
+  if (t < g_progress.clock.due) return;
+  const int x = g_progress.clock.x, y = g_progress.clock.y, n = g_progress.clock.frame;
+  pxFgc_(g_progress.clock.background);
   pxRect_(x, y, x + 31, y + 61);
   pxDrawPartialTransparentDIB_("animsandclock.bmp", 31 * n, 0, 31 * n + 30, 61, x, y, x + 30,
                                y + 61, 201, -1, 192, 192, 192);
   pxFlsh_();
-  g_clock.frame = (n + 1) % 12;
-  g_clock.due = t + 0.05;
+  g_progress.clock.frame = (n + 1) % 12;
+  g_progress.clock.due = t + 0.05;
 }
 
 void Start_Image_Viewer(const char* argument) {
-  if (g_viewer_process > 0 && CheckJZTProcess_(g_viewer_process)) {
-    ShowJZTProcessWindow_(g_viewer_process, 4);
+  if (g_progress.viewer_process > 0 && CheckJZTProcess_(g_progress.viewer_process)) {
+    ShowJZTProcessWindow_(g_progress.viewer_process, 4);
     return;
   }
   const char* exec = JZTGetEnv_("EXEC");
@@ -198,7 +207,7 @@ void Start_Image_Viewer(const char* argument) {
   const char* argv[3] = {path.c_str(), argument != nullptr ? argument : "", nullptr};
   const int process = Start_Tool("LUMVIS (3D-Betrachter)", 2, path, argv);
   if (process <= 0) return;
-  g_viewer_process = process;
+  g_progress.viewer_process = process;
 }
 
 void Set_Button_State(int button, int marked, const char* comment) {
@@ -240,17 +249,11 @@ void Track_Rubber_Rectangle(int x0, int y0, int* out_x, int* out_y) {
   msVisi_(0);
 }
 
-namespace {
-
-int g_comment_x = -1, g_comment_y = -1;  // where the comment sheet stood last
-
-}  // namespace
-
 bool Edit_User_Comment(std::string& comment, const char* title) {
   int w = 600;
   if (w > _NPIXEL_X - 50) w = _NPIXEL_X - 50;
   const int h = 400;
-  int x1 = g_comment_x, y1 = g_comment_y;
+  int x1 = g_progress.comment_x, y1 = g_progress.comment_y;
   if (x1 < 0 || y1 < 0) {
     x1 = (_NPIXEL_X - w) / 2;
     y1 = (_NPIXEL_Y - h) / 2;
@@ -306,8 +309,8 @@ bool Edit_User_Comment(std::string& comment, const char* title) {
     }
   }
   Inquire_Prop_Sheet_Displacement_(&dx, &dy);
-  g_comment_x = x1 + dx;
-  g_comment_y = y1 + dy;
+  g_progress.comment_x = x1 + dx;
+  g_progress.comment_y = y1 + dy;
   Release_Scrollable_Area(area);
   Undefine_Prop_Sheet_();
   if (result != 3) return false;

@@ -27,6 +27,7 @@ struct Field_Colours {
 };
 
 const Field_Colours& Colours() {
+  // Process state: the colours are taken once from the host's one palette.
   static Field_Colours c;
   if (!c.ready) {
     c.ready = true;

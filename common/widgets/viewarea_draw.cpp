@@ -20,8 +20,17 @@ struct Draw_Colours {
   int white = 0;  // field backgrounds
 };
 
+// The colours of the drawing and the areas whose drawing is held back.
+struct Draw_State {
+  Draw_Colours colours;
+  std::vector<int> held_areas;
+};
+// Process state: the colours are taken once from the host's one palette;
+// the held areas wait for the next Draw_Held_Areas, whichever page asks.
+Draw_State g_draw;
+
 const Draw_Colours& Colours() {
-  static Draw_Colours c;
+  Draw_Colours& c = g_draw.colours;
   if (!c.ready) {
     c.ready = true;
     c.grey = Nearest_RGB_Color_(190, 190, 190);
@@ -342,30 +351,26 @@ void Draw_Scrollable_Area(int scroll_x, int scroll_y, int X1, int Y1, int X2, in
   pxFlsh_();
 }
 
-namespace {
-std::vector<int> g_held_areas;
-}  // namespace
-
 void Hold_Area_Drawing(std::initializer_list<int> handles) {
   for (int handle : handles) {
     Scrollable_View_Area* a = View_Area_Record(handle);
     if (a == nullptr || a->held) continue;
     a->held = true;
     a->asked = false;
-    g_held_areas.push_back(handle);
+    g_draw.held_areas.push_back(handle);
   }
 }
 
 void Draw_Held_Areas() {
   std::vector<int> asked;
-  for (int handle : g_held_areas) {
+  for (int handle : g_draw.held_areas) {
     Scrollable_View_Area* a = View_Area_Record(handle);
     if (a == nullptr || !a->held) continue;
     a->held = false;
     if (a->asked) asked.push_back(handle);
     a->asked = false;
   }
-  g_held_areas.clear();
+  g_draw.held_areas.clear();
   for (int handle : asked) Redraw_Scrollable_Area(handle);
 }
 

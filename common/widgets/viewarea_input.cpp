@@ -26,6 +26,7 @@ struct Tooltip_State {
   bool colours_ready = false;
   int white = 0, black = 0;
 };
+// Process state: one tooltip at a time on the one screen.
 Tooltip_State g_tooltip;
 
 struct Screen_Rect {

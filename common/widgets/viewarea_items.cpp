@@ -22,9 +22,17 @@ View_Area_Item::~View_Area_Item() = default;
 
 namespace {
 
-Scrollable_View_Area g_areas[kMaxViewAreas];
-bool g_first_creation = true;
-int g_default_background = 0;
+// The view areas by handle, the background a new one gets and the short
+// keys of the sheets, read at the first area made.
+struct View_Areas {
+  Scrollable_View_Area areas[kMaxViewAreas];
+  bool first_creation = true;
+  int default_background = 0;
+  Sheet_ShortKeys keys;
+};
+// Process state: the host keeps the areas' addresses until they are
+// released, whichever page made them.
+View_Areas g_views;
 
 constexpr int kStyleBits = kFontBold | kFontShadow | kFontShadowLight;
 
@@ -72,14 +80,11 @@ int Char_Count(const std::string& text) {
 }  // namespace
 
 Scrollable_View_Area* View_Area_Record(int handle) {
-  if (handle < 0 || handle >= kMaxViewAreas || g_areas[handle].host_area < 0) return nullptr;
-  return &g_areas[handle];
+  if (handle < 0 || handle >= kMaxViewAreas || g_views.areas[handle].host_area < 0) return nullptr;
+  return &g_views.areas[handle];
 }
 
-Sheet_ShortKeys& Sheet_ShortKey_Settings() {
-  static Sheet_ShortKeys keys;
-  return keys;
-}
+Sheet_ShortKeys& Sheet_ShortKey_Settings() { return g_views.keys; }
 
 void Read_Sheet_ShortKey_Settings() {
   Sheet_ShortKeys& k = Sheet_ShortKey_Settings();
@@ -104,14 +109,14 @@ void Read_Sheet_ShortKey_Settings() {
 }
 
 int Create_Scrollable_Area(int x1, int y1, int x2, int y2, int with_hslider, int with_vslider) {
-  if (g_first_creation) {
-    g_first_creation = false;
-    g_default_background = Nearest_RGB_Color_(255, 251, 240);
+  if (g_views.first_creation) {
+    g_views.first_creation = false;
+    g_views.default_background = Nearest_RGB_Color_(255, 251, 240);
     Read_Sheet_ShortKey_Settings();
   }
   int slot = -1;
   for (int i = 0; i < kMaxViewAreas; ++i) {
-    if (g_areas[i].host_area < 0) {
+    if (g_views.areas[i].host_area < 0) {
       slot = i;
       break;
     }
@@ -120,7 +125,7 @@ int Create_Scrollable_Area(int x1, int y1, int x2, int y2, int with_hslider, int
     std::printf("maximale Anzahl Scrollable_View_Areas erreicht\n");
     return -1;
   }
-  Scrollable_View_Area& a = g_areas[slot];
+  Scrollable_View_Area& a = g_views.areas[slot];
   a = Scrollable_View_Area();
   if (with_vslider) x2 -= 17;
   if (with_hslider) y2 -= 17;
@@ -128,7 +133,7 @@ int Create_Scrollable_Area(int x1, int y1, int x2, int y2, int with_hslider, int
   a.y1 = y1;
   a.x2 = x2;
   a.y2 = y2;
-  a.background = g_default_background;
+  a.background = g_views.default_background;
   a.frame = 1;
   a.activity = 1;
   a.host_area = Add_Scrollable_Area_to_PS_(x1, y1, x2, y2, 1, 0, 10, 10, Draw_Scrollable_Area,

@@ -10,24 +10,21 @@ namespace kuvo {
 
 namespace {
 
+// A mark and its bits; the record points into the bits, so a mark is made
+// in place and never copied.
 struct Mark {
+  Mark(int width, const char* const* rows, int height) {
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width && rows[y][x] != '\0'; ++x)
+        if (rows[y][x] == '#') bits[y * 2 + x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
+    record = {width, height, 2, bits.data()};
+  }
+  Mark(const Mark&) = delete;
+  Mark& operator=(const Mark&) = delete;
+
   std::array<unsigned char, 2 * 13> bits{};
   Mask_Record record{};
 };
-
-Mark Make_Mark(int width, const char* const* rows, int height) {
-  Mark m;
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width && rows[y][x] != '\0'; ++x)
-      if (rows[y][x] == '#') m.bits[y * 2 + x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
-  m.record = {width, height, 2, nullptr};
-  return m;
-}
-
-const Mask_Record& Finish(Mark& m) {
-  m.record.bits = m.bits.data();
-  return m.record;
-}
 
 }  // namespace
 
@@ -36,8 +33,8 @@ const Mask_Record& Check_Box_Off_Mark() {
       "#############", "#############", "##.........##", "##.........##", "##.........##",
       "##.........##", "##.........##", "##.........##", "##.........##", "##.........##",
       "##.........##", "#############", "#############"};
-  static Mark m = Make_Mark(13, rows, 13);
-  return Finish(m);
+  static const Mark m(13, rows, 13);
+  return m.record;
 }
 
 const Mask_Record& Check_Box_On_Mark() {
@@ -45,8 +42,8 @@ const Mask_Record& Check_Box_On_Mark() {
       "#############", "#############", "##.........##", "##.......#.##", "##......##.##",
       "##.....###.##", "##.#..###..##", "##.#####...##", "##..###....##", "##...#.....##",
       "##.........##", "#############", "#############"};
-  static Mark m = Make_Mark(13, rows, 13);
-  return Finish(m);
+  static const Mark m(13, rows, 13);
+  return m.record;
 }
 
 const Mask_Record& Option_Off_Mark() {
@@ -54,8 +51,8 @@ const Mask_Record& Option_Off_Mark() {
       "....####....", "..########..", ".###....###.", ".##......##.", "##........##",
       "##........##", "##........##", "##........##", ".##......##.", ".###....###.",
       "..########..", "....####...."};
-  static Mark m = Make_Mark(12, rows, 12);
-  return Finish(m);
+  static const Mark m(12, rows, 12);
+  return m.record;
 }
 
 const Mask_Record& Option_On_Mark() {
@@ -63,8 +60,8 @@ const Mask_Record& Option_On_Mark() {
       "....####....", "..########..", ".###....###.", ".##......##.", "##..####..##",
       "##..####..##", "##..####..##", "##..####..##", ".##......##.", ".###....###.",
       "..########..", "....####...."};
-  static Mark m = Make_Mark(12, rows, 12);
-  return Finish(m);
+  static const Mark m(12, rows, 12);
+  return m.record;
 }
 
 const Mask_Record& Drop_Down_Mark() {
@@ -72,8 +69,8 @@ const Mask_Record& Drop_Down_Mark() {
       "#############", "#...........#", "#...........#", "#...........#", "#.#########.#",
       "#..#######..#", "#...#####...#", "#....###....#", "#.....#.....#", "#...........#",
       "#...........#", "#...........#", "#############"};
-  static Mark m = Make_Mark(13, rows, 13);
-  return Finish(m);
+  static const Mark m(13, rows, 13);
+  return m.record;
 }
 
 const Mask_Record& Arrow_Down_Mark() { return Drop_Down_Mark(); }
@@ -83,16 +80,16 @@ const Mask_Record& Arrow_Up_Mark() {
       "#############", "#...........#", "#...........#", "#...........#", "#.....#.....#",
       "#....###....#", "#...#####...#", "#..#######..#", "#.#########.#", "#...........#",
       "#...........#", "#...........#", "#############"};
-  static Mark m = Make_Mark(13, rows, 13);
-  return Finish(m);
+  static const Mark m(13, rows, 13);
+  return m.record;
 }
 
 const Mask_Record& Open_Dot_Mark() {
   static const char* const rows[11] = {
       "...........", "...#####...", "..#######..", ".#########.", ".#########.", ".#########.",
       ".#########.", ".#########.", "..#######..", "...#####...", "..........."};
-  static Mark m = Make_Mark(11, rows, 11);
-  return Finish(m);
+  static const Mark m(11, rows, 11);
+  return m.record;
 }
 
 }  // namespace kuvo

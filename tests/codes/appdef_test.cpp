@@ -40,7 +40,7 @@ class AppDefTest : public NadTest {
 TEST_F(AppDefTest, PrintItemsOfTheCurrentApplication) {
   Load_For(851);
   EXPECT_EQ(Get_Current_Application(), 851);
-  EXPECT_EQ(App_Unknown, 0);
+  EXPECT_EQ(App_Unknown(), 0);
   EXPECT_EQ(App_Has_Print_Items(), 1);
   struct Case { int eurocode, item, answer; };
   const Case cases[] = {
@@ -89,7 +89,7 @@ TEST_F(AppDefTest, UnknownApplicationPrintsEverything) {
   for (int application : {0, 7}) {
     Load_For(application);
     EXPECT_EQ(Get_Current_Application(), 0);
-    EXPECT_EQ(App_Unknown, 1);
+    EXPECT_EQ(App_Unknown(), 1);
     EXPECT_EQ(App_Has_Print_Items(), 1);
     EXPECT_EQ(App_Prints_Item(2, 3), 1);
   }

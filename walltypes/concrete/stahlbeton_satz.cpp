@@ -39,6 +39,7 @@ struct Stahlbeton_Sitzung {
   BemeOps_Lesung lesung;
   BemeOps_Modul wand = Stahlbeton_Optionsmodul();
 };
+// Process state: the module's session lasts as long as the program.
 Stahlbeton_Sitzung g_sitzung;
 
 // Poisson's ratio of concrete, EN 1992-1-1 3.1.3 (4): ν = 0.2 uncracked.

@@ -41,6 +41,7 @@ struct Stahlbeton_Seiten_State {
   char ea_text[64] = {};
 };
 
+// Process state: the view areas point into it while the page is shown.
 Stahlbeton_Seiten_State g_seiten;
 
 // The start of a page's fill: the grade lists built anew, nothing else of

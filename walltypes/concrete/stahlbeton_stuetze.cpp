@@ -22,6 +22,7 @@ struct Stuetze_Arbeitssatz {
   Stab_BemeOps Optionen;
 };
 Stuetze_Arbeitssatz& Arbeitssatz() {
+  // Process state: the calculation checks one column at a time.
   static Stuetze_Arbeitssatz s;
   return s;
 }

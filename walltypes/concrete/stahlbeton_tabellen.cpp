@@ -135,6 +135,7 @@ struct Laufend {
   double Ueber_Verhaeltnis = 1.0;  // the largest Σ a_s / A_s,max above 1 so far
 };
 Laufend& Tabelle() {
+  // Process state: the one table being printed, from its header call on.
   static Laufend l;
   return l;
 }

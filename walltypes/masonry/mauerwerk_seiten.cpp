@@ -41,6 +41,7 @@ struct Mauerwerk_Seiten_State {
   std::vector<Choice_Entry> listen[5];
 };
 
+// Process state: the view areas point into it while the pages are shown.
 Mauerwerk_Seiten_State g_seiten;
 
 int Schwarz() { return Nearest_RGB_Color_(0, 0, 0); }

@@ -57,6 +57,7 @@ struct Vollholz_Seiten_State {
   } nachweis;
 };
 
+// Process state: the view areas point into it while the pages are shown.
 Vollholz_Seiten_State g_seiten;
 
 bool Gueltiger_Freier_Aufbau(const clt::BSP_Produkt& p) {

@@ -44,6 +44,7 @@ struct Umriss_State {
   Linien_Cache cache;
 };
 Umriss_State& Zustand() {
+  // Process state: one picture is made at a time.
   static Umriss_State z;
   return z;
 }

@@ -28,6 +28,7 @@ struct Sonderquerschnitte_State {
   Zeilenzeiger zeiger;
 };
 Sonderquerschnitte_State& Zustand() {
+  // Process state: the imported sections of the one project the program edits.
   static Sonderquerschnitte_State z;
   return z;
 }

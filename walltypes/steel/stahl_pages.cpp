@@ -44,6 +44,7 @@ struct Stahl_Seiten_State {
   } nachweis;
 };
 
+// Process state: the view areas point into it while the pages are shown.
 Stahl_Seiten_State g_seiten;
 
 int Black() { return Nearest_RGB_Color_(0, 0, 0); }

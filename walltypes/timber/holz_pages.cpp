@@ -65,6 +65,7 @@ struct Holz_Seiten_State {
   } nachweis;
 };
 
+// Process state: the view areas point into it while the pages are shown.
 Holz_Seiten_State g_seiten;
 
 // Column shades of the wall pages and the grey of inactive texts.

@@ -30,6 +30,7 @@ struct Holz_Farben {
   int index[6] = {};
   bool gesetzt = false;
 };
+// Process state: the colours are fixed once in the host's one palette.
 Holz_Farben g_farben;
 
 void Init_Holz_Farben() {

@@ -25,6 +25,7 @@ struct Holz_Steifigkeit_State {
   const timber::Steico_Tabelle* tab_rippe_innen = nullptr;
   Holz_Verbindungen_Fkt verbindungen = nullptr;
 };
+// Process state: one wall is calculated at a time; the hook is set at start-up.
 Holz_Steifigkeit_State g_zustand;
 
 constexpr int kHolz_Farbe = 3;  // colour of the timber members in the scene

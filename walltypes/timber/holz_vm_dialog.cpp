@@ -6,6 +6,7 @@
 
 namespace kuvo {
 
+// Process state: the sheets come back where the user left them.
 Holz_Blatt_Orte g_holz_blatt_orte;
 
 timber::VM_Dialogdaten Get_Holz_VM_Block(const Holz_Daten& rec) {
