@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/usermsg.h"
 #include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "timber/fastener_dialog/vm_dialog_intern.h"
@@ -293,6 +294,32 @@ void Spalte2(VM_Dialog& dialog, int area, int cw, int y_bild, const VM_Dialogdat
   a.frei = w.Frei_Parameter != 0 ? 1 : 0;
   a.katalog = a.frei ? 0 : 1;
 
+  // A catalogue length that ends in the member the fastener passes holds
+  // nothing (the project file's reader refuses it): a new diameter keeps the
+  // length chosen or takes the shortest of its row that passes; a length
+  // chosen from the list that does not pass is refused and named.
+  if ((Schraube_Katalog(typ) || !a.frei) &&
+      (w.Katalogsatz != w.Katalogsatz_gezeigt || w.Katalogwert != w.Katalogwert_gezeigt)) {
+    const VM_Katalogsatz& neu = Gewaehlter_Satz(dialog);
+    const VM_Abmessungen vorher = Abmessungen(w, *block, seite);
+    if (w.Katalogwert >= 0 && w.Katalogwert < neu.n_l && !(neu.l[w.Katalogwert] > vorher.t)) {
+      if (w.Katalogsatz != w.Katalogsatz_gezeigt) {
+        for (int k = 0; k < neu.n_l; ++k)
+          if (neu.l[k] > vorher.t) {
+            w.Katalogwert = k;
+            break;
+          }
+      } else {
+        VM_Abmessungen gewaehlt = vorher;
+        gewaehlt.l = neu.l[w.Katalogwert];
+        const std::string fehler = VM_Laenge_Fehler(gewaehlt);
+        Show_User_Message("Fehler", {fehler.empty() ? "Verbindungsmittel zu kurz" : fehler,
+                                     "Die Länge wird nicht übernommen."});
+        w.Katalogwert = w.Katalogwert_gezeigt;
+      }
+    }
+  }
+
   // Catalogue lists.
   const int n = kat != nullptr ? kat->Anzahl : 0;
   const VM_Katalogsatz& satz = Gewaehlter_Satz(dialog);
@@ -483,19 +510,30 @@ void Art_gewechselt(VM_Dialog& dialog, double t) {
   const Art* art = Art_von(w.Typ);
   if (art == nullptr) return;
   art->laden(dialog.Kataloge);
+  // A length that ends in the member holds nothing (the file's reader
+  // refuses it): the shortest of the row that passes it, or else the first
+  // diameter of the catalogue with a length that does, if there is one.
+  {
+    const VM_Katalogsatz& zeile = Gewaehlter_Satz(dialog);
+    if (w.Katalogwert < zeile.n_l && !(zeile.l[w.Katalogwert] > t)) {
+      const VM_Katalog* kat = Get_VM_Katalog(dialog.Kataloge, w.Typ);
+      const int n = kat != nullptr ? kat->Anzahl : 0;
+      bool gefunden = false;
+      for (int r = 0; r < n && !gefunden; ++r) {
+        const int satz_r = r == 0 ? w.Katalogsatz : (r <= w.Katalogsatz ? r - 1 : r);
+        const VM_Katalogsatz& z = kat->Satz[satz_r];
+        for (int k = 0; k < z.n_l && !gefunden; ++k)
+          if (z.l[k] > t) {
+            w.Katalogsatz = satz_r;
+            w.Katalogwert = k;
+            gefunden = true;
+          }
+      }
+    }
+  }
   const VM_Katalogsatz& satz = Gewaehlter_Satz(dialog);
   if (satz.n_l > 0) {
-    int j = w.Katalogwert;
-    // A length that ends in the member holds nothing (the file's reader
-    // refuses it): the shortest of the row that passes it, if there is one.
-    if (j >= 0 && j < satz.n_l && !(satz.l[j] > t)) {
-      for (int k = 0; k < satz.n_l; ++k)
-        if (satz.l[k] > t) {
-          j = k;
-          break;
-        }
-      w.Katalogwert = j;
-    }
+    const int j = w.Katalogwert;
     Katalogwerte(w, satz, j);
     if (w.Typ == VMT_Klammer) w.l_ef = Klammer_l_ef(satz, j);
   }

@@ -61,6 +61,35 @@ TEST_F(Kind_Change, ANewKindStartsFromItsOwnValues) {
   EXPECT_EQ(w.Geharzt, 0);
 }
 
+// A fastener that ends in the member it passes holds nothing, and the
+// project file's reader refuses it: a new kind takes the shortest length of
+// its catalogue that passes a lamella of t = 60 mm (staples d 1.53: 65 mm);
+// a length picked from the list that does not pass is refused and the one
+// before stays; OK names a length that still ends in the member.
+TEST_F(Kind_Change, ALengthThatEndsInTheMemberIsNotTaken) {
+  VM_Dialogdaten b = Tafel_Block();
+  for (double& t : b.Arbeit.Beplankung_t) t = 60.0;
+  Bauen(b, 0, [](VM_Dialogwerte& w) { w.Typ = VMT_Klammer; });
+  const VM_Dialogwerte& w = dlg_.Werte;
+  EXPECT_EQ(w.Katalogsatz, 0);
+  EXPECT_EQ(w.Katalogwert, 4);
+  EXPECT_DOUBLE_EQ(w.l, 65.0);
+  // The list's 50 mm (index 1) does not pass 60 mm: refused, 65 mm stays.
+  dlg_.Werte.Katalogwert = 1;
+  Neu_bauen(b);
+  EXPECT_EQ(w.Katalogwert, 4);
+  EXPECT_DOUBLE_EQ(w.l, 65.0);
+  EXPECT_NE(Protokoll().find("Länge l = 50 mm muss größer sein als die Beplankungsdicke t = 60 mm"),
+            std::string::npos)
+      << Protokoll();
+  // Another diameter (d 1.80: 50 60 70 80) keeps index 4's place where it
+  // can and takes its shortest that passes: 70 mm.
+  dlg_.Werte.Katalogsatz = 1;
+  dlg_.Werte.Katalogwert = 0;
+  Neu_bauen(b);
+  EXPECT_DOUBLE_EQ(w.l, 70.0);
+}
+
 // Opening the page on a stored staple changes nothing of it: its typed
 // effective length and wire strength stay.
 TEST_F(Kind_Change, OpeningKeepsTheStoredValues) {
@@ -99,11 +128,12 @@ TEST_F(Kind_Change, AFastenerEndingInTheLamellaIsTooShort) {
   b.Katalogsatz[0] = 0;
   EXPECT_EQ(Bauen(b, 0), 77);
   EXPECT_TRUE(Text_beginnt("Länge l = 30 mm muss größer sein als die Lamellendicke t = 40 mm"));
-  // Record 1, 5 × 40: still no longer than the lamella; record 2, 6 × 50: it holds.
+  // Another diameter chosen: record 1 (5 mm, lengths 40 50 60 70) keeps the
+  // length's place where it passes the lamella, else takes its shortest
+  // that does: 40 mm ends in the lamella, 50 mm holds.
   dlg_.Werte.Katalogsatz = 1;
-  EXPECT_EQ(Neu_bauen(b), 77);
-  dlg_.Werte.Katalogsatz = 2;
   EXPECT_NE(Neu_bauen(b), 77);
+  EXPECT_DOUBLE_EQ(dlg_.Werte.l, 50.0);
 }
 
 // The mirror copy: the other side keeps its own effective length and
