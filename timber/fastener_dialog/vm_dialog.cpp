@@ -240,14 +240,14 @@ int Edit_Verbindungsmittel(VM_Dialog& dialog, VM_Dialogdaten* block, int seite, 
     }
     ereignis = Edit_Prop_Sheet_();
     // A fastener that ends in the member it passes is no connection the
-    // project file can hold (its reader refuses it): OK keeps the sheet open
-    // and says why, whatever brought the length there (a kind or catalogue
-    // length chosen).
+    // project file can hold (its reader refuses it): OK takes nothing of the
+    // sheet and says why, whatever brought the length there; the block keeps
+    // the connection as it was stored.
     if (ereignis == kEreignis_OK) {
       const std::string zu_kurz = VM_Laenge_Fehler(Abmessungen(dialog.Werte, *block, seite));
       if (!zu_kurz.empty()) {
-        Show_User_Message("Fehler", {zu_kurz, "Wählen Sie eine größere Länge oder ein anderes Verbindungsmittel."});
-        ereignis = -1;
+        Show_User_Message("Fehler", {zu_kurz, "Die Angaben zum Verbindungsmittel werden nicht übernommen."});
+        ereignis = kEreignis_Abbruch;
       }
     }
     switch (ereignis) {

@@ -35,6 +35,25 @@ TEST_F(DialogLoop, OkStoresAndCancelAnswersTheStoredConnection) {
   EXPECT_DOUBLE_EQ(b.a_v[1], vorher.a_v[1]);
 }
 
+// OK on a fastener that ends in the member it passes (a wood screw 4 × 30 in
+// the 40 mm lamellae of a nail-laminated wall, as an older file may hold
+// it) takes nothing of the sheet: the rule is named, the block stays as it
+// was and the code of the stored connection is answered, so that no record
+// the project file's reader refuses is made.
+TEST_F(DialogLoop, OkOnAFastenerEndingInTheMemberTakesNothing) {
+  EC();
+  VM_Dialogdaten b = Vollholz_Block();
+  b.Typ[0] = 5;
+  b.Katalogsatz[0] = 0;
+  b.a_v[0] = 100.0;
+  const VM_Dialogdaten vorher = b;
+  EXPECT_EQ(Oeffnen(b, 0, Abstand_tippen(640, 512, "90") + "click 8\n"), 77);
+  EXPECT_EQ(std::memcmp(&b, &vorher, sizeof b), 0);
+  EXPECT_NE(Protokoll().find("Länge l = 30 mm muss größer sein als die Lamellendicke t = 40 mm"), std::string::npos)
+      << Protokoll();
+  EXPECT_NE(Protokoll().find("Die Angaben zum Verbindungsmittel werden nicht übernommen."), std::string::npos);
+}
+
 // A stored connection that fails is answered as failing after cancel too.
 TEST_F(DialogLoop, CancelOfAFailingConnectionAnswersItsCode) {
   EC();
