@@ -471,10 +471,14 @@ void Print_Windloads(FILE* doc) {
 
 void Register_Windloads_Chapter() {
   Document_Chapters().print_windloads = &Print_Windloads;
-  // A save writes q(h) and the reference values as the chapter refreshes
-  // them, so that the file does not depend on whether a print came first.
+  // A save writes the computed directions' resultants, q(h) and the
+  // reference values as a calculation and the chapter refresh them, so that
+  // the file does not depend on whether a calculation or a print came
+  // first (a user-defined direction keeps its values).
   Project_Neighbour_Hooks().Abgeleitete_Basiswerte = [](Basics_Daten& b) {
-    b.Wind.q_h = Calc_Boeengeschwindigkeitsdruck(b.Wind, Total_Height(Wind_Gebaeude_aus_Basics(b)));
+    const Wind_Gebaeude g = Wind_Gebaeude_aus_Basics(b);
+    Calc_All_Wind_Resultant(b.Wind, g, Wind_Anhang_aus(Get_NAD_EC1_Params()));
+    b.Wind.q_h = Calc_Boeengeschwindigkeitsdruck(b.Wind, Total_Height(g));
   };
 }
 

@@ -43,23 +43,20 @@ class Line_Reader {
  public:
   explicit Line_Reader(FILE* f) : file_(f) {}
   bool Next(std::string& line) {
-    if (has_pending_) {
-      line = pending_;
-      has_pending_ = false;
+    if (!pending_.empty()) {
+      line = std::move(pending_.back());
+      pending_.pop_back();
       return true;
     }
     return Read_Text_Line(file_, line);
   }
-  void Push_Back(const std::string& line) {
-    pending_ = line;
-    has_pending_ = true;
-  }
+  // Lines handed back come again, the last handed back first.
+  void Push_Back(const std::string& line) { pending_.push_back(line); }
   FILE* File() const { return file_; }
 
  private:
   FILE* file_;
-  std::string pending_;
-  bool has_pending_ = false;
+  std::vector<std::string> pending_;
 };
 
 // Reads the lines of a sub-record whose layout belongs to its material
@@ -88,6 +85,36 @@ bool Capture_Record(Line_Reader& in, const std::string& stop, std::string& text)
   while (text.size() >= 2 && text.compare(text.size() - 2, 2, "\n\n") == 0) text.pop_back();
   if (text == "\n") text.clear();
   return stop.empty();
+}
+
+// A record whose body holds a line like the next element's header (a
+// concrete record's "1 1 1 0" before a timber column numbered 1) is cut
+// short by it. When the lines up to the first such line are not a record
+// its module reads whole, the capture reaches on to the next such line,
+// and so on up to the section's end, and takes the first length that is;
+// without one the first cut stands, as it always did.
+template <class Reads_Whole>
+void Capture_Whole_Record(Line_Reader& in, const std::string& next_header, std::string& text,
+                          Reads_Whole reads_whole) {
+  Capture_Record(in, next_header, text);
+  if (next_header.empty() || reads_whole(text)) return;
+  std::vector<std::string> read;  // the lines read past the first cut
+  std::string longer = text, line;
+  while (in.Next(line)) {
+    if (Is_Project_Keyword_Line(line)) {
+      in.Push_Back(line);
+      break;
+    }
+    if (line == next_header && !read.empty() && reads_whole(longer)) {
+      text = longer;
+      in.Push_Back(line);
+      return;
+    }
+    read.push_back(line);
+    longer += line;
+    longer += '\n';
+  }
+  for (auto it = read.rbegin(); it != read.rend(); ++it) in.Push_Back(*it);
 }
 
 bool Parse_Int_Line(const std::string& line, int& value) {
@@ -991,7 +1018,40 @@ bool Read_Material_Section(FILE* file, std::vector<std::string>* problems) {
       case MAT_STAHLBETON:
       case MAT_STAHL:
       case MAT_VOLLHOLZ:
-        Capture_Record(in, next_header, text);
+        Capture_Whole_Record(in, next_header, text, [&w](const std::string& t) {
+          // A read of a copy: whole, and not refused by the module.
+          switch (w.Material) {
+            case MAT_HOLZ: {
+              const Holz_Satzfunktionen& f = Get_Holz_Satzfunktionen();
+              Holz_Daten r = w.Holz;
+              return f.Lesen == nullptr || (f.Lesen(t, r) && r.Lesefehler.empty());
+            }
+            case MAT_MAUERWERK: {
+              const Mauerwerk_Satzfunktionen& f = Get_Mauerwerk_Satzfunktionen();
+              Mauerwerk_Daten r = w.Mauerwerk;
+              int achse = Basics().Mauerwerk_Wandmittelachse;
+              return f.Lesen == nullptr || (f.Lesen(t, r, achse, w.Stuetze != 0 ? 1 : 0) && r.Lesefehler.empty());
+            }
+            case MAT_STAHLBETON: {
+              const Stahlbeton_Satzfunktionen& f = Get_Stahlbeton_Satzfunktionen();
+              Stahlbeton_Daten r = w.Stahlbeton;
+              return f.Lesen == nullptr || (f.Lesen(t, r) && r.Lesefehler.empty());
+            }
+            case MAT_STAHL: {
+              const Stahl_Daten_Funktionen& f = Stahl_Record_Module();
+              if (f.Read_Text == nullptr) return true;
+              Stahl_Daten r = w.Stahl;
+              f.Read_Text(t, r);
+              return r.Lesefehler.empty();
+            }
+            default: {
+              const Vollholz_Satzfunktionen& f = Get_Vollholz_Satzfunktionen();
+              Vollholz_Daten r = w.Vollholz;
+              std::string meldung;
+              return f.Lesen == nullptr || (f.Lesen(t, r, &meldung) && r.Lesefehler.empty());
+            }
+          }
+        });
         if (w.Material == MAT_HOLZ)
           Take_Holz_Record(text, w.Holz, "der Wand " + std::to_string(o->Nummer), problems);
         if (w.Material == MAT_MAUERWERK)

@@ -82,4 +82,24 @@ TEST_F(One_Result_Run, SavedGustPressureIsTheOneTheInputsGive) {
   EXPECT_NE(saved.project.find("\n 0.715 0.390 60.000"), std::string::npos);
 }
 
+// The number 1 freed (wall 1 deleted) and timber column 16 copied and pasted:
+// the copy is element 1, a column of material 0, and its header in
+// "#MATERIAL" ("1 1 1 0") is also a line of concrete column 22's record
+// before it. The reader cut record 22 there, refused it and gave the rest to
+// element 1: a new start on the saved file stopped ("Stütze 22:
+// Steifigkeitskennwerte nicht ermittelbar") where the run had calculated.
+TEST_F(One_Result_Run, ARecordHoldingTheNextElementsHeaderIsReadWhole) {
+  const std::string plan = "tab 2\nmouse 76 67 move\nmouse 76 67 down\nmouse 76 67 up\n"
+                           "mouse 26 89 move\nmouse 26 89 down\nmouse 26 89 up\n";
+  const Outcome pasted = Play(plan + "mouse 426 180 move\nkey Del\nmouse 560 460 move\n" + plan +
+                                  "mouse 604 840 move\nmouse 604 840 down\nmouse 604 840 up\nkey Ctrl+C\n"
+                                  "mouse 560 460 move\nkey Ctrl+V\nmouse 564 462 move\ntab 5\n",
+                              example_);
+  ASSERT_NE(pasted.project.find("\n1 1 1 0\n"), pasted.project.rfind("\n1 1 1 0\n"));
+  const Outcome again = Play("tab 5\n", pasted.project);
+  EXPECT_FALSE(Shown("konnte nicht vollständig gelesen werden")) << transcript_;
+  EXPECT_TRUE(again.document == pasted.document);
+  EXPECT_TRUE(again.project == pasted.project);
+}
+
 }  // namespace
