@@ -276,8 +276,15 @@ struct Conversion {
 // Reads the next piece of the format at f and the arguments it takes. A
 // conversion this reader does not know, or a length modifier its argument
 // does not take, is Unbekannt and takes no argument.
-void Read_Conversion(const char*& f, Arguments& a, Conversion& k) {
-  k = Conversion{};
+// (Inlined into both writers: the fingerprint reads a format per value.)
+[[gnu::always_inline]] inline void Read_Conversion(const char*& f, Arguments& a, Conversion& k) {
+  // Only what every piece sets is set back (the fingerprint reads a format
+  // per value written: no clearing of the whole record).
+  k.art = Conversion::Art::Ende;
+  k.spec = Spec{};
+  k.width_arg = k.precision_arg = false;
+  k.longs = 0;
+  k.c = 0;
   const char* pct = std::strchr(f, '%');
   k.text = f;
   if (pct == nullptr) {
