@@ -53,6 +53,20 @@ class Line_Reader {
   // Lines handed back come again, the last handed back first.
   void Push_Back(const std::string& line) { pending_.push_back(line); }
   FILE* File() const { return file_; }
+  // A place to come back to after reading ahead: the file position and the
+  // lines handed back at that moment. Coming back restores both, so that a
+  // reader that takes its record straight from the file (the free
+  // elements') starts where the lines say it does.
+  struct Mark {
+    long position = -1;
+    std::vector<std::string> pending;
+  };
+  Mark Here() const { return {std::ftell(file_), pending_}; }
+  bool Back_To(const Mark& m) {
+    if (m.position < 0 || std::fseek(file_, m.position, SEEK_SET) != 0) return false;
+    pending_ = m.pending;
+    return true;
+  }
 
  private:
   FILE* file_;
@@ -98,23 +112,25 @@ void Capture_Whole_Record(Line_Reader& in, const std::string& next_header, std::
                           Reads_Whole reads_whole) {
   Capture_Record(in, next_header, text);
   if (next_header.empty() || reads_whole(text)) return;
-  std::vector<std::string> read;  // the lines read past the first cut
+  // The reading ahead comes back to the first cut unless it finds a longer
+  // record: the file position as well as the lines, since the next record
+  // may be read from the file itself.
+  const Line_Reader::Mark first_cut = in.Here();
+  if (first_cut.position < 0) return;
+  bool past_cut = false;
   std::string longer = text, line;
   while (in.Next(line)) {
-    if (Is_Project_Keyword_Line(line)) {
-      in.Push_Back(line);
-      break;
-    }
-    if (line == next_header && !read.empty() && reads_whole(longer)) {
+    if (Is_Project_Keyword_Line(line)) break;
+    if (line == next_header && past_cut && reads_whole(longer)) {
       text = longer;
       in.Push_Back(line);
       return;
     }
-    read.push_back(line);
+    past_cut = true;
     longer += line;
     longer += '\n';
   }
-  for (auto it = read.rbegin(); it != read.rend(); ++it) in.Push_Back(*it);
+  in.Back_To(first_cut);
 }
 
 bool Parse_Int_Line(const std::string& line, int& value) {

@@ -175,14 +175,19 @@ void Satzleser::Melden(const std::string& text, bool stop) {
   fehler_ = zeile > 0 ? "Zeile " + std::to_string(zeile) + ": " + text : text;
 }
 
-bool Satzleser::I(int& v, const char* feld, long long min, long long max) {
+bool Satzleser::Feldwort(std::string& w, long& pos, const char* feld) {
   if (gestoppt_) return false;
-  std::string w;
-  long pos = 0;
   if (!Wort(w, pos)) {
     Befund(pos, feld, "fehlt", true);
     return false;
   }
+  return true;
+}
+
+bool Satzleser::I(int& v, const char* feld, long long min, long long max) {
+  std::string w;
+  long pos = 0;
+  if (!Feldwort(w, pos, feld)) return false;
   long long x = 0;
   if (!Satz_Ganzzahl(w, x)) {
     // Not a whole number: the record is damaged at this place.
@@ -201,12 +206,8 @@ bool Satzleser::I(int& v, const char* feld, long long min, long long max) {
 }
 
 bool Satzleser::Endliche_Zahl(double& x, const char* feld, long* pos) {
-  if (gestoppt_) return false;
   std::string w;
-  if (!Wort(w, *pos)) {
-    Befund(*pos, feld, "fehlt", true);
-    return false;
-  }
+  if (!Feldwort(w, *pos, feld)) return false;
   const char* p = w.c_str();
   char* end = nullptr;
   x = std::strtod(p, &end);
@@ -235,13 +236,9 @@ bool Satzleser::D(double& v, const char* feld, double min, double max) {
 }
 
 bool Satzleser::S(std::string& v, const char* feld) {
-  if (gestoppt_) return false;
   std::string w;
   long pos = 0;
-  if (!Wort(w, pos)) {
-    Befund(pos, feld, "fehlt", true);
-    return false;
-  }
+  if (!Feldwort(w, pos, feld)) return false;
   v = w;
   return true;
 }

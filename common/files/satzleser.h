@@ -70,6 +70,9 @@ class Satzleser {
  private:
   // The next word into buf; false at the end of the input.
   bool Wort(std::string& w, long& anfang);
+  // The next word of field feld: none after a stop, and a missing one is a
+  // finding that stops the reading.
+  bool Feldwort(std::string& w, long& pos, const char* feld);
   // The next word as a finite number (a missing word or one that is no
   // number stops the reading); its position in *pos.
   bool Endliche_Zahl(double& x, const char* feld, long* pos);

@@ -321,17 +321,20 @@ TEST_F(Driver_Test, SolidTimberWallIsStiffenedAndChecked) {
   EXPECT_EQ(r->U_BSPH_Normalspannung, 0.0);  // the other kind's fields stay
 }
 
-TEST_F(Driver_Test, SolidTimberWallWithItsAnchorsBeyondItsMiddleIsNotProved) {
+TEST_F(Driver_Test, SolidTimberWallWithItsAnchorsBeyondItsMiddleIsNotCalculated) {
   // The nail-laminated wall of the test above, 4 m long, with its anchors
-  // a = 2000 mm from either end (typed for a longer wall): 2 · 2000 = 4000 mm
-  // is not below l = 4000 mm, no lever arm is left between them. The wall
-  // is not checked; the summary names the rule.
-  Objekt* w = Nail_Laminated_Wall_Under_Load(2000.0);
-  ASSERT_EQ(Get_Calc_Error_Code(), 0);
-  auto* r = dynamic_cast<Vollholzwand_Result*>(w->Eigenschaften.Result.get());
-  ASSERT_NE(r, nullptr);
-  EXPECT_EQ(r->Zustand, kVollholz_Eingabefehler);
-  EXPECT_EQ(Request_MaxAusnutzung(*w), -1.0);
-  EXPECT_EQ(Get_Grund_ohne_Ergebnis(*w),
-            "2 · Abstand a des Zugankers = 2 · 2000 = 4000 mm muss kleiner sein als die Wandlänge l = 4000 mm");
+  // a = 2000 mm from either end (typed for a longer wall, the wall then
+  // made shorter on the plan): 2 · 2000 = 4000 mm is not below l = 4000 mm,
+  // no lever arm is left between them. The project file's reader refuses
+  // such a record on the element's length, so the calculation does too:
+  // the wall's stiffness is not determined and the splitting names the rule
+  // (before, the session calculated the building and named the wall not
+  // proved, where a new start on the saved file calculated nothing).
+  Nail_Laminated_Wall_Under_Load(2000.0);
+  EXPECT_EQ(Get_Calc_Error_Code(), 3);
+  EXPECT_NE(Get_Splitting_Detail().find("Wandscheibe 5: Steifigkeitskennwerte nicht ermittelbar (Materialdaten "
+                                        "fehlerhaft: 2 · Abstand a des Zugankers = 2 · 2000 = 4000 mm muss kleiner "
+                                        "sein als die Wandlänge l = 4000 mm)"),
+            std::string::npos)
+      << Get_Splitting_Detail();
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/files/kfile.h"
+#include "model/holz_daten.h"
 #include "model/model_fixture.h"
 
 using namespace kuvo;
@@ -178,6 +179,41 @@ TEST_F(ObjSectionsTest, MaterialMismatchStopsAndIsReported) {
   EXPECT_EQ(o->next->next->Eigenschaften.Frei.Gewicht, 4.0);  // stopped before it
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_NE(problems[0].find("Lesefehler in Kapitel MATERIAL bei Wand 2"), std::string::npos);
+}
+
+// A timber record its module refuses makes the reader look past the first
+// line like the next element's header, to the section's end, for a longer
+// record that reads whole. Finding none it comes back to the first cut: the
+// user-defined column after it, whose record is read from the file itself,
+// gets its own record (before, the file stood at the section's end and the
+// column got the defaults, or the next section's first words).
+TEST_F(ObjSectionsTest, AFreeRecordAfterARefusedRecordIsReadAsWritten) {
+  const Holz_Satzfunktionen before = Get_Holz_Satzfunktionen();
+  Holz_Satzfunktionen refusing = before;
+  refusing.Lesen = [](const std::string&, Holz_Daten&) { return false; };
+  Set_Holz_Satzfunktionen(refusing);
+  Default_Eigenschaften().Frei.Gewicht = 4.0;
+  const std::string text =
+      std::string("\n#OBJECTS\n") +
+      " 1 -1 0 0 0 2.000000 0.200000 0.000000 0.000000 0.000000 2.000000 0.000000 1 0 0 0\n"
+      " 2 -1 0 0 0 0.000000 0.250000 0.000000 5.000000 5.000000 0.000000 0.000000 1 1 4 0\n"
+      " 3 -1 0 0 0 0.000000 0.250000 0.000000 6.000000 5.000000 0.000000 0.000000 1 1 4 0\n"
+      "-1\n"
+      "\n#MATERIAL\n"
+      "1 1 0 0\n    301\n    1 0 1 4 2 0 0 5 5\n"
+      "2 1 1 4\n    1 1 1 1 1 1\n    1 1 1 1 1 1\n    1 1 1 1 7.5 0\n"
+      "3 1 1 4\n    1 1 1 1 1 1\n    1 1 1 1 1 1\n    1 1 1 1 9.5 0\n"
+      "\n#PLATESHEMES 1\n  \"standard\"\n";
+  const auto problems = Read_Sections(text);
+  Set_Holz_Satzfunktionen(before);
+  ASSERT_EQ(Get_Objekt_Count(), 3);
+  const Objekt* o = Objekt_List().Kopf;
+  EXPECT_EQ(o->next->Eigenschaften.Frei.Gewicht, 7.5);
+  EXPECT_EQ(o->next->next->Eigenschaften.Frei.Gewicht, 9.5);
+  for (const std::string& p : problems) {
+    EXPECT_EQ(p.find("Wand 2"), std::string::npos) << p;
+    EXPECT_EQ(p.find("Wand 3"), std::string::npos) << p;
+  }
 }
 
 // The elements keep the defaults' records; that their own records are not

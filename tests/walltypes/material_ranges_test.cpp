@@ -195,3 +195,41 @@ TEST(MaterialRanges, ElementWithAnImpossibleValueIsNotCalculated) {
   EXPECT_EQ(std::string(w.Grund), "Materialdaten fehlerhaft: Höhe = 0 m liegt außerhalb von über 0 bis 100 m");
   EXPECT_EQ(Request_MaxAusnutzung(o), -1.0);
 }
+
+// A cross-laminated wall whose tie anchors stand 50 mm from either end,
+// made 100 mm long on the plan without its sheet being opened: the anchors
+// meet in the middle (2 · a = l), which the project file's reader refuses
+// on the element's length. The calculation refuses it the same way; at
+// 2.5 m the anchors stand inside the wall and it is calculated.
+TEST(MaterialRanges, ASolidTimberWallShorterThanItsAnchorsIsNotCalculated) {
+  const struct {
+    double laenge;
+    const char* grund;
+  } faelle[] = {
+      {0.1,
+       "Materialdaten fehlerhaft: 2 · Abstand a des Zugankers = 2 · 50 = 100 mm muss kleiner sein als die "
+       "Wandlänge l = 100 mm"},
+      {2.5, nullptr},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.laenge);
+    Objekt o;
+    o.Eigenschaften = Objekt_Eigenschaften{};
+    o.Eigenschaften.Material = MAT_VOLLHOLZ;
+    Vollholz_Daten& r = o.Eigenschaften.Vollholz;
+    Init_Vollholz_Defaults(r);
+    r.Wandtyp = 0;
+    r.BSPH_Anker.Schalter = 1;
+    r.BSPH_Anker.a = 50.0;
+    o.Laenge = f.laenge;
+    Steifigkeit_Werte w;
+    ASSERT_TRUE(Request_Steifigkeit(o, f.laenge, 2.75, Steifigkeit_Schalter{}, w));
+    if (f.grund != nullptr) {
+      ASSERT_NE(w.Grund, nullptr);
+      EXPECT_EQ(std::string(w.Grund), f.grund);
+      EXPECT_EQ(w.C, 0.0);
+    } else {
+      EXPECT_TRUE(w.Grund == nullptr || std::string(w.Grund).find("Zugankers") == std::string::npos) << w.Grund;
+    }
+  }
+}

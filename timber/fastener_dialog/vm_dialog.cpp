@@ -239,14 +239,16 @@ int Edit_Verbindungsmittel(VM_Dialog& dialog, VM_Dialogdaten* block, int seite, 
       erster = false;
     }
     ereignis = Edit_Prop_Sheet_();
-    // A fastener that ends in the member it passes is no connection the
-    // project file can hold (its reader refuses it): OK takes nothing of the
-    // sheet and says why, whatever brought the length there; the block keeps
-    // the connection as it was stored.
+    // A fastener that cannot be (one that ends in the member it passes, an
+    // effective length beyond the fastener, a shank thicker than its head)
+    // is no connection the project file can hold (its reader refuses it):
+    // OK takes nothing of the sheet and says why, whatever brought the
+    // dimensions there (a catalogue length chosen under a typed effective
+    // length, too); the block keeps the connection as it was stored.
     if (ereignis == kEreignis_OK) {
-      const std::string zu_kurz = VM_Laenge_Fehler(Abmessungen(dialog.Werte, *block, seite));
-      if (!zu_kurz.empty()) {
-        Show_User_Message("Fehler", {zu_kurz, "Die Angaben zum Verbindungsmittel werden nicht übernommen."});
+      const std::string fehler = VM_Abmessung_Fehler(Abmessungen(dialog.Werte, *block, seite));
+      if (!fehler.empty()) {
+        Show_User_Message("Fehler", {fehler, "Die Angaben zum Verbindungsmittel werden nicht übernommen."});
         ereignis = kEreignis_Abbruch;
       }
     }

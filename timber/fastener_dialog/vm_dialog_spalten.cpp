@@ -119,9 +119,7 @@ Item_Rule Abmessungsregel(VM_Dialog& dialog, const VM_Dialogdaten* block, int se
   if (regel == Regel::Keine || block == nullptr) return Item_Rule();
   return [&dialog, block, seite, regel] {
     Auf_Dateistellen(dialog.Werte);
-    VM_Abmessungen a = Abmessungen(dialog.Werte, *block, seite);
-    // A nail without rope effect takes l_ef = l at the next build.
-    if (a.typ == VMT_Nagel && dialog.Werte.Seilwirkung == 0) a.l_ef = a.l;
+    const VM_Abmessungen a = Abmessungen(dialog.Werte, *block, seite);
     std::string f = VM_Abmessung_Bereich_Fehler(a);
     if (!f.empty()) return f;
     switch (regel) {
@@ -554,7 +552,8 @@ VM_Abmessungen Abmessungen(const VM_Dialogwerte& w, const VM_Dialogdaten& b, int
   a.d = w.d;
   a.dk = w.dk;
   a.l = w.l;
-  a.l_ef = w.l_ef;
+  // A nail without rope effect takes l_ef = l at the next build.
+  a.l_ef = w.Typ == VMT_Nagel && w.Seilwirkung == 0 ? w.l : w.l_ef;
   a.t = b.Arbeit.Beplankung_t[seite == 1 ? 1 : 0];
   a.t_name = b.Arbeit.Reihen_fest != 0 ? "Lamellendicke t" : "Beplankungsdicke t";
   return a;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "model/vollholz_bereiche.h"
 #include "walltypes/module_fill.h"
 #include "walltypes/record_text.h"
 #include "walltypes/requests.h"
@@ -26,6 +27,10 @@ void Steifigkeit_Wand_Op(const Objekt& o, double L, double h, const Steifigkeit_
   // made as thick as the fastener by another way) is not calculated in the
   // session either, as it is not after a fresh start on the saved file.
   if (modul::Ohne_Steifigkeit_bei(Vollholz_VM_Abmessung_Fehler(o.Eigenschaften.Vollholz), out)) return;
+  // Nor is a wall whose tie anchors stand no longer inside it (the wall
+  // made shorter on the plan or in the table, its sheet not opened): the
+  // reader names it on the element's length.
+  if (modul::Ohne_Steifigkeit_bei(Vollholz_Anker_Fehler(o.Eigenschaften.Vollholz, o.Laenge), out)) return;
   Vollholz_Daten kopie = o.Eigenschaften.Vollholz;
   modul::Steifigkeit_aus(Get_Vollholz_Steifigkeit_Wand(kopie, L, h, s.Biegeverformung, s.Schubverformung), out);
 }

@@ -54,6 +54,38 @@ TEST_F(DialogLoop, OkOnAFastenerEndingInTheMemberTakesNothing) {
   EXPECT_NE(Protokoll().find("Die Angaben zum Verbindungsmittel werden nicht übernommen."), std::string::npos);
 }
 
+// A shorter catalogue length under the effective length typed for a nail
+// with rope effect (the nail 2.0 × 35 of ec5_nagel.dat record 0 where
+// l_ef = 65 mm stands): OK takes nothing and names the rule, as the
+// project file's reader would. Without rope effect the nail's effective
+// length is its length, and OK takes it.
+TEST_F(DialogLoop, OkOnAnEffectiveLengthBeyondTheNailTakesNothing) {
+  EC();
+  const struct {
+    int seilwirkung;
+    bool taken;
+  } faelle[] = {{1, false}, {0, true}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.seilwirkung);
+    VM_Dialogdaten b = Tafel_Block();
+    b.Katalogsatz[0] = 0;
+    b.Katalogwert[0] = 0;
+    b.Seilwirkung[0] = f.seilwirkung;
+    const VM_Dialogdaten vorher = b;
+    const std::size_t gezeigt = Protokoll().size();
+    Oeffnen(b, 0, "click 8\n");
+    const bool genannt = Protokoll().find("wirksame Länge lef = 65 mm darf nicht größer sein als die Länge l = 35 mm",
+                                          gezeigt) != std::string::npos;
+    EXPECT_EQ(genannt, !f.taken) << Protokoll();
+    if (f.taken) {
+      EXPECT_DOUBLE_EQ(b.l[0], 35.0);
+      EXPECT_DOUBLE_EQ(b.l_ef[0], 35.0);
+    } else {
+      EXPECT_EQ(std::memcmp(&b, &vorher, sizeof b), 0);
+    }
+  }
+}
+
 // A stored connection that fails is answered as failing after cancel too.
 TEST_F(DialogLoop, CancelOfAFailingConnectionAnswersItsCode) {
   EC();
