@@ -36,7 +36,9 @@ struct Sink {
   }
 };
 
-struct Spec {
+// How a conversion lays out its field: the flags, the width and the
+// precision as the format gives them.
+struct Layout {
   bool minus = false;
   bool plus = false;
   bool blank = false;
@@ -53,7 +55,7 @@ constexpr int kMax_Float_Precision = 99;
 // A converted field: prefix (sign), then zeros, then the body, padded with
 // blanks to the width on the left or (flag '-') on the right. With `zero_pad`
 // the padding is zeros between prefix and body instead.
-void Emit(Sink& out, const Spec& s, const char* prefix, std::size_t prefix_len, std::size_t zeros,
+void Emit(Sink& out, const Layout& s, const char* prefix, std::size_t prefix_len, std::size_t zeros,
           const char* body, std::size_t body_len, bool zero_pad) {
   const std::size_t len = prefix_len + zeros + body_len;
   const std::size_t pad = std::size_t(s.width) > len ? std::size_t(s.width) - len : 0;
@@ -65,7 +67,7 @@ void Emit(Sink& out, const Spec& s, const char* prefix, std::size_t prefix_len, 
   if (pad > 0 && s.minus) out.Fill(' ', pad);
 }
 
-void Emit_Integer(Sink& out, const Spec& s, bool negative, unsigned long long magnitude, int base,
+void Emit_Integer(Sink& out, const Layout& s, bool negative, unsigned long long magnitude, int base,
                   bool upper, bool is_signed) {
   char digits[32];
   char* const last = digits + sizeof digits;
@@ -178,7 +180,7 @@ enum class Zero_Sign {
 };
 
 // Finite value only. Answers false when the text does not fit the buffer.
-bool Emit_Float(Sink& out, const Spec& s, char conversion, double value, Zero_Sign zero_sign) {
+bool Emit_Float(Sink& out, const Layout& s, char conversion, double value, Zero_Sign zero_sign) {
   bool negative = std::signbit(value);
   const double a = std::fabs(value);
   const int precision = s.precision < 0 ? 6 : s.precision;
@@ -260,7 +262,7 @@ struct Conversion {
   const char* text = nullptr;  // literal text before the conversion
   std::size_t text_n = 0;
   Art art = Art::Ende;
-  Spec spec;                   // flags; width and precision as written
+  Layout layout;               // flags; width and precision as written
   bool width_arg = false;      // '*': the width came from the arguments
   bool precision_arg = false;  // '*': so did the precision
   int width_value = 0;         // the '*' arguments as passed
@@ -281,7 +283,7 @@ struct Conversion {
   // Only what every piece sets is set back (the fingerprint reads a format
   // per value written: no clearing of the whole record).
   k.art = Conversion::Art::Ende;
-  k.spec = Spec{};
+  k.layout = Layout{};
   k.width_arg = k.precision_arg = false;
   k.longs = 0;
   k.c = 0;
@@ -301,10 +303,10 @@ struct Conversion {
     return;
   }
   for (;; ++f) {
-    if (*f == '-') k.spec.minus = true;
-    else if (*f == '+') k.spec.plus = true;
-    else if (*f == ' ') k.spec.blank = true;
-    else if (*f == '0') k.spec.zero = true;
+    if (*f == '-') k.layout.minus = true;
+    else if (*f == '+') k.layout.plus = true;
+    else if (*f == ' ') k.layout.blank = true;
+    else if (*f == '0') k.layout.zero = true;
     else break;
   }
   if (*f == '*') {
@@ -312,7 +314,7 @@ struct Conversion {
     k.width_arg = true;
     k.width_value = va_arg(a.ap, int);
   } else {
-    k.spec.width = Read_Number(f);
+    k.layout.width = Read_Number(f);
   }
   if (*f == '.') {
     ++f;
@@ -321,7 +323,7 @@ struct Conversion {
       k.precision_arg = true;
       k.precision_value = va_arg(a.ap, int);
     } else {
-      k.spec.precision = Read_Number(f);
+      k.layout.precision = Read_Number(f);
     }
   }
   k.longs = Read_Length_Modifier(f);
@@ -373,7 +375,7 @@ bool Format_Fast(Sink& out, const char* f, va_list args, Zero_Sign zero_sign) {
   for (;;) {
     Read_Conversion(f, a, k);
     out.Put(k.text, k.text_n);
-    Spec s = k.spec;
+    Layout s = k.layout;
     switch (k.art) {
       case Conversion::Art::Ende: return true;
       case Conversion::Art::Prozent: out.Put("%", 1); continue;
