@@ -98,7 +98,8 @@ TEST(Betonliste, ContentsAndColours) {
                   {6, " C12/15", kSchwarz},    {13, " C45/55", kSchwarz},  {20, " C100/115", kSchwarz},
                   {21, " ------------", kRot}, {22, " LC12/13", kBraun},   {28, " LC40/44", kBraun},
                   {32, " LC60/66", kBraun},    {34, " Ö-B15", kOrange},   {38, " Ö-C30/37", kOrange},
-                  {43, " Ö-B60", kOrange},     {45, " frei", kBlau}};
+                  {33, " ------------", kRot}, {43, " Ö-B60", kOrange},  {44, " ------------", kRot},
+                  {45, " frei", kBlau}};
   for (const auto& p : kPlaetze) {
     EXPECT_STREQ(l[p.position].Name, p.name) << p.position;
     EXPECT_EQ(l[p.position].Farbe, p.colour) << p.position;
