@@ -31,7 +31,9 @@ endfunction()
 
 # kuvo_tests(NAME LINK [DIR]): all *.cpp in tests/DIR (DIR defaults to NAME)
 # form the test program test_NAME, linked with kuvo_LINK (and so with what
-# lies below it).
+# lies below it). A test folder without sources, or a library that is not
+# built, stops the configuration: a test program must not drop out of the
+# build (and its tests out of the run) without a word.
 function(kuvo_tests name link)
   set(dir ${name})
   if(ARGC GREATER 2)
@@ -39,10 +41,12 @@ function(kuvo_tests name link)
   endif()
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
   if(NOT srcs)
-    return()
+    message(FATAL_ERROR "kuvo_tests(${name}): the test folder tests/${dir} holds no *.cpp; "
+                        "test_${name} would not be built")
   endif()
   if(NOT TARGET kuvo_${link})
-    return()
+    message(FATAL_ERROR "kuvo_tests(${name}): the library kuvo_${link} is not built "
+                        "(no *.cpp in its folder); test_${name} from tests/${dir} cannot link")
   endif()
   add_executable(test_${name} ${srcs})
   kuvo_test_compile_options(test_${name})

@@ -12,7 +12,7 @@
 #include "loads/actions.h"
 #include "loads/lastschema.h"
 #include "loads/storey_tables.h"
-#include "model/history.h"
+#include "model/project_settings.h"
 #include "walltypes/requests.h"
 
 namespace kuvo {

@@ -15,10 +15,10 @@
 #include "loads/actions.h"
 #include "document/doc_table.h"
 #include "document/document.h"
-#include "model/history.h"
 #include "model/objekt.h"
 #include "document/printprops.h"
 #include "model/project.h"
+#include "model/project_settings.h"
 
 namespace kuvo {
 

@@ -6,8 +6,8 @@
 #include "codes/nad.h"
 #include "distribution/extremes.h"
 #include "common/widgets/progress.h"
-#include "model/history.h"
 #include "model/project.h"
+#include "model/project_settings.h"
 #include "walltypes/requests.h"
 
 namespace kuvo {

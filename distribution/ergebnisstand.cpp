@@ -27,7 +27,6 @@
 #include "distribution/calc.h"
 #include "distribution/ergebnisstand.h"
 #include "document/document.h"
-#include "model/history.h"
 #include "model/objekt.h"
 #include "model/project.h"
 

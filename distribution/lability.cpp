@@ -8,9 +8,9 @@
 #include "distribution/splitting.h"
 #include "distribution/vloadsum.h"
 #include "loads/actions.h"
-#include "model/history.h"
 #include "model/objekt.h"
 #include "model/project.h"
+#include "model/project_settings.h"
 #include "walltypes/requests.h"
 
 namespace kuvo {

@@ -13,9 +13,9 @@
 #include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "loads/actions_tab.h"
-#include "model/history.h"
 #include "common/widgets/mainareas.h"
 #include "model/project.h"
+#include "model/project_settings.h"
 #include "walltypes/requests.h"
 
 namespace kuvo {

@@ -94,7 +94,9 @@ void Legend_Heading(int x, int y, const char* text) {
 }
 
 // One legend line of a value: the format holds the symbol and one number.
+// A zero that came out negative is shown as 0, not as "-0".
 void Legend_Value(int x, int y, const char* format, double value, const char* sub) {
+  if (value == 0.0) value = 0.0;
   char buf[64];
   std::snprintf(buf, sizeof buf, format, value);
   Legend_Line(x, y, buf, sub);
@@ -378,11 +380,14 @@ void Draw_Perspective(int X1, int Y1, int X2, int Y2, int mode, const Splitting_
     }
   }
   if (mode >= 4 && mode <= 6) {
+    // The axis symbol reaches into the legend's square: it goes first, so
+    // that the legend's lines stay whole on top of it.
+    Draw_Axis_Symbol(180, kw);
     int vx1, vy1, vx2, vy2;
     pxQVwp_(&vx1, &vy1, &vx2, &vy2);
+    Set_RFont_(kFontNormal);
     Deformation_Legend(mode, plan, kw);
     pxView_(vx1, vy1, vx2, vy2);
-    Draw_Axis_Symbol(180, kw);
   }
   if (mode == 120) {
     pxFgc_(black);

@@ -10,7 +10,7 @@
 #include "loads/actions_tab.h"
 #include "loads/eq_auto.h"
 #include "loads/storey_tables.h"
-#include "model/history.h"
+#include "model/project_settings.h"
 #include "common/widgets/mainareas.h"
 
 namespace kuvo {

@@ -8,7 +8,7 @@
 #include "document/doc_table.h"
 #include "document/document.h"
 #include "common/widgets/mainareas.h"
-#include "model/history.h"
+#include "model/project_settings.h"
 #include "document/printprops.h"
 #include "loads/actions.h"
 

@@ -11,7 +11,7 @@
 #include "exchange/kwex_plan.h"
 #include "exchange/kwex_run.h"
 #include "host/velkwin.h"
-#include "model/history.h"
+#include "model/help_topics.h"
 
 namespace kuvo {
 

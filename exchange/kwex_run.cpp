@@ -20,9 +20,9 @@
 #include "loads/actions.h"
 #include "loads/wind_calc.h"
 #include "loads/wind_data.h"
-#include "model/history.h"
 #include "model/paths.h"
 #include "model/project.h"
+#include "model/project_settings.h"
 
 namespace kuvo {
 

@@ -10,8 +10,8 @@
 #include "loads/actions.h"
 #include "document/doc_table.h"
 #include "document/document.h"
-#include "model/history.h"
 #include "model/objekt.h"
+#include "model/project_settings.h"
 #include "document/printprops.h"
 #include "common/ttool.h"
 

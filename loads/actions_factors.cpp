@@ -7,8 +7,8 @@
 
 #include "codes/nad.h"
 #include "loads/actions.h"
-#include "model/history.h"
 #include "model/project.h"
+#include "model/project_settings.h"
 
 namespace kuvo {
 

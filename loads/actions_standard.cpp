@@ -7,7 +7,6 @@
 #include "loads/actions.h"
 #include "loads/wind_calc.h"
 #include "loads/wind_data.h"
-#include "model/history.h"
 #include "model/objekt.h"
 #include "model/project.h"
 

@@ -18,10 +18,10 @@
 #include "loads/actions_tab.h"
 #include "loads/eq_auto.h"
 #include "loads/storey_tables.h"
-#include "model/history.h"
 #include "common/widgets/mainareas.h"
 #include "model/objekt.h"
 #include "model/project.h"
+#include "model/project_settings.h"
 #include "common/usermsg.h"
 
 namespace kuvo {

@@ -13,9 +13,9 @@
 #include "loads/eq_site_bereiche.h"
 #include "loads/eq_spektrum.h"
 #include "loads/storey_tables.h"
-#include "model/history.h"
 #include "model/objekt.h"
 #include "model/project.h"
+#include "model/project_settings.h"
 
 namespace kuvo {
 

@@ -13,8 +13,8 @@
 #include "loads/eq_auto.h"
 #include "loads/eq_site.h"
 #include "loads/eq_spektrum.h"
-#include "model/history.h"
 #include "model/project.h"
+#include "model/project_settings.h"
 
 namespace kuvo {
 

@@ -17,10 +17,10 @@
 #include "loads/eq_site_bereiche.h"
 #include "loads/eq_spektrum.h"
 #include "loads/storey_tables.h"
-#include "model/history.h"
 #include "loads/zimp.h"
 #include "common/widgets/mainareas.h"
 #include "model/project.h"
+#include "model/project_settings.h"
 #include "common/usermsg.h"
 
 namespace kuvo {

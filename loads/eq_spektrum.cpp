@@ -4,8 +4,8 @@
 
 #include "loads/eq_auto.h"
 #include "loads/eq_site.h"
-#include "model/history.h"
 #include "model/project.h"
+#include "model/project_settings.h"
 #include "common/usermsg.h"
 
 namespace kuvo {

@@ -6,7 +6,7 @@
 
 #include "loads/actions.h"
 #include "loads/eq_site.h"
-#include "model/history.h"
+#include "model/project_settings.h"
 
 namespace kuvo {
 

@@ -1,59 +1,10 @@
 #include "model/history.h"
 
-#include <cstdio>
-
 #include "common/files/component_files.h"
-#include "host/velkwin.h"
 #include "model/project.h"
 
 namespace kuvo {
 
 void Write_History(const std::string& text) { Append_History_Line(Get_Project_Component(), text); }
-
-std::string Get_Model_Help_Topic(int page) {
-  switch (page) {
-    case 1: return "MODELL";
-    case 2: return "WIND";
-    case 3:
-    case 4:
-    case 5: return "HLOADS";
-    case 6: return "STEIF";
-    default: return "Index";
-  }
-}
-
-std::string Get_Walls_Help_Topic(int page, bool graphic) {
-  switch (page) {
-    case 1: return graphic ? "SCHEIBEN" : "TABELLE";
-    case 3: return "DECKENPLATTE";
-    default: return "Index";
-  }
-}
-
-std::string Get_Help_Topic(int tab, int model_page, int walls_page, bool walls_graphic) {
-  switch (tab) {
-    case 1: return Get_Model_Help_Topic(model_page);
-    case 2: return Get_Walls_Help_Topic(walls_page, walls_graphic);
-    case 3: return "AUFTEILUNG";
-    case 4: return "";  // the loads tab's own help
-    case 5: return "RESULTS";
-    default: return "Index";
-  }
-}
-
-void Show_Help_Topic(const std::string& topic) {
-  if (!topic.empty()) Helpview_(topic.c_str());
-}
-
-int Get_Design_Code() { return Basics().Norm; }
-
-int Get_Anzahl_Geschosse() { return static_cast<int>(Extraloads().Anzahl_EQ); }
-
-int Is_Erdbebennachweis_Automatic() {
-  const Extraloads_Daten& e = Extraloads();
-  return (e.EQ_Modus == 2 && e.EQ_nicht_erforderlich == 1) ? 1 : 0;
-}
-
-int Is_Imperfektion_Automatic() { return Extraloads().Imperf_Modus == 2 ? 1 : 0; }
 
 }  // namespace kuvo

@@ -1,32 +1,15 @@
-// History log of the component (".HIS", one line per start and end) and the
-// getters through which other modules read the design-code switch and the
-// earthquake and imperfection settings of the project file.
+// History log of the component ("COMPONENT.HIS", one line per start and end
+// of an edit). The line format and the appending write are in
+// common/files/component_files.cpp (Format_History_Line,
+// Append_History_Line); this is the entry point for the project's component.
 #pragma once
 
 #include <string>
 
-#include "common/files/component_files.h"
-
 namespace kuvo {
 
-// Appends one line with the local time (Format_History_Line); nothing when
-// the file cannot be opened.
+// Appends one line with the local time (Format_History_Line) to the history
+// of the current component; nothing when the file cannot be opened.
 void Write_History(const std::string& text);
-
-// Help topic by the shown tab and page: tab 1 by the model page (1 "MODELL",
-// 2 "WIND", 3-5 "HLOADS", 6 "STEIF", else "Index"), tab 2 by the walls page
-// (1 "SCHEIBEN" graphic / "TABELLE" tabular, 3 "DECKENPLATTE", else
-// "Index"), tab 3 "AUFTEILUNG", tab 5 "RESULTS", any other "Index". Tab 4
-// has the loads tab's own help: the answer is empty.
-std::string Get_Help_Topic(int tab, int model_page, int walls_page, bool walls_graphic);
-std::string Get_Model_Help_Topic(int model_page);
-std::string Get_Walls_Help_Topic(int walls_page, bool walls_graphic);
-// Opens the topic in the host's help viewer.
-void Show_Help_Topic(const std::string& topic);
-
-int Get_Design_Code();
-int Get_Anzahl_Geschosse();
-int Is_Erdbebennachweis_Automatic();
-int Is_Imperfektion_Automatic();
 
 }  // namespace kuvo

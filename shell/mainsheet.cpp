@@ -8,6 +8,7 @@
 #include "host/velkwin.h"
 #include "loads/lastschema.h"
 #include "document/document.h"
+#include "model/help_topics.h"
 #include "model/history.h"
 #include "shell/importexport.h"
 #include "shell/modeltab.h"

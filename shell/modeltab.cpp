@@ -9,7 +9,6 @@
 #include "host/velkwin.h"
 #include "loads/wind_calc.h"
 #include "loads/wind_pages.h"
-#include "model/history.h"
 #include "shell/mainsheet.h"
 #include "distribution/splitopts.h"
 #include "loads/eq_auto.h"
@@ -24,6 +23,7 @@
 #include "loads/storey_tables.h"
 #include "shell/modules.h"
 #include "shell/walltable.h"
+#include "model/help_topics.h"
 #include "model/project_bereiche.h"
 #include "model/project.h"
 

@@ -8,7 +8,6 @@
 #include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "document/document.h"
-#include "model/history.h"
 #include "shell/mainsheet.h"
 #include "distribution/calc.h"
 #include "distribution/ergebnisstand.h"

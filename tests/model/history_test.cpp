@@ -1,9 +1,12 @@
+// The history of the component: the line format and one appended line per
+// event.
 #include "model/history.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
+#include "common/files/component_files.h"
 #include "model/model_fixture.h"
 
 using namespace kuvo;
@@ -47,35 +50,4 @@ TEST_F(HistoryTest, RunAppendsOneLinePerEvent) {
   EXPECT_EQ(lines[1][2], ' ');
   EXPECT_EQ(lines[1][5], '.');
   EXPECT_EQ(lines[1][14], '(');
-}
-
-TEST_F(HistoryTest, HelpTopics) {
-  const struct {
-    int tab, model_page, walls_page;
-    bool graphic;
-    const char* topic;
-  } cases[] = {
-      {1, 1, 0, true, "MODELL"},  {1, 2, 0, true, "WIND"},       {1, 4, 0, true, "HLOADS"},
-      {1, 6, 0, true, "STEIF"},   {1, 7, 0, true, "Index"},      {2, 0, 1, true, "SCHEIBEN"},
-      {2, 0, 1, false, "TABELLE"}, {2, 0, 3, true, "DECKENPLATTE"}, {2, 0, 2, true, "Index"},
-      {3, 0, 0, true, "AUFTEILUNG"}, {4, 0, 0, true, ""},        {5, 0, 0, true, "RESULTS"},
-      {0, 0, 0, true, "Index"},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(Get_Help_Topic(c.tab, c.model_page, c.walls_page, c.graphic), c.topic)
-        << c.tab << "/" << c.model_page << "/" << c.walls_page;
-}
-
-TEST_F(HistoryTest, StateGetters) {
-  EXPECT_EQ(Get_Design_Code(), 1);  // Eurocode at start-up
-  Extraloads().Anzahl_EQ = 3.0;
-  EXPECT_EQ(Get_Anzahl_Geschosse(), 3);
-  Extraloads().EQ_Modus = 2;
-  Extraloads().EQ_nicht_erforderlich = 2;  // "Meldung in Druckliste aufnehmen"
-  EXPECT_EQ(Is_Erdbebennachweis_Automatic(), 0);
-  Extraloads().EQ_nicht_erforderlich = 1;  // "Erdbebennachweis trotzdem führen"
-  EXPECT_EQ(Is_Erdbebennachweis_Automatic(), 1);
-  EXPECT_EQ(Is_Imperfektion_Automatic(), 0);
-  Extraloads().Imperf_Modus = 2;
-  EXPECT_EQ(Is_Imperfektion_Automatic(), 1);
 }

@@ -7,7 +7,7 @@
 
 #include "common/files/kfile.h"
 #include "model/model_fixture.h"
-#include "model/history.h"
+#include "model/project_settings.h"
 
 using namespace kuvo;
 using kuvo_test::Messages;

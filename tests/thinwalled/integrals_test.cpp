@@ -213,9 +213,18 @@ TEST(DWQB_Values, Interpolation) {
   EXPECT_NEAR(Interpolate_DWQB_Line_Value(1, 3, d, -0.2), 1.8 - 0.2, 1e-14);
   EXPECT_NEAR(Interpolate_DWQB_Line_Value(1, 3, d, 0.2), 2.2 + 0.7, 1e-14);
   EXPECT_NEAR(Interpolate_DWQB_Line_Value(1, 3, d, 0.6), 2.6 + 0.1, 1e-14);
-  // The Lagrange factors: k1 = 1/(0.32 * 0.96 * 0.4), k2 = 1/(-0.32 * 0.64 * 1.2).
-  EXPECT_NEAR(1.0 / (0.32 * 0.96 * 0.4), 8.138020833333336, 1e-12);
-  EXPECT_NEAR(1.0 / (-0.32 * 0.64 * 1.2), -4.069010416666667, 1e-12);
+}
+
+// Between the stations the polynomial is the one of degree 5 through them:
+// for f = s^5 it is s^5 itself. f_start = -1, f_end = 1, the chord is s, and
+// the deviations s_k^5 - s_k at -0.6, -0.2, 0.2, 0.6 are
+// 0.52224, 0.19968, -0.19968, -0.52224.
+TEST(DWQB_Values, InterpolationBetweenStationsReproducesAQuintic) {
+  const double d[4] = {0.52224, 0.19968, -0.19968, -0.52224};
+  const struct {
+    double s, f;
+  } kCases[] = {{0.0, 0.0}, {0.4, 0.01024}, {-0.8, -0.32768}, {0.9, 0.59049}, {-0.1, -0.00001}};
+  for (const auto& c : kCases) EXPECT_NEAR(Interpolate_DWQB_Line_Value(-1, 1, d, c.s), c.f, 1e-14) << c.s;
 }
 
 // Area values from integrals of a unit area at the origin.

@@ -6,8 +6,8 @@
 
 #include "codes/anwendung.h"
 #include "codes/nad.h"
-#include "model/history.h"
 #include "model/project.h"
+#include "model/project_settings.h"
 #include "walltypes/nachweis_kontext.h"
 
 namespace kuvo_test {

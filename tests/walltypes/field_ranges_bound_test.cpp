@@ -10,7 +10,6 @@
 
 #include "common/field_range.h"
 #include "model/frei_bereiche.h"
-#include "model/history.h"
 #include "model/project.h"
 #include "model/stahl_bereiche.h"
 #include "tests/walltypes/view_area_fixture.h"

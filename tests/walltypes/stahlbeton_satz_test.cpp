@@ -8,7 +8,6 @@
 
 #include "concrete/materials/bemop_host.h"
 #include "concrete/materials/fwbemop.h"
-#include "model/history.h"
 #include "model/model_fixture.h"
 #include "model/objsections.h"
 #include "model/project.h"

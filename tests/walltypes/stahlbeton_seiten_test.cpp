@@ -10,7 +10,6 @@
 #include "concrete/materials/stbemop_panels.h"
 #include "concrete/options_dialog/fwbemop_seite.h"
 #include "concrete/materials/stbemop_seite.h"
-#include "model/history.h"
 #include "model/project.h"
 #include "view_area_fixture.h"
 #include "walltypes/concrete/stahlbeton.h"

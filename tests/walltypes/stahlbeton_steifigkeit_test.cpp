@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "model/history.h"
 #include "model/project.h"
 #include "model/model_fixture.h"
 #include "walltypes/concrete/stahlbeton.h"

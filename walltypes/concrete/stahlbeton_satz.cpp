@@ -15,8 +15,8 @@
 #include "concrete/materials/fwbemop_tabelle.h"
 #include "concrete/materials/stbemop_seite.h"
 #include "concrete/materials/stbmat.h"
-#include "model/history.h"
 #include "model/paths.h"
+#include "model/project_settings.h"
 #include "model/stahlbeton_bereiche.h"
 #include "walltypes/concrete/stahlbeton.h"
 

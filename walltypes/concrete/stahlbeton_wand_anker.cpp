@@ -7,7 +7,6 @@
 #include "concrete/checks/btn015.h"
 #include "concrete/materials/edbemop.h"
 #include "concrete/materials/stbmat.h"
-#include "model/history.h"
 #include "walltypes/concrete/stahlbeton.h"
 #include "walltypes/concrete/stahlbeton_result.h"
 #include "walltypes/widerstand.h"

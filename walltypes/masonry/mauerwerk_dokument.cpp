@@ -18,7 +18,6 @@
 #include "host/numformat.h"
 #include "masonry/bemdat.h"
 #include "masonry/mwkmat.h"
-#include "model/history.h"
 #include "walltypes/masonry/mauerwerk.h"
 
 namespace kuvo {

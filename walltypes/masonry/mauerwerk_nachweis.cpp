@@ -11,7 +11,6 @@
 #include "common/pass_memo.h"
 #include "masonry/bemdat.h"
 #include "masonry/mwkmat.h"
-#include "model/history.h"
 #include "walltypes/masonry/mauerwerk.h"
 #include "walltypes/widerstand.h"
 

@@ -13,9 +13,9 @@
 #include "host/velkwin.h"
 #include "masonry/mwbemop_bereiche.h"
 #include "masonry/mwkmat.h"
-#include "model/history.h"
 #include "model/mauerwerk_bereiche.h"
 #include "model/project.h"
+#include "model/project_settings.h"
 #include "walltypes/masonry/mauerwerk.h"
 
 namespace kuvo {

@@ -5,7 +5,6 @@
 #include "clt/bsp_querschnitt.h"
 #include "codes/nad.h"
 #include "common/qdl/qdl_scene.h"
-#include "model/history.h"
 #include "walltypes/timber/holztafel.h"
 #include "timber/holzgueten.h"
 #include "walltypes/solidtimber/vollholz.h"

@@ -1,6 +1,6 @@
 #include "walltypes/solidtimber/vollholz_vm_dialog.h"
 
-#include "model/history.h"
+#include "model/project_settings.h"
 #include "timber/fasteners/vm_bereiche.h"
 #include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/timber/holz_vm_dialog.h"

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "codes/nad.h"
-#include "model/history.h"
 #include "walltypes/steel/stahl.h"
 #include "walltypes/steel/stahl_result.h"
 #include "walltypes/widerstand.h"

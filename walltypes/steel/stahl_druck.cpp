@@ -11,7 +11,7 @@
 #include "common/qdl/qdl_block.h"
 #include "common/ttool.h"
 #include "document/doc_table.h"
-#include "model/history.h"
+#include "model/project_settings.h"
 #include "walltypes/steel/stahl.h"
 #include "walltypes/steel/stahl_druck.h"
 #include "walltypes/steel/stahl_result.h"

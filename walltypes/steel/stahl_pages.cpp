@@ -10,7 +10,7 @@
 #include "common/ttool.h"
 #include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
-#include "model/history.h"
+#include "model/project_settings.h"
 #include "model/stahl_bereiche.h"
 #include "steel/profilmanager.h"
 #include "walltypes/steel/stahl.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "common/qdl/qdl_block.h"
-#include "model/history.h"
+#include "model/project_settings.h"
 #include "walltypes/steel/stahl.h"
 #include "walltypes/steel/stahl_druck.h"
 #include "walltypes/steel/stahl_result.h"

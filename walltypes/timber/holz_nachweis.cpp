@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "codes/nad.h"
-#include "model/history.h"
 #include "timber/fasteners/vm_meldungen.h"
 #include "timber/holzformeln.h"
 #include "timber/holzgueten.h"

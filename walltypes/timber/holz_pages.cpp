@@ -10,7 +10,6 @@
 #include "codes/nad.h"
 #include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
-#include "model/history.h"
 #include "model/holz_bereiche.h"
 #include "timber/fasteners/vm_meldungen.h"
 #include "timber/fasteners/vm_verbindung.h"

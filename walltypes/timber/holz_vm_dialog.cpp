@@ -1,6 +1,6 @@
 #include "walltypes/timber/holz_vm_dialog.h"
 
-#include "model/history.h"
+#include "model/project_settings.h"
 #include "timber/holzwerkstoff_frei.h"
 #include "walltypes/timber/holztafel.h"
 

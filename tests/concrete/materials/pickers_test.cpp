@@ -70,33 +70,42 @@ TEST(Betonliste, CountsAndFreeEntry) {
   EXPECT_EQ(Get_Beton_Frei_Index(-1), -1);
 }
 
+// The colours are true colours 0x1000000 | r << 16 | g << 8 | b of the
+// families' RGB values: old grades green (0, 164, 0), the C grades black,
+// lightweight brown (155, 126, 66), Austrian orange (230, 110, 0), separator
+// rows red (234, 0, 0), " frei" blue (0, 0, 255).
 TEST(Betonliste, ContentsAndColours) {
+  constexpr int kGruen = 0x100A400, kSchwarz = 0x1000000, kBraun = 0x19B7E42;
+  constexpr int kOrange = 0x1E66E00, kRot = 0x1EA0000, kBlau = 0x10000FF;
   const BemeOps_Farben& c = Get_BemeOps_Colors();
-  EXPECT_EQ(c.gruen, Nearest_RGB_Color_(0, 164, 0));
-  EXPECT_EQ(c.orange, Nearest_RGB_Color_(230, 110, 0));
+  EXPECT_EQ(c.gruen, kGruen);
+  EXPECT_EQ(c.schwarz, kSchwarz);
+  EXPECT_EQ(c.braun, kBraun);
+  EXPECT_EQ(c.orange, kOrange);
+  EXPECT_EQ(c.rot, kRot);
+  EXPECT_EQ(c.blau, kBlau);
   const Gueteliste g = Make_Beton_Stringlist(10);
   ASSERT_EQ(g.Plaetze.size(), 50u);  // the concrete list's slots
   const Gueteliste_Eintrag* l = g.Plaetze.data();
-  EXPECT_STREQ(l[0].Name, " B15");
-  EXPECT_EQ(l[0].Farbe, c.gruen);
-  EXPECT_STREQ(l[5].Name, " ------------");
-  EXPECT_EQ(l[5].Farbe, c.rot);
-  EXPECT_STREQ(l[6].Name, " C12/15");
-  EXPECT_EQ(l[6].Farbe, c.schwarz);
-  EXPECT_STREQ(l[22].Name, " LC12/13");
-  EXPECT_EQ(l[22].Farbe, c.braun);
-  EXPECT_STREQ(l[32].Name, " LC60/66");
-  EXPECT_STREQ(l[34].Name, " Ö-B15");
-  EXPECT_EQ(l[34].Farbe, c.orange);
-  EXPECT_EQ(l[45].Farbe, c.blau);
+  // Code 10: 0-4 the old grades, 5 a separator, 6-20 C12/15 to C100/115,
+  // 21 a separator, 22-32 LC12/13 to LC60/66, 33 a separator, 34-43 the
+  // Austrian grades, 44 a separator, 45 " frei".
+  const struct {
+    int position;
+    const char* name;
+    int colour;
+  } kPlaetze[] = {{0, " B15", kGruen},         {4, " B55", kGruen},        {5, " ------------", kRot},
+                  {6, " C12/15", kSchwarz},    {13, " C45/55", kSchwarz},  {20, " C100/115", kSchwarz},
+                  {21, " ------------", kRot}, {22, " LC12/13", kBraun},   {28, " LC40/44", kBraun},
+                  {32, " LC60/66", kBraun},    {34, " Ö-B15", kOrange},   {38, " Ö-C30/37", kOrange},
+                  {33, " ------------", kRot}, {43, " Ö-B60", kOrange},  {44, " ------------", kRot},
+                  {45, " frei", kBlau}};
+  for (const auto& p : kPlaetze) {
+    EXPECT_STREQ(l[p.position].Name, p.name) << p.position;
+    EXPECT_EQ(l[p.position].Farbe, p.colour) << p.position;
+  }
   EXPECT_STREQ(l[46].Name, " ???");  // slots past the count
   EXPECT_EQ(l[46].Farbe, 0);
-  // The names agree with the conversion of the common list.
-  for (int p : {6, 13, 20, 22, 28, 34, 43}) {
-    int leicht = 0;
-    const int i = Get_Betonguete_Index_Norm(p, 10, &leicht);
-    EXPECT_STREQ(l[p].Name, leicht ? Get_Leichtbeton_Name(i) : Get_Beton_Gueten_Name(i)) << p;
-  }
 }
 
 TEST(Stahlliste, ContentsPerCode) {
