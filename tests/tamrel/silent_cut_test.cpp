@@ -104,6 +104,8 @@ TEST(TamrelSilentCut, LongLinesArePrintedWholeOrReportedAsCut) {
   // A word of 600 letters in a paragraph (about 30 cm in 9 pt) goes on over
   // the next line whole.
   const std::string long_word(600, 'x');
+  std::string kopf;
+  for (int k = 0; k < 100; ++k) kopf += k == 0 ? "Kopf" : " Kopf";
   const Long_Line_Case cases[] = {
       // Lines 5 "#SHOWTABLE" ... 9 the empty rule line, 10 the row.
       {"table row cut", cut_table, 1,
@@ -127,6 +129,11 @@ TEST(TamrelSilentCut, LongLinesArePrintedWholeOrReportedAsCut) {
        "T_DOC.QDL, Zeile 10: Text „MMMMMMMMMMMMMMMMMMMMMMMMMMMMMM…“ reicht über den Rand der Seite "
        "und ist abgeschnitten",
        {"UNVOLLSTÄNDIG"}, {}},
+      // Line 6 the page head: 100 words "Kopf" (some 25 cm in 8 pt) from
+      // 2 cm on.
+      {"page head over the edge", "#PAGEHEADER\n " + kopf + "\n" + Para("Text"), 1,
+       "T_DOC.QDL, Zeile 6: Text „Kopf Kopf Kopf Kopf Kopf Kopf …“ reicht über den Rand der Seite",
+       {"Text", "UNVOLLSTÄNDIG"}, {}},
       {"long word", Para("Vorher " + long_word + " danach"), 0, "", {"Vorher", "danach"}, {"UNVOLLSTÄNDIG"}},
   };
   for (const Long_Line_Case& c : cases) {

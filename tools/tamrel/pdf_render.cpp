@@ -1745,21 +1745,29 @@ class Layout {
     for (std::size_t i = 0; i < records.size(); ++i) {
       const Qdl_Record& r = records[i];
       if (!Is_Text_Record(r) || r.text.size() <= kMaxDrawingText) continue;
-      std::size_t pos = 0, n = 0;
-      while (pos < r.text.size() && n < kMaxDrawingText) {
-        Utf8_Next(r.text, pos);
-        ++n;
-      }
-      if (pos >= r.text.size()) continue;
+      std::string text = r.text;
+      if (!Cut_Text(text, nested_ == 0 ? r.line_no : current_line_)) continue;
       if (!out) out = std::make_unique<std::vector<Qdl_Record>>(records);
-      std::size_t total = n;
-      for (std::size_t q = pos; q < r.text.size(); ++total) Utf8_Next(r.text, q);
-      (*out)[i].text.resize(pos);
-      Report_Cut(nested_ == 0 ? r.line_no : current_line_,
-                 "Text mit " + std::to_string(total) + " Zeichen zu lang für die Seite, nach " +
-                     std::to_string(n) + " Zeichen abgeschnitten");
+      (*out)[i].text = std::move(text);
     }
     return out;
+  }
+
+  // Cuts a text to kMaxDrawingText characters and reports the cut with the
+  // line; false when the text is not longer.
+  bool Cut_Text(std::string& text, int line) {
+    std::size_t pos = 0, n = 0;
+    while (pos < text.size() && n < kMaxDrawingText) {
+      Utf8_Next(text, pos);
+      ++n;
+    }
+    if (pos >= text.size()) return false;
+    std::size_t total = n;
+    for (std::size_t q = pos; q < text.size(); ++total) Utf8_Next(text, q);
+    text.resize(pos);
+    Report_Cut(line, "Text mit " + std::to_string(total) + " Zeichen zu lang für die Seite, nach " +
+                         std::to_string(n) + " Zeichen abgeschnitten");
+    return true;
   }
 
   void Records(const std::vector<Qdl_Record>& records, const Frame& fr, Pen& pen) {
@@ -2206,6 +2214,7 @@ class Layout {
       case Qdl_Command_Kind::PageHeader:
         header_ = Plain_Text(c.text);
         header_line_ = current_line_ + 1;
+        Cut_Text(header_, header_line_);
         if (!has_content_) {
           page_header_ = header_;
           page_header_line_ = header_line_;
