@@ -157,6 +157,53 @@ Grid_Text Grid_Words(const Marked_Text& m, bool table_writer) {
   return g;
 }
 
+// A line of a table on the grid, with the rules it draws.
+struct Grid_Row {
+  Grid_Text text;
+  std::vector<Inline_Rule> rules;
+  bool Blank() const { return !text.has_text() && rules.empty(); }
+  bool Rule_Only() const { return !text.has_text() && !rules.empty(); }
+  // A rule at the top of the row ("╬{╬L}") opens an element's group.
+  bool Opens_Group() const {
+    return std::any_of(rules.begin(), rules.end(), [](const Inline_Rule& i) { return !i.across; });
+  }
+};
+
+// Where a table may go on to the next page (before which rows). The
+// writers open the rows of one element (a wall with its "max qa", "min qe"
+// … rows and the blank row after them) with a rule at the top of its first
+// row ("╬{╬L}"): in such a table a page ends only before a group, so that
+// the continuation starts with the element's number. The closing rows after
+// a table's last blank row (up to three, such as the sums under the wind
+// table) stay with the row before that blank row. A group taller than a
+// page breaks where it must (the caller's affair).
+std::vector<bool> Break_Places(const std::vector<Grid_Row>& rows) {
+  const std::size_t n = rows.size();
+  std::vector<bool> may_break(n, true);
+  if (std::any_of(rows.begin(), rows.end(), [](const Grid_Row& r) { return r.Opens_Group(); }))
+    for (std::size_t i = 0; i < n; ++i) may_break[i] = rows[i].Opens_Group();
+  for (std::size_t b = n; b-- > 1;) {
+    if (!rows[b].Blank()) continue;
+    if (n - 1 - b >= 1 && n - 1 - b <= 3 &&
+        std::none_of(rows.begin() + std::ptrdiff_t(b) + 1, rows.end(),
+                     [](const Grid_Row& r) { return r.Blank() || r.Rule_Only(); }))
+      for (std::size_t i = b; i < n; ++i) may_break[i] = false;
+    break;
+  }
+  // The last row never stands alone under a repeated head: when the rows
+  // after the last place a page may end hold one line of words (blank rows
+  // and rules aside), the page ends one place earlier, and that line goes
+  // on with the one before it.
+  for (std::size_t k = n; k-- > 1;) {
+    if (!may_break[k]) continue;
+    if (std::count_if(rows.begin() + std::ptrdiff_t(k), rows.end(),
+                      [](const Grid_Row& r) { return r.text.has_text(); }) <= 1)
+      may_break[k] = false;
+    break;
+  }
+  return may_break;
+}
+
 // Room between the last caption line of a table and its top rule, cm.
 constexpr double kCaptionGap = 0.1;
 
@@ -1075,10 +1122,6 @@ class Layout {
     // The last caption line's descenders keep clear of the table's top rule.
     if (captioned) y_ += kCaptionGap;
 
-    struct Grid_Row {
-      Grid_Text text;
-      std::vector<Inline_Rule> rules;
-    };
     std::vector<Grid_Row> head, rows;
     double chars = 1;
     auto grid_row = [&](const std::string& line) {
@@ -1164,54 +1207,20 @@ class Layout {
     const double head_height = 2 * pad + lh * double(head.size()) + (head.empty() ? 0 : 2 * pad);
     Ensure(head_height + std::min<double>(3, double(rows.size())) * lh + pad);
 
-    // Where the table may go on to the next page. The writers open the rows
-    // of one element (a wall with its "max qa", "min qe" … rows and the
-    // blank row after them) with a rule at the top of its first row
-    // ("╬{╬L}"): in such a table a page ends only before a group, so that
-    // the continuation starts with the element's number. The closing rows
-    // after a table's last blank row (up to three, such as the sums under
-    // the wind table) stay with the row before that blank row. A group
-    // taller than a page breaks where it must.
     const std::size_t n = rows.size();
-    auto blank = [&](const Grid_Row& r) { return !r.text.has_text() && r.rules.empty(); };
-    auto rule_only = [&](const Grid_Row& r) { return !r.text.has_text() && !r.rules.empty(); };
-    auto opens_group = [&](const Grid_Row& r) {
-      return std::any_of(r.rules.begin(), r.rules.end(), [](const Inline_Rule& i) { return !i.across; });
-    };
-    std::vector<bool> may_break(n, true);
-    if (std::any_of(rows.begin(), rows.end(), opens_group))
-      for (std::size_t i = 0; i < n; ++i) may_break[i] = opens_group(rows[i]);
-    for (std::size_t b = n; b-- > 1;) {
-      if (!blank(rows[b])) continue;
-      if (n - 1 - b >= 1 && n - 1 - b <= 3 &&
-          std::none_of(rows.begin() + std::ptrdiff_t(b) + 1, rows.end(),
-                       [&](const Grid_Row& r) { return blank(r) || rule_only(r); }))
-        for (std::size_t i = b; i < n; ++i) may_break[i] = false;
-      break;
-    }
+    const std::vector<bool> may_break = Break_Places(rows);
     auto height_of = [&](std::size_t from, std::size_t to) {
       double h = 0;
-      for (std::size_t i = from; i < to; ++i) h += rule_only(rows[i]) ? 0 : lh;
+      for (std::size_t i = from; i < to; ++i) h += rows[i].Rule_Only() ? 0 : lh;
       return h;
     };
-    // The last row never stands alone under a repeated head: when the rows
-    // after the last place a page may end hold one line of words (blank
-    // rows and rules aside), the page ends one place earlier, and that line
-    // goes on with the one before it.
-    for (std::size_t k = n; k-- > 1;) {
-      if (!may_break[k]) continue;
-      if (std::count_if(rows.begin() + std::ptrdiff_t(k), rows.end(),
-                        [](const Grid_Row& r) { return r.text.has_text(); }) <= 1)
-        may_break[k] = false;
-      break;
-    }
     const double page_room = kContentBottom - kContentTop;
 
     open_segment();
     bool segment_start = true;  // no row drawn under the head yet
     for (std::size_t i = 0; i < n; ++i) {
       const Grid_Row& r = rows[i];
-      bool page_end = y_ + lh + pad > kContentBottom && !rule_only(r);
+      bool page_end = y_ + lh + pad > kContentBottom && !r.Rule_Only();
       if (!page_end && may_break[i] && !segment_start) {
         std::size_t j = i + 1;
         while (j < n && !may_break[j]) ++j;
@@ -1227,8 +1236,8 @@ class Layout {
       // Under a repeated head a blank row or a rule of its own is left out,
       // and so is the rule at the top of the first row: the head's rule
       // stands there.
-      if (segment_start && i > 0 && (blank(r) || rule_only(r))) continue;
-      if (rule_only(r)) {
+      if (segment_start && i > 0 && (r.Blank() || r.Rule_Only())) continue;
+      if (r.Rule_Only()) {
         Horizontal_Rule(x0, x1, y_, 0.015);
         continue;
       }
