@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <memory>
+#include <set>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -155,6 +157,53 @@ Grid_Text Grid_Words(const Marked_Text& m, bool table_writer) {
   return g;
 }
 
+// A line of a table on the grid, with the rules it draws.
+struct Grid_Row {
+  Grid_Text text;
+  std::vector<Inline_Rule> rules;
+  bool Blank() const { return !text.has_text() && rules.empty(); }
+  bool Rule_Only() const { return !text.has_text() && !rules.empty(); }
+  // A rule at the top of the row ("╬{╬L}") opens an element's group.
+  bool Opens_Group() const {
+    return std::any_of(rules.begin(), rules.end(), [](const Inline_Rule& i) { return !i.across; });
+  }
+};
+
+// Where a table may go on to the next page (before which rows). The
+// writers open the rows of one element (a wall with its "max qa", "min qe"
+// … rows and the blank row after them) with a rule at the top of its first
+// row ("╬{╬L}"): in such a table a page ends only before a group, so that
+// the continuation starts with the element's number. The closing rows after
+// a table's last blank row (up to three, such as the sums under the wind
+// table) stay with the row before that blank row. A group taller than a
+// page breaks where it must (the caller's affair).
+std::vector<bool> Break_Places(const std::vector<Grid_Row>& rows) {
+  const std::size_t n = rows.size();
+  std::vector<bool> may_break(n, true);
+  if (std::any_of(rows.begin(), rows.end(), [](const Grid_Row& r) { return r.Opens_Group(); }))
+    for (std::size_t i = 0; i < n; ++i) may_break[i] = rows[i].Opens_Group();
+  for (std::size_t b = n; b-- > 1;) {
+    if (!rows[b].Blank()) continue;
+    if (n - 1 - b >= 1 && n - 1 - b <= 3 &&
+        std::none_of(rows.begin() + std::ptrdiff_t(b) + 1, rows.end(),
+                     [](const Grid_Row& r) { return r.Blank() || r.Rule_Only(); }))
+      for (std::size_t i = b; i < n; ++i) may_break[i] = false;
+    break;
+  }
+  // The last row never stands alone under a repeated head: when the rows
+  // after the last place a page may end hold one line of words (blank rows
+  // and rules aside), the page ends one place earlier, and that line goes
+  // on with the one before it.
+  for (std::size_t k = n; k-- > 1;) {
+    if (!may_break[k]) continue;
+    if (std::count_if(rows.begin() + std::ptrdiff_t(k), rows.end(),
+                      [](const Grid_Row& r) { return r.text.has_text(); }) <= 1)
+      may_break[k] = false;
+    break;
+  }
+  return may_break;
+}
+
 // Room between the last caption line of a table and its top rule, cm.
 constexpr double kCaptionGap = 0.1;
 
@@ -172,12 +221,39 @@ struct Grid_Column {
   double first = 0, start = 0, squeeze = 1;
 };
 
+// A column is set at most this much narrower than its grid. The words of a
+// line that would need more (a row far longer than its table) are left out
+// from the first that does not fit on, whole: a value is never printed in
+// part, and the cut is reported.
+constexpr double kMinSqueeze = 0.5;
+
+// What a line lost to its columns: the words left out and the place (in
+// characters from the table's left edge) of the first of them.
+struct Grid_Cut {
+  std::size_t words = 0;
+  double from = 0;
+};
+
+// Sets the column at the narrowest squeeze and leaves out the words that
+// then reach past its right edge (those after them too).
+void Cut_Column(Grid_Column& c, double room, Grid_Cut& cut) {
+  c.squeeze = kMinSqueeze;
+  std::size_t keep = 0;
+  while (keep < c.words.size() &&
+         (c.words[keep]->at + c.words[keep]->cells - c.first) * c.squeeze <= room + 1e-9)
+    ++keep;
+  if (keep == c.words.size()) return;
+  if (cut.words == 0 || c.words[keep]->at < cut.from) cut.from = c.words[keep]->at;
+  cut.words += c.words.size() - keep;
+  c.words.resize(keep);
+}
+
 // Sorts the words of a line into the columns between the rules (a word
 // belongs to the column it begins in; a column narrower than a character,
 // as between the two strokes of a double rule, passes its words to the
 // next) and fits every column between its rules.
 std::vector<Grid_Column> Grid_Columns(const Grid_Text& g, std::vector<double> rules,
-                                      double chars) {
+                                      double chars, Grid_Cut& cut) {
   std::sort(rules.begin(), rules.end());
   const std::size_t n = rules.size() + 1;
   auto left = [&](std::size_t j) { return j == 0 ? 0.0 : rules[j - 1] + kRuleGap; };
@@ -203,6 +279,7 @@ std::vector<Grid_Column> Grid_Columns(const Grid_Text& g, std::vector<double> ru
     if (hi - lo > r - l) {
       c.squeeze = std::max(r - l, 0.1) / (hi - lo);
       c.start = l;
+      if (c.squeeze < kMinSqueeze) Cut_Column(c, r - l, cut);
     } else {
       if (hi > r) c.start -= hi - r;
       c.start = std::max(c.start, l);
@@ -232,9 +309,30 @@ class Layout {
   Layout& operator=(const Layout&) = delete;
 
   void Block(const Qdl_Block& b) {
+    current_line_ = b.line_no;
     std::visit([this](const auto& body) { Draw(body); }, b.body);
     Show_Table_Text();
+    // Once something is printed after a skipped block, the writer's moves
+    // count from it again.
+    if (!std::holds_alternative<Qdl_Command>(b.body)) {
+      floor_page_ = 0;
+      last_printed_page_ = page_;
+      last_printed_y_ = y_;
+    }
   }
+
+  // A damaged block was skipped here. The moves its writer made after it
+  // (a step back over the gap below a table, a return to a stored
+  // position) counted from the block's end; without the block they would
+  // put the next text onto what is printed already. Until something is
+  // printed again, nothing goes above the last printed line.
+  void Skipped_Block() {
+    floor_page_ = page_;
+    floor_y_ = std::max(y_, last_printed_page_ == page_ ? last_printed_y_ : kContentTop);
+  }
+
+  // The texts cut to the page so far ("Zeile n: ...").
+  const std::vector<std::string>& Cuts() const { return cuts_; }
 
   // A chapter heading or a block of title lines only is kept with the first
   // part of what follows it: when the headings of a run and the start of
@@ -287,6 +385,7 @@ class Layout {
     y_ = kContentTop;
     has_content_ = false;
     page_header_ = header_;
+    page_header_line_ = header_line_;
     bottom_mark_ = y_;
   }
 
@@ -299,9 +398,12 @@ class Layout {
     Set_Colour({0, 0, 0});
     const double right = kPageWidth - kMarginRight;
     Select(Font{kSans, 8.0}, false, false);
+    const int line = current_line_;
     if (!page_header_.empty()) {
+      current_line_ = page_header_line_;
       Show_Text_At(kMarginLeft, 1.5, page_header_);
     }
+    current_line_ = 0;  // the foot is the tool's own
     cairo_set_line_width(cr_, 0.02);
     cairo_move_to(cr_, kMarginLeft, 1.7);
     cairo_line_to(cr_, right, 1.7);
@@ -316,14 +418,19 @@ class Layout {
     else
       std::snprintf(number, sizeof number, "Seite %d", page_);
     Show_Text_At(right - Text_Width(number), 28.6, number);
-    if (options_.incomplete) {
+    if (options_.incomplete || options_.cut) {
       Select(Font{kSans, 8.0}, true, false);
       Set_Colour({0.8, 0, 0});
-      const std::string warn = "UNVOLLSTÄNDIG: beschädigte Blöcke der Drucklistendatei fehlen";
+      const std::string warn =
+          !options_.cut ? "UNVOLLSTÄNDIG: beschädigte Blöcke der Drucklistendatei fehlen"
+          : !options_.incomplete
+              ? "UNVOLLSTÄNDIG: zu lange Zeilen der Drucklistendatei sind abgeschnitten"
+              : "UNVOLLSTÄNDIG: beschädigte Blöcke fehlen, zu lange Zeilen sind abgeschnitten";
       Show_Text_At((kPageWidth - Text_Width(warn)) / 2, 29.1, warn);
     }
     cairo_restore(cr_);
     cairo_show_page(cr_);
+    current_line_ = line;
   }
 
   void New_Page() {
@@ -405,6 +512,7 @@ class Layout {
 
   void Show_Text_At(double x, double y, const std::string& s) {
     if (!paint_) return;
+    Check_On_Page(x, y, s);
     For_Runs(s, [&](const std::string& part, bool fallback) {
       if (fallback) Select_Face(kSignFallback);
       cairo_move_to(cr_, x, y);
@@ -412,6 +520,53 @@ class Layout {
       x += Advance(part);  // measured from the point the text ends at
       if (fallback) Select_Face(face_.family);
     });
+  }
+
+  // A text of the document whose ink would reach over the page's edge is
+  // cut there (drawings are clipped to the page): the cut is reported with
+  // the text's line. Blanks at either end carry no ink.
+  void Check_On_Page(double x, double y, const std::string& s) {
+    if (current_line_ <= 0) return;
+    const std::size_t a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return;
+    const std::size_t b = s.find_last_not_of(' ') + 1;
+    double pts[2][2] = {{x + (a > 0 ? Text_Width(s.substr(0, a)) : 0.0), y},
+                        {x + Text_Width(s.substr(0, b)), y}};
+    constexpr double kPageWidthPt = kPageWidth * kPointsPerCm;
+    constexpr double kPageHeightPt = kPageHeight * kPointsPerCm;
+    for (auto& p : pts) {
+      cairo_user_to_device(cr_, &p[0], &p[1]);
+      if (p[0] < -0.5 || p[0] > kPageWidthPt + 0.5 || p[1] < 0 || p[1] > kPageHeightPt) {
+        Report_Cut(current_line_, "Text „" + Text_Start(s.substr(a, b - a)) +
+                                      "“ reicht über den Rand der Seite und ist abgeschnitten");
+        return;
+      }
+    }
+  }
+
+  // The first characters of a text, to name it in a message.
+  static std::string Text_Start(const std::string& s) {
+    constexpr std::size_t kShown = 30;
+    std::size_t pos = 0, n = 0;
+    while (pos < s.size() && n < kShown) {
+      Utf8_Next(s, pos);
+      ++n;
+    }
+    return pos < s.size() ? s.substr(0, pos) + "…" : s;
+  }
+
+  // Notes a cut for the line of the document (once per message).
+  void Report_Cut(int line, const std::string& what) {
+    if (!paint_) return;
+    if (line > 0 && !cut_lines_.insert(line).second) return;  // the line is named already
+    const std::string text = (line > 0 ? "Zeile " + std::to_string(line) + ": " : std::string()) + what;
+    if (std::find(cuts_.begin(), cuts_.end(), text) == cuts_.end()) cuts_.push_back(text);
+  }
+
+  // The file line of the k-th of lines that follow each other from `first`
+  // (0 when the block came without line numbers: its keyword's line).
+  int Line_Of(int first, std::size_t k) const {
+    return first > 0 ? first + int(k) : current_line_;
   }
 
   static double Script_Size(const Text_Style& st) {
@@ -499,6 +654,10 @@ class Layout {
     for (const auto& w : words) {
       if (w.empty()) continue;
       const double ww = Spans_Width(w, f);
+      if (ww > width * kLineSqueeze) {
+        Break_Word(w, f, width, lines, used);
+        continue;
+      }
       if (used > 0 && used + ww > width + 1e-9) {
         lines.emplace_back();
         used = 0;
@@ -507,6 +666,31 @@ class Layout {
       used += ww;
     }
     return lines;
+  }
+
+  // A word too long to stand on a line even set narrower goes on over as
+  // many lines as it needs, broken between its characters: it is printed
+  // whole instead of being squeezed past reading.
+  void Break_Word(const std::vector<Text_Span>& word, const Font& f, double width,
+                  std::vector<std::vector<Text_Span>>& lines, double& used) {
+    for (const auto& s : word) {
+      Select_Span(f, s.style);
+      std::size_t pos = 0;
+      while (pos < s.text.size()) {
+        const std::size_t from = pos;
+        Utf8_Next(s.text, pos);
+        const std::string ch = s.text.substr(from, pos - from);
+        const double cw = Text_Width(ch);
+        if (used > 0 && used + cw > width + 1e-9) {
+          lines.emplace_back();
+          used = 0;
+        }
+        auto& line = lines.back();
+        if (line.empty() || !(line.back().style == s.style)) line.push_back(Text_Span{"", s.style});
+        line.back().text += ch;
+        used += cw;
+      }
+    }
   }
 
   // The face of a block of text lines: a line that stays one line although
@@ -526,11 +710,16 @@ class Layout {
 
   // Paragraph lines in a proportional font, wrapped to the text width.
   // The lines keep the pitch of the block's own size.
-  void Text_Lines(const std::vector<std::string>& lines, const Font& block_face, Text_Style base) {
+  // `first_line` is the file line of lines[0] (0: the block's line for all).
+  void Text_Lines(const std::vector<std::string>& lines, const Font& block_face, Text_Style base,
+                  int first_line = 0) {
     const Font f = Block_Font(lines, block_face, base);
     const double size_cm = block_face.size_pt * kCmPerPoint;
     const double line_height = size_cm * 1.3;
-    for (const auto& line : lines) {
+    const int block_line = current_line_;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      const std::string& line = lines[k];
+      current_line_ = first_line > 0 ? first_line + int(k) : block_line;
       const Marked_Text m = Parse_Markup(line, base);
       std::vector<Text_Span> spans = m.spans;
       for (const auto& wrapped : Wrap(spans, f, Width())) {
@@ -551,6 +740,7 @@ class Layout {
         Mark_Bottom(y_);
       }
     }
+    current_line_ = block_line;
   }
 
   // Height of text lines as Text_Lines sets them.
@@ -630,7 +820,7 @@ class Layout {
       case 7: base.bold = true; break;
       default: break;
     }
-    Text_Lines(p.lines, f, base);
+    Text_Lines(p.lines, f, base, p.first_line);
   }
 
   // --- tables -----------------------------------------------------------
@@ -751,10 +941,16 @@ class Layout {
   // its rule is moved inside, and set narrower when it is wider than its
   // column.
   void Grid_Line(const Grid_Text& g, const std::vector<double>& rules, double chars, double x0,
-                 double baseline, double cell, const Font& f) {
+                 double baseline, double cell, const Font& f, int line) {
     if (paint_) {
       Glyph_Run run;
-      for (const Grid_Column& c : Grid_Columns(g, rules, chars)) {
+      Grid_Cut cut;
+      const std::vector<Grid_Column> columns = Grid_Columns(g, rules, chars, cut);
+      if (cut.words > 0)
+        Report_Cut(line, "Tabellenzeile zu lang für die Seite, gekürzt: " + std::to_string(cut.words) +
+                             (cut.words == 1 ? " Eintrag" : " Einträge") + " ab Zeichen " +
+                             std::to_string(long(cut.from) + 1) + " fehlen");
+      for (const Grid_Column& c : columns) {
         for (const Grid_Word* w : c.words)
           Grid_Word_At(*w, x0 + cell * (c.start + (w->at - c.first) * c.squeeze), baseline,
                        cell * c.squeeze, c.squeeze, f, run);
@@ -926,10 +1122,6 @@ class Layout {
     // The last caption line's descenders keep clear of the table's top rule.
     if (captioned) y_ += kCaptionGap;
 
-    struct Grid_Row {
-      Grid_Text text;
-      std::vector<Inline_Rule> rules;
-    };
     std::vector<Grid_Row> head, rows;
     double chars = 1;
     auto grid_row = [&](const std::string& line) {
@@ -984,8 +1176,9 @@ class Layout {
         table_top_rules_.push_back(
             Table_Hrule{page_, y_ * kPointsPerCm, x0 * kPointsPerCm, x1 * kPointsPerCm});
       y_ += pad;
-      for (const auto& h : head) {
-        Grid_Line(h.text, rules, chars, x0, y_ + size_cm * 0.95, cell, f);
+      for (std::size_t k = 0; k < head.size(); ++k) {
+        Grid_Line(head[k].text, rules, chars, x0, y_ + size_cm * 0.95, cell, f,
+                  Line_Of(t.head_line, k));
         y_ += lh;
       }
       if (!head.empty()) {
@@ -1014,54 +1207,20 @@ class Layout {
     const double head_height = 2 * pad + lh * double(head.size()) + (head.empty() ? 0 : 2 * pad);
     Ensure(head_height + std::min<double>(3, double(rows.size())) * lh + pad);
 
-    // Where the table may go on to the next page. The writers open the rows
-    // of one element (a wall with its "max qa", "min qe" … rows and the
-    // blank row after them) with a rule at the top of its first row
-    // ("╬{╬L}"): in such a table a page ends only before a group, so that
-    // the continuation starts with the element's number. The closing rows
-    // after a table's last blank row (up to three, such as the sums under
-    // the wind table) stay with the row before that blank row. A group
-    // taller than a page breaks where it must.
     const std::size_t n = rows.size();
-    auto blank = [&](const Grid_Row& r) { return !r.text.has_text() && r.rules.empty(); };
-    auto rule_only = [&](const Grid_Row& r) { return !r.text.has_text() && !r.rules.empty(); };
-    auto opens_group = [&](const Grid_Row& r) {
-      return std::any_of(r.rules.begin(), r.rules.end(), [](const Inline_Rule& i) { return !i.across; });
-    };
-    std::vector<bool> may_break(n, true);
-    if (std::any_of(rows.begin(), rows.end(), opens_group))
-      for (std::size_t i = 0; i < n; ++i) may_break[i] = opens_group(rows[i]);
-    for (std::size_t b = n; b-- > 1;) {
-      if (!blank(rows[b])) continue;
-      if (n - 1 - b >= 1 && n - 1 - b <= 3 &&
-          std::none_of(rows.begin() + std::ptrdiff_t(b) + 1, rows.end(),
-                       [&](const Grid_Row& r) { return blank(r) || rule_only(r); }))
-        for (std::size_t i = b; i < n; ++i) may_break[i] = false;
-      break;
-    }
+    const std::vector<bool> may_break = Break_Places(rows);
     auto height_of = [&](std::size_t from, std::size_t to) {
       double h = 0;
-      for (std::size_t i = from; i < to; ++i) h += rule_only(rows[i]) ? 0 : lh;
+      for (std::size_t i = from; i < to; ++i) h += rows[i].Rule_Only() ? 0 : lh;
       return h;
     };
-    // The last row never stands alone under a repeated head: when the rows
-    // after the last place a page may end hold one line of words (blank
-    // rows and rules aside), the page ends one place earlier, and that line
-    // goes on with the one before it.
-    for (std::size_t k = n; k-- > 1;) {
-      if (!may_break[k]) continue;
-      if (std::count_if(rows.begin() + std::ptrdiff_t(k), rows.end(),
-                        [](const Grid_Row& r) { return r.text.has_text(); }) <= 1)
-        may_break[k] = false;
-      break;
-    }
     const double page_room = kContentBottom - kContentTop;
 
     open_segment();
     bool segment_start = true;  // no row drawn under the head yet
     for (std::size_t i = 0; i < n; ++i) {
       const Grid_Row& r = rows[i];
-      bool page_end = y_ + lh + pad > kContentBottom && !rule_only(r);
+      bool page_end = y_ + lh + pad > kContentBottom && !r.Rule_Only();
       if (!page_end && may_break[i] && !segment_start) {
         std::size_t j = i + 1;
         while (j < n && !may_break[j]) ++j;
@@ -1077,13 +1236,13 @@ class Layout {
       // Under a repeated head a blank row or a rule of its own is left out,
       // and so is the rule at the top of the first row: the head's rule
       // stands there.
-      if (segment_start && i > 0 && (blank(r) || rule_only(r))) continue;
-      if (rule_only(r)) {
+      if (segment_start && i > 0 && (r.Blank() || r.Rule_Only())) continue;
+      if (r.Rule_Only()) {
         Horizontal_Rule(x0, x1, y_, 0.015);
         continue;
       }
       Set_Colour({0, 0, 0});
-      Grid_Line(r.text, rules, chars, x0, y_ + size_cm * 0.95, cell, f);
+      Grid_Line(r.text, rules, chars, x0, y_ + size_cm * 0.95, cell, f, Line_Of(t.rows_line, i));
       for (const auto& rule : r.rules) {
         if (!rule.across && segment_start) continue;
         const double y = rule.across ? y_ + lh * std::clamp(rule.top, 0.0, 1.0) : y_;
@@ -1163,7 +1322,9 @@ class Layout {
       mf.y0 = y;
       Pen mp = pen;
       cairo_save(cr_);
+      ++nested_;
       Records(mask->records, mf, mp);
+      --nested_;
       cairo_restore(cr_);
       return;
     }
@@ -1383,7 +1544,9 @@ class Layout {
     pf.y_top = 0;
     Pen pp;
     cairo_save(cr_);
+    ++nested_;
     Records(p->records, pf, pp);
+    --nested_;
     cairo_restore(cr_);
     ++pictures_drawn_;
   }
@@ -1576,10 +1739,60 @@ class Layout {
     run.lines = 0;
   }
 
+  // A text longer than this many characters cannot stand whole on a page
+  // in any size the drawings use (the narrowest sign of 5 pt across the
+  // page's height takes some 750): it is cut here, and the cut reported,
+  // before it is measured piece by piece.
+  static constexpr std::size_t kMaxDrawingText = 2000;
+
+  static bool Is_Text_Record(const Qdl_Record& r) { return r.type == 2 || r.type == 9 || r.type == 66; }
+
+  // The records with every overlong text cut to kMaxDrawingText characters
+  // (each cut reported); nullptr when no text is overlong.
+  std::unique_ptr<std::vector<Qdl_Record>> Shortened(const std::vector<Qdl_Record>& records) {
+    std::unique_ptr<std::vector<Qdl_Record>> out;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      const Qdl_Record& r = records[i];
+      if (!Is_Text_Record(r) || r.text.size() <= kMaxDrawingText) continue;
+      std::string text = r.text;
+      if (!Cut_Text(text, nested_ == 0 ? r.line_no : current_line_)) continue;
+      if (!out) out = std::make_unique<std::vector<Qdl_Record>>(records);
+      (*out)[i].text = std::move(text);
+    }
+    return out;
+  }
+
+  // Cuts a text to kMaxDrawingText characters and reports the cut with the
+  // line; false when the text is not longer.
+  bool Cut_Text(std::string& text, int line) {
+    std::size_t pos = 0, n = 0;
+    while (pos < text.size() && n < kMaxDrawingText) {
+      Utf8_Next(text, pos);
+      ++n;
+    }
+    if (pos >= text.size()) return false;
+    std::size_t total = n;
+    for (std::size_t q = pos; q < text.size(); ++total) Utf8_Next(text, q);
+    text.resize(pos);
+    Report_Cut(line, "Text mit " + std::to_string(total) + " Zeichen zu lang für die Seite, nach " +
+                         std::to_string(n) + " Zeichen abgeschnitten");
+    return true;
+  }
+
   void Records(const std::vector<Qdl_Record>& records, const Frame& fr, Pen& pen) {
     if (!paint_) return;  // drawings take no room beyond their window
+    if (const auto shortened = Shortened(records)) {
+      Records_In_Order(*shortened, fr, pen);
+      return;
+    }
+    Records_In_Order(records, fr, pen);
+  }
+
+  void Records_In_Order(const std::vector<Qdl_Record>& records, const Frame& fr, Pen& pen) {
     Line_Run run;
+    const int outer_line = current_line_;
     for (std::size_t i = 0; i < records.size(); ++i) {
+      if (nested_ == 0) current_line_ = records[i].line_no;
       const std::size_t formula = Text_With_Indices(records, i, fr, pen);
       if (formula > 0) {
         i += formula - 1;
@@ -1600,6 +1813,7 @@ class Layout {
       Record(r, fr, pen, bold);
     }
     Stroke_Run(run);
+    current_line_ = outer_line;
   }
 
   void Record(const Qdl_Record& r, const Frame& fr, Pen& pen, bool bold) {
@@ -1935,6 +2149,12 @@ class Layout {
 
   // --- layout records -----------------------------------------------------
 
+  // A position the writer moves to, held below the last printed line after
+  // a skipped block (see Skipped_Block).
+  double Not_Above_Floor(double y) const {
+    return floor_page_ == page_ && y < floor_y_ ? floor_y_ : y;
+  }
+
   void Draw(const Qdl_Command& c) {
     const auto& v = c.values;
     switch (c.kind) {
@@ -1945,7 +2165,7 @@ class Layout {
         if (v[0] == 4) {
           y_ = std::max(y_, bottom_mark_);  // below the text beside the comment logo
         } else {
-          y_ = std::max(kContentTop, y_ + std::clamp(v[1], -30.0, 30.0));
+          y_ = Not_Above_Floor(std::max(kContentTop, y_ + std::clamp(v[1], -30.0, 30.0)));
           if (y_ > kContentBottom) New_Page();
         }
         break;
@@ -1955,7 +2175,7 @@ class Layout {
         break;
       case Qdl_Command_Kind::RestoreYPos: {
         const auto it = slots_.find(int(v[0]));
-        if (it != slots_.end() && it->second.first == page_) y_ = it->second.second;
+        if (it != slots_.end() && it->second.first == page_) y_ = Not_Above_Floor(it->second.second);
         break;
       }
       case Qdl_Command_Kind::PushMargins:
@@ -1984,10 +2204,10 @@ class Layout {
             break;
           case 1024:
             side_width_ = 0;
-            if (side_.first == page_) y_ = side_.second;
+            if (side_.first == page_) y_ = Not_Above_Floor(side_.second);
             break;
           case 256:
-            y_ += std::clamp(v[1], -30.0, 30.0);
+            y_ = Not_Above_Floor(y_ + std::clamp(v[1], -30.0, 30.0));
             if (y_ > kContentBottom) New_Page();
             break;
           case 4:
@@ -2002,7 +2222,12 @@ class Layout {
         break;
       case Qdl_Command_Kind::PageHeader:
         header_ = Plain_Text(c.text);
-        if (!has_content_) page_header_ = header_;
+        header_line_ = current_line_ + 1;
+        Cut_Text(header_, header_line_);
+        if (!has_content_) {
+          page_header_ = header_;
+          page_header_line_ = header_line_;
+        }
         break;
       case Qdl_Command_Kind::LibMask:
       case Qdl_Command_Kind::SetFlags:
@@ -2068,6 +2293,17 @@ class Layout {
   std::vector<Table_Rule> table_rules_;
   std::vector<Table_Hrule> table_top_rules_;
   std::vector<Ink> placed_;  // words of the current graphic
+  int current_line_ = 0;      // file line of what is drawn (0: the tool's own text)
+  int nested_ = 0;            // inside a picture or mask: its records have lines of their own
+  int header_line_ = 0, page_header_line_ = 0;
+  std::vector<std::string> cuts_;
+  std::set<int> cut_lines_;   // the lines of cuts_
+  // The floor after a skipped block (page 0: none) and where the last
+  // printed block ended.
+  int floor_page_ = 0;
+  double floor_y_ = 0;
+  int last_printed_page_ = 0;
+  double last_printed_y_ = 0;
   std::vector<std::size_t> placed_tall_;  // of them those taller or wider than the cells
   std::unordered_map<std::uint64_t, std::vector<std::size_t>> placed_bands_;  // by Ink_Key
 
@@ -2104,7 +2340,14 @@ int Run_Pass(const Qdl_Document& doc, const Render_Options& options, int total_p
   cairo_status_t status;
   {
     Layout layout(surface, options, total_pages, /*final_pass=*/total_pages > 0);
+    std::size_t skipped = 0;  // of doc.skipped_before
     for (std::size_t i = 0; i < doc.blocks.size(); ++i) {
+      bool after_skip = false;
+      while (skipped < doc.skipped_before.size() && doc.skipped_before[skipped] <= i) {
+        after_skip = after_skip || doc.skipped_before[skipped] == i;
+        ++skipped;
+      }
+      if (after_skip) layout.Skipped_Block();
       layout.Keep_With_Next(doc, i);
       layout.Block(doc.blocks[i]);
       const auto* c = std::get_if<Qdl_Command>(&doc.blocks[i].body);
@@ -2117,6 +2360,7 @@ int Run_Pass(const Qdl_Document& doc, const Render_Options& options, int total_p
       drawn->pictures_drawn = layout.Pictures_Drawn();
       drawn->table_rules = layout.Table_Rules();
       drawn->table_top_rules = layout.Table_Top_Rules();
+      drawn->cuts = layout.Cuts();
     }
   }
   cairo_surface_finish(surface);
@@ -2140,6 +2384,14 @@ Render_Result Render_Pdf(const Qdl_Document& doc, const Render_Options& options,
   pdf.clear();
   result.pages = Run_Pass(doc, options, pages, Append_To_String, &pdf, result.error,
                           &result);
+  // Texts cut to the page are found while painting; the pages then say so
+  // in their foot, painted once more (the layout stays as it was).
+  if (result.pages > 0 && !result.cuts.empty() && !options.cut) {
+    Render_Options marked = options;
+    marked.cut = true;
+    pdf.clear();
+    result.pages = Run_Pass(doc, marked, pages, Append_To_String, &pdf, result.error, &result);
+  }
   result.ok = result.pages > 0;
   return result;
 }

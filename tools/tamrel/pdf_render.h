@@ -16,6 +16,7 @@ namespace kuvo::tamrel {
 struct Render_Options {
   std::string title;        // document name in the footer and the PDF metadata
   bool incomplete = false;  // blocks were skipped: every page says so
+  bool cut = false;         // texts were cut to the page: every page says so
   const Picture_Library* pictures = nullptr;  // pictures (27) and masks (34)
 };
 
@@ -40,6 +41,9 @@ struct Render_Result {
   std::vector<Table_Rule> table_rules;
   std::vector<Table_Hrule> table_top_rules;
   std::string error;        // Cairo's message when ok is false
+  // Texts the page could not hold whole and that were cut ("Zeile n: ..."),
+  // one per line of the document; the pages then say so in their foot.
+  std::vector<std::string> cuts;
 };
 
 // Renders the document into `pdf` (the bytes of the PDF file).

@@ -158,6 +158,7 @@ void Read_Para(Cursor& c, int block_line, std::vector<Qdl_Block>& out) {
       }
     }
     Expect_List_End(c, key);
+    para.first_line = c.Line_No();
     for (;;) {
       if (c.At_End()) throw Damage{c.Line_No(), "Dateiende mitten im Absatz"};
       const std::string& line = c.Peek();
@@ -227,7 +228,9 @@ Qdl_Table Read_Table(Cursor& c) {
   } else if (!c.At_End() && c.Peek().empty()) {
     c.Skip();  // the empty rule line of a table without rules
   }
+  t.head_line = c.Line_No();
   for (int i = 0; i < t.heading_lines + t.unit_line; ++i) t.head.push_back(Text_Of(c.Need(key)));
+  t.rows_line = c.Line_No();
   for (;;) {
     if (c.At_End()) throw Damage{c.Line_No(), "Dateiende mitten in der Tabelle"};
     const std::string& line = c.Peek();
@@ -515,6 +518,12 @@ Qdl_Command Read_Command(Cursor& c, const Command_Syntax& s) {
   return cmd;
 }
 
+// A block was skipped before the next block read.
+void Note_Skipped(Qdl_Document& doc) {
+  if (doc.skipped_before.empty() || doc.skipped_before.back() != doc.blocks.size())
+    doc.skipped_before.push_back(doc.blocks.size());
+}
+
 }  // namespace
 
 std::vector<std::string> Split_Qdl_Lines(std::string_view text) {
@@ -619,6 +628,7 @@ Qdl_Document Read_Qdl_Text(std::string_view utf8) {
         if (syntax == nullptr) {
           doc.problems.push_back("Zeile " + std::to_string(no) + ": unbekannter Block „" + key +
                                  "“ übersprungen");
+          Note_Skipped(doc);
           c.Skip_To_Keyword();
           continue;
         }
@@ -630,6 +640,7 @@ Qdl_Document Read_Qdl_Text(std::string_view utf8) {
       doc.problems.push_back("Zeile " + std::to_string(no) + ": Block „" + key +
                              "“ beschädigt und übersprungen (Zeile " +
                              std::to_string(d.line_no) + ": " + d.what + ")");
+      Note_Skipped(doc);
       c.Skip_To_Keyword();
     }
   }

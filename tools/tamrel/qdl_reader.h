@@ -27,6 +27,7 @@ namespace kuvo::tamrel {
 struct Qdl_Para {
   int style = 4;                   // 3 notes, 4 text, 5 chapter headings, 7 table titles
   std::vector<std::string> lines;  // text lines without their leading blank
+  int first_line = 0;              // file line of lines[0] (the others follow it)
 };
 
 // A "#SHOWTABLE" block.
@@ -38,6 +39,8 @@ struct Qdl_Table {
   std::vector<double> rules;       // vertical rules, characters from the left edge
   std::vector<std::string> head;   // heading lines and the unit line
   std::vector<std::string> rows;
+  int head_line = 0;               // file line of head[0]
+  int rows_line = 0;               // file line of rows[0] (the others follow it)
 };
 
 // One drawing record of a graphic ("1 x1 y1 x2 y2", "2 x y «text»", ...).
@@ -116,6 +119,10 @@ struct Qdl_Block {
 struct Qdl_Document {
   std::vector<Qdl_Block> blocks;
   std::vector<std::string> problems;  // "Zeile 12: ..." one per skipped block or record
+  // Where a damaged or unknown block was skipped: the index in `blocks` of
+  // the block that follows it (blocks.size() at the end), ascending. The
+  // layout keeps what follows a skipped block below what was printed before.
+  std::vector<std::size_t> skipped_before;
 };
 
 // Reads the document from its UTF-8 text (line ends LF or CRLF).

@@ -122,13 +122,20 @@ int Run_Tamrel(const std::vector<std::string>& args, std::ostream& out, std::ost
     return 1;
   }
   out << output << "\n";
+  // Texts the page could not hold whole, with their line.
+  for (const std::string& c : r.cuts) err << "tamrel: " << document << ", " << c << "\n";
   if (!doc.problems.empty()) {
     err << "tamrel: Die Drucklistendatei „" << document << "“ ist beschädigt: "
         << doc.problems.size() << (doc.problems.size() == 1 ? " Fehler" : " Fehler")
         << "; die PDF-Datei ist unvollständig.\n";
-    return 1;
   }
-  return 0;
+  if (!r.cuts.empty()) {
+    err << "tamrel: Die Drucklistendatei „" << document << "“ enthält " << r.cuts.size()
+        << (r.cuts.size() == 1 ? " Zeile, die nicht ganz auf die Seite passt"
+                                                  : " Zeilen, die nicht ganz auf die Seite passen")
+        << "; die PDF-Datei ist unvollständig.\n";
+  }
+  return doc.problems.empty() && r.cuts.empty() ? 0 : 1;
 }
 
 }  // namespace kuvo::tamrel

@@ -6,9 +6,10 @@
 //   ... -o OUTPUT.pdf           writes OUTPUT.pdf instead
 //
 // Exit code 0 when the whole document was printed; 1 when the document
-// cannot be read, holds damaged or unknown blocks (they are reported with
-// their line numbers, the rest is printed and every page is marked as
-// incomplete) or the PDF cannot be written; 2 for a wrong call.
+// cannot be read, holds damaged or unknown blocks or lines the page cannot
+// hold whole (they are reported with their line numbers, the rest is
+// printed and every page is marked as incomplete) or the PDF cannot be
+// written; 2 for a wrong call.
 #pragma once
 
 #include <ostream>
