@@ -425,12 +425,7 @@ class Body_Cursor {
   int line_;
 };
 
-// Range of the support forces of a scheme: a reaction r1, r3 becomes the
-// ordinate qa, qe of a wall (kN/m), a force f1 the load of a column (kN).
-constexpr Field_Range kStuetzenkraft{"Stützenkraft", "kN", lastschema_bereich::kOrdinate_qa.lower,
-                                     lastschema_bereich::kOrdinate_qa.upper};
-
-// "«»" written in UTF-8 reads as "┬½" in code page 850.
+// A « written in UTF-8 (bytes C2 AB) reads as "┬½" in code page 850.
 constexpr std::string_view kUtf8_Guillemet = "\xE2\x94\xAC\xC2\xBD";
 
 // The name of a collective behind its id.
@@ -448,9 +443,12 @@ bool Read_Collective_Name(Body_Cursor& c, Lastkollektiv& k, Body_Fault& fault) {
   }
   switch (c.Name(k.name)) {
     case 0: return true;
-    case 2: fault = {line, "der Name des Lastkollektivs " + id + " ist in seiner Zeile nicht mit » geschlossen"}; return false;
+    case 2:
+      fault = {line, "der Name des Lastkollektivs " + id + " ist in seiner Zeile nicht mit » geschlossen"};
+      return false;
     default:
-      fault = {line, "hinter der Nummer " + id + " eines Lastkollektivs steht »" + c.Word() + "« statt seines Namens in « »"};
+      fault = {line, "hinter der Nummer " + id + " eines Lastkollektivs steht »" + c.Word() +
+                         "« statt seines Namens in « »"};
       return false;
   }
 }
@@ -520,7 +518,7 @@ bool Read_Column_Forces(Body_Cursor& c, Lastkollektiv& k, Body_Fault& fault) {
     for (double* f : {&s.f1, &s.f2, &s.f3})
       if (!Record_Value(c, *f, Real_Value, "in der " + who, fault)) return false;
     // f1 becomes the load qa = -f1 of the column.
-    if (!In_Force_Range(kStuetzenkraft, -s.f1, line, who, fault)) return false;
+    if (!In_Force_Range(kESKO_Stuetzenkraft, -s.f1, line, who, fault)) return false;
     for (const Lastkollektiv_Stuetzenlast& o : k.columns)
       if (o.point == s.point) {
         fault = {line, "der Punkt " + std::to_string(s.point) + " hat" + of + " zwei Stützenkräfte"};

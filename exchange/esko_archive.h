@@ -9,7 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "common/field_range.h"
+#include "loads/lastschema_bereiche.h"
+
 namespace kuvo {
+
+// Range of a column force of the export (kN): it becomes the column's entry
+// qa = -f1 of a slab load scheme and keeps that entry's range. A wall
+// reaction r1, r3 keeps the range of the ordinates qa, qe themselves.
+inline constexpr Field_Range kESKO_Stuetzenkraft{"Stützenkraft", "kN", lastschema_bereich::kOrdinate_qa.lower,
+                                                 lastschema_bereich::kOrdinate_qa.upper};
 
 // Answer of the component choice; texts held whole.
 struct Bauteilauswahl {

@@ -68,10 +68,6 @@ void Abbruch(const std::vector<std::string>& reason) {
   Draw_Message_();
 }
 
-// Range of the force of a column (kN): that of the scheme's ordinates.
-constexpr Field_Range kStuetzenkraft{"Stützenkraft", "kN", lastschema_bereich::kOrdinate_qa.lower,
-                                     lastschema_bereich::kOrdinate_qa.upper};
-
 // The first line with that number whose two points exist.
 Kaspo_Linie* Find_Line_by_Number(int number) {
   for (Kaspo_Linie& l : g_import.lines)
@@ -124,7 +120,8 @@ bool Find_Model_Section(const std::vector<std::string>& lines, const char* keywo
     errno = 0;
     const long v = std::strtol(rest, &end, 10);
     if (end == rest || errno == ERANGE || v < INT_MIN || v > INT_MAX) {
-      g_import.befund = Format_String("Zeile %d: hinter %s steht keine lesbare Anzahl.", static_cast<int>(i) + 1, keyword);
+      g_import.befund =
+          Format_String("Zeile %d: hinter %s steht keine lesbare Anzahl.", static_cast<int>(i) + 1, keyword);
       return false;
     }
     s.head = i;
@@ -132,6 +129,14 @@ bool Find_Model_Section(const std::vector<std::string>& lines, const char* keywo
     return true;
   }
   return false;
+}
+
+// A line of the file as a message shows it: at most 60 characters.
+std::string Shown_Line(const std::string& line) {
+  std::size_t chars = 0, at = 0;
+  for (; at < line.size(); ++at)
+    if ((static_cast<unsigned char>(line[at]) & 0xC0) != 0x80 && ++chars > 60) break;
+  return at < line.size() ? line.substr(0, at) + "..." : line;
 }
 
 // A point entry: index, number, a skipped integer, x, y, z.
@@ -176,7 +181,8 @@ bool Read_Entries(const std::vector<std::string>& lines, const Model_Section& s,
 bool Twice(std::unordered_map<int, int>& seen, int value, int line, const char* keyword, const char* what) {
   const auto [it, fresh] = seen.emplace(value, line);
   if (fresh) return false;
-  g_import.befund = Format_String("Zeile %d (%s): %s %d steht schon in Zeile %d.", line, keyword, what, value, it->second);
+  g_import.befund =
+      Format_String("Zeile %d (%s): %s %d steht schon in Zeile %d.", line, keyword, what, value, it->second);
   return true;
 }
 
@@ -251,7 +257,8 @@ int Read_Kaspo_Points(FILE* f) {
       [&](const std::string& line, int line_no) {
         Kaspo_Punkt p;
         if (!Parse_Point(line, p)) {
-          g_import.befund = Format_String("Zeile %d (POINTS): der Punkt ist nicht lesbar: »%s«.", line_no, line.c_str());
+          g_import.befund = Format_String("Zeile %d (POINTS): der Punkt ist nicht lesbar: »%s«.", line_no,
+                                          Shown_Line(line).c_str());
           return false;
         }
         // A point must lie somewhere: a coordinate that is not finite or
@@ -290,7 +297,8 @@ int Read_Kaspo_Lines(FILE* f) {
         Kaspo_Linie l;
         int a = 0, e = 0;
         if (!Parse_Line(line, l, a, e)) {
-          g_import.befund = Format_String("Zeile %d (LINES): die Linie ist nicht lesbar: »%s«.", line_no, line.c_str());
+          g_import.befund = Format_String("Zeile %d (LINES): die Linie ist nicht lesbar: »%s«.", line_no,
+                                          Shown_Line(line).c_str());
           return false;
         }
         // Both ends must be points of the model: a line that points at
@@ -374,8 +382,9 @@ std::string Force_Out_Of_Range(const ESKO_Export_Header& h) {
           return Collective_Text(k) + ", Linie " + std::to_string(w.line) + ": " + Out_Of_Range_Text(*range, v);
     }
     for (const Lastkollektiv_Stuetzenlast& s : k.columns)
-      if (!In_Range(kStuetzenkraft, -s.f1))
-        return Collective_Text(k) + ", Punkt " + std::to_string(s.point) + ": " + Out_Of_Range_Text(kStuetzenkraft, -s.f1);
+      if (!In_Range(kESKO_Stuetzenkraft, -s.f1))
+        return Collective_Text(k) + ", Punkt " + std::to_string(s.point) + ": " +
+               Out_Of_Range_Text(kESKO_Stuetzenkraft, -s.f1);
   }
   return "";
 }
@@ -406,7 +415,8 @@ void Show_Left_Out(const std::vector<std::string>& out) {
     if (i < kShown) Fill_Message_(out[i].c_str());
   }
   if (out.size() > kShown)
-    Fill_Message_(Format_String("... und %d weitere (siehe JZT-Konsole)", static_cast<int>(out.size() - kShown)).c_str());
+    Fill_Message_(
+        Format_String("... und %d weitere (siehe JZT-Konsole)", static_cast<int>(out.size() - kShown)).c_str());
   Draw_Message_();
 }
 
