@@ -38,7 +38,8 @@ Archive_State g_archive;
 constexpr const char* kTirsel_Title = "JZT - Bauteilauswahl";
 
 // A text between « and » of the UTF-8 stream, whole. False when the next
-// non-blank character is not «.
+// non-blank character is not «, or the file ends before the closing »
+// (a cut answer names no component).
 bool Read_Quoted(FILE* f, std::string& text) {
   int c;
   do {
@@ -58,7 +59,7 @@ bool Read_Quoted(FILE* f, std::string& text) {
     }
     text += static_cast<char>(c);
   }
-  return true;  // the end of the file closes the text
+  return false;
 }
 
 bool Read_Int(FILE* f, int32_t& value) {
@@ -168,8 +169,13 @@ bool Read_Tirsel_Answer(FILE* f, Bauteilauswahl& a) {
     if (!Read_Quoted(f, *t)) return false;
   int32_t flag = 0;
   if (Read_Int(f, flag) && flag != 0) {
+    // A component stored as an archive is read from it: without its path
+    // there is nothing to read.
     a.archiv = flag;
-    if (!Read_Quoted(f, a.archiv_path)) a.archiv_path.clear();
+    if (!Read_Quoted(f, a.archiv_path)) {
+      a.archiv_path.clear();
+      return false;
+    }
   }
   return true;
 }
@@ -188,6 +194,9 @@ const Bauteilauswahl* Select_JZT_Bauteil(int mode) {
   const std::string tool = std::string(exec) + "\\Tirsel.exe";
   const std::string mode_text = std::to_string(mode);
   const char* const argv[] = {tool.c_str(), mode_text.c_str(), nullptr};
+  // An answer file left from an earlier choice is never taken for this one.
+  const char* temp_before = JZTGetEnv_("TEMP");
+  if (temp_before != nullptr) std::remove(Native_Path(std::string(temp_before) + "\\Tirsel.tmp").c_str());
   std::fflush(nullptr);
   // A tool that cannot be started is named; there is no choice to wait for.
   const int process = Start_Tool("Tirsel (Auswahl von Bauteilen)", 1, tool, argv);
@@ -214,7 +223,14 @@ const Bauteilauswahl* Select_JZT_Bauteil(int mode) {
   const bool ok = Read_Tirsel_Answer(f, answer);
   std::fclose(f);
   std::remove(Native_Path(file).c_str());
-  if (!ok) return nullptr;
+  if (!ok) {
+    Init_Message_();
+    Set_Message_Title_("Fehler");
+    Fill_Message_("Die Antwort der Bauteilauswahl (Tirsel.tmp) ist unvollständig;");
+    Fill_Message_("es wird kein Bauteil übernommen.");
+    Draw_Message_();
+    return nullptr;
+  }
   g_archive.answer = std::move(answer);
   return &g_archive.answer;
 }

@@ -243,6 +243,11 @@ TEST_F(ESKO_Archive, TirselAnswers) {
       {"«N» «a» «b» «/p/x» «c» «d» 0\n", false, 0},       // no numbers: no answer
       {"12 «N» «a» «b» «/p/x» «c» «d» 0\n", false, 0},
       {"12 206 «N» «a»\n", false, 0},
+      // Cut answers name no component: a text not closed, an archive flag
+      // without its path.
+      {"12 206 «N» «a» «b» «/p/x» «c» «d", false, 0},
+      {"12 206 «N» «a» «b» «/p/x» «c» «d» 1 «/p/Arch", false, 0},
+      {"12 206 «N» «a» «b» «/p/x» «c» «d» 1\n", false, 0},
   };
   for (const Row& r : rows) {
     const std::string path = (base_ / "TEMP" / "answer.tmp").string();
@@ -313,9 +318,23 @@ TEST_F(ESKO_Archive, NoAnswerKeepsTheEarlierChoice) {
   Write(tool, "#!/bin/sh\nexit 0\n");
   fs::permissions(tool, fs::perms::owner_all);
   kuvo::Get_ESKO_Export_Header().name = "vorher";
+  // An answer left from an earlier choice is not taken for this one.
+  std::ofstream(base_ / "TEMP" / "Tirsel.tmp") << "31 206 \xAE" << "alt\xAF \xAE\xAF \xAE\xAF \xAE/p/x\xAF \xAE\xAF \xAE\xAF 0\n";
   EXPECT_EQ(kuvo::Select_JZT_Bauteil(1), nullptr);
   kuvo::Select_ESKO_Export();
   EXPECT_EQ(kuvo::Get_ESKO_Export_Header().name, "vorher");
+}
+
+// A cut answer (the path's text not closed) is said and chooses nothing.
+TEST_F(ESKO_Archive, CutAnswerIsSaidAndKeepsTheEarlierChoice) {
+  const fs::path tool = base_ / "EXEC" / "Tirsel.exe";
+  Write(tool, "#!/bin/sh\nprintf '31 206 \\256Platte\\257 \\256\\257 \\256\\257 \\256/p/USER.1' > \"$JZT_TEMP/Tirsel.tmp\"\n");
+  fs::permissions(tool, fs::perms::owner_all);
+  kuvo::Get_ESKO_Export_Header().name = "vorher";
+  kuvo::Select_ESKO_Export();
+  EXPECT_EQ(kuvo::Get_ESKO_Export_Header().name, "vorher");
+  EXPECT_TRUE(kuvo::host::Message_Seen_Since_Check("Die Antwort der Bauteilauswahl (Tirsel.tmp) ist unvollständig;"));
+  EXPECT_FALSE(fs::exists(base_ / "TEMP" / "Tirsel.tmp"));
 }
 
 TEST_F(ESKO_Archive, FailedReadingShowsAbbruchAndEmptiesTheList) {
