@@ -12,6 +12,7 @@
 #include <ctime>
 #include <filesystem>
 #include <new>
+#include <optional>
 #include <string_view>
 
 #include "common/field_range.h"
@@ -633,12 +634,12 @@ int Read_EX1_Datei(ESKO_Export_Header* h) {
   h->fehler.clear();
   // Members of an archive are unpacked into a folder of this reading alone,
   // removed when the reading ends.
-  Extract_Folder folder;
+  std::optional<Extract_Folder> folder;
   std::string file = h->path;
   std::string shown = h->path;  // the file as the messages name it
   if (h->extobj != 0) {
     std::string reason;
-    if (!Extract_ESKO_Member(*h, "AAAA.EX1", folder, file, reason)) {
+    if (!Extract_ESKO_Member(*h, "AAAA.EX1", folder.emplace(), file, reason)) {
       std::printf("XIMPORT: Die Daten konnten nicht aus der Archivdatei extrahiert werden!\n");
       return Fail(h, reason);
     }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -336,11 +337,11 @@ namespace {
 // The model file of the chosen export, opened: beside the export, or
 // unpacked from the archive into the import's own folder. Null with the
 // reason.
-FILE* Open_Model(const ESKO_Export_Header& h, const Extract_Folder& folder, std::string& shown,
+FILE* Open_Model(const ESKO_Export_Header& h, std::optional<Extract_Folder>& folder, std::string& shown,
                  std::string& reason) {
   std::string file;
   if (h.extobj != 0) {
-    if (!Extract_ESKO_Member(h, "AAAA.KXB", folder, file, reason)) return nullptr;
+    if (!Extract_ESKO_Member(h, "AAAA.KXB", folder.emplace(), file, reason)) return nullptr;
     shown = "AAAA.KXB aus " + h.extobjlink;
   } else {
     file = h.path.size() >= 3 ? h.path.substr(0, h.path.size() - 3) + "KXB" : h.path;
@@ -494,7 +495,7 @@ int Perform_ESKO_Import() {
 
   // 1.-2. The model file and its points and lines. A member of the archive
   // is unpacked into a folder of this import alone, removed at its end.
-  const Extract_Folder folder;
+  std::optional<Extract_Folder> folder;
   std::string shown, reason;
   FILE* f = Open_Model(h, folder, shown, reason);
   if (f == nullptr) {
