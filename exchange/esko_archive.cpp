@@ -3,17 +3,25 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cctype>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <new>
+#include <optional>
+#include <string_view>
 
+#include "common/field_range.h"
 #include "common/files/kfile.h"
 #include "common/tool_start.h"
 #include "common/ttool.h"
 #include "host/env.h"
 #include "host/velkwin.h"
+#include "loads/lastschema_bereiche.h"
 
 namespace kuvo {
 namespace {
@@ -31,7 +39,8 @@ Archive_State g_archive;
 constexpr const char* kTirsel_Title = "JZT - Bauteilauswahl";
 
 // A text between « and » of the UTF-8 stream, whole. False when the next
-// non-blank character is not «.
+// non-blank character is not «, or the file ends before the closing »
+// (a cut answer names no component).
 bool Read_Quoted(FILE* f, std::string& text) {
   int c;
   do {
@@ -51,7 +60,7 @@ bool Read_Quoted(FILE* f, std::string& text) {
     }
     text += static_cast<char>(c);
   }
-  return true;  // the end of the file closes the text
+  return false;
 }
 
 bool Read_Int(FILE* f, int32_t& value) {
@@ -61,26 +70,19 @@ bool Read_Int(FILE* f, int32_t& value) {
   return true;
 }
 
-// Reals of the export are single precision.
-bool Read_Real(FILE* f, double& value) {
-  float v = 0;
-  // A value that is no finite number (nan, inf, beyond single precision) is
-  // a format error: no load is made of it.
-  if (std::fscanf(f, "%f", &v) != 1 || !std::isfinite(v)) return false;
-  value = static_cast<double>(v);
-  return true;
-}
-
 bool Is_Folder_Writable(const char* folder) {
   struct stat st {};
   return ::stat(Native_Path(folder).c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
          ::access(Native_Path(folder).c_str(), W_OK) == 0;
 }
 
-void Show_Abbruch() {
+// The box of a failed reading; the finding stands in it too, the console
+// is easily overlooked.
+void Show_Abbruch(const std::string& fehler) {
   Init_Message_();
   Set_Message_Title_("Abbruch");
   Fill_Message_("Die Exportdaten können nicht gelesen werden!");
+  if (!fehler.empty()) Fill_Message_(fehler.c_str());
   Fill_Message_("(näheres siehe JZT-Konsole)");
   Draw_Message_();
 }
@@ -168,8 +170,13 @@ bool Read_Tirsel_Answer(FILE* f, Bauteilauswahl& a) {
     if (!Read_Quoted(f, *t)) return false;
   int32_t flag = 0;
   if (Read_Int(f, flag) && flag != 0) {
+    // A component stored as an archive is read from it: without its path
+    // there is nothing to read.
     a.archiv = flag;
-    if (!Read_Quoted(f, a.archiv_path)) a.archiv_path.clear();
+    if (!Read_Quoted(f, a.archiv_path)) {
+      a.archiv_path.clear();
+      return false;
+    }
   }
   return true;
 }
@@ -188,6 +195,9 @@ const Bauteilauswahl* Select_JZT_Bauteil(int mode) {
   const std::string tool = std::string(exec) + "\\Tirsel.exe";
   const std::string mode_text = std::to_string(mode);
   const char* const argv[] = {tool.c_str(), mode_text.c_str(), nullptr};
+  // An answer file left from an earlier choice is never taken for this one.
+  const char* temp_before = JZTGetEnv_("TEMP");
+  if (temp_before != nullptr) std::remove(Native_Path(std::string(temp_before) + "\\Tirsel.tmp").c_str());
   std::fflush(nullptr);
   // A tool that cannot be started is named; there is no choice to wait for.
   const int process = Start_Tool("Tirsel (Auswahl von Bauteilen)", 1, tool, argv);
@@ -214,7 +224,14 @@ const Bauteilauswahl* Select_JZT_Bauteil(int mode) {
   const bool ok = Read_Tirsel_Answer(f, answer);
   std::fclose(f);
   std::remove(Native_Path(file).c_str());
-  if (!ok) return nullptr;
+  if (!ok) {
+    Init_Message_();
+    Set_Message_Title_("Fehler");
+    Fill_Message_("Die Antwort der Bauteilauswahl (Tirsel.tmp) ist unvollständig;");
+    Fill_Message_("es wird kein Bauteil übernommen.");
+    Draw_Message_();
+    return nullptr;
+  }
   g_archive.answer = std::move(answer);
   return &g_archive.answer;
 }
@@ -253,7 +270,7 @@ void Take_ESKO_Export(const Bauteilauswahl& a) {
     ok = 0;
   }
   if (ok == 0) {
-    Show_Abbruch();
+    Show_Abbruch(h.fehler);
     h.lkom.clear();
     h.nlkom = 0;
   }
@@ -271,6 +288,14 @@ int Extract_7z_Archive(const char* archive, const char* member, const char* fold
   if (exec == nullptr) return 3;
   const char* temp = JZTGetEnv_("TEMP");
   if (temp == nullptr) return 4;
+  // The tool extracts without the member's folders: the file lands under
+  // the member's last name. One of that name from before goes first; the
+  // tool answers 0 also when the archive holds no such member.
+  const std::string member_name = std::filesystem::path(Native_Path(member)).filename().string();
+  const std::string target = Native_Path(folder) + "/" + member_name;
+  std::error_code ec;
+  std::filesystem::remove(target, ec);
+  if (Is_Regular_File(target)) return 2;
   // The host's own 7za when it has one, else the system's.
   std::string tool = Native_Path(std::string(exec) + "\\7za");
   if (::access(tool.c_str(), X_OK) != 0) tool = "7za";
@@ -285,30 +310,305 @@ int Extract_7z_Archive(const char* archive, const char* member, const char* fold
   setMouseCursor_(6);
   const int rc = Start_Tool_Output("7za (Archivprogramm)", tool, argv, log);
   setMouseCursor_(cursor);
-  return rc == 0 ? 0 : 5;
+  if (rc != 0) return 5;
+  return Is_Regular_File(target) ? 0 : 6;
 }
 
-int Read_EX1_Datei(ESKO_Export_Header* h) {
-  std::string file = h->path;
-  if (h->extobj != 0) {
-    const char* temp = JZTGetEnv_("TEMP");
-    if (temp == nullptr ||
-        Extract_7z_Archive(h->extobjlink.c_str(), "AAAA.EX1", temp) != 0) {
-      std::printf("XIMPORT: Die Daten konnten nicht aus der Archivdatei extrahiert werden!\n");
-      return 0;
-    }
-    file = std::string(temp) + "\\AAAA.EX1";
+Extract_Folder::Extract_Folder() {
+  const char* temp = JZTGetEnv_("TEMP");
+  if (temp == nullptr) return;
+  std::string name = Native_Path(temp) + "/kuvo-esko-XXXXXX";
+  if (::mkdtemp(name.data()) != nullptr) path_ = name;
+}
+
+Extract_Folder::~Extract_Folder() {
+  if (path_.empty()) return;
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+bool Extract_ESKO_Member(const ESKO_Export_Header& h, const char* member, const Extract_Folder& folder,
+                         std::string& file, std::string& reason) {
+  if (folder.Path().empty()) {
+    reason = "Im Ordner TEMP kann kein Ordner zum Auspacken von " + std::string(member) + " angelegt werden.";
+    return false;
   }
-  FILE* f = KFile_Open(file, "r");
-  if (f == nullptr) {
-    std::printf("XIMPORT: %s kann nicht geöffnet werden\n", h->path.c_str());
+  const int rc = Extract_7z_Archive(h.extobjlink.c_str(), member, folder.Path().c_str());
+  switch (rc) {
+    case 0: file = folder.Path() + "/" + member; return true;
+    case 1: reason = "Die Archivdatei " + h.extobjlink + " ist nicht vorhanden."; break;
+    case 6: reason = "Die Archivdatei " + h.extobjlink + " enthält keine Datei " + member + "."; break;
+    case 5: reason = "Das Archivprogramm 7za kann " + std::string(member) + " nicht aus " + h.extobjlink +
+                     " auspacken."; break;
+    default:
+      reason = std::string(member) + " kann nicht aus " + h.extobjlink + " ausgepackt werden (Fehler " +
+               std::to_string(rc) + ").";
+      break;
+  }
+  return false;
+}
+
+namespace {
+
+// --- the export file ----------------------------------------------------
+
+// The whole text of a file read through KFile_Open (UTF-8, CR before LF
+// dropped). False when it cannot be opened.
+bool Read_Whole_Text(const std::string& path, std::string& text) {
+  FILE* f = KFile_Open(path, "r");
+  if (f == nullptr) return false;
+  text.clear();
+  char buf[8192];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+  std::fclose(f);
+  return true;
+}
+
+// A finding in the body: the line of the file it was made in and what.
+struct Body_Fault {
+  int line = 0;
+  std::string what;
+};
+
+// Reading position in the body of the export, with the line it stands in.
+class Body_Cursor {
+ public:
+  Body_Cursor(const std::string& text, std::size_t at, int line) : text_(text), at_(at), line_(line) {}
+
+  // Skips white space, counting line ends; true when text follows.
+  bool More() {
+    while (at_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[at_])) != 0) {
+      if (text_[at_] == '\n') ++line_;
+      ++at_;
+    }
+    return at_ < text_.size();
+  }
+  int Line() const { return line_; }
+  bool Starts_With(std::string_view s) const { return text_.compare(at_, s.size(), s) == 0; }
+
+  // The word at the position (up to white space or «), for messages.
+  std::string Word() const {
+    std::size_t e = at_;
+    while (e < text_.size() && std::isspace(static_cast<unsigned char>(text_[e])) == 0 &&
+           text_.compare(e, 2, "\xC2\xAB") != 0 && e - at_ < 40)
+      ++e;
+    return text_.substr(at_, e - at_);
+  }
+
+  // A whole number of 32 bits ending at white space, « or the end.
+  bool Integer(int32_t& value) {
+    const char* start = text_.c_str() + at_;
+    char* end = nullptr;
+    errno = 0;
+    const long long v = std::strtoll(start, &end, 10);
+    if (end == start || errno == ERANGE || v < INT32_MIN || v > INT32_MAX || !Ends_Here(end)) return false;
+    value = static_cast<int32_t>(v);
+    at_ += static_cast<std::size_t>(end - start);
+    return true;
+  }
+
+  // A real of single precision, finite, ending as a number does.
+  bool Real(double& value) {
+    const char* start = text_.c_str() + at_;
+    char* end = nullptr;
+    const float v = std::strtof(start, &end);
+    if (end == start || !std::isfinite(v) || !Ends_Here(end)) return false;
+    value = static_cast<double>(v);
+    at_ += static_cast<std::size_t>(end - start);
+    return true;
+  }
+
+  // A name between « and » on one line. 0 read; 1 no « here; 2 not closed
+  // on its line.
+  int Name(std::string& name) {
+    if (!Starts_With("\xC2\xAB")) return 1;
+    const std::size_t open = at_ + 2;
+    const std::size_t close = text_.find("\xC2\xBB", open);
+    const std::size_t eol = text_.find('\n', open);
+    if (close == std::string::npos || (eol != std::string::npos && eol < close)) return 2;
+    name = text_.substr(open, close - open);
+    at_ = close + 2;
     return 0;
   }
-  struct Closer {
-    FILE* f;
-    ~Closer() { std::fclose(f); }
-  } closer{f};
 
+ private:
+  bool Ends_Here(const char* end) const {
+    return *end == '\0' || std::isspace(static_cast<unsigned char>(*end)) != 0 ||
+           (static_cast<unsigned char>(end[0]) == 0xC2 && static_cast<unsigned char>(end[1]) == 0xAB);
+  }
+  const std::string& text_;
+  std::size_t at_;
+  int line_;
+};
+
+// A « written in UTF-8 (bytes C2 AB) reads as "┬½" in code page 850.
+constexpr std::string_view kUtf8_Guillemet = "\xE2\x94\xAC\xC2\xBD";
+
+// The name of a collective behind its id.
+bool Read_Collective_Name(Body_Cursor& c, Lastkollektiv& k, Body_Fault& fault) {
+  const std::string id = std::to_string(k.id);
+  if (!c.More()) {
+    fault = {c.Line(), "die Datei endet hinter der Nummer " + id + " eines Lastkollektivs; sein Name fehlt"};
+    return false;
+  }
+  const int line = c.Line();
+  if (c.Starts_With(kUtf8_Guillemet)) {
+    fault = {line, "der Name des Lastkollektivs " + id +
+                       " steht in « » der Kodierung UTF-8; die Exportdatei muss in Codepage 850 geschrieben sein"};
+    return false;
+  }
+  switch (c.Name(k.name)) {
+    case 0: return true;
+    case 2:
+      fault = {line, "der Name des Lastkollektivs " + id + " ist in seiner Zeile nicht mit » geschlossen"};
+      return false;
+    default:
+      fault = {line, "hinter der Nummer " + id + " eines Lastkollektivs steht »" + c.Word() +
+                         "« statt seines Namens in « »"};
+      return false;
+  }
+}
+
+// One number of a record; `where` names the record in the finding ("in der
+// Auflagerreaktion der Linie 5 im Lastkollektiv 2").
+template <class T, class Read>
+bool Record_Value(Body_Cursor& c, T& value, Read read, const std::string& where, Body_Fault& fault) {
+  if (!c.More()) {
+    fault = {c.Line(), "die Datei endet " + where};
+    return false;
+  }
+  if (!read(c, value)) {
+    fault = {c.Line(), "»" + c.Word() + "« ist keine gültige Zahl " + where};
+    return false;
+  }
+  return true;
+}
+
+bool Int_Value(Body_Cursor& c, int32_t& v) { return c.Integer(v); }
+bool Real_Value(Body_Cursor& c, double& v) { return c.Real(v); }
+
+bool In_Force_Range(const Field_Range& r, double v, int line, const std::string& who, Body_Fault& fault) {
+  if (In_Range(r, v)) return true;
+  fault = {line, who + ": " + Out_Of_Range_Text(r, v)};
+  return false;
+}
+
+// The wall reactions of a collective up to their negative end mark.
+bool Read_Wall_Reactions(Body_Cursor& c, Lastkollektiv& k, Body_Fault& fault) {
+  const std::string of = " im Lastkollektiv " + std::to_string(k.id);
+  const std::string list = "in den Auflagerreaktionen des Lastkollektivs " + std::to_string(k.id);
+  for (;;) {
+    Lastkollektiv_Wandlast w;
+    if (!Record_Value(c, w.line, Int_Value, list, fault)) return false;
+    if (w.line < 0) return true;
+    const int line = c.Line();
+    const std::string who = "Auflagerreaktion der Linie " + std::to_string(w.line) + of;
+    if (!Record_Value(c, w.i1, Int_Value, "in der " + who, fault) ||
+        !Record_Value(c, w.i2, Int_Value, "in der " + who, fault))
+      return false;
+    for (double* r : {&w.r1, &w.r2, &w.r3, &w.r4})
+      if (!Record_Value(c, *r, Real_Value, "in der " + who, fault)) return false;
+    // r1 and r3 become the ordinates qa = -r1 and qe = -r3 of the wall.
+    if (!In_Force_Range(lastschema_bereich::kOrdinate_qa, -w.r1, line, who, fault) ||
+        !In_Force_Range(lastschema_bereich::kOrdinate_qe, -w.r3, line, who, fault))
+      return false;
+    for (const Lastkollektiv_Wandlast& o : k.walls)
+      if (o.line == w.line) {
+        fault = {line, "die Linie " + std::to_string(w.line) + " hat" + of + " zwei Auflagerreaktionen"};
+        return false;
+      }
+    k.walls.push_back(w);
+  }
+}
+
+// The column forces of a collective up to their negative end mark.
+bool Read_Column_Forces(Body_Cursor& c, Lastkollektiv& k, Body_Fault& fault) {
+  const std::string of = " im Lastkollektiv " + std::to_string(k.id);
+  const std::string list = "in den Stützenkräften des Lastkollektivs " + std::to_string(k.id);
+  for (;;) {
+    Lastkollektiv_Stuetzenlast s;
+    if (!Record_Value(c, s.point, Int_Value, list, fault)) return false;
+    if (s.point < 0) return true;
+    const int line = c.Line();
+    const std::string who = "Stützenkraft des Punktes " + std::to_string(s.point) + of;
+    for (double* f : {&s.f1, &s.f2, &s.f3})
+      if (!Record_Value(c, *f, Real_Value, "in der " + who, fault)) return false;
+    // f1 becomes the load qa = -f1 of the column.
+    if (!In_Force_Range(kESKO_Stuetzenkraft, -s.f1, line, who, fault)) return false;
+    for (const Lastkollektiv_Stuetzenlast& o : k.columns)
+      if (o.point == s.point) {
+        fault = {line, "der Punkt " + std::to_string(s.point) + " hat" + of + " zwei Stützenkräfte"};
+        return false;
+      }
+    k.columns.push_back(s);
+  }
+}
+
+// The body: collectives up to the end of the file. Whatever stands where a
+// collective begins must be one, whole: a file cut inside a collective or
+// with anything else behind the last one is refused, not read in part.
+bool Read_EX1_Body(Body_Cursor& c, std::vector<Lastkollektiv>& list, Body_Fault& fault) {
+  while (c.More()) {
+    Lastkollektiv k;
+    const int line = c.Line();
+    if (!c.Integer(k.id)) {
+      fault = {line, "»" + c.Word() + "« ist nicht die Nummer eines Lastkollektivs"};
+      return false;
+    }
+    if (!Read_Collective_Name(c, k, fault) || !Read_Wall_Reactions(c, k, fault) ||
+        !Read_Column_Forces(c, k, fault))
+      return false;
+    list.push_back(std::move(k));
+  }
+  return true;
+}
+
+// Head: export type and version, up to "#START". The position behind the
+// head and its line number are returned; 0 on a fault (written).
+bool Read_EX1_Head(const std::string& text, std::size_t& at, int& line_no) {
+  int type = 0, version = 0;
+  at = 0;
+  line_no = 1;
+  while (at < text.size()) {
+    const std::size_t eol = text.find('\n', at);
+    const std::size_t next = eol == std::string::npos ? text.size() : eol + 1;
+    const std::string line = text.substr(at, next - at);  // with its line end, as the messages show it
+    at = next;
+    ++line_no;
+    if (line.compare(0, 6, "#START") == 0) break;
+    if (line.compare(0, 10, "#EXPORTTYP") == 0) {
+      if (line.size() < 11 || std::sscanf(line.c_str() + 11, "%d", &type) != 1) {
+        std::printf("XIMPORT: Exporttyp nicht lesbar\n");
+        return false;
+      }
+      if (type != 1) {
+        std::printf("XIMPORT: falscher Exporttyp: %s\n", line.c_str());
+        return false;
+      }
+    } else if (line.compare(0, 8, "#VERSION") == 0) {
+      if (line.size() < 9 || std::sscanf(line.c_str() + 9, "%d", &version) != 1) {
+        std::printf("XIMPORT: Versionsnummer nicht lesbar\n");
+        return false;
+      }
+      if (version > 1) {
+        std::printf("XIMPORT: zu hohe Versionsnummer: %s\n", line.c_str());
+        return false;
+      }
+    }
+  }
+  if (type == 0) {
+    std::printf("XIMPORT: Exporttyp nicht angegeben\n");
+    return false;
+  }
+  if (version <= 0) {
+    std::printf("XIMPORT: Versionsnummer nicht angegeben\n");
+    return false;
+  }
+  return true;
+}
+
+void Set_Export_Date(ESKO_Export_Header* h, const std::string& file) {
   struct stat st {};
   if (::stat(Native_Path(file).c_str(), &st) == 0) {
     struct tm t {};
@@ -319,69 +619,54 @@ int Read_EX1_Datei(ESKO_Export_Header* h) {
   int y, mo, d, hh, mi;
   Decode_Dos_Date_Time(h->date, h->time, &y, &mo, &d, &hh, &mi);
   h->datestring = Format_String("%02d.%02d.%02d (%02d:%02d)", d, mo, y, hh, mi);
+}
 
-  // Head: export type and version, up to "#START".
-  int type = 0, version = 0;
-  char line[256];
-  while (std::fgets(line, sizeof line, f) != nullptr) {
-    if (std::strncmp(line, "#START", 6) == 0) break;
-    if (std::strncmp(line, "#EXPORTTYP", 10) == 0) {
-      if (std::strlen(line) < 11 || std::sscanf(line + 11, "%d", &type) != 1) {
-        std::printf("XIMPORT: Exporttyp nicht lesbar\n");
-        return 0;
-      }
-      if (type != 1) {
-        std::printf("XIMPORT: falscher Exporttyp: %s\n", line);
-        return 0;
-      }
-    } else if (std::strncmp(line, "#VERSION", 8) == 0) {
-      if (std::strlen(line) < 9 || std::sscanf(line + 9, "%d", &version) != 1) {
-        std::printf("XIMPORT: Versionsnummer nicht lesbar\n");
-        return 0;
-      }
-      if (version > 1) {
-        std::printf("XIMPORT: zu hohe Versionsnummer: %s\n", line);
-        return 0;
-      }
-    }
-  }
-  if (type == 0) {
-    std::printf("XIMPORT: Exporttyp nicht angegeben\n");
-    return 0;
-  }
-  if (version <= 0) {
-    std::printf("XIMPORT: Versionsnummer nicht angegeben\n");
-    return 0;
-  }
+// Writes a finding to the console and keeps it for the message box.
+int Fail(ESKO_Export_Header* h, const std::string& text) {
+  std::printf("XIMPORT: %s\n", text.c_str());
+  h->fehler = text;
+  return 0;
+}
 
-  // Body: collectives until no id or no name follows.
-  auto format_error = [&] {
-    std::printf("XIMPORT: Formatfehler in %s\n", h->path.c_str());
-    return 0;
-  };
-  for (;;) {
-    Lastkollektiv k;
-    if (!Read_Int(f, k.id)) break;
-    if (!Read_Quoted(f, k.name)) break;
-    for (;;) {
-      Lastkollektiv_Wandlast w;
-      if (!Read_Int(f, w.line)) return format_error();
-      if (w.line < 0) break;
-      if (!Read_Int(f, w.i1) || !Read_Int(f, w.i2) || !Read_Real(f, w.r1) || !Read_Real(f, w.r2) ||
-          !Read_Real(f, w.r3) || !Read_Real(f, w.r4))
-        return format_error();
-      k.walls.push_back(w);
+}  // namespace
+
+int Read_EX1_Datei(ESKO_Export_Header* h) {
+  h->fehler.clear();
+  // Members of an archive are unpacked into a folder of this reading alone,
+  // removed when the reading ends.
+  std::optional<Extract_Folder> folder;
+  std::string file = h->path;
+  std::string shown = h->path;  // the file as the messages name it
+  if (h->extobj != 0) {
+    std::string reason;
+    if (!Extract_ESKO_Member(*h, "AAAA.EX1", folder.emplace(), file, reason)) {
+      std::printf("XIMPORT: Die Daten konnten nicht aus der Archivdatei extrahiert werden!\n");
+      return Fail(h, reason);
     }
-    for (;;) {
-      Lastkollektiv_Stuetzenlast s;
-      if (!Read_Int(f, s.point)) return format_error();
-      if (s.point < 0) break;
-      if (!Read_Real(f, s.f1) || !Read_Real(f, s.f2) || !Read_Real(f, s.f3)) return format_error();
-      k.columns.push_back(s);
-    }
-    h->lkom.push_back(std::move(k));
-    h->nlkom = static_cast<int32_t>(h->lkom.size());
+    shown = "AAAA.EX1 aus " + h->extobjlink;
   }
+  std::string text;
+  if (!Read_Whole_Text(file, text)) {
+    std::printf("XIMPORT: %s kann nicht geöffnet werden\n", h->path.c_str());
+    h->fehler = h->path + " kann nicht geöffnet werden";
+    return 0;
+  }
+  Set_Export_Date(h, file);
+
+  std::size_t at = 0;
+  int line_no = 1;
+  if (!Read_EX1_Head(text, at, line_no)) {
+    h->fehler = "Der Kopf der Exportdatei " + shown + " ist fehlerhaft.";
+    return 0;
+  }
+  // The collectives are taken only when the whole body was read.
+  std::vector<Lastkollektiv> list;
+  Body_Cursor cursor(text, at, line_no);
+  Body_Fault fault;
+  if (!Read_EX1_Body(cursor, list, fault))
+    return Fail(h, "Formatfehler in " + shown + ", Zeile " + std::to_string(fault.line) + ": " + fault.what + ".");
+  for (Lastkollektiv& k : list) h->lkom.push_back(std::move(k));
+  h->nlkom = static_cast<int32_t>(h->lkom.size());
   return 1;
 }
 

@@ -9,7 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "common/field_range.h"
+#include "loads/lastschema_bereiche.h"
+
 namespace kuvo {
+
+// Range of a column force of the export (kN): it becomes the column's entry
+// qa = -f1 of a slab load scheme and keeps that entry's range. A wall
+// reaction r1, r3 keeps the range of the ordinates qa, qe themselves.
+inline constexpr Field_Range kESKO_Stuetzenkraft{"Stützenkraft", "kN", lastschema_bereich::kOrdinate_qa.lower,
+                                                 lastschema_bereich::kOrdinate_qa.upper};
 
 // Answer of the component choice; texts held whole.
 struct Bauteilauswahl {
@@ -59,6 +68,9 @@ struct ESKO_Export_Header {
   std::string path;        // component path + ".EX1"
   std::string extobjlink;  // the archive
   std::vector<Lastkollektiv> lkom;
+  // Why the last reading of the export failed, as the console shows it
+  // (German, without the "XIMPORT: " mark); empty after a good reading.
+  std::string fehler;
 };
 
 ESKO_Export_Header& Get_ESKO_Export_Header();
@@ -88,8 +100,33 @@ int Read_EX1_Datei(ESKO_Export_Header* header);
 
 // Unpacks one member of a 7-Zip archive into a folder: 0 done, 1 no
 // archive, 2 folder missing or not writable, 3 no EXEC, 4 no TEMP, 5 the tool
-// failed. The tool is EXEC/7za when the host has one, else the system's.
+// failed, 6 the archive holds no such member (the tool ends with 0 when
+// nothing matches). A file of the member's name in the folder is removed
+// first, so an older one is never taken for the member. The tool is
+// EXEC/7za when the host has one, else the system's.
 int Extract_7z_Archive(const char* archive, const char* member, const char* folder);
+
+// A folder of its own below the host folder TEMP for the members unpacked by
+// one reading; removed with everything in it when the object goes. No file
+// of an earlier reading can be read from it.
+class Extract_Folder {
+ public:
+  Extract_Folder();
+  ~Extract_Folder();
+  Extract_Folder(const Extract_Folder&) = delete;
+  Extract_Folder& operator=(const Extract_Folder&) = delete;
+  // Empty when TEMP is not set or the folder could not be made.
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// Unpacks one member of the header's archive into the folder. True with
+// `file` the unpacked file; false with `reason` (German, one sentence)
+// naming the archive and the member.
+bool Extract_ESKO_Member(const ESKO_Export_Header& header, const char* member, const Extract_Folder& folder,
+                         std::string& file, std::string& reason);
 
 // Day, month, two-digit year, hour and minute of a packed date and time.
 void Decode_Dos_Date_Time(uint16_t date, uint16_t time, int* year, int* month, int* day, int* hour,

@@ -1,11 +1,16 @@
 #include "exchange/esko_import.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
+#include <unordered_map>
 
+#include "common/field_range.h"
 #include "common/files/kfile.h"
 #include "common/ttool.h"
 #include "common/widgets/viewarea.h"
@@ -13,7 +18,10 @@
 #include "host/env.h"
 #include "host/velkwin.h"
 #include "loads/lastschema.h"
+#include "loads/lastschema_bereiche.h"
 #include "model/project.h"
+#include "model/project_bereiche.h"
+#include "model/wandtabelle_bereiche.h"
 #include "model/undo.h"
 
 namespace kuvo {
@@ -48,14 +56,15 @@ struct Import_State {
 // Process state: the sheet's items point into it while it is shown.
 Import_State g_import;
 
-// Largest coordinate of a point of the model file (m): far beyond any slab.
-constexpr double kMax_Koordinate = 1.0e6;
-
-void Abbruch(const std::string& reason) {
-  std::printf("XIMPORT: %s\n", reason.c_str());
+// The import stops: the reason on the console and in the box "Abbruch".
+void Abbruch(const std::vector<std::string>& reason) {
   Init_Message_();
   Set_Message_Title_("Abbruch");
-  Fill_Message_(reason.c_str());
+  for (const std::string& line : reason) {
+    if (line.empty()) continue;
+    std::printf("XIMPORT: %s\n", line.c_str());
+    Fill_Message_(line.c_str());
+  }
   Fill_Message_("Das Gebäudemodell bleibt unverändert.");
   Draw_Message_();
 }
@@ -73,25 +82,130 @@ Kaspo_Punkt* Find_Point_by_Number(int number) {
   return nullptr;
 }
 
-// Reads `count` lines of a section with the given reader; false at a line
-// that is missing or incomplete.
-template <class Parse>
-bool Read_Section_Lines(FILE* f, int count, Parse parse) {
-  char line[200];
-  for (int i = 0; i < count; ++i)
-    if (std::fgets(line, sizeof line, f) == nullptr || !parse(line)) return false;
+// The model file's lines, read whole from its start (a line of any length is
+// one line; a CR before its end is dropped).
+std::vector<std::string> Model_Lines(FILE* f) {
+  std::rewind(f);
+  std::string text;
+  char buf[8192];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t eol = text.find('\n', at);
+    if (eol == std::string::npos) eol = text.size();
+    std::string line = text.substr(at, eol - at);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+    at = eol + 1;
+  }
+  return lines;
+}
+
+// A section of the model file: the line of its keyword (counted from 0)
+// and the number of entries announced there.
+struct Model_Section {
+  std::size_t head = 0;
+  int count = 0;
+};
+
+// Finds the first line that begins with the keyword. False when there is
+// none, or (with the finding) when it gives no readable count.
+bool Find_Model_Section(const std::vector<std::string>& lines, const char* keyword, Model_Section& s) {
+  const std::size_t klen = std::strlen(keyword);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].compare(0, klen, keyword) != 0) continue;
+    const char* rest = lines[i].c_str() + klen;
+    char* end = nullptr;
+    errno = 0;
+    const long v = std::strtol(rest, &end, 10);
+    if (end == rest || errno == ERANGE || v < INT_MIN || v > INT_MAX) {
+      g_import.befund =
+          Format_String("Zeile %d: hinter %s steht keine lesbare Anzahl.", static_cast<int>(i) + 1, keyword);
+      return false;
+    }
+    s.head = i;
+    s.count = static_cast<int>(v);
+    return true;
+  }
+  return false;
+}
+
+// A line of the file as a message shows it: at most 60 characters.
+std::string Shown_Line(const std::string& line) {
+  std::size_t chars = 0, at = 0;
+  for (; at < line.size(); ++at)
+    if ((static_cast<unsigned char>(line[at]) & 0xC0) != 0x80 && ++chars > 60) break;
+  return at < line.size() ? line.substr(0, at) + "..." : line;
+}
+
+// A point entry: index, number, a skipped integer, x, y, z.
+bool Parse_Point(const std::string& line, Kaspo_Punkt& p) {
+  int skipped = 0;
+  return std::sscanf(line.c_str(), "%d%d%d%lf%lf%lf", &p.index, &p.number, &skipped, &p.x, &p.y, &p.z) == 6;
+}
+
+// A line entry: index, number, a skipped integer, start and end point index.
+bool Parse_Line(const std::string& line, Kaspo_Linie& l, int& a, int& e) {
+  int skipped = 0;
+  return std::sscanf(line.c_str(), "%d%d%d%d%d", &l.index, &l.number, &skipped, &a, &e) == 5;
+}
+
+// The `count` entries of a section, each handed to `take` with its line
+// number in the file; then the line behind them must not be one more entry
+// (the count would be short, and what follows would be lost). False with
+// the finding in g_import.befund.
+template <class Take, class Is_Entry>
+bool Read_Entries(const std::vector<std::string>& lines, const Model_Section& s, const char* keyword,
+                  const char* what, Take take, Is_Entry is_entry) {
+  for (int i = 0; i < s.count; ++i) {
+    const std::size_t at = s.head + 1 + static_cast<std::size_t>(i);
+    if (at >= lines.size()) {
+      g_import.befund = Format_String("Zeile %d: die Datei endet nach %d der %d angekündigten %s (%s).",
+                                      static_cast<int>(lines.size()), i, s.count, what, keyword);
+      return false;
+    }
+    if (!take(lines[at], static_cast<int>(at) + 1)) return false;
+  }
+  const std::size_t behind = s.head + 1 + static_cast<std::size_t>(s.count);
+  if (behind < lines.size() && is_entry(lines[behind])) {
+    g_import.befund = Format_String("Zeile %d (%s): ein weiterer Eintrag; angekündigt sind in Zeile %d nur %d %s.",
+                                    static_cast<int>(behind) + 1, keyword, static_cast<int>(s.head) + 1, s.count,
+                                    what);
+    return false;
+  }
   return true;
 }
 
-void Read_Kaspo_Circles(FILE* f) {
-  int count = 0;
-  if (Find_Section(f, "CIRCLES", &count) == 0) return;
-  char line[200];
-  for (int i = 0; i < count; ++i) {
+// A number that an earlier entry of the section has already: the finding.
+bool Twice(std::unordered_map<int, int>& seen, int value, int line, const char* keyword, const char* what) {
+  const auto [it, fresh] = seen.emplace(value, line);
+  if (fresh) return false;
+  g_import.befund =
+      Format_String("Zeile %d (%s): %s %d steht schon in Zeile %d.", line, keyword, what, value, it->second);
+  return true;
+}
+
+// Ranges of the point coordinates: those of the wall coordinates they become.
+constexpr Field_Range kPunkt_Koordinate[3] = {
+    {"Koordinate x", "m", wandtabelle_bereich::kXa.lower, wandtabelle_bereich::kXa.upper},
+    {"Koordinate y", "m", wandtabelle_bereich::kYa.lower, wandtabelle_bereich::kYa.upper},
+    {"Koordinate z", "m", wandtabelle_bereich::kXa.lower, wandtabelle_bereich::kXa.upper}};
+
+// "CIRCLES": a line index and a real per entry, kept as the line's extra
+// value; a line that cannot be read ends the section.
+void Read_Kaspo_Circles(const std::vector<std::string>& lines) {
+  Model_Section s;
+  if (!Find_Model_Section(lines, "CIRCLES", s)) {
+    g_import.befund.clear();  // a section never written and never used
+    return;
+  }
+  for (int i = 0; i < s.count; ++i) {
+    const std::size_t at = s.head + 1 + static_cast<std::size_t>(i);
     int index = 0;
     double value = 0;
-    if (std::fgets(line, sizeof line, f) == nullptr || std::sscanf(line, "%d%lf", &index, &value) != 2 ||
-        !std::isfinite(value))
+    if (at >= lines.size() || std::sscanf(lines[at].c_str(), "%d%lf", &index, &value) != 2 || !std::isfinite(value))
       return;
     for (Kaspo_Linie& l : g_import.lines)
       if (l.index == index) {
@@ -134,112 +248,207 @@ Kaspo_Punkt* Find_Kaspo_Point(int index) {
 
 int Read_Kaspo_Points(FILE* f) {
   g_import.points.clear();
-  int count = 0;
-  if (Find_Section(f, "POINTS", &count) == 0 || count <= 0) return 0;
   g_import.befund.clear();
-  const bool ok = Read_Section_Lines(f, count, [](const char* line) {
-    Kaspo_Punkt p;
-    int skipped = 0;
-    if (std::sscanf(line, "%d%d%d%lf%lf%lf", &p.index, &p.number, &skipped, &p.x, &p.y, &p.z) != 6) return false;
-    // A point must lie somewhere: a coordinate that is not finite or beyond
-    // any slab would make walls of undefined length.
-    for (const auto& [name, v] : {std::pair{"x", p.x}, std::pair{"y", p.y}, std::pair{"z", p.z}})
-      if (!std::isfinite(v) || std::fabs(v) > kMax_Koordinate) {
-        g_import.befund = Format_String("Punkt %d (POINTS, Zeile %d des Kapitels): Koordinate %s = %g ist ungültig.",
-                                 p.number, static_cast<int>(g_import.points.size()) + 1, name, v);
-        return false;
-      }
-    g_import.points.push_back(p);
-    return true;
-  });
+  const std::vector<std::string> lines = Model_Lines(f);
+  Model_Section s;
+  if (!Find_Model_Section(lines, "POINTS", s) || s.count <= 0) return 0;
+  std::unordered_map<int, int> indices, numbers;
+  const bool ok = Read_Entries(
+      lines, s, "POINTS", "Punkte",
+      [&](const std::string& line, int line_no) {
+        Kaspo_Punkt p;
+        if (!Parse_Point(line, p)) {
+          g_import.befund = Format_String("Zeile %d (POINTS): der Punkt ist nicht lesbar: »%s«.", line_no,
+                                          Shown_Line(line).c_str());
+          return false;
+        }
+        // A point must lie somewhere: a coordinate that is not finite or
+        // beyond any plan would make walls of undefined length.
+        const double v[3] = {p.x, p.y, p.z};
+        for (int i = 0; i < 3; ++i)
+          if (!In_Range(kPunkt_Koordinate[i], v[i])) {
+            g_import.befund = Format_String("Zeile %d (POINTS): Punkt %d: %s.", line_no, p.number,
+                                            Out_Of_Range_Text(kPunkt_Koordinate[i], v[i]).c_str());
+            return false;
+          }
+        if (Twice(indices, p.index, line_no, "POINTS", "der Punktindex") ||
+            Twice(numbers, p.number, line_no, "POINTS", "die Punktnummer"))
+          return false;
+        g_import.points.push_back(p);
+        return true;
+      },
+      [](const std::string& line) {
+        Kaspo_Punkt p;
+        return Parse_Point(line, p);
+      });
   if (!ok) g_import.points.clear();
   return ok ? 1 : 0;
 }
 
 int Read_Kaspo_Lines(FILE* f) {
   g_import.lines.clear();
-  int count = 0;
-  if (Find_Section(f, "LINES", &count) == 0 || count <= 0) return 0;
-  const bool ok = Read_Section_Lines(f, count, [](const char* line) {
-    Kaspo_Linie l;
-    int skipped = 0, a = 0, e = 0;
-    if (std::sscanf(line, "%d%d%d%d%d", &l.index, &l.number, &skipped, &a, &e) != 5) return false;
-    const Kaspo_Punkt* pa = Find_Kaspo_Point(a);
-    const Kaspo_Punkt* pe = Find_Kaspo_Point(e);
-    l.start = pa != nullptr ? static_cast<int>(pa - g_import.points.data()) : -1;
-    l.end = pe != nullptr ? static_cast<int>(pe - g_import.points.data()) : -1;
-    g_import.lines.push_back(l);
-    return true;
-  });
+  g_import.befund.clear();
+  const std::vector<std::string> lines = Model_Lines(f);
+  Model_Section s;
+  if (!Find_Model_Section(lines, "LINES", s) || s.count <= 0) return 0;
+  std::unordered_map<int, int> indices, numbers;
+  const bool ok = Read_Entries(
+      lines, s, "LINES", "Linien",
+      [&](const std::string& line, int line_no) {
+        Kaspo_Linie l;
+        int a = 0, e = 0;
+        if (!Parse_Line(line, l, a, e)) {
+          g_import.befund = Format_String("Zeile %d (LINES): die Linie ist nicht lesbar: »%s«.", line_no,
+                                          Shown_Line(line).c_str());
+          return false;
+        }
+        // Both ends must be points of the model: a line that points at
+        // nothing would drop its wall and the loads on it.
+        for (const int index : {a, e})
+          if (Find_Kaspo_Point(index) == nullptr) {
+            g_import.befund = Format_String("Zeile %d (LINES): Linie %d verweist auf den Punktindex %d, den POINTS "
+                                            "nicht enthält.",
+                                            line_no, l.number, index);
+            return false;
+          }
+        if (Twice(indices, l.index, line_no, "LINES", "der Linienindex") ||
+            Twice(numbers, l.number, line_no, "LINES", "die Liniennummer"))
+          return false;
+        l.start = static_cast<int>(Find_Kaspo_Point(a) - g_import.points.data());
+        l.end = static_cast<int>(Find_Kaspo_Point(e) - g_import.points.data());
+        g_import.lines.push_back(l);
+        return true;
+      },
+      [](const std::string& line) {
+        Kaspo_Linie l;
+        int a = 0, e = 0;
+        return Parse_Line(line, l, a, e);
+      });
   if (!ok) {
     g_import.lines.clear();
     return 0;
   }
-  Read_Kaspo_Circles(f);
+  Read_Kaspo_Circles(lines);
   return 1;
 }
 
-int Perform_ESKO_Import() {
-  ESKO_Export_Header& h = Get_ESKO_Export_Header();
-  struct Tables_Guard {
-    ~Tables_Guard() {
-      g_import.points.clear();
-      g_import.lines.clear();
-    }
-  } guard;
+namespace {
 
-  // 1. The model file: beside the export, or from the archive.
+// The model file of the chosen export, opened: beside the export, or
+// unpacked from the archive into the import's own folder. Null with the
+// reason.
+FILE* Open_Model(const ESKO_Export_Header& h, std::optional<Extract_Folder>& folder, std::string& shown,
+                 std::string& reason) {
   std::string file;
   if (h.extobj != 0) {
-    const char* temp = JZTGetEnv_("TEMP");
-    if (temp == nullptr || Extract_7z_Archive(h.extobjlink.c_str(), "AAAA.KXB", temp) != 0) {
-      Abbruch("Das Plattenmodell kann nicht aus der Archivdatei extrahiert werden.");
-      return 0;
-    }
-    file = std::string(temp) + "\\AAAA.KXB";
+    if (!Extract_ESKO_Member(h, "AAAA.KXB", folder.emplace(), file, reason)) return nullptr;
+    shown = "AAAA.KXB aus " + h.extobjlink;
   } else {
     file = h.path.size() >= 3 ? h.path.substr(0, h.path.size() - 3) + "KXB" : h.path;
+    shown = file;
   }
   FILE* f = KFile_Open(file, "r");
-  if (f == nullptr) {
-    Abbruch("Das Plattenmodell «" + file + "» kann nicht geöffnet werden.");
-    return 0;
-  }
-  // 2. Points and lines.
+  if (f == nullptr) reason = "Das Plattenmodell «" + shown + "» kann nicht geöffnet werden.";
+  return f;
+}
+
+// Points and lines of the model; false with the reason.
+bool Read_Model(FILE* f, const std::string& shown, std::vector<std::string>& reason) {
   const int points_ok = Read_Kaspo_Points(f);
   const int lines_ok = points_ok != 0 ? Read_Kaspo_Lines(f) : 0;
-  std::fclose(f);
-  if (points_ok == 0) {
-    Abbruch(g_import.befund.empty() ? "Die Punkte (POINTS) des Plattenmodells fehlen oder sind nicht lesbar."
-                             : "Das Plattenmodell ist fehlerhaft: " + g_import.befund);
-    return 0;
-  }
-  if (lines_ok == 0) {
-    Abbruch("Die Linien (LINES) des Plattenmodells fehlen oder sind nicht lesbar.");
-    return 0;
-  }
+  if (points_ok != 0 && lines_ok != 0) return true;
+  if (!g_import.befund.empty())
+    reason = {"Das Plattenmodell " + shown + " ist fehlerhaft:", g_import.befund};
+  else if (points_ok == 0)
+    reason = {"Die Punkte (POINTS) des Plattenmodells fehlen oder sind nicht lesbar."};
+  else
+    reason = {"Die Linien (LINES) des Plattenmodells fehlen oder sind nicht lesbar."};
+  return false;
+}
 
-  // 3. Marking of the lines and points that carry reactions and forces.
+std::string Collective_Text(const Lastkollektiv& k) {
+  return "Lastkollektiv " + std::to_string(k.id) + " »" + Trim_String(k.name.c_str()) + "«";
+}
+
+// The first support force that would land outside the range of its scheme
+// field, as a finding; empty when all are within.
+std::string Force_Out_Of_Range(const ESKO_Export_Header& h) {
+  for (const Lastkollektiv& k : h.lkom) {
+    for (const Lastkollektiv_Wandlast& w : k.walls) {
+      double r1 = w.r1, r3 = w.r3;
+      if (h.blocklast == 2) r1 = r3 = 0.5 * (w.r1 + w.r3);
+      for (const auto& [range, v] : {std::pair{&lastschema_bereich::kOrdinate_qa, -r1},
+                                     std::pair{&lastschema_bereich::kOrdinate_qe, -r3}})
+        if (!In_Range(*range, v))
+          return Collective_Text(k) + ", Linie " + std::to_string(w.line) + ": " + Out_Of_Range_Text(*range, v);
+    }
+    for (const Lastkollektiv_Stuetzenlast& s : k.columns)
+      if (!In_Range(kESKO_Stuetzenkraft, -s.f1))
+        return Collective_Text(k) + ", Punkt " + std::to_string(s.point) + ": " +
+               Out_Of_Range_Text(kESKO_Stuetzenkraft, -s.f1);
+  }
+  return "";
+}
+
+// What the collectives name that the model does not hold: left out of the
+// schemes, as the lines of a message.
+std::vector<std::string> Left_Out(const ESKO_Export_Header& h) {
+  std::vector<std::string> out;
   for (const Lastkollektiv& k : h.lkom) {
     for (const Lastkollektiv_Wandlast& w : k.walls)
-      if (Kaspo_Linie* l = Find_Line_by_Number(w.line)) ++l->uses;
+      if (Find_Line_by_Number(w.line) == nullptr)
+        out.push_back(Collective_Text(k) + ": Auflagerreaktion der Linie " + std::to_string(w.line));
     for (const Lastkollektiv_Stuetzenlast& s : k.columns)
-      if (Kaspo_Punkt* p = Find_Point_by_Number(s.point)) ++p->uses;
+      if (Find_Point_by_Number(s.point) == nullptr)
+        out.push_back(Collective_Text(k) + ": Stützenkraft des Punktes " + std::to_string(s.point));
   }
-  const bool any =
-      std::any_of(g_import.lines.begin(), g_import.lines.end(), [](const Kaspo_Linie& l) { return l.uses > 0; }) ||
-      std::any_of(g_import.points.begin(), g_import.points.end(), [](const Kaspo_Punkt& p) { return p.uses > 0; });
-  if (!any) {
-    Abbruch("Keine Linie und kein Punkt des Plattenmodells trägt Auflagerkräfte.");
-    return 0;
+  return out;
+}
+
+void Show_Left_Out(const std::vector<std::string>& out) {
+  if (out.empty()) return;
+  constexpr std::size_t kShown = 10;
+  Init_Message_();
+  Set_Message_Title_("Hinweis");
+  Fill_Message_("Nicht übernommen, da das Plattenmodell keine Linie bzw. keinen Punkt dieser Nummer enthält:");
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    std::printf("XIMPORT: nicht übernommen: %s\n", out[i].c_str());
+    if (i < kShown) Fill_Message_(out[i].c_str());
   }
+  if (out.size() > kShown)
+    Fill_Message_(
+        Format_String("... und %d weitere (siehe JZT-Konsole)", static_cast<int>(out.size() - kShown)).c_str());
+  Draw_Message_();
+}
 
-  Store_Undo_Snapshot("Import aus 7R-ESKO");
+// The slab around the walls and columns to be made, half the wall
+// thickness t beyond the outermost axes and points.
+struct Slab_Outline {
+  double ox = 0, oy = 0, Lx = 0, Ly = 0;
+};
 
-  // 4.-6. Walls and columns.
-  Delete_All_Objects();
+Slab_Outline Outline_Of_Used(double t) {
+  double xmin = std::numeric_limits<double>::max(), ymin = xmin;
+  double xmax = -xmin, ymax = -xmin;
+  auto take = [&](const Kaspo_Punkt& p) {
+    xmin = std::min(xmin, p.x);
+    xmax = std::max(xmax, p.x);
+    ymin = std::min(ymin, p.y);
+    ymax = std::max(ymax, p.y);
+  };
+  for (const Kaspo_Linie& l : g_import.lines)
+    if (l.uses > 0) {
+      take(g_import.points[l.start]);
+      take(g_import.points[l.end]);
+    }
+  for (const Kaspo_Punkt& p : g_import.points)
+    if (p.uses > 0) take(p);
+  return {t / 2 - xmin, t / 2 - ymin, (xmax - xmin) + t, (ymax - ymin) + t};
+}
+
+void Make_Walls_And_Columns() {
   for (Kaspo_Linie& l : g_import.lines) {
-    if (l.uses <= 0 || l.start < 0 || l.end < 0) continue;
+    if (l.uses <= 0) continue;
     const Kaspo_Punkt& a = g_import.points[l.start];
     const Kaspo_Punkt& e = g_import.points[l.end];
     const int before = Objekt_List().Anzahl;
@@ -252,35 +461,9 @@ int Perform_ESKO_Import() {
     Create_Pendelstuetze(p.number, p.x, p.y, g_import.column_template.Eigenschaften);
     if (Objekt_List().Anzahl > before) p.column = Objekt_List().Ende;
   }
+}
 
-  // 7. Slab outline: half the default wall thickness beyond the outermost
-  // wall axes and column points.
-  double xmin = std::numeric_limits<double>::max(), ymin = xmin;
-  double xmax = -xmin, ymax = -xmin;
-  auto take = [&](double x, double y) {
-    xmin = std::min(xmin, x);
-    xmax = std::max(xmax, x);
-    ymin = std::min(ymin, y);
-    ymax = std::max(ymax, y);
-  };
-  for (const Kaspo_Linie& l : g_import.lines)
-    if (l.wall != nullptr) {
-      take(l.wall->xa, l.wall->ya);
-      take(l.wall->xe, l.wall->ye);
-    }
-  for (const Kaspo_Punkt& p : g_import.points)
-    if (p.column != nullptr) take(p.column->xa, p.column->ya);
-  if (xmin <= xmax) {
-    const double t = g_import.wall_template.Breite;
-    Basics_Daten& b = Basics();
-    b.ox = t / 2 - xmin;
-    b.oy = t / 2 - ymin;
-    b.Lx = (xmax - xmin) + t;
-    b.Ly = (ymax - ymin) + t;
-  }
-
-  // 8.-9. One scheme of direct support forces per collective.
-  Delete_All_Lastschemata();
+void Make_Schemes(const ESKO_Export_Header& h) {
   for (const Lastkollektiv& k : h.lkom) {
     Create_Lastschema_DirectData(k.name.c_str());
     int slot = 0;
@@ -297,14 +480,94 @@ int Perform_ESKO_Import() {
       Set_Lastschema_DirectEntry(slot++, p->column, -s.f1, 0.0);
     }
   }
+}
+
+}  // namespace
+
+int Perform_ESKO_Import() {
+  ESKO_Export_Header& h = Get_ESKO_Export_Header();
+  struct Tables_Guard {
+    ~Tables_Guard() {
+      g_import.points.clear();
+      g_import.lines.clear();
+    }
+  } guard;
+
+  // 1.-2. The model file and its points and lines. A member of the archive
+  // is unpacked into a folder of this import alone, removed at its end.
+  std::optional<Extract_Folder> folder;
+  std::string shown, reason;
+  FILE* f = Open_Model(h, folder, shown, reason);
+  if (f == nullptr) {
+    Abbruch({h.extobj != 0 ? "Das Plattenmodell kann nicht aus der Archivdatei extrahiert werden." : reason,
+             h.extobj != 0 ? reason : ""});
+    return 0;
+  }
+  std::vector<std::string> model_fault;
+  const bool read = Read_Model(f, shown, model_fault);
+  std::fclose(f);
+  if (!read) {
+    Abbruch(model_fault);
+    return 0;
+  }
+
+  // 3. Marking of the lines and points that carry reactions and forces.
+  for (const Lastkollektiv& k : h.lkom) {
+    for (const Lastkollektiv_Wandlast& w : k.walls)
+      if (Kaspo_Linie* l = Find_Line_by_Number(w.line)) ++l->uses;
+    for (const Lastkollektiv_Stuetzenlast& s : k.columns)
+      if (Kaspo_Punkt* p = Find_Point_by_Number(s.point)) ++p->uses;
+  }
+  const bool any =
+      std::any_of(g_import.lines.begin(), g_import.lines.end(), [](const Kaspo_Linie& l) { return l.uses > 0; }) ||
+      std::any_of(g_import.points.begin(), g_import.points.end(), [](const Kaspo_Punkt& p) { return p.uses > 0; });
+  if (!any) {
+    Abbruch({"Keine Linie und kein Punkt des Plattenmodells trägt Auflagerkräfte."});
+    return 0;
+  }
+  // Every value lands in a field of the model: outside its range, nothing
+  // is imported (the project file could not hold it).
+  const std::string force = Force_Out_Of_Range(h);
+  if (!force.empty()) {
+    Abbruch({"Eine Auflagerkraft liegt außerhalb ihres Bereichs:", force});
+    return 0;
+  }
+  const Slab_Outline slab = Outline_Of_Used(g_import.wall_template.Breite);
+  const std::string outline = First_Out_Of_Range({{basics_bereich::kLx, slab.Lx},
+                                                  {basics_bereich::kLy, slab.Ly},
+                                                  {basics_bereich::kOx, slab.ox},
+                                                  {basics_bereich::kOy, slab.oy}});
+  if (!outline.empty()) {
+    Abbruch({"Der Plattenumriss um die Wände und Stützen liegt außerhalb seines Bereichs:", outline});
+    return 0;
+  }
+  const std::vector<std::string> left_out = Left_Out(h);
+
+  Store_Undo_Snapshot("Import aus 7R-ESKO");
+
+  // 4.-6. Walls and columns.
+  Delete_All_Objects();
+  Make_Walls_And_Columns();
+
+  // 7. Slab outline.
+  Basics_Daten& b = Basics();
+  b.ox = slab.ox;
+  b.oy = slab.oy;
+  b.Lx = slab.Lx;
+  b.Ly = slab.Ly;
+
+  // 8.-9. One scheme of direct support forces per collective.
+  Delete_All_Lastschemata();
+  Make_Schemes(h);
 
   // 10. Numbers 1, 2, 3 ... in list order.
   int number = 0;
   for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) o->Nummer = ++number;
 
-  // 11. The collectives are used up.
+  // 11. The collectives are used up; what they named beyond the model is said.
   h.lkom.clear();
   h.nlkom = 0;
+  Show_Left_Out(left_out);
   return 1;
 }
 

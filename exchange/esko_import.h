@@ -26,7 +26,7 @@ struct Kaspo_Linie {
   int32_t index = 0;
   int32_t number = 0;  // wall reactions refer to lines by it
   int32_t uses = 0;
-  int start = -1, end = -1;  // places in the point table, -1 none
+  int start = -1, end = -1;  // places in the point table
   Objekt* wall = nullptr;
   double extra = 0;  // from "CIRCLES"; not used
 };
@@ -36,8 +36,13 @@ std::vector<Kaspo_Punkt>& Kaspo_Points();
 std::vector<Kaspo_Linie>& Kaspo_Lines();
 
 // Section readers on an open model file (UTF-8 stream of KFile_Open): 1 when
-// read, 0 when missing, empty or unreadable (the table then empty).
-// Read_Kaspo_Lines also reads "CIRCLES" and needs the points read first.
+// read whole, 0 when missing, empty or refused (the table then empty). A
+// section is refused, with its file line named in the import's message, when
+// an entry cannot be read, the file ends before the announced count, one
+// more entry follows it, an index or number stands twice, a point lies
+// outside the plan's coordinate range or a line names a point index that
+// POINTS does not hold. Read_Kaspo_Lines also reads "CIRCLES" and needs the
+// points read first.
 int Read_Kaspo_Points(FILE* file);
 int Read_Kaspo_Lines(FILE* file);
 // The first point with that index, or null.

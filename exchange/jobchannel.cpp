@@ -126,7 +126,15 @@ const char* Perform_CreateObject_Action(int number, const char* text1, const cha
   const char* result = nullptr;
   switch (answer) {
     case JOB_SUCCESS:
+      // The new component's identification stands where the request was
+      // written: an empty field, or the request itself, names no new
+      // component (a model file would be written beside the old one).
       g_channel.answer = Read_Text(0);
+      if (g_channel.answer.empty() || g_channel.answer == request) {
+        Show("Fehler", {"Der Versuch, ein neues JZT-Bauteil anzulegen,", "ist fehlgeschlagen:",
+                        "JZT hat die Kennung des neuen Bauteils nicht zurückgegeben."});
+        break;
+      }
       result = g_channel.answer.c_str();
       break;
     case JOB_ERROR:

@@ -6,6 +6,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -41,9 +42,13 @@ class ESKO_Archive : public ::testing::Test {
     kuvo::Get_ESKO_Export_Header() = kuvo::ESKO_Export_Header{};
   }
   // Writes an EX1 file (UTF-8 here, code page 850 on disk) and reads it.
-  int Read(const std::string& text, std::string* console = nullptr) {
+  // With `raw` the bytes go to disk unchanged.
+  int Read(const std::string& text, std::string* console = nullptr, bool raw = false) {
     const std::string path = (base_ / "proj" / "B.EX1").string();
-    EXPECT_TRUE(kuvo::Write_Text_File(path, text));
+    if (raw)
+      Write(path, text);
+    else
+      EXPECT_TRUE(kuvo::Write_Text_File(path, text));
     header_ = kuvo::ESKO_Export_Header{};
     header_.path = path;
     testing::internal::CaptureStdout();
@@ -112,8 +117,10 @@ TEST_F(ESKO_Archive, HeadAndBodyCases) {
       {"#EXPORTTYP 2\n#VERSION 1\n", 0, 0, "XIMPORT: falscher Exporttyp: #EXPORTTYP 2\n\n"},
       {"#EXPORTTYP\n#VERSION 1\n", 0, 0, "XIMPORT: Exporttyp nicht lesbar\n"},
       {std::string(kHead) + "3 «A» -1 -1\n", 1, 1, ""},                               // one empty collective
-      {std::string(kHead) + "3 «A» -1 -1 4 5 «B» -1 -1\n", 1, 1, ""},                 // id without name ends
-      {std::string(kHead) + "3 «A» -1 -1 Ende\n", 1, 1, ""},                          // no id ends
+      // Whatever follows a collective must be a whole one: an id without a
+      // name, or a word where an id belongs, is refused (no longer the end).
+      {std::string(kHead) + "3 «A» -1 -1 4 5 «B» -1 -1\n", 0, 0, "XIMPORT: Formatfehler in "},
+      {std::string(kHead) + "3 «A» -1 -1 Ende\n", 0, 0, "XIMPORT: Formatfehler in "},
       {std::string(kHead) + "3 «A» 5 0 0 1.0 2.0\n", 0, 0, "XIMPORT: Formatfehler in "},  // cut off
       {std::string(kHead) + "3 «A» -1 9 1.0\n", 0, 0, "XIMPORT: Formatfehler in "},
       {std::string(kHead) + "3 «A» 5 x\n", 0, 0, "XIMPORT: Formatfehler in "},
@@ -126,11 +133,63 @@ TEST_F(ESKO_Archive, HeadAndBodyCases) {
   for (const Row& r : rows) {
     std::string console;
     EXPECT_EQ(Read(r.text, &console), r.rc) << r.text;
-    if (r.rc == 1) {
-      EXPECT_EQ(header_.nlkom, r.collectives) << r.text;
-    }
+    EXPECT_EQ(header_.nlkom, r.collectives) << r.text;
+    EXPECT_EQ(header_.lkom.size(), static_cast<std::size_t>(r.collectives)) << r.text;
     EXPECT_EQ(console.rfind(r.console, 0), 0u) << r.text << " -> " << console;
   }
+}
+
+// A body cut or damaged anywhere inside a collective is refused whole, with
+// the file and the line of the finding; nothing of it is taken. The head
+// takes lines 1 to 3, the body begins in line 4.
+TEST_F(ESKO_Archive, DamagedBodiesAreRefusedWhole) {
+  struct Row {
+    std::string body;
+    bool raw;  // bytes as they stand (UTF-8 on disk)
+    std::string finding;
+  };
+  const std::string one = "1 «A» 5 0 0 1.0 0 2.0 0 -1 -1\n";
+  const Row rows[] = {
+      // cut after the first collective, in the id of the second
+      {one + "2 ", false, "Zeile 5: die Datei endet hinter der Nummer 2 eines Lastkollektivs; sein Name fehlt."},
+      {one + "x2 «B» -1 -1\n", false, "Zeile 5: »x2« ist nicht die Nummer eines Lastkollektivs."},
+      {"1 «A -1 -1\n2 «B» -1 -1\n", false,
+       "Zeile 4: der Name des Lastkollektivs 1 ist in seiner Zeile nicht mit » geschlossen."},
+      {"1 \xC2\xAB" "A\xC2\xBB -1 -1\n", true,
+       "Zeile 4: der Name des Lastkollektivs 1 steht in « » der Kodierung UTF-8; die Exportdatei muss in "
+       "Codepage 850 geschrieben sein."},
+      {"1 «A» 5 0 0 1 0 1 0\n5 0 0 2 0 2 0 -1 -1\n", false,
+       "Zeile 5: die Linie 5 hat im Lastkollektiv 1 zwei Auflagerreaktionen."},
+      {"1 «A» -1 9 1 0 0 9 2 0 0 -1\n", false, "Zeile 4: der Punkt 9 hat im Lastkollektiv 1 zwei Stützenkräfte."},
+      {one + "2 «B» 5 0 0\n1.0 0", false,
+       "Zeile 6: die Datei endet in der Auflagerreaktion der Linie 5 im Lastkollektiv 2."},
+      {one + "2 «B» -1\n", false, "Zeile 6: die Datei endet in den Stützenkräften des Lastkollektivs 2."},
+      // Values beyond the scheme's ordinates (±100000 kN/m, kN): qa = -r1,
+      // qe = -r3, a column's qa = -f1.
+      {"1 «A» 5 0 0 3.0e38 0 2.0 0 -1 -1\n", false,
+       "Zeile 4: Auflagerreaktion der Linie 5 im Lastkollektiv 1: Ordinate qa = -3"},
+      {"1 «A» 5 0 0 1.0 0 100001 0 -1 -1\n", false,
+       "Zeile 4: Auflagerreaktion der Linie 5 im Lastkollektiv 1: Ordinate qe = -100001 kN/m liegt außerhalb von "
+       "-100000 bis 100000 kN/m."},
+      {"1 «A» -1\n 9 -100000.5 0 0 -1\n", false,
+       "Zeile 5: Stützenkraft des Punktes 9 im Lastkollektiv 1: Stützenkraft = 100000.5 kN liegt außerhalb von "
+       "-100000 bis 100000 kN."},
+  };
+  const std::string path = (base_ / "proj" / "B.EX1").string();
+  for (const Row& r : rows) {
+    std::string console;
+    EXPECT_EQ(Read(kHead + r.body, &console, r.raw), 0) << r.body;
+    EXPECT_TRUE(header_.lkom.empty()) << r.body;
+    EXPECT_EQ(header_.nlkom, 0) << r.body;
+    const std::string expected = "XIMPORT: Formatfehler in " + path + ", " + r.finding;
+    EXPECT_EQ(console.rfind(expected, 0), 0u) << r.body << " -> " << console;
+    EXPECT_EQ(header_.fehler.rfind("Formatfehler in " + path + ", Zeile ", 0), 0u) << header_.fehler;
+  }
+  // At the bounds: 100000 and -100000 are taken.
+  ASSERT_EQ(Read(std::string(kHead) + "1 «A» 5 0 0 100000 0 -100000 0 -1 9 -100000 0 0 -1\n"), 1);
+  EXPECT_EQ(header_.lkom[0].walls[0].r1, 100000.0);
+  EXPECT_EQ(header_.lkom[0].walls[0].r3, -100000.0);
+  EXPECT_EQ(header_.lkom[0].columns[0].f1, -100000.0);
 }
 
 TEST_F(ESKO_Archive, MissingFileIsReported) {
@@ -184,6 +243,11 @@ TEST_F(ESKO_Archive, TirselAnswers) {
       {"«N» «a» «b» «/p/x» «c» «d» 0\n", false, 0},       // no numbers: no answer
       {"12 «N» «a» «b» «/p/x» «c» «d» 0\n", false, 0},
       {"12 206 «N» «a»\n", false, 0},
+      // Cut answers name no component: a text not closed, an archive flag
+      // without its path.
+      {"12 206 «N» «a» «b» «/p/x» «c» «d", false, 0},
+      {"12 206 «N» «a» «b» «/p/x» «c» «d» 1 «/p/Arch", false, 0},
+      {"12 206 «N» «a» «b» «/p/x» «c» «d» 1\n", false, 0},
   };
   for (const Row& r : rows) {
     const std::string path = (base_ / "TEMP" / "answer.tmp").string();
@@ -254,9 +318,23 @@ TEST_F(ESKO_Archive, NoAnswerKeepsTheEarlierChoice) {
   Write(tool, "#!/bin/sh\nexit 0\n");
   fs::permissions(tool, fs::perms::owner_all);
   kuvo::Get_ESKO_Export_Header().name = "vorher";
+  // An answer left from an earlier choice is not taken for this one.
+  std::ofstream(base_ / "TEMP" / "Tirsel.tmp") << "31 206 \xAE" << "alt\xAF \xAE\xAF \xAE\xAF \xAE/p/x\xAF \xAE\xAF \xAE\xAF 0\n";
   EXPECT_EQ(kuvo::Select_JZT_Bauteil(1), nullptr);
   kuvo::Select_ESKO_Export();
   EXPECT_EQ(kuvo::Get_ESKO_Export_Header().name, "vorher");
+}
+
+// A cut answer (the path's text not closed) is said and chooses nothing.
+TEST_F(ESKO_Archive, CutAnswerIsSaidAndKeepsTheEarlierChoice) {
+  const fs::path tool = base_ / "EXEC" / "Tirsel.exe";
+  Write(tool, "#!/bin/sh\nprintf '31 206 \\256Platte\\257 \\256\\257 \\256\\257 \\256/p/USER.1' > \"$JZT_TEMP/Tirsel.tmp\"\n");
+  fs::permissions(tool, fs::perms::owner_all);
+  kuvo::Get_ESKO_Export_Header().name = "vorher";
+  kuvo::Select_ESKO_Export();
+  EXPECT_EQ(kuvo::Get_ESKO_Export_Header().name, "vorher");
+  EXPECT_TRUE(kuvo::host::Message_Seen_Since_Check("Die Antwort der Bauteilauswahl (Tirsel.tmp) ist unvollständig;"));
+  EXPECT_FALSE(fs::exists(base_ / "TEMP" / "Tirsel.tmp"));
 }
 
 TEST_F(ESKO_Archive, FailedReadingShowsAbbruchAndEmptiesTheList) {
@@ -322,6 +400,11 @@ TEST_F(ESKO_Archive, ExtractResultCodes) {
   EXPECT_EQ(kuvo::Extract_7z_Archive((base_ / "fehlt.7z").c_str(), "AAAA.EX1", target.c_str()), 1);
   EXPECT_EQ(kuvo::Extract_7z_Archive(archive.c_str(), "AAAA.EX1", (base_ / "fehlt").c_str()), 2);
   EXPECT_EQ(kuvo::Extract_7z_Archive(archive.c_str(), "AAAA.EX1", target.c_str()), 0);
+  // A member the archive does not hold: the tool ends with 0 all the same;
+  // an older file of that name in the folder is gone, not taken for it.
+  std::ofstream(base_ / "proj" / "AAAA.KXB") << "alt\n";
+  EXPECT_EQ(kuvo::Extract_7z_Archive(archive.c_str(), "AAAA.KXB", target.c_str()), 6);
+  EXPECT_FALSE(fs::exists(base_ / "proj" / "AAAA.KXB"));
   // A broken archive: the tool answers non-zero.
   std::ofstream(base_ / "kaputt.7z") << "kein Archiv";
   EXPECT_EQ(kuvo::Extract_7z_Archive((base_ / "kaputt.7z").c_str(), "AAAA.EX1", target.c_str()), 5);
@@ -366,6 +449,43 @@ TEST_F(ESKO_Archive, ToolsThatCannotBeStartedAreNamed) {
       {"Fehler", "Das Programm 7za (Archivprogramm) kann nicht gestartet werden:", "7za (im Suchpfad PATH)",
        "Die Datei ist nicht vorhanden.", "Bitte prüfen Sie die Installation."}};
   EXPECT_EQ(Tool_Messages(), expected);
+}
+
+// An archive without the member AAAA.EX1, while TEMP still holds one from
+// an earlier reading (of another component): the reading is refused and
+// names the member; the earlier file is never read. Each reading unpacks
+// into a folder of its own and removes it afterwards.
+TEST_F(ESKO_Archive, AMissingMemberIsNeverTakenFromAnEarlierReading) {
+  const fs::path whole = base_ / "Ganz.7z";
+  const fs::path without = base_ / "OhneEX1.7z";
+  Make_Archive(base_ / "pack1", "AAAA.EX1", std::string(kHead) + "9 «Fremd» -1 -1\n", whole);
+  Make_Archive(base_ / "pack2", "AAAA.KXB", "\nPOINTS 0\n", without);
+  std::ofstream(base_ / "TEMP" / "AAAA.EX1") << kHead << "9 «Fremd» -1 -1\n";
+  for (const fs::path& archive : {whole, without}) {
+    header_ = kuvo::ESKO_Export_Header{};
+    header_.extobj = 1;
+    header_.extobjlink = archive.string();
+    header_.path = (base_ / "proj" / "X.EX1").string();
+    testing::internal::CaptureStdout();
+    const int rc = kuvo::Read_EX1_Datei(&header_);
+    const std::string console = testing::internal::GetCapturedStdout();
+    if (archive == whole) {
+      ASSERT_EQ(rc, 1);
+      EXPECT_EQ(header_.lkom.size(), 1u);
+      continue;
+    }
+    EXPECT_EQ(rc, 0);
+    EXPECT_TRUE(header_.lkom.empty());
+    EXPECT_EQ(console,
+              "XIMPORT: Die Daten konnten nicht aus der Archivdatei extrahiert werden!\n"
+              "XIMPORT: Die Archivdatei " + without.string() + " enthält keine Datei AAAA.EX1.\n");
+  }
+  // Nothing of the readings is left in TEMP but the tool's log and the file
+  // put there before.
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(base_ / "TEMP")) left.push_back(e.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"7zprot.txt", "AAAA.EX1"}));
 }
 
 }  // namespace

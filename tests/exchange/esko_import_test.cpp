@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/files/kfile.h"
 #include "exchange/esko_archive.h"
@@ -148,6 +149,9 @@ TEST_F(ESKO_Import, SupportForcesOfTheSchemes) {
     Reaction(k, 99, 7.0, 7.0);  // no such line: no slot
     Force(k, 9, 10.0);
     ASSERT_EQ(Import(), 1);
+    // The reaction on a line the model does not hold is left out, and said.
+    EXPECT_TRUE(kuvo::host::Message_Seen_Since_Check(
+        "Lastkollektiv 0 »Nutzlast Decke über dem Erdgeschoss«: Auflagerreaktion der Linie 99"));
     const kuvo::Lastschema* s = kuvo::Get_Lastschema(0);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->Name, "Nutzlast Decke über dem Erdge");
@@ -180,17 +184,6 @@ TEST_F(ESKO_Import, WallEndWithAColumnForceGivesBoth) {
   EXPECT_DOUBLE_EQ(column->ya, wall->ye);
 }
 
-// Two lines numbered 5: the first with both points becomes the wall.
-TEST_F(ESKO_Import, DuplicateLineNumbersTakeTheFirst) {
-  Model(Kaspo(kPoints, 5, "5 5 0 5 77" + kN + "6 5 0 7 8" + kN + "7 5 0 5 6" + kN, 3));
-  kuvo::Lastkollektiv& k = Collective("LK");
-  Reaction(k, 5, 1.0, 1.0);
-  ASSERT_EQ(Import(), 1);
-  ASSERT_EQ(kuvo::Objekt_List().Anzahl, 1);
-  EXPECT_DOUBLE_EQ(kuvo::Objekt_List().Kopf->xa, 10.0);
-  EXPECT_DOUBLE_EQ(kuvo::Objekt_List().Kopf->ye, 8.0);
-}
-
 // CIRCLES changes nothing; the sections may stand in any order.
 TEST_F(ESKO_Import, CirclesAndSectionOrder) {
   const std::string circles = "CIRCLES 1\n5 2.5\n\n";
@@ -212,28 +205,59 @@ TEST_F(ESKO_Import, CirclesAndSectionOrder) {
   }
 }
 
-// Whatever stops the import leaves the model as it was.
+// Whatever stops the import leaves the model as it was. A model file that
+// announces other counts than it holds, points at a point it does not hold,
+// names a point or line twice, or ends inside a section, is refused with its
+// line: the file of the export's model is B.KXB here. Lines of the file:
+// 5 "POINTS 9", 6-9 the corners, 10-14 points 5-9, 16 "LINES 6", 17-20 the
+// edges, 21-22 lines 5 and 6.
 TEST_F(ESKO_Import, FailuresLeaveTheModelUnchanged) {
   struct Row {
     std::string model;  // "" no file
     int line;           // reaction's line
-    const char* reason;
+    double r1;          // its first value
+    std::string reason;
+  };
+  const std::string file = (base_ / "B.KXB").string();
+  const std::string model = Kaspo(kPoints, 5, kLines, 2);
+  auto with = [&](const std::string& from, const std::string& to) {
+    std::string m = model;
+    m.replace(m.find(from), from.size(), to);
+    return m;
   };
   const Row rows[] = {
-      {"", 5, "kann nicht geöffnet werden."},
-      {Kaspo(kPoints, 5, "5 5 0 5 6" + kN + "6 6 x" + kN, 2), 5, "Die Linien (LINES)"},
-      {Kaspo(kPoints, 5, "5 5 0 5 6" + kN, 2), 5, "Die Linien (LINES)"},  // one line short
-      {"LINES 1\n5 5 0 5 6\n", 5, "Die Punkte (POINTS)"},
-      {Kaspo(kPoints, 5, kLines, 2), 42, "trägt Auflagerkräfte"},
-      // A point that lies nowhere: the wall would have the length nan. The
-      // point is named with its line in the section (5th point line after
-      // the four slab corners: line 6).
-      {Kaspo("5 5 0 nan 0.0 0.0" + kN + "6 6 0 10.0 0.0 0.0" + kN, 2, "5 5 0 5 6" + kN, 1), 5,
-       "Punkt 5 (POINTS, Zeile 5 des Kapitels): Koordinate x = nan ist ungültig."},
-      {Kaspo("5 5 0 0.0 inf 0.0" + kN + "6 6 0 10.0 0.0 0.0" + kN, 2, "5 5 0 5 6" + kN, 1), 5,
-       "Koordinate y = inf ist ungültig."},
-      {Kaspo("5 5 0 0.0 0.0 0.0" + kN + "6 6 0 1e300 0.0 0.0" + kN, 2, "5 5 0 5 6" + kN, 1), 5,
-       "Koordinate x = 1e+300 ist ungültig."},
+      {"", 5, 1.0, "kann nicht geöffnet werden."},
+      {Kaspo(kPoints, 5, "5 5 0 5 6" + kN + "6 6 x" + kN, 2), 5, 1.0,
+       "Zeile 22 (LINES): die Linie ist nicht lesbar: »6 6 x «                    »«."},
+      {Kaspo(kPoints, 5, "5 5 0 5 6" + kN, 2), 5, 1.0, "Zeile 22 (LINES): die Linie ist nicht lesbar: »«."},
+      {"LINES 1\n5 5 0 5 6\n", 5, 1.0, "Die Punkte (POINTS)"},
+      {model, 42, 1.0, "trägt Auflagerkräfte"},
+      // Counts that do not match what follows: the entries behind the count
+      // would be lost, and with them the lines on those points.
+      {with("POINTS 9", "POINTS 7"), 5, 1.0, "Zeile 13 (POINTS): ein weiterer Eintrag; angekündigt sind in Zeile 5 nur 7 Punkte."},
+      {with("LINES 6", "LINES 5"), 5, 1.0, "Zeile 22 (LINES): ein weiterer Eintrag; angekündigt sind in Zeile 16 nur 5 Linien."},
+      {with("POINTS 9", "POINTS 11"), 5, 1.0, "Zeile 15 (POINTS): der Punkt ist nicht lesbar: »«."},
+      {with("POINTS 9", "POINTS x"), 5, 1.0, "Zeile 5: hinter POINTS steht keine lesbare Anzahl."},
+      {"\nPOINTS 2\n1 1 0 0 0 0\n", 5, 1.0, "Zeile 3: die Datei endet nach 1 der 2 angekündigten Punkte (POINTS)."},
+      // A number given twice; a line on a point that is not there.
+      {with("6 6 0 7 8", "6 5 0 7 8"), 5, 1.0, "Zeile 22 (LINES): die Liniennummer 5 steht schon in Zeile 21."},
+      {with("6 6 0 7 8", "5 6 0 7 8"), 5, 1.0, "Zeile 22 (LINES): der Linienindex 5 steht schon in Zeile 21."},
+      {with("9 9 0 0.0 8.0", "9 8 0 0.0 8.0"), 5, 1.0, "Zeile 14 (POINTS): die Punktnummer 8 steht schon in Zeile 13."},
+      {with("6 6 0 7 8", "6 6 0 7 77"), 6, 1.0,
+       "Zeile 22 (LINES): Linie 6 verweist auf den Punktindex 77, den POINTS nicht enthält."},
+      // A point that lies nowhere: the wall would have the length nan.
+      {Kaspo("5 5 0 nan 0.0 0.0" + kN + "6 6 0 10.0 0.0 0.0" + kN, 2, "5 5 0 5 6" + kN, 1), 5, 1.0,
+       "Zeile 10 (POINTS): Punkt 5: Koordinate x = nan m liegt außerhalb von -1000000 bis 1000000 m."},
+      {Kaspo("5 5 0 0.0 inf 0.0" + kN + "6 6 0 10.0 0.0 0.0" + kN, 2, "5 5 0 5 6" + kN, 1), 5, 1.0,
+       "Koordinate y = inf m liegt außerhalb"},
+      {Kaspo("5 5 0 0.0 0.0 0.0" + kN + "6 6 0 1e300 0.0 0.0" + kN, 2, "5 5 0 5 6" + kN, 1), 5, 1.0,
+       "Zeile 11 (POINTS): Punkt 6: Koordinate x = 1e+300 m liegt außerhalb"},
+      // Values beyond the fields they land in: the ordinate qa = -r1
+      // (±100000 kN/m), the slab length of a wall from x = 0 to 2000 m:
+      // 2000 + 0.24 = 2000.24 m beyond 1000 m.
+      {model, 5, 3.0e38, "Lastkollektiv 0 »LK«, Linie 5: Ordinate qa = -3e+38 kN/m liegt außerhalb von -100000 bis 100000 kN/m"},
+      {with("6 6 0 10.0 0.0", "6 6 0 2000.0 0.0"), 5, 1.0,
+       "Gebäudelänge Lx = 2000.24 m liegt außerhalb von über 0 bis 1000 m"},
   };
   for (const Row& r : rows) {
     Clear();
@@ -243,7 +267,7 @@ TEST_F(ESKO_Import, FailuresLeaveTheModelUnchanged) {
     fs::remove(base_ / "B.KXB");
     if (!r.model.empty()) Model(r.model);
     kuvo::Get_ESKO_Export_Header().lkom.clear();
-    Reaction(Collective("LK"), r.line, 1.0, 1.0);
+    Reaction(Collective("LK"), r.line, r.r1, 1.0);
     const int undo_before = kuvo::Get_Undo_Count();
     EXPECT_EQ(Import(), 0) << r.reason;
     EXPECT_TRUE(kuvo::host::Message_Seen_Since_Check(r.reason)) << r.reason;
@@ -254,6 +278,12 @@ TEST_F(ESKO_Import, FailuresLeaveTheModelUnchanged) {
     EXPECT_EQ(kuvo::Get_Undo_Count(), undo_before);
     EXPECT_EQ(kuvo::Get_ESKO_Export_Header().nlkom, 1);
   }
+  // A refused model names its file.
+  Model(with("LINES 6", "LINES 5"));
+  kuvo::Get_ESKO_Export_Header().lkom.clear();
+  Reaction(Collective("LK"), 5, 1.0, 1.0);
+  EXPECT_EQ(Import(), 0);
+  EXPECT_TRUE(kuvo::host::Message_Seen_Since_Check("Das Plattenmodell " + file + " ist fehlerhaft:"));
 }
 
 // A component stored as an archive: the model is its member AAAA.KXB,
@@ -276,7 +306,36 @@ TEST_F(ESKO_Import, ModelFromTheArchive) {
   ASSERT_EQ(rc, 1);
   ASSERT_EQ(kuvo::Objekt_List().Anzahl, 1);
   EXPECT_DOUBLE_EQ(kuvo::Objekt_List().Kopf->Laenge, 8.0);
-  EXPECT_TRUE(fs::exists(base_ / "TEMP" / "AAAA.KXB"));
+  // The member was unpacked into a folder of the import's own, removed
+  // afterwards: only the tool's log stays in TEMP.
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(base_ / "TEMP")) left.push_back(e.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>{"7zprot.txt"});
+}
+
+// An archive without the member AAAA.KXB while TEMP still holds one of an
+// earlier import: refused, naming the member; the old model is not read.
+TEST_F(ESKO_Import, ArchiveWithoutItsModelIsRefused) {
+  fs::create_directories(base_ / "pack");
+  fs::create_directories(base_ / "TEMP");
+  ASSERT_TRUE(kuvo::Write_Text_File((base_ / "pack" / "AAAA.EX1").string(), "#EXPORTTYP 1\n"));
+  ASSERT_TRUE(kuvo::Write_Text_File((base_ / "TEMP" / "AAAA.KXB").string(), Kaspo(kPoints, 5, kLines, 2)));
+  const std::string cmd = "cd '" + (base_ / "pack").string() + "' && 7za a -bd -y Bauteil.7z AAAA.EX1 > /dev/null";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  ::setenv("JZT_EXEC", base_.c_str(), 1);
+  ::setenv("JZT_TEMP", (base_ / "TEMP").c_str(), 1);
+  kuvo::ESKO_Export_Header& h = kuvo::Get_ESKO_Export_Header();
+  h.extobj = 1;
+  h.extobjlink = (base_ / "pack" / "Bauteil.7z").string();
+  Reaction(Collective("LK"), 6, 1.0, 1.0);
+  Wall(7, 0, 0, 3, 0);
+  const int rc = Import();
+  ::unsetenv("JZT_EXEC");
+  ::unsetenv("JZT_TEMP");
+  EXPECT_EQ(rc, 0);
+  EXPECT_TRUE(kuvo::host::Message_Seen_Since_Check("Die Archivdatei " + h.extobjlink + " enthält keine Datei AAAA.KXB."));
+  ASSERT_EQ(kuvo::Objekt_List().Anzahl, 1);
+  EXPECT_EQ(kuvo::Objekt_List().Kopf->Nummer, 7);
 }
 
 TEST_F(ESKO_Import, SectionReaders) {

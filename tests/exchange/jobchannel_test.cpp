@@ -116,6 +116,20 @@ TEST_F(Job_Channel, AnswersByScript) {
   }
 }
 
+// A success that names no new component: the field empty, or still holding
+// the request. No identification is handed on (the export would write its
+// model file under the request's name).
+TEST_F(Job_Channel, SuccessWithoutANewIdentificationIsRefused) {
+  for (const char* identification : {"", "/jzt/ROOT/Projekt\\B0001"}) {
+    Standin_Host host;
+    host.Answer({{2, 0.5}}, identification);
+    EXPECT_EQ(Post(), nullptr) << identification;
+    host.Stop();
+    EXPECT_TRUE(Seen("JZT hat die Kennung des neuen Bauteils nicht zurückgegeben.")) << identification;
+    EXPECT_EQ(host.Word(kPA_Lock), 0);
+  }
+}
+
 // A 2 left over from an earlier job is not taken as the answer.
 TEST_F(Job_Channel, StaleSuccessIsNotTaken) {
   kuvo::Get_Job_Channel_Limits().no_answer_s = 0.3;
