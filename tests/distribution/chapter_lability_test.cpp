@@ -244,7 +244,11 @@ TEST_F(Chapter_Lability_Test, TorsionTableNamesHowEachWallIsTaken) {
     for (const char* line : {k.plate, k.bracing, k.frame, k.loads, k.load_row})
       EXPECT_NE(text.find(line), std::string::npos) << k.norm << "\n" << line << "\n" << text;
     EXPECT_NE(text.find(" Ansatz von I╬\\T╬r:  Platte: Vollquerschnitt L·t╬/3╬r/3;"), std::string::npos) << k.norm;
-    EXPECT_NE(text.find(" -: nicht angesetzt, die Torsionssteifigkeit ist nicht berechenbar"), std::string::npos);
+    EXPECT_NE(text.find(" -: nicht angesetzt; Holztafel: die Torsionssteifigkeit ist nicht berechenbar; "
+                        "Vollholzwand: auf der sicheren Seite\n"
+                        "    (geklebte Querlagen, gedübelte oder genagelte Bretter verdrillen weit leichter als "
+                        "eine Platte mit G = E/2.4).\n"),
+              std::string::npos);
   }
   unsetenv("JZT_DATA");
   Get_Stahl_Profile().Vergessen();
