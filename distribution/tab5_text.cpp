@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/ttool.h"
+#include "distribution/calc.h"
 #include "distribution/extremes.h"
 #include "distribution/pages.h"
 #include "distribution/vloadsum.h"
@@ -14,7 +15,15 @@ namespace kuvo {
 
 namespace {
 
-std::string Shown(const Text& text) { return text.has_value() ? *text : std::string("-"); }
+// A label or text of a button in one line (joined labels stand one under
+// the other on the page), "-" for none.
+std::string Shown(const Text& text) {
+  if (!text.has_value()) return "-";
+  std::string out = *text;
+  for (char& c : out)
+    if (c == '\n') c = ' ';
+  return out;
+}
 
 // The heading of a card: "Wand 12" or "Stütze 3".
 std::string Card(const Objekt& o) {
@@ -105,6 +114,14 @@ void Append_Overview(std::string& out) {
 
 std::string Extremes_Tab_Text() {
   std::string out;
+  // The tree: its headings and nodes as listed.
+  for (const Extremes_Tree_Row& r : Layout_Extremes_Tree(Get_Loadstructure().head, Get_Extremes_Tree_Switches()))
+    out += (r.kind == 0 ? "Baum: " : "Baum:  ") + r.text + (r.text2.empty() ? "" : " " + r.text2) + "\n";
+  // After a calculation that failed every page shows its error instead.
+  if (const int code = Get_Calc_Error_Code(); code != 0) {
+    out += Format_String("Fehler bei der Berechnung, Code %d\n", code);
+    return out;
+  }
   Append_Actions(out);
   Append_Vertical_Sums(out);
   Append_Situations(out);

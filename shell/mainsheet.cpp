@@ -1,5 +1,6 @@
 #include "shell/mainsheet.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -219,10 +220,18 @@ void Finish_Program() {
     g_main.rebuild = 1;
     return;
   }
+  const uint64_t gespeichert = Eingaben_Fingerabdruck();
   Rechne_wenn_noetig(Meldungen_der_Rechnung::wiederholen);
+  // The calculation derives values of the project anew by the design code
+  // in force (the masonry material values, the factors of the actions): a
+  // file saved after a change of the code but before any calculation holds
+  // them as the code before gave them. It is saved once more, so that it
+  // holds what the next start reads and calculates.
+  const bool again = saved && Eingaben_Fingerabdruck() != gespeichert;
+  const bool saved_now = saved && (!again || Save_Project(false));
   // What this run leaves: the project file when it was saved (else it
   // holds an older state), the document when it was written.
-  Ende_Dateien written{saved ? Project_File_Path() : std::string(), {}};
+  Ende_Dateien written{saved_now ? Project_File_Path() : std::string(), {}};
   if (Get_Calc_Error_Code() == 0) {
     const std::string document = Get_Project_Component() + "_DOC.QDL";
     if (Write_Document_To(document) != 0) {

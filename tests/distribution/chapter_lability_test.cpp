@@ -82,7 +82,7 @@ TEST_F(Chapter_Lability_Test, DinLines) {
   // No rare-combination extremes: the chapter ends after the stiffness table
   // and the key of its column "Ansatz".
   EXPECT_EQ(text.find("Lasten aus seltener Kombination"), std::string::npos);
-  const std::string key_end = "auf der sicheren Seite.\n 0 0 0 0 0\n";
+  const std::string key_end = "eine Platte mit G = E/2.4).\n 0 0 0 0 0\n";
   EXPECT_EQ(text.substr(text.size() - key_end.size()), key_end);
 }
 

@@ -135,15 +135,18 @@ TEST_F(Driver_Test, FailedSplittingSkipsEverythingAfterIt) {
   EXPECT_EQ(Get_Calc_Error_Code(), 1);
 }
 
-// A calculation that stops before the checks (two walls at right angles:
-// the splitting fails) leaves every masonry record with the switches of its
+// A calculation that stops before the checks (the user-defined walls 1 and
+// 2 and a new masonry wall and pier, not yet placed: length 0) leaves every
+// masonry record with the switches of its
 // element's kind, as the element was made: the document's options table of
 // the masonry walls then prints "ja" under "Druck/Knicken" for a new wall
-// (the combined check of bending and buckling is a wall's) and a pier keeps
+// (by DIN 1053-100 the combined check of bending and buckling is a wall's,
+// as under the German annex of EC 6) and a pier keeps
 // the buckling in two directions. The defaults keep what the reader leaves
 // them with (a pier's), so that a save after the calculation writes what a
 // new start reads.
 TEST_F(Driver_Test, CalculationStoppedEarlyLeavesMasonryRecordsTheSwitchesOfTheirKind) {
+  Basics().Norm = 0;
   Wall(1, 0, 0, 4, 0);
   Wall(2, 8, 0, 8, 4);
   // The defaults are process state: put back at the end.
@@ -162,7 +165,7 @@ TEST_F(Driver_Test, CalculationStoppedEarlyLeavesMasonryRecordsTheSwitchesOfThei
   pier->Nummer = 4;
   d.Stuetze = 0;
   Start_Calculation();
-  ASSERT_EQ(Get_Calc_Error_Code(), 1);
+  ASSERT_EQ(Get_Calc_Error_Code(), CALC_LAENGE_NULL);
   const struct {
     const char* what;
     const Mauerwerk_Daten& rec;
