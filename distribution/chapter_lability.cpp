@@ -168,10 +168,12 @@ void Print_LabilityValues(FILE* doc, const Splitting_Kennwerte& kw) {
                     w.GI_T_sum));
   // The key of the column "Ansatz", below the table's rules.
   doc::Table key(doc, {});
-  key.Begin({0, 2, 0}, {"Ansatz von I╬\\T╬r:  Platte: Vollquerschnitt L·t╬/3╬r/3;  Stiele: St.-Venant-Torsion der "
+  key.Begin({0, 3, 0}, {"Ansatz von I╬\\T╬r:  Platte: Vollquerschnitt L·t╬/3╬r/3;  Stiele: St.-Venant-Torsion der "
                         "Stiele (Stahlverband, Profilkatalog);",
-                        "-: nicht angesetzt, die Torsionssteifigkeit ist nicht berechenbar (Holztafel, Vollholzwand); "
-                        "auf der sicheren Seite."});
+                        "-: nicht angesetzt; Holztafel: die Torsionssteifigkeit ist nicht berechenbar; Vollholzwand: auf der "
+                        "sicheren Seite",
+                        "   (geklebte Querlagen, gedübelte oder genagelte Bretter verdrillen weit leichter als eine Platte "
+                        "mit G = E/2.4)."});
   key.End_Titles_Only();
   if (!w.torsion) return;
 

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cinttypes>
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -26,6 +28,7 @@
 #include "common/usermsg.h"
 #include "distribution/calc.h"
 #include "distribution/ergebnisstand.h"
+#include "distribution/pages.h"
 #include "document/document.h"
 #include "model/objekt.h"
 #include "model/project.h"
@@ -256,9 +259,35 @@ std::string Ergebnis_Abzug() {
     out.append(text, length);
     std::free(text);
   };
+  // What tab 5 shows, before the document (whose printing refreshes
+  // derived values of the project, not the results).
+  out += "Register 5\n" + Extremes_Tab_Text();
   written("Dokument", &Write_Document_Into);
   written("Projekt", &Write_Project_Sections);
   return out;
+}
+
+// The variable that tells the new process to write the files of "Ende" too
+// (their path without the ending).
+constexpr const char* kNeuer_Prozess_Dateien = "KUVO_NEUER_PROZESS_DATEIEN";
+// Which of them: "P" the project, "D" the document.
+constexpr const char* kNeuer_Prozess_Dateiarten = "KUVO_NEUER_PROZESS_DATEIARTEN";
+
+// The files written at "Ende", as parts of a dump: the project as saved and
+// the document (written only when the calculation succeeded), their bytes as
+// they lie on the disk.
+constexpr const char* kProjektdatei_Ende = "Projektdatei bei Ende";
+constexpr const char* kDokumentdatei_Ende = "Dokumentdatei bei Ende";
+
+std::string Datei_Teil(const char* head, const std::string& path) {
+  std::string bytes;
+  if (path.empty()) return {};
+  if (!Read_File_Bytes(path, bytes)) return std::string(head) + " (nicht lesbar)\n";
+  return std::string(head) + "\n" + bytes + (bytes.empty() || bytes.back() == '\n' ? "" : "\n");
+}
+
+std::string Ende_Teile(const Ende_Dateien& ende) {
+  return Datei_Teil(kProjektdatei_Ende, ende.projekt) + Datei_Teil(kDokumentdatei_Ende, ende.dokument);
 }
 
 // Dates (31.12.2026) and times (23:59, 23:59:59) as placeholders: the two
@@ -292,35 +321,87 @@ std::string Zeile_ab(const std::string& text, std::size_t from) {
   return text.substr(from, end == std::string::npos ? std::string::npos : end - from);
 }
 
-// Where a line of the dump lies: the element, or the document's chapter (its
-// last heading of a bookmark before the line), or the project's section.
+// The parts of a dump by their head lines: what a report calls each, and
+// how it is divided further (the document by its bookmarks, a project by its
+// sections, tab 5 by its pages).
+enum class Teilart { Dokument, Projekt, Register5 };
+struct Abzugteil {
+  const char* kopf;
+  const char* name;
+  Teilart art;
+};
+constexpr Abzugteil kAbzugteile[] = {
+    {"Register 5", "Register 5", Teilart::Register5},
+    {"Dokument", "Dokument", Teilart::Dokument},
+    {"Projekt", "Projektdatei", Teilart::Projekt},
+    {kProjektdatei_Ende, "Projektdatei, bei \"Ende\" gespeichert", Teilart::Projekt},
+    {kDokumentdatei_Ende, "Dokument, bei \"Ende\" geschrieben", Teilart::Dokument},
+};
+
+const Abzugteil* Teil_mit_Kopf(std::string_view line) {
+  for (const Abzugteil& t : kAbzugteile)
+    if (line == t.kopf) return &t;
+  return nullptr;
+}
+
+// The chapter of a document part that holds `from`: the heading of its last
+// bookmark before the line, empty when none.
+std::string Kapitel_vor(const std::string& abzug, std::size_t doc, std::size_t from) {
+  // A bookmark is "#BOOKMARK", its numbers, then the heading's text.
+  for (std::size_t at = abzug.rfind("\n#BOOKMARK\n", from); at != std::string::npos && at > doc;
+       at = at == 0 ? std::string::npos : abzug.rfind("\n#BOOKMARK\n", at - 1)) {
+    const std::size_t numbers = at + 11;
+    const std::size_t text = abzug.find('\n', numbers);
+    if (text == std::string::npos || text + 1 >= from) continue;
+    std::string heading = Zeile_ab(abzug, text + 1);
+    if (heading.empty() || heading[0] == '#') continue;
+    // The document's inline markup begins with the byte 0xCE and three
+    // more bytes; the heading's words follow.
+    const std::size_t mark = heading.find('\xCE');
+    if (mark != std::string::npos) heading.erase(mark, std::min<std::size_t>(3, heading.size() - mark));
+    const std::size_t first = heading.find_first_not_of(' ');
+    return first == std::string::npos ? heading : heading.substr(first);
+  }
+  return {};
+}
+
+// Where a line of the dump lies: the element, or the part (its last head
+// line before the line) with the document's chapter, the project's section
+// or the page of tab 5.
 std::string Ort_im_Abzug(const std::string& abzug, std::size_t from) {
-  const std::size_t doc = abzug.rfind("\nDokument\n", from);
-  const std::size_t proj = abzug.rfind("\nProjekt\n", from);
-  if (proj != std::string::npos && (doc == std::string::npos || proj > doc)) {
-    const std::size_t head = abzug.rfind("\n#", from);
-    return head != std::string::npos && head > proj ? "Projektdatei, Kapitel " + Zeile_ab(abzug, head + 1)
-                                                     : std::string("Projektdatei");
-  }
-  if (doc != std::string::npos) {
-    // A bookmark is "#BOOKMARK", its numbers, then the heading's text.
-    for (std::size_t at = abzug.rfind("\n#BOOKMARK\n", from); at != std::string::npos && at > doc;
-         at = at == 0 ? std::string::npos : abzug.rfind("\n#BOOKMARK\n", at - 1)) {
-      const std::size_t numbers = at + 11;
-      const std::size_t text = abzug.find('\n', numbers);
-      if (text == std::string::npos || text + 1 >= from) continue;
-      std::string heading = Zeile_ab(abzug, text + 1);
-      if (heading.empty() || heading[0] == '#') continue;
-      // The document's inline markup begins with the byte 0xCE and three
-      // more bytes; the heading's words follow.
-      const std::size_t mark = heading.find('\xCE');
-      if (mark != std::string::npos) heading.erase(mark, std::min<std::size_t>(3, heading.size() - mark));
-      const std::size_t first = heading.find_first_not_of(' ');
-      return "Dokument, Kapitel \"" + (first == std::string::npos ? heading : heading.substr(first)) + "\"";
+  const Abzugteil* teil = nullptr;
+  std::size_t kopf = std::string::npos;
+  for (const Abzugteil& t : kAbzugteile) {
+    const std::size_t at = abzug.rfind("\n" + std::string(t.kopf) + "\n", from);
+    if (at != std::string::npos && (kopf == std::string::npos || at > kopf)) {
+      kopf = at;
+      teil = &t;
     }
-    return "Dokument";
   }
-  return "Ergebnisse der Elemente";
+  if (teil == nullptr) return "Ergebnisse der Elemente";
+  const std::string name = teil->name;
+  switch (teil->art) {
+    case Teilart::Projekt: {
+      const std::size_t head = abzug.rfind("\n#", from);
+      return head != std::string::npos && head > kopf ? name + ", Kapitel " + Zeile_ab(abzug, head + 1) : name;
+    }
+    case Teilart::Dokument: {
+      const std::string kapitel = Kapitel_vor(abzug, kopf, from);
+      return kapitel.empty() ? name : name + ", Kapitel \"" + kapitel + "\"";
+    }
+    case Teilart::Register5: {
+      // The page: the last line before that does not begin with a blank.
+      for (std::size_t at = from; at > kopf + 1;) {
+        const std::size_t start = abzug.rfind('\n', at - 1);
+        if (start == std::string::npos || start <= kopf) break;
+        if (start + 1 < abzug.size() && abzug[start + 1] != ' ' && start + 1 <= from)
+          return name + ", " + Zeile_ab(abzug, start + 1);
+        at = start;
+      }
+      return name;
+    }
+  }
+  return name;
 }
 
 // A line of a dump as a report shows it: long lines (an element's values)
@@ -349,27 +430,26 @@ std::string Unterschied_ab(const std::string& a, std::size_t ia, const std::stri
 }
 
 // The parts of a dump that a report names apart: the elements' values, each
-// chapter of the document (from one bookmark to the next), each section of
-// the project.
+// chapter of a document (from one bookmark to the next), each section of a
+// project, each page of tab 5.
 std::vector<std::pair<std::size_t, std::size_t>> Abschnitte(const std::string& s) {
   std::vector<std::pair<std::size_t, std::size_t>> out;
   std::size_t start = 0;
-  bool dokument = false, projekt = false;
+  const Abzugteil* teil = nullptr;
   for (std::size_t at = 0; at < s.size();) {
     std::size_t eol = s.find('\n', at);
     if (eol == std::string::npos) eol = s.size();
     const std::string_view line(s.data() + at, eol - at);
     bool grenze = false;
-    if (line == "Dokument") {
-      dokument = true;
-      projekt = false;
+    if (const Abzugteil* kopf = Teil_mit_Kopf(line); kopf != nullptr) {
+      teil = kopf;
       grenze = true;
-    } else if (line == "Projekt") {
-      projekt = true;
-      dokument = false;
-      grenze = true;
-    } else if ((dokument && line == "#BOOKMARK") || (projekt && !line.empty() && line[0] == '#')) {
-      grenze = true;
+    } else if (teil != nullptr && !line.empty()) {
+      switch (teil->art) {
+        case Teilart::Dokument: grenze = line == "#BOOKMARK"; break;
+        case Teilart::Projekt: grenze = line[0] == '#'; break;
+        case Teilart::Register5: grenze = line[0] != ' '; break;
+      }
     }
     if (grenze && at > start) {
       out.emplace_back(start, at);
@@ -459,7 +539,10 @@ class Pruefordner {
   // Starts the program on the saved project as a new process that
   // calculates and writes its dump, and compares it with the held one.
   // Answers "+hash" when equal, else the difference.
-  std::string Vergleiche(const std::string& held) const {
+  // With `ende` the new process also writes the files "Ende" wrote (the
+  // project, the document: those named there) and adds their bytes to its
+  // dump.
+  std::string Vergleiche(const std::string& held, const Ende_Dateien* ende) const {
     const std::string abzug = ordner_ + "/abzug.txt", protokoll = ordner_ + "/transcript.txt";
     std::fflush(nullptr);
     const pid_t pid = fork();
@@ -469,6 +552,13 @@ class Pruefordner {
       setenv("JZT_SCRIPT", (ordner_ + "/leer.script").c_str(), 1);
       setenv("JZT_TRANSCRIPT", protokoll.c_str(), 1);
       setenv("KUVO_NEUER_PROZESS", abzug.c_str(), 1);
+      if (ende != nullptr) {
+        setenv(kNeuer_Prozess_Dateien, (ordner_ + "/ende").c_str(), 1);
+        const std::string arten = std::string(ende->projekt.empty() ? "" : "P") + (ende->dokument.empty() ? "" : "D");
+        setenv(kNeuer_Prozess_Dateiarten, arten.c_str(), 1);
+      } else {
+        unsetenv(kNeuer_Prozess_Dateien);
+      }
       unsetenv("KUVO_ERGEBNISPRUEFUNG");
       const int fd = open((ordner_ + "/ausgabe.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       if (fd >= 0) {
@@ -502,10 +592,30 @@ class Pruefordner {
 
 bool Schreibe_Ergebnis_Abzug(const std::string& path) {
   Set_User_Message_Hook(&Quiet);
-  return Write_File_Atomic(path, Ergebnis_Abzug());
+  std::string abzug = Ergebnis_Abzug();
+  // The files "Ende" wrote, as it writes them: the project saved, the
+  // document, each through the program's file writer.
+  if (const char* ende = std::getenv(kNeuer_Prozess_Dateien); ende != nullptr && *ende != '\0') {
+    const char* arten = std::getenv(kNeuer_Prozess_Dateiarten);
+    const std::string welche = arten != nullptr ? arten : "";
+    Ende_Dateien dateien;
+    if (welche.find('P') != std::string::npos) {
+      dateien.projekt = std::string(ende) + ".INP";
+      if (FILE* f = KFile_Open(dateien.projekt, "w"); f != nullptr) {
+        Write_Project_Sections(f);
+        std::fclose(f);
+      }
+    }
+    if (welche.find('D') != std::string::npos) {
+      dateien.dokument = std::string(ende) + "_DOC.QDL";
+      Write_Document_To(dateien.dokument);
+    }
+    abzug += Ende_Teile(dateien);
+  }
+  return Write_File_Atomic(path, abzug);
 }
 
-std::string Vergleiche_mit_neuem_Prozess() {
+std::string Vergleiche_mit_neuem_Prozess(const Ende_Dateien* ende) {
   int pipe_fd[2];
   if (pipe(pipe_fd) != 0) return "Vergleich nicht möglich: keine Verbindung zum Prüfprozess";
   std::fflush(nullptr);
@@ -529,10 +639,13 @@ std::string Vergleiche_mit_neuem_Prozess() {
     if (Ergebnisse_aktuell()) {
       // The project is saved before the document is written: a print must
       // not change what a save writes.
+      // The files of "Ende" are read first: their names are relative to the
+      // working folder, which the new process's folder replaces.
+      const std::string ende_teile = ende != nullptr ? Ende_Teile(*ende) : std::string();
       Pruefordner ordner;
       const std::string fehler = ordner.Anlegen();
       const std::string vorher = Projekt_Text();
-      const std::string held = Ergebnis_Abzug();
+      const std::string held = Ergebnis_Abzug() + ende_teile;
       const std::string nachher = Projekt_Text();
       const Geprueft& g = g_results.geprueft;
       if (!fehler.empty())
@@ -544,7 +657,7 @@ std::string Vergleiche_mit_neuem_Prozess() {
         answer = "das Schreiben des Dokuments ändert die Projektdatei: " +
                  Erster_Unterschied("\nProjekt\n" + vorher, "\nProjekt\n" + nachher);
       else
-        answer = ordner.Vergleiche(held);
+        answer = ordner.Vergleiche(held, ende);
     }
     Write_All(pipe_fd[1], answer);
     close(pipe_fd[1]);

@@ -37,13 +37,22 @@ void Rechne_wenn_noetig(Meldungen_der_Rechnung meldungen);
 // Passes of the program made since the start (tests, benchmarks).
 uint64_t Anzahl_Rechnungen();
 
+// The files "Ende" wrote: the project saved and the document (empty when
+// none was written).
+struct Ende_Dateien {
+  std::string projekt;
+  std::string dokument;
+};
+
 // Test support: when the results are current, a new process started on the
 // project as saved at this moment (in a folder of its own, with the
 // component's side files) must give the same values: the code, every
-// element's values and result state, the document (dates and times masked)
-// and the project as it then saves it. Answers empty when they agree or the
-// results are not current, else the first difference and where it lies.
-std::string Vergleiche_mit_neuem_Prozess();
+// element's values and result state, what tab 5 shows, the document (dates
+// and times masked) and the project as it then saves it; at "Ende" (`ende`
+// given) also the bytes of the files written there against those the new
+// process writes. Answers empty when they agree or the results are not
+// current, else the first difference and where it lies.
+std::string Vergleiche_mit_neuem_Prozess(const Ende_Dateien* ende = nullptr);
 // The new process's side of that comparison: calculates the project it read
 // and writes its values to `path` (KUVO_NEUER_PROZESS at start-up).
 bool Schreibe_Ergebnis_Abzug(const std::string& path);

@@ -125,6 +125,12 @@ void Fill_Vollholzwand_Result_Page();
 void Fill_Ausnutzung_Overview_Page();
 void Fill_Eckpunkt_Verschiebungen_Page();
 void Fill_Lability_Page();
+// What the pages of tab 5 show, as text: each action's extreme loads
+// (characteristic and design), the sums of the vertical loads, the extreme
+// design loads of every situation formed and the utilisation overview, each
+// value in the format its page shows it. The results comparison with a new
+// process compares it.
+std::string Extremes_Tab_Text();
 
 // Number of rows of an extremes table (set flags).
 int Count_Extremes_Rows(const Objekt_Extremes& rec);

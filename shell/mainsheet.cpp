@@ -1,5 +1,6 @@
 #include "shell/mainsheet.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -178,6 +179,39 @@ bool Ask_End_Without_Saving() {
 // "Ende": save, calculate, write the document when the calculation
 // succeeded, clean up. When the save did not happen and the user goes back
 // to the program, the main loop builds the sheet anew instead.
+// Test support: with KUVO_ERGEBNISPRUEFUNG naming a file, the results held
+// after every event of the main sheet are compared, whenever they count as
+// current, with those of a new process started on the project as saved at
+// that moment; each difference is appended to the file. At "Ende" (`ende`
+// given) the files written there are compared too.
+void Check_Results_After_Event(const Ende_Dateien* ende = nullptr) {
+  static const char* const report = [] {
+    const char* r = std::getenv("KUVO_ERGEBNISPRUEFUNG");
+    return r != nullptr && *r != '\0' ? r : nullptr;
+  }();
+  if (report == nullptr) return;
+  const int pass = ++g_main.results_checked;
+  const std::string difference = Vergleiche_mit_neuem_Prozess(ende);
+  if (difference.empty()) return;
+  if (FILE* f = std::fopen(report, "a")) {
+    std::fprintf(f, "%s %d, Register %d: %s\n", ende != nullptr ? "Ende, Ereignis" : "Ereignis", pass,
+                 g_main.current_tab, difference.c_str());
+    std::fclose(f);
+  }
+}
+
+// Test support of that comparison: KUVO_PRUEFUNG_ENDE_ZEILE names a line
+// that is added to the document written at "Ende" (a difference there only,
+// which the comparison must report).
+void Test_Line_At_End(const std::string& document) {
+  const char* line = std::getenv("KUVO_PRUEFUNG_ENDE_ZEILE");
+  if (line == nullptr || *line == '\0') return;
+  if (FILE* f = std::fopen(document.c_str(), "ab")) {
+    std::fprintf(f, "%s\n", line);
+    std::fclose(f);
+  }
+}
+
 void Finish_Program() {
   Release_Main_Areas();
   Undefine_Prop_Sheet_();
@@ -187,9 +221,24 @@ void Finish_Program() {
     g_main.rebuild = 1;
     return;
   }
+  const uint64_t gespeichert = Eingaben_Fingerabdruck();
   Rechne_wenn_noetig(Meldungen_der_Rechnung::wiederholen);
+  // The calculation derives values of the project anew by the design code
+  // in force (the masonry material values, the factors of the actions): a
+  // file saved after a change of the code but before any calculation holds
+  // them as the code before gave them. It is saved once more, so that it
+  // holds what the next start reads and calculates.
+  const bool again = saved && Eingaben_Fingerabdruck() != gespeichert;
+  const bool saved_now = saved && (!again || Save_Project(false));
+  // What this run leaves: the project file when it was saved (else it
+  // holds an older state), the document when it was written.
+  Ende_Dateien written{saved_now ? Project_File_Path() : std::string(), {}};
   if (Get_Calc_Error_Code() == 0) {
-    Write_Document_To(Get_Project_Component() + "_DOC.QDL");
+    const std::string document = Get_Project_Component() + "_DOC.QDL";
+    if (Write_Document_To(document) != 0) {
+      written.dokument = document;
+      Test_Line_At_End(document);
+    }
   } else {
     // The run ends without a document: say why, with the lines of the
     // error page.
@@ -206,25 +255,8 @@ void Finish_Program() {
   // next start can offer them.
   Finish_Undo_Files(saved);
   g_main.rebuild = 0;
-}
-
-// Test support: with KUVO_ERGEBNISPRUEFUNG naming a file, the results held
-// after every event of the main sheet are compared, whenever they count as
-// current, with those of a new process started on the project as saved at
-// that moment; each difference is appended to the file.
-void Check_Results_After_Event() {
-  static const char* const report = [] {
-    const char* r = std::getenv("KUVO_ERGEBNISPRUEFUNG");
-    return r != nullptr && *r != '\0' ? r : nullptr;
-  }();
-  if (report == nullptr) return;
-  const int pass = ++g_main.results_checked;
-  const std::string difference = Vergleiche_mit_neuem_Prozess();
-  if (difference.empty()) return;
-  if (FILE* f = std::fopen(report, "a")) {
-    std::fprintf(f, "Ereignis %d, Register %d: %s\n", pass, g_main.current_tab, difference.c_str());
-    std::fclose(f);
-  }
+  // The run ends here: what it saved and wrote is compared now.
+  Check_Results_After_Event(&written);
 }
 
 }  // namespace

@@ -355,6 +355,11 @@ int Startup_Continue() {
   for (const std::string& name : Remove_Interrupted_Save_Files()) Write_History(Leftover_History_Text(name));
   Check_Crash_Recovery();
   Read_Project_File();
+  // A component whose project file was not read (a new one, a file not
+  // recognised) has the slab load scheme "standard" as every project read
+  // has it (the reader selects the first scheme): what it saves then reads
+  // back as it was. After a read this changes nothing.
+  Select_Lastschema(0);
 
   // Test support: the new process of the results comparison (see
   // Vergleiche_mit_neuem_Prozess) calculates the project it read, writes

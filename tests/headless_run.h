@@ -26,8 +26,11 @@ namespace kuvo::test {
 // transcript.txt in root/work, on a 1280 × 1024 screen; extra variables
 // (JZT_DATA, JZT_HOME, …) are set as given. Standard output and error go to
 // /dev/null. Answers the exit code, -1 when the program did not end normally.
+// With `differences` the differences the comparison found are handed there
+// instead of failing the test (a test of the comparison itself).
 inline int Run_Kuvo_Headless(const std::string& root, const std::string& component,
-                             const std::vector<std::pair<std::string, std::string>>& extra = {}) {
+                             const std::vector<std::pair<std::string, std::string>>& extra = {},
+                             std::string* differences_found = nullptr) {
   const std::string check_report = root + "/ergebnispruefung.txt";
   unlink(check_report.c_str());
   const pid_t pid = fork();
@@ -52,7 +55,9 @@ inline int Run_Kuvo_Headless(const std::string& root, const std::string& compone
   std::ifstream report(check_report);
   std::ostringstream differences;
   differences << report.rdbuf();
-  if (!differences.str().empty())
+  if (differences_found != nullptr)
+    *differences_found = differences.str();
+  else if (!differences.str().empty())
     ADD_FAILURE() << "results held differ from a fresh calculation (" << root << "):\n" << differences.str();
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

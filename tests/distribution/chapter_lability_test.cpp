@@ -82,7 +82,7 @@ TEST_F(Chapter_Lability_Test, DinLines) {
   // No rare-combination extremes: the chapter ends after the stiffness table
   // and the key of its column "Ansatz".
   EXPECT_EQ(text.find("Lasten aus seltener Kombination"), std::string::npos);
-  const std::string key_end = "auf der sicheren Seite.\n 0 0 0 0 0\n";
+  const std::string key_end = "eine Platte mit G = E/2.4).\n 0 0 0 0 0\n";
   EXPECT_EQ(text.substr(text.size() - key_end.size()), key_end);
 }
 
@@ -244,7 +244,11 @@ TEST_F(Chapter_Lability_Test, TorsionTableNamesHowEachWallIsTaken) {
     for (const char* line : {k.plate, k.bracing, k.frame, k.loads, k.load_row})
       EXPECT_NE(text.find(line), std::string::npos) << k.norm << "\n" << line << "\n" << text;
     EXPECT_NE(text.find(" Ansatz von I╬\\T╬r:  Platte: Vollquerschnitt L·t╬/3╬r/3;"), std::string::npos) << k.norm;
-    EXPECT_NE(text.find(" -: nicht angesetzt, die Torsionssteifigkeit ist nicht berechenbar"), std::string::npos);
+    EXPECT_NE(text.find(" -: nicht angesetzt; Holztafel: die Torsionssteifigkeit ist nicht berechenbar; "
+                        "Vollholzwand: auf der sicheren Seite\n"
+                        "    (geklebte Querlagen, gedübelte oder genagelte Bretter verdrillen weit leichter als "
+                        "eine Platte mit G = E/2.4).\n"),
+              std::string::npos);
   }
   unsetenv("JZT_DATA");
   Get_Stahl_Profile().Vergessen();

@@ -1,9 +1,12 @@
 // Calculation driver: order of the steps, error codes, progress window and
 // the design-check pass with user-defined walls and columns.
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "calc_fixture.h"
+#include "tests/walltypes/check_context.h"
 #include "common/widgets/progress.h"
 #include "distribution/results.h"
 #include "walltypes/concrete/stahlbeton_result.h"
@@ -130,6 +133,64 @@ TEST_F(Driver_Test, FailedSplittingSkipsEverythingAfterIt) {
   // Drawing the explanation never changes the code.
   Draw_Calc_Error(-1);
   EXPECT_EQ(Get_Calc_Error_Code(), 1);
+}
+
+// A calculation that stops before the checks (the user-defined walls 1 and
+// 2 and a new masonry wall and pier, not yet placed: length 0) leaves every
+// masonry record with the switches of its
+// element's kind, as the element was made: the document's options table of
+// the masonry walls then prints "ja" under "Druck/Knicken" for a new wall
+// (by DIN 1053-100 the combined check of bending and buckling is a wall's,
+// as under the German annex of EC 6) and a pier keeps
+// the buckling in two directions. The defaults keep what the reader leaves
+// them with (a pier's), so that a save after the calculation writes what a
+// new start reads.
+TEST_F(Driver_Test, CalculationStoppedEarlyLeavesMasonryRecordsTheSwitchesOfTheirKind) {
+  Basics().Norm = 0;
+  Wall(1, 0, 0, 4, 0);
+  Wall(2, 8, 0, 8, 4);
+  // The defaults are process state: put back at the end.
+  struct Defaults_Back {
+    Objekt_Eigenschaften kept = Default_Eigenschaften();
+    ~Defaults_Back() { Default_Eigenschaften() = kept; }
+  } back;
+  Objekt_Eigenschaften& d = Default_Eigenschaften();
+  Init_Mauerwerk_Defaults_geprueft(d.Mauerwerk);
+  d.Material = MAT_MAUERWERK;
+  d.Stuetze = 0;
+  Objekt* wall = New_Objekt();
+  wall->Nummer = 3;
+  d.Stuetze = 1;
+  Objekt* pier = New_Objekt();
+  pier->Nummer = 4;
+  d.Stuetze = 0;
+  Start_Calculation();
+  ASSERT_EQ(Get_Calc_Error_Code(), CALC_LAENGE_NULL);
+  const struct {
+    const char* what;
+    const Mauerwerk_Daten& rec;
+    int combined, two_directions;
+  } cases[] = {
+      {"new wall", wall->Eigenschaften.Mauerwerk, 1, 0},
+      {"new pier", pier->Eigenschaften.Mauerwerk, 0, 1},
+      {"defaults", d.Mauerwerk, 0, 1},
+  };
+  for (const auto& c : cases) {
+    const Stab_MwkOps ops = Get_Mauerwerk_Optionen(c.rec);
+    EXPECT_EQ(ops.Nw_Biegung_Knicken, c.combined) << c.what;
+    EXPECT_EQ(ops.Nw_Schiefe_Biegung, c.two_directions) << c.what;
+  }
+  // The wall's row: pressure, buckling, shear, combined, eccentricity.
+  char* text = nullptr;
+  std::size_t length = 0;
+  FILE* f = open_memstream(&text, &length);
+  ASSERT_NE(f, nullptr);
+  Print_Mauerwerk_Beschreibung(f, 0, 2, 1, 3, 4.0, 2.75, &wall->Eigenschaften.Mauerwerk,
+                               kuvo_test::Test_Kontext());
+  std::fclose(f);
+  const std::string row(text, length);
+  std::free(text);
+  EXPECT_EQ(row, std::string("    3 ") + "   ja " + "   ja " + "   ja " + "    ja " + "        ja " + "    \n");
 }
 
 TEST_F(Driver_Test, ProgressWindowFromThirtyOneObjects) {

@@ -229,6 +229,52 @@ TEST_F(Pages_Test, PagesOfTheHandStorey) {
   EXPECT_NE(Text(buf), nullptr);
 }
 
+// What tab 5 shows, as the text the results comparison compares: the hand
+// storey with one variable action (γ 1.5) whose load case puts
+// qa = qe = 30 kN/m on wall 1 (4 m). Worked by hand: the characteristic
+// extremes of wall 1 take qa = qe = 30.00 kN/m without horizontal load
+// (the rows of the flagged extremes whose texts agree share one label),
+// the design ones 1.5 · 30 = 45.00, as does the persistent and transient
+// situation; the sum of the vertical loads is 30 · 4 = 120 kN
+// characteristic, 180 kN design, at the wall's centre x = 2.00 m, y = 0;
+// the unloaded wall 2 and column 4 show 0 % in the overview.
+TEST_F(Pages_Test, TabTextHoldsTheValuesOfThePages) {
+  Hand_Storey();
+  Einwirkung* q = kuvo_test::Factor_Action(EWT_VERAENDERLICH, 0, 1.5, 0.0);
+  Lastfall* l = New_Lastfall(LFA_NORMAL, q);
+  l->wandlasten[0].qa = 30.0;
+  l->wandlasten[0].qe = 30.0;
+  Start_Calculation();
+  ASSERT_EQ(Get_Calc_Error_Code(), 0);
+  const std::string text = Extremes_Tab_Text();
+  const char* const expected[] = {
+      "Extremale (charakteristisch)\n Wand 1\n"
+      "  max qa, max qe, max V, max Ma, max Me, max Va, max Ve  30.00 30.00 0.00  aus Lastfall: [1]\n",
+      "Extremale (faktorisiert)\n Wand 1\n"
+      "  max qa, max qe, max V, max Ma, max Me, max Va, max Ve  45.00 45.00 0.00  aus Lastfall: 1.50*[1]\n",
+      "Summe der V-Lasten\n",
+      " 120 2.00 0.00\n",
+      " 180 2.00 0.00\n",
+      "Situation 5\n Wand 1\n  max qa, max qe, max V, max Ma, max Me, max Va, max Ve  45.00 45.00 0.00  ",
+      "Überblick\n",
+      " Wand 2  Sonstige  0%\n",
+      " Stütze 4  Sonstige  0%\n",
+  };
+  for (const char* part : expected) EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+  // A situation the calculation did not form is named.
+  EXPECT_NE(text.find("Situation 6 nicht gebildet\n"), std::string::npos);
+  // A wall of length 0 stops the next calculation: every page of the tab
+  // shows the error (code 2) instead of the extremes an earlier pass left;
+  // the tree still lists the action.
+  Wall(5, 1, 1, 1, 1);
+  Start_Calculation();
+  ASSERT_EQ(Get_Calc_Error_Code(), CALC_LAENGE_NULL);
+  const std::string failed = Extremes_Tab_Text();
+  EXPECT_NE(failed.find("Baum:  Summe der V-Lasten\n"), std::string::npos) << failed;
+  EXPECT_EQ(failed.substr(failed.find("Fehler")), "Fehler bei der Berechnung, Code 2\n") << failed;
+  EXPECT_EQ(failed.find("Extremale"), std::string::npos) << failed;
+}
+
 TEST_F(Pages_Test, VerticalLoadSumsPanel) {
   VLoad_Sum_Char()[0] = {1234.4, 5.126, 3.3};
   VLoad_Sum_Design()[1] = {1666.0, -0.5, 12.0};

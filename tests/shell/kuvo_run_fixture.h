@@ -26,11 +26,14 @@ class Kuvo_Run_Test : public Model_Test {
     ASSERT_FALSE(example_.empty());
   }
   // Runs kuvo HAUS1 in dir_/work with the events; answers the exit code.
-  int Run(const std::string& script, std::vector<std::pair<std::string, std::string>> extra = {}) {
+  // With `differences` the results comparison's report goes there (see
+  // Run_Kuvo_Headless).
+  int Run(const std::string& script, std::vector<std::pair<std::string, std::string>> extra = {},
+          std::string* differences = nullptr) {
     std::filesystem::remove(Work("transcript.txt"));
     Write_Bytes(Work("run.script"), script);
     extra.emplace_back("JZT_DATA", std::string(KUVO_SOURCE_DIR) + "/data");
-    const int code = kuvo::test::Run_Kuvo_Headless(dir_, "HAUS1", extra);
+    const int code = kuvo::test::Run_Kuvo_Headless(dir_, "HAUS1", extra, differences);
     transcript_ = Read_Bytes(Work("transcript.txt"));
     return code;
   }

@@ -109,5 +109,40 @@ TEST_F(Sequence_Guard, ReportedSequencesMatchANewProcess) {
   for (const auto& s : sequences) Play(Fixed_Sequence(s.moves), s.title);
 }
 
+// "Ende" saves, calculates where the results are not current and writes
+// the document: what it leaves is compared with a new process too. A line
+// added to the document written there only (the test variable
+// KUVO_PRUEFUNG_ENDE_ZEILE) is reported as a difference of that document,
+// whether "Ende" follows at once, or an edit and a save (the calculation
+// then runs only inside "Ende"); without it the runs agree.
+TEST_F(Sequence_Guard, EndComparesTheFilesItWrites) {
+  const std::string line = "Zeile nur bei Ende";
+  const struct {
+    const char* title;
+    std::vector<Sequence_Move> moves;
+    bool added;
+  } cases[] = {
+      {"nur Ende", {}, true},
+      {"Bemessungsnorm auf DIN, speichern, Ende", {Design_Code_Move(true), Calculation_Move(-1)}, true},
+      {"Bemessungsnorm auf DIN, speichern, Ende, ohne Zusatz", {Design_Code_Move(true), Calculation_Move(-1)},
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    Write_Bytes(Work("HAUS1.INP"), example_);
+    std::vector<std::pair<std::string, std::string>> extra;
+    if (c.added) extra.emplace_back("KUVO_PRUEFUNG_ENDE_ZEILE", line);
+    std::string differences;
+    ASSERT_EQ(Run(Fixed_Sequence(c.moves).script, extra, &differences), 0);
+    if (!c.added) {
+      EXPECT_EQ(differences, "");
+      continue;
+    }
+    EXPECT_NE(differences.find("Ende, Ereignis "), std::string::npos) << differences;
+    EXPECT_NE(differences.find("Dokument, bei \"Ende\" geschrieben"), std::string::npos) << differences;
+    EXPECT_NE(differences.find("gehalten: \"" + line + "\""), std::string::npos) << differences;
+  }
+}
+
 }  // namespace
 }  // namespace kuvo_test

@@ -60,9 +60,12 @@ void Reset_Mauerwerk_Kennwerte(Mauerwerk_Daten& rec);
 // The values a record derives from its unit, mortar and the design code and
 // annex in force (f_k, E, f_b, f_bt, f_vk0, φ, unit weight, G), derived again
 // the way the reader derives them: after a change of the design code or the
-// annex they follow the new one, as at the next start of the program. A
-// record the reader refused stays as it is.
-void Mauerwerk_Kennwerte_ableiten(Mauerwerk_Daten& rec);
+// annex they follow the new one, as at the next start of the program. An
+// element's record keeps the switches of its kind (wall pier 0, pier 1),
+// which the input check sets; the defaults (pier -1) keep those the reader
+// leaves them with, as a new start has them. A record the reader refused
+// stays as it is.
+void Mauerwerk_Kennwerte_ableiten(Mauerwerk_Daten& rec, int pier);
 
 // Repairs (repair 1) or reports (repair 0) bad input of a wall (pier 0) or
 // pier (pier 1), clamps the classification indices, sets the wall or pier

@@ -67,14 +67,18 @@ void Init_Mauerwerk_Defaults(Mauerwerk_Daten* rec) {
   Reset_Mauerwerk_Kennwerte(*rec);
 }
 
-void Mauerwerk_Kennwerte_ableiten(Mauerwerk_Daten& rec) {
+void Mauerwerk_Kennwerte_ableiten(Mauerwerk_Daten& rec, int pier) {
   if (!rec.Lesefehler.empty()) return;  // a refused record is not calculated
   Stab_MwkOps ops = Get_Mauerwerk_Optionen(rec);
   Check_Stab_MwkOps(&ops, Mauerwerk_Bibliothekscode());
   Set_Mauerwerk_Optionen(rec, ops);
   Reset_Mauerwerk_Kennwerte(rec);
-  Check_Mauerwerk_Eingabe(rec, 0, 1, nullptr);
-  Check_Mauerwerk_Eingabe(rec, 1, 1, nullptr);
+  // Both dimensions repaired as the reader repairs them; the check of the
+  // element's own kind runs last, as it sets the switches of its kind (the
+  // defaults: the pier's last, as the reader leaves them).
+  const int last = pier == 0 ? 0 : 1;
+  Check_Mauerwerk_Eingabe(rec, 1 - last, 1, nullptr);
+  Check_Mauerwerk_Eingabe(rec, last, 1, nullptr);
 }
 
 void Reset_Mauerwerk_Kennwerte(Mauerwerk_Daten& rec) {

@@ -99,11 +99,13 @@ void Register_Mauerwerk() {
                                                                                        "Mauerwerkspfeiler");
   m.Tafeln.Abschluss = &Tafeln_Abschluss;
   // A calculation derives the records' material values by the design code
-  // and annex in force, every element's and the defaults'.
+  // and annex in force, every element's (keeping the switches of its kind,
+  // wall or pier) and the defaults' (as the reader leaves them).
   m.Beginn_Rechnung = [] {
     for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next)
-      if (o->Eigenschaften.Material == MAT_MAUERWERK) Mauerwerk_Kennwerte_ableiten(o->Eigenschaften.Mauerwerk);
-    Mauerwerk_Kennwerte_ableiten(Default_Eigenschaften().Mauerwerk);
+      if (o->Eigenschaften.Material == MAT_MAUERWERK)
+        Mauerwerk_Kennwerte_ableiten(o->Eigenschaften.Mauerwerk, o->Eigenschaften.Stuetze != 0 ? 1 : 0);
+    Mauerwerk_Kennwerte_ableiten(Default_Eigenschaften().Mauerwerk, -1);
   };
   // Result tab: the panels get the module's context (storey height,
   // record, result).
