@@ -121,6 +121,14 @@ class Body_Reader {
   explicit Body_Reader(FILE* file) : file_(file), in_(file) {}
   void I(int& v) { in_.Int(v); }
   void D(double& v) { in_.Num(v); }
+  // A switch of lo to hi: one outside is reported at its own place, and the
+  // body is read on (Validate puts the switch in its range for the readers
+  // that do not collect faults).
+  void S(int& v, int lo, int hi) {
+    if (in_.Int(v) && (v < lo || v > hi))
+      NAD_Report_Fault(in_.Last_Start(), "Schalter = " + std::to_string(v) + " liegt außerhalb von " +
+                                             std::to_string(lo) + " bis " + std::to_string(hi));
+  }
   // A number held to its range.
   void R(double& v, const Field_Range& range) { in_.Num(v, range); }
   // A number read as a word, converted once the version is known (version
@@ -159,6 +167,7 @@ class Body_Writer {
   explicit Body_Writer(FILE* file) : out_(file) {}
   void I(int v) { out_.Int(v); }
   void D(double v) { out_.Num(v, 6); }
+  void S(int v, int, int) { I(v); }
   void R(double v, const Field_Range&) { D(v); }
   void Word_D(double v) { D(v); }
   void Skip_Word() {}
@@ -172,11 +181,11 @@ class Body_Writer {
 // Lines 1 to 7 of the body, which every version holds.
 template <class P, class V>
 void Body_Head(P& p, V& v) {
-  v.I(p.F_k2); v.I(p.F_k4);
-  v.I(p.F_As_Balken); v.I(p.F_v_min);
-  v.I(p.F_nu); v.I(p.F_vl_min);
-  v.I(p.F_nul); v.I(p.F_nu1);
-  v.I(p.F_rho_w); v.D(p.dc_dev);
+  v.S(p.F_k2, kEC2_Wert, kEC2_Formel); v.S(p.F_k4, kEC2_Wert, kEC2_Formel);
+  v.S(p.F_As_Balken, kEC2_Wert, kEC2_Formel); v.S(p.F_v_min, kEC2_Wert, kEC2_Formel);
+  v.S(p.F_nu, kEC2_Wert, kEC2_Formel); v.S(p.F_vl_min, kEC2_Wert, kEC2_Formel);
+  v.S(p.F_nul, kEC2_Wert, kEC2_Formel); v.S(p.F_nu1, kEC2_Wert, kEC2_Formel);
+  v.S(p.F_rho_w, kEC2_Wert, kEC2_Formel); v.D(p.dc_dev);
   v.D(p.dc_dur_st); v.D(p.dc_dur_add);
   v.D(p.gamma_F_fat); v.D(p.alpha_ct);
   v.Txt("\n");
@@ -204,16 +213,16 @@ void Body_Head(P& p, V& v) {
 template <class P, class V>
 void Body_Tail(P& p, int version, V& v) {
   if (version >= 1) {
-    v.I(p.F_nu1l); v.D(p.nu1l);
+    v.S(p.F_nu1l, kEC2_Wert, kEC2_Formel); v.D(p.nu1l);
     if (version == 12) v.Skip_Word(); else v.D(p.Reserve1);
     v.Txt("\n");
   }
   if (version >= 2) {
-    v.I(p.F_As_Stuetze); v.D(p.As_min_Stuetze); v.I(p.F_Asv_Wand); v.D(p.Asv_min_Wand);
+    v.S(p.F_As_Stuetze, kEC2_Wert, kEC2_Formel); v.D(p.As_min_Stuetze); v.S(p.F_Asv_Wand, kEC2_Wert, kEC2_Formel); v.D(p.Asv_min_Wand);
     v.Txt("\n");
   }
   if (version >= 3) {
-    v.I(p.Lambda_c_Schalter); v.D(p.Brand_lambda_c_Faktor); v.I(p.Stahlklasse_X);
+    v.I(p.Lambda_c_Schalter); v.D(p.Brand_lambda_c_Faktor); v.S(p.Stahlklasse_X, 0, 1);
     v.Txt("\n");
   }
   if (version == 19) v.R(p.gamma_M_fi, kGamma_M_fi);
@@ -249,7 +258,7 @@ void Body_Tail(P& p, int version, V& v) {
       v.R(p.gamma_s[i], kGamma_s);
     }
     v.Txt("\n");
-    v.I(p.Reserve_Int); v.I(p.Variant);
+    v.S(p.Reserve_Int, 0, 2); v.I(p.Variant);
     v.Txt("\n");
     for (auto& n : p.Fuge_nu) v.D(n);
     v.Txt("\n");
@@ -257,19 +266,19 @@ void Body_Tail(P& p, int version, V& v) {
     v.Txt("\n");
   }
   if (version >= 8) {
-    v.I(p.Brand_Betonklasse); v.D(p.Brand_k);
+    v.S(p.Brand_Betonklasse, 1, 3); v.D(p.Brand_k);
     v.Txt("\n");
   }
   if (version >= 9) { v.R(p.gamma_cE, kGamma_cE); v.Txt("\n"); }
   if (version >= 10) { v.D(p.Brand_k_m); v.Txt("\n"); }
-  if (version >= 11) { v.I(p.F_lambda_lim); v.D(p.lambda_lim); v.Txt("\n"); }
+  if (version >= 11) { v.S(p.F_lambda_lim, kEC2_Wert, kEC2_Formel); v.D(p.lambda_lim); v.Txt("\n"); }
   if (version >= 12) { v.D(p.Koeff_V12); v.Txt("\n"); }
   if (version >= 15) {
     v.D(p.B_alpha_cc); v.D(p.B_alpha_ct); v.D(p.B_C_Rdc); v.D(p.B_v_min); v.D(p.B_k1);
     v.D(p.B_cot_min); v.D(p.B_cot_max); v.D(p.B_alpha_cw); v.D(p.B_nu1);
     v.D(p.B_Ermuedung_k1); v.D(p.B_As_min_Stuetze); v.D(p.B_As_min_Grenze);
     v.Txt("\n");
-    v.I(p.F_B_As_Stuetze); v.I(p.F_B_v_min); v.I(p.F_B_nu1);
+    v.S(p.F_B_As_Stuetze, kEC2_Wert, kEC2_Formel); v.S(p.F_B_v_min, kEC2_Wert, kEC2_Formel); v.S(p.F_B_nu1, kEC2_Wert, kEC2_Formel);
     v.Txt("\n");
   }
   if (version >= 16) {
@@ -337,15 +346,6 @@ void Convert_Older_Version(NAD_EC2_Params* p, int version) {
       p->r_inf_Vor = 1.0;
     }
   }
-}
-
-bool Switches_In_Range(const NAD_EC2_Params& p) {
-  for (int form : {p.F_As_Balken, p.F_As_Stuetze, p.F_Asv_Wand, p.F_k2, p.F_k4, p.F_v_min, p.F_nu,
-                   p.F_vl_min, p.F_nul, p.F_nu1, p.F_nu1l, p.F_rho_w, p.F_lambda_lim,
-                   p.F_B_As_Stuetze, p.F_B_v_min, p.F_B_nu1})
-    if (form < kEC2_Wert || form > kEC2_Formel) return false;
-  return p.Stahlklasse_X >= 0 && p.Stahlklasse_X <= 1 && p.Reserve_Int >= 0 &&
-         p.Reserve_Int <= 2 && p.Brand_Betonklasse >= 1 && p.Brand_Betonklasse <= 3;
 }
 
 void Validate(NAD_EC2_Params* p) {
@@ -438,11 +438,8 @@ void Read_NAD_EC2_Params(FILE* file, NAD_EC2_Params* block) {
   }
   in.Finish_Word(version);
   Body_Tail(*block, version, in);
-  // A switch outside its range is a damaged body: the reader of a whole set
-  // reports it; Validate still puts the switches in their range. (The
-  // partial factors were held to their range where they were read.)
-  if (in.Scanner().Ok() && !Switches_In_Range(*block))
-    in.Scanner().Refuse("ein Schalter des Abschnitts liegt außerhalb seines Bereichs");
+  // The switches and partial factors were held to their ranges where they
+  // were read; Validate puts the switches in their range.
   Convert_Older_Version(block, version);
   Validate(block);
   if (NAD_Trace && in.Scanner().Ok()) std::printf(" EC2: version=%2d  (ok)\n", version);

@@ -123,6 +123,8 @@ class NAD_Scanner {
     return Num(dropped);
   }
   bool Ok() const { return ok_; }
+  // The file position of the word read last (-1 before the first).
+  long Last_Start() const { return last_start_; }
   // Records a fault found by the caller (a value out of its range) at the
   // given file position, or at the word read last.
   void Refuse(const std::string& what, long at = -2) {

@@ -99,6 +99,14 @@ TEST_F(DamagedSetTest, IncompleteGermanSetIsAnInstallationFaultNamingFileSection
       {"concrete γcE 0",
        [&](std::string& b) { b.replace(Line_Start(184), 9, " 0.000000"); },
        "Abschnitt #EC2, Zeile 184: Teilsicherheitsbeiwert γcE = 0 liegt außerhalb von 1 bis 3"},
+      // A switch (1 value, 2 formula) outside its range is named at its own
+      // line as well (it named the block's last line 193).
+      {"concrete switch of k2 5",
+       [&](std::string& b) { b.replace(Line_Start(164), 2, " 5"); },
+       "Abschnitt #EC2, Zeile 164: Schalter = 5 liegt außerhalb von 1 bis 2"},
+      {"concrete bridge switch 3",
+       [&](std::string& b) { b.replace(Line_Start(189), 6, " 2 3 1"); },
+       "Abschnitt #EC2, Zeile 189: Schalter = 3 liegt außerhalb von 1 bis 2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
