@@ -129,6 +129,8 @@ class Body_Reader {
       NAD_Report_Fault(in_.Last_Start(), "Schalter = " + std::to_string(v) + " liegt außerhalb von " +
                                              std::to_string(lo) + " bis " + std::to_string(hi));
   }
+  // A switch between a value and the code's formula.
+  void Form(int& v) { S(v, kEC2_Wert, kEC2_Formel); }
   // A number held to its range.
   void R(double& v, const Field_Range& range) { in_.Num(v, range); }
   // A number read as a word, converted once the version is known (version
@@ -168,6 +170,7 @@ class Body_Writer {
   void I(int v) { out_.Int(v); }
   void D(double v) { out_.Num(v, 6); }
   void S(int v, int, int) { I(v); }
+  void Form(int v) { I(v); }
   void R(double v, const Field_Range&) { D(v); }
   void Word_D(double v) { D(v); }
   void Skip_Word() {}
@@ -181,11 +184,11 @@ class Body_Writer {
 // Lines 1 to 7 of the body, which every version holds.
 template <class P, class V>
 void Body_Head(P& p, V& v) {
-  v.S(p.F_k2, kEC2_Wert, kEC2_Formel); v.S(p.F_k4, kEC2_Wert, kEC2_Formel);
-  v.S(p.F_As_Balken, kEC2_Wert, kEC2_Formel); v.S(p.F_v_min, kEC2_Wert, kEC2_Formel);
-  v.S(p.F_nu, kEC2_Wert, kEC2_Formel); v.S(p.F_vl_min, kEC2_Wert, kEC2_Formel);
-  v.S(p.F_nul, kEC2_Wert, kEC2_Formel); v.S(p.F_nu1, kEC2_Wert, kEC2_Formel);
-  v.S(p.F_rho_w, kEC2_Wert, kEC2_Formel); v.D(p.dc_dev);
+  v.Form(p.F_k2); v.Form(p.F_k4);
+  v.Form(p.F_As_Balken); v.Form(p.F_v_min);
+  v.Form(p.F_nu); v.Form(p.F_vl_min);
+  v.Form(p.F_nul); v.Form(p.F_nu1);
+  v.Form(p.F_rho_w); v.D(p.dc_dev);
   v.D(p.dc_dur_st); v.D(p.dc_dur_add);
   v.D(p.gamma_F_fat); v.D(p.alpha_ct);
   v.Txt("\n");
@@ -213,12 +216,12 @@ void Body_Head(P& p, V& v) {
 template <class P, class V>
 void Body_Tail(P& p, int version, V& v) {
   if (version >= 1) {
-    v.S(p.F_nu1l, kEC2_Wert, kEC2_Formel); v.D(p.nu1l);
+    v.Form(p.F_nu1l); v.D(p.nu1l);
     if (version == 12) v.Skip_Word(); else v.D(p.Reserve1);
     v.Txt("\n");
   }
   if (version >= 2) {
-    v.S(p.F_As_Stuetze, kEC2_Wert, kEC2_Formel); v.D(p.As_min_Stuetze); v.S(p.F_Asv_Wand, kEC2_Wert, kEC2_Formel); v.D(p.Asv_min_Wand);
+    v.Form(p.F_As_Stuetze); v.D(p.As_min_Stuetze); v.Form(p.F_Asv_Wand); v.D(p.Asv_min_Wand);
     v.Txt("\n");
   }
   if (version >= 3) {
@@ -271,14 +274,14 @@ void Body_Tail(P& p, int version, V& v) {
   }
   if (version >= 9) { v.R(p.gamma_cE, kGamma_cE); v.Txt("\n"); }
   if (version >= 10) { v.D(p.Brand_k_m); v.Txt("\n"); }
-  if (version >= 11) { v.S(p.F_lambda_lim, kEC2_Wert, kEC2_Formel); v.D(p.lambda_lim); v.Txt("\n"); }
+  if (version >= 11) { v.Form(p.F_lambda_lim); v.D(p.lambda_lim); v.Txt("\n"); }
   if (version >= 12) { v.D(p.Koeff_V12); v.Txt("\n"); }
   if (version >= 15) {
     v.D(p.B_alpha_cc); v.D(p.B_alpha_ct); v.D(p.B_C_Rdc); v.D(p.B_v_min); v.D(p.B_k1);
     v.D(p.B_cot_min); v.D(p.B_cot_max); v.D(p.B_alpha_cw); v.D(p.B_nu1);
     v.D(p.B_Ermuedung_k1); v.D(p.B_As_min_Stuetze); v.D(p.B_As_min_Grenze);
     v.Txt("\n");
-    v.S(p.F_B_As_Stuetze, kEC2_Wert, kEC2_Formel); v.S(p.F_B_v_min, kEC2_Wert, kEC2_Formel); v.S(p.F_B_nu1, kEC2_Wert, kEC2_Formel);
+    v.Form(p.F_B_As_Stuetze); v.Form(p.F_B_v_min); v.Form(p.F_B_nu1);
     v.Txt("\n");
   }
   if (version >= 16) {

@@ -88,8 +88,8 @@ TEST(EC2_Block, EveryFieldSurvivesWritingAndReading) {
   for (auto& v : p.K_Wert) v = next();
   for (auto& v : p.B_Spannung_k) v = next();
   for (double* v : {&p.gamma_c_ser, &p.gamma_s_ser, &p.gamma_cE}) *v = factor();
-  for (double* v : {&p.dc_dev, &p.alpha_cc, &p.alpha_lct, &p.As_min_Stuetze_Grenze, &p.Koeff_V12, &p.v_min, &p.nu_T,
-                    &p.nul_T, &p.nu1l, &p.k_p, &p.Riss_k4, &p.theta0_Nenner, &p.lambda_lim,
+  for (double* v : {&p.dc_dev, &p.alpha_cc, &p.alpha_lct, &p.As_min_Stuetze_Grenze, &p.Koeff_V12,
+                    &p.v_min, &p.nu_T, &p.nul_T, &p.nu1l, &p.k_p, &p.Riss_k4, &p.theta0_Nenner, &p.lambda_lim,
                     &p.B_cot_max, &p.B_As_min_Grenze, &p.r_sup_Nach, &p.r_inf_Vor,
                     &p.Brand_lambda_c_Faktor})
     *v = next();
