@@ -27,6 +27,9 @@ constexpr Field_Range Teilsicherheit_Bereich(const char* feld) {
   return Field_Range{feld, "", kTeilsicherheit_min, kTeilsicherheit_max, false, Range_Rule::Refuse};
 }
 
+// The range under a general name, for the places that name no symbol.
+inline constexpr Field_Range kTeilsicherheitsbeiwert_Bereich = Teilsicherheit_Bereich("Teilsicherheitsbeiwert");
+
 inline constexpr Field_Range kModifikationsbeiwert_Bereich{"Modifikationsbeiwert kmod", "", 0.0, 1.1,
                                                           true, Range_Rule::Refuse};
 inline constexpr Field_Range kVerformungsbeiwert_Bereich{"Verformungsbeiwert kdef", "", 0.0, 4.0, true,

@@ -25,11 +25,10 @@ void Lies_BOP_Datei(double (&paare)[8]) {
   if (f == nullptr) return;
   int version = 0;
   if (std::fscanf(f, "V%d\n", &version) == 1) {
-    constexpr Field_Range kFaktor = Teilsicherheit_Bereich("Teilsicherheitsbeiwert");
     const int anzahl = version > 1 ? 8 : 6;
     for (int i = 0; i < anzahl; ++i) {
       double wert = 0.0;
-      if (std::fscanf(f, " %lf", &wert) != 1 || !In_Range(kFaktor, wert)) break;
+      if (std::fscanf(f, " %lf", &wert) != 1 || !In_Range(kTeilsicherheitsbeiwert_Bereich, wert)) break;
       paare[i] = wert;
     }
   }
