@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "codes/beiwert_bereiche.h"
 #include "codes/codenames.h"
 #include "codes/nad.h"
 #include "codes/nadhost.h"
@@ -105,12 +106,33 @@ void Apply_DIN_Values(NAD_EC2_Params* p) {
   p->F_k4 = kEC2_Wert;
 }
 
+// The partial factors of the body, each held to its range where it is read
+// (a refusal names the line that holds it).
+constexpr Field_Range kGamma_c = Teilsicherheit_Bereich("Teilsicherheitsbeiwert γc");
+constexpr Field_Range kGamma_s = Teilsicherheit_Bereich("Teilsicherheitsbeiwert γs");
+constexpr Field_Range kGamma_c_ser = Teilsicherheit_Bereich("Teilsicherheitsbeiwert γc,ser");
+constexpr Field_Range kGamma_s_ser = Teilsicherheit_Bereich("Teilsicherheitsbeiwert γs,ser");
+constexpr Field_Range kGamma_cE = Teilsicherheit_Bereich("Teilsicherheitsbeiwert γcE");
+constexpr Field_Range kGamma_M_fi = Teilsicherheit_Bereich("Teilsicherheitsbeiwert γM,fi");
+
 // The reader of a body: the layout below visits every field with it.
 class Body_Reader {
  public:
   explicit Body_Reader(FILE* file) : file_(file), in_(file) {}
   void I(int& v) { in_.Int(v); }
   void D(double& v) { in_.Num(v); }
+  // A switch of lo to hi: one outside is reported at its own place, and the
+  // body is read on (Validate puts the switch in its range for the readers
+  // that do not collect faults).
+  void S(int& v, int lo, int hi) {
+    if (in_.Int(v) && (v < lo || v > hi))
+      NAD_Report_Fault(in_.Last_Start(), "Schalter = " + std::to_string(v) + " liegt außerhalb von " +
+                                             std::to_string(lo) + " bis " + std::to_string(hi));
+  }
+  // A switch between a value and the code's formula.
+  void Form(int& v) { S(v, kEC2_Wert, kEC2_Formel); }
+  // A number held to its range.
+  void R(double& v, const Field_Range& range) { in_.Num(v, range); }
   // A number read as a word, converted once the version is known (version
   // 12 holds a word of its own there).
   void Word_D(double& v) {
@@ -147,6 +169,9 @@ class Body_Writer {
   explicit Body_Writer(FILE* file) : out_(file) {}
   void I(int v) { out_.Int(v); }
   void D(double v) { out_.Num(v, 6); }
+  void S(int v, int, int) { I(v); }
+  void Form(int v) { I(v); }
+  void R(double v, const Field_Range&) { D(v); }
   void Word_D(double v) { D(v); }
   void Skip_Word() {}
   void Txt(const char* text) { out_.Text(text); }
@@ -159,11 +184,11 @@ class Body_Writer {
 // Lines 1 to 7 of the body, which every version holds.
 template <class P, class V>
 void Body_Head(P& p, V& v) {
-  v.I(p.F_k2); v.I(p.F_k4);
-  v.I(p.F_As_Balken); v.I(p.F_v_min);
-  v.I(p.F_nu); v.I(p.F_vl_min);
-  v.I(p.F_nul); v.I(p.F_nu1);
-  v.I(p.F_rho_w); v.D(p.dc_dev);
+  v.Form(p.F_k2); v.Form(p.F_k4);
+  v.Form(p.F_As_Balken); v.Form(p.F_v_min);
+  v.Form(p.F_nu); v.Form(p.F_vl_min);
+  v.Form(p.F_nul); v.Form(p.F_nu1);
+  v.Form(p.F_rho_w); v.D(p.dc_dev);
   v.D(p.dc_dur_st); v.D(p.dc_dur_add);
   v.D(p.gamma_F_fat); v.D(p.alpha_ct);
   v.Txt("\n");
@@ -191,19 +216,19 @@ void Body_Head(P& p, V& v) {
 template <class P, class V>
 void Body_Tail(P& p, int version, V& v) {
   if (version >= 1) {
-    v.I(p.F_nu1l); v.D(p.nu1l);
+    v.Form(p.F_nu1l); v.D(p.nu1l);
     if (version == 12) v.Skip_Word(); else v.D(p.Reserve1);
     v.Txt("\n");
   }
   if (version >= 2) {
-    v.I(p.F_As_Stuetze); v.D(p.As_min_Stuetze); v.I(p.F_Asv_Wand); v.D(p.Asv_min_Wand);
+    v.Form(p.F_As_Stuetze); v.D(p.As_min_Stuetze); v.Form(p.F_Asv_Wand); v.D(p.Asv_min_Wand);
     v.Txt("\n");
   }
   if (version >= 3) {
-    v.I(p.Lambda_c_Schalter); v.D(p.Brand_lambda_c_Faktor); v.I(p.Stahlklasse_X);
+    v.I(p.Lambda_c_Schalter); v.D(p.Brand_lambda_c_Faktor); v.S(p.Stahlklasse_X, 0, 1);
     v.Txt("\n");
   }
-  if (version == 19) v.D(p.gamma_M_fi);
+  if (version == 19) v.R(p.gamma_M_fi, kGamma_M_fi);
   if (version >= 4) {
     for (auto& k : p.K_Wert) v.D(k);
     v.Txt("\n");
@@ -221,18 +246,22 @@ void Body_Tail(P& p, int version, V& v) {
     if (version == 12) {
       v.Skip_Word();
       v.Skip_Word();
-    } else {
+    } else if (version < 14) {
+      // Taken as 1.0 below: these versions held no factors there.
       v.D(p.gamma_c_ser);
       v.D(p.gamma_s_ser);
+    } else {
+      v.R(p.gamma_c_ser, kGamma_c_ser);
+      v.R(p.gamma_s_ser, kGamma_s_ser);
     }
     v.D(p.As_min_Stuetze_Grenze); v.D(p.As_min_Balken_Grenze);
     v.Txt("\n");
     for (int i = 0; i < 4; ++i) {
-      v.D(p.gamma_c[i]);
-      v.D(p.gamma_s[i]);
+      v.R(p.gamma_c[i], kGamma_c);
+      v.R(p.gamma_s[i], kGamma_s);
     }
     v.Txt("\n");
-    v.I(p.Reserve_Int); v.I(p.Variant);
+    v.S(p.Reserve_Int, 0, 2); v.I(p.Variant);
     v.Txt("\n");
     for (auto& n : p.Fuge_nu) v.D(n);
     v.Txt("\n");
@@ -240,19 +269,19 @@ void Body_Tail(P& p, int version, V& v) {
     v.Txt("\n");
   }
   if (version >= 8) {
-    v.I(p.Brand_Betonklasse); v.D(p.Brand_k);
+    v.S(p.Brand_Betonklasse, 1, 3); v.D(p.Brand_k);
     v.Txt("\n");
   }
-  if (version >= 9) { v.D(p.gamma_cE); v.Txt("\n"); }
+  if (version >= 9) { v.R(p.gamma_cE, kGamma_cE); v.Txt("\n"); }
   if (version >= 10) { v.D(p.Brand_k_m); v.Txt("\n"); }
-  if (version >= 11) { v.I(p.F_lambda_lim); v.D(p.lambda_lim); v.Txt("\n"); }
+  if (version >= 11) { v.Form(p.F_lambda_lim); v.D(p.lambda_lim); v.Txt("\n"); }
   if (version >= 12) { v.D(p.Koeff_V12); v.Txt("\n"); }
   if (version >= 15) {
     v.D(p.B_alpha_cc); v.D(p.B_alpha_ct); v.D(p.B_C_Rdc); v.D(p.B_v_min); v.D(p.B_k1);
     v.D(p.B_cot_min); v.D(p.B_cot_max); v.D(p.B_alpha_cw); v.D(p.B_nu1);
     v.D(p.B_Ermuedung_k1); v.D(p.B_As_min_Stuetze); v.D(p.B_As_min_Grenze);
     v.Txt("\n");
-    v.I(p.F_B_As_Stuetze); v.I(p.F_B_v_min); v.I(p.F_B_nu1);
+    v.Form(p.F_B_As_Stuetze); v.Form(p.F_B_v_min); v.Form(p.F_B_nu1);
     v.Txt("\n");
   }
   if (version >= 16) {
@@ -264,15 +293,15 @@ void Body_Tail(P& p, int version, V& v) {
   }
   if (version >= 17) {
     for (int i = 0; i < 4; ++i) {
-      v.D(p.gamma_c_Bruecke[i]);
-      v.D(p.gamma_s_Bruecke[i]);
+      v.R(p.gamma_c_Bruecke[i], kGamma_c);
+      v.R(p.gamma_s_Bruecke[i], kGamma_s);
     }
     v.Txt("\n");
     v.D(p.r_sup_Vor); v.D(p.r_inf_Vor); v.D(p.r_sup_Nach); v.D(p.r_inf_Nach);
     v.Txt("\n");
   }
   if (version >= 18) v.D(p.theta0_Nenner);
-  if (version >= 20) { v.D(p.gamma_M_fi); v.Txt("\n"); }
+  if (version >= 20) { v.R(p.gamma_M_fi, kGamma_M_fi); v.Txt("\n"); }
 }
 
 void Convert_Older_Version(NAD_EC2_Params* p, int version) {
@@ -320,20 +349,6 @@ void Convert_Older_Version(NAD_EC2_Params* p, int version) {
       p->r_inf_Vor = 1.0;
     }
   }
-}
-
-bool Switches_In_Range(const NAD_EC2_Params& p) {
-  for (int form : {p.F_As_Balken, p.F_As_Stuetze, p.F_Asv_Wand, p.F_k2, p.F_k4, p.F_v_min, p.F_nu,
-                   p.F_vl_min, p.F_nul, p.F_nu1, p.F_nu1l, p.F_rho_w, p.F_lambda_lim,
-                   p.F_B_As_Stuetze, p.F_B_v_min, p.F_B_nu1})
-    if (form < kEC2_Wert || form > kEC2_Formel) return false;
-  // The partial factors of concrete and reinforcement divide strengths.
-  for (int i = 0; i < 4; ++i)
-    if (!(p.gamma_c[i] > 0.0) || !(p.gamma_s[i] > 0.0) || !(p.gamma_c_Bruecke[i] > 0.0) ||
-        !(p.gamma_s_Bruecke[i] > 0.0))
-      return false;
-  return p.Stahlklasse_X >= 0 && p.Stahlklasse_X <= 1 && p.Reserve_Int >= 0 &&
-         p.Reserve_Int <= 2 && p.Brand_Betonklasse >= 1 && p.Brand_Betonklasse <= 3;
 }
 
 void Validate(NAD_EC2_Params* p) {
@@ -426,15 +441,8 @@ void Read_NAD_EC2_Params(FILE* file, NAD_EC2_Params* block) {
   }
   in.Finish_Word(version);
   Body_Tail(*block, version, in);
-  // A switch outside its range or a partial factor of 0 or less is a
-  // damaged body: the reader of a whole set reports it; Validate still puts
-  // the switches in their range.
-  if (in.Scanner().Ok() && !Switches_In_Range(*block))
-    in.Scanner().Refuse(
-        "ein Schalter oder Teilsicherheitsbeiwert des Abschnitts liegt außerhalb seines Bereichs");
-  // γcE divides the modulus E_cm of the non-sway check.
-  if (in.Scanner().Ok() && !(block->gamma_cE > 0.0))
-    in.Scanner().Refuse("der Teilsicherheitsbeiwert γcE des Elastizitätsmoduls ist nicht größer als 0");
+  // The switches and partial factors were held to their ranges where they
+  // were read; Validate puts the switches in their range.
   Convert_Older_Version(block, version);
   Validate(block);
   if (NAD_Trace && in.Scanner().Ok()) std::printf(" EC2: version=%2d  (ok)\n", version);

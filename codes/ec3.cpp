@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "codes/beiwert_bereiche.h"
 #include "codes/nad.h"
 #include "codes/nadio.h"
 
@@ -23,6 +24,16 @@ bool Differs(const double (&a)[N], const double (&b)[N]) {
     if (Differs(a[i], b[i])) return true;
   return false;
 }
+
+// Each partial factor is held to its range where it is read, so that a
+// refusal names the line that holds it.
+constexpr Field_Range kGammaM[3] = {Teilsicherheit_Bereich("Teilsicherheitsbeiwert γM0"),
+                                    Teilsicherheit_Bereich("Teilsicherheitsbeiwert γM1"),
+                                    Teilsicherheit_Bereich("Teilsicherheitsbeiwert γM2")};
+constexpr Field_Range kGammaM_fi = Teilsicherheit_Bereich("Teilsicherheitsbeiwert γM,fi");
+constexpr Field_Range kGammaM_Joint = Teilsicherheit_Bereich("Teilsicherheitsbeiwert γM der Verbindungen");
+constexpr Field_Range kGammaMf = Teilsicherheit_Bereich("Teilsicherheitsbeiwert γMf");
+constexpr Field_Range kGammaM_ser = Teilsicherheit_Bereich("Teilsicherheitsbeiwert γM,ser");
 
 void Trace_Set(const char* name, int version, bool ok) {
   if (!NAD_Trace) return;
@@ -48,11 +59,11 @@ int Read_EC3_1_Params(FILE* file, NAD_EC3_1_Params* set) {
     return 1;
   }
   set->Version = version;
-  for (double& g : set->GammaM) in.Num(g);
+  for (int i = 0; i < 3; ++i) in.Num(set->GammaM[i], kGammaM[i]);
   if (version >= 1)
-    for (double& g : set->GammaM_Acc) in.Num(g);
+    for (int i = 0; i < 3; ++i) in.Num(set->GammaM_Acc[i], kGammaM[i]);
   if (version >= 2) in.Int(set->Chi_LT_mod);
-  if (version >= 3) in.Num(set->GammaM_fi);
+  if (version >= 3) in.Num(set->GammaM_fi, kGammaM_fi);
   if (version >= 4) {
     in.Num(set->Lambda_LT0);
     in.Num(set->Beta);
@@ -65,10 +76,6 @@ int Read_EC3_1_Params(FILE* file, NAD_EC3_1_Params* set) {
     for (double& e : set->e0_Elastisch) in.Num(e);
     for (double& e : set->e0_Plastisch) in.Num(e);
   }
-  const double* g = set->GammaM;
-  const double* a = set->GammaM_Acc;
-  if (in.Ok() && !NAD_All_Positive({g[0], g[1], g[2], a[0], a[1], a[2], set->GammaM_fi}))
-    in.Refuse(kNAD_Not_Positive);
   Trace_Set("EC3_1", version, in.Ok());
   return in.Ok() ? 0 : 1;
 }
@@ -82,19 +89,14 @@ int Read_EC3_8_Params(FILE* file, NAD_EC3_8_Params* set) {
     Trace_Set("EC3_8", 0, false);
     return 1;
   }
-  for (double& g : set->GammaM_Joint) in.Num(g);
+  for (double& g : set->GammaM_Joint) in.Num(g, kGammaM_Joint);
   if (version >= 2) {
     in.Int(set->Anmerkung_1_5);
     in.Num(set->Eta);
   }
   if (version >= 3)
-    for (double& g : set->GammaMf) in.Num(g);
-  if (version >= 4) in.Num(set->GammaM_ser);
-  const double* j = set->GammaM_Joint;
-  const double* f = set->GammaMf;
-  if (in.Ok() && !NAD_All_Positive({j[0], j[1], j[2], j[3], j[4], j[5], f[0], f[1], f[2], f[3],
-                                    set->GammaM_ser}))
-    in.Refuse(kNAD_Not_Positive);
+    for (double& g : set->GammaMf) in.Num(g, kGammaMf);
+  if (version >= 4) in.Num(set->GammaM_ser, kGammaM_ser);
   set->Version = version;
   Trace_Set("EC3_8", version, in.Ok());
   return 0;
@@ -114,7 +116,7 @@ void Read_NAD_EC3_Params(FILE* file, NAD_EC3_Params* block, int set_file) {
       if (!in.Int(block->Variant)) return;
       if (Read_EC3_1_Params(file, &block->Teil1) != 0) return;
       for (double& g : block->Teil8.GammaM_Joint)
-        if (!in.Num(g)) return;
+        if (!in.Num(g, kGammaM_Joint)) return;
       return;
     }
     NAD_Scanner in(file);

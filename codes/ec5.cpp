@@ -8,6 +8,7 @@
 
 #include <cstdio>
 
+#include "codes/beiwert_bereiche.h"
 #include "codes/nad.h"
 #include "codes/nadio.h"
 
@@ -32,6 +33,10 @@ void Fill_Missing_Options(NAD_EC5_Params* p, int version) {
   }
 }
 
+// Every partial factor, k_mod and k_def is held to its range where it is
+// read, so that a refusal names the line that holds it.
+constexpr Field_Range kGammaM = Teilsicherheit_Bereich("Teilsicherheitsbeiwert γM");
+
 void Read_Body(NAD_Scanner& in, NAD_EC5_Params* p, int version) {
   if (version == 0) {
     in.Skip();
@@ -42,19 +47,15 @@ void Read_Body(NAD_Scanner& in, NAD_EC5_Params* p, int version) {
   for (int i = 0; i < 4; ++i) in.Skip();
   if (version >= 2) in.Int(p->NA11_Einschlagtiefe);
   if (version >= 3) {
-    in.Skip();  // γM solid timber and glulam: from version 7 on read again
-    in.Skip();
-    in.Num(p->GammaM_LVL_Sperrholz_OSB);
-    in.Num(p->GammaM_Spanplatte);
-    in.Num(p->GammaM_Harte_Faserplatte);
-    in.Num(p->GammaM_Mittelharte_Faserplatte);
-    in.Num(p->GammaM_MDF);
-    in.Num(p->GammaM_Weiche_Faserplatte);
-    in.Num(p->GammaM_Verbindungen);
-    in.Num(p->GammaM_Nagelplatten);
-    in.Skip();  // γM accidental: from version 7 on read again
-    in.Num(p->GammaM_Stahl_Verbindungen);
-    in.Num(p->GammaM_Gipskarton);
+    in.Skip(kGammaM);  // γM solid timber and glulam: from version 7 on read again
+    in.Skip(kGammaM);
+    for (double* g : {&p->GammaM_LVL_Sperrholz_OSB, &p->GammaM_Spanplatte, &p->GammaM_Harte_Faserplatte,
+                      &p->GammaM_Mittelharte_Faserplatte, &p->GammaM_MDF, &p->GammaM_Weiche_Faserplatte,
+                      &p->GammaM_Verbindungen, &p->GammaM_Nagelplatten})
+      in.Num(*g, kGammaM);
+    in.Skip(kGammaM);  // γM accidental: from version 7 on read again
+    in.Num(p->GammaM_Stahl_Verbindungen, kGammaM);
+    in.Num(p->GammaM_Gipskarton, kGammaM);
     in.Int(p->NA4_kmod_Tabelle);
   }
   if (version >= 4) in.Int(p->NA15_Profilnaegel);
@@ -65,12 +66,12 @@ void Read_Body(NAD_Scanner& in, NAD_EC5_Params* p, int version) {
   }
   if (version >= 7) {
     in.Int(p->Wind_KLED_Kuerzer);
-    in.Num(p->GammaM_Vollholz);
-    in.Num(p->GammaM_BSH);
-    in.Num(p->GammaM_Aussergewoehnlich);
+    in.Num(p->GammaM_Vollholz, kGammaM);
+    in.Num(p->GammaM_BSH, kGammaM);
+    in.Num(p->GammaM_Aussergewoehnlich, kGammaM);
     for (int nkl = 0; nkl < 3; ++nkl)
-      for (int kled = 0; kled < 5; ++kled) in.Num(p->kmod[kled][nkl]);
-    for (double& k : p->kdef) in.Num(k);
+      for (int kled = 0; kled < 5; ++kled) in.Num(p->kmod[kled][nkl], kModifikationsbeiwert_Bereich);
+    for (double& k : p->kdef) in.Num(k, kVerformungsbeiwert_Bereich);
     for (int side = 0; side < 2; ++side)
       for (int row = 0; row < 3; ++row) in.Num(p->Grenze[row][side]);
   }
@@ -82,7 +83,7 @@ void Read_Body(NAD_Scanner& in, NAD_EC5_Params* p, int version) {
   if (version >= 9) in.Int(p->Netto_Form);
   if (version >= 10) {
     in.Int(p->Brand_Schalter);
-    in.Num(p->GammaM_Brand);
+    in.Num(p->GammaM_Brand, kGammaM);
   }
   // The file holds NA.21 before NA.20.
   if (version >= 11) in.Int(p->NA21_Schwelle);
@@ -94,7 +95,7 @@ void Read_Body(NAD_Scanner& in, NAD_EC5_Params* p, int version) {
     in.Num(p->k_shape_Max);
   }
   if (version >= 16) in.Num(p->NCI_Kippen);
-  if (version >= 17) in.Num(p->GammaM_BSP);
+  if (version >= 17) in.Num(p->GammaM_BSP, kGammaM);
 }
 
 }  // namespace
@@ -114,15 +115,6 @@ void Read_NAD_EC5_Params(FILE* file, NAD_EC5_Params* block, int set_file) {
   block->Variant = variant;
   Fill_Missing_Options(block, version);
   Read_Body(in, block, version);
-  const NAD_EC5_Params& p = *block;
-  bool positive = NAD_All_Positive(
-      {p.GammaM_LVL_Sperrholz_OSB, p.GammaM_Spanplatte, p.GammaM_Harte_Faserplatte,
-       p.GammaM_Mittelharte_Faserplatte, p.GammaM_MDF, p.GammaM_Weiche_Faserplatte,
-       p.GammaM_Verbindungen, p.GammaM_Nagelplatten, p.GammaM_Stahl_Verbindungen,
-       p.GammaM_Gipskarton, p.GammaM_Vollholz, p.GammaM_BSH, p.GammaM_Aussergewoehnlich,
-       p.GammaM_Brand, p.GammaM_BSP, p.kdef[0], p.kdef[1], p.kdef[2]});
-  for (const auto& row : p.kmod) positive = positive && NAD_All_Positive({row[0], row[1], row[2]});
-  if (in.Ok() && !positive) in.Refuse(kNAD_Not_Positive);
   if (NAD_Trace) {
     if (in.Ok())
       std::printf(" EC5: version=%2d  (ok)\n", version);

@@ -7,6 +7,7 @@
 // situation after DIN 4149, 11.2, 1.2.
 #include "codes/ec6.h"
 
+#include "codes/beiwert_bereiche.h"
 #include "codes/nad.h"
 #include "codes/nadio.h"
 
@@ -39,13 +40,12 @@ void Read_NAD_EC6_Params(FILE* file, NAD_EC6_Params* block) {
     return;
   }
   if (version >= 1) {
-    in.Num(block->GammaM_PT);
-    in.Num(block->GammaM_Acc);
-    in.Num(block->GammaM_EQ);
-    in.Num(block->GammaM_Ser);
-    if (in.Ok() && !NAD_All_Positive({block->GammaM_PT, block->GammaM_Acc, block->GammaM_EQ,
-                                      block->GammaM_Ser}))
-      in.Refuse(kNAD_Not_Positive);
+    // Each held to the range of a partial factor where it is read.
+    constexpr Field_Range kGammaM = Teilsicherheit_Bereich("Teilsicherheitsbeiwert γM");
+    in.Num(block->GammaM_PT, kGammaM);
+    in.Num(block->GammaM_Acc, kGammaM);
+    in.Num(block->GammaM_EQ, kGammaM);
+    in.Num(block->GammaM_Ser, kGammaM);
   }
   if (NAD_Trace && in.Ok()) std::printf(" EC6: version=%2d  (ok)\n", version);
   if (NAD_Trace && !in.Ok()) std::printf(" EC6:              (failed)\n");

@@ -1,6 +1,7 @@
 // EC9 block: reading and writing the "#EC9" section.
 #include "codes/ec9.h"
 
+#include "codes/beiwert_bereiche.h"
 #include "codes/nad.h"
 #include "codes/nadio.h"
 
@@ -29,19 +30,21 @@ void Read_NAD_EC9_Params(FILE* file, NAD_EC9_Params* block) {
   block->Version = version;
   block->Variant = variant;
   double* f = block->Faktor;
+  // Every factor is a partial factor, held to its range where it is read.
+  constexpr Field_Range kGammaM = Teilsicherheit_Bereich("Teilsicherheitsbeiwert γM");
   if (version >= 4) {
-    in.Num(f[0]);
-    in.Num(f[1]);
-    in.Num(f[2]);
+    in.Num(f[0], kGammaM);
+    in.Num(f[1], kGammaM);
+    in.Num(f[2], kGammaM);
   } else if (version >= 1) {
     // Versions 1 to 3 hold one factor for the first two.
-    if (in.Num(f[0])) f[1] = f[0];
-    in.Num(f[2]);
+    if (in.Num(f[0], kGammaM)) f[1] = f[0];
+    in.Num(f[2], kGammaM);
   }
-  if (version >= 1) in.Num(f[3]);
+  if (version >= 1) in.Num(f[3], kGammaM);
   if (version >= 2)
-    for (int i = 4; i < 9; ++i) in.Num(f[i]);
-  if (version >= 3) in.Num(f[9]);
+    for (int i = 4; i < 9; ++i) in.Num(f[i], kGammaM);
+  if (version >= 3) in.Num(f[9], kGammaM);
   if (NAD_Trace && in.Ok()) std::printf(" EC9: version=%2d  (ok)\n", version);
   if (NAD_Trace && !in.Ok()) std::printf(" EC9:              (failed)\n");
 }

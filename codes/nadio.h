@@ -11,6 +11,8 @@
 #include <string>
 #include <system_error>
 
+#include "common/field_range.h"
+
 namespace kuvo {
 
 // The first fault met while a set file or a zone-table file is read
@@ -88,6 +90,25 @@ class NAD_Scanner {
     field = value;
     return true;
   }
+  // Reads a number held to its range: a number outside is refused at its
+  // own place (the message names its line, the field and the range) and the
+  // field keeps its value.
+  bool Num(double& field, const Field_Range& range) {
+    double value = field;
+    if (!Num(value)) return false;
+    if (!In_Range(range, value)) {
+      Refuse(Out_Of_Range_Text(range, value));
+      return false;
+    }
+    field = value;
+    return true;
+  }
+  // A number the current layout no longer keeps, held to the range of what
+  // its place holds.
+  bool Skip(const Field_Range& range) {
+    double dropped = range.lower;
+    return Num(dropped, range);
+  }
   // Reads one word (at most 99 characters) without converting it.
   bool Word(std::string& word) {
     if (!ok_) return false;
@@ -102,6 +123,8 @@ class NAD_Scanner {
     return Num(dropped);
   }
   bool Ok() const { return ok_; }
+  // The file position of the word read last (-1 before the first).
+  long Last_Start() const { return last_start_; }
   // Records a fault found by the caller (a value out of its range) at the
   // given file position, or at the word read last.
   void Refuse(const std::string& what, long at = -2) {
@@ -151,16 +174,6 @@ class NAD_Scanner {
   std::string word_;
   long last_start_ = -1;
 };
-
-// Partial factors and modification factors divide or scale resistances: a
-// value of 0 or less in a set file is damage, never a setting.
-inline bool NAD_All_Positive(std::initializer_list<double> values) {
-  for (double v : values)
-    if (!(v > 0.0)) return false;
-  return true;
-}
-inline constexpr const char* kNAD_Not_Positive =
-    "ein Teilsicherheits- oder Modifikationsbeiwert ist nicht größer als 0";
 
 // Writes the numbers of a section body, each after one blank; the first
 // failed write stops the writer, and Ok() reports it.

@@ -21,6 +21,8 @@ std::string Holz_Bereiche_Pruefen(Holz_Daten& r, const Holz_Daten& v, int ohne_b
   }
   Keep_In_Range(f, b.Stuetze_b, r.Stuetze_b, v.Stuetze_b);
   Keep_In_Range(f, b.Stuetze_d, r.Stuetze_d, v.Stuetze_d);
+  Keep_In_Range(f, b.GammaM_grund, r.GammaM_grund, v.GammaM_grund);
+  Keep_In_Range(f, b.GammaM_ausserg, r.GammaM_ausserg, v.GammaM_ausserg);
   return f;
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "codes/beiwert_bereiche.h"
 #include "common/field_range.h"
 #include "model/holz_daten.h"
 
@@ -12,7 +13,7 @@ namespace kuvo {
 
 struct Holz_Bereiche {
   Field_Range Rippe_b, Rippe_h, Rippenabstand, Ueberstand, Beplankung_t, Stoesse_horizontal, Stoesse_vertikal,
-      Stuetze_b, Stuetze_d;
+      Stuetze_b, Stuetze_d, GammaM_grund, GammaM_ausserg;
 };
 
 // Member sections in cm, sheathing in mm (as the pages show them).
@@ -28,6 +29,10 @@ inline constexpr Holz_Bereiche kHolz_Bereiche = {
     {"Stösse vertikal", "", 0.0, 9.0, false, Range_Rule::Clamp},
     {"Stützenbreite b", "cm", 0.0, 200.0, true, Range_Rule::Refuse},
     {"Stützendicke d", "cm", 0.0, 200.0, true, Range_Rule::Refuse},
+    // The partial factors the record keeps for its members (no page field:
+    // the calculation takes them from the annex set).
+    Teilsicherheit_Bereich("Teilsicherheitsbeiwert γM"),
+    Teilsicherheit_Bereich("Teilsicherheitsbeiwert γM (außergewöhnlich)"),
 };
 
 // The record just read checked against the table: a value outside is not

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "codes/beiwert_bereiche.h"
 #include "common/field_range.h"
 #include "model/stahl_daten.h"
 
@@ -16,7 +17,7 @@ struct Stahl_Bereiche {
 
 inline constexpr Stahl_Bereiche kStahl_Bereiche = {
     {"Höhe", "m", 0.0, 100.0, true, Range_Rule::Refuse},
-    {"Materialsicherheitsbeiwert γM", "", 1.0, 3.0, false, Range_Rule::Refuse},
+    Teilsicherheit_Bereich("Materialsicherheitsbeiwert γM"),
     {"Durchmesser", "mm", 0.0, 200.0, true, Range_Rule::Refuse},
     {"Flachstahl h", "mm", 0.0, 1000.0, true, Range_Rule::Refuse},
     {"Flachstahl b", "mm", 0.0, 200.0, true, Range_Rule::Refuse},

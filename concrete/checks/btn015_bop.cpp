@@ -6,10 +6,12 @@
 // File: a version line "V<n>", then γc γs of the persistent and transient,
 // the accidental and the fatigue situation, and for versions above 1 of the
 // earthquake situation. Numbers are read in sequence whatever the line
-// layout; the first value that cannot be read ends the reading, it and all
-// later values keep their defaults.
+// layout; the first value that cannot be read or lies outside the range of
+// a partial factor (below 1.0, codes/beiwert_bereiche.h) ends the reading,
+// it and all later values keep their defaults.
 #include <cstdio>
 
+#include "codes/beiwert_bereiche.h"
 #include "codes/ec2.h"
 #include "concrete/checks/btn015.h"
 #include "concrete/materials/edbemop.h"
@@ -23,9 +25,11 @@ void Lies_BOP_Datei(double (&paare)[8]) {
   if (f == nullptr) return;
   int version = 0;
   if (std::fscanf(f, "V%d\n", &version) == 1) {
-    const int anzahl = version > 1 ? 4 : 3;
+    const int anzahl = version > 1 ? 8 : 6;
     for (int i = 0; i < anzahl; ++i) {
-      if (std::fscanf(f, " %lf%lf", &paare[2 * i], &paare[2 * i + 1]) != 2) break;
+      double wert = 0.0;
+      if (std::fscanf(f, " %lf", &wert) != 1 || !In_Range(kTeilsicherheitsbeiwert_Bereich, wert)) break;
+      paare[i] = wert;
     }
   }
   std::fclose(f);

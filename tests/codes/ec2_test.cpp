@@ -73,11 +73,13 @@ TEST(EC2_Block, EveryFieldSurvivesWritingAndReading) {
   auto next = [&x]() { return x += 0.0137; };
   for (auto& v : p.c_min_dur) v = next();
   for (auto& v : p.dc_dur_gamma) v = next();
+  // Partial factors of materials lie from 1 to 3.
+  auto factor = [&next]() { return 1.0 + next(); };
   for (int i = 0; i < 4; ++i) {
-    p.gamma_c[i] = next();
-    p.gamma_s[i] = next();
-    p.gamma_c_Bruecke[i] = next();
-    p.gamma_s_Bruecke[i] = next();
+    p.gamma_c[i] = factor();
+    p.gamma_s[i] = factor();
+    p.gamma_c_Bruecke[i] = factor();
+    p.gamma_s_Bruecke[i] = factor();
     p.Fuge_c[i] = next();
     p.Fuge_mu[i] = next();
     p.Fuge_nu[i] = next();
@@ -85,9 +87,9 @@ TEST(EC2_Block, EveryFieldSurvivesWritingAndReading) {
   for (auto& v : p.k_Umlagerung) v = next();
   for (auto& v : p.K_Wert) v = next();
   for (auto& v : p.B_Spannung_k) v = next();
-  for (double* v : {&p.gamma_c_ser, &p.gamma_s_ser, &p.dc_dev, &p.alpha_cc, &p.alpha_lct,
-                    &p.gamma_cE, &p.As_min_Stuetze_Grenze, &p.Koeff_V12, &p.v_min, &p.nu_T,
-                    &p.nul_T, &p.nu1l, &p.k_p, &p.Riss_k4, &p.theta0_Nenner, &p.lambda_lim,
+  for (double* v : {&p.gamma_c_ser, &p.gamma_s_ser, &p.gamma_cE}) *v = factor();
+  for (double* v : {&p.dc_dev, &p.alpha_cc, &p.alpha_lct, &p.As_min_Stuetze_Grenze, &p.Koeff_V12,
+                    &p.v_min, &p.nu_T, &p.nul_T, &p.nu1l, &p.k_p, &p.Riss_k4, &p.theta0_Nenner, &p.lambda_lim,
                     &p.B_cot_max, &p.B_As_min_Grenze, &p.r_sup_Nach, &p.r_inf_Vor,
                     &p.Brand_lambda_c_Faktor})
     *v = next();

@@ -172,7 +172,7 @@ TEST(EC5_Block, VersionZeroReadsThreeNumbers) {
 // line 7; version 7 reads them again.
 TEST(EC5_Block, Version3DropsTheValuesVersion7ReadsAgain) {
   const NAD_EC5_Params p =
-      Read_EC5(" 3 1\n 1 0 0.5 0.5 1.0\n 1\n 9 9 1.1 1.4 1.5 1.6\n 1.7 1.8 1.9 1.15 9\n 1.05 1.45\n 1\n");
+      Read_EC5(" 3 1\n 1 0 0.5 0.5 1.0\n 1\n 2.9 2.9 1.1 1.4 1.5 1.6\n 1.7 1.8 1.9 1.15 2.9\n 1.05 1.45\n 1\n");
   EXPECT_EQ(p.NA1_KLED_Tabelle, 1);
   EXPECT_EQ(p.NA11_Einschlagtiefe, 1);
   EXPECT_DOUBLE_EQ(p.GammaM_Vollholz, 1.3);

@@ -77,14 +77,14 @@ TEST(EC9_Block, DefaultsWrittenAndReadBack) {
 TEST(EC9_Block, OlderVersions) {
   // Version 2: factor 1, factor 3 (factor 2 = factor 1), factor 4, 5 to 9;
   // factor 10 keeps its default.
-  NAD_EC9_Params p = Read_EC9(" 2\n 1\n 1.0 2.0 3.0 4.0 5.0 6.0 7.0 8.0\n");
+  NAD_EC9_Params p = Read_EC9(" 2\n 1\n 1.1 1.2 1.3 1.4 1.5 1.6 1.7 1.8\n");
   EXPECT_EQ(p.Version, 2);
   EXPECT_EQ(p.Variant, 1);
-  EXPECT_DOUBLE_EQ(p.Faktor[0], 1.0);
-  EXPECT_DOUBLE_EQ(p.Faktor[1], 1.0);
-  EXPECT_DOUBLE_EQ(p.Faktor[2], 2.0);
-  EXPECT_DOUBLE_EQ(p.Faktor[3], 3.0);
-  EXPECT_DOUBLE_EQ(p.Faktor[8], 8.0);
+  EXPECT_DOUBLE_EQ(p.Faktor[0], 1.1);
+  EXPECT_DOUBLE_EQ(p.Faktor[1], 1.1);
+  EXPECT_DOUBLE_EQ(p.Faktor[2], 1.2);
+  EXPECT_DOUBLE_EQ(p.Faktor[3], 1.3);
+  EXPECT_DOUBLE_EQ(p.Faktor[8], 1.8);
   EXPECT_DOUBLE_EQ(p.Faktor[9], 1.2);
   // Version 0: nothing but version and variant.
   p = Read_EC9(" 0 1 9.9 9.9");

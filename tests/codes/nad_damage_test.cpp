@@ -3,8 +3,10 @@
 // set's name is never shown over the recommended values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "codes/nad.h"
 #include "common/files/kfile.h"
@@ -91,14 +93,20 @@ TEST_F(DamagedSetTest, IncompleteGermanSetIsAnInstallationFaultNamingFileSection
       // Line 238 holds the four γM of masonry; a γM of 0 would divide by 0.
       {"masonry γM accidental 0",
        [&](std::string& b) { b.replace(b.find("1.300000", Line_Start(238)), 8, "0.000000"); },
-       "Abschnitt #EC6, Zeile 238: ein Teilsicherheits- oder Modifikationsbeiwert ist nicht "
-       "größer als 0"},
+       "Abschnitt #EC6, Zeile 238: Teilsicherheitsbeiwert γM = 0 liegt außerhalb von 1 bis 3"},
       // Line 184 holds γcE, which divides E_cm in the non-sway check; the
-      // block is checked when it is read whole, at its last line 193.
+      // message names its own line (it named the block's last line 193).
       {"concrete γcE 0",
        [&](std::string& b) { b.replace(Line_Start(184), 9, " 0.000000"); },
-       "Abschnitt #EC2, Zeile 193: der Teilsicherheitsbeiwert γcE des Elastizitätsmoduls ist "
-       "nicht größer als 0"},
+       "Abschnitt #EC2, Zeile 184: Teilsicherheitsbeiwert γcE = 0 liegt außerhalb von 1 bis 3"},
+      // A switch (1 value, 2 formula) outside its range is named at its own
+      // line as well (it named the block's last line 193).
+      {"concrete switch of k2 5",
+       [&](std::string& b) { b.replace(Line_Start(164), 2, " 5"); },
+       "Abschnitt #EC2, Zeile 164: Schalter = 5 liegt außerhalb von 1 bis 2"},
+      {"concrete bridge switch 3",
+       [&](std::string& b) { b.replace(Line_Start(189), 6, " 2 3 1"); },
+       "Abschnitt #EC2, Zeile 189: Schalter = 3 liegt außerhalb von 1 bis 2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -123,6 +131,110 @@ TEST_F(DamagedSetTest, IncompleteGermanSetIsAnInstallationFaultNamingFileSection
     EXPECT_EQ(m.lines[m.lines.size() - 2], "«EC-Standardparameter» verwendet!");
     EXPECT_EQ(m.lines.back(), "Das Projekt bleibt mit «Deutschland» verknüpft.");
     EXPECT_EQ(Project_NADName(), "Deutschland");
+  }
+}
+
+// The words `words` (from 1) of line `line` of a set replaced by `value`.
+void Replace_Words(std::string& bytes, int line, const std::vector<int>& words, const char* value) {
+  std::size_t start = 0;
+  for (int i = 1; i < line; ++i) start = bytes.find('\n', start) + 1;
+  const std::size_t end = bytes.find('\n', start);
+  std::string text = bytes.substr(start, end - start), out;
+  std::size_t at = 0;
+  int word = 0;
+  while (at < text.size()) {
+    const std::size_t begin = text.find_first_not_of(' ', at);
+    out += text.substr(at, begin == std::string::npos ? std::string::npos : begin - at);
+    if (begin == std::string::npos) break;
+    const std::size_t stop = std::min(text.find(' ', begin), text.size());
+    ++word;
+    const bool replace = std::find(words.begin(), words.end(), word) != words.end();
+    out += replace ? std::string(value) : text.substr(begin, stop - begin);
+    at = stop;
+  }
+  bytes.replace(start, end - start, out);
+}
+
+// Every partial factor of a material that the German set holds is at least
+// 1.0 (and at most 3.0), k_mod lies above 0 up to 1.1 (EN 1995-1-1, Table
+// 3.1), k_def above 0 up to 4.0 (Table 3.2). A value outside is refused with
+// the line that holds it (a γM of 0.000001 was taken, and a refusal named
+// the last line read); a value on the bound is taken.
+TEST_F(DamagedSetTest, FactorsOutsideTheirRangeAreRefusedWithTheirOwnLine) {
+  const char* const gM = "Teilsicherheitsbeiwert γM";
+  const std::string out_1e6 = " = 1e-06 liegt außerhalb von 1 bis 3";
+  const std::string out_0999 = " = 0.999 liegt außerhalb von 1 bis 3";
+  struct Row {
+    const char* section;
+    int line;
+    std::vector<int> words;
+    std::string name;
+  };
+  // Each row of partial factors: its section, line, the words of its
+  // factors and the name of its first factor.
+  const Row rows[] = {
+      {"#EC2", 178, {5, 6}, "Teilsicherheitsbeiwert γc,ser"},
+      {"#EC2", 179, {1, 2, 3, 4, 5, 6, 7, 8}, "Teilsicherheitsbeiwert γc"},
+      {"#EC2", 184, {1}, "Teilsicherheitsbeiwert γcE"},
+      {"#EC2", 191, {1, 2, 3, 4, 5, 6, 7, 8}, "Teilsicherheitsbeiwert γc"},
+      {"#EC2", 193, {2}, "Teilsicherheitsbeiwert γM,fi"},
+      {"#EC3", 198, {2, 3, 4, 5, 6, 7, 9}, "Teilsicherheitsbeiwert γM0"},
+      {"#EC3", 202, {2, 3, 4, 5, 6, 7}, "Teilsicherheitsbeiwert γM der Verbindungen"},
+      {"#EC3", 204, {1, 2, 3, 4}, "Teilsicherheitsbeiwert γMf"},
+      {"#EC3", 205, {1}, "Teilsicherheitsbeiwert γM,ser"},
+      {"#EC5", 214, {1, 2, 3, 4, 5, 6}, gM},
+      {"#EC5", 215, {1, 2, 3, 4, 5}, gM},
+      {"#EC5", 216, {1, 2}, gM},
+      {"#EC5", 221, {2, 3, 4}, gM},
+      {"#EC5", 226, {12}, gM},
+      {"#EC5", 232, {1}, gM},
+      {"#EC6", 238, {1, 2, 3, 4}, gM},
+      {"#EC9", 244, {1, 2, 3, 4, 5, 6, 7, 8, 9}, gM},
+      {"#EC9", 245, {1}, gM},
+  };
+  struct Damage {
+    std::string what;
+    int line;
+    std::vector<int> words;
+    std::string value;
+    std::string fault;  // empty: the set is taken
+  };
+  std::vector<Damage> damages;
+  for (const Row& r : rows) {
+    const std::string where = std::string("Abschnitt ") + r.section + ", Zeile " + std::to_string(r.line) + ": ";
+    damages.push_back({"0.999", r.line, r.words, "0.999", where + r.name + out_0999});
+    damages.push_back({"0.000001", r.line, r.words, "0.000001", where + r.name + out_1e6});
+    damages.push_back({"1.0", r.line, r.words, "1.0", ""});
+  }
+  const std::string kmod = "Abschnitt #EC5, Zeile 222: Modifikationsbeiwert kmod = ";
+  const std::string kdef = "Abschnitt #EC5, Zeile 225: Verformungsbeiwert kdef = ";
+  const std::vector<Damage> bounds = {
+      {"γM1 above 3", 198, {3}, "3.5",
+       "Abschnitt #EC3, Zeile 198: Teilsicherheitsbeiwert γM1 = 3.5 liegt außerhalb von 1 bis 3"},
+      {"γM on the upper bound", 238, {1}, "3.0", ""},
+      {"kmod 0", 222, {1, 2, 3, 4, 5}, "0", kmod + "0 liegt außerhalb von über 0 bis 1.1"},
+      {"kmod 1.2", 222, {5}, "1.2", kmod + "1.2 liegt außerhalb von über 0 bis 1.1"},
+      {"kmod 1.1", 222, {1, 5}, "1.1", ""},
+      {"kdef 0", 225, {1}, "0", kdef + "0 liegt außerhalb von über 0 bis 4"},
+      {"kdef 4.5", 225, {3}, "4.5", kdef + "4.5 liegt außerhalb von über 0 bis 4"},
+      {"kdef 4.0", 225, {3}, "4.0", ""},
+  };
+  damages.insert(damages.end(), bounds.begin(), bounds.end());
+  for (const Damage& d : damages) {
+    SCOPED_TRACE("line " + std::to_string(d.line) + ": " + d.what);
+    Reset_NAD_State();
+    test::Messages().clear();
+    Damage_German_Set([&](std::string& b) { Replace_Words(b, d.line, d.words, d.value.c_str()); });
+    Set_Activ_NAD(nullptr);
+    if (d.fault.empty()) {
+      EXPECT_STREQ(Get_Activ_NADName(), "Deutschland");
+      EXPECT_TRUE(test::Messages().empty());
+      continue;
+    }
+    EXPECT_STREQ(Get_Activ_NADName(), "EC-Standardparameter");
+    ASSERT_EQ(test::Messages().size(), 1u);
+    ASSERT_GE(test::Messages()[0].lines.size(), 3u);
+    EXPECT_EQ(test::Messages()[0].lines[2], "Datei NAD\\Deutschland.NAD, " + d.fault);
   }
 }
 

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "clt/bsp_frei_bereiche.h"
+#include "codes/beiwert_bereiche.h"
 #include "common/field_range.h"
 #include "concrete/materials/bemeops_bereiche.h"
 #include "loads/actions_bereiche.h"
@@ -179,6 +180,9 @@ const std::vector<Doc_Entry>& Doc_Entries() {
       {"Timber frame wall", "Beplankungsdicke t", {&ho.Beplankung_t}},
       {"Timber frame wall", "Stösse horizontal / vertikal", {&ho.Stoesse_horizontal, &ho.Stoesse_vertikal}},
       {"Timber frame wall", "Stützenbreite b, Stützendicke d", {&ho.Stuetze_b, &ho.Stuetze_d}},
+      {"Timber frame wall",
+       "Teilsicherheitsbeiwert γM, γM (außergewöhnlich) (`GammaM_grund`, `GammaM_ausserg`; no page field)",
+       {&ho.GammaM_grund, &ho.GammaM_ausserg}},
       {"Fastener dimensions", "Durchmesser d", {&vm.d}},
       {"Fastener dimensions", "Kopfdurchmesser dk (staples: Rückenbreite br)", {&vm.dk, &vm.br}},
       {"Fastener dimensions", "Länge l", {&vm.l}},
@@ -191,6 +195,14 @@ const std::vector<Doc_Entry>& Doc_Entries() {
       {"Free sheathing", "Steifigkeitskennwert (E, G)", {&hw.Modul}},
       {"Free sheathing", "Festigkeitskennwert (f_m, f_t, f_c, f_v)", {&hw.Festigkeit}},
       {"Free sheathing", "Rohdichte ρk", {&hw.rho_k}},
+      {"Partial factors of materials",
+       "Teilsicherheitsbeiwert of a material (γM, γc, γs, γc,ser, γs,ser, γcE, γM,fi, γM0 to γM2 persistent and "
+       "accidental, γM of the joints, γMf, γM,ser, the γM of every timber product, of masonry and of aluminium)",
+       {&kTeilsicherheitsbeiwert_Bereich, &hw.gamma_M, &st.Gamma_M}},
+      {"Partial factors of materials",
+       "Modifikationsbeiwert kmod (`#EC5`, 15 values)",
+       {&kModifikationsbeiwert_Bereich}},
+      {"Partial factors of materials", "Verformungsbeiwert kdef (`#EC5`, 3 values)", {&kVerformungsbeiwert_Bereich}},
       {"Steel bracing", "Höhe", {&st.Hoehe}},
       {"Steel bracing", "Materialsicherheitsbeiwert γM (DIN)", {&st.Gamma_M}},
       {"Steel bracing", "Durchmesser (round bar)", {&st.Rundstahl_d}},

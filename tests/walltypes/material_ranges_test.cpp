@@ -155,7 +155,7 @@ TEST(MaterialRanges, ImpossibleValuesAreNamedWithTheirRange) {
          Freie_Beplankung(r);
          r.Frei[0].kmod[1][3] = 0.0;
        }),
-       "kmod = 0 liegt außerhalb von über 0 bis 2"},
+       "kmod = 0 liegt außerhalb von über 0 bis 1.1"},
       {"steel height 0", Stahl_Befund([](Stahl_Daten& r) { r.Hoehe = 0.0; }),
        "Höhe = 0 m liegt außerhalb von über 0 bis 100 m"},
       {"round bar 1e9 mm", Stahl_Befund([](Stahl_Daten& r) { r.Rundstahl_d = 1.0e9; }),

@@ -19,6 +19,7 @@
 #include "walltypes/requests.h"
 #include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/steel/stahl.h"
+#include "timber/holzgueten.h"
 #include "walltypes/timber/holztafel.h"
 
 using namespace kuvo;
@@ -243,6 +244,99 @@ TEST(MaterialRecordCheck, TimberStudWidthNaNIsNamedAndNotTaken) {
     EXPECT_TRUE(std::isfinite(b.Rippe_b));
     // A malformed word stops the reader; a refused number does not.
     EXPECT_DOUBLE_EQ(b.Rippenabstand, c.value == std::string("6.0x") ? 62.5 : 50.0) << c.value;
+  }
+}
+
+// The partial factors a timber record keeps (line 14: γM accidental, γM) are
+// those of a material: at least 1.0 (EN 1995-1-1, 2.4.1: 1.0 accidental, 1.3
+// solid timber), at most 3.0. A γM of 0.000001 was read (the reader took 0 to
+// 100) and took a timber column from 36 % to 0 %.
+TEST(MaterialRecordCheck, TimberPartialFactorsBelowOneAreNamedAndNotTaken) {
+  Holz_Daten a;
+  Init_Holz_Defaults(a);
+  const std::string text = Text_of([&](FILE* f) { Write_Holz_Daten(f, a); });
+  const size_t at = text.find("\n1.000000 1.300000 ");
+  ASSERT_NE(at, std::string::npos);
+  struct Case {
+    const char* ausserg;
+    const char* grund;
+    const char* says;  // empty: both taken
+  };
+  const std::string aus = "Zeile 14, Wert Teilsicherheitsbeiwert γM (außergewöhnlich): ";
+  const std::string grund = "Zeile 14, Wert Teilsicherheitsbeiwert γM: ";
+  const Case cases[] = {
+      {"1.000000", "0.000001", "1e-06 liegt außerhalb von 1 bis 3"},
+      {"1.000000", "0.999000", "0.999 liegt außerhalb von 1 bis 3"},
+      {"1.000000", "0.000000", "0 liegt außerhalb von 1 bis 3"},
+      {"1.000000", "3.500000", "3.5 liegt außerhalb von 1 bis 3"},
+      {"0.999000", "1.300000", "0.999 liegt außerhalb von 1 bis 3"},
+      {"1.000000", "1.000000", ""},
+      {"3.000000", "3.000000", ""},
+  };
+  for (const Case& c : cases) {
+    std::string t = text;
+    t.replace(at + 1, 17, std::string(c.ausserg) + " " + c.grund);
+    Holz_Daten b;
+    Init_Holz_Defaults(b);
+    const bool ok = Read_from(t, [&](FILE* f) { return Read_Holz_Daten(f, b); });
+    SCOPED_TRACE(std::string(c.ausserg) + " " + c.grund);
+    if (*c.says == '\0') {
+      EXPECT_TRUE(ok);
+      EXPECT_EQ(b.Lesefehler, "");
+      EXPECT_DOUBLE_EQ(b.GammaM_ausserg, std::strtod(c.ausserg, nullptr));
+      EXPECT_DOUBLE_EQ(b.GammaM_grund, std::strtod(c.grund, nullptr));
+      continue;
+    }
+    EXPECT_FALSE(ok);
+    const bool first = std::string(c.ausserg) != "1.000000";
+    EXPECT_EQ(b.Lesefehler, (first ? aus : grund) + c.says);
+    // Not taken: the record keeps the values it had before reading.
+    EXPECT_DOUBLE_EQ(b.GammaM_ausserg, 1.0);
+    EXPECT_DOUBLE_EQ(b.GammaM_grund, 1.3);
+  }
+  // The calculation refuses such a record as well (a record brought there
+  // in the session).
+  Holz_Daten c;
+  Init_Holz_Defaults(c);
+  c.GammaM_grund = 0.5;
+  EXPECT_EQ(Holz_Satz_Fehler(c), "Teilsicherheitsbeiwert γM = 0.5 liegt außerhalb von 1 bis 3");
+}
+
+// A side whose sheathing is the free material (the page stores kind 14 with
+// grade -999; a file may hold either code alone) has its free values held to
+// their ranges by the reader; a side of a listed board or without sheathing
+// does not use them. The free values of a new record are all 0.
+TEST(MaterialRecordCheck, FreeSheathingSideIsCheckedWhicheverCodeMarksIt) {
+  struct Case {
+    const char* what;
+    int art, guete;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"free material as the page stores it", kHolz_Freie_Beplankung, timber::kHolz_Frei_Code, true},
+      {"kind 14 with a grade of the list", kHolz_Freie_Beplankung, 1, true},
+      {"grade -999 under a board kind", 4, timber::kHolz_Frei_Code, true},
+      {"OSB grade 1", 4, 1, false},
+      {"no sheathing, grade -999 left over", kHolz_Ohne_Beplankung, timber::kHolz_Frei_Code, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Holz_Daten a;
+    Init_Holz_Defaults(a);
+    a.Beplankung_Art[0] = c.art;
+    a.Beplankung_Guete[0] = c.guete;
+    const std::string text = Text_of([&](FILE* f) { Write_Holz_Daten(f, a); });
+    Holz_Daten b;
+    Init_Holz_Defaults(b);
+    const bool ok = Read_from(text, [&](FILE* f) { return Read_Holz_Daten(f, b); });
+    if (c.refused) {
+      EXPECT_FALSE(ok);
+      EXPECT_EQ(b.Lesefehler, "kmod = 0 liegt außerhalb von über 0 bis 1.1");
+      EXPECT_EQ(Holz_Satz_Fehler(a), b.Lesefehler);
+    } else {
+      EXPECT_TRUE(ok);
+      EXPECT_EQ(b.Lesefehler, "");
+    }
   }
 }
 

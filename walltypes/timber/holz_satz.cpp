@@ -389,8 +389,8 @@ void Convert_Holz_VM_vor_200(Holz_Daten& r) {
 // the column's service class; catalogue indices are checked against the
 // catalogues afterwards.
 void Read_Holz_VM_Werte(Token_Reader& in, Holz_Daten& r) {
-  in.D(r.GammaM_ausserg, "GammaM_ausserg", 0.0, 100.0);
-  in.D(r.GammaM_grund, "GammaM_grund", 0.0, 100.0);
+  in.D(r.GammaM_ausserg, kHolz_Bereiche.GammaM_ausserg);
+  in.D(r.GammaM_grund, kHolz_Bereiche.GammaM_grund);
   in.Skip_I("Nutzungsklasse_Rippen");  // derived below
   in.I(r.Holzart_Nadelholz, "Holzart_Nadelholz");
   in.I(r.Holzart_Douglasie, "Holzart_Douglasie");
@@ -525,6 +525,13 @@ bool Beplankt(const Holz_Daten& r, int s) {
   return s >= 0 && s <= 1 && r.Beplankung_Art[s] != kHolz_Ohne_Beplankung;
 }
 
+// A side whose sheathing counts as its free material: kind 14 ("Freies
+// Mat.", stored by the page with grade -999) or grade -999, whichever code a
+// file holds; its free values are then held to their ranges.
+bool Frei_beplankt(const Holz_Daten& r, int s) {
+  return Beplankt(r, s) && timber::Is_Freies_Material(r.Beplankung_Art[s], r.Beplankung_Guete[s]) != 0;
+}
+
 }  // namespace
 
 std::string Holz_VM_Abmessung_Fehler(const Holz_Daten& r, int s) {
@@ -548,7 +555,7 @@ std::string Holz_Bereiche_Pruefen_mit_Frei(Holz_Daten& r, const Holz_Daten& vorh
   // A free sheathing material: the values its page shows. One outside its
   // range leaves the side's material as it was before reading.
   for (int s = 0; s < 2; ++s) {
-    if (r.Beplankung_Art[s] != timber::kHolz_Frei_Code) continue;
+    if (!Frei_beplankt(r, s)) continue;
     std::string g;
     const auto pruefe = [&](const Field_Range& bereich, double v) {
       if (g.empty() && !In_Range(bereich, v)) g = Out_Of_Range_Text(bereich, v);

@@ -181,6 +181,12 @@ TEST_F(BopDatei, FactorsByFile) {
       {"2\n1.4 1.1\n1.2 1.0\n1.4 1.1\n1.6 1.2\n", {1.0, 1.0, 1.5, 1.15, 1.3, 1.0, 1.5, 1.15, 1.5, 1.15}},
       // a text in pair 2 ends the reading there
       {"V2\n1.4 1.1\nx 1.0\n1.4 1.1\n", {1.0, 1.0, 1.4, 1.1, 1.3, 1.0, 1.5, 1.15, 1.5, 1.15}},
+      // a partial factor below 1.0 (or above 3.0) as well: DIN 1045-1 sets
+      // γc = 1.3 and γs = 1.0 for the accidental situation, none below 1
+      {"V2\n1.4 1.1\n0.999 1.0\n1.4 1.1\n", {1.0, 1.0, 1.4, 1.1, 1.3, 1.0, 1.5, 1.15, 1.5, 1.15}},
+      {"V2\n1.4 0.000001\n1.2 1.0\n", {1.0, 1.0, 1.4, 1.15, 1.3, 1.0, 1.5, 1.15, 1.5, 1.15}},
+      {"V2\n1.4 1.1\n1.2 1.0\n1.4 1.1\n3.5 1.2\n", {1.0, 1.0, 1.4, 1.1, 1.2, 1.0, 1.4, 1.1, 1.5, 1.15}},
+      {"V2\n1.0 1.0\n1.0 1.0\n1.0 1.0\n3.0 3.0\n", {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 3.0, 3.0}},
   };
   for (const Fall& f : faelle) {
     BOP_Sicherheitsbeiwerte bop;  // a fresh record reads the file
