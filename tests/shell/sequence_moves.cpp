@@ -382,7 +382,12 @@ Sequence_Move Material_Sheet(Move_Random& r) {
   const Sheet_Page& p = r.Pick(s.pages);
   std::string name = Element_Name(e) + ", " + p.page.name + ": ";
   std::string actions;
-  std::string events = Open_Sheet(e) + Click(p.tab_x, kPage_y) + Play_Actions(r, p.page, 3, &actions, true);
+  // The elements that are not user-defined stay where they are clicked: their
+  // sheet opens, and a value is typed as on any page (Enter). Tab and Esc,
+  // which a sheet that did not open needs, leave a field whose Tab opens no
+  // next field untaken (Esc then cancels the sheet).
+  std::string events =
+      Open_Sheet(e) + Click(p.tab_x, kPage_y) + Play_Actions(r, p.page, 3, &actions, e.user_defined);
   name += actions;
   events += Close_Sheet(r, &name);
   return {name, events};
@@ -496,8 +501,7 @@ Sequence_Move Sheet_Value_Move(int element, const std::string& page, const std::
       for (const Action& a : p.page.actions)
         if (field == a.what && !a.values.empty())
           return {Element_Name(Element_Of(element)) + ", " + page + ": " + field + " = " + value + "; bestätigt",
-                  Open_Sheet(Element_Of(element)) + Click(p.tab_x, kPage_y) + Type_On_Sheet(a.x, a.y, value) +
-                      kConfirm};
+                  Open_Sheet(Element_Of(element)) + Click(p.tab_x, kPage_y) + Type(a.x, a.y, value) + kConfirm};
     }
   }
   return {"unbekanntes Feld " + field + " auf " + page + " des Elements " + Num(element), ""};
