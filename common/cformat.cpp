@@ -630,16 +630,6 @@ double Value_As_Written(double v, int decimals) {
   return std::strtod(buffer, nullptr);
 }
 
-std::string Kept_Number(double v, int decimals) {
-  char buffer[64];
-  const int n = Format_Kept(buffer, sizeof buffer, "%.*f", decimals, v);
-  if (n >= 0 && std::size_t(n) < sizeof buffer) return buffer;
-  std::string text(std::size_t(n > 0 ? n : 0) + 1, '\0');
-  Format_Kept(text.data(), text.size(), "%.*f", decimals, v);
-  text.resize(std::size_t(n > 0 ? n : 0));
-  return text;
-}
-
 int Format_Text_V(char* buffer, std::size_t size, const char* format, va_list args) {
   return Format_V(buffer, size, format, args, Zero_Sign::Unsigned);
 }

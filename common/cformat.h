@@ -16,7 +16,6 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>
-#include <string>
 
 namespace kuvo {
 
@@ -74,8 +73,6 @@ int Print_Kept(FILE* file, const char* format, ...) __attribute__((format(printf
 // page takes for a field whose record keeps fixed decimals. Non-finite
 // values stay as they are.
 double Value_As_Written(double v, int decimals);
-// One value as Format_Kept writes it with "%.*f".
-std::string Kept_Number(double v, int decimals);
 
 // A stream that only feeds a fingerprint of what is written into it (no one
 // reads its text): Print_C and Print_Text write into it, instead of the text,

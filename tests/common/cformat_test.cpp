@@ -468,8 +468,6 @@ TEST(FormatKept, WhatTheFixedTextWouldLoseGetsItsDigits) {
         << c.format << " " << c.value;
   }
   EXPECT_EQ(Kept(" %d %s %.*f", 7, "Wand", 3, 2.75), " 7 Wand 2.750");
-  EXPECT_EQ(Kept_Number(1e-6, 4), "1e-06");
-  EXPECT_EQ(Kept_Number(63.0, 4), "63.0000");
 }
 
 // Written to a file, and into a fingerprint's stream, where the values'

@@ -32,7 +32,9 @@ void Write_Stahl_Daten(FILE* file, const Stahl_Daten& r) {
                r.Normalspannungen, r.Schubspannungen);
   Print_Kept(file, " %d %d %d %d %d 1", r.Vergleichsspannungen, r.Plastizierung,
                r.Plastizierung_El747, r.Plastizierung_El749, r.Plastizierung_El750);
-  Print_Kept(file, " %d %d %d %d %f %f 1 0\n", r.Biegeknicken, r.Knicklinie_Wahl, r.Knicklinie,
+  // Slenderness and reduction factor are worked out anew from the others:
+  // six decimals as always.
+  Print_C(file, " %d %d %d %d %f %f 1 0\n", r.Biegeknicken, r.Knicklinie_Wahl, r.Knicklinie,
                r.Hohlprofil_Fertigung, r.Schlankheit, r.Abminderungsfaktor);
 }
 

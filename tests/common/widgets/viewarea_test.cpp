@@ -838,6 +838,17 @@ TEST_F(AreaTest, FieldOfAFileWithFixedDecimalsTakesWhatTheFileKeeps) {
       EXPECT_EQ(g_area_messages[0], "Wanddicke t: 0.009999 liegt außerhalb von 0.01 bis 200 cm; der bisherige Wert bleibt.");
     }
   }
+  // Opened and confirmed without typing: a value with more digits (one the
+  // program derived) stays exactly as it was.
+  Fresh(1280, 1024);
+  const int a = Create_Scrollable_Area(100, 100, 500, 400, 0, 0);
+  double fk = 8.90416116371639;
+  Add_Float_to_Area(a, 60, 40, &fk, "%6.2f", 0x1000, 0, nullptr);
+  Set_Item_File_Decimals(a, 6);
+  Set_Item_Range(a, &kDicke);
+  Press(Click(165, 135) + "key Enter\n");
+  Edit_Scrollable_Area(a);
+  EXPECT_EQ(fk, 8.90416116371639);
   Set_User_Message_Hook(nullptr);
 }
 
