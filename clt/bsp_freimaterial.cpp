@@ -14,6 +14,7 @@
 #include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "timber/holzlisten.h"
+#include "common/cformat.h"
 
 namespace kuvo::clt {
 namespace {
@@ -344,11 +345,11 @@ void Write_Freies_Material_Zeilen(FILE* datei, const BSP_Produkt& p) {
   strencode(name);
   std::fprintf(datei, " %s\n", name.c_str());
   const int n = Anzahl(p);
-  std::fprintf(datei, " %d  %lf  %lf %d\n", p.Schmalflaechen_verleimt, p.Schubfestigkeit,
+  Print_Kept(datei, " %d  %lf  %lf %d\n", p.Schmalflaechen_verleimt, p.Schubfestigkeit,
                p.Torsionsschubfestigkeit, n);
   for (int i = 0; i < n; ++i) {
     const BSP_Lage& l = p.Lagen[i];
-    std::fprintf(datei, " %d  %d %d  %lf\n", l.Ausrichtung, l.Holzart, l.Guete, l.Dicke);
+    Print_Kept(datei, " %d  %d %d  %lf\n", l.Ausrichtung, l.Holzart, l.Guete, l.Dicke);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <sys/types.h>
@@ -173,11 +174,35 @@ bool Only_Zeros(const char* body, std::size_t n) {
   return true;
 }
 
-// How a floating value's sign is written.
+// How a floating value's sign is written, and whether a fixed conversion
+// may add digits.
 enum class Zero_Sign {
   As_C,      // as the C library: "-0.00" for -0.004 at "%.2f"
   Unsigned,  // a value that rounds to zero is written without its minus sign
+  As_C_Kept, // as the C library where that reads back the value, else more
+             // digits (Print_Kept)
 };
+
+// True when the digits of body (n bytes, no sign) read back as a.
+bool Reads_Back(const char* body, std::size_t n, double a) {
+  char text[448];
+  if (n >= sizeof text) return false;
+  std::memcpy(text, body, n);
+  text[n] = '\0';
+  return std::strtod(text, nullptr) == a;
+}
+
+// The shortest of "%.15g" and "%.17g" of a that reads back as a (the
+// second always does); answers its length, 0 when it does not fit.
+std::size_t Kept_Digits(char* body, std::size_t size, double a) {
+  for (int precision : {15, 17}) {
+    const std::to_chars_result r = std::to_chars(body, body + size, a, std::chars_format::general, precision);
+    if (r.ec != std::errc()) return 0;
+    const std::size_t n = std::size_t(r.ptr - body);
+    if (precision == 17 || Reads_Back(body, n, a)) return n;
+  }
+  return 0;
+}
 
 // Finite value only. Answers false when the text does not fit the buffer.
 bool Emit_Float(Sink& out, const Layout& s, char conversion, double value, Zero_Sign zero_sign) {
@@ -194,6 +219,11 @@ bool Emit_Float(Sink& out, const Layout& s, char conversion, double value, Zero_
     const std::to_chars_result r = std::to_chars(body, body + sizeof body, a, style, precision);
     if (r.ec != std::errc()) return false;
     n = std::size_t(r.ptr - body);
+  }
+  // A fixed text that would lose the value: the value's own digits.
+  if (zero_sign == Zero_Sign::As_C_Kept && style == std::chars_format::fixed && !Reads_Back(body, n, a)) {
+    n = Kept_Digits(body, sizeof body, a);
+    if (n == 0) return false;
   }
   if (conversion == 'E' || conversion == 'G') {
     for (std::size_t i = 0; i < n; ++i)
@@ -437,7 +467,7 @@ bool Encode_Raw(Sink& out, const char* f, va_list args, Zero_Sign zero_sign) {
   };
   out.Put("", 1);
   out.Put(f, std::strlen(f) + 1);
-  out.Put(zero_sign == Zero_Sign::As_C ? "C" : "T", 1);
+  out.Put(zero_sign == Zero_Sign::As_C ? "C" : zero_sign == Zero_Sign::Unsigned ? "T" : "K", 1);
   Conversion k;
   for (;;) {
     Read_Conversion(f, a, k);
@@ -568,6 +598,38 @@ int Print_C(FILE* file, const char* format, ...) {
   const int n = Print_C_V(file, format, args);
   va_end(args);
   return n;
+}
+
+int Format_Kept_V(char* buffer, std::size_t size, const char* format, va_list args) {
+  return Format_V(buffer, size, format, args, Zero_Sign::As_C_Kept);
+}
+
+int Format_Kept(char* buffer, std::size_t size, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  const int n = Format_Kept_V(buffer, size, format, args);
+  va_end(args);
+  return n;
+}
+
+int Print_Kept_V(FILE* file, const char* format, va_list args) {
+  return Print_V(file, format, args, Zero_Sign::As_C_Kept);
+}
+
+int Print_Kept(FILE* file, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  const int n = Print_Kept_V(file, format, args);
+  va_end(args);
+  return n;
+}
+
+double Value_As_Written(double v, int decimals) {
+  if (!std::isfinite(v)) return v;
+  char buffer[400];
+  const int n = Format_C(buffer, sizeof buffer, "%.*f", decimals, v);
+  if (n < 0 || std::size_t(n) >= sizeof buffer) return v;
+  return std::strtod(buffer, nullptr);
 }
 
 int Format_Text_V(char* buffer, std::size_t size, const char* format, va_list args) {

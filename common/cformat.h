@@ -56,6 +56,24 @@ int Format_Text(char* buffer, std::size_t size, const char* format, ...)
 int Print_Text_V(FILE* file, const char* format, va_list args);
 int Print_Text(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
+// The project file's records: as Format_C / Print_C, except that a
+// conversion f or F of a value its text would not read back as exactly the
+// same double is written with the shortest of "%.15g" and "%.17g" that does
+// (with the width and flags given). What a page took is what the file holds,
+// and a value with no more digits than the format keeps its bytes
+// ("%.2f" of 3.004 gives "3.004", of 3.5 "3.50"; "%.4f" of 1e-6 "1e-06").
+// Non-finite values and formats handed to vsnprintf are written as by
+// Print_C.
+int Format_Kept_V(char* buffer, std::size_t size, const char* format, va_list args);
+int Format_Kept(char* buffer, std::size_t size, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+int Print_Kept_V(FILE* file, const char* format, va_list args);
+int Print_Kept(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// The value a file gives back for v written with "%.*f" (decimals): what a
+// page takes for a field whose record keeps fixed decimals. Non-finite
+// values stay as they are.
+double Value_As_Written(double v, int decimals);
+
 // A stream that only feeds a fingerprint of what is written into it (no one
 // reads its text): Print_C and Print_Text write into it, instead of the text,
 // a zero byte, the format with its closing zero, the form of zeros, then for

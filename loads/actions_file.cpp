@@ -21,6 +21,7 @@
 #include "model/objekt.h"
 #include "model/project.h"
 #include "common/files/satzleser.h"
+#include "common/cformat.h"
 
 namespace kuvo {
 
@@ -177,7 +178,7 @@ void Write_Loads(FILE* f) {
         for (const Lastfall_Wandlast& w : l->wandlasten) {
           auto it = running.find(w.objekt);
           const int r = it != running.end() ? it->second : -1;
-          std::fprintf(f, "   %d %f %f %f\n", r, w.H, w.qa, w.qe);
+          Print_Kept(f, "   %d %f %f %f\n", r, w.H, w.qa, w.qe);
         }
       }
     }

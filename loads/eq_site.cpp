@@ -12,6 +12,7 @@
 #include "loads/eq_site_bereiche.h"
 #include "model/objekt.h"
 #include "model/project.h"
+#include "common/cformat.h"
 
 namespace kuvo {
 
@@ -220,9 +221,9 @@ void Write_EQ_SaPR_Values(FILE* f) {
   std::fprintf(f, "#SAPR-VALUES\n%d\n", g_site.sapr.SaPR_Methode);
   std::string ort = Trim_String(g_site.sapr.SaPR_Ort.c_str());
   Write_Quoted_Name(f, ort);
-  std::fprintf(f, "\n%f %f %f\n", g_site.sapr.SaPR_Nord[0], g_site.sapr.SaPR_Nord[1], g_site.sapr.SaPR_Nord[2]);
-  std::fprintf(f, "%f %f %f\n", g_site.sapr.SaPR_Ost[0], g_site.sapr.SaPR_Ost[1], g_site.sapr.SaPR_Ost[2]);
-  std::fprintf(f, "%f %f %f\n0\n", g_site.sapr.SaPR_x, g_site.sapr.SaPR_y, g_site.sapr.SaPR);
+  Print_Kept(f, "\n%f %f %f\n", g_site.sapr.SaPR_Nord[0], g_site.sapr.SaPR_Nord[1], g_site.sapr.SaPR_Nord[2]);
+  Print_Kept(f, "%f %f %f\n", g_site.sapr.SaPR_Ost[0], g_site.sapr.SaPR_Ost[1], g_site.sapr.SaPR_Ost[2]);
+  Print_Kept(f, "%f %f %f\n0\n", g_site.sapr.SaPR_x, g_site.sapr.SaPR_y, g_site.sapr.SaPR);
 }
 
 void Read_EQ_SaPR_Values(FILE* f) {

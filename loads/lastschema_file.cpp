@@ -11,6 +11,7 @@
 #include "loads/lastschema_bereiche.h"
 #include "model/objekt.h"
 #include "model/project.h"
+#include "common/cformat.h"
 
 namespace kuvo {
 
@@ -24,7 +25,7 @@ void Write_PlateShemes(FILE* f) {
     std::fprintf(f, "  ");
     Write_Quoted_Name(f, s->Name);
     std::fprintf(f, "\n");
-    std::fprintf(f, " %d %f %f %f %f 1", s->Anzahl_Fehlflaechen, s->Rand_links, s->Rand_oben, s->Rand_rechts,
+    Print_Kept(f, " %d %f %f %f %f 1", s->Anzahl_Fehlflaechen, s->Rand_links, s->Rand_oben, s->Rand_rechts,
                  s->Rand_unten);
     std::fprintf(f, " %d", s->Direkt);
     if (s->Direkt != 0 || s->Direktwerte) {
@@ -36,7 +37,7 @@ void Write_PlateShemes(FILE* f) {
     if (s->Direktwerte) {
       std::fprintf(f, " 1\n");
       for (const Lastschema_Direktwert& e : *s->Direktwerte) {
-        std::fprintf(f, "    %d %f %f\n", e.Obj != nullptr ? e.Obj->Nummer : 0, Clamp_Ordinate(e.qa),
+        Print_Kept(f, "    %d %f %f\n", e.Obj != nullptr ? e.Obj->Nummer : 0, Clamp_Ordinate(e.qa),
                      Clamp_Ordinate(e.qe));
       }
     } else {
@@ -44,7 +45,7 @@ void Write_PlateShemes(FILE* f) {
     }
     std::fprintf(f, " 0\n");
     for (const Fehlflaeche* o = s->Erste_Fehlflaeche; o != nullptr; o = o->next) {
-      std::fprintf(f, " %d %d %f %f %f %f 0\n", o->Form, o->Aktiv, o->x0, o->b, o->y0, o->h);
+      Print_Kept(f, " %d %d %f %f %f %f 0\n", o->Form, o->Aktiv, o->x0, o->b, o->y0, o->h);
     }
   }
 }

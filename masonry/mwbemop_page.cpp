@@ -24,6 +24,10 @@
 
 namespace kuvo {
 
+// The record writes its numbers with "%lf" (six decimals) beside values
+// the program derives from them: a typed value is rounded to those.
+constexpr int kSatz_Dezimalen = 6;
+
 namespace {
 
 constexpr int kFontText = 0x1000;
@@ -314,6 +318,7 @@ class Page_Builder {
     Symbol(symbol, index, x_ + indent);
     if (unit != nullptr) Add_Text_to_Area(area_, field_x_ - 8, y_, unit, kFontText, farbe_, 1);
     Add_Float_to_Area(area_, field_x_, y_, value, format, kFontText, farbe_, active);
+    Set_Item_File_Decimals(area_, kSatz_Dezimalen);
     Set_Range(area_, range);
     if (rule_) Set_Item_Rule(area_, std::exchange(rule_, Item_Rule{}));
     if (description != nullptr) Description(description);
@@ -336,6 +341,7 @@ class Page_Builder {
   void Field_At(int dx, double* value, const char* format, const Field_Range* range, int* active, int colour,
                 Item_Rule rule = {}) {
     Add_Float_to_Area(area_, x_ + dx, y_, value, format, kFontText, colour, active);
+    Set_Item_File_Decimals(area_, kSatz_Dezimalen);
     Set_Range(area_, range);
     if (rule) Set_Item_Rule(area_, std::move(rule));
   }

@@ -25,12 +25,12 @@ double Get_Frei_Stuetze_Eigengewicht(const Frei_Daten* rec, double) {
 }
 
 void Write_Frei_Daten(FILE* fp, const Frei_Daten& r) {
-  Print_C(fp, "    %d %.4f %.4f %.4f %.4f %.4f\n", r.Nachweis, r.k, r.E, r.A, r.I,
+  Print_Kept(fp, "    %d %.4f %.4f %.4f %.4f %.4f\n", r.Nachweis, r.k, r.E, r.A, r.I,
                r.Querschnitt);
-  Print_C(fp, "    %.4f %.4f %.4f %.4f %.4f %.4f\n", r.Dicke, r.H_max_d, r.H_min_d,
+  Print_Kept(fp, "    %.4f %.4f %.4f %.4f %.4f %.4f\n", r.Dicke, r.H_max_d, r.H_min_d,
                r.qa_max_d, r.qa_min_d, r.qe_max_d);
   // The marker 1 says that the weight follows; older files have 0 and no weight.
-  Print_C(fp, "    %.4f %.4f %.4f 1 %.4f 0\n", r.qe_min_d, r.V_max_d, r.V_min_d, r.Gewicht);
+  Print_Kept(fp, "    %.4f %.4f %.4f 1 %.4f 0\n", r.qe_min_d, r.V_max_d, r.V_min_d, r.Gewicht);
 }
 
 bool Read_Frei_Daten(FILE* fp, Frei_Daten& r) {

@@ -15,6 +15,7 @@
 
 #include "codes/nad.h"
 #include "common/files/component_files.h"
+#include "common/cformat.h"
 #include "common/cp850.h"
 #include "common/changes/eingabestand.h"
 #include "common/files/kfile.h"
@@ -371,21 +372,10 @@ void Reset_Project_Data() {
 
 namespace {
 
-// A number as the section writes it: with its usual decimals when that is
-// exact, otherwise with the shortest digits that read back the same value
-// (what a page took is what the file holds).
-std::string Num(double v, int decimals) {
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-  if (std::strtod(buf, nullptr) == v) return buf;
-  std::snprintf(buf, sizeof buf, "%.15g", v);
-  if (std::strtod(buf, nullptr) != v) std::snprintf(buf, sizeof buf, "%.17g", v);
-  return buf;
-}
-
-// " v1 v2 …" with the decimals given.
+// " v1 v2 …" with the decimals given; a value those would not hold is
+// written with the digits that do (what a page took is what the file holds).
 void Put(FILE* f, std::initializer_list<double> values, int decimals) {
-  for (double v : values) std::fprintf(f, " %s", Num(v, decimals).c_str());
+  for (double v : values) Print_Kept(f, " %.*f", decimals, v);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "shell/pagestate.h"
 #include "model/project.h"
 #include "common/usermsg.h"
+#include "common/cformat.h"
 
 namespace kuvo {
 
@@ -88,7 +89,7 @@ void Write_DXF_Samples(FILE* file) {
     std::fprintf(file, "\n");
   }
   std::fprintf(file, "-1\n");
-  std::fprintf(file, " %d %d %d %f %f\n", g_dxf.settings.Aktuell, g_dxf.settings.Eingeblendet,
+  Print_Kept(file, " %d %d %d %f %f\n", g_dxf.settings.Aktuell, g_dxf.settings.Eingeblendet,
                g_dxf.settings.Anziehung, g_dxf.settings.dx, g_dxf.settings.dy);
 }
 

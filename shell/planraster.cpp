@@ -15,6 +15,7 @@
 #include "shell/planwindow.h"
 #include "shell/pagestate.h"
 #include "model/project.h"
+#include "common/cformat.h"
 
 namespace kuvo {
 
@@ -85,15 +86,15 @@ void Write_Mas_Raster(FILE* file) {
   std::fprintf(file, "\nMAS-RASTER 1\n");
   std::fprintf(file, " %d\n", g_raster.current);
   for (const Mas_Raster& r : g_raster.records) {
-    std::fprintf(file, " %d %d %.0f %.0f %f %f\n", r.Eingeblendet, r.Anziehung, r.nx, r.ny, r.x_Ende,
+    Print_Kept(file, " %d %d %.0f %.0f %f %f\n", r.Eingeblendet, r.Anziehung, r.nx, r.ny, r.x_Ende,
                  r.y_Ende);
     const int nx = Value_Count(r.nx), ny = Value_Count(r.ny);
     if (nx > 0) {
-      for (int i = 0; i < nx; ++i) std::fprintf(file, " %f", r.x[i]);
+      for (int i = 0; i < nx; ++i) Print_Kept(file, " %f", r.x[i]);
       std::fprintf(file, "\n");
     }
     if (ny > 0) {
-      for (int i = 0; i < ny; ++i) std::fprintf(file, " %f", r.y[i]);
+      for (int i = 0; i < ny; ++i) Print_Kept(file, " %f", r.y[i]);
       std::fprintf(file, "\n");
     }
   }

@@ -11,6 +11,7 @@
 #include "host/velkwin.h"
 #include "timber/holz_blatt.h"
 #include "timber/holzwerkstoff_frei_bereiche.h"
+#include "common/cformat.h"
 
 namespace kuvo::timber {
 
@@ -223,17 +224,17 @@ void Write_Holzwerkstoff_Frei(FILE* datei, void* satz) {
   if (name.empty()) name.push_back(' ');
   strencode(name);
   std::fprintf(datei, " %d\n", kVersion);
-  std::fprintf(datei, " %d  %lf\n", h.Typ, h.rho_k);
+  Print_Kept(datei, " %d  %lf\n", h.Typ, h.rho_k);
   std::fprintf(datei, " %s\n", name.c_str());
   for (int art = 0; art < 4; ++art)
-    std::fprintf(datei, " %lf %lf %lf %lf %lf %lf\n", h.E_mean[art], h.G_mean[art], h.fm_k[art],
+    Print_Kept(datei, " %lf %lf %lf %lf %lf %lf\n", h.E_mean[art], h.G_mean[art], h.fm_k[art],
                  h.ft_k[art], h.fc_k[art], h.fv_k[art]);
   for (int nkl = 0; nkl < 3; ++nkl)
-    std::fprintf(datei, " %lf %lf %lf %lf %lf\n", h.kmod[nkl][0], h.kmod[nkl][1], h.kmod[nkl][2],
+    Print_Kept(datei, " %lf %lf %lf %lf %lf\n", h.kmod[nkl][0], h.kmod[nkl][1], h.kmod[nkl][2],
                  h.kmod[nkl][3], h.kmod[nkl][4]);
-  std::fprintf(datei, " %lf %lf %lf\n", h.kdef[0], h.kdef[1], h.kdef[2]);
-  std::fprintf(datei, " %lf \n", h.gamma_M);
-  std::fprintf(datei, " %d %lf %lf %lf %lf\n", h.Lochleibung.Aktiv, h.Lochleibung.c0,
+  Print_Kept(datei, " %lf %lf %lf\n", h.kdef[0], h.kdef[1], h.kdef[2]);
+  Print_Kept(datei, " %lf \n", h.gamma_M);
+  Print_Kept(datei, " %d %lf %lf %lf %lf\n", h.Lochleibung.Aktiv, h.Lochleibung.c0,
                h.Lochleibung.c1, h.Lochleibung.c2, h.Lochleibung.c3);
 }
 

@@ -110,6 +110,7 @@ struct View_Area_Item {
   Item_Draw_Callback draw_callback;
   Item_Change_Callback change_callback;
   const Field_Range* range = nullptr;  // number field: admissible values (null: any finite)
+  int file_decimals = -1;              // number field: decimals the file keeps (-1: all)
   Item_Rule rule;                      // number field: rule with other fields (empty: none)
   // Per-kind slots:
   void* user_data = nullptr;            // caller-drawn item
@@ -249,6 +250,12 @@ void Set_Item_Range(int handle, const Field_Range* range);
 // typed value that the range took but the rule refuses is not taken (the
 // old value stays), and the rule's message is shown.
 void Set_Item_Rule(int handle, Item_Rule rule);
+// The last number field is written to its file with `decimals` fixed
+// decimals: a typed value is rounded to what the file reads back before the
+// range and the rule see it, so that the program never works with a value
+// its saved project does not hold (a value that rounds outside the range is
+// refused or clamped as the range says).
+void Set_Item_File_Decimals(int handle, int decimals);
 // The last number field holds a count: a typed value is rounded to a whole
 // number (the file holds a count without decimals). Sets the field's callback.
 void Set_Item_Whole_Number(int handle);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/cformat.h"
 #include "common/widgets/popup.h"
 #include "common/widgets/progress.h"
 #include "common/widgets/textfield.h"
@@ -111,6 +112,9 @@ int Edit_Field(Scrollable_View_Area& a, View_Area_Item& it, const Screen_Rect& r
       if (it.number != nullptr) {
         const double before = *it.number;
         answer = Short_Edit_Float_(sx - 8, sy - 14, it.text.c_str(), it.number);
+        // A typed value (not one left as it was) as its file keeps it.
+        if (it.file_decimals >= 0 && std::memcmp(it.number, &before, sizeof before) != 0)
+          *it.number = Value_As_Written(*it.number, it.file_decimals);
         const double typed = *it.number;
         const bool changed = std::memcmp(&typed, &before, sizeof typed) != 0;
         if (changed && it.range != nullptr) {

@@ -479,6 +479,10 @@ void Set_Item_Whole_Number(int handle) {
   });
 }
 
+void Set_Item_File_Decimals(int handle, int decimals) {
+  if (View_Area_Item* it = Last_Item(handle, {Item_Kind::Number_Field})) it->file_decimals = decimals;
+}
+
 void Set_Item_Range(int handle, const Field_Range* range) {
   if (View_Area_Item* it = Last_Item(handle, {Item_Kind::Number_Field})) it->range = range;
 }

@@ -5,6 +5,10 @@
 
 namespace kuvo {
 
+// The record writes its numbers with "%lf" (six decimals) beside values
+// the program derives from them: a typed value is rounded to those.
+constexpr int kSatz_Dezimalen = 6;
+
 namespace {
 
 // The values of the creep and shrinkage panels, kept from one fill to the
@@ -37,11 +41,13 @@ void Gemeinsame_Zeilen(int area, int width, int x, int y0, int box_bottom, const
   Add_Choice_to_Area(area, x + 168, y0 + 25, kZemente, c.Schrift, 5, 6, &e.Zementklasse, nullptr);
   Add_Text_to_Area(area, x, y0 + 46, rh_text, c.Schrift, 0, 0);
   Add_Float_to_Area(area, x + 168, y0 + 46, &e.RH, rh_format, c.Schrift, 0, nullptr);
+  Set_Item_File_Decimals(area, kSatz_Dezimalen);
   if (e.RH < 40.0) e.RH = 40.0;
   if (e.RH > 100.0) e.RH = 100.0;
   Add_Text_to_Area(area, x, y0 + 67, "wirksame Bauteildicke h", c.Schrift, 0, 0);
   Add_Text_to_Area(area, x + 140, y0 + 69, "0", c.Index, 0, 0);
   Add_Float_to_Area(area, x + 168, y0 + 67, &e.h0_cm, "%6.1f", c.Schrift, 0, nullptr);
+  Set_Item_File_Decimals(area, kSatz_Dezimalen);
   Add_Text_to_Area(area, x + 230, y0 + 67, "cm", c.Schrift, 0, 0);
   if (half - 20 > 260) {
     const int fx = x + half - 20;
@@ -82,6 +88,7 @@ double Fill_Kriechzahl_Eingabe(Kriech_Schwind_Rechner& rechner, int area, int wi
   Add_Text_to_Area(area, x, y0 + 88, "Belastungsbeginn t", c.Schrift, 0, 0);
   Add_Text_to_Area(area, x + 113, y0 + 90, "0k", c.Index, 0, 0);
   Add_Float_to_Area(area, x + 168, y0 + 88, &e.t0_d, "%3.0f", c.Schrift, 0, nullptr);
+  Set_Item_File_Decimals(area, kSatz_Dezimalen);
   Add_Text_to_Area(area, x + 205, y0 + 88, "d", c.Schrift, 0, 0);
   rechner.Protokoll = protocol;
   const double phi =

@@ -16,6 +16,10 @@
 
 namespace kuvo {
 
+// The record writes its numbers with "%lf" (six decimals) beside values
+// the program derives from them: a typed value is rounded to those.
+constexpr int kSatz_Dezimalen = 6;
+
 namespace {
 
 constexpr int kRand = 12;
@@ -91,6 +95,7 @@ struct Bau {
   }
   void Zahl(int x, double* v, const char* fmt, int* aktiv = nullptr) {
     Add_Float_to_Area(area, x, y, v, fmt, kFont_Text, farbe, aktiv != nullptr ? aktiv : &d.Aktiv.Immer);
+    Set_Item_File_Decimals(area, kSatz_Dezimalen);
   }
   void Wahl(int x, const Choice_Entry* e, int n, int breite, int* v) {
     Add_Choice_to_Area(area, x, y, e, kFont_Text, breite, n, v, &d.Aktiv.Immer);

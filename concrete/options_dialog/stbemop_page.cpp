@@ -19,6 +19,10 @@
 
 namespace kuvo {
 
+// The record writes its numbers with "%lf" (six decimals) beside values
+// the program derives from them: a typed value is rounded to those.
+constexpr int kSatz_Dezimalen = 6;
+
 namespace {
 
 // Tags of the calculate swatches in the dialog's click variable.
@@ -346,6 +350,7 @@ void Stab_Bau::Check(int x, const char* t, std::int32_t* v, int* aktiv, int font
 }
 void Stab_Bau::Zahl(int x, double* v, const char* fmt, int* aktiv) {
   Add_Float_to_Area(area, x, y, v, fmt, f.Schrift, _BLACK_CI, aktiv);
+  Set_Item_File_Decimals(area, kSatz_Dezimalen);
 }
 void Stab_Bau::Wahl(int x, const Choice_Entry* e, int n, int breite, std::int32_t* v, int* aktiv) {
   Add_Choice_to_Area(area, x, y, e, f.Schrift, breite, n, v, aktiv);

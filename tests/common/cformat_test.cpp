@@ -416,5 +416,87 @@ TEST(FormatText, PrintToAFile) {
   std::fclose(a);
 }
 
+// The project file's records: a value the fixed text would lose gets the
+// shortest of "%.15g" and "%.17g" that reads it back; any other keeps the
+// C library's bytes. Worked by hand:
+//   3.5 at %.2f is exact: "3.50"; 392.7273 at %.4f reads back: "392.7273".
+//   3.004 at %.2f would be "3.00": "3.004" (15 digits give 3.00400000000000,
+//   %g drops the trailing zeros). 10.004 likewise "10.004".
+//   1e-6 at %.4f would be "0.0000": "1e-06"; -1e-6 "-1e-06".
+//   2.5000004 at %f would be "2.500000": "2.5000004".
+//   0.1 + 0.2 = 0.3000000000000000444 at %.2f: "0.30" reads 0.29999999999999998890,
+//   and 15 digits give "0.3" too; 17 digits "0.30000000000000004".
+//   -0.0 at %f reads back as zero: "-0.000000" as before.
+//   Width and flags hold for the longer text: %8.2f of 3.004 "   3.004",
+//   %-8.2f| "3.004   |", %+.2f "+3.004".
+//   Integers and texts as Format_C: %d 7, %s "Wand".
+std::string Kept(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string text = Call(Format_Kept_V, format, args);
+  va_end(args);
+  return text;
+}
+
+TEST(FormatKept, WhatTheFixedTextWouldLoseGetsItsDigits) {
+  struct Case {
+    const char* format;
+    double value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"%.2f", 3.5, "3.50"},
+      {"%.4f", 392.7273, "392.7273"},
+      {"%.2f", 3.004, "3.004"},
+      {"%.2f", 10.004, "10.004"},
+      {"%.4f", 1e-6, "1e-06"},
+      {"%.4f", -1e-6, "-1e-06"},
+      {"%f", 2.5000004, "2.5000004"},
+      {"%lf", 2.5000004, "2.5000004"},
+      {"%.2f", 0.1 + 0.2, "0.30000000000000004"},
+      {"%f", -0.0, "-0.000000"},
+      {"%8.2f", 3.004, "   3.004"},
+      {"%-8.2f|", 3.004, "3.004   |"},
+      {"%+.2f", 3.004, "+3.004"},
+      {"%.2f", 0.0, "0.00"},
+      {"%e", 1e-7, "1.000000e-07"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Kept(c.format, c.value), c.text) << c.format << " " << c.value;
+    // Whatever was written reads back as the value.
+    EXPECT_EQ(std::strtod(Kept(c.format, c.value).c_str(), nullptr), c.value)
+        << c.format << " " << c.value;
+  }
+  EXPECT_EQ(Kept(" %d %s %.*f", 7, "Wand", 3, 2.75), " 7 Wand 2.750");
+}
+
+// Written to a file, and into a fingerprint's stream, where the values'
+// bits go in and the form differs from Print_C's (another text may follow
+// from the same bits).
+TEST(FormatKept, PrintToAFileAndToAFingerprint) {
+  std::FILE* a = std::tmpfile();
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(Print_Kept(a, "    %.4f %.4f\n", 63.0, 1e-6), 18);
+  std::string s(std::size_t(std::ftell(a)), '\0');
+  std::rewind(a);
+  EXPECT_EQ(std::fread(s.data(), 1, s.size(), a), s.size());
+  EXPECT_EQ(s, "    63.0000 1e-06\n");
+  std::fclose(a);
+
+  char* text = nullptr;
+  std::size_t length = 0;
+  std::FILE* f = open_memstream(&text, &length);
+  ASSERT_NE(f, nullptr);
+  std::FILE* const before = Set_Raw_Value_Stream(f);
+  Print_Kept(f, "%.2f", 3.004);
+  std::fflush(f);
+  const std::string kept(text, length);
+  Set_Raw_Value_Stream(before);
+  std::fclose(f);
+  std::free(text);
+  EXPECT_NE(kept, Raw("%.2f", 3.004));
+  EXPECT_EQ(kept.size(), Raw("%.2f", 3.004).size());
+}
+
 }  // namespace
 }  // namespace kuvo

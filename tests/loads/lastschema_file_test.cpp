@@ -132,6 +132,36 @@ TEST_F(Abschnitt, RoundTripKeepsSchemesOpeningsAndDirectValues) {
   EXPECT_TRUE(Nachrichten().empty());
 }
 
+// A value typed with more digits than six decimals (an opening's y0 of
+// 2.5000004 m, the left edge 0.1000004 m, a direct ordinate 1.2500004
+// kN/m) would be "2.500000", "0.100000", "1.250000" and a new start would
+// calculate other load ordinates: the section writes the digits that read
+// each back; the values with six decimals or fewer keep their text.
+TEST_F(Abschnitt, ValuesWithMoreDigitsThanSixDecimalsAreWrittenWhole) {
+  Objekt* a = Wall(1, 0, 0, 4, 0);
+  Column(2, 6, 2);
+  Two_Schemes();
+  Lastschema_Working().Rand_links = 0.1000004;
+  Lastschema_Working().Erste_Fehlflaeche->y0 = 2.5000004;
+  Select_Lastschema(1);
+  (*Lastschema_Working().Direktwerte)[0].qa = 1.2500004;
+  Select_Lastschema(0);
+  const std::string text = Write_Section();
+  EXPECT_NE(text.find(" 1 0.1000004 0.000000 0.000000 0.250000 1 0 0 0\n"), std::string::npos) << text;
+  EXPECT_NE(text.find(" 12 1 1.000000 2.000000 2.5000004 3.000000 0\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("    1 1.2500004 0.000000\n"), std::string::npos) << text;
+  Read_Text("#MATERIAL\n 0\n" + text + "\n#LOADS 0\n");
+  const Lastschema_Arbeitskopie& w = Lastschema_Working();
+  EXPECT_EQ(w.Rand_links, 0.1000004);
+  ASSERT_NE(w.Erste_Fehlflaeche, nullptr);
+  EXPECT_EQ(w.Erste_Fehlflaeche->y0, 2.5000004);
+  const Lastschema* d = Get_Lastschema(1);
+  ASSERT_TRUE(d->Direktwerte);
+  EXPECT_EQ((*d->Direktwerte)[0].Obj, a);
+  EXPECT_EQ((*d->Direktwerte)[0].qa, 1.2500004);
+  EXPECT_EQ(Write_Section(), text);
+}
+
 TEST_F(Abschnitt, MissingSectionGivesStandard) {
   Read_Text("#BASICS\n 1 1 1 1\n#LOADS 0\n");
   ASSERT_EQ(Lastschema_List().Anzahl, 1);

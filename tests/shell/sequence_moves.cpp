@@ -110,8 +110,11 @@ std::string Element_Name(const Element& e) { return std::string(e.kind) + " " + 
 
 // ---------------------------------------------------------------------------
 // What a page offers: a click (an option, a check box) or a value typed
-// into a field, one of the values given (each within the field's range; the
-// first is the example's where it is known).
+// into a field, one of the values given (the first is the example's where it
+// is known). Most lie within the field's range; some have one digit more than
+// the project file's fixed format of the field, round to zero there, or lie
+// just outside the range, so that what the page takes and what the saved
+// file gives a new process are compared for them too.
 
 struct Action {
   const char* what;
@@ -166,20 +169,20 @@ const std::vector<Element_Sheet>& Element_Sheets() {
        {kLasten_Page,
         {kMaterial_x,
          {"Material",
-          {{"k", 496, 311, {"392.73", "350", "420"}},
-           {"g", 484, 336, {"11.88", "12.5"}},
-           {"E Schub", 371, 401, {"3000", "2800"}},
-           {"A", 371, 426, {"1.08", "1.2"}},
+          {{"k", 496, 311, {"392.73", "350", "420", "392.73004"}},
+           {"g", 484, 336, {"11.88", "12.5", "11.88004"}},
+           {"E Schub", 371, 401, {"3000", "2800", "3000.00004"}},
+           {"A", 371, 426, {"1.08", "1.2", "1.08004"}},
            {"E Biegung", 561, 401, {"3000", "3300"}},
-           {"I", 561, 426, {"1.8225", "2.0"}},
-           {"d", 484, 471, {"24", "25"}}}}},
+           {"I", 561, 426, {"1.8225", "2.0", "1.82254"}},
+           {"d", 484, 471, {"24", "25", "24.00004"}}}}},
         {kNachweis_x,
          {"Nachweis",
           {{"Nachweis führen", 270, 322, {}},
-           {"H max,d", 562, 367, {"63", "70"}},
-           {"H min,d", 562, 397, {"-63", "-50"}},
-           {"qa max,d", 562, 426, {"180", "150"}},
-           {"qe min,d", 562, 516, {"-20", "-10"}}}}}}},
+           {"H max,d", 562, 367, {"63", "70", "63.00004", "1e-6"}},
+           {"H min,d", 562, 397, {"-63", "-50", "-0.00004"}},
+           {"qa max,d", 562, 426, {"180", "150", "180.00004"}},
+           {"qe min,d", 562, 516, {"-20", "-10", "-20.00004"}}}}}}},
       {15,
        {kLasten_Page,
         {kMaterial_x,
@@ -197,11 +200,11 @@ const std::vector<Element_Sheet>& Element_Sheets() {
            {"Beplankung vorne OSB", 716, 382, {}},
            {"Beplankung vorne Gipskarton", 716, 402, {}},
            {"Gurte gegen Knicken gesichert", 865, 483, {}},
-           {"Rippenabstand", 897, 356, {"62.5", "50", "41.7"}},
-           {"Überstand links", 897, 406, {"0", "5"}},
-           {"Rippen außen b", 326, 554, {"8", "10"}},
-           {"Rippen außen h", 378, 554, {"12", "14"}},
-           {"Beplankung hinten t", 612, 595, {"15", "12", "18"}}}}},
+           {"Rippenabstand", 897, 356, {"62.5", "50", "41.7", "62.504"}},
+           {"Überstand links", 897, 406, {"0", "5", "0.004"}},
+           {"Rippen außen b", 326, 554, {"8", "10", "10.004"}},
+           {"Rippen außen h", 378, 554, {"12", "14", "12.004"}},
+           {"Beplankung hinten t", 612, 595, {"15", "12", "18", "15.004"}}}}},
         {kNachweis_x,
          {"Nachweis",
           {{"Nutzungsklasse 1", 267, 336, {}},
@@ -219,7 +222,7 @@ const std::vector<Element_Sheet>& Element_Sheets() {
            {"Minimale Auflagerkräfte", 629, 806, {}},
            {"Stösse horizontal", 413, 556, {"0", "1", "2"}},
            {"Stösse vertikal", 413, 578, {"0", "1"}}}}}}},
-      {16, {kLasten_Page, {kMaterial_x, {"Material", {{"b", 432, 387, {"12", "14"}}, {"d", 432, 412, {"12", "16"}}}}}}},
+      {16, {kLasten_Page, {kMaterial_x, {"Material", {{"b", 432, 387, {"12", "14", "12.004"}}, {"d", 432, 412, {"12", "16", "12.004"}}}}}}},
       {17,
        {kLasten_Page,
         {kMaterial_x,
@@ -236,28 +239,28 @@ const std::vector<Element_Sheet>& Element_Sheets() {
            {"Schubspannungen", 650, 406, {}},
            {"Torsionsschubspannungen", 650, 432, {}},
            {"Verformungen", 650, 507, {}},
-           {"Breite der Bretter", 855, 457, {"100", "80"}},
-           {"Achsabstand der Bretter", 855, 482, {"100", "150"}},
-           {"zul u = h /", 749, 532, {"100", "200"}},
-           {"Abstand a des Zugankers", 870, 617, {"50", "100"}}}}}}},
+           {"Breite der Bretter", 855, 457, {"100", "80", "99.9999996"}},
+           {"Achsabstand der Bretter", 855, 482, {"100", "150", "100.0000004"}},
+           {"zul u = h /", 749, 532, {"100", "200", "200.0000004"}},
+           {"Abstand a des Zugankers", 870, 617, {"50", "100", "50.0000004"}}}}}}},
       {18,
        {kLasten_Page,
         {kMaterial_x,
-         {"Material", {{"Lamellendicke", 917, 411, {"60", "40"}}, {"Wanddicke", 293, 659, {"100", "120"}}}}},
+         {"Material", {{"Lamellendicke", 917, 411, {"60", "40", "40.0000004"}}, {"Wanddicke", 293, 659, {"100", "120", "100.0000004"}}}}},
         {kNachweis_x,
          {"Nachweis",
           {{"Nutzungsklasse 1", 284, 356, {}},
            {"Nutzungsklasse 2", 284, 381, {}},
-           {"Lastausmitte e", 790, 382, {"0", "10", "-20"}},
+           {"Lastausmitte e", 790, 382, {"0", "10", "-20", "0.0000004"}},
            {"Knicksicherheit senkrecht zur Wandebene", 670, 406, {}},
            {"Knicksicherheit in Wandebene", 670, 432, {}},
            {"Schubfluss", 650, 457, {}},
            {"Verformungen", 650, 482, {}},
-           {"zul u = h /", 749, 507, {"100", "300"}},
-           {"Abstand a des Zugankers", 865, 591, {"50", "80"}}}}}}},
+           {"zul u = h /", 749, 507, {"100", "300", "300.0000004"}},
+           {"Abstand a des Zugankers", 865, 591, {"50", "80", "80.0000004"}}}}}}},
       {19,
        {kLasten_Page,
-        {kMaterial_x, {"Material", {{"Höhe", 363, 535, {"3.2", "3.05"}}, {"Rundstahl d", 582, 564, {"30", "24"}}}}},
+        {kMaterial_x, {"Material", {{"Höhe", 363, 535, {"3.2", "3.05", "3.004", "0.004", "-0.004"}}, {"Rundstahl d", 582, 564, {"30", "24", "24.004"}}}}},
         {kNachweis_x,
          {"Nachweis",
           {{"plastischer Querschnittsnachweis", 270, 331, {}},
@@ -266,19 +269,19 @@ const std::vector<Element_Sheet>& Element_Sheets() {
            {"Biegeknicknachweis", 270, 527, {}},
            {"Knickspannungslinie automatisch", 449, 586, {}},
            {"Knickspannungslinie benutzerdefiniert", 580, 586, {}}}}}}},
-      {20, {kLasten_Page, {kMaterial_x, {"Material", {{"Höhe", 512, 424, {"3.2", "2.9"}}}}}}},
+      {20, {kLasten_Page, {kMaterial_x, {"Material", {{"Höhe", 512, 424, {"3.2", "2.9", "3.004", "0.004"}}}}}}},
       {13,
        {kLasten_Page,
         {kMaterial_x,
          {"Material",
-          {{"fk", 632, 376, {"4", "4.5"}},
-           {"E", 632, 416, {"4000", "4500"}},
+          {{"fk", 632, 376, {"4", "4.5", "4.0000004"}},
+           {"E", 632, 416, {"4000", "4500", "4000.0000004"}},
            {"G", 632, 456, {"1600", "1800"}},
            {"fbk", 632, 495, {"10", "12"}},
-           {"fbz", 632, 536, {"0.33", "0.4"}},
+           {"fbz", 632, 536, {"0.33", "0.4", "0.3300004"}},
            {"fvk0", 632, 576, {"0.2", "0.22"}},
-           {"Wichte", 632, 640, {"16", "17"}},
-           {"Wanddicke", 332, 582, {"24", "25"}},
+           {"Wichte", 632, 640, {"16", "17", "16.0000004"}},
+           {"Wanddicke", 332, 582, {"24", "25", "24.0000004"}},
            {"Stoßfuge unvermörtelt", 530, 598, {}}}}},
         {kNachweis_x,
          {"Nachweis",
@@ -289,11 +292,11 @@ const std::vector<Element_Sheet>& Element_Sheets() {
            {"Schubbeanspruchung", 270, 500, {}},
            {"planmäßige Exzentrizitäten", 270, 565, {}},
            {"Wandscheibe unter Windbelastung", 270, 761, {}},
-           {"Steinlänge", 669, 669, {"498", "500"}},
+           {"Steinlänge", 669, 669, {"498", "500", "498.0000004"}},
            {"Steinhöhe", 669, 690, {"248", "250"}},
            {"Überbindemaß", 669, 711, {"100", "120"}}}}}}},
       {14,
-       {kLasten_Page, {kMaterial_x, {"Material", {{"b", 418, 336, {"36.5", "40"}}, {"d", 418, 362, {"30", "32"}}}}}}},
+       {kLasten_Page, {kMaterial_x, {"Material", {{"b", 418, 336, {"36.5", "40", "36.5000004"}}, {"d", 418, 362, {"30", "32"}}}}}}},
       {12,
        {kLasten_Page,
         {kNachweis_x,
@@ -305,12 +308,12 @@ const std::vector<Element_Sheet>& Element_Sheets() {
        {kLasten_Page,
         {kMaterial_x,
          {"Material",
-          {{"Wanddicke", 315, 587, {"24", "25"}},
-           {"Achsabstand horizontal", 847, 556, {"3", "3.5"}},
+          {{"Wanddicke", 315, 587, {"24", "25", "24.0000004"}},
+           {"Achsabstand horizontal", 847, 556, {"3", "3.5", "3.0000004"}},
            {"Achsabstand vertikal", 847, 577, {"4", "4.5"}},
-           {"Grundbewehrung horizontal", 847, 625, {"0", "1.5"}},
+           {"Grundbewehrung horizontal", 847, 625, {"0", "1.5", "1.5000004"}},
            {"Grundbewehrung vertikal", 847, 646, {"0", "2"}},
-           {"max. Bewehrungsgrad", 847, 694, {"8", "6"}},
+           {"max. Bewehrungsgrad", 847, 694, {"8", "6", "7.9999996"}},
            {"Ankerkraft berechnen", 772, 726, {}}}}},
         {kNachweis_x,
          {"Nachweis",
@@ -321,18 +324,18 @@ const std::vector<Element_Sheet>& Element_Sheets() {
            {"Rissnachweis", 265, 486, {}},
            {"Begrenzung der Rissbreite", 265, 633, {}},
            {"Mindestbewehrung Zwang", 265, 654, {}},
-           {"Querbewehrung Anteil", 420, 419, {"0.2", "0.25"}},
-           {"sigma Rd,max", 379, 461, {"0.75", "0.7"}},
+           {"Querbewehrung Anteil", 420, 419, {"0.2", "0.25", "0.2000004"}},
+           {"sigma Rd,max", 379, 461, {"0.75", "0.7", "0.7499996"}},
            {"Stabdurchmesser links", 326, 507, {"8", "10"}},
            {"Stabdurchmesser rechts", 426, 507, {"8", "12"}},
-           {"Rissbreite", 387, 611, {"0.3", "0.25"}}}}}}},
+           {"Rissbreite", 387, 611, {"0.3", "0.25", "0.3000004"}}}}}}},
       {22,
        {kLasten_Page,
         {kMaterial_x,
          {"Material",
-          {{"b", 433, 397, {"30", "35"}},
+          {{"b", 433, 397, {"30", "35", "30.0000004"}},
            {"d", 433, 418, {"30", "32"}},
-           {"Achsabstand", 433, 500, {"5", "4.5"}},
+           {"Achsabstand", 433, 500, {"5", "4.5", "5.0000004"}},
            {"Grundbewehrung", 433, 556, {"0", "2.5"}},
            {"max. Bewehrungsgrad", 433, 612, {"8", "5"}}}}},
         {kNachweis_x,
@@ -344,7 +347,7 @@ const std::vector<Element_Sheet>& Element_Sheets() {
            {"Begrenzung der Rissbreite", 282, 524, {}},
            {"Mindestbewehrung Zwang", 282, 544, {}},
            {"Stabdurchmesser", 376, 480, {"16", "20"}},
-           {"Rissbreite", 385, 500, {"0.3", "0.2"}}}}}}},
+           {"Rissbreite", 385, 500, {"0.3", "0.2", "0.2000004"}}}}}}},
   };
   return s;
 }
@@ -379,7 +382,12 @@ Sequence_Move Material_Sheet(Move_Random& r) {
   const Sheet_Page& p = r.Pick(s.pages);
   std::string name = Element_Name(e) + ", " + p.page.name + ": ";
   std::string actions;
-  std::string events = Open_Sheet(e) + Click(p.tab_x, kPage_y) + Play_Actions(r, p.page, 3, &actions, true);
+  // The elements that are not user-defined stay where they are clicked: their
+  // sheet opens, and a value is typed as on any page (Enter). Tab and Esc,
+  // which a sheet that did not open needs, leave a field whose Tab opens no
+  // next field untaken (Esc then cancels the sheet).
+  std::string events =
+      Open_Sheet(e) + Click(p.tab_x, kPage_y) + Play_Actions(r, p.page, 3, &actions, e.user_defined);
   name += actions;
   events += Close_Sheet(r, &name);
   return {name, events};
@@ -459,7 +467,7 @@ const Page kFastener_Details = {"Verbindungsmittel",
                                 {{"vereinfachter Nachweis", 271, 462, {}},
                                  {"genauer Nachweis", 271, 480, {}},
                                  {"Bemessungswerte-Verfahren", 271, 515, {}},
-                                 {"a_v", 307, 556, {"100", "80"}},
+                                 {"a_v", 307, 556, {"100", "80", "100.004"}},
                                  {"Dimension oben links", 519, 304, {}},
                                  {"Dimension 2. Zeile", 519, 324, {}},
                                  {"Dimension 3. Zeile", 519, 344, {}},
@@ -473,7 +481,7 @@ const Page kFastener_Details = {"Verbindungsmittel",
                                  {"Länge (Nagel) / Feld darunter", 519, 430, {}},
                                  {"freie Parameter (Nagel)", 519, 455, {}},
                                  {"freie Parameter (Klammer)", 519, 545, {}},
-                                 {"freie Parameter l (Nagel)", 545, 500, {"60", "70"}},
+                                 {"freie Parameter l (Nagel)", 545, 500, {"60", "70", "60.004"}},
                                  {"Option oben", 757, 284, {}},
                                  {"Option zweite", 757, 305, {}},
                                  {"Option Fv,Rk erhöhen", 757, 380, {}}}};
@@ -482,6 +490,21 @@ const Page kFastener_Details = {"Verbindungsmittel",
 
 Sequence_Move Design_Code_Move(bool din) {
   return {din ? "nach DIN" : "nach Eurocode", kModel + (din ? Click(565, 743) : Click(676, 742))};
+}
+
+Sequence_Move Sheet_Value_Move(int element, const std::string& page, const std::string& field,
+                               const std::string& value) {
+  for (const Element_Sheet& sheet : Element_Sheets()) {
+    if (sheet.number != element) continue;
+    for (const Sheet_Page& p : sheet.pages) {
+      if (page != p.page.name) continue;
+      for (const Action& a : p.page.actions)
+        if (field == a.what && !a.values.empty())
+          return {Element_Name(Element_Of(element)) + ", " + page + ": " + field + " = " + value + "; bestätigt",
+                  Open_Sheet(Element_Of(element)) + Click(p.tab_x, kPage_y) + Type(a.x, a.y, value) + kConfirm};
+    }
+  }
+  return {"unbekanntes Feld " + field + " auf " + page + " des Elements " + Num(element), ""};
 }
 
 Sequence_Move Frame_Fastener_Kind(const std::string& kind) {
@@ -545,7 +568,7 @@ Sequence_Move Plan_Panel(Move_Random& r) {
   std::string name = Element_Name(e) + " ausgewählt, ";
   const bool duplicate = r.Chance(25);
   if (r.Chance(60)) {
-    const std::string dx = r.Pick(std::vector<std::string>{"0", "0.1", "-0.25", "0.0004"});
+    const std::string dx = r.Pick(std::vector<std::string>{"0", "0.1", "-0.25", "0.0004", "0.0000004"});
     const std::string dy = r.Pick(std::vector<std::string>{"0", "0.2", "-0.1"});
     events += Type(133, 415, dx) + Type(133, 437, dy);
     if (duplicate) events += Click(26, 490);
@@ -633,8 +656,8 @@ Sequence_Move Table_Edit(Move_Random& r) {
   static const int kX[] = {292, 363, 435, 507};
   static const char* const kName[] = {"xa", "ya", "xe", "ye"};
   const double old = field == 0 ? t.xa : field == 1 ? t.ya : field == 2 ? t.xe : t.ye;
-  const double delta = r.Pick(std::vector<double>{-0.25, -0.1, 0.1, 0.25, 0.0004});
-  const std::string value = Fixed(old + delta, 4);
+  const double delta = r.Pick(std::vector<double>{-0.25, -0.1, 0.1, 0.25, 0.0004, 0.0000004});
+  const std::string value = Fixed(old + delta, 7);
   return {"Tabelle Zeile " + Num(row + 1) + " (Element " + Num(t.number) + "), " + kName[field] + " = " + value,
           kTable + Type(kX[field], Row_y(row), value)};
 }
@@ -658,11 +681,11 @@ Sequence_Move Model_Values(Move_Random& r) {
                          {{"h oberhalb", 475, 406, {"6.5", "6.4"}},
                           {"h Wandscheiben", 475, 465, {"2.75", "2.8", "2.7504"}},
                           {"h unterhalb", 475, 512, {"3", "3.1"}},
-                          {"Lx", 711, 548, {"12", "12.5"}},
+                          {"Lx", 711, 548, {"12", "12.5", "12.0004"}},
                           {"oy", 526, 576, {"0", "0.1"}},
                           {"Ly", 917, 601, {"10", "10.5"}},
                           {"ox", 526, 638, {"0", "0.2"}},
-                          {"Dachneigung", 925, 290, {"35", "30"}},
+                          {"Dachneigung", 925, 290, {"35", "30", "35.0004"}},
                           {"Anzahl der Geschosse", 667, 691, {"3", "4"}},
                           {"h_F", 930, 691, {"2.75", "2.9"}}}};
   std::string name;
@@ -694,19 +717,19 @@ Sequence_Move Model_Pages(Move_Random& r) {
       {125,
        {"Bremslasten",
         {{"Anzahl", 417, 194, {"0", "1"}},
-         {"x", 270, 314, {"1.25", "6"}},
+         {"x", 270, 314, {"1.25", "6", "1.2504"}},
          {"Px", 526, 314, {"4.25", "10"}},
          {"Py", 356, 314, {"0", "2.25"}}}}},
       {147,
        {"Erddruck",
-        {{"Erddruck ein/aus", 217, 225, {}}, {"x", 270, 288, {"1.75", "6"}}, {"Px", 526, 288, {"4.75", "20"}}}}},
+        {{"Erddruck ein/aus", 217, 225, {}}, {"x", 270, 288, {"1.75", "6"}}, {"Px", 526, 288, {"4.75", "20", "4.7504"}}}}},
       {169,
        {"Erdbebenlasten",
         {{"keine", 217, 199, {}},
          {"manuell", 317, 199, {}},
          {"Anzahl", 307, 268, {"1", "2"}},
          {"x", 270, 328, {"1.5", "6"}},
-         {"Py", 356, 328, {"2.5", "5"}},
+         {"Py", 356, 328, {"2.5", "5", "2.5004"}},
          {"Px", 526, 328, {"4.5", "3"}}}}},
       {191,
        {"Imperfektionen",
@@ -716,11 +739,11 @@ Sequence_Move Model_Pages(Move_Random& r) {
          {"Anzahl", 307, 268, {"1", "2"}},
          {"x", 270, 328, {"1.125", "6"}},
          {"Px", 526, 328, {"4.125", "2"}},
-         {"Schiefstellung", 397, 357, {"3", "5"}},
+         {"Schiefstellung", 397, 357, {"3", "5", "3.004"}},
          {"ausgeschlossen", 233, 537, {}}}}},
       {227,
        {"Steifigkeiten",
-        {{"Anteil Biegemomente", 867, 622, {"50", "40"}},
+        {{"Anteil Biegemomente", 867, 622, {"50", "40", "50.4"}},
          {"Anteil Vertikallasten", 867, 661, {"0", "10"}},
          {"Anteil Wölbkraft", 867, 702, {"0", "5"}}}}},
       {103,
@@ -732,8 +755,8 @@ Sequence_Move Model_Pages(Move_Random& r) {
          {"q_ref autom.", 986, 586, {}},
          {"Höhenfaktor autom.", 986, 636, {}},
          {"q_ref,eff autom.", 986, 661, {}},
-         {"q_ref", 920, 586, {"0.39", "0.47"}},
-         {"Höhe über NN", 920, 611, {"60", "120"}},
+         {"q_ref", 920, 586, {"0.39", "0.47", "0.3904"}},
+         {"Höhe über NN", 920, 611, {"60", "120", "60.0004"}},
          {"Höhenfaktor", 920, 636, {"1", "1.1"}},
          {"q_ref,eff", 920, 661, {"0.39", "0.52"}}}}},
   };
@@ -747,10 +770,10 @@ Sequence_Move Model_Pages(Move_Random& r) {
 // entry stands below the walls' panel only while the walls' page is shown.
 Sequence_Move Slab(Move_Random& r) {
   static const Page p = {"Deckenplatte",
-                         {{"Rand links", 50, 292, {"0", "0.1"}},
+                         {{"Rand links", 50, 292, {"0", "0.1", "0.1000004"}},
                           {"Rand oben", 96, 246, {"0", "0.2"}},
                           {"Rand rechts", 141, 292, {"0", "0.3"}},
-                          {"Rand unten", 96, 338, {"0", "0.4"}}}};
+                          {"Rand unten", 96, 338, {"0", "0.4", "0.0000004"}}}};
   std::string name;
   const std::string events = "tab 2\n" + Click(76, 67) + Click(73, 133) + Play_Actions(r, p, 2, &name);
   return {"Deckenplatte: " + name, events};
@@ -763,9 +786,9 @@ Sequence_Move Action_Page(Move_Random& r) {
   static const Page p = {"Einwirkung",
                          {{"automatisch festlegen", 727, 455, {}},
                           {"Klasse der Lasteinwirkungsdauer auto", 777, 414, {}},
-                          {"sup", 785, 477, {"1.5", "1.45"}},
+                          {"sup", 785, 477, {"1.5", "1.45", "1.5004"}},
                           {"inf", 885, 477, {"0", "0.1"}},
-                          {"psi0", 785, 501, {"0.7", "0.65"}},
+                          {"psi0", 785, 501, {"0.7", "0.65", "0.7004"}},
                           {"psi1", 885, 501, {"0.5", "0.45"}},
                           {"psi2", 985, 501, {"0.3", "0.25"}},
                           {"psi2E", 885, 525, {"0.24", "0.2"}}}};
@@ -798,7 +821,7 @@ Sequence_Move Load_Case(Move_Random& r) {
     const int row = column ? r.Below(6) : r.Below(16);
     const int x = column ? 629 : r.Pick(std::vector<int>{629, 719, 809});
     const int y = column ? 505 + 22 * row : 100 + (row * 439) / 20;
-    const std::string value = r.Pick(std::vector<std::string>{"0", "2.5", "-1.2", "8.8801"});
+    const std::string value = r.Pick(std::vector<std::string>{"0", "2.5", "-1.2", "8.8801", "8.8800004"});
     events += Type(x, y, value);
     name += std::string(column ? ", Stütze Zeile " : ", Wand Zeile ") + Num(row + 1) + " = " + value;
   }

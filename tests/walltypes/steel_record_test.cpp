@@ -99,7 +99,7 @@ TEST_F(SteelRecordTest, WrittenAndReadBackKeepsValuesButNotGammaM) {
   r.Gamma_M = 1.0;
   const std::string text = Written_Record(dir_ + "/a.txt", r);
   EXPECT_EQ(text,
-            "    1 11 7 0 2 1 3 30.00 100.13 8.00 80.00 2.75 1\n"
+            "    1 11 7 0 2 1 3 30.00 100.126 8.00 80.00 2.75 1\n"
             "    1 2 1 1 1 1 1 1 1 1 1 1 1 2 4 2 0.862123 0.685432 1 0\n");
   Stahl_Daten back;
   back.Gamma_M = 1.25;
@@ -107,7 +107,9 @@ TEST_F(SteelRecordTest, WrittenAndReadBackKeepsValuesButNotGammaM) {
   EXPECT_EQ(back.Stiel_Guete, 11);
   EXPECT_EQ(back.Riegel_Guete, 7);
   EXPECT_EQ(back.Diagonale_Profil, 3);
-  EXPECT_DOUBLE_EQ(back.Flachstahl_h, 100.13);  // two decimals
+  // A typed value with more digits than the two decimals is written whole;
+  // the slenderness, worked out anew before every use, keeps six decimals.
+  EXPECT_EQ(back.Flachstahl_h, 100.126);
   EXPECT_DOUBLE_EQ(back.Schlankheit, 0.862123);
   EXPECT_EQ(back.Knicklinie, 4);
   EXPECT_EQ(back.Hohlprofil_Fertigung, 2);

@@ -21,6 +21,10 @@
 
 namespace kuvo {
 
+// The record writes its numbers with "%lf" (six decimals) beside values
+// the program derives from them: a typed value is rounded to those.
+constexpr int kSatz_Dezimalen = 6;
+
 namespace {
 
 constexpr int kFont = 0x1000;
@@ -99,6 +103,7 @@ void Feldzeile(int area, int y, const char* symbol, const char* index, double* v
   Add_Text_to_Area(area, x, y, symbol, kFont, c, 0);
   if (index != nullptr) Add_Text_to_Area(area, x + 9, y + 4, index, kIndex, c, 0);
   Add_Float_to_Area(area, xf, y, value, format, kFont, c, nullptr);
+  Set_Item_File_Decimals(area, kSatz_Dezimalen);
   Set_Item_Range(area, range);
   if (regel) Set_Item_Rule(area, std::move(regel));
   Add_Text_to_Area(area, xe, y, unit, kFont, c, 0);
@@ -123,6 +128,7 @@ void Fill_Stahlbetonwand_Material_Page(int area, Stahlbeton_Daten& rec) {
   if (Leichtbeton(w.Betonguete_DIN)) {
     Add_Text_to_Area(area, 629, 161, "Dichte", kFont, c, 0);
     Add_Float_to_Area(area, 639, 181, &w.Rohdichte_DIN, "%4.0f", kFont, c, nullptr);
+    Set_Item_File_Decimals(area, kSatz_Dezimalen);
     Set_Item_Range(area, &kStb_Rohdichte);
     Add_Text_to_Area(area, 684, 181, "kg/m·", kFont, c, 0);
   }
@@ -133,19 +139,25 @@ void Fill_Stahlbetonwand_Material_Page(int area, Stahlbeton_Daten& rec) {
   // The axis distances and the thickness are held to their rule together.
   const auto wand_regel = [r = &rec] { return Stahlbeton_Wand_Achsabstand_Fehler(*r); };
   Add_Float_to_Area(area, 565, 279, &rec.Achsabstand_horizontal, "%5.1f", kFont, c, nullptr);
+  Set_Item_File_Decimals(area, kSatz_Dezimalen);
   Set_Item_Range(area, &kStb_Achsabstand_horizontal);
   Set_Item_Rule(area, wand_regel);
   Add_Float_to_Area(area, 565, 300, &rec.Achsabstand_vertikal, "%5.1f", kFont, c, nullptr);
+  Set_Item_File_Decimals(area, kSatz_Dezimalen);
   Set_Item_Range(area, &kStb_Achsabstand_vertikal);
   Set_Item_Rule(area, wand_regel);
   Add_Float_to_Area(area, 565, 348, &rec.Grundbewehrung_horizontal, "%5.2f", kFont, c, nullptr);
+  Set_Item_File_Decimals(area, kSatz_Dezimalen);
   Set_Item_Range(area, &kStb_Grundbewehrung_horizontal);
   Add_Float_to_Area(area, 565, 369, &rec.Grundbewehrung_vertikal, "%5.2f", kFont, c, nullptr);
+  Set_Item_File_Decimals(area, kSatz_Dezimalen);
   Set_Item_Range(area, &kStb_Grundbewehrung_vertikal);
   Add_Float_to_Area(area, 37, 311, &rec.Dicke, "%4.1f", kFont, c, nullptr);
+  Set_Item_File_Decimals(area, kSatz_Dezimalen);
   Set_Item_Range(area, &kStb_Dicke);
   Set_Item_Rule(area, wand_regel);
   Add_Float_to_Area(area, 565, 417, &w.Max_Bewehrungsgrad, "%5.1f", kFont, c, nullptr);
+  Set_Item_File_Decimals(area, kSatz_Dezimalen);
   Set_Item_Range(area, &kStb_Max_Bewehrungsgrad);
   Add_Check_Box_to_Area(area, 522, 450, "Ankerkraft berechnen", kFont, c, &rec.Ankerkraft_berechnen, nullptr);
   Update_Scrollable_Area(area);

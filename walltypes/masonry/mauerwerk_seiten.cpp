@@ -20,6 +20,10 @@
 
 namespace kuvo {
 
+// The record writes its numbers with "%lf" (six decimals) beside values
+// the program derives from them: a typed value is rounded to those.
+constexpr int kSatz_Dezimalen = 6;
+
 namespace {
 
 constexpr int kFont = 0x1000;
@@ -165,6 +169,7 @@ int Freie_Parameter(int area, int x, int y, Mauerwerk_Daten& rec, bool pfeiler) 
     Add_Text_to_Area(area, x + 10, y + 18, z.symbol, kFont, c, 0);
     if (z.index[0] != '\0') Add_Text_to_Area(area, x + 19, y + 22, z.index, kIndex, c, 0);
     Add_Float_to_Area(area, x + 60, y + 18, z.wert, z.format, kFont, c, nullptr);
+    Set_Item_File_Decimals(area, kSatz_Dezimalen);
     Set_Item_Range(area, z.bereich);
     Add_Text_to_Area(area, x + 150, y + 18, z.einheit, kFont, c, 0);
     y += 40;
@@ -315,6 +320,7 @@ void Fill_Mauerwerkswand_Material_Page(int area, Mauerwerk_Daten& rec) {
     y = Freie_Parameter(area, x, y + 16, rec, false) + 20;
   }
   Add_Float_to_Area(area, 53, 306, &rec.Dicke, "%4.1f", kFont, c, nullptr);
+  Set_Item_File_Decimals(area, kSatz_Dezimalen);
   Dicke_mit_Regel(area, rec, &rec.Dicke, kMwk_Dicke);
   Eingabepruefung(area, rec, 0, x, y);
   Update_Scrollable_Area(area);
@@ -355,10 +361,12 @@ void Fill_Mauerwerkspfeiler_Material_Page(int area, Mauerwerk_Daten& rec) {
   }
   Add_Text_to_Area(area, 120, 60, "b", kFont, c, 0);
   Add_Float_to_Area(area, 135, 60, &rec.Pfeiler_b, "%5.1f", kFont, c, nullptr);
+  Set_Item_File_Decimals(area, kSatz_Dezimalen);
   Set_Item_Range(area, &kMwk_Pfeiler_b);
   Add_Text_to_Area(area, 190, 60, "cm", kFont, c, 0);
   Add_Text_to_Area(area, 120, 85, "d", kFont, c, 0);
   Add_Float_to_Area(area, 135, 85, &rec.Pfeiler_d, "%5.1f", kFont, c, nullptr);
+  Set_Item_File_Decimals(area, kSatz_Dezimalen);
   Dicke_mit_Regel(area, rec, &rec.Pfeiler_d, kMwk_Pfeiler_d);
   Add_Text_to_Area(area, 190, 85, "cm", kFont, c, 0);
   char ea[64];

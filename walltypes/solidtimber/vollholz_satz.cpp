@@ -64,41 +64,41 @@ void Init_Vollholz_Defaults(Vollholz_Daten& rec) {
 
 void Write_Vollholz_Daten(FILE* f, Vollholz_Daten& rec) {
   if (f == nullptr) return;
-  Print_C(f, "%d %d %d %d %d %d %f %f %f\n", kVollholz_Version, rec.Hersteller, rec.Produkt,
+  Print_Kept(f, "%d %d %d %d %d %d %f %f %f\n", kVollholz_Version, rec.Hersteller, rec.Produkt,
                rec.Freies_Material, rec.Decklagen_vertikal, rec.Nutzungsklasse, rec.Wanddicke,
                rec.Brett_b, rec.Brett_e);
-  Print_C(f, "%d %d %d %d\n", rec.BSPH_Normalspannung.Schalter, rec.BSPH_Normalspannung.Knicken,
+  Print_Kept(f, "%d %d %d %d\n", rec.BSPH_Normalspannung.Schalter, rec.BSPH_Normalspannung.Knicken,
                rec.BSPH_Schub.Schalter, rec.BSPH_Torsion.Schalter);
   // Lines 3 to 5: name (encoded, "Frei" when empty), strengths, layers.
   clt::BSP_Produkt p = Get_Freier_Aufbau(rec);
   if (p.Name[0] == '\0') clt::Set_BSP_Name(p.Name, "Frei");
   clt::Write_Freies_Material_Zeilen(f, p);
-  Print_C(f, " %d  %lf %d %d %d\n", rec.Wandtyp, rec.BSTH_Lamellendicke, rec.BSTH_Holzart,
+  Print_Kept(f, " %d  %lf %d %d %d\n", rec.Wandtyp, rec.BSTH_Lamellendicke, rec.BSTH_Holzart,
                rec.BSTH_Guete, rec.BSTH_Stoss);
   const Vollholz_VM_Einstellungen& v = rec.VM_Einstellungen;
   for (int s = 0; s < 2; ++s) {
-    Print_C(f, " %d %d %d %d %d\n", v.VM_Typ[s], v.VM_Option1[s], v.VM_Laengenwahl[s],
+    Print_Kept(f, " %d %d %d %d %d\n", v.VM_Typ[s], v.VM_Option1[s], v.VM_Laengenwahl[s],
                  v.VM_Katalogsatz[s], v.VM_Katalogwert[s]);
-    Print_C(f, " %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", v.VM_Wert1[s], v.VM_fu[s],
+    Print_Kept(f, " %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", v.VM_Wert1[s], v.VM_fu[s],
                  v.VM_Wert2[s], v.VM_Wert3[s], v.VM_d[s], v.VM_Wert4[s], v.VM_l[s], v.VM_Wert5[s],
                  v.VM_Abstand[s]);
-    Print_C(f, " %d %d %d %d %d %d\n", v.VM_Option2[s], v.VM_Kopf[s], v.VM_Gewinde[s],
+    Print_Kept(f, " %d %d %d %d %d %d\n", v.VM_Option2[s], v.VM_Kopf[s], v.VM_Gewinde[s],
                  v.VM_Option3[s], v.VM_Option4[s], v.VM_Zusatzreihen[s]);
-    Print_C(f, " %d %d %d %d %d %d %d\n", v.VM_Option5[s], v.VM_Option6[s], v.VM_Option7[s],
+    Print_Kept(f, " %d %d %d %d %d %d %d\n", v.VM_Option5[s], v.VM_Option6[s], v.VM_Option7[s],
                  v.VM_frei[s], v.VM_Option8[s], v.VM_Option9[s], v.VM_Option10[s]);
   }
-  Print_C(f, " %d %d %d %d\n", v.Holzart_Nadelholz, v.Holzart_Douglasie, v.Fasersaettigung,
+  Print_Kept(f, " %d %d %d %d\n", v.Holzart_Nadelholz, v.Holzart_Douglasie, v.Fasersaettigung,
                v.Rk_erhoehen);
   const BSTH_Normalspannung_Block& bn = rec.BSTH_Normalspannung;
-  Print_C(f, "%d %d %d %d\n", bn.Schalter, bn.Knicken_senkrecht, bn.Knicken_in_Ebene,
+  Print_Kept(f, "%d %d %d %d\n", bn.Schalter, bn.Knicken_senkrecht, bn.Knicken_in_Ebene,
                rec.BSTH_Schubfluss.Schalter);
-  Print_C(f, "%d %d %d %lf %lf\n", rec.BSTH_Stoss, rec.BSTH_Holzart, rec.BSTH_Guete,
+  Print_Kept(f, "%d %d %d %lf %lf\n", rec.BSTH_Stoss, rec.BSTH_Holzart, rec.BSTH_Guete,
                rec.BSTH_Lamellendicke, rec.BSTH_Ausmitte);
-  Print_C(f, "%d %lf\n", rec.BSTH_Verformung.Schalter, rec.BSTH_Verformung.n);
-  Print_C(f, "%d %lf\n", rec.BSPH_Verformung.Schalter, rec.BSPH_Verformung.n);
-  Print_C(f, "%d %lf %lf\n", rec.BSPH_Anker.Schalter, rec.BSPH_Anker.a, rec.BSPH_Anker.b);
-  Print_C(f, "%d %lf %lf\n", rec.BSTH_Anker.Schalter, rec.BSTH_Anker.a, rec.BSTH_Anker.b);
-  Print_C(f, " %lf  %lf  \n", p.Rollschubfestigkeit, p.Abbrandgeschwindigkeit);
+  Print_Kept(f, "%d %lf\n", rec.BSTH_Verformung.Schalter, rec.BSTH_Verformung.n);
+  Print_Kept(f, "%d %lf\n", rec.BSPH_Verformung.Schalter, rec.BSPH_Verformung.n);
+  Print_Kept(f, "%d %lf %lf\n", rec.BSPH_Anker.Schalter, rec.BSPH_Anker.a, rec.BSPH_Anker.b);
+  Print_Kept(f, "%d %lf %lf\n", rec.BSTH_Anker.Schalter, rec.BSTH_Anker.a, rec.BSTH_Anker.b);
+  Print_Kept(f, " %lf  %lf  \n", p.Rollschubfestigkeit, p.Abbrandgeschwindigkeit);
   // The stored BSTH deformation block is tidied after writing.
   if (rec.BSTH_Verformung.Schalter != 0 && rec.BSTH_Verformung.Schalter != 1)
     rec.BSTH_Verformung.Schalter = 0;

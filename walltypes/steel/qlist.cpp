@@ -11,6 +11,7 @@
 #include "walltypes/steel/qlist_umriss.h"
 #include "walltypes/steel/sonderquerschnitt.h"
 #include "walltypes/steel/stahl.h"
+#include "common/cformat.h"
 
 namespace kuvo {
 namespace {
@@ -335,8 +336,8 @@ void Write_QLISTS(FILE* file) {
   std::fprintf(file, "\n#QLISTS\n");
   for (int i = 0; i < l.count; ++i) {
     const QList_Entry& e = l.entries[static_cast<size_t>(i)];
-    std::fprintf(file, " «%s» %d %d %f %f", e.name, e.kind, e.type, e.A, e.Im);
-    std::fprintf(file, " %f %f %f %f %f\n", e.In, e.h, e.b, e.t, e.s);
+    Print_Kept(file, " «%s» %d %d %f %f", e.name, e.kind, e.type, e.A, e.Im);
+    Print_Kept(file, " %f %f %f %f %f\n", e.In, e.h, e.b, e.t, e.s);
     if (e.kind == 2)
       std::fprintf(file, " %d\n", e.section != nullptr ? Get_Sonderquerschnitt_Number(e.section) : e.section_number);
   }

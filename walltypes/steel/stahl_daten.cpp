@@ -24,14 +24,16 @@ int Translate_Alte_Stahlguete(int index) {
 
 void Write_Stahl_Daten(FILE* file, const Stahl_Daten& r) {
   if (file == nullptr) return;
-  Print_C(file, "    %d %d %d %d %d %d", r.Diagonale_Art, r.Stiel_Guete, r.Riegel_Guete,
+  Print_Kept(file, "    %d %d %d %d %d %d", r.Diagonale_Art, r.Stiel_Guete, r.Riegel_Guete,
                r.Diagonale_Guete, r.Stiel_Profil, r.Riegel_Profil);
-  Print_C(file, " %d %.2f %.2f %.2f %.2f %.2f 1\n", r.Diagonale_Profil, r.Rundstahl_d,
+  Print_Kept(file, " %d %.2f %.2f %.2f %.2f %.2f 1\n", r.Diagonale_Profil, r.Rundstahl_d,
                r.Flachstahl_h, r.Flachstahl_b, r.Diagonale_A, r.Hoehe);
-  Print_C(file, "    %d %d %d %d %d %d", r.Nachweise, r.Nachweistyp, r.Grenz_ct, r.Begrenzung_Mpl,
+  Print_Kept(file, "    %d %d %d %d %d %d", r.Nachweise, r.Nachweistyp, r.Grenz_ct, r.Begrenzung_Mpl,
                r.Normalspannungen, r.Schubspannungen);
-  Print_C(file, " %d %d %d %d %d 1", r.Vergleichsspannungen, r.Plastizierung,
+  Print_Kept(file, " %d %d %d %d %d 1", r.Vergleichsspannungen, r.Plastizierung,
                r.Plastizierung_El747, r.Plastizierung_El749, r.Plastizierung_El750);
+  // Slenderness and reduction factor are worked out anew from the others:
+  // six decimals as always.
   Print_C(file, " %d %d %d %d %f %f 1 0\n", r.Biegeknicken, r.Knicklinie_Wahl, r.Knicklinie,
                r.Hohlprofil_Fertigung, r.Schlankheit, r.Abminderungsfaktor);
 }

@@ -87,20 +87,20 @@ void Sync_Holz_VM_Katalog(Holz_Daten& r) {
 }
 
 void Write_Freies_Material(FILE* f, const Holz_Freies_Material& m) {
-  Print_C(f, " %d  %lf\n", m.Typ, m.rho_k);
+  Print_Kept(f, " %d  %lf\n", m.Typ, m.rho_k);
   std::string name(m.Name, strnlen(m.Name, sizeof m.Name));
   if (name.empty()) name = "Frei";
   strencode(name);
-  Print_C(f, " %s\n", name.c_str());
+  Print_Kept(f, " %s\n", name.c_str());
   for (int j = 0; j < 4; ++j)
-    Print_C(f, " %lf %lf %lf %lf %lf %lf\n", m.E_mean[j], m.G_mean[j], m.fm_k[j], m.ft_k[j],
+    Print_Kept(f, " %lf %lf %lf %lf %lf %lf\n", m.E_mean[j], m.G_mean[j], m.fm_k[j], m.ft_k[j],
                  m.fc_k[j], m.fv_k[j]);
   for (int r = 0; r < 3; ++r)
-    Print_C(f, " %lf %lf %lf %lf %lf\n", m.kmod[r][0], m.kmod[r][1], m.kmod[r][2],
+    Print_Kept(f, " %lf %lf %lf %lf %lf\n", m.kmod[r][0], m.kmod[r][1], m.kmod[r][2],
                  m.kmod[r][3], m.kmod[r][4]);
-  Print_C(f, " %lf %lf %lf\n", m.kdef[0], m.kdef[1], m.kdef[2]);
-  Print_C(f, " %lf \n", m.gamma_M);
-  Print_C(f, " %lf %lf %lf %lf %d\n", m.Lochleibung[0], m.Lochleibung[1], m.Lochleibung[2],
+  Print_Kept(f, " %lf %lf %lf\n", m.kdef[0], m.kdef[1], m.kdef[2]);
+  Print_Kept(f, " %lf \n", m.gamma_M);
+  Print_Kept(f, " %lf %lf %lf %lf %d\n", m.Lochleibung[0], m.Lochleibung[1], m.Lochleibung[2],
                m.Lochleibung[3], m.Lochleibung_aktiv);
 }
 
@@ -186,56 +186,56 @@ int Get_Holz_Nutzungsklasse_Rippen(const Holz_Daten& r) {
 
 void Write_Holz_Daten(FILE* f, const Holz_Daten& r) {
   const bool mindestdicke = r.VM_Option7[0] != 0 || r.VM_Option7[1] != 0;
-  Print_C(f, "    %d\n", mindestdicke ? kHolz_Version_Mindestdicke : kHolz_Version);
-  Print_C(f, "    %d %d %d %d %d %d %d %d %d\n", r.Vorne_wie_hinten, r.Hinten_wie_vorne,
+  Print_Kept(f, "    %d\n", mindestdicke ? kHolz_Version_Mindestdicke : kHolz_Version);
+  Print_Kept(f, "    %d %d %d %d %d %d %d %d %d\n", r.Vorne_wie_hinten, r.Hinten_wie_vorne,
                r.Plattenraender_schubsteif, r.Anzahl_Rippen, r.Reserve_Tafel, r.Rippe_Art,
                r.Gurt_Art, r.Rippe_Guete, r.Gurt_Guete);
-  Print_C(f, "    %.2f %.2f %.2f %.2f %.2f %.2f %.2f\n", r.Rippe_b, r.Rippe_h, r.Gurt_b,
+  Print_Kept(f, "    %.2f %.2f %.2f %.2f %.2f %.2f %.2f\n", r.Rippe_b, r.Rippe_h, r.Gurt_b,
                r.Gurt_h, r.Rippenabstand, r.Ueberstand_links, r.Ueberstand_rechts);
-  Print_C(f, "    %d %d %d %d %d %d %d %d %d\n", r.Beplankung_Art[0], r.Beplankung_Art[1],
+  Print_Kept(f, "    %d %d %d %d %d %d %d %d %d\n", r.Beplankung_Art[0], r.Beplankung_Art[1],
                r.Beplankung_Guete[0], r.Beplankung_Guete[1], r.VM_Option3[0], r.VM_Option4[0],
                r.Rk_erhoehen, r.Nutzungsklasse[0], r.Nutzungsklasse[1]);
   for (int s = 0; s < 2; ++s) {
-    Print_C(f, "    %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f\n", r.Beplankung_t[s],
+    Print_Kept(f, "    %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f\n", r.Beplankung_t[s],
                  r.VM_Abstand[s], r.VM_d[s], r.VM_Wert4[s], r.VM_l[s], r.VM_Wert5[s],
                  r.Stoesse_vertikal[s], r.Stoesse_horizontal[s]);
-    Print_C(f, "    %d %d %d %d %d\n", r.VM_Typ[s], r.VM_Option1[s], r.VM_Laengenwahl[s],
+    Print_Kept(f, "    %d %d %d %d %d\n", r.VM_Typ[s], r.VM_Option1[s], r.VM_Laengenwahl[s],
                  r.VM_Option2[s], r.Beplankung_Listenplatz[s]);
   }
-  Print_C(f, "    %d %d %d %.2f %.2f\n", r.Stuetze_Art, r.Stuetze_Guete, r.Stuetze_Form,
+  Print_Kept(f, "    %d %d %d %.2f %.2f\n", r.Stuetze_Art, r.Stuetze_Guete, r.Stuetze_Form,
                r.Stuetze_b, r.Stuetze_d);
-  Print_C(f, "    %d %d %d %d %d %d\n", r.Check_Scheibe.Schalter, r.Check_Schwelle.Schalter,
+  Print_Kept(f, "    %d %d %d %d %d %d\n", r.Check_Scheibe.Schalter, r.Check_Schwelle.Schalter,
                r.Check_Druckgurt.Schalter, r.Check_Rippen.Schalter, r.Check_Verformung.Schalter,
                r.Check_Anker.Schalter);
-  Print_C(f, "    %d %d %d %d\n", r.VM_Kopf[0], r.VM_Kopf[1], r.VM_Gewinde[0], r.VM_Gewinde[1]);
-  Print_C(f, "    %d\n", r.Nutzungsklasse_Rippen_wie);
-  Print_C(f, "    %d %d %d\n", r.Check_Stuetze.Knicken_x, r.Check_Stuetze.Knicken_y,
+  Print_Kept(f, "    %d %d %d %d\n", r.VM_Kopf[0], r.VM_Kopf[1], r.VM_Gewinde[0], r.VM_Gewinde[1]);
+  Print_Kept(f, "    %d\n", r.Nutzungsklasse_Rippen_wie);
+  Print_Kept(f, "    %d %d %d\n", r.Check_Stuetze.Knicken_x, r.Check_Stuetze.Knicken_y,
                r.Vertikallast_nur_Rippen);
-  Print_C(f, "%lf %lf %d %d %d\n", r.GammaM_ausserg, r.GammaM_grund, r.Nutzungsklasse_Rippen,
+  Print_Kept(f, "%lf %lf %d %d %d\n", r.GammaM_ausserg, r.GammaM_grund, r.Nutzungsklasse_Rippen,
                r.Holzart_Nadelholz, r.Holzart_Douglasie);
-  Print_C(f, "%lf %lf %lf %lf %lf %lf %lf %lf\n", r.VM_Wert1[0], r.VM_fu[0], r.VM_Wert2[0],
+  Print_Kept(f, "%lf %lf %lf %lf %lf %lf %lf %lf\n", r.VM_Wert1[0], r.VM_fu[0], r.VM_Wert2[0],
                r.VM_Wert3[0], r.VM_Wert1[1], r.VM_fu[1], r.VM_Wert2[1], r.VM_Wert3[1]);
   for (int s = 0; s < 2; ++s)
-    Print_C(f, "%d %d %d %d %d\n", r.VM_Option5[s], r.VM_Katalogsatz[s], r.VM_Katalogwert[s],
+    Print_Kept(f, "%d %d %d %d %d\n", r.VM_Option5[s], r.VM_Katalogsatz[s], r.VM_Katalogwert[s],
                  r.VM_Option6[s], r.Nutzungsklasse[s]);
   for (int s = 0; s < 2; ++s)
-    Print_C(f, "%d %d %d %d %d %d\n", s == 0 ? r.Fasersaettigung : 96, r.VM_Zusatzreihen[s],
+    Print_Kept(f, "%d %d %d %d %d %d\n", s == 0 ? r.Fasersaettigung : 96, r.VM_Zusatzreihen[s],
                  r.VM_frei[s], r.VM_Option8[s], r.VM_Option9[s], r.VM_Option10[s]);
-  Print_C(f, "%d\n", r.Gurte_knicksicher);
+  Print_Kept(f, "%d\n", r.Gurte_knicksicher);
   // The third value carries the service class of the column (files written
   // before it held a fixed 1, which is class 1).
-  Print_C(f, " %d %d %d\n", r.VM_Option3[1], r.VM_Option4[1], r.Stuetze_Nutzungsklasse);
+  Print_Kept(f, " %d %d %d\n", r.VM_Option3[1], r.VM_Option4[1], r.Stuetze_Nutzungsklasse);
   Write_Freies_Material(f, r.Frei[0]);
   Write_Freies_Material(f, r.Frei[1]);
-  Print_C(f, "   %d %d %d\n", r.Gurte_gleich, r.Rippe_Option, r.Gurt_Option);
-  Print_C(f, "%d %d %d %d\n", r.Rippe_innen_Art, r.Gurt_unten_Art, r.Rippe_innen_Option,
+  Print_Kept(f, "   %d %d %d\n", r.Gurte_gleich, r.Rippe_Option, r.Gurt_Option);
+  Print_Kept(f, "%d %d %d %d\n", r.Rippe_innen_Art, r.Gurt_unten_Art, r.Rippe_innen_Option,
                r.Gurt_unten_Option);
-  Print_C(f, " %d %d\n", r.Rippe_innen_Guete, r.Gurt_unten_Guete);
-  Print_C(f, " %lf %lf %lf\n", r.Rippe_innen_b, r.Gurt_oben_b, r.Gurt_unten_b);
-  Print_C(f, "     %d %d  96    %d\n", r.Rippen_gleich, r.Rippen_Knickwert,
+  Print_Kept(f, " %d %d\n", r.Rippe_innen_Guete, r.Gurt_unten_Guete);
+  Print_Kept(f, " %lf %lf %lf\n", r.Rippe_innen_b, r.Gurt_oben_b, r.Gurt_unten_b);
+  Print_Kept(f, "     %d %d  96    %d\n", r.Rippen_gleich, r.Rippen_Knickwert,
                r.Standard_Rippenabstand);
-  Print_C(f, "  %d  0 1 2 3 4 5 6 7 8 9 \n", r.Check_Anker.Nur_Randfeld);
-  if (mindestdicke) Print_C(f, "  %d %d\n", r.VM_Option7[0], r.VM_Option7[1]);
+  Print_Kept(f, "  %d  0 1 2 3 4 5 6 7 8 9 \n", r.Check_Anker.Nur_Randfeld);
+  if (mindestdicke) Print_Kept(f, "  %d %d\n", r.VM_Option7[0], r.VM_Option7[1]);
 }
 
 void Map_Holz_VM_Altcode(Holz_Daten& r, int s) {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "common/field_range.h"
+#include "common/usermsg.h"
 #include "common/widgets/textfield.h"
 #include "host/velkwin.h"
 
@@ -796,6 +798,58 @@ TEST_F(AreaTest, CountFieldRoundsToAWholeNumber) {
     EXPECT_EQ(count, c.kept) << c.typed;
   }
   callback(0, nullptr);  // no field: nothing happens
+}
+
+// A field whose file keeps six decimals takes what the file reads back, and
+// holds the rounded value to its range (worked by hand):
+//   4.2500004 -> "4.250000" -> 4.25 (taken);
+//   0.0099994 -> "0.009999", below 0.01: refused, 24 stays, one message;
+//   200.0000004 -> "200.000000" = the bound 200: taken (unrounded it lay
+//   outside);
+//   24.0000004 -> 24, the value it had: nothing changes, no message.
+std::vector<std::string> g_area_messages;
+bool Keep_Message(const std::string&, const std::vector<std::string>& lines, bool) {
+  for (const std::string& l : lines) g_area_messages.push_back(l);
+  return true;
+}
+
+TEST_F(AreaTest, FieldOfAFileWithFixedDecimalsTakesWhatTheFileKeeps) {
+  static const Field_Range kDicke{"Wanddicke t", "cm", 0.01, 200.0, false, Range_Rule::Refuse};
+  const struct {
+    const char* typed;
+    double kept;
+    bool message;
+  } cases[] = {{"4.2500004", 4.25, false}, {"0.0099994", 24.0, true}, {"200.0000004", 200.0, false},
+               {"24.0000004", 24.0, false}};
+  Set_User_Message_Hook(&Keep_Message);
+  for (const auto& c : cases) {
+    Fresh(1280, 1024);
+    const int a = Create_Scrollable_Area(100, 100, 500, 400, 0, 0);
+    double t = 24.0;
+    Add_Float_to_Area(a, 60, 40, &t, "%6.1f", 0x1000, 0, nullptr);
+    Set_Item_File_Decimals(a, 6);
+    Set_Item_Range(a, &kDicke);
+    g_area_messages.clear();
+    Press(Click(165, 135) + "type \"" + c.typed + "\"\nkey Enter\n");
+    Edit_Scrollable_Area(a);
+    EXPECT_EQ(t, c.kept) << c.typed;
+    EXPECT_EQ(g_area_messages.size(), c.message ? 1u : 0u) << c.typed;
+    if (c.message && !g_area_messages.empty()) {
+      EXPECT_EQ(g_area_messages[0], "Wanddicke t: 0.009999 liegt außerhalb von 0.01 bis 200 cm; der bisherige Wert bleibt.");
+    }
+  }
+  // Opened and confirmed without typing: a value with more digits (one the
+  // program derived) stays exactly as it was.
+  Fresh(1280, 1024);
+  const int a = Create_Scrollable_Area(100, 100, 500, 400, 0, 0);
+  double fk = 8.90416116371639;
+  Add_Float_to_Area(a, 60, 40, &fk, "%6.2f", 0x1000, 0, nullptr);
+  Set_Item_File_Decimals(a, 6);
+  Set_Item_Range(a, &kDicke);
+  Press(Click(165, 135) + "key Enter\n");
+  Edit_Scrollable_Area(a);
+  EXPECT_EQ(fk, 8.90416116371639);
+  Set_User_Message_Hook(nullptr);
 }
 
 

@@ -1,0 +1,109 @@
+// A value typed with more digits than the project file writes for its field:
+// the running program calculates with what the saved file gives a new start,
+// never with a value the project does not hold. Either the file keeps the
+// value as typed (its writer adds the digits the fixed ones would lose), or
+// the page rounds it to the file's digits before anything uses it, and
+// refuses it when the rounded value leaves the field's range.
+//
+// Every run is compared, after each event at which its results count as
+// current, with a new process started on the project as saved at that
+// moment (tests/headless_run.h): a difference fails the case.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/shell/kuvo_run_fixture.h"
+#include "tests/shell/sequence_moves.h"
+
+namespace kuvo_test {
+namespace {
+
+struct Typed_Case {
+  const char* title;
+  int element;
+  const char* page;
+  const char* field;
+  const char* typed;
+  // A word the saved project holds afterwards (the typed value as the file
+  // writes it), and one it must no longer hold as the field's value; empty
+  // where the case checks the message instead.
+  const char* saved;
+  // A message the page shows (empty: none expected).
+  const char* message;
+};
+
+// Worked by hand from the formats of the records:
+// - user-defined wall 1, "%.4f": 1e-6 would be "0.0000" (and a new start
+//   refuses H max,d = 0); kept as "1e-06".
+// - steel bracing 19, "%.2f": 3.004 would be "3.00" (χ 0.5317 instead of
+//   0.5308 in the run), kept "3.004"; 0.004 would be "0.00", which a new
+//   start refuses ("Höhe = 0 m liegt außerhalb …"), kept "0.004"; -0.004
+//   lies outside "über 0 bis 100 m": refused, the old value stays.
+// - timber frame wall 15, "%.2f": rib width 10.004 would be "10.00"
+//   (stiffness 5052.00 instead of 5052.57), kept "10.004".
+// - timber column 16, "%.2f": 12.004 kept "12.004".
+// - dowel-laminated wall 18, "%lf": lamella 40.0000004 would be
+//   "40.000000", kept "40.0000004".
+// - masonry wall 13 (free parameters): its record holds derived values
+//   beside the typed ones with six decimals, so the page rounds:
+//   fk 4.2500004 is taken as 4.25 ("4.250000"); its thickness 0.0099994
+//   rounds to 0.009999, below 0.01 cm: refused; 200.0000004 rounds to the
+//   bound 200 and is taken.
+// - concrete wall 21, "%lf" beside derived values: crack width 0.2200004 is
+//   taken as 0.22 ("0.220000").
+const std::vector<Typed_Case>& Cases() {
+  static const std::vector<Typed_Case> cases = {
+      {"H max,d 1e-6", 1, "Nachweis", "H max,d", "1e-6", "1e-06", ""},
+      {"Stahlverband Höhe 3.004", 19, "Material", "Höhe", "3.004", "3.004", ""},
+      {"Stahlverband Höhe 0.004", 19, "Material", "Höhe", "0.004", "0.004", ""},
+      {"Stahlverband Höhe -0.004", 19, "Material", "Höhe", "-0.004", "", "Höhe: -0.004 liegt außerhalb von über 0 bis 100 m"},
+      {"Holztafel Rippenbreite 10.004", 15, "Material", "Rippen außen b", "10.004", "10.004", ""},
+      {"Holzstütze b 12.004", 16, "Material", "b", "12.004", "12.004", ""},
+      {"Vollholzwand Lamellendicke 40.0000004", 18, "Material", "Lamellendicke", "40.0000004", "40.0000004", ""},
+      {"Mauerwerk fk 4.2500004", 13, "Material", "fk", "4.2500004", "4.250000", ""},
+      {"Mauerwerk Wanddicke 0.0099994", 13, "Material", "Wanddicke", "0.0099994", "",
+       "Wanddicke t: 0.009999 liegt außerhalb von 0.01 bis 200 cm"},
+      {"Mauerwerk Wanddicke 200.0000004", 13, "Material", "Wanddicke", "200.0000004", "200.000000", ""},
+      {"Stahlbeton Rissbreite 0.2200004", 21, "Nachweis", "Rissbreite", "0.2200004", "0.220000", ""},
+  };
+  return cases;
+}
+
+// Whether the text holds the word (blank-separated) somewhere.
+bool Has_Word(const std::string& text, const std::string& word) {
+  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+    const std::size_t end = at + word.size();
+    const bool starts = at == 0 || text[at - 1] == ' ' || text[at - 1] == '\n';
+    const bool ends = end == text.size() || text[end] == ' ' || text[end] == '\n' || text[end] == '\r';
+    if (starts && ends) return true;
+  }
+  return false;
+}
+
+class Typed_Digits : public Kuvo_Run_Test {};
+
+TEST_F(Typed_Digits, TheRunCalculatesWithWhatTheSavedFileGivesANewStart) {
+  for (const Typed_Case& c : Cases()) {
+    SCOPED_TRACE(c.title);
+    const Sequence_Move edit = Sheet_Value_Move(c.element, c.page, c.field, c.typed);
+    ASSERT_FALSE(edit.events.empty()) << edit.name;
+    // Typed, calculated (tab 5), printed, and "Ende", which saves: each a
+    // point where the comparison with a new start is made.
+    const Edit_Sequence s = Fixed_Sequence({edit, Calculation_Move(5), Calculation_Move(0)});
+    Write_Bytes(Work("HAUS1.INP"), example_);
+    EXPECT_EQ(Run(s.script), 0) << transcript_;
+    const std::string saved = Read_Bytes(Work("HAUS1.INP"));
+    if (*c.saved != '\0') {
+      EXPECT_TRUE(Has_Word(saved, c.saved)) << "the saved project does not hold " << c.saved;
+    }
+    if (*c.message != '\0') {
+      EXPECT_TRUE(Shown(c.message)) << transcript_;
+    } else {
+      EXPECT_FALSE(Shown("liegt außerhalb")) << transcript_;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kuvo_test
