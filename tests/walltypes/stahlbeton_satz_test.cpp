@@ -404,6 +404,20 @@ TEST_F(StahlbetonSatzTest, ReaderReportsValuesOutsideTheirRange) {
        "maximaler Bewehrungsgrad = 1e+308 % liegt außerhalb von 0.01 bis 100 %"},
       {[](Stahlbeton_Daten& r) { Stahlbeton_Stuetzenoptionen(r).Rohdichte_DIN = 0.0; },
        "Rohdichte = 0 kg/m³ liegt außerhalb von 400 bis 3000 kg/m³"},
+      // Grades are places in the lists of list code 7: 33 concrete places
+      // (B15-B55, a separator, C12/15-C100/115, a separator, LC12/13-
+      // LC60/66) and 3 steels (BSt 220/340, BSt 420, B500). The document
+      // printed "frei" or "???" and the calculation took another grade.
+      {[](Stahlbeton_Daten& r) { Stahlbeton_Wandoptionen(r).Betonguete_DIN = -1; },
+       "Betongüte (Listenplatz) = -1 liegt außerhalb von 0 bis 32"},
+      {[](Stahlbeton_Daten& r) { Stahlbeton_Wandoptionen(r).Stahlguete_DIN = 99; },
+       "Betonstahl (Listenplatz) = 99 liegt außerhalb von 0 bis 2"},
+      {[](Stahlbeton_Daten& r) { Stahlbeton_Stuetzenoptionen(r).Betonguete_DIN = 33; },
+       "Betongüte (Listenplatz) = 33 liegt außerhalb von 0 bis 32"},
+      {[](Stahlbeton_Daten& r) { Stahlbeton_Stuetzenoptionen(r).Stahlguete_DIN = 3; },
+       "Betonstahl (Listenplatz) = 3 liegt außerhalb von 0 bis 2"},
+      {[](Stahlbeton_Daten& r) { Stahlbeton_Wandoptionen(r).Betonguete_DIN = 21; },
+       "Betongüte (Listenplatz) = 21 ist keine Güte der Liste (Trennzeile)"},
   };
   for (const Case& c : cases) {
     Stahlbeton_Daten r = Defaults();
