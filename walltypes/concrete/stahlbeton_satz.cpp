@@ -246,15 +246,21 @@ std::string Gueteplatz_Fehler(const char* feld, int platz, int anzahl, bool tren
   return std::string();
 }
 
+// Both sets of the options (the one of DIN and the one of the Eurocode,
+// which the document and the checks of either code take) hold a grade.
 template <typename Optionen>
 std::string Gueten_Fehler(const Optionen& o) {
-  const int beton = o.Betonguete_DIN, stahl = o.Stahlguete_DIN;
-  std::string f = Gueteplatz_Fehler("Betongüte (Listenplatz)", beton,
-                                    Make_Beton_Stringlist(kStahlbeton_Gueteliste, 0).Anzahl,
-                                    Skip_Beton_Trennzeile(beton, kStahlbeton_Gueteliste) != beton);
-  if (f.empty())
-    f = Gueteplatz_Fehler("Betonstahl (Listenplatz)", stahl, Make_BSt_Stringlist(kStahlbeton_Gueteliste, 0).Anzahl,
-                          Skip_BSt_Trennzeile(stahl, kStahlbeton_Gueteliste) != stahl);
+  const int beton_anzahl = Make_Beton_Stringlist(kStahlbeton_Gueteliste, 0).Anzahl;
+  const int stahl_anzahl = Make_BSt_Stringlist(kStahlbeton_Gueteliste, 0).Anzahl;
+  std::string f;
+  for (const int beton : {int{o.Betonguete_DIN}, int{o.Betonguete_EC2}})
+    if (f.empty())
+      f = Gueteplatz_Fehler("Betongüte (Listenplatz)", beton, beton_anzahl,
+                            Skip_Beton_Trennzeile(beton, kStahlbeton_Gueteliste) != beton);
+  for (const int stahl : {int{o.Stahlguete_DIN}, int{o.Stahlguete_EC2}})
+    if (f.empty())
+      f = Gueteplatz_Fehler("Betonstahl (Listenplatz)", stahl, stahl_anzahl,
+                            Skip_BSt_Trennzeile(stahl, kStahlbeton_Gueteliste) != stahl);
   return f;
 }
 
