@@ -125,12 +125,6 @@ bool Capture_Record(Line_Reader& in, const std::string& stop, std::string& text)
   return stop.empty();
 }
 
-// A record whose body holds a line like the next element's header (a
-// concrete record's "1 1 1 0" before a timber column numbered 1) is cut
-// short by it. When the lines up to the first such line are not a record
-// its module reads whole, the capture reaches on to the next such line,
-// and so on up to the section's end, and takes the first length that is;
-// without one the first cut stands, as it always did.
 // The lines up to the first line that names the next element with another
 // material and before which they read whole (`reads_whole`): the element
 // line of the next element or its header line was damaged. False, and the
@@ -179,6 +173,12 @@ bool Capture_To_Next(Line_Reader& in, const std::string& next_header, std::strin
   return Capture_To_Next(in, next_header, text, [](const std::string&) { return true; });
 }
 
+// A record whose body holds a line like the next element's header (a
+// concrete record's "1 1 1 0" before a timber column numbered 1) is cut
+// short by it. When the lines up to the first such line are not a record
+// its module reads whole, the capture reaches on to the next such line,
+// and so on up to the section's end, and takes the first length that is;
+// without one the first cut stands, as it always did.
 template <class Reads_Whole>
 void Capture_Whole_Record(Line_Reader& in, const std::string& next_header, std::string& text,
                           Reads_Whole reads_whole) {

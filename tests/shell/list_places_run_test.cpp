@@ -62,6 +62,7 @@ TEST_F(ListPlacesRunTest, APlaceOutsideItsListIsNamedAndItsElementNotCalculated)
   ASSERT_EQ(Line_Of(example, 73), " 1 6 4 0");                                            // the defaults
   ASSERT_EQ(Line_Of(example, 386), " 1 0 1");                                             // column 16
   ASSERT_EQ(Line_Of(example, 417), "17 1 0 5");
+  ASSERT_EQ(Line_Of(example, 317), "    4 4 1 1 1 0 0 1 1");  // wall 15
   ASSERT_EQ(Line_Of(example, 211).substr(0, 5), " 13 -");
   struct Fall {
     int line, word;
@@ -106,6 +107,10 @@ TEST_F(ListPlacesRunTest, APlaceOutsideItsListIsNamedAndItsElementNotCalculated)
       {386, 2, "4",
        "Holzdaten der Wand 16: Zeile 21, Wert Nutzungsklasse der Stütze: 4 liegt außerhalb von 1 bis 3",
        "Stütze 16: Steifigkeitskennwerte nicht ermittelbar (Materialdaten fehlerhaft"},
+      // Timber wall 15: the service class of its front side (it was printed
+      // "4" and calculated).
+      {317, 8, "4", "Holzdaten der Wand 15: Nutzungsklasse vorne = 4 liegt außerhalb von 1 bis 3",
+       "Wandscheibe 15: Steifigkeitskennwerte nicht ermittelbar (Materialdaten fehlerhaft: Nutzungsklasse vorne"},
       // Wall 17's header naming another material: wall 17 named, wall 18
       // reads its own record (both had the defaults' product, "erfüllt").
       {417, 3, "6",

@@ -129,7 +129,11 @@ TEST(MaterialRanges, SoundRecordsAreTaken) {
               r.Knicklinie = 4;
             }),
             "");
-  EXPECT_EQ(Holz_Befund([](Holz_Daten& r) { r.Stuetze_Nutzungsklasse = 3; }), "");
+  EXPECT_EQ(Holz_Befund([](Holz_Daten& r) {
+              r.Stuetze_Nutzungsklasse = 3;
+              r.Nutzungsklasse[0] = r.Nutzungsklasse[1] = 3;
+            }),
+            "");
   EXPECT_EQ(Vollholz_Befund([](Vollholz_Daten& r) { r.Wandtyp = 1; }), "");
   EXPECT_EQ(Vollholz_Befund([](Vollholz_Daten& r) {
               r.Freies_Material = 1;
@@ -196,6 +200,8 @@ TEST(MaterialRanges, ImpossibleValuesAreNamedWithTheirRange) {
        "Zeile 21, Wert Nutzungsklasse der Stütze: 4 liegt außerhalb von 1 bis 3"},
       {"column service class 0", Holz_Befund([](Holz_Daten& r) { r.Stuetze_Nutzungsklasse = 0; }),
        "Zeile 21, Wert Nutzungsklasse der Stütze: 0 liegt außerhalb von 1 bis 3"},
+      {"back side service class 4", Holz_Befund([](Holz_Daten& r) { r.Nutzungsklasse[0] = 4; }),
+       "Nutzungsklasse hinten = 4 liegt außerhalb von 1 bis 3"},
       {"user-defined modulus 0", Frei_Befund([](Frei_Daten& r) { r.E = 0.0; }),
        "E-Modul = 0 MN/m² liegt außerhalb von 0.0001 bis 1000000 MN/m²"},
       {"user-defined load 1e12", Frei_Befund([](Frei_Daten& r) { r.qa_max_d = 1.0e9; }),
