@@ -56,8 +56,7 @@ struct Objekt_Eigenschaften {
   double Breite_wie_gelesen = 0.0;
   // The element's lines of "#MATERIAL" when they were not taken as its
   // record (a header line naming another material, a material outside the
-  // list, no record left in the section): the header line as read and the
-  // lines after it. While Materialsatz_verworfen holds, a save writes them
+  // list): the header line as read and the lines after it. While Materialsatz_verworfen holds, a save writes them
   // back unchanged (none when there were none) and Lesefehler names why.
   bool Materialsatz_verworfen = false;
   std::string Materialkopf_wie_gelesen;

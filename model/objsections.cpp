@@ -1154,7 +1154,7 @@ void Keep_Unread_Record(Objekt* o, const std::string& header_line, const std::st
   if (!w.Lesefehler.empty()) return;
   w.Lesefehler = "Materialdaten nicht gelesen (" + why + ")";
   Problem(problems, "Lesefehler in Kapitel MATERIAL bei Wand " + std::to_string(o->Nummer) + ": " + w.Lesefehler +
-                        " - das Element wird nicht berechnet, bis seine Daten bestätigt sind");
+                        " - das Element wird nicht berechnet, bis der Wert berichtigt ist");
 }
 
 // The record of an element whose header line was found, read through its
@@ -1238,7 +1238,7 @@ bool Read_Material_Section(FILE* file, std::vector<std::string>* problems) {
         read = Next_Filled_Line(in, line);
         matches = read && Header_Matches(line, header);
       } else {
-        read = false;  // the lines passed over are kept as the element's
+        read = false;
       }
     }
     if (o == nullptr) {  // the record of a left-out element
@@ -1249,16 +1249,22 @@ bool Read_Material_Section(FILE* file, std::vector<std::string>* problems) {
       Read_Element_Record(in, o, line, next_header, problems);
       continue;
     }
-    // Not the element's header: its lines up to the next element's header
-    // are kept as they are, none when the section has none left. The
-    // elements after it find their own headers again.
+    // The element's header naming another material (a damaged code, one
+    // outside the list): its lines up to the next element's header are kept
+    // as they are, and the elements after it find their own headers again.
     whole = false;
-    if (!read) {
-      Keep_Unread_Record(o, "", text, "keine Materialdaten im Kapitel", problems);
+    if (read && Names_Other_Material(line, header)) {
+      Capture_To_Next(in, next_header, text);
+      Keep_Unread_Record(o, line, text, "Kopfzeile \"" + line + "\" statt \"" + header + "\"", problems);
       continue;
     }
-    Capture_To_Next(in, next_header, text);
-    Keep_Unread_Record(o, line, text, "Kopfzeile \"" + line + "\" statt \"" + header + "\"", problems);
+    char buf[160];
+    std::snprintf(buf, sizeof buf,
+                  "Lesefehler in Kapitel MATERIAL bei Wand %d - diese und alle folgenden "
+                  "Wände erhalten die Voreinstellungen ihres Materials",
+                  o->Nummer);
+    Problem(problems, buf);
+    return false;
   }
   return whole;
 }

@@ -189,7 +189,7 @@ TEST_F(ObjSectionsTest, AHeaderNamingAnotherMaterialKeepsItsLinesAndTheRestIsRea
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_EQ(problems[0],
             "Lesefehler in Kapitel MATERIAL bei Wand 2: Materialdaten nicht gelesen (Kopfzeile \"2 1 0 1\" statt "
-            "\"2 1 0 4\") - das Element wird nicht berechnet, bis seine Daten bestätigt sind");
+            "\"2 1 0 4\") - das Element wird nicht berechnet, bis der Wert berichtigt ist");
   // Saved, element 2's lines come back as read.
   const std::string saved = Write_Sections();
   EXPECT_NE(saved.find(" 1 7.5000 0\n" + masonry_lines + "3 1 0 4\n"), std::string::npos) << saved;

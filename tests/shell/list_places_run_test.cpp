@@ -115,7 +115,7 @@ TEST_F(ListPlacesRunTest, APlaceOutsideItsListIsNamedAndItsElementNotCalculated)
       // reads its own record (both had the defaults' product, "erfüllt").
       {417, 3, "6",
        "Lesefehler in Kapitel MATERIAL bei Wand 17: Materialdaten nicht gelesen (Kopfzeile \"17 1 0 6\" statt "
-       "\"17 1 0 5\") - das Element wird nicht berechnet, bis seine Daten bestätigt sind",
+       "\"17 1 0 5\") - das Element wird nicht berechnet, bis der Wert berichtigt ist",
        "Wandscheibe 17: Steifigkeitskennwerte nicht ermittelbar (Elementdaten fehlerhaft: Materialdaten nicht "
        "gelesen"},
       // Wall 13's material -1: named with wall 13 (it was named as wall 12).
