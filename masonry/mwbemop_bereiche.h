@@ -8,8 +8,23 @@
 #include <string>
 
 #include "common/field_range.h"
+#include "masonry/mwkmat.h"
 
 namespace kuvo {
+
+// The places of the material page's lists that the record keeps: a place
+// outside its list names no unit, strength class or mortar (the input check
+// took such a place as the list's first or last entry before).
+inline constexpr Field_Range kMwk_Steinsorte_Platz{"Steinsorte (Listenplatz)", "", 0.0, kMwk_Steinsorten - 1.0, false,
+                                                   Range_Rule::Refuse};
+inline constexpr Field_Range kMwk_Lochbild_Platz{"Steinart (Listenplatz)", "", 0.0, kMwk_Lochbilder - 1.0, false,
+                                                 Range_Rule::Refuse};
+inline constexpr Field_Range kMwk_Rohdichteklasse_Platz{"Steinrohdichteklasse (Listenplatz)", "", 0.0,
+                                                        kMwk_Rohdichten - 1.0, false, Range_Rule::Refuse};
+inline constexpr Field_Range kMwk_Festigkeitsklasse_Platz{"Steinfestigkeitsklasse (Listenplatz)", "", 0.0,
+                                                          kMwk_Klassen - 1.0, false, Range_Rule::Refuse};
+inline constexpr Field_Range kMwk_Moertelgruppe_Platz{"Mörtelgruppe (Listenplatz)", "", 0.0, kMwk_Moertel - 1.0, false,
+                                                      Range_Rule::Refuse};
 
 // Free parameters: the input check takes a strength or modulus only from
 // 0.01 MN/m² on; the upper bounds lie far beyond any masonry (fk of the

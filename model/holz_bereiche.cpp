@@ -2,6 +2,21 @@
 
 namespace kuvo {
 
+namespace {
+
+// The service classes 1 to 3 of a sheathed side (EN 1995-1-1, 2.3.1.3), as
+// the page offers them; another was calculated with a guessed kmod.
+constexpr Field_Range kNutzungsklasse_Seite[2] = {{"Nutzungsklasse hinten", "", 1.0, 3.0, false, Range_Rule::Refuse},
+                                                  {"Nutzungsklasse vorne", "", 1.0, 3.0, false, Range_Rule::Refuse}};
+
+void Keep_Klasse_In_Range(std::string& f, const Field_Range& b, int& v, int before) {
+  if (In_Range(b, v)) return;
+  if (f.empty()) f = Out_Of_Range_Text(b, v);
+  v = before;
+}
+
+}  // namespace
+
 std::string Holz_Bereiche_Pruefen(Holz_Daten& r, const Holz_Daten& v, int ohne_beplankung) {
   const Holz_Bereiche& b = kHolz_Bereiche;
   std::string f;
@@ -18,6 +33,7 @@ std::string Holz_Bereiche_Pruefen(Holz_Daten& r, const Holz_Daten& v, int ohne_b
     Keep_In_Range(f, b.Beplankung_t, r.Beplankung_t[s], v.Beplankung_t[s]);
     Keep_In_Range(f, b.Stoesse_vertikal, r.Stoesse_vertikal[s], v.Stoesse_vertikal[s]);
     Keep_In_Range(f, b.Stoesse_horizontal, r.Stoesse_horizontal[s], v.Stoesse_horizontal[s]);
+    Keep_Klasse_In_Range(f, kNutzungsklasse_Seite[s], r.Nutzungsklasse[s], v.Nutzungsklasse[s]);
   }
   Keep_In_Range(f, b.Stuetze_b, r.Stuetze_b, v.Stuetze_b);
   Keep_In_Range(f, b.Stuetze_d, r.Stuetze_d, v.Stuetze_d);

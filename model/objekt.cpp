@@ -23,7 +23,10 @@ Objekt_Eigenschaften::Objekt_Eigenschaften(const Objekt_Eigenschaften& o)
       Frei(o.Frei),
       Vollholz(o.Vollholz),
       Lesefehler(o.Lesefehler),
-      Breite_wie_gelesen(o.Breite_wie_gelesen) {}
+      Breite_wie_gelesen(o.Breite_wie_gelesen),
+      Materialsatz_verworfen(o.Materialsatz_verworfen),
+      Materialkopf_wie_gelesen(o.Materialkopf_wie_gelesen),
+      Materialsatz_wie_gelesen(o.Materialsatz_wie_gelesen) {}
 
 Objekt_Eigenschaften& Objekt_Eigenschaften::operator=(const Objekt_Eigenschaften& o) {
   if (this == &o) return *this;
@@ -38,6 +41,9 @@ Objekt_Eigenschaften& Objekt_Eigenschaften::operator=(const Objekt_Eigenschaften
   Vollholz = o.Vollholz;
   Lesefehler = o.Lesefehler;
   Breite_wie_gelesen = o.Breite_wie_gelesen;
+  Materialsatz_verworfen = o.Materialsatz_verworfen;
+  Materialkopf_wie_gelesen = o.Materialkopf_wie_gelesen;
+  Materialsatz_wie_gelesen = o.Materialsatz_wie_gelesen;
   // Result stays with the target.
   return *this;
 }

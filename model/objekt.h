@@ -54,6 +54,13 @@ struct Objekt_Eigenschaften {
   // The width as its line gave it, while Lesefehler holds: a save writes it
   // back, so that the next start refuses it too.
   double Breite_wie_gelesen = 0.0;
+  // The element's lines of "#MATERIAL" when they were not taken as its
+  // record (a header line naming another material, a material outside the
+  // list): the header line as read and the lines after it. While Materialsatz_verworfen holds, a save writes them
+  // back unchanged (none when there were none) and Lesefehler names why.
+  bool Materialsatz_verworfen = false;
+  std::string Materialkopf_wie_gelesen;
+  std::string Materialsatz_wie_gelesen;
   std::unique_ptr<Objekt_Result> Result;
 
   Objekt_Eigenschaften() = default;

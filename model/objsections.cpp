@@ -73,6 +73,30 @@ class Line_Reader {
   std::vector<std::string> pending_;
 };
 
+// The four whole numbers of a line that holds exactly four ("number bracing
+// column material", the header line of an element's record).
+bool Four_Numbers(const std::string& line, long v[4]) {
+  const char* p = line.c_str();
+  for (int k = 0; k < 4; ++k) {
+    char* end = nullptr;
+    errno = 0;
+    v[k] = std::strtol(p, &end, 10);
+    if (end == p || errno == ERANGE || (*end != '\0' && *end != ' ' && *end != '\t' && *end != '\r')) return false;
+    p = end;
+  }
+  while (*p == ' ' || *p == '\t' || *p == '\r') ++p;
+  return *p == '\0';
+}
+
+// The header line of the element that `header` names, but with another
+// material: the element's record as the file holds it begins there all the
+// same (a damaged material code, or one outside the list).
+bool Names_Other_Material(const std::string& line, const std::string& header) {
+  long v[4], w[4];
+  return Four_Numbers(line, v) && Four_Numbers(header, w) && v[0] == w[0] && v[1] == w[1] && v[2] == w[2] &&
+         v[3] != w[3];
+}
+
 // Reads the lines of a sub-record whose layout belongs to its material
 // module, up to (not including) the line `stop`, a section keyword line or
 // the end of the file. The stop line is handed back to the reader.
@@ -101,6 +125,54 @@ bool Capture_Record(Line_Reader& in, const std::string& stop, std::string& text)
   return stop.empty();
 }
 
+// The lines up to the first line that names the next element with another
+// material and before which they read whole (`reads_whole`): the element
+// line of the next element or its header line was damaged. False, and the
+// reader where it was, when there is none.
+template <class Reads_Whole>
+bool Capture_To_Other_Material(Line_Reader& in, const std::string& next_header, std::string& text,
+                               Reads_Whole reads_whole) {
+  const Line_Reader::Mark start = in.Here();
+  if (start.position < 0) return false;
+  std::string longer, line;
+  while (in.Next(line)) {
+    if (Is_Project_Keyword_Line(line)) break;
+    if (Names_Other_Material(line, next_header) && reads_whole(longer)) {
+      text = longer;
+      in.Push_Back(line);
+      return true;
+    }
+    longer += line;
+    longer += '\n';
+  }
+  in.Back_To(start);
+  return false;
+}
+
+// Capture_Record up to the next element's header line; where the section
+// holds none as written, up to the first line that names the next element
+// with another material and before which the lines read whole, so that the
+// record is not read on into the next element's (which named the element
+// before it for a fault of its own). Without one the capture to the
+// section's end stands, as it always did.
+template <class Reads_Whole>
+bool Capture_To_Next(Line_Reader& in, const std::string& next_header, std::string& text, Reads_Whole reads_whole) {
+  const Line_Reader::Mark start = in.Here();
+  if (Capture_Record(in, next_header, text) || next_header.empty()) return true;
+  const Line_Reader::Mark end = in.Here();
+  std::string cut;
+  if (start.position >= 0 && in.Back_To(start) && Capture_To_Other_Material(in, next_header, cut, reads_whole)) {
+    text = cut;
+    return true;
+  }
+  in.Back_To(end);
+  return false;
+}
+
+bool Capture_To_Next(Line_Reader& in, const std::string& next_header, std::string& text) {
+  return Capture_To_Next(in, next_header, text, [](const std::string&) { return true; });
+}
+
 // A record whose body holds a line like the next element's header (a
 // concrete record's "1 1 1 0" before a timber column numbered 1) is cut
 // short by it. When the lines up to the first such line are not a record
@@ -110,7 +182,7 @@ bool Capture_Record(Line_Reader& in, const std::string& stop, std::string& text)
 template <class Reads_Whole>
 void Capture_Whole_Record(Line_Reader& in, const std::string& next_header, std::string& text,
                           Reads_Whole reads_whole) {
-  Capture_Record(in, next_header, text);
+  if (!Capture_To_Next(in, next_header, text, reads_whole)) return;
   if (next_header.empty() || reads_whole(text)) return;
   // The reading ahead comes back to the first cut unless it finds a longer
   // record: the file position as well as the lines, since the next record
@@ -533,6 +605,8 @@ constexpr double kMax_Plan_Value = 1.0e6;
 constexpr Field_Range kPlan_Laenge{"Länge", "m", -kMax_Plan_Value, kMax_Plan_Value};
 constexpr Field_Range kPlan_Breite{"Breite", "m", -kMax_Plan_Value, kMax_Plan_Value};
 constexpr Field_Range kPlan_Winkel{"Winkel", "Grad", -kMax_Plan_Value, kMax_Plan_Value};
+// The material codes of an element line (Material_Code).
+constexpr Field_Range kMaterial_Liste{"Material", "", MAT_HOLZ, MAT_VOLLHOLZ};
 static_assert(wandtabelle_bereich::kXa.upper == kMax_Plan_Value && wandtabelle_bereich::kXa.lower == -kMax_Plan_Value,
               "the walls table holds the coordinates to the reader's bound");
 
@@ -569,9 +643,32 @@ void Write_Objects_Sections(FILE* file) {
   std::fprintf(file, "-1\n");
 }
 
+namespace {
+
+// The lines of an element's record that were not taken, as they were read:
+// the next start names the element again. The header line as read, unless
+// it names an element of another number (a copy of the element gets its
+// own).
+void Write_Unread_Record(FILE* file, const Objekt* o) {
+  const Objekt_Eigenschaften& p = o->Eigenschaften;
+  const std::string& kopf = p.Materialkopf_wie_gelesen;
+  long v[4];
+  if (Four_Numbers(kopf, v) && v[0] != o->Nummer)
+    std::fprintf(file, "%s\n", Material_Header(o).c_str());
+  else if (!kopf.empty())
+    std::fprintf(file, "%s\n", kopf.c_str());
+  Write_Verbatim(file, p.Materialsatz_wie_gelesen);
+}
+
+}  // namespace
+
 void Write_Material_Section(FILE* file) {
   std::fprintf(file, "\n#MATERIAL\n");
   for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
+    if (o->Eigenschaften.Materialsatz_verworfen) {
+      Write_Unread_Record(file, o);
+      continue;
+    }
     std::fprintf(file, "%s\n", Material_Header(o).c_str());
     const Objekt_Eigenschaften& p = o->Eigenschaften;
     switch (p.Material) {
@@ -635,8 +732,14 @@ bool Read_Defaults_Section(FILE* file, std::vector<std::string>* problems) {
                          std::sscanf(line.c_str(), "%d%d%d%d%d", &m, &col, &mat, &brace, &zero) == 5 && m == 99;
   if (kennungen) {
     d.Stuetze = col;
-    d.Material = mat;
     d.Aussteifend = brace;
+    // A material outside the list is not taken: new elements would have
+    // none.
+    if (In_Range(kMaterial_Liste, mat))
+      d.Material = mat;
+    else
+      Problem(problems, "Kapitel DEFAULTS: " + Out_Of_Range_Text(kMaterial_Liste, mat) +
+                            " - die Voreinstellungen behalten ihr bisheriges Material");
   }
   // The defaults' record is held to the table of the kind it makes: a
   // column's weight in kN, a wall's in kN/m (a column's 20000 kN is no
@@ -744,6 +847,30 @@ void Report_Same_Place(const std::vector<int>& lines) {
   }
 }
 
+// The values of an element line that are kept but not taken, each named
+// with the line: a width outside its range (a negative one) is not taken,
+// the element is kept with the width of a new element and not calculated
+// until its sheet is confirmed (a wall then takes its thickness); a
+// material outside the list names no record layout, the element is kept
+// with the code as read (a save writes it back) and not calculated until its
+// sheet gives it a material. Answers the first finding, empty for none.
+std::string Element_Line_Fehler(int line, int number, double& width, int material,
+                                std::vector<std::string>* problems) {
+  std::string first;
+  const auto nenne = [&](const std::string& fehler) {
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "Kapitel OBJECTS, Zeile %d: Wand %d: ", line, number);
+    Problem(problems, buf + fehler + " - das Element wird nicht berechnet, bis der Wert berichtigt ist");
+    if (first.empty()) first = fehler;
+  };
+  if (!In_Range(wandtabelle_bereich::kBreite, width)) {
+    nenne(Out_Of_Range_Text(wandtabelle_bereich::kBreite, width));
+    width = 0.0;
+  }
+  if (!In_Range(kMaterial_Liste, material)) nenne(Out_Of_Range_Text(kMaterial_Liste, material));
+  return first;
+}
+
 // The element list, one element a line. An element whose line cannot be
 // read whole is left out and named; the elements after it are kept. A line
 // that an editor broke in two is taken when the two lines give exactly one
@@ -841,19 +968,9 @@ bool Read_Objects_Section(FILE* file, std::vector<std::string>* problems) {
       ok = false;
       continue;
     }
-    // A width outside its range (a negative one) is not taken: the element
-    // is kept with the width of a new element, reported and not calculated
-    // until its sheet is confirmed (a wall then takes its thickness).
-    std::string breite_fehler;
     const double breite_gelesen = width;
-    if (!In_Range(wandtabelle_bereich::kBreite, width)) {
-      breite_fehler = Out_Of_Range_Text(wandtabelle_bereich::kBreite, width);
-      char buf[160];
-      std::snprintf(buf, sizeof buf, "Kapitel OBJECTS, Zeile %d: Wand %d: ", first_line, number);
-      Problem(problems, buf + breite_fehler + " - das Element wird nicht berechnet, bis der Wert berichtigt ist");
-      width = 0.0;
-      ok = false;
-    }
+    const std::string element_fehler = Element_Line_Fehler(first_line, number, width, mat, problems);
+    if (!element_fehler.empty()) ok = false;
     if (zero != 0) {
       // The last number is always 0; the element itself is whole and kept.
       char buf[160];
@@ -882,7 +999,7 @@ bool Read_Objects_Section(FILE* file, std::vector<std::string>* problems) {
     o->Eigenschaften.Aussteifend = brace;
     o->Eigenschaften.Stuetze = col;
     o->Eigenschaften.Material = mat;
-    o->Eigenschaften.Lesefehler = breite_fehler;
+    o->Eigenschaften.Lesefehler = element_fehler;
     o->Eigenschaften.Breite_wie_gelesen = breite_gelesen;
     o->Nummer_d = number;
     if (number < 1) g_reading.invalid_numbers.push_back(o);
@@ -934,24 +1051,154 @@ bool Read_Objects_Sections(FILE* file, std::vector<std::string>* problems) {
   return d && o;
 }
 
-bool Read_Material_Section(FILE* file, std::vector<std::string>* problems) {
-  // The records stand in the order of the element lines of "#OBJECTS",
-  // including those of elements that were left out there.
-  struct Entry {
-    Objekt* o;           // null: an element left out of the list
-    std::string header;  // its line in this section
-  };
-  std::vector<Entry> order;
-  {
-    std::size_t d = 0, k = 0;
-    for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next, ++k) {
-      for (; d < g_reading.dropped.size() && g_reading.dropped[d].kept_before <= k; ++d)
-        if (!g_reading.dropped[d].header.empty()) order.push_back({nullptr, g_reading.dropped[d].header});
-      order.push_back({o, Material_Header(o)});
-    }
-    for (; d < g_reading.dropped.size(); ++d)
+namespace {
+
+// An element's place in "#MATERIAL": the element (null for one that
+// "#OBJECTS" left out) and its header line there.
+struct Material_Entry {
+  Objekt* o;
+  std::string header;
+};
+
+// The records stand in the order of the element lines of "#OBJECTS",
+// including those of elements that were left out there.
+std::vector<Material_Entry> Material_Order() {
+  std::vector<Material_Entry> order;
+  std::size_t d = 0, k = 0;
+  for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next, ++k) {
+    for (; d < g_reading.dropped.size() && g_reading.dropped[d].kept_before <= k; ++d)
       if (!g_reading.dropped[d].header.empty()) order.push_back({nullptr, g_reading.dropped[d].header});
+    order.push_back({o, Material_Header(o)});
   }
+  for (; d < g_reading.dropped.size(); ++d)
+    if (!g_reading.dropped[d].header.empty()) order.push_back({nullptr, g_reading.dropped[d].header});
+  return order;
+}
+
+// The next line that is not blank; false at the end of the file.
+bool Next_Filled_Line(Line_Reader& in, std::string& line) {
+  while (in.Next(line))
+    if (line.find_first_not_of(" \t") != std::string::npos) return true;
+  return false;
+}
+
+// Whether the module reads the text whole and does not refuse it (a read of
+// a copy of the element's record).
+bool Reads_Whole(const Objekt_Eigenschaften& w, const std::string& t) {
+  switch (w.Material) {
+    case MAT_HOLZ: {
+      const Holz_Satzfunktionen& f = Get_Holz_Satzfunktionen();
+      Holz_Daten r = w.Holz;
+      return f.Lesen == nullptr || (f.Lesen(t, r) && r.Lesefehler.empty());
+    }
+    case MAT_MAUERWERK: {
+      const Mauerwerk_Satzfunktionen& f = Get_Mauerwerk_Satzfunktionen();
+      Mauerwerk_Daten r = w.Mauerwerk;
+      int achse = Basics().Mauerwerk_Wandmittelachse;
+      return f.Lesen == nullptr || (f.Lesen(t, r, achse, w.Stuetze != 0 ? 1 : 0) && r.Lesefehler.empty());
+    }
+    case MAT_STAHLBETON: {
+      const Stahlbeton_Satzfunktionen& f = Get_Stahlbeton_Satzfunktionen();
+      Stahlbeton_Daten r = w.Stahlbeton;
+      return f.Lesen == nullptr || (f.Lesen(t, r) && r.Lesefehler.empty());
+    }
+    case MAT_STAHL: {
+      const Stahl_Daten_Funktionen& f = Stahl_Record_Module();
+      if (f.Read_Text == nullptr) return true;
+      Stahl_Daten r = w.Stahl;
+      f.Read_Text(t, r);
+      return r.Lesefehler.empty();
+    }
+    default: {
+      const Vollholz_Satzfunktionen& f = Get_Vollholz_Satzfunktionen();
+      Vollholz_Daten r = w.Vollholz;
+      std::string meldung;
+      return f.Lesen == nullptr || (f.Lesen(t, r, &meldung) && r.Lesefehler.empty());
+    }
+  }
+}
+
+// The record of a user-defined element, read from the file position.
+void Read_Frei_Element(Line_Reader& in, Objekt* o, std::vector<std::string>* problems) {
+  Objekt_Eigenschaften& w = o->Eigenschaften;
+  std::string text;
+  const Frei_Daten vorher = w.Frei;
+  const bool ok = Read_Frei_Record(in, w.Frei, &text);
+  // The reader knows no element kind: the values of a wall or of a column
+  // alone are held to their table here.
+  if (ok && w.Frei.Lesefehler.empty()) w.Frei.Lesefehler = Frei_Bereiche_Pruefen(w.Frei, vorher, w.Stuetze != 0);
+  w.Frei.Verweigerter_Satz.clear();
+  if (Report_Lesefehler(problems, "Daten frei definierter Elemente", "der Wand " + std::to_string(o->Nummer),
+                        w.Frei.Lesefehler)) {
+    // named above; the element is not calculated until it is mended
+    w.Frei.Verweigerter_Satz = Refused_Text_To_Keep(text, Frei_Record_Words());
+  } else if (!ok) {
+    char buf[128];
+    std::snprintf(buf, sizeof buf, "Kapitel MATERIAL: Daten der Wand %d unvollständig", o->Nummer);
+    Problem(problems, buf);
+  } else {
+    Check_Frei_Record(text, w.Frei, "Kapitel MATERIAL: Daten der Wand " + std::to_string(o->Nummer), problems);
+  }
+}
+
+// The element's lines, kept as read and not taken as its record: the
+// element is named and not calculated until its sheet is confirmed. An
+// element already named by its own line (a material outside the list) is
+// not named twice.
+void Keep_Unread_Record(Objekt* o, const std::string& header_line, const std::string& text, const std::string& why,
+                        std::vector<std::string>* problems) {
+  Objekt_Eigenschaften& w = o->Eigenschaften;
+  w.Materialsatz_verworfen = true;
+  w.Materialkopf_wie_gelesen = header_line;
+  w.Materialsatz_wie_gelesen = text;
+  if (!w.Lesefehler.empty()) return;
+  w.Lesefehler = "Materialdaten nicht gelesen (" + why + ")";
+  Problem(problems, "Lesefehler in Kapitel MATERIAL bei Wand " + std::to_string(o->Nummer) + ": " + w.Lesefehler +
+                        " - das Element wird nicht berechnet, bis der Wert berichtigt ist");
+}
+
+// The record of an element whose header line was found, read through its
+// material's module.
+void Read_Element_Record(Line_Reader& in, Objekt* o, const std::string& header_line, const std::string& next_header,
+                         std::vector<std::string>* problems) {
+  Objekt_Eigenschaften& w = o->Eigenschaften;
+  const std::string who = "der Wand " + std::to_string(o->Nummer);
+  std::string text;
+  switch (w.Material) {
+    case MAT_FREI: Read_Frei_Element(in, o, problems); break;
+    case MAT_HOLZ:
+    case MAT_MAUERWERK:
+    case MAT_STAHLBETON:
+    case MAT_STAHL:
+    case MAT_VOLLHOLZ:
+      Capture_Whole_Record(in, next_header, text, [&w](const std::string& t) { return Reads_Whole(w, t); });
+      if (w.Material == MAT_HOLZ) Take_Holz_Record(text, w.Holz, who, problems);
+      if (w.Material == MAT_MAUERWERK) Take_Mauerwerk_Record(text, w.Mauerwerk, who, problems, w.Stuetze != 0 ? 1 : 0);
+      if (w.Material == MAT_STAHLBETON) Take_Stahlbeton_Record(text, w.Stahlbeton, who, problems);
+      if (w.Material == MAT_STAHL) Take_Stahl_Record(text, w.Stahl, who, problems);
+      if (w.Material == MAT_VOLLHOLZ)
+        Take_Vollholz_Record(text, w.Vollholz, who, problems, w.Stuetze == 0 ? o->Laenge : 0.0);
+      break;
+    default:
+      // A material outside the list (named with its element line): the
+      // lines up to the next element are kept as they are.
+      Capture_To_Next(in, next_header, text);
+      Keep_Unread_Record(o, header_line, text, "Material " + std::to_string(w.Material), problems);
+      return;
+  }
+  // A wall whose width was not taken shows its material's thickness (what
+  // its sheet gives it when confirmed); it stays marked until then.
+  if (!In_Range(wandtabelle_bereich::kBreite, w.Breite_wie_gelesen) && !w.Lesefehler.empty() && w.Stuetze == 0) {
+    o->Breite = Get_Eigenschaften_Wanddicke(w);
+    Calc_Objekt_Outline(o);
+    Update_Screen_Corners(o);
+  }
+}
+
+}  // namespace
+
+bool Read_Material_Section(FILE* file, std::vector<std::string>* problems) {
+  const std::vector<Material_Entry> order = Material_Order();
   const bool any_left_out = !g_reading.dropped.empty();
   const bool objects_read = g_reading.objects_read;
   g_reading.dropped.clear();
@@ -964,135 +1211,62 @@ bool Read_Material_Section(FILE* file, std::vector<std::string>* problems) {
     return false;
   }
   Line_Reader in(file);
+  bool whole = true;
   std::string line;
   for (std::size_t i = 0; i < order.size(); ++i) {
     Objekt* o = order[i].o;
+    const std::string& header = order[i].header;
+    const std::string next_header = i + 1 < order.size() ? order[i + 1].header : std::string();
     // The element's line: number, bracing flag, column flag, material code.
-    bool read = false;
-    while (in.Next(line)) {
-      if (line.find_first_not_of(" \t") == std::string::npos) continue;
-      read = true;
-      break;
+    bool read = Next_Filled_Line(in, line);
+    if (read && Is_Project_Keyword_Line(line)) {
+      in.Push_Back(line);
+      read = false;
     }
-    bool matches = read && Header_Matches(line, order[i].header);
+    bool matches = read && Header_Matches(line, header);
     if (!matches && o == nullptr) {
       // The record of a left-out element is not there: nothing to pass over.
       if (read) in.Push_Back(line);
       continue;
     }
-    if (!matches && read && any_left_out && !Is_Project_Keyword_Line(line)) {
+    std::string text;
+    if (!matches && read && any_left_out && !Names_Other_Material(line, header)) {
       // Lines of an element that was left out stand before it: passed over
       // up to the element's own line.
       in.Push_Back(line);
-      std::string skipped;
-      if (Capture_Record(in, order[i].header, skipped)) {
-        in.Next(line);
-        matches = true;
+      if (Capture_Record(in, header, text)) {
+        read = Next_Filled_Line(in, line);
+        matches = read && Header_Matches(line, header);
+      } else {
+        read = false;
       }
     }
-    if (!matches) {
-      char buf[160];
-      std::snprintf(buf, sizeof buf,
-                    "Lesefehler in Kapitel MATERIAL bei Wand %d - diese und alle folgenden "
-                    "Wände erhalten die Voreinstellungen ihres Materials",
-                    o->Nummer);
-      Problem(problems, buf);
-      return false;
-    }
-    const std::string next_header = i + 1 < order.size() ? order[i + 1].header : std::string();
-    std::string text;
     if (o == nullptr) {  // the record of a left-out element
-      Capture_Record(in, next_header, text);
+      Capture_To_Next(in, next_header, text);
       continue;
     }
-    Objekt_Eigenschaften& w = o->Eigenschaften;
-    switch (w.Material) {
-      case MAT_FREI: {
-        const Frei_Daten vorher = w.Frei;
-        const bool ok = Read_Frei_Record(in, w.Frei, &text);
-        // The reader knows no element kind: the values of a wall or of a
-        // column alone are held to their table here.
-        if (ok && w.Frei.Lesefehler.empty())
-          w.Frei.Lesefehler = Frei_Bereiche_Pruefen(w.Frei, vorher, w.Stuetze != 0);
-        w.Frei.Verweigerter_Satz.clear();
-        if (Report_Lesefehler(problems, "Daten frei definierter Elemente",
-                              "der Wand " + std::to_string(o->Nummer), w.Frei.Lesefehler)) {
-          // named above; the element is not calculated until it is mended
-          w.Frei.Verweigerter_Satz = Refused_Text_To_Keep(text, Frei_Record_Words());
-        } else if (!ok) {
-          char buf[128];
-          std::snprintf(buf, sizeof buf, "Kapitel MATERIAL: Daten der Wand %d unvollständig",
-                        o->Nummer);
-          Problem(problems, buf);
-        } else {
-          Check_Frei_Record(text, w.Frei, "Kapitel MATERIAL: Daten der Wand " + std::to_string(o->Nummer), problems);
-        }
-        break;
-      }
-      case MAT_HOLZ:
-      case MAT_MAUERWERK:
-      case MAT_STAHLBETON:
-      case MAT_STAHL:
-      case MAT_VOLLHOLZ:
-        Capture_Whole_Record(in, next_header, text, [&w](const std::string& t) {
-          // A read of a copy: whole, and not refused by the module.
-          switch (w.Material) {
-            case MAT_HOLZ: {
-              const Holz_Satzfunktionen& f = Get_Holz_Satzfunktionen();
-              Holz_Daten r = w.Holz;
-              return f.Lesen == nullptr || (f.Lesen(t, r) && r.Lesefehler.empty());
-            }
-            case MAT_MAUERWERK: {
-              const Mauerwerk_Satzfunktionen& f = Get_Mauerwerk_Satzfunktionen();
-              Mauerwerk_Daten r = w.Mauerwerk;
-              int achse = Basics().Mauerwerk_Wandmittelachse;
-              return f.Lesen == nullptr || (f.Lesen(t, r, achse, w.Stuetze != 0 ? 1 : 0) && r.Lesefehler.empty());
-            }
-            case MAT_STAHLBETON: {
-              const Stahlbeton_Satzfunktionen& f = Get_Stahlbeton_Satzfunktionen();
-              Stahlbeton_Daten r = w.Stahlbeton;
-              return f.Lesen == nullptr || (f.Lesen(t, r) && r.Lesefehler.empty());
-            }
-            case MAT_STAHL: {
-              const Stahl_Daten_Funktionen& f = Stahl_Record_Module();
-              if (f.Read_Text == nullptr) return true;
-              Stahl_Daten r = w.Stahl;
-              f.Read_Text(t, r);
-              return r.Lesefehler.empty();
-            }
-            default: {
-              const Vollholz_Satzfunktionen& f = Get_Vollholz_Satzfunktionen();
-              Vollholz_Daten r = w.Vollholz;
-              std::string meldung;
-              return f.Lesen == nullptr || (f.Lesen(t, r, &meldung) && r.Lesefehler.empty());
-            }
-          }
-        });
-        if (w.Material == MAT_HOLZ)
-          Take_Holz_Record(text, w.Holz, "der Wand " + std::to_string(o->Nummer), problems);
-        if (w.Material == MAT_MAUERWERK)
-          Take_Mauerwerk_Record(text, w.Mauerwerk, "der Wand " + std::to_string(o->Nummer), problems,
-                                w.Stuetze != 0 ? 1 : 0);
-        if (w.Material == MAT_STAHLBETON)
-          Take_Stahlbeton_Record(text, w.Stahlbeton, "der Wand " + std::to_string(o->Nummer), problems);
-        if (w.Material == MAT_STAHL)
-          Take_Stahl_Record(text, w.Stahl, "der Wand " + std::to_string(o->Nummer), problems);
-        if (w.Material == MAT_VOLLHOLZ)
-          Take_Vollholz_Record(text, w.Vollholz, "der Wand " + std::to_string(o->Nummer), problems,
-                               w.Stuetze == 0 ? o->Laenge : 0.0);
-        break;
-      default:
-        break;  // no record for an unknown code
+    if (matches) {
+      Read_Element_Record(in, o, line, next_header, problems);
+      continue;
     }
-    // A wall whose width was not taken shows its material's thickness (what
-    // its sheet gives it when confirmed); it stays marked until then.
-    if (!w.Lesefehler.empty() && w.Stuetze == 0) {
-      o->Breite = Get_Eigenschaften_Wanddicke(w);
-      Calc_Objekt_Outline(o);
-      Update_Screen_Corners(o);
+    // The element's header naming another material (a damaged code, one
+    // outside the list): its lines up to the next element's header are kept
+    // as they are, and the elements after it find their own headers again.
+    whole = false;
+    if (read && Names_Other_Material(line, header)) {
+      Capture_To_Next(in, next_header, text);
+      Keep_Unread_Record(o, line, text, "Kopfzeile \"" + line + "\" statt \"" + header + "\"", problems);
+      continue;
     }
+    char buf[160];
+    std::snprintf(buf, sizeof buf,
+                  "Lesefehler in Kapitel MATERIAL bei Wand %d - diese und alle folgenden "
+                  "Wände erhalten die Voreinstellungen ihres Materials",
+                  o->Nummer);
+    Problem(problems, buf);
+    return false;
   }
-  return true;
+  return whole;
 }
 
 std::vector<std::string> Renumber_Invalid_Objects() {

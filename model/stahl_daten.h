@@ -16,6 +16,13 @@
 
 namespace kuvo {
 
+// Lengths of the lists the record's kinds and grades are places in: the
+// diagonal kinds, the steel grades (S235 to S460 M/ML) and the buckling
+// curves a0 to d.
+inline constexpr int kStahl_Diagonalarten = 4;
+inline constexpr int kStahl_Gueten = 12;
+inline constexpr int kStahl_Knicklinien = 5;
+
 struct Stahl_Daten {
   // Diagonals: 0 round bar ("Rundstahl"), 1 flat bar ("Flachstahl"),
   // 2 profile of the cross-section list ("sonstige"), 3 given area ("allgemein").

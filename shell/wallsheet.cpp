@@ -53,6 +53,9 @@ void Clear_Lesefehler(Objekt_Eigenschaften& p) {
   clear(p.Frei);
   clear(p.Vollholz);
   p.Lesefehler.clear();
+  p.Materialsatz_verworfen = false;
+  p.Materialkopf_wie_gelesen.clear();
+  p.Materialsatz_wie_gelesen.clear();
 }
 
 void Write_Block(Objekt* o, const Objekt_Eigenschaften& copy, double width) {

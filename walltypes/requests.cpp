@@ -80,10 +80,9 @@ bool Request_Steifigkeit(const Objekt& o, double L, double h, const Steifigkeit_
                          Steifigkeit_Werte& out) {
   out = Steifigkeit_Werte{};
   const int mat = o.Eigenschaften.Material;
-  if (mat < 0 || mat > 5) return true;  // asks nothing; the values stay 0
-  Walltype_Module* m = Module_of_Element(mat, o.Eigenschaften.Stuetze);
   // A record with a refused value has no stiffness: the distribution of the
-  // loads over all elements would rest on a guessed value.
+  // loads over all elements would rest on a guessed value. So has an element
+  // whose material was refused (one outside the list included).
   if (!Lesefehler_of(o).empty()) {
     // Thread state: the values point to the reason, which lives until the thread's next call.
     static thread_local std::string grund;
@@ -91,6 +90,8 @@ bool Request_Steifigkeit(const Objekt& o, double L, double h, const Steifigkeit_
     out.Grund = grund.c_str();
     return true;
   }
+  if (mat < 0 || mat > 5) return true;  // asks nothing; the values stay 0
+  Walltype_Module* m = Module_of_Element(mat, o.Eigenschaften.Stuetze);
   if (Is_Column(o)) {
     if (m->Steifigkeit_Stuetze == nullptr) return false;
     m->Steifigkeit_Stuetze(o, out);

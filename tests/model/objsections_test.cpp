@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -159,8 +160,14 @@ TEST_F(ObjSectionsTest, NegativeNumberDoesNotEndTheList) {
   EXPECT_EQ(problems[0], "Wand mit der ungültigen Nummer -5 erhält die Nummer 3");
 }
 
-TEST_F(ObjSectionsTest, MaterialMismatchStopsAndIsReported) {
+// A header line naming another material than the element line: the lines
+// up to the next element's header are kept as read, the element is named
+// and not calculated (it held the defaults, calculated and printed as
+// sound, and so did every element after it); the elements after it read
+// their own records. A save writes the lines back as they were read.
+TEST_F(ObjSectionsTest, AHeaderNamingAnotherMaterialKeepsItsLinesAndTheRestIsRead) {
   Default_Eigenschaften().Frei.Gewicht = 4.0;
+  const std::string masonry_lines = "2 1 0 1\n 3\n 24.0 0 0 0\n";  // names masonry, the element is user-defined
   const std::string text =
       std::string("\n#OBJECTS\n") +
       " 1 -1 0 0 0 2.000000 0.200000 0.000000 0.000000 0.000000 2.000000 0.000000 1 0 4 0\n"
@@ -168,17 +175,67 @@ TEST_F(ObjSectionsTest, MaterialMismatchStopsAndIsReported) {
       " 3 -1 0 0 0 2.000000 0.200000 0.000000 0.000000 2.000000 2.000000 2.000000 1 0 4 0\n"
       "-1\n"
       "\n#MATERIAL\n"
-      "1 1 0 4\n    1 1 1 1 1 1\n    1 1 1 1 1 1\n    1 1 1 1 7.5 0\n"
-      "2 1 0 1\n 3\n 24.0 0 0 0\n"  // names masonry, the element is user-defined
-      "3 1 0 4\n    1 1 1 1 1 1\n    1 1 1 1 1 1\n    1 1 1 1 9.5 0\n";
+      "1 1 0 4\n    1 1 1 1 1 1\n    1 1 1 1 1 1\n    1 1 1 1 7.5 0\n" +
+      masonry_lines + "3 1 0 4\n    1 1 1 1 1 1\n    1 1 1 1 1 1\n    1 1 1 1 9.5 0\n";
   const auto problems = Read_Sections(text);
   ASSERT_EQ(Get_Objekt_Count(), 3);
   const Objekt* o = Objekt_List().Kopf;
   EXPECT_EQ(o->Eigenschaften.Frei.Gewicht, 7.5);
-  EXPECT_EQ(o->next->Eigenschaften.Frei.Gewicht, 4.0);        // defaults
-  EXPECT_EQ(o->next->next->Eigenschaften.Frei.Gewicht, 4.0);  // stopped before it
+  EXPECT_EQ(o->Eigenschaften.Lesefehler, "");
+  EXPECT_EQ(o->next->Eigenschaften.Lesefehler,
+            "Materialdaten nicht gelesen (Kopfzeile \"2 1 0 1\" statt \"2 1 0 4\")");
+  EXPECT_EQ(o->next->next->Eigenschaften.Frei.Gewicht, 9.5);  // its own record
+  EXPECT_EQ(o->next->next->Eigenschaften.Lesefehler, "");
   ASSERT_EQ(problems.size(), 1u);
-  EXPECT_NE(problems[0].find("Lesefehler in Kapitel MATERIAL bei Wand 2"), std::string::npos);
+  EXPECT_EQ(problems[0],
+            "Lesefehler in Kapitel MATERIAL bei Wand 2: Materialdaten nicht gelesen (Kopfzeile \"2 1 0 1\" statt "
+            "\"2 1 0 4\") - das Element wird nicht berechnet, bis der Wert berichtigt ist");
+  // Saved, element 2's lines come back as read.
+  const std::string saved = Write_Sections();
+  EXPECT_NE(saved.find(" 1 7.5000 0\n" + masonry_lines + "3 1 0 4\n"), std::string::npos) << saved;
+}
+
+// A material outside the list of materials (0 to 5) in an element line: the
+// element is named with its line and the range, kept with the code as read
+// and not calculated; the record before it is read whole (it was named
+// "nicht unverändert lesbar", under the element before), and the lines of
+// the element's record are kept as read.
+TEST_F(ObjSectionsTest, AMaterialOutsideTheListIsNamedWithItsOwnElement) {
+  const std::string element_2 =
+      " 2 -1 0 0 0 2.000000 0.200000 0.000000 0.000000 1.000000 2.000000 1.000000 1 0 -1 0\n";
+  const std::string text =
+      std::string("\n#OBJECTS\n") +
+      " 1 -1 0 0 0 2.000000 0.200000 0.000000 0.000000 0.000000 2.000000 0.000000 1 0 4 0\n" + element_2 +
+      " 3 -1 0 0 0 2.000000 0.200000 0.000000 0.000000 2.000000 2.000000 2.000000 1 0 4 0\n"
+      "-1\n"
+      "\n#MATERIAL\n"
+      "1 1 0 4\n    1 1 1 1 1 1\n    1 1 1 1 1 1\n    1 1 1 1 7.5 0\n"
+      "2 1 0 4\n    1 1 1 1 1 1\n    1 1 1 1 1 1\n    1 1 1 1 8.5 0\n"
+      "3 1 0 4\n    1 1 1 1 1 1\n    1 1 1 1 1 1\n    1 1 1 1 9.5 0\n";
+  for (const char* material : {"-1", "6", "99"}) {
+    std::string project = text;
+    std::string line = element_2;
+    line.replace(line.rfind(" -1 0"), 5, std::string(" ") + material + " 0");
+    project.replace(project.find(element_2), element_2.size(), line);
+    const auto problems = Read_Sections(project);
+    ASSERT_EQ(Get_Objekt_Count(), 3);
+    const Objekt* o = Objekt_List().Kopf;
+    EXPECT_EQ(o->Eigenschaften.Frei.Gewicht, 7.5) << material;
+    EXPECT_EQ(o->next->Eigenschaften.Material, std::atoi(material));
+    EXPECT_EQ(o->next->Eigenschaften.Lesefehler,
+              std::string("Material = ") + material + " liegt außerhalb von 0 bis 5");
+    EXPECT_EQ(o->next->next->Eigenschaften.Frei.Gewicht, 9.5) << material;
+    ASSERT_EQ(problems.size(), 1u) << material;
+    EXPECT_EQ(problems[0], std::string("Kapitel OBJECTS, Zeile 4: Wand 2: Material = ") + material +
+                               " liegt außerhalb von 0 bis 5 - das Element wird nicht berechnet, bis der Wert "
+                               "berichtigt ist");
+    // Saved as read: the element line with its material, its record's lines.
+    const std::string saved = Write_Sections();
+    EXPECT_NE(saved.find(line), std::string::npos) << saved;
+    EXPECT_NE(saved.find(" 1 7.5000 0\n2 1 0 4\n    1 1 1 1 1 1\n    1 1 1 1 1 1\n    1 1 1 1 8.5 0\n3 1 0 4\n"),
+              std::string::npos)
+        << saved;
+  }
 }
 
 // A timber record its module refuses makes the reader look past the first

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -508,25 +509,61 @@ TEST_F(MasonryTest, CheckOfARecordOutsideItsRangeIsNotProvedAndSaysWhy) {
   EXPECT_EQ(Mauerwerk_Grund_ohne_Ergebnis(0, &res), nullptr);
 }
 
-TEST_F(MasonryTest, InputCheckClampsTheClassification) {
+// The unit kind and type, density and strength class and mortar group are
+// places in the lists of the material page (5 unit kinds, 3 types, 14
+// density classes, 12 strength classes, 8 mortar groups). A place outside
+// its list is named by the reader (the record holds the defaults and is not
+// calculated) and by the input check, never moved to the list's end or
+// start: the check took strength class 99 as "60" (f_k 16.93) and -1 as "2"
+// (f_k 2.64), "erfüllt".
+TEST_F(MasonryTest, APlaceOutsideItsListIsNamedNotMoved) {
+  struct Case {
+    void (*damage)(Stab_MwkOps&);
+    const char* says;
+  };
+  const Case cases[] = {
+      {[](Stab_MwkOps& o) { o.Festigkeitsklasse = 99; },
+       "Steinfestigkeitsklasse (Listenplatz) = 99 liegt außerhalb von 0 bis 11"},
+      {[](Stab_MwkOps& o) { o.Festigkeitsklasse = -1; },
+       "Steinfestigkeitsklasse (Listenplatz) = -1 liegt außerhalb von 0 bis 11"},
+      {[](Stab_MwkOps& o) { o.Festigkeitsklasse = 12; },
+       "Steinfestigkeitsklasse (Listenplatz) = 12 liegt außerhalb von 0 bis 11"},
+      {[](Stab_MwkOps& o) { o.Moertelgruppe = 8; }, "Mörtelgruppe (Listenplatz) = 8 liegt außerhalb von 0 bis 7"},
+      {[](Stab_MwkOps& o) { o.Steinsorte = -1; }, "Steinsorte (Listenplatz) = -1 liegt außerhalb von 0 bis 4"},
+      {[](Stab_MwkOps& o) { o.Lochbild = 3; }, "Steinart (Listenplatz) = 3 liegt außerhalb von 0 bis 2"},
+      {[](Stab_MwkOps& o) { o.Rohdichteklasse = 14; },
+       "Steinrohdichteklasse (Listenplatz) = 14 liegt außerhalb von 0 bis 13"},
+  };
+  for (const Case& c : cases) {
+    Mauerwerk_Daten r;
+    Init_Mauerwerk_Defaults(&r);
+    Stab_MwkOps ops = Get_Mauerwerk_Optionen(r);
+    c.damage(ops);
+    Set_Mauerwerk_Optionen(r, ops);
+    // The input check, with and without repair: named, the place stays.
+    for (int repair : {0, 1}) {
+      Mauerwerk_Daten checked = r;
+      std::string message;
+      EXPECT_EQ(Check_Mauerwerk_Eingabe(checked, 0, repair, &message), 1) << c.says;
+      EXPECT_EQ(message, std::string(c.says) + "\n");
+      EXPECT_EQ(std::memcmp(checked.MwkOps, r.MwkOps, sizeof r.MwkOps), 0) << c.says;
+    }
+    // The reader: named, the record holds the defaults.
+    Mauerwerk_Daten back;
+    EXPECT_FALSE(Read_Text(Record_Text(r), back)) << c.says;
+    EXPECT_EQ(back.Lesefehler, c.says);
+    EXPECT_EQ(Get_Mauerwerk_Optionen(back).Festigkeitsklasse, 6) << c.says;  // "16", the default
+  }
+  // The lists' ends themselves are places of the lists.
   Mauerwerk_Daten r;
   Init_Mauerwerk_Defaults(&r);
   Stab_MwkOps ops = Get_Mauerwerk_Optionen(r);
-  ops.Festigkeitsklasse = 15;
-  ops.Rohdichteklasse = -3;
-  ops.Moertelgruppe = 9;
-  ops.Steinsorte = -1;
-  ops.Lochbild = 5;
+  ops.Festigkeitsklasse = 11;
+  ops.Moertelgruppe = 0;
   Set_Mauerwerk_Optionen(r, ops);
-  Check_Mauerwerk_Eingabe(r, 0, 0, nullptr);
-  ops = Get_Mauerwerk_Optionen(r);
-  EXPECT_EQ(ops.Festigkeitsklasse, 11);  // "60"
-  EXPECT_EQ(ops.Rohdichteklasse, 0);     // "0.4"
-  EXPECT_EQ(ops.Moertelgruppe, 7);
-  EXPECT_EQ(ops.Steinsorte, 0);
-  EXPECT_EQ(ops.Lochbild, 2);
-  EXPECT_EQ(ops.Nw_Biegung_Knicken, 1);
-  EXPECT_EQ(ops.Nw_Schiefe_Biegung, 0);
+  Mauerwerk_Daten back;
+  EXPECT_TRUE(Read_Text(Record_Text(r), back)) << back.Lesefehler;
+  EXPECT_EQ(Get_Mauerwerk_Optionen(back).Festigkeitsklasse, 11);
 }
 
 TEST_F(MasonryTest, InputCheckReportsWithoutRepair) {

@@ -122,6 +122,18 @@ TEST(MaterialRanges, SoundRecordsAreTaken) {
   EXPECT_EQ(Holz_Befund([](Holz_Daten&) {}), "");
   EXPECT_EQ(Holz_Befund(Freie_Beplankung), "");
   EXPECT_EQ(Stahl_Befund([](Stahl_Daten&) {}), "");
+  // The last places of the lists.
+  EXPECT_EQ(Stahl_Befund([](Stahl_Daten& r) {
+              r.Stiel_Guete = r.Riegel_Guete = r.Diagonale_Guete = 11;
+              r.Diagonale_Art = 3;
+              r.Knicklinie = 4;
+            }),
+            "");
+  EXPECT_EQ(Holz_Befund([](Holz_Daten& r) {
+              r.Stuetze_Nutzungsklasse = 3;
+              r.Nutzungsklasse[0] = r.Nutzungsklasse[1] = 3;
+            }),
+            "");
   EXPECT_EQ(Vollholz_Befund([](Vollholz_Daten& r) { r.Wandtyp = 1; }), "");
   EXPECT_EQ(Vollholz_Befund([](Vollholz_Daten& r) {
               r.Freies_Material = 1;
@@ -170,6 +182,26 @@ TEST(MaterialRanges, ImpossibleValuesAreNamedWithTheirRange) {
          Set_Freier_Aufbau(r, Freier_Aufbau(0.0));
        }),
        "Brettlagendicke d = 0 mm liegt außerhalb von über 0 bis 100 mm"},
+      // Places in lists: 12 steel grades (0 S235 to 11 S460 M/ML), 4 kinds
+      // of diagonal, 5 buckling curves (a0 to d), service classes 1 to 3 of
+      // a timber column (its line 21). The grade was printed "S235 (St37)"
+      // and calculated so, the service class taken as 1.
+      {"post grade 99", Stahl_Befund([](Stahl_Daten& r) { r.Stiel_Guete = 99; }),
+       "Zeile 1, Wert Stahlgüte der Stiele: 99 liegt außerhalb von 0 bis 11"},
+      {"beam grade -1", Stahl_Befund([](Stahl_Daten& r) { r.Riegel_Guete = -1; }),
+       "Zeile 1, Wert Stahlgüte des Riegels: -1 liegt außerhalb von 0 bis 11"},
+      {"diagonal grade 12", Stahl_Befund([](Stahl_Daten& r) { r.Diagonale_Guete = 12; }),
+       "Zeile 1, Wert Stahlgüte der Diagonalen: 12 liegt außerhalb von 0 bis 11"},
+      {"diagonal kind 4", Stahl_Befund([](Stahl_Daten& r) { r.Diagonale_Art = 4; }),
+       "Zeile 1, Wert Art der Diagonalen: 4 liegt außerhalb von 0 bis 3"},
+      {"buckling curve 5", Stahl_Befund([](Stahl_Daten& r) { r.Knicklinie = 5; }),
+       "Zeile 2, Wert Knicklinie (a0 bis d): 5 liegt außerhalb von 0 bis 4"},
+      {"column service class 4", Holz_Befund([](Holz_Daten& r) { r.Stuetze_Nutzungsklasse = 4; }),
+       "Zeile 21, Wert Nutzungsklasse der Stütze: 4 liegt außerhalb von 1 bis 3"},
+      {"column service class 0", Holz_Befund([](Holz_Daten& r) { r.Stuetze_Nutzungsklasse = 0; }),
+       "Zeile 21, Wert Nutzungsklasse der Stütze: 0 liegt außerhalb von 1 bis 3"},
+      {"back side service class 4", Holz_Befund([](Holz_Daten& r) { r.Nutzungsklasse[0] = 4; }),
+       "Nutzungsklasse hinten = 4 liegt außerhalb von 1 bis 3"},
       {"user-defined modulus 0", Frei_Befund([](Frei_Daten& r) { r.E = 0.0; }),
        "E-Modul = 0 MN/m² liegt außerhalb von 0.0001 bis 1000000 MN/m²"},
       {"user-defined load 1e12", Frei_Befund([](Frei_Daten& r) { r.qa_max_d = 1.0e9; }),

@@ -241,7 +241,7 @@ TEST_F(StahlbetonSatzTest, RecordReadsBackToTheSameValues) {
   r.Grundbewehrung_vertikal = 2.57;
   r.Ankerkraft_berechnen = 1;
   Set_Stahlbeton_Beton(r, 0, 9);
-  Set_Stahlbeton_Betonstahl(r, 1, 3);
+  Set_Stahlbeton_Betonstahl(r, 1, 1);  // BSt 420 (the list holds 0 to 2)
   Check_Stahlbeton_Eingabe(r, 0, 1, nullptr);
   Check_Stahlbeton_Eingabe(r, 1, 1, nullptr);
   const std::string text = Record_Text(r);
@@ -259,7 +259,7 @@ TEST_F(StahlbetonSatzTest, RecordReadsBackToTheSameValues) {
   EXPECT_EQ(back.Grundbewehrung_vertikal, 2.57);
   EXPECT_EQ(back.Ankerkraft_berechnen, 1);
   EXPECT_EQ(Get_Stahlbeton_Beton(back, 0), 9);
-  EXPECT_EQ(Get_Stahlbeton_Betonstahl(back, 1), 3);
+  EXPECT_EQ(Get_Stahlbeton_Betonstahl(back, 1), 1);
   EXPECT_EQ(Record_Text(back), text);
 }
 
@@ -403,6 +403,21 @@ TEST_F(StahlbetonSatzTest, ReaderReportsValuesOutsideTheirRange) {
        "maximaler Bewehrungsgrad = 1e+308 % liegt außerhalb von 0.01 bis 100 %"},
       {[](Stahlbeton_Daten& r) { Stahlbeton_Stuetzenoptionen(r).Rohdichte_DIN = 0.0; },
        "Rohdichte = 0 kg/m³ liegt außerhalb von 400 bis 3000 kg/m³"},
+      // Grades are places in the lists of list code 7: 33 concrete places
+      // (B15-B55, a separator, C12/15-C100/115, a separator, LC12/13-
+      // LC60/66) and 3 steels (BSt 220/340, BSt 420, B500), in the set of
+      // either code. The document printed "frei" or "???" and the
+      // calculation took another grade.
+      {[](Stahlbeton_Daten& r) { Stahlbeton_Wandoptionen(r).Betonguete_DIN = -1; },
+       "Betongüte (Listenplatz) = -1 liegt außerhalb von 0 bis 32"},
+      {[](Stahlbeton_Daten& r) { Stahlbeton_Wandoptionen(r).Stahlguete_EC2 = 99; },
+       "Betonstahl (Listenplatz) = 99 liegt außerhalb von 0 bis 2"},
+      {[](Stahlbeton_Daten& r) { Stahlbeton_Stuetzenoptionen(r).Betonguete_EC2 = 33; },
+       "Betongüte (Listenplatz) = 33 liegt außerhalb von 0 bis 32"},
+      {[](Stahlbeton_Daten& r) { Stahlbeton_Stuetzenoptionen(r).Stahlguete_DIN = 3; },
+       "Betonstahl (Listenplatz) = 3 liegt außerhalb von 0 bis 2"},
+      {[](Stahlbeton_Daten& r) { Stahlbeton_Wandoptionen(r).Betonguete_DIN = 21; },
+       "Betongüte (Listenplatz) = 21 ist keine Güte der Liste (Trennzeile)"},
   };
   for (const Case& c : cases) {
     Stahlbeton_Daten r = Defaults();

@@ -233,7 +233,48 @@ void Spiegel_Stahlbeton_Bewehrung(Stahlbeton_Daten& rec) {
 
 // ---- Input check ---------------------------------------------------------------
 
+namespace {
+
+// A grade is a place in the page's list of list code 7: one outside the
+// list or on a separator names no grade (the document printed "???" or
+// "frei" and the calculation took another grade). Named as the page names
+// the list; empty for a grade of the list.
+std::string Gueteplatz_Fehler(const char* feld, int platz, int anzahl, bool trennzeile) {
+  const Field_Range liste{feld, "", 0.0, anzahl - 1.0, false, Range_Rule::Refuse};
+  if (!In_Range(liste, platz)) return Out_Of_Range_Text(liste, platz);
+  if (trennzeile) return std::string(feld) + " = " + std::to_string(platz) + " ist keine Güte der Liste (Trennzeile)";
+  return std::string();
+}
+
+// Both sets of the options (the one of DIN and the one of the Eurocode,
+// which the document and the checks of either code take) hold a grade.
+template <typename Optionen>
+std::string Gueten_Fehler(const Optionen& o) {
+  const int beton_anzahl = Make_Beton_Stringlist(kStahlbeton_Gueteliste, 0).Anzahl;
+  const int stahl_anzahl = Make_BSt_Stringlist(kStahlbeton_Gueteliste, 0).Anzahl;
+  std::string f;
+  for (const int beton : {int{o.Betonguete_DIN}, int{o.Betonguete_EC2}})
+    if (f.empty())
+      f = Gueteplatz_Fehler("Betongüte (Listenplatz)", beton, beton_anzahl,
+                            Skip_Beton_Trennzeile(beton, kStahlbeton_Gueteliste) != beton);
+  for (const int stahl : {int{o.Stahlguete_DIN}, int{o.Stahlguete_EC2}})
+    if (f.empty())
+      f = Gueteplatz_Fehler("Betonstahl (Listenplatz)", stahl, stahl_anzahl,
+                            Skip_BSt_Trennzeile(stahl, kStahlbeton_Gueteliste) != stahl);
+  return f;
+}
+
+}  // namespace
+
 std::string Stahlbeton_Bereichsfehler(const Stahlbeton_Daten& rec, int kind) {
+  if (kind != 1) {
+    const std::string f = Gueten_Fehler(Stahlbeton_Wandoptionen(rec));
+    if (!f.empty()) return f;
+  }
+  if (kind != 0) {
+    const std::string f = Gueten_Fehler(Stahlbeton_Stuetzenoptionen(rec));
+    if (!f.empty()) return f;
+  }
   std::vector<Range_Value> werte;
   if (kind != 1) {
     const Faltwerk_BemeOps& w = Stahlbeton_Wandoptionen(rec);

@@ -21,8 +21,16 @@ static_assert(sizeof(Stab_MwkOps) == kMauerwerk_Optionen_Bytes,
 
 namespace {
 
-// Index clamped into 0..top.
-std::int32_t Clamp_Index(std::int32_t value, std::int32_t top) { return std::clamp(value, 0, top); }
+// The first place of a list (unit kind and type, density and strength class,
+// mortar group) that lies outside its list, as the range text names it;
+// empty when every place lies within.
+std::string Listenplatz_Fehler(const Stab_MwkOps& ops) {
+  return First_Out_Of_Range({{kMwk_Steinsorte_Platz, static_cast<double>(ops.Steinsorte)},
+                             {kMwk_Lochbild_Platz, static_cast<double>(ops.Lochbild)},
+                             {kMwk_Rohdichteklasse_Platz, static_cast<double>(ops.Rohdichteklasse)},
+                             {kMwk_Festigkeitsklasse_Platz, static_cast<double>(ops.Festigkeitsklasse)},
+                             {kMwk_Moertelgruppe_Platz, static_cast<double>(ops.Moertelgruppe)}});
+}
 
 }  // namespace
 
@@ -209,11 +217,13 @@ int Check_Mauerwerk_Eingabe(const Mwk_Regeln& regeln, Mauerwerk_Daten& rec, int 
     }
   }
   Set_Mauerwerk_Objektart(ops, pier);
-  ops.Festigkeitsklasse = Clamp_Index(ops.Festigkeitsklasse, kMwk_Klassen - 1);
-  ops.Moertelgruppe = Clamp_Index(ops.Moertelgruppe, kMwk_Moertel - 1);
-  ops.Steinsorte = Clamp_Index(ops.Steinsorte, kMwk_Steinsorten - 1);
-  ops.Lochbild = Clamp_Index(ops.Lochbild, kMwk_Lochbilder - 1);
-  ops.Rohdichteklasse = Clamp_Index(ops.Rohdichteklasse, kMwk_Rohdichten - 1);
+  // A place outside its list is named, never moved to the list's end: the
+  // record is not calculated with a class it does not hold.
+  const std::string platz = Listenplatz_Fehler(ops);
+  if (!platz.empty()) {
+    say(platz + "\n");
+    return 1;
+  }
   if (ops.Freie_Parameter == 0) {
     int ersatz = 0;
     ops.fk = Calc_Mwk_fk(regeln, ops.Festigkeitsklasse, ops.Moertelgruppe, ops.Steinsorte, ops.Lochbild, -1,
@@ -252,6 +262,8 @@ int Check_Mauerwerk_Eingabe(const Mwk_Regeln& regeln, Mauerwerk_Daten& rec, int 
 
 std::string Mauerwerk_Bereichsfehler(const Mauerwerk_Daten& rec, int pier) {
   const Stab_MwkOps ops = Get_Mauerwerk_Optionen(rec);
+  const std::string platz = Listenplatz_Fehler(ops);
+  if (!platz.empty()) return platz;
   std::vector<Range_Value> werte;
   if (pier != 1) werte.push_back({kMwk_Dicke, rec.Dicke});
   if (pier != 0) {

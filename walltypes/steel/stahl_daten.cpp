@@ -48,10 +48,12 @@ void Lies_Stahl_Daten(FILE* f, Stahl_Daten& r) {
   Satzleser in(f);
   constexpr double G = kSatz_Grenze;
   int32_t flag = 0;
-  in.I(r.Diagonale_Art, "Diagonale_Art");
-  in.I(r.Stiel_Guete, "Stiel_Guete");
-  in.I(r.Riegel_Guete, "Riegel_Guete");
-  in.I(r.Diagonale_Guete, "Diagonale_Guete");
+  // Kinds and grades are places in the page's lists: one outside its list
+  // is refused, never taken as another grade.
+  in.I(r.Diagonale_Art, "Art der Diagonalen", 0, kStahl_Diagonalarten - 1);
+  in.I(r.Stiel_Guete, "Stahlgüte der Stiele", 0, kStahl_Gueten - 1);
+  in.I(r.Riegel_Guete, "Stahlgüte des Riegels", 0, kStahl_Gueten - 1);
+  in.I(r.Diagonale_Guete, "Stahlgüte der Diagonalen", 0, kStahl_Gueten - 1);
   in.I(r.Stiel_Profil, "Stiel_Profil");
   in.I(r.Riegel_Profil, "Riegel_Profil");
   in.I(r.Diagonale_Profil, "Diagonale_Profil");
@@ -78,7 +80,7 @@ void Lies_Stahl_Daten(FILE* f, Stahl_Daten& r) {
   if (flag != 0) {
     in.I(r.Biegeknicken, "Biegeknicken");
     in.I(r.Knicklinie_Wahl, "Knicklinie_Wahl");
-    in.I(r.Knicklinie, "Knicklinie");
+    in.I(r.Knicklinie, "Knicklinie (a0 bis d)", 0, kStahl_Knicklinien - 1);
     in.I(r.Hohlprofil_Fertigung, "Hohlprofil_Fertigung");
     in.D(r.Schlankheit, "Schlankheit", 0.0, G);
     in.D(r.Abminderungsfaktor, "Abminderungsfaktor", 0.0, G);

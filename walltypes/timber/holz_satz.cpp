@@ -418,8 +418,9 @@ void Read_Holz_VM_Werte(Token_Reader& in, Holz_Daten& r) {
   in.I(r.Gurte_knicksicher, "Gurte_knicksicher");
   in.I(r.VM_Option3[1], "VM_Option3_1");
   in.I(r.VM_Option4[1], "VM_Option4_1");
-  in.I(r.Stuetze_Nutzungsklasse, "Stuetze_Nutzungsklasse");
-  if (r.Stuetze_Nutzungsklasse < 1 || r.Stuetze_Nutzungsklasse > 3) r.Stuetze_Nutzungsklasse = 1;
+  // Service classes 1 to 3 (EN 1995-1-1, 2.3.1.3): another is refused, not
+  // taken as class 1.
+  in.I(r.Stuetze_Nutzungsklasse, "Nutzungsklasse der Stütze", 1, 3);
   // Catalogue indices that no longer match the stored dimensions are
   // searched again, also in a record cut short (what was read is kept, so
   // the next save and read must find the same indices).
