@@ -19,11 +19,10 @@
 
 using namespace kuvo;
 
-namespace {
-
 // The project's timber rules, asked at each use.
-constexpr testing::Projekt_Regeln regeln{};
+constexpr Holz_Projekt_Regeln regeln{};
 
+namespace {
 
 template <class Rec, class Write>
 std::string Text_Of(Rec& rec, Write write) {

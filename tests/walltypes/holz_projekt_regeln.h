@@ -6,10 +6,10 @@
 #include "timber/holz_regeln.h"
 #include "walltypes/timber/holztafel.h"
 
-namespace kuvo::testing {
+namespace kuvo {
 
-struct Projekt_Regeln {
+struct Holz_Projekt_Regeln {
   operator timber::Holz_Regeln() const { return Projekt_Holz_Regeln(); }
 };
 
-}  // namespace kuvo::testing
+}  // namespace kuvo

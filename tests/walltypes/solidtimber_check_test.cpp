@@ -26,11 +26,10 @@
 
 using namespace kuvo;
 
-namespace {
-
 // The project's timber rules, asked at each use.
-constexpr testing::Projekt_Regeln regeln{};
+constexpr Holz_Projekt_Regeln regeln{};
 
+namespace {
 
 constexpr double kE_d = 11000.0 / 1.3;  // N/mm²
 

@@ -14,11 +14,10 @@
 
 using namespace kuvo;
 
-namespace {
-
 // The project's timber rules, asked at each use.
-constexpr testing::Projekt_Regeln regeln{};
+constexpr Holz_Projekt_Regeln regeln{};
 
+namespace {
 
 class VollholzPages : public kuvo_test::View_Area_Test {
  protected:

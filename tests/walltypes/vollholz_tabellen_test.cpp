@@ -19,13 +19,12 @@
 #include "tests/walltypes/holz_projekt_regeln.h"
 
 using namespace kuvo;
+
+// The project's timber rules, asked at each use.
+constexpr Holz_Projekt_Regeln regeln{};
 using kuvo::test::Capture;
 
 namespace {
-
-// The project's timber rules, asked at each use.
-constexpr testing::Projekt_Regeln regeln{};
-
 
 bool Contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
 
