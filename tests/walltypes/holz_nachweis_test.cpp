@@ -62,6 +62,27 @@ TEST_F(HolzNachweis, DinNailSpacingAgainstTwentyDiameters) {
   EXPECT_EQ(Calc_Holztafel_Verbindungen(regeln, rec, 0), 0);
 }
 
+// The stiffness computes the wall's connections under the rules it is
+// handed, not under the project's: for a nail not predrilled between timber
+// members K_ser is ρ^1.5 · d^0.8 / 25 after DIN 1052 (Tab. G.1) and
+// (1.2 ρ)^1.5 · d^0.8 / 30 after EN 1995-1-1 (Tab. 7.1, ρ_m = 1.2 ρ_k), so
+// the ratio EC/DIN is 1.2^1.5 · 25/30 = 1.095445 whatever ρ and d.
+TEST_F(HolzNachweis, StiffnessComputesItsConnectionsUnderItsRules) {
+  Register_Holz_Nachweise();
+  NAD_EC5_Params ec5;
+  const timber::Holz_Regeln ec(&ec5);
+  double kser[3] = {};
+  int i = 0;
+  const timber::Holz_Regeln* folge[] = {&regeln, &ec, &regeln};
+  for (const timber::Holz_Regeln* r : folge) {
+    Get_Holz_Steifigkeit_Wand(*r, rec, 2.5, 2.5, 1, 1, 1, 1);
+    kser[i++] = Get_Holz_VM_Ergebnis(rec, 0, HVM_Rippe_aussen).Kser;
+  }
+  ASSERT_GT(kser[0], 0.0);
+  EXPECT_NEAR(kser[1] / kser[0], 1.095445, 1e-6);
+  EXPECT_EQ(kser[2], kser[0]);
+}
+
 // Within one pass of the checks a wall's connections are computed once and
 // taken again for its further load cases; an edited wall is computed anew.
 // DIN 1052 Tab. 11: a1 = 20·d, 20·2.8 = 56 mm before, 20·3.1 = 62 mm after

@@ -7,10 +7,9 @@
 namespace kuvo {
 namespace {
 
-// The connections that the wall stiffness computes first, under the
-// project's timber rules.
-int Verbindungen_Op(Holz_Daten& rec) {
-  const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
+// The connections that the wall stiffness computes first, under the rules
+// of the stiffness.
+int Verbindungen_Op(const timber::Holz_Regeln& regeln, Holz_Daten& rec) {
   return Calc_Holztafel_Verbindungen(regeln, rec, 0);
 }
 // Status of one side's fastener on the check-options page.

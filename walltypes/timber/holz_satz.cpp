@@ -463,7 +463,6 @@ bool Read_Holz_Zeilen(Token_Reader& in, Holz_Daten& r) {
   in.I(v, "Version", INT_MIN, INT_MAX);
   if (!in.ok()) return false;
   if (v < 96) return true;
-  const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
 
   Read_Holz_Tafel(in, r);
   Read_Holz_Seiten(in, r);

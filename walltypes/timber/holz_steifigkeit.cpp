@@ -173,7 +173,7 @@ Holz_Steifigkeit Get_Holz_Steifigkeit_Wand(const timber::Holz_Regeln& regeln, Ho
   Sync_Holz_Daten(r);
   Calc_Holz_Rippenanzahl(r, L);
   Set_Holz_VM_Untertypen(r);
-  if (g_zustand.verbindungen != nullptr) g_zustand.verbindungen(r);
+  if (g_zustand.verbindungen != nullptr) g_zustand.verbindungen(regeln, r);
 
   Holz_Steifigkeit out;
   double E = 0.0;

@@ -135,9 +135,10 @@ int Holz_VM_Untertyp(int typ, int kopf, int gewinde);
 void Set_Holz_VM_Untertypen(Holz_Daten& rec);
 
 // The connection calculation of both sides that the wall stiffness runs
-// first (it fills VM_Ergebnis); answers the error code. Set by the check
-// module; without it the stiffness uses the results left in the record.
-using Holz_Verbindungen_Fkt = int (*)(Holz_Daten& rec);
+// first (it fills VM_Ergebnis) under the stiffness's rules; answers the
+// error code. Set by the check module; without it the stiffness uses the
+// results left in the record.
+using Holz_Verbindungen_Fkt = int (*)(const timber::Holz_Regeln& regeln, Holz_Daten& rec);
 void Set_Holz_Verbindungen_Fkt(Holz_Verbindungen_Fkt f);
 Holz_Verbindungen_Fkt Get_Holz_Verbindungen_Fkt();
 
