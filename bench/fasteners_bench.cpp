@@ -83,21 +83,20 @@ void Verbindungen(benchmark::State& state) {
   static NAD_EC5_Params ec5;
   Init_NAD_EC5_Params(&ec5);
   ec5.Variant = 1;
-  Set_Holz_NAD_Block(state.range(0) != 0 ? &ec5 : nullptr);
+  const Holz_Regeln regeln(state.range(0) != 0 ? &ec5 : nullptr);
   const std::vector<VM_Verbindung> mischung = Mischung();
   VM_Ergebnis erg{};
   double abgelehnt = 0.0;  // connections that end with an error code
   for (const VM_Verbindung& vm : mischung)
-    if (Calc_VM_Verbindung(vm, &erg) != 0) abgelehnt += 1.0;
+    if (Calc_VM_Verbindung(regeln, vm, &erg) != 0) abgelehnt += 1.0;
   state.counters["refused_of_mix"] = abgelehnt;
   state.counters["mix"] = static_cast<double>(mischung.size());
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(Calc_VM_Verbindung(mischung[i], &erg));
+    benchmark::DoNotOptimize(Calc_VM_Verbindung(regeln, mischung[i], &erg));
     benchmark::ClobberMemory();
     if (++i == mischung.size()) i = 0;
   }
-  Set_Holz_NAD_Block(nullptr);
   state.counters["us_per_call"] = benchmark::Counter(
       static_cast<double>(state.iterations()) * 1e-6,
       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

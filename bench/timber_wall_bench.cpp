@@ -67,14 +67,14 @@ void BM_Holztafel_Nachweis_EC(benchmark::State& state) { Sweep(state, 1); }
 void BM_Holztafel_Steifigkeit(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   Basics().Norm = 0;
-  Set_Holz_NAD_Block(nullptr);
+  const timber::Holz_Regeln regeln = timber::Holz_Regeln::DIN();
   Register_Holz_Nachweise();  // the stiffness computes its connections through the check module
   std::vector<Holz_Daten> walls;
   for (int i = 0; i < n; ++i) walls.push_back(Wand(i));
   for (auto _ : state) {
     for (int i = 0; i < n; ++i) {
       Holz_Daten& w = walls[static_cast<size_t>(i)];
-      const Holz_Steifigkeit k = Get_Holz_Steifigkeit_Wand(w, 1.25 + 0.25 * (i % 8), 2.5, 1, 1, 1, 1);
+      const Holz_Steifigkeit k = Get_Holz_Steifigkeit_Wand(regeln, w, 1.25 + 0.25 * (i % 8), 2.5, 1, 1, 1, 1);
       benchmark::DoNotOptimize(k.K);
     }
   }

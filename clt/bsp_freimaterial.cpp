@@ -85,16 +85,17 @@ const Choice_Entry kAusrichtungen[2] = {{0, "x-Richtung"}, {0, "z-Richtung"}};
 int Brettlagen_Row_Callback(int mode, int area, int x, int y, void* daten) {
   if (mode != 1) return 1;
   auto* zeile = static_cast<Brettlagen_Zeile*>(daten);
+  const timber::Holz_Regeln regeln(zeile->Annex);
   int* aktiv = nullptr;  // the row's fields are always active
   // The host measures a choice field by the raster font's widest sign; with
   // 7, 6 and 5 of them the three choices end before the next cell begins,
   // so that a click always reaches the cell under the mouse.
   int breite = 0, anzahl = 0;
-  if (const Choice_Entry* arten = timber::Init_Material_Stringlists(-1, &breite, &anzahl, _BLACK_CI))
+  if (const Choice_Entry* arten = timber::Init_Material_Stringlists(regeln, -1, &breite, &anzahl, _BLACK_CI))
     Add_Choice_to_Area(area, x + 50, y + 10, arten, kSchrift, 7, anzahl, &zeile->Holzart, aktiv);
   anzahl = 0;
   if (const Choice_Entry* gueten =
-          timber::Init_Material_Stringlists(zeile->Holzart, &breite, &anzahl, _BLACK_CI))
+          timber::Init_Material_Stringlists(regeln, zeile->Holzart, &breite, &anzahl, _BLACK_CI))
     Add_Choice_to_Area(area, x + 187, y + 10, gueten, kSchrift, 6, anzahl, &zeile->Guete, aktiv);
   Add_Choice_to_Area(area, x + 307, y + 10, kAusrichtungen, kSchrift, 5, 2, &zeile->Ausrichtung,
                      aktiv);
@@ -206,17 +207,18 @@ void Load_Freies_Material_BSP(Freies_Material_Blatt& blatt, const BSP_Produkt& f
   Eingaben_kopieren(w, frei);
 }
 
-int Create_Brettlagen_Grid(int area, int anzahl, const BSP_Lage* lagen) {
+int Create_Brettlagen_Grid(const timber::Holz_Regeln& regeln, int area, int anzahl, const BSP_Lage* lagen) {
   const int grid = Create_Grid_Table(area, kErste_Zeile_y, 22, 505, 21, sizeof(Brettlagen_Zeile),
                                      Brettlagen_Row_Callback);
   if (grid < 0) return grid;
-  const Brettlagen_Zeile standard{0, 5, 0, 20.0};
+  const Brettlagen_Zeile standard{0, 5, 0, 20.0, regeln.Annex()};
   Set_Grid_Default_Row(grid, &standard);
   Enable_Grid_Row_Action(grid, 1, 0, -2);
   Enable_Grid_Row_Action(grid, 2, 19, -2);
   Enable_Grid_Row_Action(grid, 3, 3, -2);
   for (int i = 0; i < anzahl && i < kBSP_Max_Lagen; ++i) {
-    const Brettlagen_Zeile z{lagen[i].Holzart, lagen[i].Guete, lagen[i].Ausrichtung, lagen[i].Dicke};
+    const Brettlagen_Zeile z{lagen[i].Holzart, lagen[i].Guete, lagen[i].Ausrichtung, lagen[i].Dicke,
+                            regeln.Annex()};
     Append_Grid_Row(grid, &z);
   }
   Set_Grid_Max_Rows(grid, kBrettlagen_Max_Zeilen);
@@ -240,7 +242,7 @@ void Take_Brettlagen_Grid(Freies_Material_Blatt& blatt, int grid) {
 // The build-up is tested as a candidate: only one that passes every rule
 // replaces the wall's free material, so a refusal leaves it as it was
 // (the message says the entries are ignored).
-int Apply_Freies_Material_BSP(Freies_Material_Blatt& blatt, BSP_Produkt& frei, int grid) {
+int Apply_Freies_Material_BSP(const timber::Holz_Regeln& regeln, Freies_Material_Blatt& blatt, BSP_Produkt& frei, int grid) {
   Take_Brettlagen_Grid(blatt, grid);
   const BSP_Produkt& w = blatt.Arbeitskopie;
   BSP_Produkt kandidat = frei;
@@ -251,17 +253,17 @@ int Apply_Freies_Material_BSP(Freies_Material_Blatt& blatt, BSP_Produkt& frei, i
     Meldung(fehler);
     return 0;
   }
-  Calc_BSP_Produkt(&kandidat);
+  Calc_BSP_Produkt(regeln, &kandidat);
   frei = kandidat;
   return 1;
 }
 
-int32_t Edit_Freies_Material_BSP(BSP_Produkt& frei, timber::Holz_Blatt_Ort& ort) {
+int32_t Edit_Freies_Material_BSP(const timber::Holz_Regeln& regeln, BSP_Produkt& frei, timber::Holz_Blatt_Ort& ort) {
   const auto blatt = std::make_unique<Freies_Material_Blatt>();
-  return Edit_Freies_Material_BSP(*blatt, frei, ort);
+  return Edit_Freies_Material_BSP(regeln, *blatt, frei, ort);
 }
 
-int32_t Edit_Freies_Material_BSP(Freies_Material_Blatt& b, BSP_Produkt& frei,
+int32_t Edit_Freies_Material_BSP(const timber::Holz_Regeln& regeln, Freies_Material_Blatt& b, BSP_Produkt& frei,
                                  timber::Holz_Blatt_Ort& ort) {
   if (ort.Mitte_x < 0) {
     ort.Mitte_x = _NPIXEL_X / 2;
@@ -289,7 +291,7 @@ int32_t Edit_Freies_Material_BSP(Freies_Material_Blatt& b, BSP_Produkt& frei,
   Prop_Sheet_Displacement_(&dx, &dy);
 
   Load_Freies_Material_BSP(b, frei);
-  int grid = area >= 0 ? Create_Brettlagen_Grid(area, b.Arbeitskopie.Anzahl_Lagen,
+  int grid = area >= 0 ? Create_Brettlagen_Grid(regeln, area, b.Arbeitskopie.Anzahl_Lagen,
                                                 b.Arbeitskopie.Lagen)
                        : -1;
   int ergebnis = 0;
@@ -313,7 +315,7 @@ int32_t Edit_Freies_Material_BSP(Freies_Material_Blatt& b, BSP_Produkt& frei,
                             Read_Freies_Material_BSP, Write_Freies_Material_BSP)) {
             Name_auffuellen(b.Arbeitskopie.Name);
             Free_Grid_Tables(area);
-            grid = Create_Brettlagen_Grid(area, b.Arbeitskopie.Anzahl_Lagen, b.Arbeitskopie.Lagen);
+            grid = Create_Brettlagen_Grid(regeln, area, b.Arbeitskopie.Anzahl_Lagen, b.Arbeitskopie.Lagen);
             if (grid < 0) ereignis = kEreignis_Abbruch;
           }
           break;
@@ -321,7 +323,7 @@ int32_t Edit_Freies_Material_BSP(Freies_Material_Blatt& b, BSP_Produkt& frei,
           break;
       }
     }
-    if (ereignis == kEreignis_OK) ergebnis = Apply_Freies_Material_BSP(b, frei, grid);
+    if (ereignis == kEreignis_OK) ergebnis = Apply_Freies_Material_BSP(regeln, b, frei, grid);
   }
   Inquire_Prop_Sheet_Displacement_(&dx, &dy);
   ort.Mitte_x += dx;
@@ -392,7 +394,7 @@ int Read_Freies_Material_BSP(FILE* datei, void* produkt) {
   return Read_Freies_Material_Zeilen(datei, *static_cast<BSP_Produkt*>(produkt));
 }
 
-void Freies_Material_nach_Lesen(BSP_Produkt& p) {
+void Freies_Material_nach_Lesen(const timber::Holz_Regeln& regeln, BSP_Produkt& p) {
   const int n = Anzahl(p);
   if (n > 0 && p.Lagen[0].Ausrichtung != 0) {
     for (int i = 0; i < n; ++i) {
@@ -401,7 +403,7 @@ void Freies_Material_nach_Lesen(BSP_Produkt& p) {
       else if (a == 1) a = 0;
     }
   }
-  Calc_BSP_Produkt(&p);
+  Calc_BSP_Produkt(regeln, &p);
 }
 
 }  // namespace kuvo::clt

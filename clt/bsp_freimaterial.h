@@ -29,6 +29,9 @@ struct Brettlagen_Zeile {
   int32_t Guete;
   int32_t Ausrichtung;  // 0 = x, 1 = z
   double Dicke;         // mm
+  // The annex block of the rules the grid was built under (null: DIN 1052):
+  // the grade list of a row is that code's.
+  const NAD_EC5_Params* Annex = nullptr;
 };
 
 constexpr int kBrettlagen_Max_Zeilen = 12;  // rows the grid offers to add up to
@@ -50,8 +53,8 @@ struct Freies_Material_Blatt {
 // computed), 0 after cancel or a refusal; in both cases the free material
 // stays exactly as it was. The second form works in the sheet handed in,
 // which keeps the working copy when the sheet has closed.
-int32_t Edit_Freies_Material_BSP(BSP_Produkt& frei, timber::Holz_Blatt_Ort& ort);
-int32_t Edit_Freies_Material_BSP(Freies_Material_Blatt& blatt, BSP_Produkt& frei,
+int32_t Edit_Freies_Material_BSP(const timber::Holz_Regeln& regeln, BSP_Produkt& frei, timber::Holz_Blatt_Ort& ort);
+int32_t Edit_Freies_Material_BSP(const timber::Holz_Regeln& regeln, Freies_Material_Blatt& blatt, BSP_Produkt& frei,
                                  timber::Holz_Blatt_Ort& ort);
 
 // The first rule a build-up fails, as its message line; null when it passes.
@@ -67,12 +70,12 @@ void Write_Freies_Material_Zeilen(FILE* datei, const BSP_Produkt& p);
 int Read_Freies_Material_Zeilen(FILE* datei, BSP_Produkt& p);
 // What the wall reader does after reading: when the first layer does not lie
 // in x, swaps x and z in every layer; then computes the section values.
-void Freies_Material_nach_Lesen(BSP_Produkt& p);
+void Freies_Material_nach_Lesen(const timber::Holz_Regeln& regeln, BSP_Produkt& p);
 
 // Inside the sheet (exposed for the tests).
 void Load_Freies_Material_BSP(Freies_Material_Blatt& blatt, const BSP_Produkt& frei);
-int Create_Brettlagen_Grid(int area, int anzahl, const BSP_Lage* lagen);
+int Create_Brettlagen_Grid(const timber::Holz_Regeln& regeln, int area, int anzahl, const BSP_Lage* lagen);
 void Take_Brettlagen_Grid(Freies_Material_Blatt& blatt, int grid);
-int Apply_Freies_Material_BSP(Freies_Material_Blatt& blatt, BSP_Produkt& frei, int grid);
+int Apply_Freies_Material_BSP(const timber::Holz_Regeln& regeln, Freies_Material_Blatt& blatt, BSP_Produkt& frei, int grid);
 
 }  // namespace kuvo::clt

@@ -44,9 +44,9 @@ const char* const kPickertexte[kBSP_Anzahl_Hersteller] = {
 
 bool Code_gueltig(int32_t code) { return code >= 0 && code < kBSP_Anzahl_Hersteller; }
 
-void Init_BSP_Namenslisten(BSP_Katalog& k) {
+void Init_BSP_Namenslisten(const timber::Holz_Regeln& regeln, BSP_Katalog& k) {
   if (k.listen_aufgebaut) return;
-  Init_BSP_Katalog(k);
+  Init_BSP_Katalog(regeln, k);
   for (int c = 0; c < kBSP_Anzahl_Hersteller; ++c) {
     k.Herstellerliste[c] = {0, kPickertexte[c]};
     const BSP_Hersteller& h = k.Hersteller[c];
@@ -71,40 +71,42 @@ void Set_BSP_Name(char (&ziel)[kBSP_Textlaenge], const char* text) {
   ziel[n] = '\0';
 }
 
-void Init_BSP_Katalog(BSP_Katalog& k) {
-  if (k.aufgebaut) return;
+void Init_BSP_Katalog(const timber::Holz_Regeln& regeln, BSP_Katalog& k) {
+  const int code = regeln.EC_Modus();
+  if (k.aufgebaut && k.aufgebaut_nach == code) return;
   for (int c = 0; c < kBSP_Anzahl_Hersteller; ++c)
-    Init_BSP_Serie(c, k.Hersteller[c], kBrettbreite_Standard, kBrettachsabstand_Standard);
+    Init_BSP_Serie(regeln, c, k.Hersteller[c], kBrettbreite_Standard, kBrettachsabstand_Standard);
   k.aufgebaut = true;
+  k.aufgebaut_nach = code;
   ++k.aufbauten;
 }
 
 int BSP_Katalog_Aufbauten(const BSP_Katalog& k) { return k.aufbauten; }
 
-const BSP_Hersteller* Get_BSP_Hersteller(BSP_Katalog& k, int32_t code) {
-  Init_BSP_Katalog(k);
+const BSP_Hersteller* Get_BSP_Hersteller(const timber::Holz_Regeln& regeln, BSP_Katalog& k, int32_t code) {
+  Init_BSP_Katalog(regeln, k);
   if (!Code_gueltig(code)) return nullptr;
   return &k.Hersteller[code];
 }
 
-const BSP_Produkt* Get_BSP_Produkt(BSP_Katalog& k, int32_t code, int32_t index) {
-  const BSP_Hersteller* h = Get_BSP_Hersteller(k, code);
+const BSP_Produkt* Get_BSP_Produkt(const timber::Holz_Regeln& regeln, BSP_Katalog& k, int32_t code, int32_t index) {
+  const BSP_Hersteller* h = Get_BSP_Hersteller(regeln, k, code);
   if (!h || index < 0 || index >= h->Anzahl_Produkte) return nullptr;
   return &h->Produkte[index];
 }
 
-BSP_Namensliste* Get_BSP_Hersteller_Liste(BSP_Katalog& k, int32_t* breite, int32_t* anzahl,
+BSP_Namensliste* Get_BSP_Hersteller_Liste(const timber::Holz_Regeln& regeln, BSP_Katalog& k, int32_t* breite, int32_t* anzahl,
                                           int32_t farbe) {
-  Init_BSP_Namenslisten(k);
+  Init_BSP_Namenslisten(regeln, k);
   if (breite) *breite = 18;
   if (anzahl) *anzahl = kBSP_Anzahl_Hersteller;
   for (auto& e : k.Herstellerliste) e.colour = farbe;
   return k.Herstellerliste;
 }
 
-BSP_Namensliste* Get_BSP_Produkt_Liste(BSP_Katalog& k, int32_t code, int32_t* breite,
+BSP_Namensliste* Get_BSP_Produkt_Liste(const timber::Holz_Regeln& regeln, BSP_Katalog& k, int32_t code, int32_t* breite,
                                        int32_t* anzahl, int32_t farbe) {
-  Init_BSP_Namenslisten(k);
+  Init_BSP_Namenslisten(regeln, k);
   if (breite) *breite = 13;
   if (!Code_gueltig(code)) {
     if (anzahl) *anzahl = 0;
@@ -116,26 +118,26 @@ BSP_Namensliste* Get_BSP_Produkt_Liste(BSP_Katalog& k, int32_t code, int32_t* br
   return k.Produktlisten[code];
 }
 
-double Get_BSP_Hersteller_Wert_A(BSP_Katalog& k, int32_t code) {
-  const BSP_Hersteller* h = Get_BSP_Hersteller(k, code);
+double Get_BSP_Hersteller_Wert_A(const timber::Holz_Regeln& regeln, BSP_Katalog& k, int32_t code) {
+  const BSP_Hersteller* h = Get_BSP_Hersteller(regeln, k, code);
   return h ? h->Brettbreite_min : -1.0;
 }
 
-double Get_BSP_Hersteller_Wert_B(BSP_Katalog& k, int32_t code) {
-  const BSP_Hersteller* h = Get_BSP_Hersteller(k, code);
+double Get_BSP_Hersteller_Wert_B(const timber::Holz_Regeln& regeln, BSP_Katalog& k, int32_t code) {
+  const BSP_Hersteller* h = Get_BSP_Hersteller(regeln, k, code);
   return h ? h->Brettbreite_max : -1.0;
 }
 
-std::string Get_BSP_Herstellername(BSP_Katalog& k, int32_t code) {
-  const BSP_Hersteller* h = Get_BSP_Hersteller(k, code);
+std::string Get_BSP_Herstellername(const timber::Holz_Regeln& regeln, BSP_Katalog& k, int32_t code) {
+  const BSP_Hersteller* h = Get_BSP_Hersteller(regeln, k, code);
   if (!h) return "nicht definierter Hersteller";
   char name[kBSP_Textlaenge];
   Set_BSP_Name(name, h->Name);
   return name;
 }
 
-std::string Get_BSP_Produktname(BSP_Katalog& k, int32_t code, int32_t index) {
-  const BSP_Produkt* p = Get_BSP_Produkt(k, code, index);
+std::string Get_BSP_Produktname(const timber::Holz_Regeln& regeln, BSP_Katalog& k, int32_t code, int32_t index) {
+  const BSP_Produkt* p = Get_BSP_Produkt(regeln, k, code, index);
   if (!p) return "nicht definierter Typ";
   char name[kBSP_Textlaenge];
   Set_BSP_Name(name, p->Name);

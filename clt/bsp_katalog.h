@@ -11,14 +11,15 @@
 // reference face; distances are positive towards the first layer.
 //
 // The library values in the records (moduli, f_v, f_c,90, ...) are those of
-// the design code in force at the object's first request; a wall check that
-// needs the present code asks the timber library anew.
+// the design code of the rules handed to the request: a request under the
+// other code than the last build builds the catalogue anew.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "common/widgets/viewarea.h"
+#include "timber/holz_regeln.h"
 
 namespace kuvo::clt {
 
@@ -87,6 +88,7 @@ struct BSP_Katalog {
 
   BSP_Hersteller Hersteller[kBSP_Anzahl_Hersteller]{};
   bool aufgebaut = false;
+  int aufgebaut_nach = 0;  // the code of the last build: 0 DIN 1052, 1 EN 1995-1-1
   int aufbauten = 0;  // times built: 1 after the first request
   bool listen_aufgebaut = false;
   BSP_Namensliste Herstellerliste[kBSP_Anzahl_Hersteller]{};
@@ -94,29 +96,30 @@ struct BSP_Katalog {
   BSP_Namensliste Produktlisten[kBSP_Anzahl_Hersteller][kBSP_Max_Produkte]{};
 };
 
-// Builds the catalogue at the first call; later calls do nothing.
-void Init_BSP_Katalog(BSP_Katalog& katalog);
+// Builds the catalogue at the first call and whenever the rules' code is not
+// the one of the last build; other calls do nothing.
+void Init_BSP_Katalog(const timber::Holz_Regeln& regeln, BSP_Katalog& katalog);
 // Number of times the catalogue was built (1 after the first request).
 int BSP_Katalog_Aufbauten(const BSP_Katalog& katalog);
 
 // Maker record of a code 0..23; null for any other code.
-const BSP_Hersteller* Get_BSP_Hersteller(BSP_Katalog& katalog, int32_t code);
+const BSP_Hersteller* Get_BSP_Hersteller(const timber::Holz_Regeln& regeln, BSP_Katalog& katalog, int32_t code);
 // Product of a maker; null for an unknown code or an index outside the list.
-const BSP_Produkt* Get_BSP_Produkt(BSP_Katalog& katalog, int32_t code, int32_t index);
+const BSP_Produkt* Get_BSP_Produkt(const timber::Holz_Regeln& regeln, BSP_Katalog& katalog, int32_t code, int32_t index);
 // The maker picker: width 18, count 24, every entry painted with the colour.
-BSP_Namensliste* Get_BSP_Hersteller_Liste(BSP_Katalog& katalog, int32_t* breite,
+BSP_Namensliste* Get_BSP_Hersteller_Liste(const timber::Holz_Regeln& regeln, BSP_Katalog& katalog, int32_t* breite,
                                           int32_t* anzahl, int32_t farbe);
 // The product picker of a maker: width 13; count Anzahl_Produkte, or 0 and
 // null for an unknown code.
-BSP_Namensliste* Get_BSP_Produkt_Liste(BSP_Katalog& katalog, int32_t code, int32_t* breite,
+BSP_Namensliste* Get_BSP_Produkt_Liste(const timber::Holz_Regeln& regeln, BSP_Katalog& katalog, int32_t code, int32_t* breite,
                                        int32_t* anzahl, int32_t farbe);
 // Smallest and largest single-board width of a maker (mm); -1.0 for an
 // unknown code.
-double Get_BSP_Hersteller_Wert_A(BSP_Katalog& katalog, int32_t code);
-double Get_BSP_Hersteller_Wert_B(BSP_Katalog& katalog, int32_t code);
+double Get_BSP_Hersteller_Wert_A(const timber::Holz_Regeln& regeln, BSP_Katalog& katalog, int32_t code);
+double Get_BSP_Hersteller_Wert_B(const timber::Holz_Regeln& regeln, BSP_Katalog& katalog, int32_t code);
 // Texts of the system table (the record's name, cut at 254 bytes).
-std::string Get_BSP_Herstellername(BSP_Katalog& katalog, int32_t code);
-std::string Get_BSP_Produktname(BSP_Katalog& katalog, int32_t code, int32_t index);
+std::string Get_BSP_Herstellername(const timber::Holz_Regeln& regeln, BSP_Katalog& katalog, int32_t code);
+std::string Get_BSP_Produktname(const timber::Holz_Regeln& regeln, BSP_Katalog& katalog, int32_t code, int32_t index);
 // "40.0-20.0-40.0" with the layers of the bold orientation between the
 // document markup "╬b" and "╬r".
 std::string Format_BSP_Aufbau(const BSP_Produkt* produkt, int32_t fett_ausrichtung);

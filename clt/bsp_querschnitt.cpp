@@ -65,13 +65,13 @@ double J_Weg(const BSP_Produkt* p, int32_t r, int start, int ende, int schritt) 
 
 }  // namespace
 
-void Calc_BSP_Produkt(BSP_Produkt* p) {
+void Calc_BSP_Produkt(const timber::Holz_Regeln& regeln, BSP_Produkt* p) {
   for (int i = 0; i < Anzahl(p); ++i) {
     BSP_Lage& l = p->Lagen[i];
-    timber::Get_Material_Steifigkeit(l.Holzart, l.Guete, 0, l.Dicke, &l.E_Modul, &l.G_Modul,
+    timber::Get_Material_Steifigkeit(regeln, l.Holzart, l.Guete, 0, l.Dicke, &l.E_Modul, &l.G_Modul,
                                      nullptr, nullptr);
     // Service class 1, values along the grain, no size factor.
-    timber::Get_Material_Festigkeit(l.Holzart, l.Guete, 1, 6, l.Dicke, l.Dicke, &l.f_m, &l.f_t0,
+    timber::Get_Material_Festigkeit(regeln, l.Holzart, l.Guete, 1, 6, l.Dicke, l.Dicke, &l.f_m, &l.f_t0,
                                     &l.f_c0, &l.f_v, &l.f_c90, nullptr);
   }
   p->Scheibenschubsteifigkeit = Calc_BSP_Schubsteifigkeit(p);
@@ -210,14 +210,14 @@ double Calc_BSP_Schubmodul_Richtung(const BSP_Produkt* p, int32_t r) {
 
 // Cross layers count only when the narrow faces are glued; the modulus of
 // each layer comes from the library at every call (kind 6 along, 7 across).
-double Calc_BSP_Mittlere_Steifigkeit(const BSP_Produkt* p, int32_t r) {
+double Calc_BSP_Mittlere_Steifigkeit(const timber::Holz_Regeln& regeln, const BSP_Produkt* p, int32_t r) {
   double Et = 0.0, t = 0.0;
   for (int i = 0; i < Anzahl(p); ++i) {
     const BSP_Lage& l = p->Lagen[i];
     const bool laengs = In_Richtung(l, r);
     if (!laengs && p->Schmalflaechen_verleimt == 0) continue;
     double E = 0.0;
-    timber::Get_Material_Steifigkeit(l.Holzart, l.Guete, laengs ? 6 : 7, l.Dicke, &E, nullptr,
+    timber::Get_Material_Steifigkeit(regeln, l.Holzart, l.Guete, laengs ? 6 : 7, l.Dicke, &E, nullptr,
                                      nullptr, nullptr);
     Et += E * l.Dicke;
     t += l.Dicke;
@@ -225,13 +225,13 @@ double Calc_BSP_Mittlere_Steifigkeit(const BSP_Produkt* p, int32_t r) {
   return t > 0.0 ? Et / t : 0.0;
 }
 
-double Calc_BSP_Mittlere_Festigkeit(const BSP_Produkt* p, int32_t r, int32_t selector) {
+double Calc_BSP_Mittlere_Festigkeit(const timber::Holz_Regeln& regeln, const BSP_Produkt* p, int32_t r, int32_t selector) {
   double ft = 0.0, t = 0.0;
   for (int i = 0; i < Anzahl(p); ++i) {
     const BSP_Lage& l = p->Lagen[i];
     if (!In_Richtung(l, r)) continue;
     double fc = 0.0;
-    timber::Get_Material_Festigkeit(l.Holzart, l.Guete, selector, 6, 1.0, 1.0, nullptr, nullptr,
+    timber::Get_Material_Festigkeit(regeln, l.Holzart, l.Guete, selector, 6, 1.0, 1.0, nullptr, nullptr,
                                     &fc, nullptr, nullptr, nullptr);
     ft += fc * l.Dicke;
     t += l.Dicke;

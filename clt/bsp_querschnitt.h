@@ -25,7 +25,7 @@ namespace kuvo::clt {
 // library, in-plane shear stiffness, thicknesses, centroids and distances
 // (about the centroid of the x layers), static moments of x and z, shear
 // correction factors.
-void Calc_BSP_Produkt(BSP_Produkt* p);
+void Calc_BSP_Produkt(const timber::Holz_Regeln& regeln, BSP_Produkt* p);
 
 // In-plane shear stiffness Σ G_i/1000 · t_i (kN/m), × 0.25 without glued
 // narrow faces.
@@ -53,10 +53,10 @@ double Calc_BSP_Knicklaengenfaktor(const BSP_Produkt* p, int32_t r, double L_mm)
 // Mean shear modulus of r (kN/m²), × 0.25 without glued narrow faces.
 double Calc_BSP_Schubmodul_Richtung(const BSP_Produkt* p, int32_t r);
 // Mean modulus of elasticity of r (kN/m²), asked from the timber library.
-double Calc_BSP_Mittlere_Steifigkeit(const BSP_Produkt* p, int32_t r);
+double Calc_BSP_Mittlere_Steifigkeit(const timber::Holz_Regeln& regeln, const BSP_Produkt* p, int32_t r);
 // Mean compressive strength parallel to the grain of the layers in r
 // (kN/m²); the selector is the service class passed to the library.
-double Calc_BSP_Mittlere_Festigkeit(const BSP_Produkt* p, int32_t r, int32_t selector);
+double Calc_BSP_Mittlere_Festigkeit(const timber::Holz_Regeln& regeln, const BSP_Produkt* p, int32_t r, int32_t selector);
 // Second moment of area of the layers in r per mm of width (mm⁴/mm); 0 for
 // a null product.
 double Calc_BSP_Traegheitsmoment(const BSP_Produkt* p, int32_t r);

@@ -170,16 +170,16 @@ double Biegefestigkeit(const BSP_Serie& s, double f_m_bibliothek, int n) {
 
 // Pass 2: completion of one product. A rule that takes the product works on
 // a copy of its present state.
-void Produkt_vervollstaendigen(const BSP_Serie& s, BSP_Produkt& p, double brettbreite) {
+void Produkt_vervollstaendigen(const timber::Holz_Regeln& regeln, const BSP_Serie& s, BSP_Produkt& p, double brettbreite) {
   const int n = p.Anzahl_Lagen;
   p.Abbrandgeschwindigkeit = s.Abbrandgeschwindigkeit;
   if (s.Rollschub_Regel == Rollschub::Lagendicke) p.Rollschubfestigkeit = s.Rollschubfestigkeit;
   for (int i = 0; i < n; ++i) {
     BSP_Lage& l = p.Lagen[i];
-    timber::Get_Material_Steifigkeit(l.Holzart, l.Guete, 0, l.Dicke, &l.E_Modul, &l.G_Modul,
+    timber::Get_Material_Steifigkeit(regeln, l.Holzart, l.Guete, 0, l.Dicke, &l.E_Modul, &l.G_Modul,
                                      nullptr, nullptr);
     // Service class 2, values along the grain, no size factor.
-    timber::Get_Material_Festigkeit(l.Holzart, l.Guete, 2, 6, l.Dicke, l.Dicke, &l.f_m, &l.f_t0,
+    timber::Get_Material_Festigkeit(regeln, l.Holzart, l.Guete, 2, 6, l.Dicke, l.Dicke, &l.f_m, &l.f_t0,
                                     &l.f_c0, &l.f_v, &l.f_c90, nullptr);
     l.f_m = Biegefestigkeit(s, l.f_m, n);
     Ersetzen(l.f_t0, s.f_t0);
@@ -229,11 +229,11 @@ const char* BSP_Serienname(int code) {
   return kSerien[code].Name;
 }
 
-void Init_BSP_Serie(int code, BSP_Hersteller& h, double brettbreite, double achsabstand) {
+void Init_BSP_Serie(const timber::Holz_Regeln& regeln, int code, BSP_Hersteller& h, double brettbreite, double achsabstand) {
   if (code < 0 || code >= kBSP_Anzahl_Hersteller) return;
   Tabelle_eintragen(code, h, brettbreite, achsabstand);
   for (int k = 0; k < h.Anzahl_Produkte; ++k)
-    Produkt_vervollstaendigen(kSerien[code], h.Produkte[k], brettbreite);
+    Produkt_vervollstaendigen(regeln, kSerien[code], h.Produkte[k], brettbreite);
 }
 
 }  // namespace kuvo::clt

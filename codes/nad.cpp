@@ -41,7 +41,6 @@ struct Annex_State {
   // that a later loading of the annex does not put its tables under a DIN
   // project.
   bool din_tables = false;
-  const NAD_EC5_Params* holz_block = nullptr;  // null: DIN 1052
 
   // The faults last shown, so that loading the same damaged files again (the
   // start-up default, then the project's annex) does not repeat the message.
@@ -109,8 +108,6 @@ NAD_EC1_Params* Get_NAD_EC1_Params() { Prepare_Active_Set(); return &g_annex.rec
 NAD_EC2_Params* Get_NAD_EC2_Params() { Prepare_Active_Set(); return &g_annex.record.EC2; }
 NAD_EC3_Params* Get_NAD_EC3_Params() { Prepare_Active_Set(); return &g_annex.record.EC3; }
 NAD_EC5_Params* Get_NAD_EC5_Params() { Prepare_Active_Set(); return &g_annex.record.EC5; }
-void Set_Holz_NAD_Block(const NAD_EC5_Params* block) { g_annex.holz_block = block; }
-const NAD_EC5_Params* Get_Holz_NAD_Block() { return g_annex.holz_block; }
 NAD_EC6_Params* Get_NAD_EC6_Params() { Prepare_Active_Set(); return &g_annex.record.EC6; }
 
 const char* Get_Activ_NADName() {

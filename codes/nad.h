@@ -173,11 +173,6 @@ NAD_EC1_Params* Get_NAD_EC1_Params();
 NAD_EC2_Params* Get_NAD_EC2_Params();
 NAD_EC3_Params* Get_NAD_EC3_Params();
 NAD_EC5_Params* Get_NAD_EC5_Params();
-// The block of the timber checks: the active EC5 block under the Eurocodes,
-// null under DIN 1052. The timber record reader and every timber check set
-// it; readers ask for it at every use.
-void Set_Holz_NAD_Block(const NAD_EC5_Params* block);
-const NAD_EC5_Params* Get_Holz_NAD_Block();
 NAD_EC6_Params* Get_NAD_EC6_Params();
 const char* Get_Activ_NADName();
 void Set_Activ_NAD(const char* name);

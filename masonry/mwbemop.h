@@ -19,6 +19,8 @@
 #include <cstdio>
 #include <string>
 
+#include "codes/ec6.h"
+
 namespace kuvo {
 
 // Not packed: the 44 ints fill 176 bytes, so the doubles follow them without
@@ -178,6 +180,9 @@ struct Mwk_BemeOps_Dialog {
   // The design code the caller opened or last filled the page with: 9 DIN
   // 1053-100, 22 EC 6 with national annex.
   int Norm = 9;
+  // The EC 6 annex block the caller handed in with its code (read under
+  // code 22 only).
+  const NAD_EC6_Params* EC6 = nullptr;
   int Textfarbe = 0;  // colour index of the texts (0 black)
   std::string Titel = "Stabbezogene Bemessungsoptionen";
   // What the last material derivation of this page worked with: a new code
@@ -202,16 +207,17 @@ struct Mwk_BemeOps_Dialog {
 
 void Set_MwkOps_Titel(Mwk_BemeOps_Dialog& dialog, const char* title);  // up to 79 characters
 const char* Get_MwkOps_Titel(const Mwk_BemeOps_Dialog& dialog);
-// Record to page under the caller's code (9 or 22; any other becomes 9);
-// the record is checked under it first.
-void Init_Stab_MwkOps_Page(Mwk_BemeOps_Dialog& dialog, Stab_MwkOps* ops, int design_code);
+// Record to page under the caller's code (9 or 22; any other becomes 9) and
+// its EC 6 annex block; the record is checked under them first.
+void Init_Stab_MwkOps_Page(Mwk_BemeOps_Dialog& dialog, Stab_MwkOps* ops, int design_code,
+                           const NAD_EC6_Params* annex);
 // The items of the page from (x, y) downwards, `y` left below the last row.
 // The caller hands its code (kept as the page's code; 9 or 22, any other
-// becomes 9), whether the element is a pier and the project's option "checks
+// becomes 9) and its EC 6 annex block, whether the element is a pier and the project's option "checks
 // in the vertical wall axis".
 void Fill_Stab_MwkOps_Page(Mwk_BemeOps_Dialog& dialog, int area, int* x, int* y, int width, int design_code,
-                           int pier, int wall_axis);
-// Page to record under the page's code; the record is checked.
+                           const NAD_EC6_Params* annex, int pier, int wall_axis);
+// Page to record under the page's code and annex; the record is checked.
 void Apply_Stab_MwkOps_Page(Mwk_BemeOps_Dialog& dialog, Stab_MwkOps* ops);
 // The derivation of the material values of the edit copy (run by Init).
 void Update_MwkOps_Material(Mwk_BemeOps_Dialog& dialog);

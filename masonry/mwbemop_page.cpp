@@ -36,7 +36,7 @@ constexpr int kFontHeading = 0x1000 | 0x10000;
 
 // The rules of the masonry library under the page's code: EC 6 with the
 // active national annex, any other code DIN 1053-100.
-Mwk_Regeln Regeln_der_Seite(int norm) { return Mwk_Regeln_des_Codes(norm, Get_NAD_EC6_Params()); }
+Mwk_Regeln Regeln_der_Seite(const Mwk_BemeOps_Dialog& dialog) { return Mwk_Regeln_des_Codes(dialog.Norm, dialog.EC6); }
 
 }  // namespace
 
@@ -73,9 +73,11 @@ const char* MwkOps_Seite_Name(const Mwk_BemeOps_Dialog& dialog, const void* addr
 
 // ---- Record to page ------------------------------------------------------------
 
-void Init_Stab_MwkOps_Page(Mwk_BemeOps_Dialog& dialog, Stab_MwkOps* ops, int design_code) {
+void Init_Stab_MwkOps_Page(Mwk_BemeOps_Dialog& dialog, Stab_MwkOps* ops, int design_code,
+                           const NAD_EC6_Params* annex) {
   if (ops == nullptr) return;
   dialog.Norm = design_code == 22 ? 22 : 9;
+  dialog.EC6 = annex;
   Check_Stab_MwkOps(ops, dialog.Norm);
   MwkOps_Seite& s = dialog.Seite;
   s = MwkOps_Seite{};
@@ -97,7 +99,7 @@ void Init_Stab_MwkOps_Page(Mwk_BemeOps_Dialog& dialog, Stab_MwkOps* ops, int des
   if (ops->phi_Ende >= 0.001 && ops->Grenzschlankheit >= 0.001) {
     s.Grenzschlankheit = ops->Grenzschlankheit;
   } else {
-    Get_Mwk_Endkriechzahl(Regeln_der_Seite(dialog.Norm), ops->Steinsorte, ops->Moertelgruppe, &s.Grenzschlankheit);
+    Get_Mwk_Endkriechzahl(Regeln_der_Seite(dialog), ops->Steinsorte, ops->Moertelgruppe, &s.Grenzschlankheit);
   }
   s.Windscheibe_an = ops->Windscheibe < -0.001 ? 1 : 0;
   s.Einspannung_gegeben = ops->Einspannung_oben > 0 || ops->Einspannung_unten > 0 ? 1 : 0;
@@ -126,7 +128,7 @@ void Update_MwkOps_Material(Mwk_BemeOps_Dialog& dialog) {
   MwkOps_Seite& s = dialog.Seite;
   Stab_MwkOps& w = s.Werte;
   const int norm = dialog.Norm;
-  const Mwk_Regeln regeln = Regeln_der_Seite(norm);
+  const Mwk_Regeln regeln = Regeln_der_Seite(dialog);
   // 1. A new design code forgets the situation and the unit derived last.
   if (norm != dialog.Letzte_Norm) {
     dialog.Letzte_Norm = norm;
@@ -218,7 +220,7 @@ void Apply_Stab_MwkOps_Page(Mwk_BemeOps_Dialog& dialog, Stab_MwkOps* ops) {
   ops->Freie_Parameter = s.Materialart == 2 ? 1 : 0;
   ops->Reserve_3 = w.Reserve_3 + 1;
   // 3.
-  const Mwk_Regeln regeln = Regeln_der_Seite(dialog.Norm);
+  const Mwk_Regeln regeln = Regeln_der_Seite(dialog);
   ops->gamma_M = Get_Mwk_GammaM(regeln, w.Bemessungssituation, w.gamma_M);
   ops->zeta = Get_Mwk_Zeta(regeln, w.Bemessungssituation, w.zeta);
   // 4. Creep: off 0.0; on with a coefficient of 0: by the code's table.
@@ -706,13 +708,15 @@ void Abschnitt_Schnittgroessen(Page_Builder& b, const Seitenlage& L) {
 }  // namespace
 
 void Fill_Stab_MwkOps_Page(Mwk_BemeOps_Dialog& dialog, int area, int* px, int* py, int width, int design_code,
+                           const NAD_EC6_Params* annex,
                            int pier, int wall_axis) {
   if (px == nullptr || py == nullptr) return;
   dialog.Norm = design_code == 22 ? 22 : 9;
+  dialog.EC6 = annex;
   const int H = Bemessungs_Anwendungsnummer();
   const int norm = dialog.Norm;
   const bool EC = norm == 22;
-  const Mwk_Regeln regeln = Regeln_der_Seite(norm);
+  const Mwk_Regeln regeln = Regeln_der_Seite(dialog);
   const Seitenlage L{dialog, dialog.Seite, dialog.Seite.Werte, area, *px, pier != 0, wall_axis != 0, EC,
                      EC && !regeln.Allgemein(), H == 851, H == 873, H == 785, H == 960,
                      std::string("(") + Get_Norm_Name(norm, 0, 1) + ")", regeln};

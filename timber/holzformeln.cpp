@@ -10,8 +10,6 @@ namespace kuvo::timber {
 
 namespace {
 
-bool Eurocode() { return Get_Holz_NAD_Block() != nullptr; }
-
 // Number of stud fields: the panel length truncated to whole millimetres,
 // over the spacing, truncated again.
 int Feldanzahl(double L_mm, double s_mm) { return static_cast<int>(std::trunc(std::trunc(L_mm) / s_mm)); }
@@ -132,8 +130,8 @@ double Calc_Auflagerkraft_Rand(double c_mm, double L_mm, double s_mm, double k_F
 
 // DIN 1052 10.6.3: the chord forces of a panel longer than half its height
 // are reduced; under the Eurocodes they are not.
-double Get_Tafel_Abminderungsfaktor(double L, double h, int beidseitig) {
-  if (Eurocode()) return 1.0;
+double Get_Tafel_Abminderungsfaktor(const Holz_Regeln& regeln, double L, double h, int beidseitig) {
+  if (regeln.Eurocode()) return 1.0;
   if (L > 0.5 * h) return beidseitig != 0 ? 0.67 : 0.75;
   return 1.0;
 }
@@ -157,9 +155,9 @@ double Calc_Schwelle_Tragfaehigkeit(int typ, double f_c90d, double l1, double h,
   return k_c90 * f_c90d * sum;
 }
 
-double Calc_Schwelle_Lastanteil_Rippen(int typ, double l1, double h, double ue_l, double ue_r, double l, double w,
+double Calc_Schwelle_Lastanteil_Rippen(const Holz_Regeln& regeln, int typ, double l1, double h, double ue_l, double ue_r, double l, double w,
                                        int n, double L_mm, double f_v90d, double f_c90d) {
-  if (Eurocode()) return 1.0;
+  if (regeln.Eurocode()) return 1.0;
   const double R = Calc_Schwelle_Tragfaehigkeit(typ, f_c90d, l1, h, ue_l, ue_r, l, w, n);
   return R / (L_mm * f_v90d + R);
 }
@@ -181,12 +179,12 @@ double Calc_Scheibe_Schubfluss_Ausnutzung(double H_kN, double b_cm, double f_v0d
 // DIN 1052 10.6.4 / EN 1995-1-1 9.2.4.2: fasteners, shear of the sheathing
 // and its buckling (35·t²/a_r); under the Eurocodes a panel narrower than
 // half its height carries the fastener term reduced by c_i = b_i / (h/2).
-double Calc_Beplankung_Schubfluss_R_B(double R_d, double f_vd, double f_td, double t_mm, double k_v1, double k_v2,
+double Calc_Beplankung_Schubfluss_R_B(const Holz_Regeln& regeln, double R_d, double f_vd, double f_td, double t_mm, double k_v1, double k_v2,
                                       double a_v_mm, double a_r_mm, double b_i, double h, int* index, double* r_V,
                                       double* r_S, double* r_B) {
   const double m = f_vd < f_td ? f_vd : f_td;
   double c_i = 1.0;
-  if (Eurocode() && b_i < 0.5 * h) c_i = b_i / (0.5 * h);
+  if (regeln.Eurocode() && b_i < 0.5 * h) c_i = b_i / (0.5 * h);
   const double V = k_v1 * c_i * R_d / a_v_mm;
   const double S = k_v1 * k_v2 * m * t_mm;
   const double B = k_v1 * k_v2 * f_vd * 35.0 * t_mm * t_mm / a_r_mm;

@@ -6,10 +6,11 @@
 // capacities of one sheathing (DIN 1052 / EN 1995-1-1 9.2.4), the buckling
 // chain of EN 1995-1-1 6.3.2 and the root term of two modification factors.
 //
-// Pure functions. Three of them depend on the design code and read the
-// timber annex block (Get_Holz_NAD_Block): null is DIN 1052, a block is
-// EN 1995-1-1 with that national annex.
+// Pure functions. Three of them depend on the design code and take its
+// rules (Holz_Regeln) as their first argument.
 #pragma once
+
+#include "timber/holz_regeln.h"
 
 namespace kuvo::timber {
 
@@ -39,7 +40,7 @@ double Calc_Auflagerkraft_Rand(double c_mm, double L_mm, double s_mm, double k_F
                                double P_kN, double q1, double q2);
 
 // Reduction factor of the chord forces (DIN 1052 10.6): 1.0, 0.75 or 0.67.
-double Get_Tafel_Abminderungsfaktor(double L, double h, int beidseitig);
+double Get_Tafel_Abminderungsfaktor(const Holz_Regeln& regeln, double L, double h, int beidseitig);
 
 // ---- Sill (lengths mm, areas mm², forces N) ----
 // Effective contact areas of the edge studs (left, right) and an inner stud;
@@ -50,7 +51,7 @@ void Calc_Schwelle_Aef(double ue_l, double ue_r, double l_R, double l_I, double 
 double Calc_Schwelle_Tragfaehigkeit(int typ, double f_c90d, double l1, double h, double ue_l, double ue_r,
                                     double l, double w, int n);
 // Share of the vertical load carried by the studs (1.0 under the Eurocodes).
-double Calc_Schwelle_Lastanteil_Rippen(int typ, double l1, double h, double ue_l, double ue_r, double l, double w,
+double Calc_Schwelle_Lastanteil_Rippen(const Holz_Regeln& regeln, int typ, double l1, double h, double ue_l, double ue_r, double l, double w,
                                        int n, double L_mm, double f_v90d, double f_c90d);
 // Utilisation of the sheathing's vertical shear flow; writes s_v,90,d (N/mm).
 double Calc_Schwelle_Lastanteil(int typ, double l1, double h, double ue_l, double ue_r, double l, double w, int n,
@@ -61,7 +62,7 @@ double Calc_Schwelle_Lastanteil(int typ, double l1, double h, double ue_l, doubl
 double Calc_Scheibe_Schubfluss_Ausnutzung(double H_kN, double b_cm, double f_v0d, double* s_v0d);
 // Horizontal shear-flow capacity f_v,0,d of one sheathing; index 0 V
 // (fasteners), 1 S (shear), 2 B (buckling).
-double Calc_Beplankung_Schubfluss_R_B(double R_d, double f_vd, double f_td, double t_mm, double k_v1, double k_v2,
+double Calc_Beplankung_Schubfluss_R_B(const Holz_Regeln& regeln, double R_d, double f_vd, double f_td, double t_mm, double k_v1, double k_v2,
                                       double a_v_mm, double a_r_mm, double b_i, double h, int* index, double* r_V,
                                       double* r_S, double* r_B);
 // Vertical shear-flow capacity f_v,90,d of one sheathing.

@@ -110,12 +110,10 @@ void Put(double* out, double value_N_mm2) {
   if (out) *out = value_N_mm2 * kN_mm2_to_kN_m2;
 }
 
-bool EC_Mode() { return Get_Holz_NAD_Block() != nullptr; }
-
 // The row of a grade-table type (0, 1, 13 by mode; 2; 3 rows 0-7; 17), or
 // null when the grade lies outside the table.
-const Holzguete* Grade_Row(int typ, int guete) {
-  const bool ec = EC_Mode();
+const Holzguete* Grade_Row(const Holz_Regeln& regeln, int typ, int guete) {
+  const bool ec = regeln.Eurocode();
   switch (typ) {
     case HMT_Nadelholz:
     case HMT_Furnierschichtholz:
@@ -166,13 +164,13 @@ double Calc_kh_BSH(double h_mm, double exponent) {
   return std::min(std::pow(600.0 / h_mm, exponent), 1.1);
 }
 
-void Grade_Table_Worker(const Holzguete& g, int art, double d1, double d2, double* fm,
+void Grade_Table_Worker(const Holz_Regeln& regeln, const Holzguete& g, int art, double d1, double d2, double* fm,
                         double* ft, double* fc, double* fv, double* fc90, double* kh) {
   Put(fm, g.fm_k);
   Put(fv, g.fv_k);
   Put(fc90, g.fc90_k);
   const bool ft_written = Put_Grain_Values(g, art, ft, fc);
-  if (!EC_Mode() || !kh) return;
+  if (!regeln.Eurocode() || !kh) return;
   const double h = std::max(d1, d2);
   if (h > 150.0) return;
   *kh = Calc_kh_Vollholz(h);
@@ -180,10 +178,10 @@ void Grade_Table_Worker(const Holzguete& g, int art, double d1, double d2, doubl
   if (ft && ft_written) *ft *= *kh;
 }
 
-void Glulam_Worker(int typ, int guete, int art, double d1, double d2, double* fm, double* ft,
+void Glulam_Worker(const Holz_Regeln& regeln, int typ, int guete, int art, double d1, double d2, double* fm, double* ft,
                    double* fc, double* fv, double* fc90, double* kh) {
   const Holzguete& g = typ == HMT_BSH_EC ? BSH_EC_Tabelle[guete] : BSH_DIN_Tabelle[guete];
-  const NAD_EC5_Params* nad = Get_Holz_NAD_Block();
+  const NAD_EC5_Params* nad = regeln.Annex();
   Put(fm, g.fm_k);
   double fv_k = g.fv_k;
   if (typ == HMT_BSH_DIN && nad) fv_k = BSH_DIN_Tabelle[guete + 8].fv_k;
@@ -505,11 +503,11 @@ void Fermacell_Worker(int guete, int art, double* fm, double* ft, double* fc, do
 // Highest grade index of a type for the strength and stiffness lookups; -1
 // for types without values there. Steico GLVL has the grades of Steico LVL
 // for strengths and grade 0 alone for moduli.
-int Max_Guete(int typ, bool steifigkeit = false) {
+int Max_Guete(const Holz_Regeln& regeln, int typ, bool steifigkeit = false) {
   switch (typ) {
     case HMT_Steico_GLVL: return steifigkeit ? 0 : 2;
     case HMT_Nadelholz: case HMT_Furnierschichtholz: return 11;
-    case HMT_Laubholz: return EC_Mode() ? 7 : 5;
+    case HMT_Laubholz: return regeln.Eurocode() ? 7 : 5;
     case HMT_BSH_EC: return 13;
     case HMT_BSH_DIN: return 7;
     case HMT_OSB: case HMT_Gipskarton: return 2;
@@ -527,20 +525,20 @@ int Max_Guete(int typ, bool steifigkeit = false) {
 
 }  // namespace
 
-int Get_Material_Festigkeit(int typ, int guete, int nkl, int art, double d1, double d2,
+int Get_Material_Festigkeit(const Holz_Regeln& regeln, int typ, int guete, int nkl, int art, double d1, double d2,
                             double* fm, double* ft, double* fc, double* fv, double* fc90,
                             double* kh) {
-  const int max_guete = Max_Guete(typ);
+  const int max_guete = Max_Guete(regeln, typ);
   if (max_guete < 0 || guete < 0 || guete > max_guete) return 0;
   switch (typ) {
     case HMT_Nadelholz:
     case HMT_Laubholz:
     case HMT_Furnierschichtholz:
-      Grade_Table_Worker(*Grade_Row(typ, guete), art, d1, d2, fm, ft, fc, fv, fc90, kh);
+      Grade_Table_Worker(regeln, *Grade_Row(regeln, typ, guete), art, d1, d2, fm, ft, fc, fv, fc90, kh);
       break;
     case HMT_BSH_EC:
     case HMT_BSH_DIN:
-      Glulam_Worker(typ, guete, art, d1, d2, fm, ft, fc, fv, fc90, kh);
+      Glulam_Worker(regeln, typ, guete, art, d1, d2, fm, ft, fc, fv, fc90, kh);
       break;
     case HMT_Baubuche_GL75:
       GL75_Worker(guete, nkl, art, d1, d2, fm, ft, fc, fv, fc90, kh);
@@ -563,9 +561,9 @@ int Get_Material_Festigkeit(int typ, int guete, int nkl, int art, double d1, dou
   return 1;
 }
 
-double Get_Material_Werte_VM(int typ, int guete, int nkl, int alternativ) {
+double Get_Material_Werte_VM(const Holz_Regeln& regeln, int typ, int guete, int nkl, int alternativ) {
   double wert = 0.0;
-  const int max_guete = Max_Guete(typ);
+  const int max_guete = Max_Guete(regeln, typ);
   if (max_guete < 0 || guete < 0 || guete > max_guete) {
     // Fermacell answers 0.0 for any grade as well.
     return 0.0;
@@ -582,11 +580,11 @@ double Get_Material_Werte_VM(int typ, int guete, int nkl, int alternativ) {
       return (alternativ == 1 ? a.fc : a.fc90) * kN_mm2_to_kN_m2;
     }
     case HMT_Fermacell:
-      Get_Material_Festigkeit(typ, guete, nkl, 4, 0.0, 0.0, nullptr, nullptr, &wert, nullptr,
+      Get_Material_Festigkeit(regeln, typ, guete, nkl, 4, 0.0, 0.0, nullptr, nullptr, &wert, nullptr,
                               nullptr, nullptr);
       return wert;
     default:
-      Get_Material_Festigkeit(typ, guete, nkl, 0, 0.0, 0.0, nullptr, nullptr, nullptr, nullptr,
+      Get_Material_Festigkeit(regeln, typ, guete, nkl, 0, 0.0, 0.0, nullptr, nullptr, nullptr, nullptr,
                               &wert, nullptr);
       return wert;
   }
@@ -710,14 +708,14 @@ Fraktil Fraktil_Faktoren(int typ) {
 
 }  // namespace
 
-int Get_Material_Steifigkeit(int typ, int guete, int art, double t, double* E_mean,
+int Get_Material_Steifigkeit(const Holz_Regeln& regeln, int typ, int guete, int art, double t, double* E_mean,
                              double* G_mean, double* E_05, double* G_05) {
-  const int max_guete = Max_Guete(typ, true);
+  const int max_guete = Max_Guete(regeln, typ, true);
   if (max_guete < 0 || guete < 0 || guete > max_guete) return 0;
   switch (typ) {
     case HMT_Nadelholz: case HMT_Furnierschichtholz: case HMT_Laubholz: case HMT_BSH_EC:
     case HMT_BSH_DIN: case HMT_Baubuche_GL75: {
-      const Holzguete& g = *Grade_Row(typ, guete);
+      const Holzguete& g = *Grade_Row(regeln, typ, guete);
       const Fraktil f = Fraktil_Faktoren(typ);
       const double E = g.E0_mean * kN_mm2_to_kN_m2;
       const double G = g.G_mean * kN_mm2_to_kN_m2;
@@ -806,7 +804,7 @@ int Get_Material_Steifigkeit(int typ, int guete, int art, double t, double* E_me
 
 // ------------------------------------------------------------------ density
 
-int Get_Material_Rohdichte(int typ, int guete, double t, double* rho_k,
+int Get_Material_Rohdichte(const Holz_Regeln& regeln, int typ, int guete, double t, double* rho_k,
                            const Holzwerkstoff_Frei* frei) {
   auto put = [rho_k](double v) {
     if (rho_k) *rho_k = v;
@@ -822,7 +820,7 @@ int Get_Material_Rohdichte(int typ, int guete, double t, double* rho_k,
       return put(480);
     case HMT_Nadelholz: case HMT_Laubholz: case HMT_BSH_EC: case HMT_BSH_DIN:
     case HMT_Baubuche_GL75: {
-      const Holzguete* g = Grade_Row(typ, guete);
+      const Holzguete* g = Grade_Row(regeln, typ, guete);
       return g ? put(g->rho_k) : 0;
     }
     case HMT_OSB: return guete >= 0 && guete <= 2 ? put(550) : 0;
@@ -876,8 +874,8 @@ enum { M1, M2, M3, M4, M5, M6, M7, M8, M_NONE = -1, M_ZERO = -2 };
 
 // The row of a material in a service class 1-3: M_NONE when it has none
 // (nothing written), M_ZERO when 0.0 is written.
-int kmod_Row(int typ, int guete, int nkl) {
-  const bool ec = EC_Mode();
+int kmod_Row(const Holz_Regeln& regeln, int typ, int guete, int nkl) {
+  const bool ec = regeln.Eurocode();
   auto pick = [nkl](int r1, int r2, int r3) { return nkl == 1 ? r1 : nkl == 2 ? r2 : r3; };
   switch (typ) {
     case HMT_Nadelholz: case HMT_Laubholz: case HMT_Vollholz_C24: case HMT_BSH_EC:
@@ -907,9 +905,9 @@ int kmod_Row(int typ, int guete, int nkl) {
 
 }  // namespace
 
-int Get_Material_kmod(int typ, int guete, int nkl, int kled, double* kmod,
+int Get_Material_kmod(const Holz_Regeln& regeln, int typ, int guete, int nkl, int kled, double* kmod,
                       const Holzwerkstoff_Frei* frei) {
-  const NAD_EC5_Params* nad = Get_Holz_NAD_Block();
+  const NAD_EC5_Params* nad = regeln.Annex();
   // Wind: without the annex's class "kürzer" it is "kurz".
   if (nad && kled == 5 && nad->Wind_KLED_Kuerzer == 0) kled = 3;
   auto put = [kmod](double v) {
@@ -929,7 +927,7 @@ int Get_Material_kmod(int typ, int guete, int nkl, int kled, double* kmod,
   if (typ == HMT_Steico_Joist || typ == HMT_Steico_Wall) return put(Get_Steico_kmod(nkl, kled));
   if (nkl == 0) return put(1.0);
   if (nkl < 1 || nkl > 3 || kled < 0 || kled > 7) return 0;
-  const int row = kmod_Row(typ, guete, nkl);
+  const int row = kmod_Row(regeln, typ, guete, nkl);
   if (row == M_ZERO) {
     put(0.0);
     return 0;
@@ -952,8 +950,8 @@ constexpr Holz_Aluminium_Block kAluminium_Block = {1.10, 1.25};
 
 const Holz_Aluminium_Block* Get_Holz_Aluminium_Block() { return &kAluminium_Block; }
 
-double Get_gammaM_Material(signed char typ, int guete, int aussergewoehnlich) {
-  const NAD_EC5_Params* nad = Get_Holz_NAD_Block();
+double Get_gammaM_Material(const Holz_Regeln& regeln, signed char typ, int guete, int aussergewoehnlich) {
+  const NAD_EC5_Params* nad = regeln.Annex();
   if (!nad) return aussergewoehnlich ? 1.0 : 1.3;  // DIN 1052 Tab. 1
   if (aussergewoehnlich) return nad->GammaM_Aussergewoehnlich;
   switch (typ) {

@@ -12,15 +12,16 @@
 // written) and answer 1 when type and grade are known, else 0. An answer of
 // 1 does not promise that every output was written: callers preset them.
 //
-// Design code: the timber annex block (Get_Holz_NAD_Block, codes/nad.h) is
-// read at every call; null selects DIN 1052, a block EN 1995-1-1 with that
-// national annex. Nothing here keeps a copy of it.
+// Design code: the lookups that depend on it take the rules (Holz_Regeln)
+// as their first argument; nothing here keeps a copy of them.
 //
 // The library lives in kuvo::timber: the building model names the wall
 // materials with a Get_Material_Name of its own.
 #pragma once
 
 #include <string>
+
+#include "timber/holz_regeln.h"
 
 namespace kuvo::timber {
 
@@ -104,8 +105,8 @@ int Is_Freies_Material(int typ, int guete);
 // Names. The material names are answered as a text of the caller's own;
 // Get_VM_Typname answers a fixed text, valid to the end. Only the low byte of
 // the material type counts, taken as a signed code.
-std::string Get_Material_Name(int typ, int guete);
-std::string Get_Material_Guetename(int typ, int guete);
+std::string Get_Material_Name(const Holz_Regeln& regeln, int typ, int guete);
+std::string Get_Material_Guetename(const Holz_Regeln& regeln, int typ, int guete);
 const char* Get_VM_Typname(int vm_typ, int generisch);
 // Board thickness in mm of a Fermacell grade; 0.0 outside 0-4.
 double Get_Fermacell_Dicke(int guete);
@@ -132,31 +133,31 @@ bool In_Platten_Dickenbereich(const Platten_Dickenbereich& bereich, double t);
 // Characteristic strengths of one kind of stress (0-9), in kN/m². d1, d2 are
 // the section sides (boards: d1 the thickness). Answers 0 with nothing
 // written for an unknown type or grade, else 1.
-int Get_Material_Festigkeit(int typ, int guete, int nkl, int art, double d1, double d2,
+int Get_Material_Festigkeit(const Holz_Regeln& regeln, int typ, int guete, int nkl, int art, double d1, double d2,
                             double* fm, double* ft, double* fc, double* fv, double* fc90,
                             double* kh);
 // The compressive strength across the grain or the board (kN/m²; 0.0 when
 // there is none) of the fastener calculation and the timber wall modules.
-double Get_Material_Werte_VM(int typ, int guete, int nkl, int alternativ);
+double Get_Material_Werte_VM(const Holz_Regeln& regeln, int typ, int guete, int nkl, int alternativ);
 
 // E_mean, G_mean, E_05, G_05 (kN/m²) for one kind of stress and thickness t
 // (mm). Answers 0 for an unknown type or grade, else 1 (also when the
 // material has no value for the kind or thickness).
-int Get_Material_Steifigkeit(int typ, int guete, int art, double t, double* E_mean,
+int Get_Material_Steifigkeit(const Holz_Regeln& regeln, int typ, int guete, int art, double t, double* E_mean,
                              double* G_mean, double* E_05, double* G_05);
 // Characteristic density ρ_k in kg/m³. Steel plate answers 78500 and
 // aluminium sheet 27000: the callers take these as weights in daN/m³ and rely
 // on them.
-int Get_Material_Rohdichte(int typ, int guete, double t, double* rho_k,
+int Get_Material_Rohdichte(const Holz_Regeln& regeln, int typ, int guete, double t, double* rho_k,
                            const Holzwerkstoff_Frei* frei);
 // k_mod by service class (0: no modification) and load-duration class (0
 // "ständig" to 4 "sehr kurz", 5 wind, 6 and 7 as 4).
-int Get_Material_kmod(int typ, int guete, int nkl, int kled, double* kmod,
+int Get_Material_kmod(const Holz_Regeln& regeln, int typ, int guete, int nkl, int kled, double* kmod,
                       const Holzwerkstoff_Frei* frei);
 
 // γ_M of a member's material (EN 1995-1-1 Table 2.3 with the annex; DIN 1052
 // 1.3 and 1.0 accidental).
-double Get_gammaM_Material(signed char typ, int guete, int aussergewoehnlich);
+double Get_gammaM_Material(const Holz_Regeln& regeln, signed char typ, int guete, int aussergewoehnlich);
 
 // k_c,90 of a loaded sill or plate (EN 1995-1-1 6.1.5): l1 the distance of the
 // loaded areas, h the depth of the member, same unit.

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "codes/nad.h"
 #include "host/velkwin.h"
 #include "timber/holzgueten.h"
 #include "timber/metall_provider.h"
@@ -182,7 +181,7 @@ void Create_Material_Stringlists() {
   L.Gebaut = true;
 }
 
-Choice_Entry* Init_Material_Stringlists(int code, int* breite, int* anzahl, int farbe) {
+Choice_Entry* Init_Material_Stringlists(const Holz_Regeln& regeln, int code, int* breite, int* anzahl, int farbe) {
   const int grau = Nearest_RGB_Color_(190, 190, 190);
   Create_Material_Stringlists();
   for (Liste* l : {&L.Typen, &L.NH_DIN, &L.NH_EC, &L.LH_DIN, &L.LH_EC, &L.BSH_EC, &L.BSH_DIN,
@@ -191,7 +190,7 @@ Choice_Entry* Init_Material_Stringlists(int code, int* breite, int* anzahl, int 
                    &L.Steico_GLVL, &L.Steico_Wall, &L.Steico_Joist, &L.Stahl, &L.Aluminium,
                    &L.Nutzungsklassen, &L.Beanspruchungsarten})
     Paint(*l, farbe);
-  const bool ec = Get_Holz_NAD_Block() != nullptr;
+  const bool ec = regeln.Eurocode();
   switch (code) {
     case HMT_Steico_Joist: return Give(L.Steico_Joist, 17, breite, anzahl);
     case HMT_Steico_Wall: return Give(L.Steico_Wall, 16, breite, anzahl);
@@ -281,8 +280,8 @@ namespace {
 constexpr const char* kNicht_Definiert = "nicht definiertes Material";
 
 // Name of a grade-table type (0-3, 17) in the current mode, null outside.
-const char* Table_Grade_Name(int typ, int guete) {
-  const bool ec = Get_Holz_NAD_Block() != nullptr;
+const char* Table_Grade_Name(const Holz_Regeln& regeln, int typ, int guete) {
+  const bool ec = regeln.Eurocode();
   switch (typ) {
     case HMT_Nadelholz:
       return guete >= 0 && guete <= 11 ? (ec ? Nadelholz_EC : Nadelholz_DIN)[guete].Name : nullptr;
@@ -310,7 +309,7 @@ const char* Product_Name(const Steico_Tabelle& tab, int guete) {
 
 }  // namespace
 
-std::string Get_Material_Name(int typ_arg, int guete) {
+std::string Get_Material_Name(const Holz_Regeln& regeln, int typ_arg, int guete) {
   Create_Material_Stringlists();
   const int typ = static_cast<signed char>(typ_arg & 0xFF);
   // Prefix + grade name; a grade outside the list gives the prefix alone.
@@ -321,7 +320,7 @@ std::string Get_Material_Name(int typ_arg, int guete) {
   };
   // Grade-table types: prefix + name, or the bare type word.
   auto table = [&](const char* word) {
-    const char* name = Table_Grade_Name(typ, guete);
+    const char* name = Table_Grade_Name(regeln, typ, guete);
     std::string text = word;
     if (name) text = text + " " + name;
     return text;
@@ -364,14 +363,14 @@ std::string Get_Material_Name(int typ_arg, int guete) {
   }
 }
 
-std::string Get_Material_Guetename(int typ_arg, int guete) {
+std::string Get_Material_Guetename(const Holz_Regeln& regeln, int typ_arg, int guete) {
   Create_Material_Stringlists();
   const int typ = static_cast<signed char>(typ_arg & 0xFF);
   const char* name = nullptr;
   switch (typ) {
     case HMT_Nadelholz: case HMT_Laubholz: case HMT_BSH_EC: case HMT_BSH_DIN:
     case HMT_Baubuche_GL75:
-      name = Table_Grade_Name(typ, guete);
+      name = Table_Grade_Name(regeln, typ, guete);
       break;
     case HMT_OSB: case HMT_Gipskarton: case HMT_Sperrholz: case HMT_Spanplatte:
     case HMT_Faserplatte: case HMT_Fermacell: case HMT_Kerto_S: case HMT_Kerto_Q:

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "common/widgets/viewarea.h"
+#include "timber/holz_regeln.h"
 
 namespace kuvo::timber {
 
@@ -17,8 +18,9 @@ void Create_Material_Stringlists();
 // The list of a code (-13 to 19, list codes -5 to -1, -999) with its field
 // width in characters and its number of entries, every entry painted with the
 // colour. Code -999 answers null with width 4 and count 1; any other unknown
-// code null with the outputs untouched.
-Choice_Entry* Init_Material_Stringlists(int code, int* breite, int* anzahl, int farbe);
+// code null with the outputs untouched. Softwood and hardwood give the
+// grades of the rules' code.
+Choice_Entry* Init_Material_Stringlists(const Holz_Regeln& regeln, int code, int* breite, int* anzahl, int farbe);
 
 // One entry of the sheathing list: colour, text, material type code.
 struct Beplankung_Eintrag {

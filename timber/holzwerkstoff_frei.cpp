@@ -66,7 +66,7 @@ void Init_Holzwerkstoff_Frei_Colors(Holzwerkstoff_Frei_Blatt& blatt, int /*area*
   if (blatt.Grau < 0) blatt.Grau = Nearest_RGB_Color_(190, 190, 190);
 }
 
-void Fill_Holzwerkstoff_Frei_Page(Holzwerkstoff_Frei_Blatt& b, int area) {
+void Fill_Holzwerkstoff_Frei_Page(const Holz_Regeln& regeln, Holzwerkstoff_Frei_Blatt& b, int area) {
   Holzwerkstoff_Frei& w = b.Arbeitskopie;
   int* immer = &b.aktiv;
   int* gesetz = &w.Lochleibung.Aktiv;
@@ -79,7 +79,7 @@ void Fill_Holzwerkstoff_Frei_Page(Holzwerkstoff_Frei_Blatt& b, int area) {
 
   Add_Text_to_Area(area, 20, 55, "Materialtyp", kUeberschrift, schwarz, 0);
   for (int typ = HMT_OSB; typ <= HMT_Faserplatte; ++typ) {
-    const std::string name = Get_Material_Name(typ, -1);
+    const std::string name = Get_Material_Name(regeln, typ, -1);
     Add_Option_to_Area(area, 45, 80 + 20 * (typ - HMT_OSB), name.c_str(), kSchrift, schwarz, typ,
                        &w.Typ, immer);
   }
@@ -175,12 +175,12 @@ void Fill_Holzwerkstoff_Frei_Page(Holzwerkstoff_Frei_Blatt& b, int area) {
   Update_Scrollable_Area(area);
 }
 
-int Edit_Freies_Material_Holzwerkstoff(Holzwerkstoff_Frei* frei, int seite, Holz_Blatt_Ort& ort) {
+int Edit_Freies_Material_Holzwerkstoff(const Holz_Regeln& regeln, Holzwerkstoff_Frei* frei, int seite, Holz_Blatt_Ort& ort) {
   Holzwerkstoff_Frei_Blatt b;
-  return Edit_Freies_Material_Holzwerkstoff(b, frei, seite, ort);
+  return Edit_Freies_Material_Holzwerkstoff(regeln, b, frei, seite, ort);
 }
 
-int Edit_Freies_Material_Holzwerkstoff(Holzwerkstoff_Frei_Blatt& b, Holzwerkstoff_Frei* frei,
+int Edit_Freies_Material_Holzwerkstoff(const Holz_Regeln& regeln, Holzwerkstoff_Frei_Blatt& b, Holzwerkstoff_Frei* frei,
                                        int seite, Holz_Blatt_Ort& ort) {
   // Frame 709 × 589 pixels (corner to corner), help at x2 - 251.
   Holz_Blatt blatt;
@@ -191,7 +191,7 @@ int Edit_Freies_Material_Holzwerkstoff(Holzwerkstoff_Frei_Blatt& b, Holzwerkstof
   Init_Holzwerkstoff_Frei_Colors(b, area);
   int ereignis = -1;
   while (ereignis != kHolz_Blatt_OK && ereignis != kHolz_Blatt_Abbruch) {
-    if (area >= 0) Fill_Holzwerkstoff_Frei_Page(b, area);
+    if (area >= 0) Fill_Holzwerkstoff_Frei_Page(regeln, b, area);
     ereignis = Edit_Prop_Sheet_();
     switch (ereignis) {
       case kHolz_Blatt_Hilfe:

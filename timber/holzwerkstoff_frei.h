@@ -46,8 +46,8 @@ struct Holzwerkstoff_Frei_Blatt {
 // the working copy is copied into that side's record, on cancel nothing
 // changes. Answers 0. The second form works in the sheet handed in, which
 // keeps the working copy when the sheet has closed.
-int Edit_Freies_Material_Holzwerkstoff(Holzwerkstoff_Frei* frei, int seite, Holz_Blatt_Ort& ort);
-int Edit_Freies_Material_Holzwerkstoff(Holzwerkstoff_Frei_Blatt& blatt, Holzwerkstoff_Frei* frei,
+int Edit_Freies_Material_Holzwerkstoff(const Holz_Regeln& regeln, Holzwerkstoff_Frei* frei, int seite, Holz_Blatt_Ort& ort);
+int Edit_Freies_Material_Holzwerkstoff(const Holz_Regeln& regeln, Holzwerkstoff_Frei_Blatt& blatt, Holzwerkstoff_Frei* frei,
                                        int seite, Holz_Blatt_Ort& ort);
 
 // Copies the side's record into the sheet's working copy: a type outside
@@ -60,7 +60,7 @@ void Apply_Holzwerkstoff_Frei(const Holzwerkstoff_Frei_Blatt& blatt, Holzwerksto
                               int seite);
 // Clears the area and adds the page's items bound to the sheet's working
 // copy.
-void Fill_Holzwerkstoff_Frei_Page(Holzwerkstoff_Frei_Blatt& blatt, int area);
+void Fill_Holzwerkstoff_Frei_Page(const Holz_Regeln& regeln, Holzwerkstoff_Frei_Blatt& blatt, int area);
 // Obtains the grey of inactive texts once per sheet.
 void Init_Holzwerkstoff_Frei_Colors(Holzwerkstoff_Frei_Blatt& blatt, int area);
 

@@ -246,10 +246,10 @@ struct Walltype_Module {
   // the end, so that nothing outlives an edit between two calculations.
   void (*Beginn_Nachweisdurchgang)() = nullptr;
   void (*Ende_Nachweisdurchgang)() = nullptr;
-  // A calculation begins: what the material's engines read as process state
-  // (the annex block of the design code in force, ...) is set from the
-  // project now, before the first stiffness, so that nothing an earlier
-  // calculation or page left there is read.
+  // A calculation begins: what the module derives from the project's design
+  // code (masonry's material values, ...) is derived anew now, before the
+  // first stiffness, so that nothing an earlier calculation or page left is
+  // read. The engines keep no code of their own: they are handed it.
   void (*Beginn_Rechnung)() = nullptr;
 };
 

@@ -20,9 +20,13 @@
 #include "common/widgets/viewarea.h"
 #include "bsp_aufbau.h"
 #include "host/velkwin.h"
+#include "timber/holz_regeln.h"
 
 namespace kuvo::clt {
 namespace {
+
+// The timber rules of the tests without a fixture of their own: DIN 1052.
+constexpr timber::Holz_Regeln regeln = timber::Holz_Regeln::DIN();
 
 namespace fs = std::filesystem;
 
@@ -66,7 +70,7 @@ class FreiesMaterial : public ::testing::Test {
   }
   int Oeffnen(BSP_Produkt& wand, const std::string& skript) {
     kuvo::host::Set_Event_Script_Text(skript);
-    return Edit_Freies_Material_BSP(*blatt_, wand, ort_);
+    return Edit_Freies_Material_BSP(regeln, *blatt_, wand, ort_);
   }
   static std::string Klick(int cx, int cy) {
     const std::string p = std::to_string(kInhalt_X + cx) + " " + std::to_string(kInhalt_Y + cy);
@@ -204,16 +208,16 @@ TEST_F(FreiesMaterial, TwoSheetsKeepTheirOwnWorkingCopies) {
   const auto zweites = std::make_unique<Freies_Material_Blatt>();
   Load_Freies_Material_BSP(erstes, a);
   Load_Freies_Material_BSP(*zweites, b);
-  const int grid_a = Create_Brettlagen_Grid(area, a.Anzahl_Lagen, a.Lagen);
-  const int grid_b = Create_Brettlagen_Grid(area, fuenf.Anzahl_Lagen, fuenf.Lagen);
+  const int grid_a = Create_Brettlagen_Grid(regeln, area, a.Anzahl_Lagen, a.Lagen);
+  const int grid_b = Create_Brettlagen_Grid(regeln, area, fuenf.Anzahl_Lagen, fuenf.Lagen);
   ASSERT_GE(grid_a, 0);
   ASSERT_GE(grid_b, 0);
   Take_Brettlagen_Grid(*zweites, grid_b);
   EXPECT_EQ(zweites->Arbeitskopie.Anzahl_Lagen, 5);
   EXPECT_EQ(erstes.Arbeitskopie.Anzahl_Lagen, 3);
   EXPECT_DOUBLE_EQ(erstes.Arbeitskopie.Lagen[1].Dicke, 20.0);
-  EXPECT_EQ(Apply_Freies_Material_BSP(erstes, a, grid_a), 1);
-  EXPECT_EQ(Apply_Freies_Material_BSP(*zweites, b, grid_b), 1);
+  EXPECT_EQ(Apply_Freies_Material_BSP(regeln, erstes, a, grid_a), 1);
+  EXPECT_EQ(Apply_Freies_Material_BSP(regeln, *zweites, b, grid_b), 1);
   EXPECT_EQ(a.Anzahl_Lagen, 3);
   EXPECT_DOUBLE_EQ(a.Dicke, 100.0);
   EXPECT_EQ(b.Anzahl_Lagen, 5);
@@ -238,18 +242,18 @@ TEST_F(FreiesMaterial, TwelveRowsOfferNoMoreRows) {
       if (it->kind == Item_Kind::Hotspot && it->target == ziel) ++n;
     return n;
   };
-  int grid = Create_Brettlagen_Grid(area, 12, lagen);
+  int grid = Create_Brettlagen_Grid(regeln, area, 12, lagen);
   Grid_Table* g = Grid_Record(grid);
   EXPECT_EQ(hotspots(grid, &g->pending_duplicate), 0);
   EXPECT_EQ(hotspots(grid, &g->pending_append), 0);
   Free_Grid_Tables(area);
-  grid = Create_Brettlagen_Grid(area, 11, lagen);
+  grid = Create_Brettlagen_Grid(regeln, area, 11, lagen);
   g = Grid_Record(grid);
   EXPECT_EQ(hotspots(grid, &g->pending_duplicate), 11);
   EXPECT_EQ(hotspots(grid, &g->pending_append), 1);
   // A stored build-up of 15 layers shows all 15.
   Free_Grid_Tables(area);
-  grid = Create_Brettlagen_Grid(area, 15, lagen);
+  grid = Create_Brettlagen_Grid(regeln, area, 15, lagen);
   EXPECT_EQ(Grid_Record(grid)->row_count, 15);
   Take_Brettlagen_Grid(*blatt_, grid);
   EXPECT_EQ(blatt_->Arbeitskopie.Anzahl_Lagen, 15);
@@ -410,7 +414,7 @@ TEST(FreiesMaterialDatei, NameBoundedAndEmptyNameKeepsTheLinesInStep) {
 // section values follow.
 TEST(FreiesMaterialDatei, AfterReadingTheCoverLayerLiesInX) {
   BSP_Produkt p = Aufbau({{20, 1}, {40, 0}, {20, 1}});
-  Freies_Material_nach_Lesen(p);
+  Freies_Material_nach_Lesen(regeln, p);
   EXPECT_EQ(p.Lagen[0].Ausrichtung, 0);
   EXPECT_EQ(p.Lagen[1].Ausrichtung, 1);
   EXPECT_EQ(p.Lagen[2].Ausrichtung, 0);

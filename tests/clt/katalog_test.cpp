@@ -11,9 +11,14 @@
 #include <vector>
 
 #include "clt/bsp_querschnitt.h"
+#include "codes/ec5.h"
+#include "timber/holz_regeln.h"
 
 namespace kuvo::clt {
 namespace {
+
+// The timber rules of the tests without a fixture of their own: DIN 1052.
+constexpr timber::Holz_Regeln regeln = timber::Holz_Regeln::DIN();
 
 // The catalogue the tests ask, built at its first request.
 BSP_Katalog katalog;
@@ -21,30 +26,52 @@ BSP_Katalog katalog;
 TEST(BSPKatalog, BuiltOnceAtTheFirstRequest) {
   const auto k = std::make_unique<BSP_Katalog>();
   EXPECT_EQ(BSP_Katalog_Aufbauten(*k), 0);
-  ASSERT_NE(Get_BSP_Produkt(*k, 0, 0), nullptr);
-  Init_BSP_Katalog(*k);
-  Get_BSP_Hersteller(*k, 5);
+  ASSERT_NE(Get_BSP_Produkt(regeln, *k, 0, 0), nullptr);
+  Init_BSP_Katalog(regeln, *k);
+  Get_BSP_Hersteller(regeln, *k, 5);
   EXPECT_EQ(BSP_Katalog_Aufbauten(*k), 1);
 }
 
+// The layers' library values are those of the code of the request: the
+// shear strength f_v,k of softwood is 2.0 N/mm² after DIN 1052 (Table F.5)
+// and 4.0 N/mm² after EN 338 under EN 1995-1-1, for C24 and C40 alike. A
+// request under the other code than the last build builds it anew.
+TEST(BSPKatalog, LayerValuesFollowTheCodeOfTheRequest) {
+  const auto k = std::make_unique<BSP_Katalog>();
+  const NAD_EC5_Params ec5{};
+  const timber::Holz_Regeln ec(&ec5);
+  const struct {
+    const timber::Holz_Regeln& regeln;
+    double f_v;  // kN/m²
+    int aufbauten;
+  } faelle[] = {{regeln, 2000.0, 1}, {ec, 4000.0, 2}, {ec, 4000.0, 2}, {regeln, 2000.0, 3}};
+  for (const auto& f : faelle) {
+    const BSP_Produkt* p = Get_BSP_Produkt(f.regeln, *k, 0, 0);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->Lagen[0].Holzart, 0);
+    EXPECT_DOUBLE_EQ(p->Lagen[0].f_v, f.f_v);
+    EXPECT_EQ(BSP_Katalog_Aufbauten(*k), f.aufbauten);
+  }
+}
+
 TEST(BSPKatalog, AccessByCodeAndIndex) {
-  const BSP_Hersteller* z = Get_BSP_Hersteller(katalog, 18);
+  const BSP_Hersteller* z = Get_BSP_Hersteller(regeln, katalog, 18);
   ASSERT_NE(z, nullptr);
-  EXPECT_EQ(Get_BSP_Produkt(katalog, 18, 49), &z->Produkte[49]);
-  EXPECT_EQ(Get_BSP_Produkt(katalog, 18, 50), nullptr);
-  EXPECT_EQ(Get_BSP_Produkt(katalog, 16, 9), nullptr);
-  EXPECT_EQ(Get_BSP_Produkt(katalog, 0, -1), nullptr);
-  EXPECT_EQ(Get_BSP_Produkt(katalog, 24, 0), nullptr);
-  EXPECT_EQ(Get_BSP_Hersteller(katalog, -1), nullptr);
-  EXPECT_EQ(Get_BSP_Hersteller(katalog, 24), nullptr);
-  EXPECT_DOUBLE_EQ(Get_BSP_Hersteller_Wert_A(katalog, 8), 40.0);
-  EXPECT_DOUBLE_EQ(Get_BSP_Hersteller_Wert_B(katalog, 0), 220.0);
-  EXPECT_DOUBLE_EQ(Get_BSP_Hersteller_Wert_A(katalog, -1), -1.0);
-  EXPECT_DOUBLE_EQ(Get_BSP_Hersteller_Wert_B(katalog, -1), -1.0);
-  EXPECT_EQ(Get_BSP_Herstellername(katalog, 12), "MMcrosslam");
-  EXPECT_EQ(Get_BSP_Herstellername(katalog, 24), "nicht definierter Hersteller");
-  EXPECT_EQ(Get_BSP_Produktname(katalog, 3, 12), "127L/5s");
-  EXPECT_EQ(Get_BSP_Produktname(katalog, 3, 27), "nicht definierter Typ");
+  EXPECT_EQ(Get_BSP_Produkt(regeln, katalog, 18, 49), &z->Produkte[49]);
+  EXPECT_EQ(Get_BSP_Produkt(regeln, katalog, 18, 50), nullptr);
+  EXPECT_EQ(Get_BSP_Produkt(regeln, katalog, 16, 9), nullptr);
+  EXPECT_EQ(Get_BSP_Produkt(regeln, katalog, 0, -1), nullptr);
+  EXPECT_EQ(Get_BSP_Produkt(regeln, katalog, 24, 0), nullptr);
+  EXPECT_EQ(Get_BSP_Hersteller(regeln, katalog, -1), nullptr);
+  EXPECT_EQ(Get_BSP_Hersteller(regeln, katalog, 24), nullptr);
+  EXPECT_DOUBLE_EQ(Get_BSP_Hersteller_Wert_A(regeln, katalog, 8), 40.0);
+  EXPECT_DOUBLE_EQ(Get_BSP_Hersteller_Wert_B(regeln, katalog, 0), 220.0);
+  EXPECT_DOUBLE_EQ(Get_BSP_Hersteller_Wert_A(regeln, katalog, -1), -1.0);
+  EXPECT_DOUBLE_EQ(Get_BSP_Hersteller_Wert_B(regeln, katalog, -1), -1.0);
+  EXPECT_EQ(Get_BSP_Herstellername(regeln, katalog, 12), "MMcrosslam");
+  EXPECT_EQ(Get_BSP_Herstellername(regeln, katalog, 24), "nicht definierter Hersteller");
+  EXPECT_EQ(Get_BSP_Produktname(regeln, katalog, 3, 12), "127L/5s");
+  EXPECT_EQ(Get_BSP_Produktname(regeln, katalog, 3, 27), "nicht definierter Typ");
 }
 
 // The names as the system table prints them, from the makers' records and
@@ -65,8 +92,8 @@ TEST(BSPKatalog, NamesAsTheSystemTablePrintsThem) {
   };
   std::vector<std::string> antworten;
   for (const auto& f : faelle)
-    antworten.push_back(f.index < 0 ? Get_BSP_Herstellername(katalog, f.code)
-                                    : Get_BSP_Produktname(katalog, f.code, f.index));
+    antworten.push_back(f.index < 0 ? Get_BSP_Herstellername(regeln, katalog, f.code)
+                                    : Get_BSP_Produktname(regeln, katalog, f.code, f.index));
   for (std::size_t i = 0; i < std::size(faelle); ++i)
     EXPECT_EQ(antworten[i], faelle[i].text) << faelle[i].code << " " << faelle[i].index;
 }
@@ -77,18 +104,18 @@ TEST(BSPKatalog, NamesAsTheSystemTablePrintsThem) {
 TEST(BSPKatalog, TwoCataloguesHoldTheSameRecordsApart) {
   const auto a = std::make_unique<BSP_Katalog>();
   const auto b = std::make_unique<BSP_Katalog>();
-  ASSERT_NE(Get_BSP_Produkt(*a, 3, 12), nullptr);
+  ASSERT_NE(Get_BSP_Produkt(regeln, *a, 3, 12), nullptr);
   EXPECT_EQ(BSP_Katalog_Aufbauten(*b), 0);
-  ASSERT_NE(Get_BSP_Produkt(*b, 3, 12), nullptr);
+  ASSERT_NE(Get_BSP_Produkt(regeln, *b, 3, 12), nullptr);
   EXPECT_EQ(BSP_Katalog_Aufbauten(*a), 1);
   EXPECT_EQ(BSP_Katalog_Aufbauten(*b), 1);
-  EXPECT_NE(Get_BSP_Produkt(*a, 3, 12), Get_BSP_Produkt(*b, 3, 12));
-  EXPECT_EQ(Get_BSP_Produkt(*a, 3, 12)->Dicke, 127.0);
-  EXPECT_EQ(Get_BSP_Produkt(*b, 3, 12)->Dicke, 127.0);
-  EXPECT_EQ(Get_BSP_Produktname(*b, 3, 12), "127L/5s");
+  EXPECT_NE(Get_BSP_Produkt(regeln, *a, 3, 12), Get_BSP_Produkt(regeln, *b, 3, 12));
+  EXPECT_EQ(Get_BSP_Produkt(regeln, *a, 3, 12)->Dicke, 127.0);
+  EXPECT_EQ(Get_BSP_Produkt(regeln, *b, 3, 12)->Dicke, 127.0);
+  EXPECT_EQ(Get_BSP_Produktname(regeln, *b, 3, 12), "127L/5s");
   int breite = 0, anzahl = 0;
-  const BSP_Namensliste* la = Get_BSP_Hersteller_Liste(*a, &breite, &anzahl, 7);
-  const BSP_Namensliste* lb = Get_BSP_Hersteller_Liste(*b, &breite, &anzahl, 3);
+  const BSP_Namensliste* la = Get_BSP_Hersteller_Liste(regeln, *a, &breite, &anzahl, 7);
+  const BSP_Namensliste* lb = Get_BSP_Hersteller_Liste(regeln, *b, &breite, &anzahl, 3);
   EXPECT_NE(la, lb);
   EXPECT_EQ(la[0].colour, 7);
   EXPECT_EQ(lb[0].colour, 3);
@@ -96,14 +123,14 @@ TEST(BSPKatalog, TwoCataloguesHoldTheSameRecordsApart) {
 
 TEST(BSPKatalog, NameLists) {
   int breite = 0, anzahl = 0;
-  const BSP_Namensliste* h = Get_BSP_Hersteller_Liste(katalog, &breite, &anzahl, 7);
+  const BSP_Namensliste* h = Get_BSP_Hersteller_Liste(regeln, katalog, &breite, &anzahl, 7);
   ASSERT_NE(h, nullptr);
   EXPECT_EQ(breite, 18);
   EXPECT_EQ(anzahl, 24);
   EXPECT_STREQ(h[12].text, "Mayr");
   EXPECT_STREQ(h[13].text, "Hasslacher CL26 Großf.");
   for (int i = 0; i < 24; ++i) EXPECT_EQ(h[i].colour, 7);
-  const BSP_Namensliste* p = Get_BSP_Produkt_Liste(katalog, 18, &breite, &anzahl, 3);
+  const BSP_Namensliste* p = Get_BSP_Produkt_Liste(regeln, katalog, 18, &breite, &anzahl, 3);
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(breite, 13);
   EXPECT_EQ(anzahl, 50);
@@ -112,7 +139,7 @@ TEST(BSPKatalog, NameLists) {
   EXPECT_EQ(p[49].colour, 3);
   breite = 0;
   anzahl = 5;
-  EXPECT_EQ(Get_BSP_Produkt_Liste(katalog, 24, &breite, &anzahl, 0), nullptr);
+  EXPECT_EQ(Get_BSP_Produkt_Liste(regeln, katalog, 24, &breite, &anzahl, 0), nullptr);
   EXPECT_EQ(breite, 13);
   EXPECT_EQ(anzahl, 0);
 }
@@ -147,7 +174,7 @@ TEST(BSPKatalog, MakerRecords) {
                             20, 27, 16, 17, 9,  27, 50, 11, 28, 34, 16, 16};
   int summe = 0;
   for (int c = 0; c < 24; ++c) {
-    const BSP_Hersteller* h = Get_BSP_Hersteller(katalog, c);
+    const BSP_Hersteller* h = Get_BSP_Hersteller(regeln, katalog, c);
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(h->Herstellercode, c);
     EXPECT_EQ(h->Anzahl_Produkte, produkte[c]) << c;
@@ -164,7 +191,7 @@ TEST(BSPKatalog, MakerRecords) {
 }
 
 const BSP_Produkt& Produkt(int code, const char* name, int ab = 0) {
-  const BSP_Hersteller* h = Get_BSP_Hersteller(katalog, code);
+  const BSP_Hersteller* h = Get_BSP_Hersteller(regeln, katalog, code);
   for (int i = ab; i < h->Anzahl_Produkte; ++i)
     if (std::strcmp(h->Produkte[i].Name, name) == 0) return h->Produkte[i];
   ADD_FAILURE() << code << " " << name;
@@ -242,7 +269,7 @@ TEST(BSPKatalog, ProductValuesOfTheSeries) {
   EXPECT_DOUBLE_EQ(k.Dicke, 60.0);
   EXPECT_DOUBLE_EQ(k.Lagen[0].Abstand_Schwerpunkt, 20.0);
   EXPECT_GT(k.Schubkorrektur_x, 0.0);
-  EXPECT_EQ(Get_BSP_Produkt(katalog, 3, 12)->Dicke, 127.0);
+  EXPECT_EQ(Get_BSP_Produkt(regeln, katalog, 3, 12)->Dicke, 127.0);
 }
 
 // ---------------------------------------------------------------- the lists
@@ -299,7 +326,7 @@ TEST(BSPKatalog, EveryListedBuildUpIsInTheCatalogue) {
       code = z.code;
       index = 0;
     }
-    const BSP_Produkt* p = Get_BSP_Produkt(katalog, z.code, index);
+    const BSP_Produkt* p = Get_BSP_Produkt(regeln, katalog, z.code, index);
     ASSERT_NE(p, nullptr) << z.code << " " << index;
     EXPECT_STREQ(p->Name, z.name);
     std::string lagen_text = z.lagen;
@@ -335,12 +362,12 @@ TEST(BSPKatalog, ThicknessesWhereTheNameSaysOtherwise) {
       {12, 18, 300.0},
   };
   for (const Fall& f : faelle)
-    EXPECT_NEAR(Get_BSP_Produkt(katalog, f.code, f.index)->Dicke, f.dicke, 1e-9) << f.code << " " << f.index;
-  EXPECT_EQ(Get_BSP_Produkt(katalog, 20, 22)->Anzahl_Lagen, 8);
+    EXPECT_NEAR(Get_BSP_Produkt(regeln, katalog, f.code, f.index)->Dicke, f.dicke, 1e-9) << f.code << " " << f.index;
+  EXPECT_EQ(Get_BSP_Produkt(regeln, katalog, 20, 22)->Anzahl_Lagen, 8);
   // 100/3 is the double nearest a third of 100.
-  EXPECT_EQ(Get_BSP_Produkt(katalog, 0, 5)->Lagen[0].Dicke, 100.0 / 3.0);
+  EXPECT_EQ(Get_BSP_Produkt(regeln, katalog, 0, 5)->Lagen[0].Dicke, 100.0 / 3.0);
   // The completed "300 9ss" is symmetric.
-  const BSP_Produkt* mm = Get_BSP_Produkt(katalog, 12, 18);
+  const BSP_Produkt* mm = Get_BSP_Produkt(regeln, katalog, 12, 18);
   for (int i = 0; i < 9; ++i) {
     EXPECT_EQ(mm->Lagen[i].Dicke, mm->Lagen[8 - i].Dicke);
     EXPECT_EQ(mm->Lagen[i].Ausrichtung, mm->Lagen[8 - i].Ausrichtung);

@@ -8,9 +8,13 @@
 #include <vector>
 
 #include "bsp_aufbau.h"
+#include "timber/holz_regeln.h"
 
 namespace kuvo::clt {
 namespace {
+
+// The timber rules of the tests without a fixture of their own: DIN 1052.
+constexpr timber::Holz_Regeln regeln = timber::Holz_Regeln::DIN();
 
 // A build-up of C24 layers (softwood grade 5, DIN 1052 table: E0,mean
 // 11 000, Gmean 690, fc,0,k 21 N/mm²) with the given thicknesses (mm) and
@@ -19,7 +23,7 @@ BSP_Produkt Aufbau(const std::vector<std::pair<double, int>>& lagen, int verleim
   BSP_Produkt p = test::C24_Lagen(lagen);
   p.Schmalflaechen_verleimt = verleimt;
   p.Rollschubmodul = 50000.0;
-  Calc_BSP_Produkt(&p);
+  Calc_BSP_Produkt(regeln, &p);
   return p;
 }
 
@@ -72,8 +76,8 @@ TEST(BSPQuerschnitt, ThreeLayersByHand) {
     EXPECT_NEAR(p.Lagen[i].S_x_unten, S[i][2], 1e-12) << i;
   }
   EXPECT_NEAR(Calc_BSP_Schubmodul_Richtung(&p, 0), 119166.7, 0.05);
-  EXPECT_DOUBLE_EQ(Calc_BSP_Mittlere_Steifigkeit(&p, 0), 11000000.0);
-  EXPECT_DOUBLE_EQ(Calc_BSP_Mittlere_Festigkeit(&p, 0, 1), 21000.0);
+  EXPECT_DOUBLE_EQ(Calc_BSP_Mittlere_Steifigkeit(regeln, &p, 0), 11000000.0);
+  EXPECT_DOUBLE_EQ(Calc_BSP_Mittlere_Festigkeit(regeln, &p, 0, 1), 21000.0);
   EXPECT_DOUBLE_EQ(Calc_BSP_Eigengewicht(&p), 30000.0);
   EXPECT_DOUBLE_EQ(Calc_BSP_Eigengewicht(&p) / 1000.0 / 100.0, 0.3);
   EXPECT_DOUBLE_EQ(Calc_BSP_Traegheitsmoment(nullptr, 0), 0.0);
@@ -85,7 +89,7 @@ TEST(BSPQuerschnitt, ThreeLayersByHand) {
 TEST(BSPQuerschnitt, GluedNarrowFacesCountEverything) {
   const BSP_Produkt p = Aufbau({{20, 0}, {20, 1}, {20, 0}}, 1);
   EXPECT_NEAR(p.Scheibenschubsteifigkeit, 41400.0, 1e-9);
-  EXPECT_DOUBLE_EQ(Calc_BSP_Mittlere_Steifigkeit(&p, 0), 11000000.0);
+  EXPECT_DOUBLE_EQ(Calc_BSP_Mittlere_Steifigkeit(regeln, &p, 0), 11000000.0);
   EXPECT_NEAR(Calc_BSP_Schubmodul_Richtung(&p, 0), 476666.7, 0.05);
 }
 
@@ -133,7 +137,7 @@ TEST(BSPQuerschnitt, UnknownGradeKeepsItsValues) {
   p.Lagen[1].E_Modul = 123.0;
   p.Lagen[1].f_m = 7.0;
   p.Rollschubmodul = 50000.0;
-  Calc_BSP_Produkt(&p);
+  Calc_BSP_Produkt(regeln, &p);
   EXPECT_DOUBLE_EQ(p.Lagen[1].E_Modul, 123.0);
   EXPECT_DOUBLE_EQ(p.Lagen[1].f_m, 7.0);
   EXPECT_DOUBLE_EQ(p.Lagen[0].E_Modul, 11000000.0);
@@ -148,12 +152,12 @@ TEST(BSPQuerschnitt, DirectionWithoutLayersGivesNoNaN) {
   EXPECT_DOUBLE_EQ(p.Schwerpunkt_z, 35.0);
   EXPECT_DOUBLE_EQ(p.Schubkorrektur_z, 0.0);
   EXPECT_DOUBLE_EQ(Calc_BSP_Knicklaengenfaktor(&p, 1, 3000.0), 1.0);
-  EXPECT_DOUBLE_EQ(Calc_BSP_Mittlere_Steifigkeit(&p, 1), 0.0);
-  EXPECT_DOUBLE_EQ(Calc_BSP_Mittlere_Festigkeit(&p, 1, 1), 0.0);
+  EXPECT_DOUBLE_EQ(Calc_BSP_Mittlere_Steifigkeit(regeln, &p, 1), 0.0);
+  EXPECT_DOUBLE_EQ(Calc_BSP_Mittlere_Festigkeit(regeln, &p, 1, 1), 0.0);
   EXPECT_TRUE(Endlich(p.Schubkorrektur_x));
 
   BSP_Produkt leer{};
-  Calc_BSP_Produkt(&leer);
+  Calc_BSP_Produkt(regeln, &leer);
   EXPECT_DOUBLE_EQ(leer.Schwerpunkt_x, 0.0);
   EXPECT_DOUBLE_EQ(leer.Schubkorrektur_x, 0.0);
   EXPECT_DOUBLE_EQ(Calc_BSP_Schubmodul_Richtung(&leer, 0), 0.0);
@@ -162,7 +166,7 @@ TEST(BSPQuerschnitt, DirectionWithoutLayersGivesNoNaN) {
   BSP_Produkt null_e{};  // layers of a code the library does not know
   null_e.Anzahl_Lagen = 3;
   for (int i = 0; i < 3; ++i) null_e.Lagen[i] = Lage(12, 0, i == 1 ? 1 : 0, 20.0);
-  Calc_BSP_Produkt(&null_e);
+  Calc_BSP_Produkt(regeln, &null_e);
   EXPECT_DOUBLE_EQ(null_e.Schwerpunkt_x, 30.0);
   EXPECT_DOUBLE_EQ(null_e.Schubkorrektur_x, 0.0);
   EXPECT_DOUBLE_EQ(null_e.Schubkorrektur_z, 0.0);

@@ -238,20 +238,5 @@ TEST(EC5_Block, AFailedWriteIsReported) {
   std::remove(path);
 }
 
-using test::NadTest;
-
-// The timber checks find the annex block through one pointer; null means
-// DIN 1052. It follows the process record, not a copy.
-TEST_F(NadTest, TimberBlockPointerIsSetAndAnswered) {
-  EXPECT_EQ(Get_Holz_NAD_Block(), nullptr);
-  NAD_EC5_Params* active = Get_NAD_EC5_Params();
-  Set_Holz_NAD_Block(active);
-  EXPECT_EQ(Get_Holz_NAD_Block(), active);
-  Set_Activ_NAD("Deutschland");
-  EXPECT_EQ(Get_Holz_NAD_Block()->Wind_KLED_Kuerzer, 1);
-  Set_Holz_NAD_Block(nullptr);
-  EXPECT_EQ(Get_Holz_NAD_Block(), nullptr);
-}
-
 }  // namespace
 }  // namespace kuvo

@@ -37,11 +37,11 @@ class MwkPageTest : public ::testing::Test {
   static void Host(int number) { Setze_Bemessungs_Anwendung(number); }
   // The page of the test's dialog: record to page, fill, page to record
   // under the code, pier mode and axis option the test chose.
-  void Init() { Init_Stab_MwkOps_Page(dialog_, &ops_, norm_); }
+  void Init() { Init_Stab_MwkOps_Page(dialog_, &ops_, norm_, Get_NAD_EC6_Params()); }
   void Fill() {
     Clear_Area_Items(area_);
     int x = 10, y = 30;
-    Fill_Stab_MwkOps_Page(dialog_, area_, &x, &y, 730, norm_, pier_, axis_);
+    Fill_Stab_MwkOps_Page(dialog_, area_, &x, &y, 730, norm_, Get_NAD_EC6_Params(), pier_, axis_);
     bottom_ = y;
   }
   void Apply() { Apply_Stab_MwkOps_Page(dialog_, &ops_); }
@@ -422,8 +422,8 @@ TEST_F(MwkPageTest, TwoDialogsShareNothing) {
   a.Katalogstein = 19; a.Festigkeitsklasse = 4; a.Nw_Schub = 1;
   b.Katalogstein = 22; b.Festigkeitsklasse = 3; b.Nw_Schub = 1;
   Mwk_BemeOps_Dialog page_a, page_b;
-  Init_Stab_MwkOps_Page(page_a, &a, 9);
-  Init_Stab_MwkOps_Page(page_b, &b, 9);
+  Init_Stab_MwkOps_Page(page_a, &a, 9, Get_NAD_EC6_Params());
+  Init_Stab_MwkOps_Page(page_b, &b, 9, Get_NAD_EC6_Params());
   EXPECT_EQ(page_b.Seite.Katalogposition, 22);
   EXPECT_EQ(page_b.Seite.Werte.Festigkeitsklasse, 3);
   EXPECT_DOUBLE_EQ(page_b.Seite.Werte.fk, 2.1);
@@ -436,7 +436,7 @@ TEST_F(MwkPageTest, TwoDialogsShareNothing) {
   // A filled page binds the values of its own dialog only.
   Clear_Area_Items(area_);
   int x = 10, y = 30;
-  Fill_Stab_MwkOps_Page(page_a, area_, &x, &y, 730, 9, 0, 1);
+  Fill_Stab_MwkOps_Page(page_a, area_, &x, &y, 730, 9, Get_NAD_EC6_Params(), 0, 1);
   EXPECT_NE(Item_Bound_To(&page_a.Seite.Werte.Nw_Schub), nullptr);
   EXPECT_EQ(Item_Bound_To(&page_b.Seite.Werte.Nw_Schub), nullptr);
   EXPECT_STREQ(MwkOps_Seite_Name(page_a, &page_a.Seite.Werte.Nw_Schub), "Nw_Schub");

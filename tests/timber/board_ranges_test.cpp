@@ -22,7 +22,7 @@ TEST_F(Board_Ranges, OsbRangeIsTheStrengthClasses) {
   for (int guete = 0; guete < 3; ++guete)
     for (double t : {5.5, 6.0, 6.01, 6.5, 10.0, 15.0, 18.0, 25.0, 25.01, 30.0}) {
       double fm = -1.0, ft = -1.0, fc = -1.0, f_v = -1.0, fc90 = -1.0;
-      Get_Material_Festigkeit(HMT_OSB, guete, 1, 2, t, 0.0, &fm, &ft, &fc, &f_v, &fc90, nullptr);
+      Get_Material_Festigkeit(regeln, HMT_OSB, guete, 1, 2, t, 0.0, &fm, &ft, &fc, &f_v, &fc90, nullptr);
       const bool im_bereich = In_Platten_Dickenbereich(b, t);
       EXPECT_EQ(im_bereich, t > 6.0 && t <= 25.0) << t;
       EXPECT_DOUBLE_EQ(f_v, im_bereich ? fv[guete] : -1.0) << guete << " " << t;

@@ -10,6 +10,9 @@
 namespace kuvo::timber {
 namespace {
 
+// The timber rules of the tests without a fixture of their own: DIN 1052.
+constexpr Holz_Regeln regeln = Holz_Regeln::DIN();
+
 using testing::TimberTest;
 
 TEST(TimberFormulas, DeformationTermsOfAPanel) {
@@ -75,12 +78,12 @@ TEST(TimberFormulas, SupportForces) {
 
 TEST_F(TimberTest, PanelReductionFactor) {
   // DIN 1052: L = h/2 is no reduction; longer panels 0.75, sheathed on both sides 0.67.
-  EXPECT_EQ(Get_Tafel_Abminderungsfaktor(1250, 2500, 0), 1.0);
-  EXPECT_EQ(Get_Tafel_Abminderungsfaktor(1250.01, 2500, 0), 0.75);
-  EXPECT_EQ(Get_Tafel_Abminderungsfaktor(1250.01, 2500, 1), 0.67);
+  EXPECT_EQ(Get_Tafel_Abminderungsfaktor(regeln, 1250, 2500, 0), 1.0);
+  EXPECT_EQ(Get_Tafel_Abminderungsfaktor(regeln, 1250.01, 2500, 0), 0.75);
+  EXPECT_EQ(Get_Tafel_Abminderungsfaktor(regeln, 1250.01, 2500, 1), 0.67);
   EC();
-  EXPECT_EQ(Get_Tafel_Abminderungsfaktor(5000, 2500, 1), 1.0);
-  EXPECT_EQ(Get_Tafel_Abminderungsfaktor(5000, 2500, 0), 1.0);
+  EXPECT_EQ(Get_Tafel_Abminderungsfaktor(regeln, 5000, 2500, 1), 1.0);
+  EXPECT_EQ(Get_Tafel_Abminderungsfaktor(regeln, 5000, 2500, 0), 1.0);
 }
 
 TEST(TimberFormulas, SillContactAreas) {
@@ -108,7 +111,7 @@ TEST_F(TimberTest, SillCapacityAndLoadShares) {
   // DIN: the studs carry R / (L·f_v,90,d + R); L 2500, f_v,90,d 4 N/mm.
   const double R = Calc_Schwelle_Tragfaehigkeit(HMT_Nadelholz, 2.0, 565, 60, 0, 0, 60, 60, 5);
   const double share = R / (2500 * 4.0 + R);
-  EXPECT_NEAR(Calc_Schwelle_Lastanteil_Rippen(HMT_Nadelholz, 565, 60, 0, 0, 60, 60, 5, 2500, 4.0, 2.0), share,
+  EXPECT_NEAR(Calc_Schwelle_Lastanteil_Rippen(regeln, HMT_Nadelholz, 565, 60, 0, 0, 60, 60, 5, 2500, 4.0, 2.0), share,
               1e-12);
   double s = 0;
   // V 20 000 N: s_v,90,d = 20 000·4 / (10 000 + R); u = s / 4.
@@ -116,7 +119,7 @@ TEST_F(TimberTest, SillCapacityAndLoadShares) {
   EXPECT_NEAR(s, 20000 * 4.0 / (10000 + R), 1e-9);
   EXPECT_NEAR(u, s / 4.0, 1e-12);
   EC();
-  EXPECT_EQ(Calc_Schwelle_Lastanteil_Rippen(HMT_Nadelholz, 565, 60, 0, 0, 60, 60, 5, 2500, 4.0, 2.0), 1.0);
+  EXPECT_EQ(Calc_Schwelle_Lastanteil_Rippen(regeln, HMT_Nadelholz, 565, 60, 0, 0, 60, 60, 5, 2500, 4.0, 2.0), 1.0);
   EXPECT_NEAR(Calc_Schwelle_Lastanteil(HMT_Nadelholz, 565, 60, 0, 0, 60, 60, 5, 20000, 2500, 4.0, 2.0, nullptr), u,
               1e-12);
 }
@@ -141,7 +144,7 @@ TEST_F(TimberTest, HorizontalShearFlowCapacityAndItsGoverningTerm) {
   for (const Case& c : cases) {
     int index = -1;
     double V = 0, S = 0, B = 0;
-    EXPECT_NEAR(Calc_Beplankung_Schubfluss_R_B(1000, 2, 3, 10, 1, 1, 50, c.a_r, 1250, 2500, &index, &V, &S, &B),
+    EXPECT_NEAR(Calc_Beplankung_Schubfluss_R_B(regeln, 1000, 2, 3, 10, 1, 1, 50, c.a_r, 1250, 2500, &index, &V, &S, &B),
                 c.value, 1e-12)
         << c.a_r;
     EXPECT_EQ(index, c.index) << c.a_r;
@@ -151,16 +154,16 @@ TEST_F(TimberTest, HorizontalShearFlowCapacityAndItsGoverningTerm) {
   }
   // Fasteners govern: R_d 500 → r_V 10.
   int index = -1;
-  EXPECT_NEAR(Calc_Beplankung_Schubfluss_R_B(500, 2, 3, 10, 1, 1, 50, 350, 625, 2500, &index, nullptr, nullptr,
+  EXPECT_NEAR(Calc_Beplankung_Schubfluss_R_B(regeln, 500, 2, 3, 10, 1, 1, 50, 350, 625, 2500, &index, nullptr, nullptr,
                                              nullptr),
               10.0, 1e-12);
   EXPECT_EQ(index, 0);
   // DIN ignores b_i; under the Eurocodes b_i = h/4 halves the fastener term (c_i 0.5).
   EC();
   double V = 0;
-  Calc_Beplankung_Schubfluss_R_B(500, 2, 3, 10, 1, 1, 50, 350, 625, 2500, &index, &V, nullptr, nullptr);
+  Calc_Beplankung_Schubfluss_R_B(regeln, 500, 2, 3, 10, 1, 1, 50, 350, 625, 2500, &index, &V, nullptr, nullptr);
   EXPECT_NEAR(V, 5.0, 1e-12);
-  Calc_Beplankung_Schubfluss_R_B(500, 2, 3, 10, 1, 1, 50, 350, 1250, 2500, &index, &V, nullptr, nullptr);
+  Calc_Beplankung_Schubfluss_R_B(regeln, 500, 2, 3, 10, 1, 1, 50, 350, 1250, 2500, &index, &V, nullptr, nullptr);
   EXPECT_NEAR(V, 10.0, 1e-12);
 }
 

@@ -17,6 +17,9 @@
 namespace kuvo::timber {
 namespace {
 
+// The timber rules of the tests: DIN 1052.
+constexpr Holz_Regeln regeln = Holz_Regeln::DIN();
+
 class FreiesMaterialHolz : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -25,7 +28,7 @@ class FreiesMaterialHolz : public ::testing::Test {
   }
   int Oeffnen(Holzwerkstoff_Frei* frei, int seite, const std::string& skript) {
     kuvo::host::Set_Event_Script_Text(skript);
-    return Edit_Freies_Material_Holzwerkstoff(blatt_, frei, seite, ort_);
+    return Edit_Freies_Material_Holzwerkstoff(regeln, blatt_, frei, seite, ort_);
   }
   // The body as the writer leaves it in a file, and a record read from a text.
   static std::string Schreiben(Holzwerkstoff_Frei h) {
@@ -135,12 +138,12 @@ TEST_F(FreiesMaterialHolz, LawFieldsFollowTheirBox) {
       if (it->kind == Item_Kind::Number_Field && it->number == wert) return it->Is_Active() ? 1 : 0;
     return -1;
   };
-  Fill_Holzwerkstoff_Frei_Page(blatt_, area);
+  Fill_Holzwerkstoff_Frei_Page(regeln, blatt_, area);
   for (double* g : gesetz) EXPECT_EQ(aktiv(g), 0);
   EXPECT_EQ(aktiv(&w.rho_k), 1);
   EXPECT_EQ(aktiv(&w.kmod[2][4]), 1);
   w.Lochleibung.Aktiv = 1;
-  Fill_Holzwerkstoff_Frei_Page(blatt_, area);
+  Fill_Holzwerkstoff_Frei_Page(regeln, blatt_, area);
   for (double* g : gesetz) EXPECT_EQ(aktiv(g), 1);
   Release_Scrollable_Area(area);
   Undefine_Prop_Sheet_();
@@ -161,8 +164,8 @@ TEST_F(FreiesMaterialHolz, TwoSheetsKeepTheirOwnWorkingCopies) {
   Load_Holzwerkstoff_Frei(zweites, frei, 1);
   Init_Holzwerkstoff_Frei_Colors(blatt_, area1);
   Init_Holzwerkstoff_Frei_Colors(zweites, area2);
-  Fill_Holzwerkstoff_Frei_Page(blatt_, area1);
-  Fill_Holzwerkstoff_Frei_Page(zweites, area2);
+  Fill_Holzwerkstoff_Frei_Page(regeln, blatt_, area1);
+  Fill_Holzwerkstoff_Frei_Page(regeln, zweites, area2);
   EXPECT_EQ(blatt_.Arbeitskopie.Typ, HMT_Spanplatte);
   EXPECT_EQ(blatt_.Arbeitskopie.rho_k, 600.0);
   EXPECT_EQ(zweites.Arbeitskopie.Typ, HMT_OSB);

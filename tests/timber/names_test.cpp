@@ -25,36 +25,36 @@ TEST_F(Names, MaterialNames) {
       {false, 0x100 + 4, 2, "OSB 4"},          {false, 9, 1, "Fermacell 12,5 mm"}};
   for (const Case& c : cases) {
     if (c.ec) EC(); else DIN();
-    EXPECT_EQ(Get_Material_Name(c.typ, c.guete), c.name) << c.typ << "/" << c.guete;
+    EXPECT_EQ(Get_Material_Name(regeln, c.typ, c.guete), c.name) << c.typ << "/" << c.guete;
   }
 }
 
 // Mend: a grade outside a list gives the type prefix (never past the list).
 TEST_F(Names, GradeOutsideListGivesPrefix) {
-  EXPECT_EQ(Get_Material_Name(HMT_OSB, 3), "OSB");
-  EXPECT_EQ(Get_Material_Name(HMT_Sperrholz, 6), "Sperrholz ");
-  EXPECT_EQ(Get_Material_Name(HMT_Steico_LVL, 3), "Steico LVL ");
-  EXPECT_EQ(Get_Material_Name(HMT_Fermacell, 99), "Fermacell ");
+  EXPECT_EQ(Get_Material_Name(regeln, HMT_OSB, 3), "OSB");
+  EXPECT_EQ(Get_Material_Name(regeln, HMT_Sperrholz, 6), "Sperrholz ");
+  EXPECT_EQ(Get_Material_Name(regeln, HMT_Steico_LVL, 3), "Steico LVL ");
+  EXPECT_EQ(Get_Material_Name(regeln, HMT_Fermacell, 99), "Fermacell ");
 }
 
 TEST_F(Names, GradeNames) {
   EC();
-  EXPECT_EQ(Get_Material_Guetename(0, 5), "C24");
-  EXPECT_EQ(Get_Material_Guetename(2, 4), "GL28h");
-  EXPECT_EQ(Get_Material_Guetename(6, 3), "F40/30");
-  EXPECT_EQ(Get_Material_Guetename(12, 0), "S235JR (St37-2)");
-  EXPECT_EQ(Get_Material_Guetename(15, 7), "--- ");
-  EXPECT_EQ(Get_Material_Guetename(14, 0), "frei ");
-  EXPECT_EQ(Get_Material_Guetename(16, 0), "nicht definiertes Material");
-  EXPECT_EQ(Get_Material_Guetename(-13, 0), "nicht definiertes Material");
-  EXPECT_EQ(Get_Material_Guetename(1, 7), "D70");
+  EXPECT_EQ(Get_Material_Guetename(regeln, 0, 5), "C24");
+  EXPECT_EQ(Get_Material_Guetename(regeln, 2, 4), "GL28h");
+  EXPECT_EQ(Get_Material_Guetename(regeln, 6, 3), "F40/30");
+  EXPECT_EQ(Get_Material_Guetename(regeln, 12, 0), "S235JR (St37-2)");
+  EXPECT_EQ(Get_Material_Guetename(regeln, 15, 7), "--- ");
+  EXPECT_EQ(Get_Material_Guetename(regeln, 14, 0), "frei ");
+  EXPECT_EQ(Get_Material_Guetename(regeln, 16, 0), "nicht definiertes Material");
+  EXPECT_EQ(Get_Material_Guetename(regeln, -13, 0), "nicht definiertes Material");
+  EXPECT_EQ(Get_Material_Guetename(regeln, 1, 7), "D70");
   // Mend: outside the range "nicht definiertes Material", not the text of
   // the previous call.
-  EXPECT_EQ(Get_Material_Guetename(0, 5), "C24");
-  EXPECT_EQ(Get_Material_Guetename(0, 12), "nicht definiertes Material");
+  EXPECT_EQ(Get_Material_Guetename(regeln, 0, 5), "C24");
+  EXPECT_EQ(Get_Material_Guetename(regeln, 0, 12), "nicht definiertes Material");
   DIN();
-  EXPECT_EQ(Get_Material_Guetename(1, 7), "nicht definiertes Material");
-  EXPECT_EQ(Get_Material_Guetename(4, 3), "nicht definiertes Material");
+  EXPECT_EQ(Get_Material_Guetename(regeln, 1, 7), "nicht definiertes Material");
+  EXPECT_EQ(Get_Material_Guetename(regeln, 4, 3), "nicht definiertes Material");
 }
 
 TEST_F(Names, FastenerTypeNames) {
@@ -83,8 +83,8 @@ TEST_F(Names, FermacellThickness) {
 // γ_M: DIN 1052 1.3 / 1.0 accidental for every material; EC from the block.
 TEST_F(Names, GammaM) {
   for (signed char typ : {12, 16, 0}) {
-    EXPECT_DOUBLE_EQ(Get_gammaM_Material(typ, 0, 0), 1.3);
-    EXPECT_DOUBLE_EQ(Get_gammaM_Material(typ, 0, 1), 1.0);
+    EXPECT_DOUBLE_EQ(Get_gammaM_Material(regeln, typ, 0, 0), 1.3);
+    EXPECT_DOUBLE_EQ(Get_gammaM_Material(regeln, typ, 0, 1), 1.0);
   }
   EC();
   ec5.GammaM_Aussergewoehnlich = 1.05;
@@ -92,17 +92,17 @@ TEST_F(Names, GammaM) {
   ec5.GammaM_LVL_Sperrholz_OSB = 1.2;
   ec5.GammaM_Weiche_Faserplatte = 1.35;
   ec5.GammaM_Stahl_Verbindungen = 1.1;
-  EXPECT_DOUBLE_EQ(Get_gammaM_Material(12, 0, 1), 1.05);
-  EXPECT_DOUBLE_EQ(Get_gammaM_Material(12, 0, 0), 1.1);
+  EXPECT_DOUBLE_EQ(Get_gammaM_Material(regeln, 12, 0, 1), 1.05);
+  EXPECT_DOUBLE_EQ(Get_gammaM_Material(regeln, 12, 0, 0), 1.1);
   for (signed char typ : {-13, -12, -11, 2, 3, 10, 11, 17, 18, 19})
-    EXPECT_DOUBLE_EQ(Get_gammaM_Material(typ, 0, 0), 1.25) << int(typ);
-  EXPECT_DOUBLE_EQ(Get_gammaM_Material(6, 0, 0), 1.2);
-  EXPECT_DOUBLE_EQ(Get_gammaM_Material(8, 2, 0), 1.35);
-  EXPECT_DOUBLE_EQ(Get_gammaM_Material(16, 0, 0), 1.10);  // EN 1999-1-1 γ_M1
+    EXPECT_DOUBLE_EQ(Get_gammaM_Material(regeln, typ, 0, 0), 1.25) << int(typ);
+  EXPECT_DOUBLE_EQ(Get_gammaM_Material(regeln, 6, 0, 0), 1.2);
+  EXPECT_DOUBLE_EQ(Get_gammaM_Material(regeln, 8, 2, 0), 1.35);
+  EXPECT_DOUBLE_EQ(Get_gammaM_Material(regeln, 16, 0, 0), 1.10);  // EN 1999-1-1 γ_M1
   EXPECT_DOUBLE_EQ(Get_Holz_Aluminium_Block()->gamma_M2, 1.25);
-  EXPECT_DOUBLE_EQ(Get_gammaM_Material(20, 0, 0), 1.3);
+  EXPECT_DOUBLE_EQ(Get_gammaM_Material(regeln, 20, 0, 0), 1.3);
   for (signed char typ : {-10, 13, 14, 15, 21})
-    EXPECT_DOUBLE_EQ(Get_gammaM_Material(typ, 0, 0), 0.0) << int(typ);
+    EXPECT_DOUBLE_EQ(Get_gammaM_Material(regeln, typ, 0, 0), 0.0) << int(typ);
 }
 
 TEST_F(Names, Kc90) {

@@ -82,40 +82,40 @@ using Lists = TimberTest;
 TEST_F(Lists, ListsByCode) {
   int w = -1, n = -1;
   EC();
-  Choice_Entry* ec = Init_Material_Stringlists(1, &w, &n, 5);
+  Choice_Entry* ec = Init_Material_Stringlists(regeln, 1, &w, &n, 5);
   EXPECT_EQ(n, 8);
   EXPECT_EQ(w, 3);
   EXPECT_STREQ(ec[7].text, "D70");
-  Choice_Entry* nh_ec = Init_Material_Stringlists(0, &w, &n, 5);
+  Choice_Entry* nh_ec = Init_Material_Stringlists(regeln, 0, &w, &n, 5);
   EXPECT_STREQ(nh_ec[0].text, "C14");
   DIN();
-  Init_Material_Stringlists(1, &w, &n, 5);
+  Init_Material_Stringlists(regeln, 1, &w, &n, 5);
   EXPECT_EQ(n, 6);
-  Choice_Entry* nh_din = Init_Material_Stringlists(0, &w, &n, 5);
+  Choice_Entry* nh_din = Init_Material_Stringlists(regeln, 0, &w, &n, 5);
   EXPECT_NE(nh_din, nh_ec);
   EXPECT_EQ(nh_ec[0].colour, 5);  // painted although not handed out
 
   w = n = -1;
-  EXPECT_EQ(Init_Material_Stringlists(-999, &w, &n, 5), nullptr);
+  EXPECT_EQ(Init_Material_Stringlists(regeln, -999, &w, &n, 5), nullptr);
   EXPECT_EQ(w, 4);
   EXPECT_EQ(n, 1);
   w = n = -1;
-  EXPECT_EQ(Init_Material_Stringlists(13, &w, &n, 5), nullptr);
+  EXPECT_EQ(Init_Material_Stringlists(regeln, 13, &w, &n, 5), nullptr);
   EXPECT_EQ(w, -1);
   EXPECT_EQ(n, -1);
 
-  Choice_Entry* al = Init_Material_Stringlists(16, &w, &n, 5);
+  Choice_Entry* al = Init_Material_Stringlists(regeln, 16, &w, &n, 5);
   EXPECT_EQ(n, 51);
   EXPECT_EQ(w, 15);
   EXPECT_STREQ(al[0].text, "3004 H14");
   EXPECT_STREQ(al[50].text, "8011A H26");
-  Choice_Entry* st = Init_Material_Stringlists(12, &w, &n, 5);
+  Choice_Entry* st = Init_Material_Stringlists(regeln, 12, &w, &n, 5);
   EXPECT_EQ(n, 2);
   EXPECT_STREQ(st[1].text, "S355 (St52)");
-  Choice_Entry* ohne = Init_Material_Stringlists(15, &w, &n, 5);
+  Choice_Entry* ohne = Init_Material_Stringlists(regeln, 15, &w, &n, 5);
   EXPECT_STREQ(ohne[0].text, "-----");
   EXPECT_EQ(ohne[0].colour, 0);
-  Choice_Entry* joist = Init_Material_Stringlists(-13, &w, &n, 5);
+  Choice_Entry* joist = Init_Material_Stringlists(regeln, -13, &w, &n, 5);
   EXPECT_EQ(w, 17);
   EXPECT_EQ(n, 23);
   EXPECT_STREQ(joist[0].text, "SJ LVL,HB 45/200");
@@ -123,13 +123,13 @@ TEST_F(Lists, ListsByCode) {
 
 TEST_F(Lists, GreyGlulamEntryRepaintedAtNextCall) {
   int w = 0, n = 0;
-  Choice_Entry* t = Init_Material_Stringlists(-5, &w, &n, 5);
+  Choice_Entry* t = Init_Material_Stringlists(regeln, -5, &w, &n, 5);
   EXPECT_EQ(n, 4);
   EXPECT_EQ(t[2].colour, Nearest_RGB_Color_(190, 190, 190));
   EXPECT_EQ(t[1].colour, 5);
-  t = Init_Material_Stringlists(-1, &w, &n, 5);
+  t = Init_Material_Stringlists(regeln, -1, &w, &n, 5);
   EXPECT_EQ(t[2].colour, 5);
-  Init_Material_Stringlists(-3, &w, &n, 5);
+  Init_Material_Stringlists(regeln, -3, &w, &n, 5);
   EXPECT_EQ(n, 9);
   EXPECT_EQ(w, 14);
 }

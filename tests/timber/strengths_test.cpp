@@ -12,8 +12,8 @@ constexpr double kUnset = -77.0;  // caller's preset, must survive unwritten out
 
 struct Out {
   double fm = kUnset, ft = kUnset, fc = kUnset, fv = kUnset, fc90 = kUnset, kh = kUnset;
-  int Call(int typ, int guete, int nkl, int art, double d1, double d2, bool with_kh = true) {
-    return Get_Material_Festigkeit(typ, guete, nkl, art, d1, d2, &fm, &ft, &fc, &fv, &fc90,
+  int Call(const Holz_Regeln& regeln, int typ, int guete, int nkl, int art, double d1, double d2, bool with_kh = true) {
+    return Get_Material_Festigkeit(regeln, typ, guete, nkl, art, d1, d2, &fm, &ft, &fc, &fv, &fc90,
                                    with_kh ? &kh : nullptr);
   }
 };
@@ -29,7 +29,7 @@ using Strengths = TimberTest;
 TEST_F(Strengths, C24SolidTimberDepthFactorOnlyInEcMode) {
   EC();
   Out o;
-  ASSERT_EQ(o.Call(HMT_Nadelholz, 5, 1, 6, 100, 40), 1);
+  ASSERT_EQ(o.Call(regeln, HMT_Nadelholz, 5, 1, 6, 100, 40), 1);
   EXPECT_NEAR(o.kh, 1.084472, 1e-6);
   EXPECT_NEAR(o.fm, 26027.3, 0.1);
   EXPECT_NEAR(o.ft, 15724.8, 0.1);
@@ -38,7 +38,7 @@ TEST_F(Strengths, C24SolidTimberDepthFactorOnlyInEcMode) {
   EXPECT_DOUBLE_EQ(o.fc90, 2500);
   DIN();
   Out d;
-  ASSERT_EQ(d.Call(HMT_Nadelholz, 5, 1, 6, 100, 40), 1);
+  ASSERT_EQ(d.Call(regeln, HMT_Nadelholz, 5, 1, 6, 100, 40), 1);
   EXPECT_DOUBLE_EQ(d.fm, 24000);
   EXPECT_DOUBLE_EQ(d.ft, 14000);
   EXPECT_DOUBLE_EQ(d.fv, 2000);
@@ -49,17 +49,17 @@ TEST_F(Strengths, C24SolidTimberDepthFactorOnlyInEcMode) {
 TEST_F(Strengths, SolidTimberDepthFactorLimits) {
   EC();
   Out big;
-  big.Call(HMT_Nadelholz, 5, 1, 6, 200, 80);
+  big.Call(regeln, HMT_Nadelholz, 5, 1, 6, 200, 80);
   EXPECT_DOUBLE_EQ(big.kh, kUnset);
   EXPECT_DOUBLE_EQ(big.fm, 24000);
   Out small;
-  small.Call(HMT_Nadelholz, 5, 1, 6, 40, 40);
+  small.Call(regeln, HMT_Nadelholz, 5, 1, 6, 40, 40);
   EXPECT_DOUBLE_EQ(small.kh, 1.3);
   EXPECT_DOUBLE_EQ(small.fm, 24000 * 1.3);
   // Kinds other than 6-9 leave ft and fc as the caller set them, and k_h does
   // not scale the caller's ft.
   Out plate;
-  plate.Call(HMT_Nadelholz, 5, 1, 0, 40, 40);
+  plate.Call(regeln, HMT_Nadelholz, 5, 1, 0, 40, 40);
   EXPECT_DOUBLE_EQ(plate.ft, kUnset);
   EXPECT_DOUBLE_EQ(plate.fc, kUnset);
 }
@@ -69,16 +69,16 @@ TEST_F(Strengths, SolidTimberDepthFactorLimits) {
 TEST_F(Strengths, GlulamDepthFactorBothModes) {
   EC();
   Out e;
-  e.Call(HMT_BSH_EC, 2, 1, 6, 300, 100);
+  e.Call(regeln, HMT_BSH_EC, 2, 1, 6, 300, 100);
   EXPECT_NEAR(e.kh, 1.071773, 1e-6);
   EXPECT_NEAR(e.fm, 24000 * 1.071773, 0.05);
   DIN();
   Out d;
-  d.Call(HMT_BSH_EC, 2, 1, 6, 300, 100);
+  d.Call(regeln, HMT_BSH_EC, 2, 1, 6, 300, 100);
   EXPECT_DOUBLE_EQ(d.kh, 1.1);
   EXPECT_DOUBLE_EQ(d.ft, 19200 * 1.1);
   Out deep;
-  deep.Call(HMT_BSH_EC, 2, 1, 6, 600, 100);
+  deep.Call(regeln, HMT_BSH_EC, 2, 1, 6, 600, 100);
   EXPECT_DOUBLE_EQ(deep.kh, kUnset);
 }
 
@@ -91,7 +91,7 @@ TEST_F(Strengths, GlulamDinShearByModeAndCrackOption) {
     ec5.Riss_Form = c.riss;
     if (c.ec) EC(); else DIN();
     Out o;
-    o.Call(HMT_BSH_DIN, 1, 1, 6, 100, 100);
+    o.Call(regeln, HMT_BSH_DIN, 1, 1, 6, 100, 100);
     EXPECT_DOUBLE_EQ(o.fv, c.fv) << c.ec << " " << c.riss;
   }
 }
@@ -101,16 +101,16 @@ TEST_F(Strengths, GlulamDinShearByModeAndCrackOption) {
 // Service class 1: fc,0 59.4, fc,90 14.8.
 TEST_F(Strengths, GL75AcrossTheGrain) {
   Out o;
-  o.Call(HMT_Baubuche_GL75, 0, 2, 7, 0, 0, false);
+  o.Call(regeln, HMT_Baubuche_GL75, 0, 2, 7, 0, 0, false);
   EXPECT_NEAR(o.fc, 44154, 1e-6);
   EXPECT_DOUBLE_EQ(o.ft, 600);
   EXPECT_DOUBLE_EQ(o.fc90, 12300);
   Out h600;
-  h600.Call(HMT_Baubuche_GL75, 1, 2, 7, 600, 100, false);
+  h600.Call(regeln, HMT_Baubuche_GL75, 1, 2, 7, 600, 100, false);
   EXPECT_NEAR(h600.fc, 49500 * 1.18, 1e-6);
   EXPECT_DOUBLE_EQ(h600.ft, 1500);
   Out n1;
-  n1.Call(HMT_Baubuche_GL75, 0, 1, 6, 0, 0, false);
+  n1.Call(regeln, HMT_Baubuche_GL75, 0, 1, 6, 0, 0, false);
   EXPECT_DOUBLE_EQ(n1.fc, 59400);
   EXPECT_DOUBLE_EQ(n1.fc90, 14800);
 }
@@ -120,50 +120,50 @@ TEST_F(Strengths, GL75AcrossTheGrain) {
 // k_t = the same as k_m (max side 700).
 TEST_F(Strengths, GL75SizeFactors) {
   Out o;
-  o.Call(HMT_Baubuche_GL75, 0, 2, 6, 100, 700);
+  o.Call(regeln, HMT_Baubuche_GL75, 0, 2, 6, 100, 700);
   EXPECT_NEAR(o.kh, 0.9847031, 1e-7);
   EXPECT_NEAR(o.fm, 75000 * 0.9847031, 0.01);
   EXPECT_NEAR(o.fv, 4500 * 0.9801598, 0.01);
   EXPECT_NEAR(o.ft, 60000 * 0.9847031, 0.01);
   // d2 = 200: (600/200)^0.1 = 1.116 (below the cap 1.2); d2 = 10: cap 1.2.
   Out s;
-  s.Call(HMT_Baubuche_GL75, 0, 2, 6, 100, 10);
+  s.Call(regeln, HMT_Baubuche_GL75, 0, 2, 6, 100, 10);
   EXPECT_DOUBLE_EQ(s.kh, 1.2);
 }
 
 // LVL sets.
 TEST_F(Strengths, LvlSets) {
   Out k6;
-  k6.Call(HMT_Steico_LVL, 2, 1, 6, 0, 0);
+  k6.Call(regeln, HMT_Steico_LVL, 2, 1, 6, 0, 0);
   EXPECT_DOUBLE_EQ(k6.ft, 22000);
   EXPECT_DOUBLE_EQ(k6.fm, 32000);
   Out k8;
-  k8.Call(HMT_Steico_LVL, 2, 1, 8, 0, 0);
+  k8.Call(regeln, HMT_Steico_LVL, 2, 1, 8, 0, 0);
   EXPECT_DOUBLE_EQ(k8.ft, 21000);
   Out k7;
-  EXPECT_EQ(k7.Call(HMT_Steico_LVL, 2, 1, 7, 0, 0), 1);
+  EXPECT_EQ(k7.Call(regeln, HMT_Steico_LVL, 2, 1, 7, 0, 0), 1);
   EXPECT_DOUBLE_EQ(k7.fm, kUnset);
   EXPECT_DOUBLE_EQ(k7.fc90, kUnset);
   Out kerto;
-  EXPECT_EQ(kerto.Call(HMT_Kerto_S, 0, 1, 6, 0, 0), 1);
+  EXPECT_EQ(kerto.Call(regeln, HMT_Kerto_S, 0, 1, 6, 0, 0), 1);
   EXPECT_DOUBLE_EQ(kerto.fc90, 6000);
   EXPECT_DOUBLE_EQ(kerto.fm, kUnset);
   Out glvl;
-  glvl.Call(HMT_Steico_GLVL, 0, 1, 1, 0, 0);
+  glvl.Call(regeln, HMT_Steico_GLVL, 0, 1, 1, 0, 0);
   EXPECT_DOUBLE_EQ(glvl.fv, 2600);
 }
 
 TEST_F(Strengths, BaubuchePanelSets) {
   Out a;
-  a.Call(HMT_Baubuche, 0, 1, 0, 40, 0);
+  a.Call(regeln, HMT_Baubuche, 0, 1, 0, 40, 0);
   EXPECT_DOUBLE_EQ(a.fc, 57500 * 1.2);  // 69 N/mm²
   EXPECT_DOUBLE_EQ(a.fc90, 14000 * 1.2);
   Out gap;
-  gap.Call(HMT_Baubuche, 2, 2, 3, 25, 0);
+  gap.Call(regeln, HMT_Baubuche, 2, 2, 3, 25, 0);
   EXPECT_DOUBLE_EQ(gap.fv, 3800);
   EXPECT_DOUBLE_EQ(gap.fm, kUnset);
   Out thick;
-  thick.Call(HMT_Baubuche, 2, 2, 1, 27, 0);
+  thick.Call(regeln, HMT_Baubuche, 2, 2, 1, 27, 0);
   EXPECT_DOUBLE_EQ(thick.fm, 75000);
   EXPECT_DOUBLE_EQ(thick.fc90, 22000);
 }
@@ -173,7 +173,7 @@ TEST_F(Strengths, BaubuchePanelSets) {
 // fv in-plane 6.8.
 TEST_F(Strengths, Boards) {
   Out osb;
-  osb.Call(HMT_OSB, 1, 1, 0, 15, 0);
+  osb.Call(regeln, HMT_OSB, 1, 1, 0, 15, 0);
   EXPECT_DOUBLE_EQ(osb.fm, 16400);
   EXPECT_DOUBLE_EQ(osb.ft, 9400);
   EXPECT_DOUBLE_EQ(osb.fc, 15400);
@@ -181,32 +181,32 @@ TEST_F(Strengths, Boards) {
   EXPECT_DOUBLE_EQ(osb.fc90, 10000);
   EXPECT_DOUBLE_EQ(osb.kh, kUnset);
   Out osb5;
-  osb5.Call(HMT_OSB, 1, 1, 5, 15, 0);
+  osb5.Call(regeln, HMT_OSB, 1, 1, 5, 15, 0);
   EXPECT_DOUBLE_EQ(osb5.fm, 7000);
   EXPECT_DOUBLE_EQ(osb5.ft, 7000);
   EXPECT_DOUBLE_EQ(osb5.fc, 12700);
   EXPECT_DOUBLE_EQ(osb5.fv, 6800);
   for (double t : {6.0, 30.0}) {
     Out thin;
-    thin.Call(HMT_OSB, 1, 1, 0, t, 0);
+    thin.Call(regeln, HMT_OSB, 1, 1, 0, t, 0);
     EXPECT_DOUBLE_EQ(thin.fc90, 10000);
     EXPECT_DOUBLE_EQ(thin.fm, kUnset);
   }
   Out gkf;
-  gkf.Call(HMT_Gipskarton, 1, 1, 5, 12.5, 0);
+  gkf.Call(regeln, HMT_Gipskarton, 1, 1, 5, 12.5, 0);
   EXPECT_DOUBLE_EQ(gkf.fm, 2000);
   EXPECT_DOUBLE_EQ(gkf.ft, 700);
   EXPECT_DOUBLE_EQ(gkf.fc, 4800);
   EXPECT_DOUBLE_EQ(gkf.fv, 1000);
   EXPECT_DOUBLE_EQ(gkf.fc90, 500);
   Out gkb12;
-  gkb12.Call(HMT_Gipskarton, 0, 1, 0, 12.0, 0);
+  gkb12.Call(regeln, HMT_Gipskarton, 0, 1, 0, 12.0, 0);
   EXPECT_DOUBLE_EQ(gkb12.fm, 6500);
   Out gkb12s;
-  gkb12s.Call(HMT_Gipskarton, 0, 1, 2, 12.0, 0);
+  gkb12s.Call(regeln, HMT_Gipskarton, 0, 1, 2, 12.0, 0);
   EXPECT_DOUBLE_EQ(gkb12s.fm, kUnset);
   Out p4;
-  p4.Call(HMT_Spanplatte, 0, 1, 4, 28, 0);
+  p4.Call(regeln, HMT_Spanplatte, 0, 1, 4, 28, 0);
   EXPECT_DOUBLE_EQ(p4.fm, 9200);
   EXPECT_DOUBLE_EQ(p4.ft, 6100);
   EXPECT_DOUBLE_EQ(p4.fc, 9000);
@@ -214,24 +214,24 @@ TEST_F(Strengths, Boards) {
   EXPECT_DOUBLE_EQ(p4.fc90, 8000);
   for (double t : {6.0, 55.0}) {
     Out none;
-    EXPECT_EQ(none.Call(HMT_Spanplatte, 0, 1, 4, t, 0), 1);
+    EXPECT_EQ(none.Call(regeln, HMT_Spanplatte, 0, 1, 4, t, 0), 1);
     EXPECT_DOUBLE_EQ(none.fm, kUnset);
   }
   Out fer;
-  fer.Call(HMT_Fermacell, 2, 1, 4, 0, 0);
+  fer.Call(regeln, HMT_Fermacell, 2, 1, 4, 0, 0);
   EXPECT_DOUBLE_EQ(fer.fm, 4000);
   EXPECT_DOUBLE_EQ(fer.ft, 0);
   EXPECT_DOUBLE_EQ(fer.fc, 0);
   EXPECT_DOUBLE_EQ(fer.fv, 1700);
   EXPECT_DOUBLE_EQ(fer.fc90, kUnset);
   Out ply3, ply1;
-  ply3.Call(HMT_Sperrholz, 4, 1, 3, 0, 0);
-  ply1.Call(HMT_Sperrholz, 4, 1, 1, 0, 0);
+  ply3.Call(regeln, HMT_Sperrholz, 4, 1, 3, 0, 0);
+  ply1.Call(regeln, HMT_Sperrholz, 4, 1, 1, 0, 0);
   EXPECT_DOUBLE_EQ(ply3.fc90, 4000);
   EXPECT_DOUBLE_EQ(ply1.fc90, 10000);
   Out hart3, hart8;
-  hart3.Call(HMT_Faserplatte, 0, 1, 0, 3.0, 0);
-  hart8.Call(HMT_Faserplatte, 0, 1, 0, 8.0, 0);
+  hart3.Call(regeln, HMT_Faserplatte, 0, 1, 0, 3.0, 0);
+  hart8.Call(regeln, HMT_Faserplatte, 0, 1, 0, 8.0, 0);
   EXPECT_DOUBLE_EQ(hart3.fm, 32000);
   EXPECT_DOUBLE_EQ(hart8.fm, 32000);
 }
@@ -240,8 +240,8 @@ TEST_F(Strengths, Boards) {
 // not 3.25; the in-plane shear stays 4.5.
 TEST_F(Strengths, MediumFibreboardThickPlateShear) {
   Out plate, inplane;
-  plate.Call(HMT_Faserplatte, 1, 1, 0, 12, 0);
-  inplane.Call(HMT_Faserplatte, 1, 1, 5, 12, 0);
+  plate.Call(regeln, HMT_Faserplatte, 1, 1, 0, 12, 0);
+  inplane.Call(regeln, HMT_Faserplatte, 1, 1, 5, 12, 0);
   EXPECT_DOUBLE_EQ(plate.fv, 250);
   EXPECT_DOUBLE_EQ(inplane.fv, 4500);
 }
@@ -254,31 +254,31 @@ TEST_F(Strengths, UnknownTypesAndGradesWriteNothing) {
   for (const Case& c : cases) {
     if (c.ec) EC(); else DIN();
     Out o;
-    EXPECT_EQ(o.Call(c.typ, c.guete, 1, 6, 100, 100), 0) << c.typ << "/" << c.guete;
+    EXPECT_EQ(o.Call(regeln, c.typ, c.guete, 1, 6, 100, 100), 0) << c.typ << "/" << c.guete;
     EXPECT_DOUBLE_EQ(o.fm, kUnset);
   }
   EC();
   Out hw;
-  EXPECT_EQ(hw.Call(HMT_Laubholz, 7, 1, 6, 200, 200), 1);
+  EXPECT_EQ(hw.Call(regeln, HMT_Laubholz, 7, 1, 6, 200, 200), 1);
   EXPECT_DOUBLE_EQ(hw.fm, 70000);
 }
 
 TEST_F(Strengths, WerteVM) {
-  EXPECT_DOUBLE_EQ(Get_Material_Werte_VM(HMT_Sperrholz, 4, 1, 0), 9000);
-  EXPECT_DOUBLE_EQ(Get_Material_Werte_VM(HMT_Sperrholz, 4, 1, 1), 10000);
-  EXPECT_DOUBLE_EQ(Get_Material_Werte_VM(HMT_Steico_LVL, 0, 1, 0), 7500);
-  EXPECT_DOUBLE_EQ(Get_Material_Werte_VM(HMT_Steico_LVL, 0, 1, 1), 40000);
-  EXPECT_DOUBLE_EQ(Get_Material_Werte_VM(HMT_Gipskarton, 0, 1, 1), 0.0);
-  EXPECT_DOUBLE_EQ(Get_Material_Werte_VM(HMT_Spanplatte, 0, 1, 1), 0.0);
-  EXPECT_DOUBLE_EQ(Get_Material_Werte_VM(HMT_Fermacell, 2, 1, 1), 0.0);
-  EXPECT_DOUBLE_EQ(Get_Material_Werte_VM(HMT_Faserplatte, 0, 1, 1), 12000);
-  EXPECT_DOUBLE_EQ(Get_Material_Werte_VM(HMT_Faserplatte, 1, 1, 1), 8000);
-  EXPECT_DOUBLE_EQ(Get_Material_Werte_VM(HMT_OSB, 2, 1, 1), 10000);
-  EXPECT_DOUBLE_EQ(Get_Material_Werte_VM(HMT_Baubuche_GL75, 0, 1, 1), 14800);
-  EXPECT_DOUBLE_EQ(Get_Material_Werte_VM(HMT_Baubuche, 2, 1, 1), 48000);
-  EXPECT_DOUBLE_EQ(Get_Material_Werte_VM(HMT_BSH_DIN, 0, 1, 1), 2700);
-  EXPECT_DOUBLE_EQ(Get_Material_Werte_VM(HMT_Stahlblech, 0, 1, 1), 0.0);
-  EXPECT_DOUBLE_EQ(Get_Material_Werte_VM(HMT_Kerto_Q, 1, 1, 1), 9000);
+  EXPECT_DOUBLE_EQ(Get_Material_Werte_VM(regeln, HMT_Sperrholz, 4, 1, 0), 9000);
+  EXPECT_DOUBLE_EQ(Get_Material_Werte_VM(regeln, HMT_Sperrholz, 4, 1, 1), 10000);
+  EXPECT_DOUBLE_EQ(Get_Material_Werte_VM(regeln, HMT_Steico_LVL, 0, 1, 0), 7500);
+  EXPECT_DOUBLE_EQ(Get_Material_Werte_VM(regeln, HMT_Steico_LVL, 0, 1, 1), 40000);
+  EXPECT_DOUBLE_EQ(Get_Material_Werte_VM(regeln, HMT_Gipskarton, 0, 1, 1), 0.0);
+  EXPECT_DOUBLE_EQ(Get_Material_Werte_VM(regeln, HMT_Spanplatte, 0, 1, 1), 0.0);
+  EXPECT_DOUBLE_EQ(Get_Material_Werte_VM(regeln, HMT_Fermacell, 2, 1, 1), 0.0);
+  EXPECT_DOUBLE_EQ(Get_Material_Werte_VM(regeln, HMT_Faserplatte, 0, 1, 1), 12000);
+  EXPECT_DOUBLE_EQ(Get_Material_Werte_VM(regeln, HMT_Faserplatte, 1, 1, 1), 8000);
+  EXPECT_DOUBLE_EQ(Get_Material_Werte_VM(regeln, HMT_OSB, 2, 1, 1), 10000);
+  EXPECT_DOUBLE_EQ(Get_Material_Werte_VM(regeln, HMT_Baubuche_GL75, 0, 1, 1), 14800);
+  EXPECT_DOUBLE_EQ(Get_Material_Werte_VM(regeln, HMT_Baubuche, 2, 1, 1), 48000);
+  EXPECT_DOUBLE_EQ(Get_Material_Werte_VM(regeln, HMT_BSH_DIN, 0, 1, 1), 2700);
+  EXPECT_DOUBLE_EQ(Get_Material_Werte_VM(regeln, HMT_Stahlblech, 0, 1, 1), 0.0);
+  EXPECT_DOUBLE_EQ(Get_Material_Werte_VM(regeln, HMT_Kerto_Q, 1, 1, 1), 9000);
 }
 
 }  // namespace

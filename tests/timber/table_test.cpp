@@ -106,9 +106,9 @@ struct F {
   double fm = kUnset, ft = kUnset, fc = kUnset, fv = kUnset, fc90 = kUnset;
   double v(int k) const { return k == 0 ? fm : k == 1 ? ft : k == 2 ? fc : k == 3 ? fv : fc90; }
 };
-F Strength(int typ, int guete, int nkl, int art, double t) {
+F Strength(const Holz_Regeln& regeln, int typ, int guete, int nkl, int art, double t) {
   F f;
-  Get_Material_Festigkeit(typ, guete, nkl, art, t, 0, &f.fm, &f.ft, &f.fc, &f.fv, &f.fc90,
+  Get_Material_Festigkeit(regeln, typ, guete, nkl, art, t, 0, &f.fm, &f.ft, &f.fc, &f.fv, &f.fc90,
                           nullptr);
   return f;
 }
@@ -116,9 +116,9 @@ struct M {
   double E = kUnset, G = kUnset, E05 = kUnset, G05 = kUnset;
   double v(int k) const { return k == 0 ? E : k == 1 ? G : k == 2 ? E05 : G05; }
 };
-M Moduli(int typ, int guete, int art, double t) {
+M Moduli(const Holz_Regeln& regeln, int typ, int guete, int art, double t) {
   M m;
-  Get_Material_Steifigkeit(typ, guete, art, t, &m.E, &m.G, &m.E05, &m.G05);
+  Get_Material_Steifigkeit(regeln, typ, guete, art, t, &m.E, &m.G, &m.E05, &m.G05);
   return m;
 }
 
@@ -156,7 +156,7 @@ TEST_F(Tables, GradeTables) {
 TEST_F(Tables, TypeCodesAndGradeNames) {
   const Table tab = Load("materials").at(0);
   int w = 0, n = 0;
-  const Choice_Entry* types = Init_Material_Stringlists(-1, &w, &n, 1);  // all 20 behind it
+  const Choice_Entry* types = Init_Material_Stringlists(regeln, -1, &w, &n, 1);  // all 20 behind it
   for (std::size_t r = 1; r < tab.size(); ++r) {
     const Row& row = tab[r];
     const int code = std::stoi(row[0]);
@@ -167,11 +167,11 @@ TEST_F(Tables, TypeCodesAndGradeNames) {
     const std::vector<std::string> grades = Quoted(row[4]);
     if (grades.empty() || code == 12 || code == 16) continue;
     for (std::size_t g = 0; g < grades.size(); ++g)
-      EXPECT_EQ(Get_Material_Guetename(code, static_cast<int>(g)), grades[g].c_str())
+      EXPECT_EQ(Get_Material_Guetename(regeln, code, static_cast<int>(g)), grades[g].c_str())
           << Where(row);
     // Steico GLVL names its grades from the Steico LVL list (3 names).
     if (code == HMT_Steico_GLVL) continue;
-    EXPECT_EQ(Get_Material_Guetename(code, static_cast<int>(grades.size())),
+    EXPECT_EQ(Get_Material_Guetename(regeln, code, static_cast<int>(grades.size())),
                  "nicht definiertes Material") << Where(row);
   }
 }
@@ -188,9 +188,9 @@ TEST_F(Tables, StrengthGradeRanges) {
       if (ec) EC(); else DIN();
       const int max = ec ? ec_max : din_max;
       double fm = 0;
-      EXPECT_EQ(Get_Material_Festigkeit(typ, max, 1, 0, 20, 20, &fm, 0, 0, 0, 0, 0), 1)
+      EXPECT_EQ(Get_Material_Festigkeit(regeln, typ, max, 1, 0, 20, 20, &fm, 0, 0, 0, 0, 0), 1)
           << Where(row);
-      EXPECT_EQ(Get_Material_Festigkeit(typ, max + 1, 1, 0, 20, 20, &fm, 0, 0, 0, 0, 0), 0)
+      EXPECT_EQ(Get_Material_Festigkeit(regeln, typ, max + 1, 1, 0, 20, 20, &fm, 0, 0, 0, 0, 0), 0)
           << Where(row);
     }
   }
@@ -206,7 +206,7 @@ TEST_F(Tables, LvlStrengthSets) {
     else guete = static_cast<int>(Nums(row[0]).at(0));
     const int art = row[1] == "A" ? 0 : 1;
     for (int tt : {typ, typ == HMT_Steico_LVL ? HMT_Steico_GLVL : typ}) {
-      const F f = Strength(tt, guete, 1, art, 0);
+      const F f = Strength(regeln, tt, guete, 1, art, 0);
       for (int c = 0; c < 5; ++c) Expect_kN(f.v(c), {std::stod(row[2 + c]), false}, Where(row));
     }
   }
@@ -224,7 +224,7 @@ TEST_F(Tables, BaubuchePanelStrengthSets) {
     }
     const int art = row[1] == "A" ? 0 : 1;
     for (int g : grades) {
-      const F f = Strength(HMT_Baubuche, g, 2, art, t);
+      const F f = Strength(regeln, HMT_Baubuche, g, 2, art, t);
       for (int c = 0; c < 5; ++c) Expect_kN(f.v(c), {std::stod(row[2 + c]), false}, Where(row));
     }
   }
@@ -239,8 +239,8 @@ TEST_F(Tables, OsbStrengths) {
     std::vector<double> v;
     for (int c = 2; c < 10; ++c) v.push_back(std::stod(row[c]));
     for (int g : grades) {
-      const F k0 = Strength(HMT_OSB, g, 1, 0, t), k1 = Strength(HMT_OSB, g, 1, 1, t);
-      const F k2 = Strength(HMT_OSB, g, 1, 2, t);
+      const F k0 = Strength(regeln, HMT_OSB, g, 1, 0, t), k1 = Strength(regeln, HMT_OSB, g, 1, 1, t);
+      const F k2 = Strength(regeln, HMT_OSB, g, 1, 2, t);
       Expect_kN(k0.fm, {v[0], false}, Where(row));
       Expect_kN(k1.fm, {v[1], false}, Where(row));
       Expect_kN(k0.ft, {v[2], false}, Where(row));
@@ -262,7 +262,7 @@ TEST_F(Tables, PlasterboardStrengths) {
     for (double kd : Nums(kinds)) {
       for (int cls = 0; cls < 3; ++cls) {
         for (int g = 0; g < 3; ++g) {
-          const F f = Strength(HMT_Gipskarton, g, 1, static_cast<int>(kd), t_class[cls]);
+          const F f = Strength(regeln, HMT_Gipskarton, g, 1, static_cast<int>(kd), t_class[cls]);
           auto pick = [&](int col, bool by_grade) {
             const std::vector<Expected> v = Values(row[col], by_grade ? "/" : ",");
             if (v.size() == 1) return v[0];
@@ -284,11 +284,11 @@ TEST_F(Tables, PlywoodStrengths) {
   for (std::size_t r = 1; r < tab.size(); ++r) {
     const Row& row = tab[r];
     const int g = static_cast<int>(r - 1);
-    EXPECT_EQ(Get_Material_Guetename(HMT_Sperrholz, g), row[0].c_str());
+    EXPECT_EQ(Get_Material_Guetename(regeln, HMT_Sperrholz, g), row[0].c_str());
     for (int col = 1; col <= 4; ++col) {
       const std::vector<Expected> v = Values(row[col], "/");
       for (double kd : Nums(tab[0][col])) {
-        const F f = Strength(HMT_Sperrholz, g, 1, static_cast<int>(kd), 0);
+        const F f = Strength(regeln, HMT_Sperrholz, g, 1, static_cast<int>(kd), 0);
         for (int c = 0; c < 5; ++c) Expect_kN(f.v(c), v[c], Where(row));
       }
     }
@@ -305,7 +305,7 @@ TEST_F(Tables, ParticleboardStrengths) {
     for (int cls = 0; cls < 6; ++cls) {
       auto at = [&](int col) { return Values(row[col], ",").at(cls); };
       for (int plate_kind : {0, 1, 4, 9}) {
-        const F p = Strength(HMT_Spanplatte, g, 1, plate_kind, t_class[cls]);
+        const F p = Strength(regeln, HMT_Spanplatte, g, 1, plate_kind, t_class[cls]);
         Expect_kN(p.fm, at(1), Where(row));
         Expect_kN(p.ft, at(2), Where(row));
         Expect_kN(p.fc, at(3), Where(row));
@@ -313,7 +313,7 @@ TEST_F(Tables, ParticleboardStrengths) {
         Expect_kN(p.fc90, {fc90_plate[cls], false}, Where(row));
       }
       for (int inplane_kind : {5, 8}) {
-        const F s = Strength(HMT_Spanplatte, g, 1, inplane_kind, t_class[cls]);
+        const F s = Strength(regeln, HMT_Spanplatte, g, 1, inplane_kind, t_class[cls]);
         Expect_kN(s.fm, at(2), Where(row));
         Expect_kN(s.ft, at(2), Where(row));
         Expect_kN(s.fc, at(3), Where(row));
@@ -334,7 +334,7 @@ TEST_F(Tables, FibreboardStrengths) {
     else if (row[0].find("t >") != std::string::npos) ts = {12.0};
     else ts = {Nums(row[0]).back()};
     for (double t : ts) {
-      const F p = Strength(HMT_Faserplatte, g, 1, 0, t), s = Strength(HMT_Faserplatte, g, 1, 5, t);
+      const F p = Strength(regeln, HMT_Faserplatte, g, 1, 0, t), s = Strength(regeln, HMT_Faserplatte, g, 1, 5, t);
       const std::vector<Expected> vp = Values(row[1], " / "), vs = Values(row[2], " / ");
       for (int c = 0; c < 5; ++c) {
         Expect_kN(p.v(c), vp[c], Where(row));
@@ -350,7 +350,7 @@ TEST_F(Tables, FermacellStrengths) {
     const Row& row = tab[r];
     const int art = row[0] == "plate" ? 4 : 5;
     for (int g = 0; g < 5; ++g) {
-      const F f = Strength(HMT_Fermacell, g, 1, art, 0);
+      const F f = Strength(regeln, HMT_Fermacell, g, 1, art, 0);
       for (int c = 0; c < 4; ++c) {
         const std::vector<Expected> v = Values(row[1 + c], ",");
         Expect_kN(f.v(c), v.size() == 1 ? v[0] : v[g], Where(row));
@@ -367,7 +367,7 @@ TEST_F(Tables, FractileFactors) {
     const Row& row = tab[r];
     const int typ = static_cast<int>(Nums(row[0]).at(0));
     const std::vector<double> fe = Nums(row[1]), fg = Nums(row[2]);
-    const M m = Moduli(typ, 0, 0, 0);
+    const M m = Moduli(regeln, typ, 0, 0, 0);
     EXPECT_DOUBLE_EQ(m.E05, m.E * fe[0] / fe[1]) << Where(row);
     EXPECT_DOUBLE_EQ(m.G05, m.G * fg[0] / fg[1]) << Where(row);
   }
@@ -381,7 +381,7 @@ TEST_F(Tables, PanelModuli) {
     for (double kd : Nums(row[0])) {
       for (int g = 0; g < 3; ++g) {
         const std::vector<Expected> v = Values(row[g == 2 ? 2 : 1], "/");
-        const M m = Moduli(HMT_OSB, g, static_cast<int>(kd), 10);
+        const M m = Moduli(regeln, HMT_OSB, g, static_cast<int>(kd), 10);
         Expect_kN(m.E, v[0], Where(row));
         Expect_kN(m.G, v[1], Where(row));
         Expect_kN(m.E05, {0.85 * v[0].value, false}, Where(row));
@@ -394,7 +394,7 @@ TEST_F(Tables, PanelModuli) {
     for (int col = 1; col <= 4; ++col) {
       const std::vector<Expected> v = Values(row[col], "/");
       for (double kd : Nums(t[4][0][col])) {
-        const M m = Moduli(HMT_Sperrholz, static_cast<int>(r - 1), static_cast<int>(kd), 0);
+        const M m = Moduli(regeln, HMT_Sperrholz, static_cast<int>(r - 1), static_cast<int>(kd), 0);
         Expect_kN(m.E, v[0], Where(row));
         Expect_kN(m.G, v[1], Where(row));
         Expect_kN(m.E05, {0.8 * v[0].value, false}, Where(row));
@@ -407,8 +407,8 @@ TEST_F(Tables, PanelModuli) {
   for (std::size_t r = 1; r < t[5].size(); ++r) {
     const Row& row = t[5][r];
     for (int cls = 0; cls < 6; ++cls) {
-      const M p = Moduli(HMT_Spanplatte, static_cast<int>(r - 1), 4, t_class[cls]);
-      const M s = Moduli(HMT_Spanplatte, static_cast<int>(r - 1), 5, t_class[cls]);
+      const M p = Moduli(regeln, HMT_Spanplatte, static_cast<int>(r - 1), 4, t_class[cls]);
+      const M s = Moduli(regeln, HMT_Spanplatte, static_cast<int>(r - 1), 5, t_class[cls]);
       Expect_kN(p.E, Values(row[1], ",")[cls], Where(row));
       Expect_kN(p.G, {cls < 3 ? 200.0 : 100.0, false}, Where(row));
       Expect_kN(s.E, Values(row[2], ",")[cls], Where(row));
@@ -424,7 +424,7 @@ TEST_F(Tables, PanelModuli) {
     else if (row[1].find("t >") != std::string::npos) ts = {10.5};
     else ts = {Nums(row[1]).back()};
     for (double th : ts) {
-      const M p = Moduli(HMT_Faserplatte, g, 4, th), s = Moduli(HMT_Faserplatte, g, 5, th);
+      const M p = Moduli(regeln, HMT_Faserplatte, g, 4, th), s = Moduli(regeln, HMT_Faserplatte, g, 5, th);
       Expect_kN(p.E, {std::stod(row[2]), false}, Where(row));
       Expect_kN(s.E, {std::stod(row[2]), false}, Where(row));
       Expect_kN(p.G, {std::stod(row[3]), false}, Where(row));
@@ -460,7 +460,7 @@ TEST_F(Tables, LvlModuli) {
         for (double kd : Nums(tab[0][col])) {
           for (auto [typ, g] : members) {
             for (double th : thickness) {
-              const M m = Moduli(typ, g, static_cast<int>(kd), th);
+              const M m = Moduli(regeln, typ, g, static_cast<int>(kd), th);
               for (int c = 0; c < 4; ++c) {
                 if (v[c].value == -1e300) {
                   EXPECT_DOUBLE_EQ(m.v(c), kUnset) << Where(row);
@@ -506,7 +506,7 @@ TEST_F(Tables, Densities) {
       for (std::size_t k = 0; k < groups.size(); ++k) {
         for (int g = groups[k].first; g <= groups[k].second; ++g) {
           double rho = kUnset;
-          EXPECT_EQ(Get_Material_Rohdichte(static_cast<int>(typ_d), g, 10, &rho, nullptr), 1)
+          EXPECT_EQ(Get_Material_Rohdichte(regeln, static_cast<int>(typ_d), g, 10, &rho, nullptr), 1)
               << Where(row);
           EXPECT_DOUBLE_EQ(rho, values.at(k)) << Where(row) << " grade " << g;
         }
@@ -516,12 +516,12 @@ TEST_F(Tables, Densities) {
   // The grade-table rows: ρ_k of every grade.
   for (int g = 0; g < 12; ++g) {
     double rho = 0;
-    Get_Material_Rohdichte(0, g, 0, &rho, nullptr);
+    Get_Material_Rohdichte(regeln, 0, g, 0, &rho, nullptr);
     EXPECT_DOUBLE_EQ(rho, Nadelholz_EC[g].rho_k);
   }
   for (int g = 0; g < 14; ++g) {
     double rho = 0;
-    Get_Material_Rohdichte(2, g, 0, &rho, nullptr);
+    Get_Material_Rohdichte(regeln, 2, g, 0, &rho, nullptr);
     EXPECT_DOUBLE_EQ(rho, BSH_EC_Tabelle[g].rho_k);
   }
 }
@@ -538,7 +538,7 @@ TEST_F(Tables, KmodRows) {
     const Row& row = tab[r];
     for (int kled = 0; kled < 8; ++kled) {
       double kmod = kUnset;
-      EXPECT_EQ(Get_Material_kmod(user[r - 1].typ, user[r - 1].guete, user[r - 1].nkl, kled, &kmod,
+      EXPECT_EQ(Get_Material_kmod(regeln, user[r - 1].typ, user[r - 1].guete, user[r - 1].nkl, kled, &kmod,
                                   nullptr), 1) << Where(row);
       EXPECT_DOUBLE_EQ(kmod, std::stod(row[1 + kled])) << Where(row) << " class " << kled;
     }
@@ -620,7 +620,7 @@ TEST_F(Tables, ListsWidthsAndCounts) {
       code = it->second;
     }
     int w = 0, n = 0;
-    const Choice_Entry* l = Init_Material_Stringlists(code, &w, &n, 2);
+    const Choice_Entry* l = Init_Material_Stringlists(regeln, code, &w, &n, 2);
     ASSERT_NE(l, nullptr) << Where(row);
     for (std::size_t k = 0; k < texts.size(); ++k) EXPECT_EQ(l[k].text, texts[k]) << Where(row);
   }
@@ -632,7 +632,7 @@ TEST_F(Tables, ListsWidthsAndCounts) {
       for (bool ec : {false, true}) {
         if (ec) EC(); else DIN();
         int w = -1, n = -1;
-        EXPECT_NE(Init_Material_Stringlists(static_cast<int>(code), &w, &n, 2), nullptr);
+        EXPECT_NE(Init_Material_Stringlists(regeln, static_cast<int>(code), &w, &n, 2), nullptr);
         EXPECT_EQ(w, std::stoi(row[2])) << Where(row);
         const std::vector<double> counts = Nums(row[3]);  // "8 (EC) or 6 (DIN)"
         EXPECT_EQ(n, static_cast<int>(counts.size() == 2 ? counts[ec ? 0 : 1] : counts[0]))
@@ -673,23 +673,23 @@ TEST_F(Tables, GammaMByLabel) {
       codes.push_back(std::stoi((*it)[1].str()));
     if (row[0].rfind("any other", 0) == 0) {
       for (int c : {-10, 13, 14, 15, 21, -14})
-        EXPECT_DOUBLE_EQ(Get_gammaM_Material(static_cast<signed char>(c), 0, 0), 0.0) << c;
+        EXPECT_DOUBLE_EQ(Get_gammaM_Material(regeln, static_cast<signed char>(c), 0, 0), 0.0) << c;
       continue;
     }
     if (labels.empty()) {
       const double expected = codes.at(0) == 16 ? 1.10 : Nums(row[1]).at(0);
-      EXPECT_DOUBLE_EQ(Get_gammaM_Material(static_cast<signed char>(codes.at(0)), 0, 0), expected)
+      EXPECT_DOUBLE_EQ(Get_gammaM_Material(regeln, static_cast<signed char>(codes.at(0)), 0, 0), expected)
           << Where(row);
       continue;
     }
     if (labels.size() == 3) {  // fibreboard by grade 0, 1, any other
       for (int g = 0; g < 4; ++g)
-        EXPECT_DOUBLE_EQ(Get_gammaM_Material(8, g, 0), by_label.at(labels[std::min(g, 2)]))
+        EXPECT_DOUBLE_EQ(Get_gammaM_Material(regeln, 8, g, 0), by_label.at(labels[std::min(g, 2)]))
             << Where(row);
       continue;
     }
     for (int c : codes)
-      EXPECT_DOUBLE_EQ(Get_gammaM_Material(static_cast<signed char>(c), 0, 0),
+      EXPECT_DOUBLE_EQ(Get_gammaM_Material(regeln, static_cast<signed char>(c), 0, 0),
                        by_label.at(labels[0])) << Where(row) << " code " << c;
   }
 }
@@ -730,7 +730,7 @@ TEST_F(Tables, KmodAssignment) {
           const std::string cell = row[nkl];
           for (int kled = 0; kled < 8; ++kled) {
             double kmod = kUnset;
-            const int answer = Get_Material_kmod(m.typ, m.guete, nkl, kled, &kmod, nullptr);
+            const int answer = Get_Material_kmod(regeln, m.typ, m.guete, nkl, kled, &kmod, nullptr);
             const std::string where = Where(row) + " typ " + std::to_string(m.typ) + " grade " +
                                       std::to_string(m.guete) + " nkl " + std::to_string(nkl) +
                                       " class " + std::to_string(kled);
@@ -757,9 +757,9 @@ TEST_F(Tables, KmodAssignment) {
   // Other grades of OSB, fibreboard and (with the annex) particleboard.
   EC();
   double kmod = kUnset;
-  EXPECT_EQ(Get_Material_kmod(4, 3, 1, 0, &kmod, nullptr), 0);
-  EXPECT_EQ(Get_Material_kmod(8, 2, 1, 0, &kmod, nullptr), 0);
-  EXPECT_EQ(Get_Material_kmod(7, 4, 1, 0, &kmod, nullptr), 0);
+  EXPECT_EQ(Get_Material_kmod(regeln, 4, 3, 1, 0, &kmod, nullptr), 0);
+  EXPECT_EQ(Get_Material_kmod(regeln, 8, 2, 1, 0, &kmod, nullptr), 0);
+  EXPECT_EQ(Get_Material_kmod(regeln, 7, 4, 1, 0, &kmod, nullptr), 0);
   EXPECT_DOUBLE_EQ(kmod, kUnset);
 }
 

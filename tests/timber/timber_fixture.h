@@ -1,6 +1,6 @@
 // Shared set-up of the timber material tests: a steel/aluminium provider stub
-// with the values of the steel tables the tests rely on, and the timber annex
-// block switched between DIN 1052 (null) and a local EC5 block.
+// with the values of the steel tables the tests rely on, and the timber rules
+// handed to the library, switched between DIN 1052 and a local EC5 block.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 
 #include "codes/ec5.h"
 #include "codes/nad.h"
+#include "timber/holz_regeln.h"
 #include "timber/metall_provider.h"
 
 namespace kuvo::timber::testing {
@@ -38,12 +39,12 @@ class TimberTest : public ::testing::Test {
   void SetUp() override {
     Set_Holz_Metall_Provider(&kStub);
     Init_NAD_EC5_Params(&ec5);
-    Set_Holz_NAD_Block(nullptr);
+    regeln = Holz_Regeln::DIN();
   }
-  void TearDown() override { Set_Holz_NAD_Block(nullptr); }
-  void EC() { Set_Holz_NAD_Block(&ec5); }
-  void DIN() { Set_Holz_NAD_Block(nullptr); }
+  void EC() { regeln = Holz_Regeln(&ec5); }
+  void DIN() { regeln = Holz_Regeln::DIN(); }
   NAD_EC5_Params ec5;
+  Holz_Regeln regeln = Holz_Regeln::DIN();  // the rules every lookup of a test is handed
 };
 
 }  // namespace kuvo::timber::testing

@@ -91,7 +91,6 @@ class Fastener_Kind_Record : public DialogTest {
     // of the program left in the active annex.
     variante_ = Get_NAD_EC5_Params()->Variant;
     Set_NAD_Block_Variant(Get_NAD_EC5_Params(), 1);
-    Set_Holz_Normblock();
     Register_Holz_VM_Dialog();
     Register_Vollholz_VM_Dialog();
     g_holz_blatt_orte.vm_dialog = {};

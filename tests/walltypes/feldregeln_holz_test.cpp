@@ -15,8 +15,12 @@
 #include "timber/holzgueten.h"
 #include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/timber/holztafel.h"
+#include "tests/walltypes/holz_projekt_regeln.h"
 
 using namespace kuvo;
+
+// The project's timber rules, asked at each use.
+constexpr Holz_Projekt_Regeln regeln{};
 
 namespace {
 
@@ -202,12 +206,11 @@ TEST(FeldregelnHolz, VollholzLeserNenntUnmoeglichePaare) {
 // it is checked.
 TEST(FeldregelnHolz, VollholzNachweisNenntDieRegel) {
   Basics().Norm = 1;
-  Set_Vollholz_NAD_Block();
   const Nachweis_Kontext kontext = kuvo_test::Test_Kontext();
   for (const double a : {1000.0, 950.0}) {
     Vollholz_Daten rec = Vollholz_Defaults();
     rec.Wandtyp = 1;
-    Set_Vollholz_GammaM(rec);
+    Set_Vollholz_GammaM(regeln, rec);
     rec.BSTH_Anker.a = a;
     Vollholzwand_Result res;
     Check_Vollholzwand(&rec, 2.0, 2.5, -1, 0.0, 0.0, 0.0, &res, kontext);

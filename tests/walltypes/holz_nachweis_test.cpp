@@ -28,17 +28,18 @@ class HolzNachweis : public ::testing::Test {
  protected:
   void SetUp() override {
     norm_ = Basics().Norm;
-    Basics().Norm = 0;  // DIN 1052: the checks set the timber block from it
-    Set_Holz_NAD_Block(nullptr);
+    Basics().Norm = 0;  // DIN 1052: the checks take the timber rules from it
     rec.Rippen_gleich = rec.Gurte_gleich = 1;
     rec.Rippe_innen_b = rec.Gurt_oben_b = rec.Gurt_unten_b = 8.0;
     rec.Rippe_innen_Guete = rec.Gurt_unten_Guete = 5;
   }
   void TearDown() override {
     Basics().Norm = norm_;
-    Set_Holz_NAD_Block(nullptr);
   }
   int norm_ = 0;
+  // The timber rules the parts of the checks are handed: DIN 1052 unless a
+  // test takes a local EC5 block.
+  timber::Holz_Regeln regeln = timber::Holz_Regeln::DIN();
   // The same connection result on every side and member case.
   void Alle_Verbindungen(const timber::VM_Ergebnis& erg) {
     for (int s = 0; s < 2; ++s)
@@ -55,10 +56,31 @@ class HolzNachweis : public ::testing::Test {
 // sheathing; 50 mm is too close (error 74), 60 mm passes.
 TEST_F(HolzNachweis, DinNailSpacingAgainstTwentyDiameters) {
   rec.VM_Abstand[0] = rec.VM_Abstand[1] = 50.0;
-  EXPECT_EQ(Calc_Holztafel_Verbindungen(rec, 0), kHolz_Fehler_Nagelabstand);
+  EXPECT_EQ(Calc_Holztafel_Verbindungen(regeln, rec, 0), kHolz_Fehler_Nagelabstand);
   EXPECT_NEAR(Get_Holz_VM_a1(Get_Holz_VM_Ergebnis(rec, 0, HVM_Gurt_unten)), 56.0, 1e-9);
   rec.VM_Abstand[0] = rec.VM_Abstand[1] = 60.0;
-  EXPECT_EQ(Calc_Holztafel_Verbindungen(rec, 0), 0);
+  EXPECT_EQ(Calc_Holztafel_Verbindungen(regeln, rec, 0), 0);
+}
+
+// The stiffness computes the wall's connections under the rules it is
+// handed, not under the project's: for a nail not predrilled between timber
+// members K_ser is ρ^1.5 · d^0.8 / 25 after DIN 1052 (Tab. G.1) and
+// (1.2 ρ)^1.5 · d^0.8 / 30 after EN 1995-1-1 (Tab. 7.1, ρ_m = 1.2 ρ_k), so
+// the ratio EC/DIN is 1.2^1.5 · 25/30 = 1.095445 whatever ρ and d.
+TEST_F(HolzNachweis, StiffnessComputesItsConnectionsUnderItsRules) {
+  Register_Holz_Nachweise();
+  NAD_EC5_Params ec5;
+  const timber::Holz_Regeln ec(&ec5);
+  double kser[3] = {};
+  int i = 0;
+  const timber::Holz_Regeln* folge[] = {&regeln, &ec, &regeln};
+  for (const timber::Holz_Regeln* r : folge) {
+    Get_Holz_Steifigkeit_Wand(*r, rec, 2.5, 2.5, 1, 1, 1, 1);
+    kser[i++] = Get_Holz_VM_Ergebnis(rec, 0, HVM_Rippe_aussen).Kser;
+  }
+  ASSERT_GT(kser[0], 0.0);
+  EXPECT_NEAR(kser[1] / kser[0], 1.095445, 1e-6);
+  EXPECT_EQ(kser[2], kser[0]);
 }
 
 // Within one pass of the checks a wall's connections are computed once and
@@ -80,12 +102,12 @@ TEST_F(HolzNachweis, RememberedConnectionsEqualFreshOnes) {
   rec.VM_Abstand[0] = rec.VM_Abstand[1] = 70.0;
   Holz_Daten fresh = rec, edited_fresh = rec;
   edited_fresh.VM_d[0] = edited_fresh.VM_d[1] = 3.1;
-  ASSERT_EQ(Calc_Holztafel_Verbindungen(fresh, 0), 0);
-  ASSERT_EQ(Calc_Holztafel_Verbindungen(edited_fresh, 0), 0);
+  ASSERT_EQ(Calc_Holztafel_Verbindungen(regeln, fresh, 0), 0);
+  ASSERT_EQ(Calc_Holztafel_Verbindungen(regeln, edited_fresh, 0), 0);
   ASSERT_GT(Get_Holz_VM_Ergebnis(fresh, 0, 0).Rk, 0.0);
   {
     const Holz_VM_Memo_Scope pass;
-    for (int load_case = 0; load_case < 6; ++load_case) ASSERT_EQ(Calc_Holztafel_Verbindungen(rec, 0), 0);
+    for (int load_case = 0; load_case < 6; ++load_case) ASSERT_EQ(Calc_Holztafel_Verbindungen(regeln, rec, 0), 0);
     same(rec, fresh);
     EXPECT_NEAR(Get_Holz_VM_a1(Get_Holz_VM_Ergebnis(rec, 0, HVM_Gurt_unten)), 56.0, 1e-9);
     const Holz_VM_Memo_Zaehler z = Get_Holz_VM_Memo_Zaehler();
@@ -94,14 +116,14 @@ TEST_F(HolzNachweis, RememberedConnectionsEqualFreshOnes) {
     EXPECT_GT(z.wiederverwendet, z.berechnet);
 
     rec.VM_d[0] = rec.VM_d[1] = 3.1;
-    ASSERT_EQ(Calc_Holztafel_Verbindungen(rec, 0), 0);
+    ASSERT_EQ(Calc_Holztafel_Verbindungen(regeln, rec, 0), 0);
     same(rec, edited_fresh);
     EXPECT_NEAR(Get_Holz_VM_a1(Get_Holz_VM_Ergebnis(rec, 0, HVM_Gurt_unten)), 62.0, 1e-9);
   }
   // The next pass starts empty: the edit back to 2.8 mm computes anew.
   const Holz_VM_Memo_Scope next;
   rec.VM_d[0] = rec.VM_d[1] = 2.8;
-  ASSERT_EQ(Calc_Holztafel_Verbindungen(rec, 0), 0);
+  ASSERT_EQ(Calc_Holztafel_Verbindungen(regeln, rec, 0), 0);
   // (The eight connections of this wall have the same input: one computes.)
   EXPECT_EQ(Get_Holz_VM_Memo_Zaehler().berechnet, 1);
   EXPECT_NEAR(Get_Holz_VM_a1(Get_Holz_VM_Ergebnis(rec, 0, HVM_Gurt_unten)), 56.0, 1e-9);
@@ -109,12 +131,12 @@ TEST_F(HolzNachweis, RememberedConnectionsEqualFreshOnes) {
 
 // Two additional rows: capacities and slip modulus × (2 + 1) on that side.
 TEST_F(HolzNachweis, AdditionalRowsMultiplyCapacityAndSlip) {
-  ASSERT_EQ(Calc_Holztafel_Verbindungen(rec, 0), 0);
+  ASSERT_EQ(Calc_Holztafel_Verbindungen(regeln, rec, 0), 0);
   timber::VM_Ergebnis eine[4];
   for (int c = 0; c < 4; ++c) eine[c] = Get_Holz_VM_Ergebnis(rec, 0, c);
   ASSERT_GT(eine[0].Rk, 0.0);
   rec.VM_Zusatzreihen[0] = 2;
-  ASSERT_EQ(Calc_Holztafel_Verbindungen(rec, 0), 0);
+  ASSERT_EQ(Calc_Holztafel_Verbindungen(regeln, rec, 0), 0);
   for (int c = 0; c < 4; ++c) {
     const timber::VM_Ergebnis drei = Get_Holz_VM_Ergebnis(rec, 0, c);
     EXPECT_NEAR(drei.Rk, 3.0 * eine[c].Rk, 1e-9) << c;
@@ -133,7 +155,7 @@ TEST_F(HolzNachweis, UnsheathedSideHoldsNoResultsOfAnEarlierCalculation) {
   marke.Rk = 123.0;
   marke.Kser = 456.0;
   for (int c = 0; c < 4; ++c) Set_Holz_VM_Ergebnis(rec, 1, c, marke);
-  ASSERT_EQ(Calc_Holztafel_Verbindungen(rec, 0), 0);
+  ASSERT_EQ(Calc_Holztafel_Verbindungen(regeln, rec, 0), 0);
   for (int c = 0; c < 4; ++c) {
     EXPECT_EQ(Get_Holz_VM_Ergebnis(rec, 1, c).Rk, 0.0) << c;
     EXPECT_EQ(Get_Holz_VM_Ergebnis(rec, 1, c).Kser, 0.0) << c;
@@ -145,13 +167,13 @@ TEST_F(HolzNachweis, UnsheathedSideHoldsNoResultsOfAnEarlierCalculation) {
 // calculation: the slip modulus of the last nail does not stand for a
 // staple that cannot be computed.
 TEST_F(HolzNachweis, RefusedConnectionKeepsNothingOfTheLastCalculation) {
-  ASSERT_EQ(Calc_Holztafel_Verbindungen(rec, 0), 0);
+  ASSERT_EQ(Calc_Holztafel_Verbindungen(regeln, rec, 0), 0);
   ASSERT_GT(Get_Holz_VM_Ergebnis(rec, 0, 0).Kser, 0.0);
   // A staple without the tensile strength of its wire (the nail has none of
   // its own: it is computed with 600 N/mm²) is refused by the library.
   rec.VM_Typ[0] = timber::VMT_Klammer;
   rec.VM_fu[0] = 0.0;
-  EXPECT_NE(Calc_Holztafel_Verbindungen(rec, 0), 0);
+  EXPECT_NE(Calc_Holztafel_Verbindungen(regeln, rec, 0), 0);
   for (int c = 0; c < 4; ++c) {
     EXPECT_EQ(Get_Holz_VM_Ergebnis(rec, 0, c).Kser, 0.0) << c;
     EXPECT_EQ(Get_Holz_VM_Ergebnis(rec, 0, c).Rk, 0.0) << c;
@@ -165,21 +187,21 @@ TEST_F(HolzNachweis, ConnectionRecordOfTheCases) {
   rec.Gurt_unten_Art = 3;
   rec.Gurt_unten_Guete = 2;
   timber::VM_Verbindung vm;
-  Fill_Holztafel_VM_Verbindung(&vm, 0, 0, HVM_Gurt_unten, rec);
+  Fill_Holztafel_VM_Verbindung(regeln, &vm, 0, 0, HVM_Gurt_unten, rec);
   EXPECT_EQ(vm.fu, 600.0);
   EXPECT_EQ(vm.Material2, 3);
   EXPECT_EQ(vm.Guete2, 2);
   EXPECT_EQ(vm.t1, 15.0);
   EXPECT_EQ(vm.t2, 120.0);
   rec.VM_Typ[0] = timber::VMT_Klammer;
-  Fill_Holztafel_VM_Verbindung(&vm, 0, 0, HVM_Rippe_aussen, rec);
+  Fill_Holztafel_VM_Verbindung(regeln, &vm, 0, 0, HVM_Rippe_aussen, rec);
   EXPECT_EQ(vm.fu, 900.0);
   EXPECT_EQ(vm.Material2, 0);
   EXPECT_EQ(vm.Guete2, 5);
   // Without shear-stiff panel edges the raised capacity is not handed on.
   rec.Rk_erhoehen = 1;
   rec.Plattenraender_schubsteif = 0;
-  Fill_Holztafel_VM_Verbindung(&vm, 0, 0, HVM_Rippe_aussen, rec);
+  Fill_Holztafel_VM_Verbindung(regeln, &vm, 0, 0, HVM_Rippe_aussen, rec);
   EXPECT_EQ(vm.Randerhoehung, 0);
 }
 
@@ -187,20 +209,20 @@ TEST_F(HolzNachweis, ConnectionRecordOfTheCases) {
 // setters take the panel's factor (OSB 1.2 recommended).
 TEST_F(HolzNachweis, PartialFactorSetters) {
   rec.GammaM = 0.0;
-  Set_Holz_GammaM_Rippen(rec);
+  Set_Holz_GammaM_Rippen(regeln, rec);
   EXPECT_EQ(rec.GammaM, 1.3);
   EXPECT_EQ(rec.GammaM_grund, 1.3);
   EXPECT_EQ(rec.GammaM_ausserg, 1.0);
   NAD_EC5_Params ec5;
-  Set_Holz_NAD_Block(&ec5);
-  Set_Holz_GammaM_Vorne(rec, 0);
+  regeln = timber::Holz_Regeln(&ec5);
+  Set_Holz_GammaM_Vorne(regeln, rec, 0);
   EXPECT_DOUBLE_EQ(rec.GammaM, ec5.GammaM_LVL_Sperrholz_OSB);
   EXPECT_DOUBLE_EQ(rec.GammaM_grund, ec5.GammaM_LVL_Sperrholz_OSB);
   EXPECT_DOUBLE_EQ(rec.GammaM_ausserg, ec5.GammaM_Aussergewoehnlich);
   // No sheathing on the back: γM stays.
   rec.Beplankung_Art[0] = 15;
   rec.GammaM = 1.25;
-  Set_Holz_GammaM_Hinten(rec, 0);
+  Set_Holz_GammaM_Hinten(regeln, rec, 0);
   EXPECT_DOUBLE_EQ(rec.GammaM, 1.25);
 }
 
@@ -226,7 +248,7 @@ TEST_F(HolzNachweis, DiaphragmWorkedByHand) {
   rec.kmod_Rippe = 0.9;
   rec.kmod_Beplankung[0] = rec.kmod_Beplankung[1] = 0.9;
   rec.kmod_Gurt_oben = 0.9;
-  const double eta = Check_Holztafel_Scheibe(rec, 2.5, 2.5, 10.0, 0.0);
+  const double eta = Check_Holztafel_Scheibe(regeln, rec, 2.5, 2.5, 10.0, 0.0);
   EXPECT_NEAR(eta, 0.244444, 1e-6);
   const Holz_Check_Scheibe& b = rec.Check_Scheibe;
   EXPECT_NEAR(b.F_VM_d[0], 818.1818, 1e-4);
@@ -246,12 +268,12 @@ TEST_F(HolzNachweis, DiaphragmWorkedByHand) {
   // Different nail lengths: DIN max + 0.8·min = 8.1818·1.8 = 14.7273.
   rec.VM_l[1] = 75.0;
   rec.Check_Scheibe.eta_Block = 0.0;
-  Check_Holztafel_Scheibe(rec, 2.5, 2.5, 10.0, 0.0);
+  Check_Holztafel_Scheibe(regeln, rec, 2.5, 2.5, 10.0, 0.0);
   EXPECT_NEAR(rec.Check_Scheibe.R_A, 14.727273, 1e-6);
   // One side: k_v2 = 0.33; edges not shear-stiff: k_v1 = 0.66.
   rec.Beplankung_Art[1] = 15;
   rec.Plattenraender_schubsteif = 0;
-  Check_Holztafel_Scheibe(rec, 2.5, 2.5, 10.0, 0.0);
+  Check_Holztafel_Scheibe(regeln, rec, 2.5, 2.5, 10.0, 0.0);
   EXPECT_EQ(rec.Seiten_Faktor, 0.33);
   EXPECT_EQ(rec.Schubfluss_Faktor, 0.66);
 }
@@ -266,7 +288,7 @@ TEST_F(HolzNachweis, DiaphragmWorkedByHand) {
 // to carry vertical load.
 TEST_F(HolzNachweis, DiaphragmSidesUnderEurocode) {
   NAD_EC5_Params ec5;
-  Set_Holz_NAD_Block(&ec5);
+  regeln = timber::Holz_Regeln(&ec5);
   timber::VM_Ergebnis erg{};
   erg.Rk = 1000.0;
   erg.gamma_Abscheren = 1.1;
@@ -283,7 +305,7 @@ TEST_F(HolzNachweis, DiaphragmSidesUnderEurocode) {
     rec.Beplankung_Guete[1] = c.guete1;
     rec.VM_d[1] = c.d1;
     rec.Check_Scheibe.eta_Block = 0.0;
-    Check_Holztafel_Scheibe(rec, 2.5, 2.5, 10.0, 20.0);
+    Check_Holztafel_Scheibe(regeln, rec, 2.5, 2.5, 10.0, 20.0);
     EXPECT_NEAR(rec.Check_Scheibe.R_A, c.R_A, 1e-6) << c.guete1 << " " << c.d1;
     EXPECT_EQ(rec.Check_Scheibe.eta_B, -1.0);
   }
@@ -322,7 +344,7 @@ TEST_F(HolzNachweis, PanelDeformationWorkedByHand) {
   Alle_Verbindungen(erg);
   rec.Anzahl_Rippen = 5;
   const Holz_Verformung v =
-      Calc_Holztafel_Verformungsteile(rec, 2.5, 2.5, 1000.0, Holz_Verformungsansatz::Steifigkeit, 0.0);
+      Calc_Holztafel_Verformungsteile(regeln, rec, 2.5, 2.5, 1000.0, Holz_Verformungsansatz::Steifigkeit, 0.0);
   EXPECT_NEAR(v.K_Schlupf, 1000.0, 1e-9);
   EXPECT_NEAR(v.u_k, 0.16, 1e-9);
   EXPECT_NEAR(v.u_G, 0.030864, 1e-6);
@@ -333,7 +355,7 @@ TEST_F(HolzNachweis, PanelDeformationWorkedByHand) {
   EXPECT_NEAR(v.Ausnutzung, 0.015770, 1e-6);
   rec.GammaM = 1.3;
   Holz_Verformung blk;
-  const double eta = Check_Holztafel_Verformung(rec, blk, 2.5, 2.5, 0.5, -1.0);
+  const double eta = Check_Holztafel_Verformung(regeln, rec, blk, 2.5, 2.5, 0.5, -1.0);
   EXPECT_NEAR(blk.u_k, 0.312, 1e-9);
   EXPECT_NEAR(blk.u_G, 0.040123, 1e-6);
   EXPECT_NEAR(blk.u_E, 0.041035, 1e-6);
@@ -343,7 +365,7 @@ TEST_F(HolzNachweis, PanelDeformationWorkedByHand) {
   // Without a sheathed side: no fastener and shear part, nothing infinite.
   rec.Beplankung_Art[0] = rec.Beplankung_Art[1] = 15;
   const Holz_Verformung o =
-      Calc_Holztafel_Verformungsteile(rec, 2.5, 2.5, 1000.0, Holz_Verformungsansatz::Steifigkeit, 0.0);
+      Calc_Holztafel_Verformungsteile(regeln, rec, 2.5, 2.5, 1000.0, Holz_Verformungsansatz::Steifigkeit, 0.0);
   EXPECT_EQ(o.u_k, 0.0);
   EXPECT_EQ(o.u_G, 0.0);
   EXPECT_TRUE(std::isfinite(o.u));
@@ -360,7 +382,7 @@ TEST_F(HolzNachweis, PanelDeformationWorkedByHand) {
 // f_c,0,d = 0.9·21/1.3 = 14.5385; η = 1.0417/0.70244/14.5385 = 0.10200.
 // Secured against buckling: k_c = 1, η = 1.0417/14.5385 = 0.071649.
 TEST_F(HolzNachweis, CompressionChordWorkedByHand) {
-  const double eta = Check_Holztafel_Druckgurt(rec, 2.0, 2.5, 10.0, 0.9);
+  const double eta = Check_Holztafel_Druckgurt(regeln, rec, 2.0, 2.5, 10.0, 0.9);
   const Holz_Check_Druckgurt& b = rec.Check_Druckgurt;
   EXPECT_NEAR(b.A_Gurt, 9600.0, 1e-9);
   EXPECT_NEAR(b.i_Knick, 34.68, 1e-9);
@@ -371,7 +393,7 @@ TEST_F(HolzNachweis, CompressionChordWorkedByHand) {
   EXPECT_NEAR(eta, 0.10200, 5e-5);
   rec.Gurte_knicksicher = 1;
   rec.Check_Druckgurt.eta_Block = 0.0;
-  EXPECT_NEAR(Check_Holztafel_Druckgurt(rec, 2.0, 2.5, -10.0, 0.9), 0.071649, 1e-6);
+  EXPECT_NEAR(Check_Holztafel_Druckgurt(regeln, rec, 2.0, 2.5, -10.0, 0.9), 0.071649, 1e-6);
   EXPECT_EQ(rec.Check_Druckgurt.kc, 1.0);
 }
 
@@ -389,11 +411,11 @@ TEST_F(HolzNachweis, CompressionChordWorkedByHand) {
 // 3565.6/9600 = 0.37142, η = 0.04853.
 TEST_F(HolzNachweis, SillAndStudsUnderEurocodeWorkedByHand) {
   NAD_EC5_Params ec5;
-  Set_Holz_NAD_Block(&ec5);
+  regeln = timber::Holz_Regeln(&ec5);
   rec.Anzahl_Rippen = 5;
   rec.Anzahl_Seiten = 2;
   rec.kmod_Gurt_oben = rec.kmod_Gurt_unten = 0.9;
-  const double eta = Check_Holztafel_Schwelle(rec, 2.5, 2.5, 16.0, 10.0, 5.0, 5.0);
+  const double eta = Check_Holztafel_Schwelle(regeln, rec, 2.5, 2.5, 16.0, 10.0, 5.0, 5.0);
   const Holz_Check_Schwelle& b = rec.Check_Schwelle;
   EXPECT_NEAR(b.F_Rand, 11225.0, 1e-9);
   EXPECT_NEAR(b.F_Innen, 3565.625, 1e-9);
@@ -405,11 +427,11 @@ TEST_F(HolzNachweis, SillAndStudsUnderEurocodeWorkedByHand) {
   EXPECT_NEAR(b.sigma_mittel, 0.850379, 1e-6);
   EXPECT_NEAR(eta, 0.393064, 1e-6);
   ec5.NA21_Schwelle = 1;
-  EXPECT_NEAR(Check_Holztafel_Schwelle(rec, 2.5, 2.5, 16.0, 10.0, 5.0, 5.0), 0.327553, 1e-6);
-  EXPECT_NEAR(Check_Holztafel_Rippen_Aussen(rec, 0.9, 2.5, 2.5, 16.0, 10.0, 5.0, 5.0), 0.152782, 1e-6);
+  EXPECT_NEAR(Check_Holztafel_Schwelle(regeln, rec, 2.5, 2.5, 16.0, 10.0, 5.0, 5.0), 0.327553, 1e-6);
+  EXPECT_NEAR(Check_Holztafel_Rippen_Aussen(regeln, rec, 0.9, 2.5, 2.5, 16.0, 10.0, 5.0, 5.0), 0.152782, 1e-6);
   EXPECT_NEAR(rec.Check_Rippen.F_aussen, 11225.0, 1e-9);
   EXPECT_EQ(rec.Check_Rippen.sigma_innen, 0.0);
-  EXPECT_NEAR(Check_Holztafel_Rippen_Innen(rec, 0.9, 2.5, 2.5, 16.0, 10.0, 5.0, 5.0), 0.048531, 1e-6);
+  EXPECT_NEAR(Check_Holztafel_Rippen_Innen(regeln, rec, 0.9, 2.5, 2.5, 16.0, 10.0, 5.0, 5.0), 0.048531, 1e-6);
   EXPECT_NEAR(rec.Check_Rippen.Innen.sigma_innen, 0.371419, 1e-6);
   EXPECT_EQ(rec.Check_Rippen.Innen.eta_aussen, 0.0);
 }
@@ -426,7 +448,7 @@ TEST_F(HolzNachweis, SillAndStudsUnderEurocodeWorkedByHand) {
 //     Lagerung" the product's i = 58: η = 0.44367.
 TEST_F(HolzNachweis, ProductStudsWorkedByHand) {
   NAD_EC5_Params ec5;
-  Set_Holz_NAD_Block(&ec5);
+  regeln = timber::Holz_Regeln(&ec5);
   rec.Rippe_Art = timber::HMT_Steico_Wall;
   rec.Rippe_Guete = 0;
   rec.Anzahl_Rippen = 5;
@@ -439,7 +461,7 @@ TEST_F(HolzNachweis, ProductStudsWorkedByHand) {
     rec.Anzahl_Seiten = c.Seiten;
     rec.Rippen_Knickwert = c.Knickwert;
     rec.Check_Rippen.eta_Block = -0.1;
-    const double eta = Check_Holztafel_Rippen_Aussen(rec, 0.9, 2.5, 2.5, 16.0, 10.0, 5.0, 5.0);
+    const double eta = Check_Holztafel_Rippen_Aussen(regeln, rec, 0.9, 2.5, 2.5, 16.0, 10.0, 5.0, 5.0);
     EXPECT_NEAR(rec.Check_Rippen.A_Rippe, c.A, 1e-9) << c.Seiten << c.Knickwert;
     EXPECT_NEAR(rec.Check_Rippen.i_Knick, c.i, 1e-9) << c.Seiten << c.Knickwert;
     EXPECT_NEAR(eta, c.eta, 1e-6) << c.Seiten << c.Knickwert;
@@ -451,7 +473,7 @@ TEST_F(HolzNachweis, ProductStudsWorkedByHand) {
 TEST_F(HolzNachweis, TwoStudsHaveNoInnerStudCheck) {
   rec.Anzahl_Rippen = 2;
   rec.Check_Rippen.Innen.eta_Block = -0.1;
-  EXPECT_EQ(Check_Holztafel_Rippen_Innen(rec, 0.9, 0.7, 2.5, 10.0, 5.0, 10.0, 10.0), 0.0);
+  EXPECT_EQ(Check_Holztafel_Rippen_Innen(regeln, rec, 0.9, 0.7, 2.5, 10.0, 5.0, 10.0, 10.0), 0.0);
   EXPECT_EQ(rec.Check_Rippen.Innen.eta_Block, -0.1);
 }
 

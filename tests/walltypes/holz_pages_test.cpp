@@ -22,14 +22,12 @@ class HolzPagesTest : public kuvo_test::View_Area_Test {
  protected:
   void SetUp() override {
     View_Area_Test::SetUp();
-    Set_Holz_NAD_Block(nullptr);
     Init_Holz_Defaults(rec_);
     norm_ = Basics().Norm;
   }
   void TearDown() override {
     View_Area_Test::TearDown();
     Basics().Norm = norm_;
-    Set_Holz_NAD_Block(nullptr);
   }
   int norm_ = 0;
   bool Has_Text(const std::string& t) const {
@@ -302,7 +300,7 @@ TEST_F(HolzPagesTest, StaplesOfTwoAndAHalfMillimetresShowTheBomb) {
   // The message of status 66, word-wrapped into one or more lines.
   std::string alles;
   for (const std::string& t : Texts()) alles += t + " ";
-  const std::string meldung = timber::Get_VM_Fehlermeldung(66);
+  const std::string meldung = timber::Get_VM_Fehlermeldung(Projekt_Holz_Regeln(), 66);
   EXPECT_NE(alles.find(meldung.substr(0, meldung.find(' '))), std::string::npos) << alles;
   EXPECT_TRUE(Has_Text("aktuell gewählt:"));
   EXPECT_TRUE(Has_Text("î 2.50/65"));
@@ -355,7 +353,7 @@ TEST_F(HolzPagesTest, DinLabelsAndActiveVerticalLoadOptions) {
 TEST_F(HolzPagesTest, EurocodeLabelsAndInactiveVerticalLoadOptions) {
   Basics().Norm = 1;
   Fill_Holztafel_Nachweis_Page(area_, rec_);
-  if (Get_Holz_NAD_Block() == nullptr) GTEST_SKIP() << "no EC5 annex block in this environment";
+  if (!Projekt_Holz_Regeln().Eurocode()) GTEST_SKIP() << "no EC5 annex block in this environment";
   bool ec = false;
   for (const auto* it : Items(Item_Kind::Check_Box)) ec = ec || it->text == "Fv,Rk gemäß 9.2.4.2 (5) erhöhen";
   EXPECT_TRUE(ec);
@@ -364,5 +362,4 @@ TEST_F(HolzPagesTest, EurocodeLabelsAndInactiveVerticalLoadOptions) {
       ASSERT_NE(it->active, nullptr);
       EXPECT_EQ(*it->active, 0);
     }
-  Set_Holz_NAD_Block(nullptr);
 }

@@ -19,6 +19,7 @@
 #include "capture.h"
 #include "codes/nad.h"
 #include "common/cp850.h"
+#include "model/project.h"
 #include "walltypes/timber/holz_tabellen.h"
 
 using namespace kuvo;
@@ -71,11 +72,16 @@ std::string Print(int kind, int table, const std::vector<std::pair<int, Holz_Dat
   return cap.text();
 }
 
+// The tables print under the project's design code: DIN 1052 unless a test
+// switches the project to the Eurocodes.
 class HolzSystem : public ::testing::Test {
  protected:
-  void SetUp() override { Set_Holz_NAD_Block(nullptr); }
-  void TearDown() override { Set_Holz_NAD_Block(nullptr); }
-  NAD_EC5_Params ec5{};
+  void SetUp() override {
+    norm_ = Basics().Norm;
+    Basics().Norm = 0;
+  }
+  void TearDown() override { Basics().Norm = norm_; }
+  int norm_ = 0;
 };
 
 }  // namespace
@@ -432,7 +438,7 @@ TEST_F(HolzSystem, ChecksAndOptionsTable) {
   EXPECT_TRUE(Contains(out, Z("1", 4) + T(" R+S GmK     ", 38) + T("S P G R V", 12) + "\n")) << out;
   EXPECT_TRUE(Contains(out, Z("2", 4) + T(" R+S GmK PRS 10.6(4)   Dg", 38) + T("        V", 12) + "\n")) << out;
   // Under the Eurocodes the capacity token and the third line change.
-  Set_Holz_NAD_Block(&ec5);
+  Basics().Norm = 1;
   b.Vertikallast_nur_Rippen = 1;
   b.Gurte_knicksicher = 1;
   out = Print(0, 4, {{2, b}});

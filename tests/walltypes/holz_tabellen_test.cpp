@@ -13,6 +13,7 @@
 #include "capture.h"
 #include "codes/nad.h"
 #include "common/qdl/qdl_table.h"
+#include "model/project.h"
 #include "walltypes/timber/holz_nachweis.h"
 #include "walltypes/timber/holz_result.h"
 #include "walltypes/timber/holz_verbindungen.h"
@@ -552,13 +553,13 @@ TEST(HolzTabellen, DiaphragmTable) {
   EXPECT_TRUE(Contains(aus, "\n    3 1.00 0.33   4.00   3.20   2.50   1.00  0.63  0.00 ╬b  0.63╬r\n")) << aus;
   // Extent 2: the fastener capacities headed R_k / R_d under DIN and
   // F_v,Rk / F_v,Rd under the Eurocodes.
-  Set_Holz_NAD_Block(nullptr);
+  const int norm = Basics().Norm;
+  Basics().Norm = 0;
   const std::string din = Print_Walls(2, 1, rows);
   for (const char* h : {"╬rR╬\\k,hi╬r", "╬rR╬\\k,vo╬r", "╬rR╬\\d,hi╬r", "╬rR╬\\d,vo╬r"}) EXPECT_TRUE(Contains(din, h)) << h;
-  static const NAD_EC5_Params ec5{};
-  Set_Holz_NAD_Block(&ec5);
+  Basics().Norm = 1;
   const std::string ec = Print_Walls(2, 1, rows);
-  Set_Holz_NAD_Block(nullptr);
+  Basics().Norm = norm;
   for (const char* h : {"╬rF╬\\v,Rk,hi╬r", "╬rF╬\\v,Rd,vo╬r"}) EXPECT_TRUE(Contains(ec, h)) << h;
   EXPECT_EQ(Print_Walls(1, 1, {{4, Diaphragm_Wall(0)}}), "");
 }

@@ -24,6 +24,10 @@ using namespace kuvo;
 
 namespace {
 
+// The timber rules of these tests: DIN 1052.
+constexpr timber::Holz_Regeln regeln = timber::Holz_Regeln::DIN();
+
+
 std::string Record_Text(const Holz_Daten& rec) {
   static char buffer[65536];
   std::fill(std::begin(buffer), std::end(buffer), 0);
@@ -72,6 +76,19 @@ std::string Old_Record(int version, int bepl0, int bepl1, int vm_typ0, int laeng
 }  // namespace
 
 // ---- record ----
+
+// The rules a page, a stiffness or a record reading builds from the
+// project: the active annex's EC5 block under the Eurocodes (code 1), DIN
+// 1052 under any other code; asked anew, they follow a change of the code.
+TEST(Holz_Regeln, ProjectRulesFollowTheDesignCode) {
+  const int norm = Basics().Norm;
+  for (const int code : {1, 0, 1, 2}) {
+    Basics().Norm = code;
+    const timber::Holz_Regeln r = Projekt_Holz_Regeln();
+    EXPECT_EQ(r.Annex(), code == 1 ? Get_NAD_EC5_Params() : nullptr) << code;
+  }
+  Basics().Norm = norm;
+}
 
 TEST(Holz_Daten, DefaultsOfANewRecord) {
   const Holz_Daten r = Defaults();
@@ -436,7 +453,7 @@ TEST(Holztafel, ModulusOfStudAndColumnMaterials) {
   };
   for (const Fall& f : faelle) {
     double E = -1.0;
-    EXPECT_EQ(Get_Holz_EModul(f.art, f.guete, &E), f.bekannt) << f.art << "/" << f.guete;
+    EXPECT_EQ(Get_Holz_EModul(regeln, f.art, f.guete, &E), f.bekannt) << f.art << "/" << f.guete;
     EXPECT_DOUBLE_EQ(E, f.E) << f.art << "/" << f.guete;
   }
 }
@@ -448,14 +465,14 @@ TEST(Holztafel, SteicoStudModulusComesFromTheProductRow) {
   Sync_Holz_Daten(r);
   ASSERT_NE(Get_Holz_Rippen_Tabelle(), nullptr);
   double E = 0.0;
-  EXPECT_EQ(Get_Holz_EModul(r.Rippe_Art, 0, &E), 1);
+  EXPECT_EQ(Get_Holz_EModul(regeln, r.Rippe_Art, 0, &E), 1);
   EXPECT_DOUBLE_EQ(E, Get_Holz_Rippen_Tabelle()->Zeilen[0].E_eff);
   // Without a product table selected: known, but no value.
   Holz_Daten s = Defaults();
   Sync_Holz_Daten(s);
   EXPECT_EQ(Get_Holz_Rippen_Tabelle(), nullptr);
   E = -1.0;
-  EXPECT_EQ(Get_Holz_EModul(timber::HMT_Steico_Wall, 0, &E), 1);
+  EXPECT_EQ(Get_Holz_EModul(regeln, timber::HMT_Steico_Wall, 0, &E), 1);
   EXPECT_DOUBLE_EQ(E, 0.0);
 }
 
@@ -531,7 +548,6 @@ class Gegebene_Verbindungen {
 // both sides a free panel of 15 mm with G = 1000 N/mm², slip modulus 500
 // N/mm of every fastener case, fasteners at 100 mm.
 Holz_Daten Stiffness_Wall() {
-  Set_Holz_NAD_Block(nullptr);
   Holz_Daten r = Defaults();
   for (int s = 0; s < 2; ++s) {
     r.Beplankung_Art[s] = kHolz_Freie_Beplankung;
@@ -574,7 +590,7 @@ TEST(Holztafel, WallStiffnessFromTheSwitchedOnParts) {
   };
   for (const Fall& f : faelle) {
     Holz_Daten r = Stiffness_Wall();
-    const Holz_Steifigkeit k = Get_Holz_Steifigkeit_Wand(r, 2.5, 2.5, f.uk, f.uG, f.uE, f.uv);
+    const Holz_Steifigkeit k = Get_Holz_Steifigkeit_Wand(regeln, r, 2.5, 2.5, f.uk, f.uG, f.uE, f.uv);
     EXPECT_NEAR(k.K, f.K, 1e-6 * std::max(1.0, f.K)) << f.uk << f.uG << f.uE << f.uv;
     if (f.K > 0.0) {
       EXPECT_DOUBLE_EQ(k.E, 11.0e6);
@@ -593,7 +609,7 @@ TEST(Holztafel, WallStiffnessFromTheSwitchedOnParts) {
 TEST(Holztafel, DeformationWorkRecordUnderUnitForce) {
   const Gegebene_Verbindungen gegeben;
   Holz_Daten r = Stiffness_Wall();
-  Get_Holz_Steifigkeit_Wand(r, 2.5, 2.5, 1, 1, 1, 1);
+  Get_Holz_Steifigkeit_Wand(regeln, r, 2.5, 2.5, 1, 1, 1, 1);
   const Holz_Verformung& V = r.Verformung;
   EXPECT_NEAR(V.u_k, 0.16, 1e-12);
   EXPECT_NEAR(V.u_G, 1.0 / 30.0, 1e-12);
@@ -617,13 +633,13 @@ TEST(Holztafel, StiffnessAgainstJointsAndExtraRows) {
   Holz_Daten r = Stiffness_Wall();
   r.Stoesse_horizontal[0] = 1;
   r.Stoesse_vertikal[0] = 2;
-  EXPECT_NEAR(Get_Holz_Steifigkeit_Wand(r, 2.5, 2.5, 1, 0, 0, 0).K, 1000.0 / 0.28, 1e-6);
+  EXPECT_NEAR(Get_Holz_Steifigkeit_Wand(regeln, r, 2.5, 2.5, 1, 0, 0, 0).K, 1000.0 / 0.28, 1e-6);
   // One sheathed side: K_Schlupf = 500 and s = 100: u_k = 0.32 mm; its shear
   // part u_G = 1000·2500/(1000·15·2500) = 0.066667 mm.
   Holz_Daten o = Stiffness_Wall();
   o.Beplankung_Art[1] = kHolz_Ohne_Beplankung;
-  EXPECT_NEAR(Get_Holz_Steifigkeit_Wand(o, 2.5, 2.5, 1, 0, 0, 0).K, 1000.0 / 0.32, 1e-6);
-  EXPECT_NEAR(Get_Holz_Steifigkeit_Wand(o, 2.5, 2.5, 0, 1, 0, 0).K, 15000.0, 1e-6);
+  EXPECT_NEAR(Get_Holz_Steifigkeit_Wand(regeln, o, 2.5, 2.5, 1, 0, 0, 0).K, 1000.0 / 0.32, 1e-6);
+  EXPECT_NEAR(Get_Holz_Steifigkeit_Wand(regeln, o, 2.5, 2.5, 0, 1, 0, 0).K, 15000.0, 1e-6);
 }
 
 TEST(Holztafel, NoSheathedSideHasNoStiffnessAndNoInfiniteValues) {
@@ -631,12 +647,12 @@ TEST(Holztafel, NoSheathedSideHasNoStiffnessAndNoInfiniteValues) {
   r.Beplankung_Art[0] = kHolz_Ohne_Beplankung;
   r.Beplankung_Art[1] = kHolz_Ohne_Beplankung;
   for (int uk = 0; uk < 2; ++uk) {
-    const Holz_Steifigkeit k = Get_Holz_Steifigkeit_Wand(r, 2.5, 2.5, uk, 1, 1, 1);
+    const Holz_Steifigkeit k = Get_Holz_Steifigkeit_Wand(regeln, r, 2.5, 2.5, uk, 1, 1, 1);
     EXPECT_EQ(k.K, 0.0);
     EXPECT_EQ(k.E, 0.0);
   }
   Holz_Verformung W;
-  const double ratio = Calc_Holztafel_Verformung(r, &W, 2.5, 2.5, 1.0);
+  const double ratio = Calc_Holztafel_Verformung(regeln, r, &W, 2.5, 2.5, 1.0);
   EXPECT_TRUE(std::isfinite(ratio));
   EXPECT_EQ(W.u_k, 0.0);
   EXPECT_EQ(W.u_G, 0.0);
@@ -649,18 +665,18 @@ TEST(Holztafel, StiffnessNotDeterminable) {
   // No length, no spacing, an unknown stud material, a switched-on slip part
   // without slip moduli: all values 0.
   Holz_Daten a = Stiffness_Wall();
-  EXPECT_EQ(Get_Holz_Steifigkeit_Wand(a, 0.0, 2.5, 1, 1, 1, 1).K, 0.0);
+  EXPECT_EQ(Get_Holz_Steifigkeit_Wand(regeln, a, 0.0, 2.5, 1, 1, 1, 1).K, 0.0);
   Holz_Daten b = Stiffness_Wall();
   b.Rippenabstand = 0.0;
-  EXPECT_EQ(Get_Holz_Steifigkeit_Wand(b, 2.5, 2.5, 1, 1, 1, 1).K, 0.0);
+  EXPECT_EQ(Get_Holz_Steifigkeit_Wand(regeln, b, 2.5, 2.5, 1, 1, 1, 1).K, 0.0);
   Holz_Daten c = Stiffness_Wall();
   c.Rippe_Art = 7;
-  EXPECT_EQ(Get_Holz_Steifigkeit_Wand(c, 2.5, 2.5, 1, 1, 1, 1).K, 0.0);
+  EXPECT_EQ(Get_Holz_Steifigkeit_Wand(regeln, c, 2.5, 2.5, 1, 1, 1, 1).K, 0.0);
   Holz_Daten d = Stiffness_Wall();
   for (int s = 0; s < 2; ++s)
     for (int k = 0; k < 4; ++k) Set_Holz_VM_Ergebnis(d, s, k, timber::VM_Ergebnis{});
-  EXPECT_EQ(Get_Holz_Steifigkeit_Wand(d, 2.5, 2.5, 1, 1, 1, 1).K, 0.0);
-  EXPECT_GT(Get_Holz_Steifigkeit_Wand(d, 2.5, 2.5, 0, 1, 1, 1).K, 0.0);
+  EXPECT_EQ(Get_Holz_Steifigkeit_Wand(regeln, d, 2.5, 2.5, 1, 1, 1, 1).K, 0.0);
+  EXPECT_GT(Get_Holz_Steifigkeit_Wand(regeln, d, 2.5, 2.5, 0, 1, 1, 1).K, 0.0);
 }
 
 // ---- columns and weights ----
@@ -668,9 +684,8 @@ TEST(Holztafel, StiffnessNotDeterminable) {
 TEST(Holzstuetze, StiffnessAndWeight) {
   // 12 × 12 cm C24: E = 11 000 N/mm² = 11 000 000 kN/m², A = 0.0144 m²;
   // weight 0.12 · 0.12 · 2.5 m · 350 kg/m³ / 100 = 0.126 kN.
-  Set_Holz_NAD_Block(nullptr);
   Holz_Daten r = Defaults();
-  const Holz_Steifigkeit k = Get_Holz_Steifigkeit_Stuetze(r);
+  const Holz_Steifigkeit k = Get_Holz_Steifigkeit_Stuetze(regeln, r);
   EXPECT_DOUBLE_EQ(k.E, 11.0e6);
   EXPECT_NEAR(k.A, 0.0144, 1e-12);
   EXPECT_NEAR(Get_Holzstuetze_Eigengewicht(r, 2.5), 0.126, 1e-9);
@@ -678,9 +693,9 @@ TEST(Holzstuetze, StiffnessAndWeight) {
   r.Stuetze_Form = 1;
   r.Stuetze_b = 10.0;
   r.Stuetze_d = 20.0;
-  EXPECT_NEAR(Get_Holz_Steifigkeit_Stuetze(r).A, 0.02, 1e-12);
+  EXPECT_NEAR(Get_Holz_Steifigkeit_Stuetze(regeln, r).A, 0.02, 1e-12);
   r.Stuetze_Art = 7;  // no column material
-  EXPECT_EQ(Get_Holz_Steifigkeit_Stuetze(r).A, 0.0);
+  EXPECT_EQ(Get_Holz_Steifigkeit_Stuetze(regeln, r).A, 0.0);
 }
 
 TEST(Holztafel, DeadWeight) {
@@ -818,8 +833,7 @@ class HolzSectionTest : public kuvo_test::Model_Test {
  protected:
   void SetUp() override {
     Model_Test::SetUp();
-    Set_Holz_NAD_Block(nullptr);
-    Init_Default_Eigenschaften();
+      Init_Default_Eigenschaften();
   }
 };
 

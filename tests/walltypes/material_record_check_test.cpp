@@ -405,7 +405,6 @@ class MaterialSectionTest : public kuvo_test::Model_Test {
  protected:
   void SetUp() override {
     Model_Test::SetUp();
-    Set_Holz_NAD_Block(nullptr);
     Init_Default_Eigenschaften();
   }
 };

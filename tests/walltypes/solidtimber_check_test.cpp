@@ -22,8 +22,12 @@
 #include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/solidtimber/vollholz_panel.h"
 #include "walltypes/timber/holztafel.h"
+#include "tests/walltypes/holz_projekt_regeln.h"
 
 using namespace kuvo;
+
+// The project's timber rules, asked at each use.
+constexpr Holz_Projekt_Regeln regeln{};
 
 namespace {
 
@@ -33,8 +37,7 @@ class Vollholz : public ::testing::Test {
  protected:
   void SetUp() override {
     Basics().Norm = 1;
-    Set_Vollholz_NAD_Block();
-  }
+    }
 };
 
 // Free build-up: five 20 mm layers of C24, x z x z x, narrow faces not
@@ -56,7 +59,7 @@ Vollholz_Daten BSPH_Wand() {
   Set_Freier_Aufbau(r, p);
   r.Freies_Material = 1;
   r.Wandtyp = 0;
-  Set_Vollholz_GammaM(r);
+  Set_Vollholz_GammaM(regeln, r);
   return r;
 }
 
@@ -68,13 +71,13 @@ Vollholz_Daten BSTH_Wand() {
   r.BSTH_Holzart = 0;
   r.BSTH_Guete = 5;
   r.Wanddicke = 100.0;
-  Set_Vollholz_GammaM(r);
+  Set_Vollholz_GammaM(regeln, r);
   return r;
 }
 
 clt::BSP_Produkt Built(const Vollholz_Daten& r) {
   clt::BSP_Produkt p;
-  EXPECT_TRUE(Get_Vollholz_Aufbau(r, p));
+  EXPECT_TRUE(Get_Vollholz_Aufbau(regeln, r, p));
   return p;
 }
 
@@ -131,8 +134,8 @@ TEST_F(Vollholz, StiffnessWithoutThicknessOrProduct) {
 
 TEST_F(Vollholz, CatalogueProductGivesItsSections) {
   // The first product of the first maker: A = t_v / 1000 · L as it holds t_v.
-  clt::Init_BSP_Katalog(g_vollholz_bsp_katalog);
-  const clt::BSP_Produkt* p = clt::Get_BSP_Produkt(g_vollholz_bsp_katalog, 0, 0);
+  clt::Init_BSP_Katalog(regeln, g_vollholz_bsp_katalog);
+  const clt::BSP_Produkt* p = clt::Get_BSP_Produkt(regeln, g_vollholz_bsp_katalog, 0, 0);
   ASSERT_NE(p, nullptr);
   Vollholz_Daten r = BSPH_Wand();
   r.Freies_Material = 0;
@@ -297,7 +300,7 @@ TEST_F(Vollholz, CrossLaminatedNormalStress) {
     Vollholz_Daten r = BSPH_Wand();
     r.BSPH_Normalspannung.Knicken = knicken;
     const clt::BSP_Produkt p = Built(r);
-    Check_BSPH_Normalspannung(r, p, 0.8, 2.0, 3.0, 60.0, 30.0);
+    Check_BSPH_Normalspannung(regeln, r, p, 0.8, 2.0, 3.0, 60.0, 30.0);
     const BSPH_Normalspannung_Block& B = r.BSPH_Normalspannung;
     EXPECT_NEAR(B.sigma_c, 1.0, 1e-12);
     EXPECT_NEAR(B.f_cd, 12.923077, 1e-6);
@@ -320,7 +323,7 @@ TEST_F(Vollholz, CrossLaminatedNormalStress) {
   }
   // No compression: the block keeps its values.
   Vollholz_Daten r = BSPH_Wand();
-  Check_BSPH_Normalspannung(r, Built(r), 0.8, 2.0, 3.0, -5.0, 0.0);
+  Check_BSPH_Normalspannung(regeln, r, Built(r), 0.8, 2.0, 3.0, -5.0, 0.0);
   EXPECT_EQ(r.BSPH_Normalspannung.eta, 0.0);
   EXPECT_EQ(r.BSPH_Normalspannung.sigma_c, 0.0);
 }
@@ -371,10 +374,10 @@ TEST_F(Vollholz, CrossLaminatedNormalStress) {
 //    191 333.3)) = 1.20972 (1.29624 for the wind set): above 1, shown, but
 //    not a utilisation.
 TEST_F(Vollholz, CrossLaminatedBucklingGovernsNotTheAnnexValue) {
-  clt::Init_BSP_Katalog(g_vollholz_bsp_katalog);
+  clt::Init_BSP_Katalog(regeln, g_vollholz_bsp_katalog);
   int klh = -1;
-  for (int i = 0; i < clt::Get_BSP_Hersteller(g_vollholz_bsp_katalog, 6)->Anzahl_Produkte; ++i)
-    if (std::string(clt::Get_BSP_Produkt(g_vollholz_bsp_katalog, 6, i)->Name) == "KLH 5s 160 DL") klh = i;
+  for (int i = 0; i < clt::Get_BSP_Hersteller(regeln, g_vollholz_bsp_katalog, 6)->Anzahl_Produkte; ++i)
+    if (std::string(clt::Get_BSP_Produkt(regeln, g_vollholz_bsp_katalog, 6, i)->Name) == "KLH 5s 160 DL") klh = i;
   ASSERT_GE(klh, 0);
   struct Fall {
     bool frei;
@@ -458,8 +461,8 @@ TEST_F(Vollholz, CrossLaminatedDeformation) {
   Vollholz_Daten r = BSPH_Wand();
   r.BSPH_Verformung.n = 300.0;
   const clt::BSP_Produkt p = Built(r);
-  EXPECT_EQ(Check_BSPH_Verformung(r, p, 2.0, 3.0, 0.0), 1);
-  EXPECT_EQ(Check_BSPH_Verformung(r, p, 2.0, 3.0, -10.0), 0);
+  EXPECT_EQ(Check_BSPH_Verformung(regeln, r, p, 2.0, 3.0, 0.0), 1);
+  EXPECT_EQ(Check_BSPH_Verformung(regeln, r, p, 2.0, 3.0, -10.0), 0);
   const BSPH_Verformung_Block& B = r.BSPH_Verformung;
   EXPECT_NEAR(B.u_zul, 10.0, 1e-12);
   EXPECT_NEAR(B.u_M, 0.265909, 1e-6);
@@ -496,7 +499,7 @@ TEST_F(Vollholz, LaminatedNormalStress) {
     r.BSTH_Ausmitte = 20.0;
     r.BSTH_Normalspannung.Knicken_senkrecht = f.senkrecht;
     r.BSTH_Normalspannung.Knicken_in_Ebene = f.in_ebene;
-    Check_BSTH_Normalspannung(r, 0.8, 2.0, 3.0, 50.0, 10.0);
+    Check_BSTH_Normalspannung(regeln, r, 0.8, 2.0, 3.0, 50.0, 10.0);
     const BSTH_Normalspannung_Block& B = r.BSTH_Normalspannung;
     EXPECT_NEAR(B.m_xd, 1.0, 1e-12);
     EXPECT_NEAR(B.sigma_N, 0.5, 1e-12);
@@ -520,8 +523,8 @@ TEST_F(Vollholz, LaminatedShearFlowAndDeformation) {
   EXPECT_NEAR(Calc_BSTH_Schubfluss_Ausnutzung(10.0, 0.05, 1.0), 0.5, 1e-15);
   EXPECT_NEAR(Calc_BSTH_Schubfluss_Ausnutzung(-10.0, 0.05, 1.0), 0.5, 1e-15);
   Vollholz_Daten r = BSTH_Wand();
-  EXPECT_EQ(Check_BSTH_Verformung(r, 2.0, 3.0, 1e-6), 1);
-  EXPECT_EQ(Check_BSTH_Verformung(r, 2.0, 3.0, -20.0), 0);
+  EXPECT_EQ(Check_BSTH_Verformung(regeln, r, 2.0, 3.0, 1e-6), 1);
+  EXPECT_EQ(Check_BSTH_Verformung(regeln, r, 2.0, 3.0, -20.0), 0);
   const BSTH_Verformung_Block& B = r.BSTH_Verformung;
   EXPECT_NEAR(B.u, 4.545455, 1e-6);
   EXPECT_NEAR(B.u_zul, 30.0, 1e-12);
@@ -531,7 +534,7 @@ TEST_F(Vollholz, LaminatedShearFlowAndDeformation) {
   // A limit divisor of 0 leaves the block.
   Vollholz_Daten z = BSTH_Wand();
   z.BSTH_Verformung.n = 0.0;
-  EXPECT_EQ(Check_BSTH_Verformung(z, 2.0, 3.0, 20.0), 1);
+  EXPECT_EQ(Check_BSTH_Verformung(regeln, z, 2.0, 3.0, 20.0), 1);
   EXPECT_EQ(z.BSTH_Verformung.eta, 0.0);
 }
 
@@ -628,7 +631,7 @@ TEST_F(Vollholz, CatalogueFastenerTakesItsDimensions) {
   r.VM_Einstellungen.VM_Katalogwert[0] = 1;
   r.VM_Einstellungen.VM_fu[0] = 800.0;
   timber::VM_Verbindung R;
-  EXPECT_EQ(Fill_Vollholz_VM_Verbindung(R, 0, 2, r), 1);
+  EXPECT_EQ(Fill_Vollholz_VM_Verbindung(regeln, R, 0, 2, r), 1);
   EXPECT_EQ(R.d, 4.2);
   EXPECT_EQ(R.l, 120.0);
   EXPECT_EQ(r.VM_Einstellungen.VM_d[0], 4.2);  // written back
@@ -641,7 +644,7 @@ TEST_F(Vollholz, CatalogueFastenerTakesItsDimensions) {
   // Free dimensions stay as typed.
   r.VM_Einstellungen.VM_frei[0] = 1;
   r.VM_Einstellungen.VM_d[0] = 3.0;
-  Fill_Vollholz_VM_Verbindung(R, 0, 2, r);
+  Fill_Vollholz_VM_Verbindung(regeln, R, 0, 2, r);
   EXPECT_EQ(R.d, 3.0);
   if (old != nullptr) ::setenv("JZT_EXEC", old_exec.c_str(), 1);
   else ::unsetenv("JZT_EXEC");
@@ -661,7 +664,7 @@ TEST_F(Vollholz, PageStatusOfTheFastener) {
     r.VM_Einstellungen.VM_Typ[0] = f.typ;
     r.VM_Einstellungen.VM_d[0] = f.d;
     r.VM_Einstellungen.VM_Abstand[0] = f.a_v;
-    EXPECT_EQ(Get_Vollholz_VM_Status(r), f.code) << f.typ << " " << f.d;
+    EXPECT_EQ(Get_Vollholz_VM_Status(regeln, r), f.code) << f.typ << " " << f.d;
   }
 }
 

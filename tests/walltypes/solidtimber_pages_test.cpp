@@ -10,8 +10,12 @@
 #include "model/project.h"
 #include "tests/walltypes/view_area_fixture.h"
 #include "walltypes/solidtimber/vollholz.h"
+#include "tests/walltypes/holz_projekt_regeln.h"
 
 using namespace kuvo;
+
+// The project's timber rules, asked at each use.
+constexpr Holz_Projekt_Regeln regeln{};
 
 namespace {
 
@@ -52,14 +56,14 @@ TEST(VollholzClamps, FieldsStayInTheirBounds) {
     EXPECT_EQ(v, f.out) << f.in;
   }
   // Board spacing between b and 2 b, with b = 120 mm when the page was built.
-  Set_Vollholz_Brett_Grenzen(0, 120.0);
+  Set_Vollholz_Brett_Grenzen(regeln, 0, 120.0);
   for (auto [in, out] : {std::pair{300.0, 240.0}, {100.0, 120.0}, {200.0, 200.0}}) {
     double e = in;
     Clamp_Vollholz_Brettabstand(&e);
     EXPECT_EQ(e, out) << in;
   }
   // Board width between the maker's bounds.
-  const double lo = clt::Get_BSP_Hersteller_Wert_A(g_vollholz_bsp_katalog, 0), hi = clt::Get_BSP_Hersteller_Wert_B(g_vollholz_bsp_katalog, 0);
+  const double lo = clt::Get_BSP_Hersteller_Wert_A(regeln, g_vollholz_bsp_katalog, 0), hi = clt::Get_BSP_Hersteller_Wert_B(regeln, g_vollholz_bsp_katalog, 0);
   double b = lo - 10.0;
   Clamp_Vollholz_Brettbreite(&b);
   EXPECT_EQ(b, lo);
@@ -99,8 +103,8 @@ TEST_F(VollholzPages, LamellaThicknessLeavesTheNailRoomToHold) {
 }
 
 TEST_F(VollholzPages, CatalogueProductSetsTheThickness) {
-  clt::Init_BSP_Katalog(g_vollholz_bsp_katalog);
-  const clt::BSP_Produkt* p = clt::Get_BSP_Produkt(g_vollholz_bsp_katalog, 0, 1);
+  clt::Init_BSP_Katalog(regeln, g_vollholz_bsp_katalog);
+  const clt::BSP_Produkt* p = clt::Get_BSP_Produkt(regeln, g_vollholz_bsp_katalog, 0, 1);
   ASSERT_NE(p, nullptr);
   r_.Produkt = 1;
   r_.Wanddicke = 1.0;
@@ -160,12 +164,12 @@ TEST_F(VollholzPages, CheckPageRaisesTheLimitAndFollowsTheSwitches) {
 }
 
 TEST_F(VollholzPages, ProductOutsideTheMakersListFallsBack) {
-  clt::Init_BSP_Katalog(g_vollholz_bsp_katalog);
+  clt::Init_BSP_Katalog(regeln, g_vollholz_bsp_katalog);
   r_.Hersteller = 0;
-  r_.Produkt = clt::Get_BSP_Hersteller(g_vollholz_bsp_katalog, 0)->Anzahl_Produkte;  // one beyond the list
+  r_.Produkt = clt::Get_BSP_Hersteller(regeln, g_vollholz_bsp_katalog, 0)->Anzahl_Produkte;  // one beyond the list
   Fill_Vollholzwand_Material_Page(area_, &r_);
   EXPECT_EQ(r_.Produkt, 0);
-  EXPECT_EQ(r_.Wanddicke, clt::Get_BSP_Produkt(g_vollholz_bsp_katalog, 0, 0)->Dicke);
+  EXPECT_EQ(r_.Wanddicke, clt::Get_BSP_Produkt(regeln, g_vollholz_bsp_katalog, 0, 0)->Dicke);
   r_.Hersteller = 40;
   Fill_Vollholzwand_Material_Page(area_, &r_);
   EXPECT_EQ(r_.Hersteller, 0);

@@ -16,8 +16,12 @@
 #include "model/project.h"
 #include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/timber/holz_tabellen.h"
+#include "tests/walltypes/holz_projekt_regeln.h"
 
 using namespace kuvo;
+
+// The project's timber rules, asked at each use.
+constexpr Holz_Projekt_Regeln regeln{};
 using kuvo::test::Capture;
 
 namespace {
@@ -321,10 +325,10 @@ TEST(VollholzTabellen, DeformationCheckKeepsDxy) {
   Vollholz_Daten d;
   Init_Vollholz_Defaults(d);
   d.Wandtyp = 0;
-  Set_Vollholz_GammaM(d);
+  Set_Vollholz_GammaM(regeln, d);
   clt::BSP_Produkt p{};
-  ASSERT_TRUE(Get_Vollholz_Aufbau(d, p));
-  ASSERT_EQ(Check_BSPH_Verformung(d, p, 4.0, 2.75, 10.0), 0);
+  ASSERT_TRUE(Get_Vollholz_Aufbau(regeln, d, p));
+  ASSERT_EQ(Check_BSPH_Verformung(regeln, d, p, 4.0, 2.75, 10.0), 0);
   EXPECT_DOUBLE_EQ(d.BSPH_Verformung.D_xy, p.Scheibenschubsteifigkeit);
 }
 
@@ -527,13 +531,13 @@ TEST(VollholzTabellen, CrossLaminatedCompressionThroughTheCheck) {
     ~Norm_zurueck() { Basics().Norm = alt; }
   } zurueck;
   Basics().Norm = 1;  // Eurocodes with the German annex
-  clt::Init_BSP_Katalog(g_vollholz_bsp_katalog);
+  clt::Init_BSP_Katalog(regeln, g_vollholz_bsp_katalog);
   Vollholz_Daten d;
   Init_Vollholz_Defaults(d);
   d.Wandtyp = 0;
   d.Hersteller = 6;
   d.Produkt = -1;
-  const clt::BSP_Hersteller* klh = clt::Get_BSP_Hersteller(g_vollholz_bsp_katalog, 6);
+  const clt::BSP_Hersteller* klh = clt::Get_BSP_Hersteller(regeln, g_vollholz_bsp_katalog, 6);
   ASSERT_NE(klh, nullptr);
   for (int i = 0; i < klh->Anzahl_Produkte; ++i)
     if (std::string(klh->Produkte[i].Name) == "KLH 5s 160 DL") d.Produkt = i;
@@ -632,9 +636,9 @@ Vollholz_Daten BSPH_System(int frei) {
 TEST(VollholzTabellen, BuildUpText) {
   Vollholz_Daten d = BSPH_System(1);
   const std::string text = "40.0-╬b20.0╬r-40.0╬r";  // 14 visible characters
-  EXPECT_EQ(VollHolz_Aufbau_Text(d), text + std::string(21, ' '));
+  EXPECT_EQ(VollHolz_Aufbau_Text(regeln, d), text + std::string(21, ' '));
   d.Decklagen_vertikal = 0;
-  EXPECT_EQ(VollHolz_Aufbau_Text(d), "╬b40.0╬r-20.0-╬b40.0╬r╬r" + std::string(21, ' '));
+  EXPECT_EQ(VollHolz_Aufbau_Text(regeln, d), "╬b40.0╬r-20.0-╬b40.0╬r╬r" + std::string(21, ' '));
   // Seven layers of 30 mm, x z x z x z x, the x layers in bold:
   // "30.0" seven times and six "-" are 34 visible characters; the markup
   // takes no room, so all seven stay, then "╬r" and one blank.
@@ -645,11 +649,11 @@ TEST(VollholzTabellen, BuildUpText) {
     p.Lagen[i].Ausrichtung = i % 2;
   }
   Set_Freier_Aufbau(d, p);
-  EXPECT_EQ(VollHolz_Aufbau_Text(d), "╬b30.0╬r-30.0-╬b30.0╬r-30.0-╬b30.0╬r-30.0-╬b30.0╬r╬r ");
+  EXPECT_EQ(VollHolz_Aufbau_Text(regeln, d), "╬b30.0╬r-30.0-╬b30.0╬r-30.0-╬b30.0╬r-30.0-╬b30.0╬r╬r ");
   // No product: the text of the catalogue for none.
   Vollholz_Daten k = Wand(0);
   k.Hersteller = 99;
-  EXPECT_EQ(VollHolz_Aufbau_Text(k), "nicht definierter Typ╬r" + std::string(14, ' '));
+  EXPECT_EQ(VollHolz_Aufbau_Text(regeln, k), "nicht definierter Typ╬r" + std::string(14, ' '));
 }
 
 // The build-up cell counts what the document shows: markup codes take no
@@ -694,7 +698,7 @@ TEST(VollholzTabellen, BuildUpKeepsEveryLayer) {
       p.Lagen[i].Ausrichtung = f.ausrichtung[i];
     }
     Set_Freier_Aufbau(d, p);
-    EXPECT_EQ(VollHolz_Aufbau_Text(d), f.zelle) << f.dicken.size() << " layers";
+    EXPECT_EQ(VollHolz_Aufbau_Text(regeln, d), f.zelle) << f.dicken.size() << " layers";
     // The table takes the cell as it is: "  " before the 35 characters of
     // the cell, then NKL 2.
     const std::string t1 = System(1, {{1, d}});
@@ -706,14 +710,14 @@ TEST(VollholzTabellen, BuildUpKeepsEveryLayer) {
   k.Decklagen_vertikal = 0;
   k.Hersteller = 6;
   k.Produkt = -1;
-  const clt::BSP_Hersteller* klh = clt::Get_BSP_Hersteller(g_vollholz_bsp_katalog, 6);
+  const clt::BSP_Hersteller* klh = clt::Get_BSP_Hersteller(regeln, g_vollholz_bsp_katalog, 6);
   ASSERT_NE(klh, nullptr);
   for (int i = 0; i < klh->Anzahl_Produkte; ++i)
     if (std::string(klh->Produkte[i].Name) == "KLH 7s 240 DL") k.Produkt = i;
   ASSERT_GE(k.Produkt, 0);
   const std::string sieben = b + "30.0" + r + "-40.0-" + b + "30.0" + r + "-40.0-" + b + "30.0" + r + "-40.0-" + b +
                              "30.0" + r + r + " ";
-  EXPECT_EQ(VollHolz_Aufbau_Text(k), sieben);
+  EXPECT_EQ(VollHolz_Aufbau_Text(regeln, k), sieben);
   EXPECT_TRUE(Contains(System(1, {{3, k}}), "  " + sieben + "    2   100")) << System(1, {{3, k}});
 }
 
@@ -772,7 +776,7 @@ TEST(VollholzTabellen, CrossLaminatedSystemTables) {
   EXPECT_TRUE(Contains(t1, "\n    1  Benutzerdef.           Eigenaufbau          40.0-╬b20.0╬r-40.0╬r") &&
               Contains(t1, "   2   100  150  160   50\n"))
       << t1;
-  EXPECT_TRUE(Contains(t1, std::string("\n    2  ") + clt::Get_BSP_Herstellername(g_vollholz_bsp_katalog, 0))) << t1;
+  EXPECT_TRUE(Contains(t1, std::string("\n    2  ") + clt::Get_BSP_Herstellername(regeln, g_vollholz_bsp_katalog, 0))) << t1;
   // Table 2: only the wall with the user-defined product.
   const std::string t2 = System(2, rows);
   EXPECT_TRUE(Contains(t2, " 0 1 0\n Parameter für benutzerdefinierte Wände\n")) << t2;

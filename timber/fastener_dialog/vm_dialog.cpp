@@ -68,6 +68,7 @@ void Mindestabstand(int, double* wert) {
 
 // Column 1; answers the y below its last item (where the picture goes).
 int Spalte1(VM_Dialog& dialog, int area, const VM_Dialogdaten* block, bool schrauben) {
+  const Holz_Regeln& regeln = dialog.Regeln;
   VM_Dialogwerte& w = dialog.Werte;
   Aktiv& a = dialog.Aktiv;
   const int x = 35;
@@ -114,8 +115,8 @@ int Spalte1(VM_Dialog& dialog, int area, const VM_Dialogdaten* block, bool schra
   y += 30;
 
   // Verification method.
-  const bool ec = VM_EC_Modus() != 0;
-  const bool national = VM_Nationale_Regeln() != 0;
+  const bool ec = regeln.EC_Modus() != 0;
+  const bool national = regeln.Nationale_Regeln() != 0;
   if (!ec || national) {
     Add_Option_to_Area(area, x, y, ec ? "Vereinfachter Nachweis nach NAD" : "Vereinfachter Nachweis",
                        kSchrift, _BLACK_CI, 0, &w.Verfahren, &a.immer);
@@ -154,6 +155,7 @@ int Spalte1(VM_Dialog& dialog, int area, const VM_Dialogdaten* block, bool schra
 
 int Fill_Verbindungsmittel_Page(VM_Dialog& dialog, int area, int breite, int hoehe,
                                 VM_Dialogdaten* block, int seite) {
+  const Holz_Regeln& regeln = dialog.Regeln;
   seite = seite == 1 ? 1 : 0;
   VM_Dialogwerte& w = dialog.Werte;
   Aktiv& a = dialog.Aktiv;
@@ -179,13 +181,13 @@ int Fill_Verbindungsmittel_Page(VM_Dialog& dialog, int area, int breite, int hoe
 
   // Activity of column 1.
   a.schrauben = schrauben ? 1 : 0;
-  a.sondernagel = (VM_EC_Modus() && VM_Nationale_Regeln() == 0) ? 0 : 1;
+  a.sondernagel = (regeln.EC_Modus() && regeln.Nationale_Regeln() == 0) ? 0 : 1;
   a.sn_klassen = (a.sondernagel && w.Typ == VMT_Sondernagel_1A) ? 1 : 0;
   const int y_bild = Spalte1(dialog, area, block, schrauben);
 
   // Rope-effect permission (staples: column 3 replaces it by "geharzt").
   a.seilwirkung =
-      Is_VM_Rax_Moeglich(w.Typ, w.Geharzt, w.Vorgebohrt, material1, block->Arbeit.Rippe_Art) ? 1
+      Is_VM_Rax_Moeglich(regeln, w.Typ, w.Geharzt, w.Vorgebohrt, material1, block->Arbeit.Rippe_Art) ? 1
                                                                                                 : 0;
   if (!a.seilwirkung) w.Seilwirkung = 0;
 
@@ -199,17 +201,14 @@ int Fill_Verbindungsmittel_Page(VM_Dialog& dialog, int area, int breite, int hoe
   return code;
 }
 
-int Edit_Verbindungsmittel(VM_Dialogdaten* block, int seite, int norm, VM_Dialog_Ort& ort,
+int Edit_Verbindungsmittel(const Holz_Regeln& regeln, VM_Dialogdaten* block, int seite, VM_Dialog_Ort& ort,
                            VM_Kataloge& kataloge) {
-  VM_Dialog dialog(kataloge);
-  return Edit_Verbindungsmittel(dialog, block, seite, norm, ort);
+  VM_Dialog dialog(kataloge, regeln);
+  return Edit_Verbindungsmittel(dialog, block, seite, ort);
 }
 
-int Edit_Verbindungsmittel(VM_Dialog& dialog, VM_Dialogdaten* block, int seite, int norm,
-                           VM_Dialog_Ort& ort) {
+int Edit_Verbindungsmittel(VM_Dialog& dialog, VM_Dialogdaten* block, int seite, VM_Dialog_Ort& ort) {
   if (block == nullptr) return kVM_Fehler_Typ_undefiniert;  // nothing to edit, nothing valid
-  if (norm != kVM_Norm_wie_gesetzt)
-    Set_Holz_NAD_Block(norm == 1 ? Get_NAD_EC5_Params() : nullptr);
 
   // Frame 800 × 680, help in the middle of the foot.
   Holz_Blatt blatt;

@@ -11,9 +11,8 @@
 // edited in memory only; which fields reach the project file is the wall
 // module's business.
 //
-// Design code: the caller hands in the program's design code, from which the
-// dialog sets the timber annex block (codes/nad.h) when it opens; with
-// kVM_Norm_wie_gesetzt it keeps the block the caller set.
+// Design code: the page that opens the dialog hands in the timber rules
+// (Holz_Regeln) of its project; the dialog computes, words and lists by them.
 #pragma once
 
 #include <cstdint>
@@ -166,12 +165,15 @@ struct Aktiv {
 // page's items point into it, so it lives as long as the page is shown: the
 // dialog creates one when it opens, hands it to every build and drops it
 // when it closes. Not copied (the items would point into the original).
+// The design code comes from the page that opens it: the connection is
+// computed, its texts worded and its lists offered by those rules.
 struct VM_Dialog {
-  explicit VM_Dialog(VM_Kataloge& kataloge) : Kataloge(kataloge) {}
+  VM_Dialog(VM_Kataloge& kataloge, const Holz_Regeln& regeln) : Kataloge(kataloge), Regeln(regeln) {}
   VM_Dialog(const VM_Dialog&) = delete;
   VM_Dialog& operator=(const VM_Dialog&) = delete;
 
   VM_Kataloge& Kataloge;  // read at the first build of a kind
+  Holz_Regeln Regeln;     // the design code of the opening page
   VM_Dialogwerte Werte{};
   vm_dialog::Aktiv Aktiv;
   vm_dialog::Farben Farben;
@@ -206,12 +208,12 @@ void Store_VM_Dialogwerte(const VM_Dialogwerte& w, VM_Dialogdaten* block, int se
 bool Zeigt_VM_Vorgebohrt(int typ);
 // Fills a connection record for side `seite` from the working values w and
 // the block; answers 1.
-int Fill_VM_Verbindung(const VM_Dialogwerte& w, VM_Dialogdaten* block, int seite,
+int Fill_VM_Verbindung(const Holz_Regeln& regeln, const VM_Dialogwerte& w, VM_Dialogdaten* block, int seite,
                        VM_Verbindung* vm);
 // Sets the block's first partial-factor slot to the member's γ_M and answers
 // the γ_M of the side's sheathing (0.0 without sheathing, the free panel's
 // own for a free material).
-double Set_VM_gammaM(VM_Dialogdaten* block, int seite);
+double Set_VM_gammaM(const Holz_Regeln& regeln, VM_Dialogdaten* block, int seite);
 
 // A class pair that names no fastener: no type code, refused by the
 // connection validation (error 85).
@@ -227,7 +229,7 @@ void Add_VM_Fehlertext(int area, int x, int y, const char* text, int font);
 // Shows an error code of the connection checks: with a view area (handle ≥ 0)
 // "Errors.bmp" and the text in the area, without one a host message "Fehler".
 // y1 is not used. Code 0 shows nothing.
-void Show_VM_Fehler(int area, int x1, int y1, int x2, int y2, int code);
+void Show_VM_Fehler(const Holz_Regeln& regeln, int area, int x1, int y1, int x2, int y2, int code);
 
 // ---- The dialog ------------------------------------------------------------
 
@@ -257,21 +259,15 @@ int Fill_Verbindungsmittel_Page(VM_Dialog& dialog, int area, int breite, int hoe
 // moves it where the engineer left the sheet.
 using VM_Dialog_Ort = Holz_Blatt_Ort;
 
-// The design code handed to the dialog: 0 DIN 1052, 1 Eurocodes (the dialog
-// sets the timber annex block from it when it opens), or this value: the
-// block stays as the caller set it.
-constexpr int kVM_Norm_wie_gesetzt = -1;
-
 // The modal dialog for side `seite` of the block, opened at `ort`. OK stores
 // the working values into the block and answers the code of the last page
 // build; cancel leaves the block as it was and answers the code of the
 // connection as stored (the first page build). The first form works in a
-// dialog of its own on the caller's catalogues; the second in the one
-// handed in, which keeps the working values of the last build when the
-// dialog has closed.
-int Edit_Verbindungsmittel(VM_Dialogdaten* block, int seite, int norm, VM_Dialog_Ort& ort,
+// dialog of its own on the caller's catalogues under the caller's rules;
+// the second in the one handed in (under its rules), which keeps the
+// working values of the last build when the dialog has closed.
+int Edit_Verbindungsmittel(const Holz_Regeln& regeln, VM_Dialogdaten* block, int seite, VM_Dialog_Ort& ort,
                            VM_Kataloge& kataloge);
-int Edit_Verbindungsmittel(VM_Dialog& dialog, VM_Dialogdaten* block, int seite, int norm,
-                           VM_Dialog_Ort& ort);
+int Edit_Verbindungsmittel(VM_Dialog& dialog, VM_Dialogdaten* block, int seite, VM_Dialog_Ort& ort);
 
 }  // namespace kuvo::timber

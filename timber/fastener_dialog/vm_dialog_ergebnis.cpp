@@ -34,8 +34,8 @@ std::string Zahl(const char* format, double wert) {
 
 // Whether a code has a note text of its own: the notes' fallback "Meldung
 // <code>" tells the engineer nothing beside the error text above it.
-bool Hat_VM_Meldung(int code) {
-  const std::string text = Get_VM_Meldung(code);
+bool Hat_VM_Meldung(const Holz_Regeln& regeln, int code) {
+  const std::string text = Get_VM_Meldung(regeln, code);
   return !text.empty() && text != "Meldung " + std::to_string(code);
 }
 
@@ -70,18 +70,19 @@ int Pruefungen(const VM_Dialogdaten& b, const VM_Dialogwerte& w, int typ, const 
 
 int Fill_VM_Ergebnis(const VM_Dialog& dialog, int area, int breite, int hoehe,
                      VM_Dialogdaten* block, int seite) {
+  const Holz_Regeln& regeln = dialog.Regeln;
   VM_Verbindung vm;
-  Fill_VM_Verbindung(dialog.Werte, block, seite, &vm);
+  Fill_VM_Verbindung(regeln, dialog.Werte, block, seite, &vm);
   VM_Ergebnis erg{};
   // A fastener (a catalogue choice too) that ends in the member it passes
   // holds nothing: the sheet names it, as the wall's reader and calculation
   // do, instead of the calculation's penetration error.
   const std::string zu_kurz = VM_Laenge_Fehler(Abmessungen(dialog.Werte, *block, seite));
-  const int fehler = !zu_kurz.empty() ? kVM_Fehler_zu_kurz : Calc_VM_Verbindung(vm, &erg, &dialog.Kataloge);
+  const int fehler = !zu_kurz.empty() ? kVM_Fehler_zu_kurz : Calc_VM_Verbindung(regeln, vm, &erg, &dialog.Kataloge);
   const Farben& f = dialog.Farben;
   if (fehler != 0) {
-    Show_VM_Fehler(area, 0, 0, breite, hoehe, fehler);
-    const std::string text = !zu_kurz.empty() ? zu_kurz : Hat_VM_Meldung(fehler) ? Get_VM_Meldung(fehler) : "";
+    Show_VM_Fehler(regeln, area, 0, 0, breite, hoehe, fehler);
+    const std::string text = !zu_kurz.empty() ? zu_kurz : Hat_VM_Meldung(regeln, fehler) ? Get_VM_Meldung(regeln, fehler) : "";
     if (area >= 0 && !text.empty())
       Add_Wrapped_Text_to_Area(area, 12, hoehe - 135, breite - 60, hoehe - 68, kSchrift,
                                _BLACK_CI, text.c_str(), 18);
@@ -100,7 +101,7 @@ int Fill_VM_Ergebnis(const VM_Dialog& dialog, int area, int breite, int hoehe,
   const int material1 = block->Arbeit.Beplankung_Art[seite == 1 ? 1 : 0];
   const int code = Pruefungen(*block, w, vm.Typ, r, a_1, a_2, material1);
   if (area < 0) {
-    Show_VM_Fehler(area, 0, 0, breite, hoehe, code);
+    Show_VM_Fehler(regeln, area, 0, 0, breite, hoehe, code);
     return code;
   }
 
@@ -119,7 +120,7 @@ int Fill_VM_Ergebnis(const VM_Dialog& dialog, int area, int breite, int hoehe,
   }
 
   // Capacities: per board in solid timber walls, per n rows in frame walls.
-  const bool ec = VM_EC_Modus() != 0;
+  const bool ec = regeln.EC_Modus() != 0;
   const int y1 = hoehe - 137, y2 = hoehe - 120;
   const double faktor = tafel ? r.n : 1.0;
   auto kapazitaet = [&](int y, const char* buchstabe, const char* index, double wert) {
@@ -133,7 +134,7 @@ int Fill_VM_Ergebnis(const VM_Dialog& dialog, int area, int breite, int hoehe,
   if (tafel) Add_Text_to_Area(area, 130, y2, "Rippen", kSchrift, _BLACK_CI, 0);
 
   if (code != 0)
-    Add_Text_to_Area(area, 10, hoehe - 93, Get_VM_Fehlermeldung(code).c_str(), kSchrift, _BLACK_CI, 0);
+    Add_Text_to_Area(area, 10, hoehe - 93, Get_VM_Fehlermeldung(regeln, code).c_str(), kSchrift, _BLACK_CI, 0);
 
   // Spacing table: a1, a2, a3,c, a3,t, a4,c, a4,t.
   const double halbe_breite = 5.0 * block->Arbeit.Rippe_b1;  // half the width in mm
@@ -156,7 +157,7 @@ int Fill_VM_Ergebnis(const VM_Dialog& dialog, int area, int breite, int hoehe,
 
   if (erg.Meldung != 0)
     Add_Wrapped_Text_to_Area(area, 423, hoehe - 153, breite - 63, hoehe - 68, kSchrift, _BLACK_CI,
-                             Get_VM_Meldung(erg.Meldung).c_str(), 18);
+                             Get_VM_Meldung(regeln, erg.Meldung).c_str(), 18);
   return code;
 }
 

@@ -13,9 +13,9 @@ void Add_VM_Fehlertext(int area, int x, int y, const char* text, int font) {
   Add_Text_to_Area(area, x, y, text != nullptr ? text : "unbekannter Fehler", font, _BLACK_CI, 0);
 }
 
-void Show_VM_Fehler(int area, int x1, int /*y1*/, int x2, int y2, int code) {
+void Show_VM_Fehler(const Holz_Regeln& regeln, int area, int x1, int /*y1*/, int x2, int y2, int code) {
   if (code == 0) return;
-  const std::string text = Get_VM_Fehlermeldung(code);
+  const std::string text = Get_VM_Fehlermeldung(regeln, code);
   if (area >= 0) {
     Add_Picture_to_Area(area, "Errors.bmp", x1, y2 - 190, x2 - 32, y2 - 67,
                         Get_Area_Background(area));

@@ -264,10 +264,11 @@ constexpr int kHinweiszeile = 13;
 
 int Hinweis(const VM_Dialog& dialog, int area, int x_spalte, int x_rechts, int y, int code,
             bool aktiv) {
+  const Holz_Regeln& regeln = dialog.Regeln;
   const int zeilen = Add_Wrapped_Text_to_Area(area, x_spalte + 25, y, x_rechts, y + 200,
                                               kHinweisschrift,
                                               aktiv ? _BLACK_CI : dialog.Farben.Grau,
-                                              Get_VM_Meldung(code).c_str(), kHinweiszeile);
+                                              Get_VM_Meldung(regeln, code).c_str(), kHinweiszeile);
   return y + kHinweiszeile * zeilen + 3;
 }
 
@@ -420,11 +421,12 @@ void Spalte2(VM_Dialog& dialog, int area, int cw, int y_bild, const VM_Dialogdat
 // Column 3.
 void Spalte3(VM_Dialog& dialog, int area, int cw, int breite, const VM_Dialogdaten* block,
              int seite) {
+  const Holz_Regeln& regeln = dialog.Regeln;
   VM_Dialogwerte& w = dialog.Werte;
   Aktiv& a = dialog.Aktiv;
   const int typ = w.Typ;
   if (Art_von(typ) == nullptr) return;
-  const bool ec = VM_EC_Modus() != 0;
+  const bool ec = regeln.EC_Modus() != 0;
   const int material1 = block->Arbeit.Beplankung_Art[seite];
   const int xs = 2 * cw;
   // The longest box text ("Mindestdicke t nach Gleichung (8.18)") ends
@@ -482,7 +484,7 @@ void Spalte3(VM_Dialog& dialog, int area, int cw, int breite, const VM_Dialogdat
       dicke();
       break;
     case VMT_Sondernagel_1A: {
-      if (!(ec && VM_Nationale_Regeln() == 0)) {
+      if (!(ec && regeln.Nationale_Regeln() == 0)) {
         a.vorgebohrt = w.Vorgebohrt_Kern != 0 ? 0 : 1;
         if (!a.vorgebohrt) w.Vorgebohrt = 0;
         box("vorgebohrt mit d > d Kern", &w.Vorgebohrt, &a.vorgebohrt);

@@ -117,21 +117,21 @@ void Store_VM_Dialogwerte(const VM_Dialogwerte& w, VM_Dialogdaten* block, int se
   if (block->Arbeit.Spiegeln[0] != 0 || block->Arbeit.Spiegeln[1] != 0) Spiegeln(block, s, 1 - s);
 }
 
-double Set_VM_gammaM(VM_Dialogdaten* block, int seite) {
+double Set_VM_gammaM(const Holz_Regeln& regeln, VM_Dialogdaten* block, int seite) {
   VM_Arbeitsdaten& a = block->Arbeit;
   const int s = Seite(seite);
-  a.gammaM[0] = Get_gammaM_Material(Low_Byte(a.Rippe_Art), a.Rippe_Guete, 0);
+  a.gammaM[0] = Get_gammaM_Material(regeln, Low_Byte(a.Rippe_Art), a.Rippe_Guete, 0);
   const int art = a.Beplankung_Art[s];
   if (art == HMT_Ohne) return 0.0;
   if (art == HMT_Frei) return a.Frei[s].gamma_M;
-  return Get_gammaM_Material(static_cast<signed char>(art), a.Beplankung_Guete[s], 0);
+  return Get_gammaM_Material(regeln, static_cast<signed char>(art), a.Beplankung_Guete[s], 0);
 }
 
-int Fill_VM_Verbindung(const VM_Dialogwerte& w, VM_Dialogdaten* block, int seite,
+int Fill_VM_Verbindung(const Holz_Regeln& regeln, const VM_Dialogwerte& w, VM_Dialogdaten* block, int seite,
                        VM_Verbindung* vm) {
   std::memset(vm, 0, sizeof *vm);
   const int s = Seite(seite);
-  const double gammaM_Beplankung = Set_VM_gammaM(block, s);
+  const double gammaM_Beplankung = Set_VM_gammaM(regeln, block, s);
   const VM_Arbeitsdaten& a = block->Arbeit;
   const bool frei = a.Beplankung_Guete[s] == kHolz_Frei_Code;
 

@@ -18,11 +18,11 @@ double Kapazitaet(double R) { return VM_Kapazitaet(R); }
 
 // Yield moment by fastener type; simplified: the kernels of the simplified
 // method (plain screws half of 0.3 f_u d^2.6, no staple row).
-double VM_Fliessmoment(int typ, int bolzen, int zulassung, double d, double fu,
+double VM_Fliessmoment(const Holz_Regeln& regeln, int typ, int bolzen, int zulassung, double d, double fu,
                        bool vereinfacht) {
   if (typ == VMT_Bolzen && bolzen != 0) return Calc_My_k_03(Get_VM_Tabelle_d_D(d), fu);
   if (Is_SPAX_Schraube(typ))
-    return zulassung != 0 ? Calc_VM_Potenzwert_EC(d) : Get_VM_Tabelle_d_DIN(d);
+    return zulassung != 0 ? Calc_VM_Potenzwert_EC(regeln, d) : Get_VM_Tabelle_d_DIN(regeln, d);
   if (Is_ASSY_Schraube(typ))
     return zulassung != 0 ? Get_VM_Tabelle_d_A(d) : Get_VM_Tabelle_d_B(d);
   if (Is_Schraube(typ)) return vereinfacht ? 0.5 * Calc_My_k_03(d, fu) : Calc_My_k_015(d, fu);
@@ -31,9 +31,9 @@ double VM_Fliessmoment(int typ, int bolzen, int zulassung, double d, double fu,
   return Calc_My_k_03(d, fu);
 }
 
-double Get_VM_Beiwert_nach_Code(int modus, int verfahren) {
+double Get_VM_Beiwert_nach_Code(const Holz_Regeln& regeln, int modus, int verfahren) {
   if (verfahren == 2) return 1.0;
-  if (const NAD_EC5_Params* block = Get_Holz_NAD_Block()) return block->GammaM_Verbindungen;
+  if (const NAD_EC5_Params* block = regeln.Annex()) return block->GammaM_Verbindungen;
   switch (modus) {
     case 1: case 2: case 3: case 7: case 8: case 11: case 13: case 16: case 19: case 21:
     case 23: case 25: case 27:
@@ -50,21 +50,21 @@ double Get_VM_Beiwert_nach_Code(int modus, int verfahren) {
 // ---------------------------------------------------------------------------
 // Simplified method with a metal plate.
 
-double Calc_VM_Abscheren_A(int typ, int schnitt, double d, double l, double winkel, double t2,
+double Calc_VM_Abscheren_A(const Holz_Regeln& regeln, int typ, int schnitt, double d, double l, double winkel, double t2,
                            int vorgebohrt, int zulassung, double t1, double alpha2, double fu,
                            int material1, int material2, int guete1, int guete2, double rho2,
                            VM_Ergebnis* erg) {
   double r = 0.0;
   const int klasse = Calc_VM_Blechklasse(typ, material1, d, t1, &r);
-  const double My = VM_Fliessmoment(typ, 0, zulassung, d, fu, true);
+  const double My = VM_Fliessmoment(regeln, typ, 0, zulassung, d, fu, true);
   double laenge = 0.0;
   const double k = Calc_VM_Interpolation_9d_10d(d, r, &laenge);
   double eta = 1.0;
-  Calc_VM_Rk_Abscheren(typ, 600.0, schnitt, d, l, winkel, vorgebohrt, zulassung, 0, t1, t2, 0.0,
+  Calc_VM_Rk_Abscheren(regeln, typ, 600.0, schnitt, d, l, winkel, vorgebohrt, zulassung, 0, t1, t2, 0.0,
                        rho2, HMT_Stahlblech, material2, guete1, guete2, nullptr, nullptr, nullptr,
                        nullptr, &eta, nullptr, nullptr);
   double fh2 = 0.0;
-  Calc_Lochleibungsfestigkeit(nullptr, &fh2, d, typ, vorgebohrt, 0.0, alpha2, 0.0, t2, 0.0, rho2,
+  Calc_Lochleibungsfestigkeit(regeln, nullptr, &fh2, d, typ, vorgebohrt, 0.0, alpha2, 0.0, t2, 0.0, rho2,
                               -1, material2, -1, guete2, nullptr, nullptr);
   const double R = Kapazitaet(std::sqrt(2.0 * My * fh2 * d) * eta * k);
   if (erg != nullptr) {
@@ -83,22 +83,22 @@ double Calc_VM_Abscheren_A(int typ, int schnitt, double d, double l, double wink
 
 namespace {
 
-double Abscheren_Blech(bool dick, int typ, int schnitt, double d, double t, int vorgebohrt,
+double Abscheren_Blech(const Holz_Regeln& regeln, bool dick, int typ, int schnitt, double d, double t, int vorgebohrt,
                        int zulassung, int lochspiel, int bolzen, double alpha, double fu,
                        int material, int guete, double rho, const VM_Lochleibungsansatz* ansatz1,
                        const VM_Lochleibungsansatz* ansatz2, VM_Ergebnis* erg) {
   double t_erf = 0.0;
   if (dick)
-    t_erf = Calc_VM_treq_C(d, typ, vorgebohrt, zulassung, lochspiel, bolzen, alpha, 0.0, fu, t,
+    t_erf = Calc_VM_treq_C(regeln, d, typ, vorgebohrt, zulassung, lochspiel, bolzen, alpha, 0.0, fu, t,
                            rho, material, guete, guete, ansatz1, ansatz2);
   else if (schnitt == 2)
-    t_erf = Calc_VM_treq_B(d, typ, vorgebohrt, zulassung, lochspiel, bolzen, alpha, 0.0, fu, t,
+    t_erf = Calc_VM_treq_B(regeln, d, typ, vorgebohrt, zulassung, lochspiel, bolzen, alpha, 0.0, fu, t,
                            rho, material, guete, ansatz1, ansatz2);
   else
-    t_erf = Calc_VM_treq_A(d, typ, vorgebohrt, zulassung, lochspiel, bolzen, alpha, 0.0, fu, t,
+    t_erf = Calc_VM_treq_A(regeln, d, typ, vorgebohrt, zulassung, lochspiel, bolzen, alpha, 0.0, fu, t,
                            rho, material, guete, ansatz1, ansatz2);
-  const double My = VM_Fliessmoment(typ, bolzen, zulassung, d, fu, true);
-  double k90 = Get_k90(d, material);
+  const double My = VM_Fliessmoment(regeln, typ, bolzen, zulassung, d, fu, true);
+  double k90 = Get_k90(regeln, d, material);
   if (typ == VMT_Stabduebel && d <= 8.0) k90 = 1.0;
   // Panels and other members without a k90 (Get_k90 answers 0): no
   // reduction by the angle, f_h,α = f_h,0 (k90 = 0 would raise f_h,0 by
@@ -126,25 +126,25 @@ double Abscheren_Blech(bool dick, int typ, int schnitt, double d, double t, int 
 
 }  // namespace
 
-double Calc_VM_Abscheren_Duennblech(int typ, int schnitt, double d, double t, int vorgebohrt,
+double Calc_VM_Abscheren_Duennblech(const Holz_Regeln& regeln, int typ, int schnitt, double d, double t, int vorgebohrt,
                                     int zulassung, int lochspiel, int bolzen, double alpha,
                                     double fu, int material, int guete, double rho,
                                     const VM_Lochleibungsansatz* ansatz1,
                                     const VM_Lochleibungsansatz* ansatz2, VM_Ergebnis* erg) {
-  return Abscheren_Blech(false, typ, schnitt, d, t, vorgebohrt, zulassung, lochspiel, bolzen,
+  return Abscheren_Blech(regeln, false, typ, schnitt, d, t, vorgebohrt, zulassung, lochspiel, bolzen,
                          alpha, fu, material, guete, rho, ansatz1, ansatz2, erg);
 }
 
-double Calc_VM_Abscheren_C(int typ, int schnitt, double d, double t, int vorgebohrt,
+double Calc_VM_Abscheren_C(const Holz_Regeln& regeln, int typ, int schnitt, double d, double t, int vorgebohrt,
                            int zulassung, int lochspiel, int bolzen, double alpha, double fu,
                            int material, int guete, double rho,
                            const VM_Lochleibungsansatz* ansatz1,
                            const VM_Lochleibungsansatz* ansatz2, VM_Ergebnis* erg) {
-  return Abscheren_Blech(true, typ, schnitt, d, t, vorgebohrt, zulassung, lochspiel, bolzen,
+  return Abscheren_Blech(regeln, true, typ, schnitt, d, t, vorgebohrt, zulassung, lochspiel, bolzen,
                          alpha, fu, material, guete, rho, ansatz1, ansatz2, erg);
 }
 
-double Calc_VM_Abscheren_B(int typ, int schnitt, double d, double d_ref, double t2,
+double Calc_VM_Abscheren_B(const Holz_Regeln& regeln, int typ, int schnitt, double d, double d_ref, double t2,
                            int vorgebohrt, int zulassung, int lochspiel, int bolzen, double t1,
                            double alpha2, double fu, int material1, int material2, int guete1,
                            int guete2, double rho2, VM_Ergebnis* erg) {
@@ -153,18 +153,18 @@ double Calc_VM_Abscheren_B(int typ, int schnitt, double d, double d_ref, double 
   double R = 0.0;
   if (klasse == 0 || klasse == 1) {
     const double duenn =
-        Calc_VM_Abscheren_Duennblech(typ, schnitt, d, t2, vorgebohrt, zulassung, lochspiel,
+        Calc_VM_Abscheren_Duennblech(regeln, typ, schnitt, d, t2, vorgebohrt, zulassung, lochspiel,
                                      bolzen, alpha2, fu, material2, guete2, rho2, nullptr,
                                      nullptr, erg);
     R = duenn;
     if (klasse == 1) {
       const double dick =
-          Calc_VM_Abscheren_C(typ, schnitt, d, t2, vorgebohrt, zulassung, lochspiel, bolzen,
+          Calc_VM_Abscheren_C(regeln, typ, schnitt, d, t2, vorgebohrt, zulassung, lochspiel, bolzen,
                               alpha2, fu, material2, guete2, rho2, nullptr, nullptr, erg);
       R = (1.0 - r) * duenn + r * dick;
     }
   } else {
-    R = Calc_VM_Abscheren_C(typ, schnitt, d, t2, vorgebohrt, zulassung, lochspiel, bolzen,
+    R = Calc_VM_Abscheren_C(regeln, typ, schnitt, d, t2, vorgebohrt, zulassung, lochspiel, bolzen,
                             alpha2, fu, material2, guete2, rho2, nullptr, nullptr, erg);
   }
   if (erg != nullptr) {
@@ -188,10 +188,10 @@ struct Modus {
   double Rk = 0.0;  // value
 };
 
-Modus Mode(int code, double wert, bool charakteristisch, int verfahren, bool ec_faktor) {
+Modus Mode(const Holz_Regeln& regeln, int code, double wert, bool charakteristisch, int verfahren, bool ec_faktor) {
   double v = wert;
-  if (charakteristisch && ec_faktor && VM_EC_Modus() && verfahren != 2) v *= 1.15;
-  const double g = charakteristisch ? Get_VM_Beiwert_nach_Code(code, verfahren) : 1.0;
+  if (charakteristisch && ec_faktor && regeln.EC_Modus() && verfahren != 2) v *= 1.15;
+  const double g = charakteristisch ? Get_VM_Beiwert_nach_Code(regeln, code, verfahren) : 1.0;
   return {code, v / g, v};
 }
 
@@ -211,36 +211,36 @@ struct Blech_Eingabe {
 };
 
 // Thin plate (modes 11, 12 or 19, 20).
-Modus Duennblech(const Blech_Eingabe& e) {
+Modus Duennblech(const Holz_Regeln& regeln, const Blech_Eingabe& e) {
   const double fh = e.fh, d = e.d, My = e.My;
   const double dF = e.charakteristisch ? e.dFv : 0.0;
   if (e.schnitt == 2) {
-    const Modus m19 = Mode(19, 0.5 * fh * d * e.t2 - dF, e.charakteristisch, e.verfahren, false);
+    const Modus m19 = Mode(regeln, 19, 0.5 * fh * d * e.t2 - dF, e.charakteristisch, e.verfahren, false);
     const Modus m20 =
-        Mode(20, std::sqrt(2.0 * My * fh * d), e.charakteristisch, e.verfahren, true);
+        Mode(regeln, 20, std::sqrt(2.0 * My * fh * d), e.charakteristisch, e.verfahren, true);
     return Kleiner_Zweiter(m19, m20);
   }
   // EN 1995-1-1 eq. (8.9 a) has 0.4 f_h,k t1 d; the program takes (√2 − 1).
-  const Modus m11 = Mode(11, (std::sqrt(2.0) - 1.0) * fh * e.t * d - dF, e.charakteristisch,
+  const Modus m11 = Mode(regeln, 11, (std::sqrt(2.0) - 1.0) * fh * e.t * d - dF, e.charakteristisch,
                          e.verfahren, false);
-  const Modus m12 = Mode(12, std::sqrt(2.0 * My * fh * d), e.charakteristisch, e.verfahren, true);
+  const Modus m12 = Mode(regeln, 12, std::sqrt(2.0 * My * fh * d), e.charakteristisch, e.verfahren, true);
   return Kleiner_Zweiter(m11, m12);
 }
 
 // Thick plate (modes 13, 14, 15 or 21, 22).
-Modus Dickblech(const Blech_Eingabe& e) {
+Modus Dickblech(const Holz_Regeln& regeln, const Blech_Eingabe& e) {
   const double fh = e.fh, d = e.d, My = e.My, t = e.t;
   const double dF = e.charakteristisch ? e.dFv : 0.0;
   if (e.schnitt == 2) {
-    const Modus m21 = Mode(21, 0.5 * fh * d * e.t2 - dF, e.charakteristisch, e.verfahren, false);
-    const Modus m22 = Mode(22, std::sqrt(2.0) * std::sqrt(2.0 * My * fh * d), e.charakteristisch,
+    const Modus m21 = Mode(regeln, 21, 0.5 * fh * d * e.t2 - dF, e.charakteristisch, e.verfahren, false);
+    const Modus m22 = Mode(regeln, 22, std::sqrt(2.0) * std::sqrt(2.0 * My * fh * d), e.charakteristisch,
                            e.verfahren, true);
     return Kleiner_Zweiter(m21, m22);
   }
-  const Modus m13 = Mode(13, fh * t * d - dF, e.charakteristisch, e.verfahren, false);
+  const Modus m13 = Mode(regeln, 13, fh * t * d - dF, e.charakteristisch, e.verfahren, false);
   const double My14 = e.schraube ? e.Mys : My;
   const Modus m14 =
-      Mode(14, fh * t * d * (std::sqrt(2.0 + 4.0 * My14 / (fh * d * t * t)) - 1.0),
+      Mode(regeln, 14, fh * t * d * (std::sqrt(2.0 + 4.0 * My14 / (fh * d * t * t)) - 1.0),
            e.charakteristisch, e.verfahren, false);
   double w15 = std::sqrt(2.0) * std::sqrt(2.0 * My * fh * d);
   if (e.schraube) {
@@ -251,17 +251,17 @@ Modus Dickblech(const Blech_Eingabe& e) {
     const double X3 = std::sqrt(2.0) * std::sqrt(2.0 * My * fh * d) + fh * d * e.s;
     w15 = std::fmin(X1, std::fmin(X2, X3));
   }
-  const Modus m15 = Mode(15, w15, e.charakteristisch, e.verfahren, true);
+  const Modus m15 = Mode(regeln, 15, w15, e.charakteristisch, e.verfahren, true);
   return Kleiner_Erster(Kleiner_Zweiter(m13, m14), m15);
 }
 
 // Selection by the plate class; intermediate plates interpolated and
 // reported by the code of the thick part (27, 28, 29; 23, 24).
-Modus Blech_Auswahl(int klasse, double r, const Blech_Eingabe& e) {
-  if (klasse == 0) return Duennblech(e);
-  if (klasse == 2) return Dickblech(e);
-  const Modus duenn = Duennblech(e);
-  const Modus dick = Dickblech(e);
+Modus Blech_Auswahl(const Holz_Regeln& regeln, int klasse, double r, const Blech_Eingabe& e) {
+  if (klasse == 0) return Duennblech(regeln, e);
+  if (klasse == 2) return Dickblech(regeln, e);
+  const Modus duenn = Duennblech(regeln, e);
+  const Modus dick = Dickblech(regeln, e);
   Modus m;
   m.R = (1.0 - r) * duenn.R + r * dick.R;
   m.Rk = (1.0 - r) * duenn.Rk + r * dick.Rk;
@@ -284,7 +284,7 @@ struct Stahl_Vorbereitung {
   double My, Mys;
 };
 
-Stahl_Vorbereitung Stahl_Vorbereiten(VM_Verbindung vm) {
+Stahl_Vorbereitung Stahl_Vorbereiten(const Holz_Regeln& regeln, VM_Verbindung vm) {
   Stahl_Vorbereitung v;
   if (Is_VM_Zahnplatte(vm.Typ)) {
     vm.d = vm.d_Duebelbolzen;
@@ -296,7 +296,7 @@ Stahl_Vorbereitung Stahl_Vorbereiten(VM_Verbindung vm) {
       ((vm.Typ == VMT_Bolzen || Is_Duebel_besonderer_Bauart(vm.Typ)) && vm.Stahlguete >= 0))
     vm.fu = Holz_StGuete_fu(vm.Stahlguete);
   v.d_e = (vm.Typ == VMT_Bolzen && vm.Lochspiel == 0) ? vm.d + 1.0 : vm.d;
-  v.My = VM_Fliessmoment(vm.Typ, vm.Bolzen_Gewinde, vm.Zulassung, vm.d, vm.fu, false);
+  v.My = VM_Fliessmoment(regeln, vm.Typ, vm.Bolzen_Gewinde, vm.Zulassung, vm.d, vm.fu, false);
   v.Mys = Is_Schraube(vm.Typ) ? Calc_My_k_03(vm.d, vm.fu) : v.My;
   v.vm = vm;
   return v;
@@ -326,15 +326,15 @@ Blech_Eingabe Stahl_Eingabe(const Stahl_Vorbereitung& v, const VM_Ergebnis* erg,
 
 }  // namespace
 
-int Calc_VM_Abscheren_Stahl_B(VM_Verbindung vm_in, VM_Ergebnis* erg) {
-  const Stahl_Vorbereitung v = Stahl_Vorbereiten(vm_in);
+int Calc_VM_Abscheren_Stahl_B(const Holz_Regeln& regeln, VM_Verbindung vm_in, VM_Ergebnis* erg) {
+  const Stahl_Vorbereitung v = Stahl_Vorbereiten(regeln, vm_in);
   const VM_Verbindung& vm = v.vm;
   double fh2 = 0.0;
-  const int meldung = Calc_Lochleibungsfestigkeit(
+  const int meldung = Calc_Lochleibungsfestigkeit(regeln, 
       nullptr, &fh2, v.d_e, vm.Typ, vm.Vorgebohrt, 0.0, vm.alpha2 * kVM_Pi / 180.0, 0.0, vm.t2,
       0.0, erg->rho_k2, HMT_Stahlblech, vm.Material2, -1, vm.Guete2, nullptr, nullptr);
   const Blech_Eingabe e = Stahl_Eingabe(v, erg, true, fh2, v.My, v.Mys);
-  const Modus m = Blech_Auswahl(v.klasse, v.r, e);
+  const Modus m = Blech_Auswahl(regeln, v.klasse, v.r, e);
   erg->Meldung = meldung;
   erg->Blechklasse = static_cast<std::int8_t>(v.klasse);
   erg->Rk = Kapazitaet(m.Rk);
@@ -347,18 +347,18 @@ int Calc_VM_Abscheren_Stahl_B(VM_Verbindung vm_in, VM_Ergebnis* erg) {
   return 0;
 }
 
-int Calc_VM_Abscheren_Stahl_A(VM_Verbindung vm_in, VM_Ergebnis* erg) {
-  const Stahl_Vorbereitung v = Stahl_Vorbereiten(vm_in);
+int Calc_VM_Abscheren_Stahl_A(const Holz_Regeln& regeln, VM_Verbindung vm_in, VM_Ergebnis* erg) {
+  const Stahl_Vorbereitung v = Stahl_Vorbereiten(regeln, vm_in);
   const VM_Verbindung& vm = v.vm;
   const double Myd = v.My / vm.gamma_Ms;
   const double Mysd = v.Mys / vm.gamma_Ms;
   double fh2d = 0.0;
-  Calc_Lochleibung_Skaliert(vm.gamma_M1, vm.gamma_M2, 0.0, erg->kmod2, nullptr, &fh2d, v.d_e,
+  Calc_Lochleibung_Skaliert(regeln, vm.gamma_M1, vm.gamma_M2, 0.0, erg->kmod2, nullptr, &fh2d, v.d_e,
                             vm.Typ, vm.Vorgebohrt, 0.0, vm.alpha2 * kVM_Pi / 180.0, 0.0, vm.t2,
                             0.0, erg->rho_k2, HMT_Stahlblech, vm.Material2, -1, vm.Guete2,
                             nullptr, nullptr);
   const Blech_Eingabe e = Stahl_Eingabe(v, erg, false, fh2d, Myd, Mysd);
-  const Modus m = Blech_Auswahl(v.klasse, v.r, e);
+  const Modus m = Blech_Auswahl(regeln, v.klasse, v.r, e);
   erg->Blechklasse = static_cast<std::int8_t>(v.klasse);
   erg->Rd = Kapazitaet(m.R);
   erg->Myd = Myd;
@@ -374,29 +374,29 @@ int Calc_VM_Abscheren_Stahl_A(VM_Verbindung vm_in, VM_Ergebnis* erg) {
 
 namespace {
 
-Modus Blech_Mitte(int verfahren, bool charakt, double fh, double t1, double d, double My,
+Modus Blech_Mitte(const Holz_Regeln& regeln, int verfahren, bool charakt, double fh, double t1, double d, double My,
                   double dFv) {
   const double dF = charakt ? dFv : 0.0;
-  const Modus m16 = Mode(16, fh * t1 * d - dF, charakt, verfahren, false);
-  const Modus m17 = Mode(17, fh * t1 * d * (std::sqrt(2.0 + 4.0 * My / (fh * d * t1 * t1)) - 1.0),
+  const Modus m16 = Mode(regeln, 16, fh * t1 * d - dF, charakt, verfahren, false);
+  const Modus m17 = Mode(regeln, 17, fh * t1 * d * (std::sqrt(2.0 + 4.0 * My / (fh * d * t1 * t1)) - 1.0),
                          charakt, verfahren, false);
   const Modus m18 =
-      Mode(18, std::sqrt(2.0) * std::sqrt(2.0 * My * fh * d), charakt, verfahren, true);
+      Mode(regeln, 18, std::sqrt(2.0) * std::sqrt(2.0 * My * fh * d), charakt, verfahren, true);
   return Kleiner_Erster(Kleiner_Erster(m16, m17), m18);
 }
 
 }  // namespace
 
-int Calc_VM_Abscheren_E(int verfahren, double d, int typ, int vorgebohrt, int zulassung,
+int Calc_VM_Abscheren_E(const Holz_Regeln& regeln, int verfahren, double d, int typ, int vorgebohrt, int zulassung,
                         int bolzen, int lochspiel, double alpha1, double t1, double rho1,
                         int material1, int guete1, double fu, VM_Ergebnis* erg) {
   const double d_e = (typ == VMT_Bolzen && lochspiel == 0) ? d + 1.0 : d;
-  const double My = VM_Fliessmoment(typ, bolzen, zulassung, d, fu, false);
+  const double My = VM_Fliessmoment(regeln, typ, bolzen, zulassung, d, fu, false);
   double fh1 = 0.0;
   const int meldung =
-      Calc_Lochleibungsfestigkeit(&fh1, nullptr, d_e, typ, vorgebohrt, alpha1, 0.0, t1, 0.0, rho1,
+      Calc_Lochleibungsfestigkeit(regeln, &fh1, nullptr, d_e, typ, vorgebohrt, alpha1, 0.0, t1, 0.0, rho1,
                                   0.0, material1, HMT_Stahlblech, guete1, -1, nullptr, nullptr);
-  const Modus m = Blech_Mitte(verfahren, true, fh1, t1, d, My, erg->Seilwirkung);
+  const Modus m = Blech_Mitte(regeln, verfahren, true, fh1, t1, d, My, erg->Seilwirkung);
   erg->Meldung = meldung;
   erg->gamma_Abscheren = m.R > 0.0 ? m.Rk / m.R : 1.0;
   erg->Rk = Kapazitaet(m.Rk);
@@ -408,17 +408,17 @@ int Calc_VM_Abscheren_E(int verfahren, double d, int typ, int vorgebohrt, int zu
   return 0;
 }
 
-int Calc_VM_Abscheren_D(double gamma_M1, double gamma_M2, double gamma_Ms, double kmod1,
+int Calc_VM_Abscheren_D(const Holz_Regeln& regeln, double gamma_M1, double gamma_M2, double gamma_Ms, double kmod1,
                         double d, int typ, int vorgebohrt, int zulassung, int bolzen,
                         int lochspiel, double alpha1, double t1, double rho1, int material1,
                         int guete1, double fu, VM_Ergebnis* erg) {
   const double d_e = (typ == VMT_Bolzen && lochspiel == 0) ? d + 1.0 : d;
-  const double Myd = VM_Fliessmoment(typ, bolzen, zulassung, d, fu, false) / gamma_Ms;
+  const double Myd = VM_Fliessmoment(regeln, typ, bolzen, zulassung, d, fu, false) / gamma_Ms;
   double fh1d = 0.0;
-  Calc_Lochleibung_Skaliert(gamma_M1, gamma_M2, kmod1, 0.0, &fh1d, nullptr, d_e, typ, vorgebohrt,
+  Calc_Lochleibung_Skaliert(regeln, gamma_M1, gamma_M2, kmod1, 0.0, &fh1d, nullptr, d_e, typ, vorgebohrt,
                             alpha1, 0.0, t1, 0.0, rho1, 0.0, material1, HMT_Stahlblech, guete1, -1,
                             nullptr, nullptr);
-  const Modus m = Blech_Mitte(2, false, fh1d, t1, d, Myd, 0.0);
+  const Modus m = Blech_Mitte(regeln, 2, false, fh1d, t1, d, Myd, 0.0);
   erg->Rd = Kapazitaet(m.R);
   erg->Myd = Myd;
   erg->fu = fu;
@@ -439,13 +439,13 @@ struct Holz_Modi {
   double fh1, beta, t1, t2, d, My, dFv;
 };
 
-Modus Holz_Auswahl(const Holz_Modi& h) {
+Modus Holz_Auswahl(const Holz_Regeln& regeln, const Holz_Modi& h) {
   const double f = h.fh1, b = h.beta, t1 = h.t1, t2 = h.t2, d = h.d, My = h.My;
   const double dF = h.charakt ? h.dFv : 0.0;
   auto mode = [&](int code, double wert, double ec_faktor) {
     double v = wert;
-    if (h.charakt && VM_EC_Modus() && h.verfahren != 2) v *= ec_faktor;
-    const double g = h.charakt ? Get_VM_Beiwert_nach_Code(code, h.verfahren) : 1.0;
+    if (h.charakt && regeln.EC_Modus() && h.verfahren != 2) v *= ec_faktor;
+    const double g = h.charakt ? Get_VM_Beiwert_nach_Code(regeln, code, h.verfahren) : 1.0;
     return Modus{code, v / g, v};
   };
   // eq. (8.6 d) / (8.7 j): one plastic hinge in member 1
@@ -487,12 +487,12 @@ Modus Holz_Auswahl(const Holz_Modi& h) {
 // Nails, staples and plain screws: the point-side thickness is the
 // penetration; a point that ends too early in the third member leaves one
 // shear plane.
-void Holz_Eindringung(int typ, int& schnitt, double d, double l, double winkel, double t1,
+void Holz_Eindringung(const Holz_Regeln& regeln, int typ, int& schnitt, double d, double l, double winkel, double t1,
                       double& t2) {
   if (!(Is_Schraube(typ) || typ == VMT_Klammer || Is_Nagel(typ))) return;
   double p = 0.0;
   int n = 0;
-  Calc_VM_Eindringtiefe(schnitt, d, l, winkel, t1, t2, &p, &n);
+  Calc_VM_Eindringtiefe(regeln, schnitt, d, l, winkel, t1, t2, &p, &n);
   const double t2_gegeben = t2;
   t2 = p;
   if (schnitt == 2 && n == 2) t2 = t2_gegeben;
@@ -507,7 +507,7 @@ double Klammer_Fermacell(int typ, int material1, double d, double R) {
 
 }  // namespace
 
-int Calc_VM_Abscheren_Holz(int verfahren, int schnitt, double d, double l, double winkel,
+int Calc_VM_Abscheren_Holz(const Holz_Regeln& regeln, int verfahren, int schnitt, double d, double l, double winkel,
                            int vorgebohrt, int zulassung, int lochspiel, int bolzen, int typ,
                            double alpha1, double alpha2, double t1, double t2, double rho1,
                            double rho2, int material1, int material2, int guete1, int guete2,
@@ -515,11 +515,11 @@ int Calc_VM_Abscheren_Holz(int verfahren, int schnitt, double d, double l, doubl
                            const VM_Lochleibungsansatz* ansatz2, VM_Ergebnis* erg) {
   const double d_e = (typ == VMT_Bolzen && lochspiel == 0) ? d + 1.0 : d;
   double fh1 = 0.0, fh2 = 0.0;
-  const int meldung = Calc_Lochleibungsfestigkeit(&fh1, &fh2, d_e, typ, vorgebohrt, alpha1,
+  const int meldung = Calc_Lochleibungsfestigkeit(regeln, &fh1, &fh2, d_e, typ, vorgebohrt, alpha1,
                                                   alpha2, t1, t2, rho1, rho2, material1,
                                                   material2, guete1, guete2, ansatz1, ansatz2);
-  const double My = VM_Fliessmoment(typ, bolzen, zulassung, d, fu, false);
-  Holz_Eindringung(typ, schnitt, d, l, winkel, t1, t2);
+  const double My = VM_Fliessmoment(regeln, typ, bolzen, zulassung, d, fu, false);
+  Holz_Eindringung(regeln, typ, schnitt, d, l, winkel, t1, t2);
   erg->Meldung = meldung;
   erg->eta = 1.0;
   erg->Myk = My;
@@ -535,15 +535,15 @@ int Calc_VM_Abscheren_Holz(int verfahren, int schnitt, double d, double l, doubl
   }
   const double beta = fh2 / fh1;
   const Modus m =
-      Holz_Auswahl({verfahren, true, schnitt, fh1, beta, t1, t2, d, My, erg->Seilwirkung});
-  erg->gamma_Abscheren = Get_VM_Beiwert_nach_Code(m.code, verfahren);
+      Holz_Auswahl(regeln, {verfahren, true, schnitt, fh1, beta, t1, t2, d, My, erg->Seilwirkung});
+  erg->gamma_Abscheren = Get_VM_Beiwert_nach_Code(regeln, m.code, verfahren);
   erg->Modus_k = Empty_VM_Hook(m.code);
   erg->beta = beta;
   erg->Rk = Kapazitaet(Klammer_Fermacell(typ, material1, d, m.Rk));
   return 0;
 }
 
-int Calc_VM_Abscheren_Holz_Bemessung(double gamma_M1, double gamma_M2, double gamma_Ms,
+int Calc_VM_Abscheren_Holz_Bemessung(const Holz_Regeln& regeln, double gamma_M1, double gamma_M2, double gamma_Ms,
                                      double kmod1, double kmod2, int schnitt, double d, double l,
                                      double winkel, int vorgebohrt, int zulassung, int lochspiel,
                                      int bolzen, int typ, double alpha1, double alpha2, double t1,
@@ -553,11 +553,11 @@ int Calc_VM_Abscheren_Holz_Bemessung(double gamma_M1, double gamma_M2, double ga
                                      const VM_Lochleibungsansatz* ansatz2, VM_Ergebnis* erg) {
   const double d_e = (typ == VMT_Bolzen && lochspiel == 0) ? d + 1.0 : d;
   double fh1d = 0.0, fh2d = 0.0;
-  Calc_Lochleibung_Skaliert(gamma_M1, gamma_M2, kmod1, kmod2, &fh1d, &fh2d, d_e, typ, vorgebohrt,
+  Calc_Lochleibung_Skaliert(regeln, gamma_M1, gamma_M2, kmod1, kmod2, &fh1d, &fh2d, d_e, typ, vorgebohrt,
                             alpha1, alpha2, t1, t2, rho1, rho2, material1, material2, guete1,
                             guete2, ansatz1, ansatz2);
-  const double Myd = VM_Fliessmoment(typ, bolzen, zulassung, d, fu, false) / gamma_Ms;
-  Holz_Eindringung(typ, schnitt, d, l, winkel, t1, t2);
+  const double Myd = VM_Fliessmoment(regeln, typ, bolzen, zulassung, d, fu, false) / gamma_Ms;
+  Holz_Eindringung(regeln, typ, schnitt, d, l, winkel, t1, t2);
   erg->eta = 1.0;
   erg->Myd = Myd;
   erg->fu = fu;
@@ -568,7 +568,7 @@ int Calc_VM_Abscheren_Holz_Bemessung(double gamma_M1, double gamma_M2, double ga
     return 0;
   }
   const double beta = fh2d / fh1d;
-  const Modus m = Holz_Auswahl({2, false, schnitt, fh1d, beta, t1, t2, d, Myd, 0.0});
+  const Modus m = Holz_Auswahl(regeln, {2, false, schnitt, fh1d, beta, t1, t2, d, Myd, 0.0});
   erg->Modus_d = Empty_VM_Hook(m.code);
   erg->beta = beta;
   erg->Rd = Kapazitaet(Klammer_Fermacell(typ, material1, d, m.R));

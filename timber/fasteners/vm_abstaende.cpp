@@ -34,12 +34,12 @@ double Spitz(double alpha) {
 // ranges -90° ≤ α < 150° of the table are those of the program:
 // 30° < α < 60° and 90° ≤ α < 150° with (1 + 6 sin α), 210° ≤ α < 270°
 // with (1 + 6 |sin α|), otherwise 4x.
-Abstaende Bolzen(double x, double alpha) {
+Abstaende Bolzen(const Holz_Regeln& regeln, double x, double alpha) {
   Abstaende a;
   const double ag = Grad(alpha);
   const double as = Spitz(alpha);
   const double s = std::sin(alpha), c = std::cos(alpha);
-  if (VM_EC_Modus()) {
+  if (regeln.EC_Modus()) {
     a.a1 = (4.0 + std::fabs(c)) * x;
     if ((ag > 30.0 && ag < 60.0) || (ag >= 90.0 && ag < 150.0)) a.a3c = (1.0 + 6.0 * s) * x;
     else if (ag >= 210.0 && ag < 270.0) a.a3c = (1.0 + 6.0 * std::fabs(s)) * x;
@@ -58,7 +58,7 @@ Abstaende Bolzen(double x, double alpha) {
 }
 
 // Dowels, EN 1995-1-1 Table 8.5 / DIN 1052 Table 8.
-Abstaende Stabduebel(double d, double alpha) {
+Abstaende Stabduebel(const Holz_Regeln& regeln, double d, double alpha) {
   Abstaende a;
   const double ag = Grad(alpha);
   const double as = Spitz(alpha);
@@ -66,7 +66,7 @@ Abstaende Stabduebel(double d, double alpha) {
   a.a1 = (3.0 + 2.0 * std::cos(as)) * d;
   a.a2 = 3.0 * d;
   a.a3t = std::fmax(7.0 * d, 80.0);
-  if (VM_EC_Modus()) {
+  if (regeln.EC_Modus()) {
     const double T = std::fmax(7.0 * d, 80.0);
     const double b = ag < 90.0 ? ag + 180.0 : ag;
     if ((b >= 90.0 && b < 150.0) || (b >= 210.0 && b < 270.0)) a.a3c = T * std::fabs(s);
@@ -100,10 +100,10 @@ Abstaende Duebel(int typ, double d, double alpha) {
 bool Is_Holzwerkstoff_Abstand(int m) { return Is_Holzwerkstoff(m) != 0; }
 
 // Nails and screws, EN 1995-1-1 Table 8.2 / DIN 1052 Table 10.
-Abstaende Naegel(int typ, int vorgebohrt, int douglasie, int mindestdicke_818, int material,
+Abstaende Naegel(const Holz_Regeln& regeln, int typ, int vorgebohrt, int douglasie, int mindestdicke_818, int material,
                  double rho, double d, double alpha) {
   Abstaende a;
-  const bool ec = VM_EC_Modus() != 0;
+  const bool ec = regeln.EC_Modus() != 0;
   const double as = Spitz(alpha);
   const double ca = std::cos(as), sa = std::sin(as);
   if (typ == VMT_Simpson_CSA && d > 4.1 && d < 5.1) d = 4.0;
@@ -131,7 +131,7 @@ Abstaende Naegel(int typ, int vorgebohrt, int douglasie, int mindestdicke_818, i
       a.a3t = (15.0 + 5.0 * ca) * d;
       a.a3c = 15.0 * d;
       a.a4t = d < 5.0 ? (7.0 + 2.0 * sa) * d : (7.0 + 5.0 * sa) * d;
-      a.a4c = ((material == 4 || material == 7) && ec && VM_Nationale_Regeln() != 0) ? 3.0 * d
+      a.a4c = ((material == 4 || material == 7) && ec && regeln.Nationale_Regeln() != 0) ? 3.0 * d
                                                                                      : 7.0 * d;
     }
     if ((Is_Nagel(typ) || spax_assy) && mindestdicke_818 != 0)
@@ -174,9 +174,9 @@ Abstaende Naegel(int typ, int vorgebohrt, int douglasie, int mindestdicke_818, i
 
 // Staples, EN 1995-1-1 Table 8.3 / DIN 1052 Table 13; θ the angle between
 // the staple back and the grain.
-Abstaende Klammern(int material, double d, double alpha, double theta) {
+Abstaende Klammern(const Holz_Regeln& regeln, int material, double d, double alpha, double theta) {
   Abstaende a;
-  const bool ec = VM_EC_Modus() != 0;
+  const bool ec = regeln.EC_Modus() != 0;
   const double as = Spitz(alpha);
   const double ca = std::cos(as), sa = std::sin(as);
   const double theta_grad = theta * 180.0 / kVM_Pi;
@@ -266,7 +266,7 @@ bool Is_Nagel_Schraube_Simpson(int typ) {
 
 }  // namespace
 
-int Calc_VM_Mindestabstaende(int typ, int vorgebohrt, int lochspiel, int douglasie,
+int Calc_VM_Mindestabstaende(const Holz_Regeln& regeln, int typ, int vorgebohrt, int lochspiel, int douglasie,
                              int mindestdicke_818, int material, double rho, double d, double d_b,
                              double alpha, double theta, double t1, double t2, double* a1,
                              double* a2, double* a3t, double* a3c, double* a4t, double* a4c) {
@@ -276,7 +276,7 @@ int Calc_VM_Mindestabstaende(int typ, int vorgebohrt, int lochspiel, int douglas
   const bool duebel = Is_Duebel_besonderer_Bauart(typ) != 0;
   const bool kerto = (material == HMT_Kerto_S || material == HMT_Kerto_Q) && !duebel;
   if (duebel) {
-    const Abstaende B = Bolzen(d_b, alpha);
+    const Abstaende B = Bolzen(regeln, d_b, alpha);
     a = Duebel(typ, d, alpha);
     a.a1 = std::fmax(a.a1, B.a1);
     a.a2 = std::fmax(a.a2, B.a2);
@@ -290,7 +290,7 @@ int Calc_VM_Mindestabstaende(int typ, int vorgebohrt, int lochspiel, int douglas
   } else if (kerto) {
     if ((Is_SPAX_Schraube(typ) || Is_ASSY_Schraube(typ)) && d > 6.1) typ = VMT_Bolzen;
     if (typ == VMT_Klammer) {
-      a = Klammern(material, d, alpha, theta);
+      a = Klammern(regeln, material, d, alpha, theta);
       regel = 13;
     } else if (typ == VMT_Bolzen || typ == VMT_Stabduebel) {
       a = Kerto(typ, material, d, alpha);
@@ -302,16 +302,16 @@ int Calc_VM_Mindestabstaende(int typ, int vorgebohrt, int lochspiel, int douglas
       return 0;
     }
   } else if (typ == VMT_Bolzen && lochspiel == 0) {
-    a = Bolzen(d, alpha);
+    a = Bolzen(regeln, d, alpha);
     regel = 9;
   } else if (typ == VMT_Stabduebel || typ == VMT_Bolzen) {
-    a = Stabduebel(d, alpha);
+    a = Stabduebel(regeln, d, alpha);
     regel = 8;
   } else if (typ == VMT_Klammer) {
-    a = Klammern(material, d, alpha, theta);
+    a = Klammern(regeln, material, d, alpha, theta);
     regel = 13;
   } else if (Is_Nagel_Schraube_Simpson(typ)) {
-    a = Naegel(typ, vorgebohrt, douglasie, mindestdicke_818, material, rho, d, alpha);
+    a = Naegel(regeln, typ, vorgebohrt, douglasie, mindestdicke_818, material, rho, d, alpha);
     regel = 10;
   } else {
     return 0;
@@ -322,7 +322,7 @@ int Calc_VM_Mindestabstaende(int typ, int vorgebohrt, int lochspiel, int douglas
   if (a3c != nullptr) *a3c = a.a3c;
   if (a4t != nullptr) *a4t = a.a4t;
   if (a4c != nullptr) *a4c = a.a4c;
-  return Map_VM_Abstandsregel(regel);
+  return Map_VM_Abstandsregel(regeln, regel);
 }
 
 // User-defined SPAX screws without predrilling in solid timber or glulam,

@@ -17,9 +17,9 @@ namespace {
 double Bogenmass(double grad) { return grad * kVM_Pi / 180.0; }
 bool Blech(int m) { return Is_Metallblech(m) != 0; }
 bool Platte(int m) { return Is_Holzwerkstoff(m) != 0; }
-double Rohdichte(int m, int g, double t, const Holzwerkstoff_Frei* frei) {
+double Rohdichte(const Holz_Regeln& regeln, int m, int g, double t, const Holzwerkstoff_Frei* frei) {
   double rho = 0.0;
-  Get_Material_Rohdichte(m, g, t, &rho, frei);
+  Get_Material_Rohdichte(regeln, m, g, t, &rho, frei);
   return rho;
 }
 double Dichtefaktor(double rho) { return std::pow(rho / 350.0, 0.8); }
@@ -142,7 +142,7 @@ namespace {
 
 // Both compression checks; spax selects the withdrawal rule and the bedding
 // coefficient.
-int Druck(const VM_Verbindung& vm, double t_pen, bool spax, VM_Ergebnis* erg) {
+int Druck(const Holz_Regeln& regeln, const VM_Verbindung& vm, double t_pen, bool spax, VM_Ergebnis* erg) {
   VM_Druckwerte& w = erg->Druck;
   w.f_y_k = vm.Zulassung != 0 ? 500.0 : 1000.0;
   w.E_s = 210000.0;
@@ -150,7 +150,7 @@ int Druck(const VM_Verbindung& vm, double t_pen, bool spax, VM_Ergebnis* erg) {
   const double a = Bogenmass(vm.Einschraubwinkel);
   const double l = std::fmin(vm.l_ef, t_pen / std::sin(a));
   const Holzwerkstoff_Frei& frei = vm.Frei;
-  const double rho = Rohdichte(vm.Material1, vm.Guete1, vm.t1, &frei);
+  const double rho = Rohdichte(regeln, vm.Material1, vm.Guete1, vm.t1, &frei);
   w.f_ax_k = spax ? Get_VM_fax_SPAX(vm.d) : Get_VM_fax_ASSY(vm.d);
   w.f_ax_d = Calc_Wurzelterm(w.f_ax_k, erg->kmod1, erg->kmod2,
                              std::fmax(vm.gamma_M1, vm.gamma_M2));
@@ -186,12 +186,12 @@ int Druck(const VM_Verbindung& vm, double t_pen, bool spax, VM_Ergebnis* erg) {
 
 }  // namespace
 
-int Calc_VM_Druck_SPAX(VM_Verbindung vm, double t_pen, VM_Ergebnis* erg) {
-  return Druck(vm, t_pen, true, erg);
+int Calc_VM_Druck_SPAX(const Holz_Regeln& regeln, VM_Verbindung vm, double t_pen, VM_Ergebnis* erg) {
+  return Druck(regeln, vm, t_pen, true, erg);
 }
 
-int Calc_VM_Druck_ASSY(VM_Verbindung vm, double t_pen, VM_Ergebnis* erg) {
-  return Druck(vm, t_pen, false, erg);
+int Calc_VM_Druck_ASSY(const Holz_Regeln& regeln, VM_Verbindung vm, double t_pen, VM_Ergebnis* erg) {
+  return Druck(regeln, vm, t_pen, false, erg);
 }
 
 namespace {
@@ -216,7 +216,7 @@ struct Rax_EC5_Lage {
   bool flach = false;       // a staple leg under 30° to the grain
 };
 
-Rax_EC5_Lage EC5_Lage(const VM_Verbindung& vm, double t_pen, double fc90) {
+Rax_EC5_Lage EC5_Lage(const Holz_Regeln& regeln, const VM_Verbindung& vm, double t_pen, double fc90) {
   Rax_EC5_Lage L;
   L.typ = vm.Typ;
   L.m1 = vm.Material1;
@@ -226,12 +226,12 @@ Rax_EC5_Lage EC5_Lage(const VM_Verbindung& vm, double t_pen, double fc90) {
   L.a_r = Bogenmass(L.alpha);
   L.sin_a = std::sin(L.a_r);
   const Holzwerkstoff_Frei& frei = vm.Frei;
-  L.rho1 = Rohdichte(L.m1, vm.Guete1, vm.t1, &frei);
-  L.rho2 = Rohdichte(L.m2, vm.Guete2, vm.t2, &frei);
+  L.rho1 = Rohdichte(regeln, L.m1, vm.Guete1, vm.t1, &frei);
+  L.rho2 = Rohdichte(regeln, L.m2, vm.Guete2, vm.t2, &frei);
   L.u = vm.Holzfeuchte;
   L.t_pen = t_pen;
   L.fc90 = fc90;
-  L.national = VM_Nationale_Regeln() != 0;
+  L.national = regeln.Nationale_Regeln() != 0;
   L.spax = Is_SPAX_Schraube(L.typ) != 0;
   L.assy = Is_ASSY_Schraube(L.typ) != 0;
   L.simpson = L.typ == VMT_Simpson_CNA || L.typ == VMT_Simpson_CSA;
@@ -295,7 +295,7 @@ void EC5_Simpson(VM_Verbindung& vm, const Rax_EC5_Lage& L, Axial& a) {
 
 // Profiled nails and resin-coated staples (EN 1995-1-1 (8.23), (8.24);
 // German annex NA.15).
-void EC5_Sondernagel(const VM_Verbindung& vm, const Rax_EC5_Lage& L, Axial& a,
+void EC5_Sondernagel(const Holz_Regeln& regeln, const VM_Verbindung& vm, const Rax_EC5_Lage& L, Axial& a,
                      VM_Ergebnis* erg) {
   const int typ = L.typ, m1 = L.m1;
   const double d = L.d;
@@ -303,16 +303,16 @@ void EC5_Sondernagel(const VM_Verbindung& vm, const Rax_EC5_Lage& L, Axial& a,
     a.l = std::fmin(a.l, L.t_pen);
     if (L.t_pen < 6.0 * d) Melde(erg, 150);
   }
-  a.f_ax = L.harz ? Get_VM_fax_Nagel(19, L.u, 0, 0, L.rho2)
-                  : Get_VM_fax_Nagel(typ, L.u, vm.Vorgebohrt, vm.Vorgebohrt_Kern, L.rho2);
-  a.f_head = Get_VM_fhead_Nagel(typ, vm.Fasersaettigung, L.rho1);
+  a.f_ax = L.harz ? Get_VM_fax_Nagel(regeln, 19, L.u, 0, 0, L.rho2)
+                  : Get_VM_fax_Nagel(regeln, typ, L.u, vm.Vorgebohrt, vm.Vorgebohrt_Kern, L.rho2);
+  a.f_head = Get_VM_fhead_Nagel(regeln, typ, vm.Fasersaettigung, L.rho1);
   if (L.harz) {
     a.F_head = a.f_head * vm.dk * d;
   } else {
     if (m1 == HMT_OSB || m1 == HMT_Sperrholz || m1 == HMT_Spanplatte || m1 == HMT_Kerto_S ||
         m1 == HMT_Kerto_Q) {
       const bool d_bis_f = (typ >= 34 && typ <= 42);
-      if (vm.t1 > 19.99) a.f_head = Get_VM_fhead_Nagel(d_bis_f ? 18 : typ, vm.Fasersaettigung, 380.0);
+      if (vm.t1 > 19.99) a.f_head = Get_VM_fhead_Nagel(regeln, d_bis_f ? 18 : typ, vm.Fasersaettigung, 380.0);
       else if (vm.t1 > 11.99) a.f_head = 8.0;
       else a.f_head = 400.0 / (vm.dk * vm.dk);
     }
@@ -332,11 +332,11 @@ void EC5_Sondernagel(const VM_Verbindung& vm, const Rax_EC5_Lage& L, Axial& a,
 }
 
 // Staples, German annex NA.16: two legs, 20 d at most.
-void EC5_Klammer(const VM_Verbindung& vm, const Rax_EC5_Lage& L, Axial& a) {
+void EC5_Klammer(const Holz_Regeln& regeln, const VM_Verbindung& vm, const Rax_EC5_Lage& L, Axial& a) {
   const double d = L.d;
   a.l = std::fmin(L.t_pen, 20.0 * d);
-  a.f_ax = Get_VM_fax_Nagel(VMT_Klammer, L.u, 0, 0, L.rho2);
-  a.f_head = Get_VM_fhead_Nagel(VMT_Klammer, vm.Fasersaettigung, L.rho1);
+  a.f_ax = Get_VM_fax_Nagel(regeln, VMT_Klammer, L.u, 0, 0, L.rho2);
+  a.f_head = Get_VM_fhead_Nagel(regeln, VMT_Klammer, vm.Fasersaettigung, L.rho1);
   a.F_ax = 2.0 * a.f_ax * d * a.l;
   a.F_head = 2.0 * a.f_head * vm.dk * d;
   if (L.flach) {
@@ -348,12 +348,12 @@ void EC5_Klammer(const VM_Verbindung& vm, const Rax_EC5_Lage& L, Axial& a) {
 
 // Smooth nails, EN 1995-1-1 8.3.2(6), (7); false (message 149) when the
 // penetration is under 8 d.
-bool EC5_Nagel(const VM_Verbindung& vm, const Rax_EC5_Lage& L, Axial& a, VM_Ergebnis* erg) {
+bool EC5_Nagel(const Holz_Regeln& regeln, const VM_Verbindung& vm, const Rax_EC5_Lage& L, Axial& a, VM_Ergebnis* erg) {
   const double d = L.d, t_pen = L.t_pen;
   a.l = t_pen;
   if (t_pen < 8.0 * d) return Melde(erg, 149), false;
-  a.f_ax = Get_VM_fax_Nagel(VMT_Nagel, L.u, vm.Vorgebohrt, vm.Vorgebohrt_Kern, L.rho2);
-  a.f_head = Get_VM_fhead_Nagel(VMT_Nagel, vm.Fasersaettigung, L.rho1);
+  a.f_ax = Get_VM_fax_Nagel(regeln, VMT_Nagel, L.u, vm.Vorgebohrt, vm.Vorgebohrt_Kern, L.rho2);
+  a.f_head = Get_VM_fhead_Nagel(regeln, VMT_Nagel, vm.Fasersaettigung, L.rho1);
   a.F_ax = a.f_ax * d * t_pen;
   a.F_head = a.f_head * vm.dk * vm.dk;
   if (t_pen < 12.0 * d) {
@@ -368,7 +368,7 @@ bool EC5_Nagel(const VM_Verbindung& vm, const Rax_EC5_Lage& L, Axial& a, VM_Erge
 // ASSY screws after their approval: thread in the point member against the
 // head or the thread in member 1, limited by the tensile capacity; the
 // compression check follows.
-void EC5_ASSY(const VM_Verbindung& vm, const Rax_EC5_Lage& L, Axial& a, VM_Ergebnis* erg) {
+void EC5_ASSY(const Holz_Regeln& regeln, const VM_Verbindung& vm, const Rax_EC5_Lage& L, Axial& a, VM_Ergebnis* erg) {
   const int typ = L.typ, m1 = L.m1;
   const double d = L.d, rho1 = L.rho1, alpha = L.alpha;
   const bool benutzer = typ == VMT_ASSY_Benutzer;
@@ -398,17 +398,17 @@ void EC5_ASSY(const VM_Verbindung& vm, const Rax_EC5_Lage& L, Axial& a, VM_Ergeb
   if (a.F_head > 400.0 && Platte(m1) && vm.t1 < 12.0) a.F_head = 400.0;
   if (!benutzer && 1.8 * vm.d1 > vm.dk) a.F_head = 0.0;
   a.H = std::fmax(a.F_head, a.F_ax1);
-  if (erg != nullptr) Calc_VM_Druck_ASSY(vm, L.t_pen, erg);
+  if (erg != nullptr) Calc_VM_Druck_ASSY(regeln, vm, L.t_pen, erg);
 }
 
 // SPAX screws after their approval, with the angle term
 // 1.2 cos² α + sin² α; false when that term vanishes. The compression check
 // follows.
-bool EC5_SPAX(const VM_Verbindung& vm, const Rax_EC5_Lage& L, Axial& a, VM_Ergebnis* erg) {
+bool EC5_SPAX(const Holz_Regeln& regeln, const VM_Verbindung& vm, const Rax_EC5_Lage& L, Axial& a, VM_Ergebnis* erg) {
   const int typ = L.typ, m1 = L.m1;
   const double d = L.d, rho1 = L.rho1, sin_a = L.sin_a;
   const bool benutzer = typ == VMT_SPAX_Benutzer;
-  a.f_tens = vm.Zulassung != 0 ? Get_VM_Tabelle_d_H(d) : Get_VM_Tabelle_d_G(d);
+  a.f_tens = vm.Zulassung != 0 ? Get_VM_Tabelle_d_H(d) : Get_VM_Tabelle_d_G(regeln, d);
   const double rho_h = Platte(m1) ? std::fmin(rho1, 380.0) : rho1;
   const double c = std::cos(L.a_r);
   const double D = 1.2 * c * c + sin_a * sin_a;
@@ -421,9 +421,9 @@ bool EC5_SPAX(const VM_Verbindung& vm, const Rax_EC5_Lage& L, Axial& a, VM_Ergeb
     Benutzer_Laengen(vm.SPAX_Benutzer, vm.SPAX_Benutzer.Gewindeart == 1, L.t_pen, vm.t1, sin_a,
                      &a.l, &a.l1);
   } else {
-    a.f_ax = Get_VM_fax_Schraube(typ, vm.Vorgebohrt, 0, L.rho2, d);
+    a.f_ax = Get_VM_fax_Schraube(regeln, typ, vm.Vorgebohrt, 0, L.rho2, d);
     if (typ == VMT_SPAX_Teller_TG) dh = std::fmin(vm.dk, 32.0);
-    a.f_head = Get_VM_fhead_Schraube(typ, m1, rho_h, vm.t1, dh, vm.d_Scheibe > vm.dk ? 1 : 0);
+    a.f_head = Get_VM_fhead_Schraube(regeln, typ, m1, rho_h, vm.t1, dh, vm.d_Scheibe > vm.dk ? 1 : 0);
     if (typ == VMT_SPAX_Senk_VG) a.l1 = std::fmax(vm.l_ef - L.t_pen / sin_a, 0.0);
   }
   a.F_ax = a.f_ax * d * a.l * Dichtefaktor(L.rho2) / D;
@@ -437,13 +437,13 @@ bool EC5_SPAX(const VM_Verbindung& vm, const Rax_EC5_Lage& L, Axial& a, VM_Ergeb
   if (a.F_head > 400.0 && Platte(m1) && vm.t1 < 12.0) a.F_head = 400.0;
   if (!benutzer && 1.8 * vm.d1 > vm.dk) a.F_head = 0.0;
   a.H = std::fmax(a.F_head, a.F_ax1);
-  if (erg != nullptr) Calc_VM_Druck_SPAX(vm, L.t_pen, erg);
+  if (erg != nullptr) Calc_VM_Druck_SPAX(regeln, vm, L.t_pen, erg);
   return true;
 }
 
 // Wood screws, EN 1995-1-1 8.7.2 (8.38), (8.40); false when the angle term
 // vanishes.
-bool EC5_Schraube(const VM_Verbindung& vm, const Rax_EC5_Lage& L, Axial& a) {
+bool EC5_Schraube(const Holz_Regeln& regeln, const VM_Verbindung& vm, const Rax_EC5_Lage& L, Axial& a) {
   const int typ = L.typ, m1 = L.m1;
   const double d = L.d;
   if (vm.d_Scheibe > vm.dk) {
@@ -451,7 +451,7 @@ bool EC5_Schraube(const VM_Verbindung& vm, const Rax_EC5_Lage& L, Axial& a) {
                                : Calc_VM_Aef_Scheibe(d, vm.d_Scheibe);
     a.F_head = A * 3.0 * L.fc90;
   } else {
-    a.f_head = Get_VM_fhead_Schraube(typ, m1, L.rho1, vm.t1, vm.dk, vm.d_Scheibe > d ? 1 : 0);
+    a.f_head = Get_VM_fhead_Schraube(regeln, typ, m1, L.rho1, vm.t1, vm.dk, vm.d_Scheibe > d ? 1 : 0);
     a.F_head = a.f_head * vm.dk * vm.dk;
   }
   a.H = a.F_head;
@@ -484,22 +484,22 @@ void EC5_Bolzen(const VM_Verbindung& vm, const Rax_EC5_Lage& L, Axial& a) {
 
 // The withdrawal and head values of the fastener kind; false when the kind
 // refuses (R_ax = 0).
-bool EC5_Werte(VM_Verbindung& vm, const Rax_EC5_Lage& L, Axial& a, VM_Ergebnis* erg) {
+bool EC5_Werte(const Holz_Regeln& regeln, VM_Verbindung& vm, const Rax_EC5_Lage& L, Axial& a, VM_Ergebnis* erg) {
   const int typ = L.typ;
   if (L.simpson) {
     EC5_Simpson(vm, L, a);
   } else if (Is_Sondernagel(typ) || L.harz) {
-    EC5_Sondernagel(vm, L, a, erg);
+    EC5_Sondernagel(regeln, vm, L, a, erg);
   } else if (L.klammer && L.national) {
-    EC5_Klammer(vm, L, a);
+    EC5_Klammer(regeln, vm, L, a);
   } else if (typ == VMT_Nagel) {
-    return EC5_Nagel(vm, L, a, erg);
+    return EC5_Nagel(regeln, vm, L, a, erg);
   } else if (L.assy) {
-    EC5_ASSY(vm, L, a, erg);
+    EC5_ASSY(regeln, vm, L, a, erg);
   } else if (L.spax) {
-    return EC5_SPAX(vm, L, a, erg);
+    return EC5_SPAX(regeln, vm, L, a, erg);
   } else if (Is_Schraube(typ)) {
-    return EC5_Schraube(vm, L, a);
+    return EC5_Schraube(regeln, vm, L, a);
   } else if (typ == VMT_Bolzen) {
     EC5_Bolzen(vm, L, a);
   } else if (Is_VM_Zahnplatte(typ)) {
@@ -511,8 +511,8 @@ bool EC5_Werte(VM_Verbindung& vm, const Rax_EC5_Lage& L, Axial& a, VM_Ergebnis* 
 
 }  // namespace
 
-double Calc_VM_Rax_EC5(VM_Verbindung vm, double t_pen, double fc90, VM_Ergebnis* erg) {
-  const Rax_EC5_Lage L = EC5_Lage(vm, t_pen, fc90);
+double Calc_VM_Rax_EC5(const Holz_Regeln& regeln, VM_Verbindung vm, double t_pen, double fc90, VM_Ergebnis* erg) {
+  const Rax_EC5_Lage L = EC5_Lage(regeln, vm, t_pen, fc90);
   const int typ = L.typ;
 
   Axial a;
@@ -525,7 +525,7 @@ double Calc_VM_Rax_EC5(VM_Verbindung vm, double t_pen, double fc90, VM_Ergebnis*
   if (ablehnung == 0) return 0.0;
 
   const double k_n = Is_Schraube(typ) || L.spax || L.assy ? Gruppenfaktor(vm) : 1.0;
-  if (!EC5_Werte(vm, L, a, erg)) return 0.0;
+  if (!EC5_Werte(regeln, vm, L, a, erg)) return 0.0;
 
   // R_ax,k: the weaker of point and head side, times the group factor.
   if (Blech(L.m1)) a.F_head = a.H = a.F_ax;
@@ -535,7 +535,7 @@ double Calc_VM_Rax_EC5(VM_Verbindung vm, double t_pen, double fc90, VM_Ergebnis*
   if (L.klammer && L.u > 20.0) Melde(erg, 1009);
   const double fax_nagel =
       L.simpson ? (erg != nullptr ? erg->Axial.f_ax_k_1 : 0.0)
-                : Get_VM_fax_Nagel(L.harz ? 19 : typ, L.u, vm.Vorgebohrt, vm.Vorgebohrt_Kern, L.rho2);
+                : Get_VM_fax_Nagel(regeln, L.harz ? 19 : typ, L.u, vm.Vorgebohrt, vm.Vorgebohrt_Kern, L.rho2);
   return Ende(vm, a, R, L.rho1, L.rho2, fax_nagel, k_n, true, erg);
 }
 
@@ -557,7 +557,7 @@ struct Rax_DIN_Lage {
 };
 
 // The densities are those of the result when one is given.
-Rax_DIN_Lage DIN_Lage(VM_Verbindung& vm, double t_pen, const VM_Ergebnis* erg) {
+Rax_DIN_Lage DIN_Lage(const Holz_Regeln& regeln, VM_Verbindung& vm, double t_pen, const VM_Ergebnis* erg) {
   Rax_DIN_Lage L;
   L.typ = vm.Typ;
   L.m1 = vm.Material1;
@@ -571,8 +571,8 @@ Rax_DIN_Lage DIN_Lage(VM_Verbindung& vm, double t_pen, const VM_Ergebnis* erg) {
   L.sondernagel = Is_Sondernagel(L.typ) && !L.simpson;
   L.u = vm.Holzfeuchte;
   const Holzwerkstoff_Frei& frei = vm.Frei;
-  L.rho1 = erg != nullptr ? erg->rho_k1 : Rohdichte(L.m1, vm.Guete1, vm.t1, &frei);
-  L.rho2 = erg != nullptr ? erg->rho_k2 : Rohdichte(vm.Material2, vm.Guete2, vm.t2, &frei);
+  L.rho1 = erg != nullptr ? erg->rho_k1 : Rohdichte(regeln, L.m1, vm.Guete1, vm.t1, &frei);
+  L.rho2 = erg != nullptr ? erg->rho_k2 : Rohdichte(regeln, vm.Material2, vm.Guete2, vm.t2, &frei);
   if (Is_VM_Zahnplatte(L.typ)) vm.d = vm.d_Duebelbolzen;
   L.d = vm.d;
   L.t_pen = t_pen;
@@ -628,17 +628,17 @@ void DIN_Simpson(const Rax_DIN_Lage& L, Axial& a) {
 // Nails, special nails and staples (DIN 1052 12.8.2): withdrawal f_1 · d · l
 // (two legs for a staple) against head pull-through f_2 · d_k²; panels as
 // member 1 after their thickness.
-void DIN_Nagel(const VM_Verbindung& vm, Rax_DIN_Lage& L, Axial& a, VM_Ergebnis* erg) {
+void DIN_Nagel(const Holz_Regeln& regeln, const VM_Verbindung& vm, Rax_DIN_Lage& L, Axial& a, VM_Ergebnis* erg) {
   const int typ = L.typ, m1 = L.m1;
   const double d = L.d;
   a.l = std::fmin(a.l, L.t_pen);
-  a.f_ax = Get_VM_fax_Nagel(typ, L.u, vm.Vorgebohrt, vm.Vorgebohrt_Kern, L.rho2);
+  a.f_ax = Get_VM_fax_Nagel(regeln, typ, L.u, vm.Vorgebohrt, vm.Vorgebohrt_Kern, L.rho2);
   a.F_ax = a.f_ax * d * a.l * (L.klammer ? 2.0 : 1.0);
   if (m1 == HMT_OSB || m1 == HMT_Sperrholz || m1 == HMT_Spanplatte) {
     if (vm.t1 >= 20.0) {
       L.rho1 = std::fmin(L.rho1, 380.0);
       if (erg != nullptr) erg->rho_k1 = L.rho1;
-      a.f_head = Get_VM_fhead_Nagel(typ, vm.Fasersaettigung, L.rho1);
+      a.f_head = Get_VM_fhead_Nagel(regeln, typ, vm.Fasersaettigung, L.rho1);
     } else if (vm.t1 >= 12.0) {
       a.f_head = 8.0;
     } else {
@@ -647,23 +647,23 @@ void DIN_Nagel(const VM_Verbindung& vm, Rax_DIN_Lage& L, Axial& a, VM_Ergebnis* 
   } else if (m1 == HMT_Fermacell) {
     a.f_head = 15.0;
   } else {
-    a.f_head = Get_VM_fhead_Nagel(typ, vm.Fasersaettigung, L.rho1);
+    a.f_head = Get_VM_fhead_Nagel(regeln, typ, vm.Fasersaettigung, L.rho1);
   }
   a.H = L.klammer ? a.f_head * vm.dk * d : a.f_head * vm.dk * vm.dk;
 }
 
 // Wood screws (DIN 1052 12.8.3); a steel plate as member 1 gives no head
 // limit. False when the angle term vanishes.
-bool DIN_Schraube(const VM_Verbindung& vm, const Rax_DIN_Lage& L, Axial& a) {
+bool DIN_Schraube(const Holz_Regeln& regeln, const VM_Verbindung& vm, const Rax_DIN_Lage& L, Axial& a) {
   if (std::fabs(L.D4) < 1e-5) return false;
   const int typ = L.typ, m1 = L.m1;
   const double d = L.d;
   a.l = std::fmin(a.l, L.t_pen);
-  a.F_ax = Get_VM_fax_Schraube(typ, vm.Vorgebohrt, 0, L.rho2, d) * d * a.l / L.D4;
+  a.F_ax = Get_VM_fax_Schraube(regeln, typ, vm.Vorgebohrt, 0, L.rho2, d) * d * a.l / L.D4;
   if (Blech(m1)) {
     a.H = a.F_ax;
   } else {
-    a.f_head = Get_VM_fhead_Schraube(typ, m1, L.rho1, vm.t1, vm.dk, vm.d_Scheibe > d ? 1 : 0);
+    a.f_head = Get_VM_fhead_Schraube(regeln, typ, m1, L.rho1, vm.t1, vm.dk, vm.d_Scheibe > d ? 1 : 0);
     a.H = a.f_head * vm.dk * vm.dk;
   }
   return true;
@@ -672,14 +672,14 @@ bool DIN_Schraube(const VM_Verbindung& vm, const Rax_DIN_Lage& L, Axial& a) {
 // ASSY fully threaded screws after their approval: the thread in member 1
 // or the head (8·10⁻⁵ ρ² d_k²) against the point side. False when the angle
 // term vanishes.
-bool DIN_ASSY(VM_Verbindung& vm, Rax_DIN_Lage& L, Axial& a, VM_Ergebnis* erg) {
+bool DIN_ASSY(const Holz_Regeln& regeln, VM_Verbindung& vm, Rax_DIN_Lage& L, Axial& a, VM_Ergebnis* erg) {
   if (std::fabs(L.D4) < 1e-5) return false;
   const int typ = L.typ, m1 = L.m1;
   const double d = L.d;
   a.f_tens = vm.Zulassung != 0 ? Get_VM_Tabelle_d_E(d) : Get_VM_Tabelle_d_F(d, 1);
   if (typ == VMT_ASSY_VG_Zylinder) vm.dk = std::fmax(vm.d_Scheibe, 0.0);
   vm.dk = std::fmin(vm.dk, 35.0);
-  const double F_ax = Get_VM_fax_Schraube(typ, vm.Vorgebohrt, 0, L.rho2, d) * d *
+  const double F_ax = Get_VM_fax_Schraube(regeln, typ, vm.Vorgebohrt, 0, L.rho2, d) * d *
                       (L.t_pen / L.sin_a) / L.D4;
   if (Platte(m1)) {
     L.rho1 = 380.0;
@@ -687,7 +687,7 @@ bool DIN_ASSY(VM_Verbindung& vm, Rax_DIN_Lage& L, Axial& a, VM_Ergebnis* erg) {
   }
   const double F_head = 8e-5 * L.rho1 * L.rho1 * vm.dk * vm.dk;
   const double l1 = std::fmin(vm.t1, vm.l_ef) / L.sin_a;
-  const double F_ax1 = Get_VM_fax_Schraube(typ, vm.Vorgebohrt, 0, L.rho1, d) * d * l1 / L.D4;
+  const double F_ax1 = Get_VM_fax_Schraube(regeln, typ, vm.Vorgebohrt, 0, L.rho1, d) * d * l1 / L.D4;
   double H = Blech(m1) ? F_ax : std::fmax(F_head, F_ax1);
   if (Platte(m1) && vm.t1 >= 12.0 && vm.t1 <= 20.0) H = std::fmin(H, 8.0 * vm.dk * vm.dk);
   DIN_Rest_SPAX_ASSY(vm, L, F_ax, H, a);
@@ -697,11 +697,11 @@ bool DIN_ASSY(VM_Verbindung& vm, Rax_DIN_Lage& L, Axial& a, VM_Ergebnis* erg) {
 // SPAX screws after their approval (never predrilled): the head
 // (f_head · d_k²) or, fully threaded, also the thread in member 1. False
 // when the angle term vanishes.
-bool DIN_SPAX(VM_Verbindung& vm, const Rax_DIN_Lage& L, Axial& a) {
+bool DIN_SPAX(const Holz_Regeln& regeln, VM_Verbindung& vm, const Rax_DIN_Lage& L, Axial& a) {
   if (std::fabs(L.D4) < 1e-5) return false;
   const int typ = L.typ, m1 = L.m1;
   const double d = L.d;
-  a.f_tens = vm.Zulassung != 0 ? Get_VM_Tabelle_d_H(d) : Get_VM_Tabelle_d_G(d);
+  a.f_tens = vm.Zulassung != 0 ? Get_VM_Tabelle_d_H(d) : Get_VM_Tabelle_d_G(regeln, d);
   vm.dk = std::fmin(vm.dk, 35.0);
   vm.Vorgebohrt = 0;
   a.f_head = (Platte(m1) && vm.t1 >= 12.0 && vm.t1 <= 20.0) ? 8.0 : 10.0;
@@ -709,12 +709,12 @@ bool DIN_SPAX(VM_Verbindung& vm, const Rax_DIN_Lage& L, Axial& a) {
   double F_ax = 0.0;
   double H = 0.0;
   if (typ == VMT_SPAX_Senk_VG) {
-    F_ax = Get_VM_fax_Schraube(typ, 0, 0, L.rho2, d) * d * (L.t_pen / L.sin_a) / L.D4;
+    F_ax = Get_VM_fax_Schraube(regeln, typ, 0, 0, L.rho2, d) * d * (L.t_pen / L.sin_a) / L.D4;
     const double l1 = std::fmin(vm.t1, vm.l_ef) / L.sin_a;
-    const double F_ax1 = Get_VM_fax_Schraube(typ, 0, 0, L.rho1, d) * d * l1 / L.D4;
+    const double F_ax1 = Get_VM_fax_Schraube(regeln, typ, 0, 0, L.rho1, d) * d * l1 / L.D4;
     H = Blech(m1) ? F_ax : std::fmax(F_head, F_ax1);
   } else {
-    F_ax = Get_VM_fax_Schraube(typ, 0, 0, L.rho2, d) * d * a.l / L.D4;
+    F_ax = Get_VM_fax_Schraube(regeln, typ, 0, 0, L.rho2, d) * d * a.l / L.D4;
     H = Blech(m1) ? F_ax : F_head;
   }
   DIN_Rest_SPAX_ASSY(vm, L, F_ax, H, a);
@@ -738,18 +738,18 @@ void DIN_Bolzen(const VM_Verbindung& vm, const Rax_DIN_Lage& L, double fc90, Axi
 
 // The withdrawal and head values of the fastener kind; false when the angle
 // term of a screw vanishes (R_ax = 0).
-bool DIN_Werte(VM_Verbindung& vm, Rax_DIN_Lage& L, double fc90, Axial& a, VM_Ergebnis* erg) {
+bool DIN_Werte(const Holz_Regeln& regeln, VM_Verbindung& vm, Rax_DIN_Lage& L, double fc90, Axial& a, VM_Ergebnis* erg) {
   const int typ = L.typ;
   if (L.simpson) {
     DIN_Simpson(L, a);
   } else if (typ == VMT_Nagel || L.sondernagel || L.klammer) {
-    DIN_Nagel(vm, L, a, erg);
+    DIN_Nagel(regeln, vm, L, a, erg);
   } else if (Is_Schraube(typ)) {
-    return DIN_Schraube(vm, L, a);
+    return DIN_Schraube(regeln, vm, L, a);
   } else if (typ == VMT_ASSY_VG_Zylinder || typ == VMT_ASSY_VG_Senk) {
-    return DIN_ASSY(vm, L, a, erg);
+    return DIN_ASSY(regeln, vm, L, a, erg);
   } else if (typ == VMT_SPAX_Senk_TG || typ == VMT_SPAX_Teller_TG || typ == VMT_SPAX_Senk_VG) {
-    return DIN_SPAX(vm, L, a);
+    return DIN_SPAX(regeln, vm, L, a);
   } else if (typ == VMT_Bolzen || Is_VM_Zahnplatte(typ)) {
     DIN_Bolzen(vm, L, fc90, a);
   }
@@ -782,8 +782,8 @@ double DIN_Rax_k(const VM_Verbindung& vm, const Rax_DIN_Lage& L, const Axial& a,
 
 }  // namespace
 
-double Calc_VM_Rax_DIN(VM_Verbindung vm, double t_pen, double fc90, VM_Ergebnis* erg) {
-  Rax_DIN_Lage L = DIN_Lage(vm, t_pen, erg);
+double Calc_VM_Rax_DIN(const Holz_Regeln& regeln, VM_Verbindung vm, double t_pen, double fc90, VM_Ergebnis* erg) {
+  Rax_DIN_Lage L = DIN_Lage(regeln, vm, t_pen, erg);
   const int typ = L.typ;
 
   Axial a;
@@ -794,13 +794,13 @@ double Calc_VM_Rax_DIN(VM_Verbindung vm, double t_pen, double fc90, VM_Ergebnis*
 
   const int ablehnung = DIN_Ablehnung(vm, L, erg);
   if (ablehnung > 0) return Melde(erg, ablehnung), 0.0;
-  if (!DIN_Werte(vm, L, fc90, a, erg)) return 0.0;
+  if (!DIN_Werte(regeln, vm, L, fc90, a, erg)) return 0.0;
 
   const double R = DIN_Rax_k(vm, L, a, erg);
   if (erg == nullptr) return R;
   const bool simpson = L.simpson;
   const double fax2 = simpson ? a.f_ax
-                              : Get_VM_fax_Nagel(typ, L.u, vm.Vorgebohrt, vm.Vorgebohrt_Kern, L.rho2);
+                              : Get_VM_fax_Nagel(regeln, typ, L.u, vm.Vorgebohrt, vm.Vorgebohrt_Kern, L.rho2);
   erg->Axial.Rax_k = R;
   erg->Axial.f_ax_k_1 = fax2;
   erg->Axial.f_ax_k_2 = simpson ? a.f_ax : a.f_head;

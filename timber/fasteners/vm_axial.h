@@ -8,16 +8,16 @@
 namespace kuvo::timber {
 
 // 1 when the fastener of the connection has an axial capacity at all.
-int Is_VM_Rax_Moeglich(int typ, int geharzt, int vorgebohrt, int material1, int material2);
+int Is_VM_Rax_Moeglich(const Holz_Regeln& regeln, int typ, int geharzt, int vorgebohrt, int material1, int material2);
 
 // Withdrawal parameter f_ax,k (DIN: f_1,k) and head pull-through parameter
 // f_head,k in N/mm² of nails, staples and special nails (EN 1995-1-1
 // 8.3.2(7); DIN 1052 Tab. 14 / 12.8; the load and head classes of special
 // nails after the German annex). u the moisture at installation in %.
-double Get_VM_fax_Nagel(int typ, double u, int vorgebohrt, int kern, double rho);
-double Get_VM_fhead_Nagel(int typ, int fasersaettigung, double rho);
+double Get_VM_fax_Nagel(const Holz_Regeln& regeln, int typ, double u, int vorgebohrt, int kern, double rho);
+double Get_VM_fhead_Nagel(const Holz_Regeln& regeln, int typ, int fasersaettigung, double rho);
 // Withdrawal parameter of wood screws, SPAX and ASSY screws (N/mm²).
-double Get_VM_fax_Schraube(int typ, int flag, int weiter, double rho, double d);
+double Get_VM_fax_Schraube(const Holz_Regeln& regeln, int typ, int flag, int weiter, double rho, double d);
 double Get_VM_fax_SPAX(double d);
 double Get_VM_fax_ASSY(double d);
 // Head pull-through parameter f_head,k (N/mm²) of wood screws and the SPAX
@@ -25,7 +25,7 @@ double Get_VM_fax_ASSY(double d);
 // washer flag), of SPAX screws with the user-defined one (d_w the washer
 // diameter, kopfform its head shape) and of ASSY screws. A panel as member 1
 // (t1 ≤ 20 mm) follows the panel rules of the approvals.
-double Get_VM_fhead_Schraube(int typ, int material1, double rho, double t1, double dh,
+double Get_VM_fhead_Schraube(const Holz_Regeln& regeln, int typ, int material1, double rho, double t1, double dh,
                              int mit_scheibe);
 double Get_VM_fhead_SPAX(int typ, int kopfform, double dh, double d1, double dw, double t1,
                          int material1);
@@ -41,13 +41,13 @@ double Calc_VM_Aef_Scheibe_DIN(double d, double D);
 
 // Compression of fully threaded SPAX and ASSY screws into erg->Druck
 // (must not be null); answer 0.
-int Calc_VM_Druck_SPAX(VM_Verbindung vm, double t_pen, VM_Ergebnis* erg);
-int Calc_VM_Druck_ASSY(VM_Verbindung vm, double t_pen, VM_Ergebnis* erg);
+int Calc_VM_Druck_SPAX(const Holz_Regeln& regeln, VM_Verbindung vm, double t_pen, VM_Ergebnis* erg);
+int Calc_VM_Druck_ASSY(const Holz_Regeln& regeln, VM_Verbindung vm, double t_pen, VM_Ergebnis* erg);
 
 // R_ax,k in N of the connection (t_pen the penetration, f_c90 the
 // compression strength across the grain). Refusals answer 0 with their
 // note code in erg->Meldung; with erg null nothing is written.
-double Calc_VM_Rax_EC5(VM_Verbindung vm, double t_pen, double fc90, VM_Ergebnis* erg);
-double Calc_VM_Rax_DIN(VM_Verbindung vm, double t_pen, double fc90, VM_Ergebnis* erg);
+double Calc_VM_Rax_EC5(const Holz_Regeln& regeln, VM_Verbindung vm, double t_pen, double fc90, VM_Ergebnis* erg);
+double Calc_VM_Rax_DIN(const Holz_Regeln& regeln, VM_Verbindung vm, double t_pen, double fc90, VM_Ergebnis* erg);
 
 }  // namespace kuvo::timber

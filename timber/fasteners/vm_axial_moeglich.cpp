@@ -4,7 +4,7 @@
 
 namespace kuvo::timber {
 
-int Is_VM_Rax_Moeglich(int typ, int geharzt, int vorgebohrt, int material1, int material2) {
+int Is_VM_Rax_Moeglich(const Holz_Regeln& regeln, int typ, int geharzt, int vorgebohrt, int material1, int material2) {
   const auto kerto = [](int m) { return m == HMT_Kerto_S || m == HMT_Kerto_Q; };
   const auto platte_oder_blech = [](int m) { return Is_Holzwerkstoff(m) || Is_Metallblech(m); };
   int ergebnis = 0;
@@ -14,8 +14,8 @@ int Is_VM_Rax_Moeglich(int typ, int geharzt, int vorgebohrt, int material1, int 
   if (material1 == HMT_Gipskarton) return 0;
   if (typ == VMT_Klammer) return geharzt != 0 ? 1 : 0;
   if (Is_Nagel(typ) && vorgebohrt != 0) return 0;
-  if (Is_Nagel(typ) && VM_EC_Modus()) {
-    if (VM_Nationale_Regeln() != 0) {
+  if (Is_Nagel(typ) && regeln.EC_Modus()) {
+    if (regeln.Nationale_Regeln() != 0) {
       // Smooth nails only into solid timber, panels or through plates.
       if (!(Is_Vollholz_oder_BSH(material1) || platte_oder_blech(material1))) return 0;
     }

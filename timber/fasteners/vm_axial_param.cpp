@@ -18,10 +18,10 @@ bool Klasse(int typ, int a, int b, int c, int d2, int e, int f) {
 
 }  // namespace
 
-double Get_VM_fax_Nagel(int typ, double u, int vorgebohrt, int kern, double rho) {
+double Get_VM_fax_Nagel(const Holz_Regeln& regeln, int typ, double u, int vorgebohrt, int kern, double rho) {
   const double r = Rho_Grenze(rho);
   const double r2 = r * r;
-  const bool ec = VM_EC_Modus() != 0;
+  const bool ec = regeln.EC_Modus() != 0;
   double f = 0.0;
   if (typ == VMT_Nagel) {
     f = (ec ? 2e-5 : 1.8e-5) * r2;  // EN 1995-1-1 eq. (8.25)
@@ -33,17 +33,17 @@ double Get_VM_fax_Nagel(int typ, double u, int vorgebohrt, int kern, double rho)
   } else if (Klasse(typ, 19, 20, 21, 37, 38, 39)) {
     f = (ec && vorgebohrt != 0) ? 0.0 : 4e-5 * r2;
   } else if (Klasse(typ, 22, 23, 24, 40, 41, 42)) {
-    f = (ec && VM_Nationale_Regeln() == 0) ? 0.0 : 5e-5 * r2;
+    f = (ec && regeln.Nationale_Regeln() == 0) ? 0.0 : 5e-5 * r2;
   }
   // A bored hole not larger than the core diameter: 70 %.
   if (Is_Sondernagel(typ) && kern != 0) f *= 0.7;
   return f;
 }
 
-double Get_VM_fhead_Nagel(int typ, int fasersaettigung, double rho) {
+double Get_VM_fhead_Nagel(const Holz_Regeln& regeln, int typ, int fasersaettigung, double rho) {
   const double r = Rho_Grenze(rho);
   const double r2 = r * r;
-  const bool ec = VM_EC_Modus() != 0;
+  const bool ec = regeln.EC_Modus() != 0;
   double f = 0.0;
   bool kopfklasse = true;
   if (typ == VMT_Nagel || typ == VMT_Klammer) {
@@ -64,7 +64,7 @@ double Get_VM_fhead_Nagel(int typ, int fasersaettigung, double rho) {
   } else {
     return 0.0;
   }
-  if (kopfklasse && ec && VM_Nationale_Regeln() == 0) return 0.0;
+  if (kopfklasse && ec && regeln.Nationale_Regeln() == 0) return 0.0;
   if (ec && fasersaettigung != 0) f *= 2.0 / 3.0;
   return f;
 }
@@ -84,15 +84,15 @@ double Get_VM_fax_ASSY(double d) {
   return 10.0;
 }
 
-double Get_VM_fax_Schraube(int typ, int flag, int weiter, double rho, double d) {
-  if (VM_EC_Modus() && VM_Nationale_Regeln() == 0) return 0.0;
+double Get_VM_fax_Schraube(const Holz_Regeln& regeln, int typ, int flag, int weiter, double rho, double d) {
+  if (regeln.EC_Modus() && regeln.Nationale_Regeln() == 0) return 0.0;
   const double r = Rho_Grenze(rho);
   const double r2 = r * r;
   if (typ >= 2 && typ <= 4) return 6e-5 * r2;
   if (typ >= 5 && typ <= 7) return 7e-5 * r2;
   if (typ >= 8 && typ <= 10) return 8e-5 * r2;
   if (Is_SPAX_Schraube(typ)) return Get_VM_fax_SPAX(d);
-  if (Is_ASSY_Schraube(typ)) return VM_EC_Modus() ? Get_VM_fax_ASSY(d) : 8e-5 * r2;
+  if (Is_ASSY_Schraube(typ)) return regeln.EC_Modus() ? Get_VM_fax_ASSY(d) : 8e-5 * r2;
   return 0.0;
 }
 
@@ -155,9 +155,9 @@ double Kopfformel_SPAX(bool klein, double dh, double grenze_16, double grenze_22
 
 }  // namespace
 
-double Get_VM_fhead_Schraube(int typ, int material1, double rho, double t1, double dh,
+double Get_VM_fhead_Schraube(const Holz_Regeln& regeln, int typ, int material1, double rho, double t1, double dh,
                              int mit_scheibe) {
-  if (VM_EC_Modus() && VM_Nationale_Regeln() == 0) return 0.0;
+  if (regeln.EC_Modus() && regeln.Nationale_Regeln() == 0) return 0.0;
   const double r = Rho_Grenze(rho);
   const double r2 = r * r;
   // Wood screws by head class (DIN 1052 Tab. 14; German annex NA.15).

@@ -31,7 +31,7 @@ void Blechabstaende(double d, int lochspiel, double* a) {
   for (int i = 2; i < 6; ++i) a[i] = e1;
 }
 
-void Mindestabstaende(const VM_Verbindung& vm, const VM_Kataloge* kataloge,
+void Mindestabstaende(const Holz_Regeln& regeln, const VM_Verbindung& vm, const VM_Kataloge* kataloge,
                       const VM_Ergebnis& erg, double* a1, double* a2, int* regel1, int* regel2) {
   const int m1 = vm.Material1;
   const int m2 = vm.Material2;
@@ -44,7 +44,7 @@ void Mindestabstaende(const VM_Verbindung& vm, const VM_Kataloge* kataloge,
     if (Blech(m1)) {
       Blechabstaende(dc, vm.Lochspiel, a1);
     } else {
-      *regel1 = Calc_VM_Mindestabstaende(
+      *regel1 = Calc_VM_Mindestabstaende(regeln, 
           vm.Typ, vm.Vorgebohrt, vm.Lochspiel, vm.Douglasie, vm.Mindestdicke_818, m1, erg.rho_k1,
           vm.d, dc, Bogenmass(vm.alpha1), Bogenmass(vm.Klammerwinkel1), vm.t1, vm.t2, &a1[0],
           &a1[1], &a1[2], &a1[3], &a1[4], &a1[5]);
@@ -52,7 +52,7 @@ void Mindestabstaende(const VM_Verbindung& vm, const VM_Kataloge* kataloge,
     if (Blech(m2)) {
       Blechabstaende(dc, vm.Lochspiel, a2);
     } else {
-      *regel2 = Calc_VM_Mindestabstaende(
+      *regel2 = Calc_VM_Mindestabstaende(regeln, 
           vm.Typ, vm.Vorgebohrt, vm.Lochspiel, vm.Douglasie, vm.Mindestdicke_818, m2_kern,
           erg.rho_k2, vm.d, dc, Bogenmass(vm.alpha2), Bogenmass(vm.Klammerwinkel2), vm.t1,
           vm.t2, &a2[0], &a2[1], &a2[2], &a2[3], &a2[4], &a2[5]);
@@ -72,7 +72,7 @@ void Mindestabstaende(const VM_Verbindung& vm, const VM_Kataloge* kataloge,
                                                          material_kern, Bogenmass(alpha), &a[0],
                                                          &a[1], &a[2], &a[3], &a[4], &a[5]);
     } else {
-      *regel = Calc_VM_Mindestabstaende(vm.Typ, vm.Vorgebohrt, vm.Lochspiel, vm.Douglasie,
+      *regel = Calc_VM_Mindestabstaende(regeln, vm.Typ, vm.Vorgebohrt, vm.Lochspiel, vm.Douglasie,
                                         vm.Mindestdicke_818, material_kern, rho, vm.d, vm.d,
                                         Bogenmass(alpha), Bogenmass(theta), vm.t1, vm.t2, &a[0],
                                         &a[1], &a[2], &a[3], &a[4], &a[5]);
@@ -82,9 +82,9 @@ void Mindestabstaende(const VM_Verbindung& vm, const VM_Kataloge* kataloge,
   holzseite(m2, m2_kern, erg.rho_k2, vm.alpha2, vm.Klammerwinkel2, a2, regel2);
 }
 
-double Kmod(int material, int guete, int nkl, int kled, const Holzwerkstoff_Frei* frei) {
+double Kmod(const Holz_Regeln& regeln, int material, int guete, int nkl, int kled, const Holzwerkstoff_Frei* frei) {
   double k = 0.0;
-  Get_Material_kmod(material, guete, nkl, kled, &k, frei);
+  Get_Material_kmod(regeln, material, guete, nkl, kled, &k, frei);
   return k;
 }
 
@@ -95,14 +95,14 @@ struct Axialbasis {
   double Y;
 };
 
-Axialbasis Axial_Vorbereitung(const VM_Verbindung& vm, const VM_Ergebnis& erg) {
+Axialbasis Axial_Vorbereitung(const Holz_Regeln& regeln, const VM_Verbindung& vm, const VM_Ergebnis& erg) {
   const int m1 = vm.Material1;
   const int m2 = vm.Material2;
   double f1 = 0.0;
   if (Blech(m1)) f1 = 0.0;
   else if (Is_Freies_Material(m1, vm.Guete1)) f1 = vm.Frei.fc_k[1] * 1000.0;
-  else f1 = Get_Material_Werte_VM(m1, vm.Guete1, vm.Nkl1, 1);
-  const double f2 = Get_Material_Werte_VM(m2, vm.Guete2, vm.Nkl2, 1);
+  else f1 = Get_Material_Werte_VM(regeln, m1, vm.Guete1, vm.Nkl1, 1);
+  const double f2 = Get_Material_Werte_VM(regeln, m2, vm.Guete2, vm.Nkl2, 1);
   double y = 0.0;
   if (vm.Schnittigkeit == 1 && vm.Typ == VMT_Bolzen) {
     if (Blech(m1)) y = f2;
@@ -114,7 +114,7 @@ Axialbasis Axial_Vorbereitung(const VM_Verbindung& vm, const VM_Ergebnis& erg) {
   Axialbasis b{vm.t2, y / 1000.0};
   if (Is_Nagel_Klammer_Schraube(vm.Typ)) {
     double p = 0.0;
-    Calc_VM_Rk_Abscheren(vm.Typ, vm.fu, vm.Schnittigkeit, vm.d, vm.l, vm.Einschraubwinkel, 0,
+    Calc_VM_Rk_Abscheren(regeln, vm.Typ, vm.fu, vm.Schnittigkeit, vm.d, vm.l, vm.Einschraubwinkel, 0,
                          vm.Zulassung, vm.Bolzen_Gewinde, vm.t1, vm.t2, erg.rho_k1, erg.rho_k2,
                          m1, m2, vm.Guete1, vm.Guete2, &vm.Frei.Lochleibung, nullptr, &p, nullptr,
                          nullptr, nullptr, nullptr);
@@ -123,16 +123,16 @@ Axialbasis Axial_Vorbereitung(const VM_Verbindung& vm, const VM_Ergebnis& erg) {
   return b;
 }
 
-double Rax_k(const VM_Verbindung& vm, const Axialbasis& b, VM_Ergebnis* erg) {
-  return VM_EC_Modus() ? Calc_VM_Rax_EC5(vm, b.X, b.Y, erg) : Calc_VM_Rax_DIN(vm, b.X, b.Y, erg);
+double Rax_k(const Holz_Regeln& regeln, const VM_Verbindung& vm, const Axialbasis& b, VM_Ergebnis* erg) {
+  return regeln.EC_Modus() ? Calc_VM_Rax_EC5(regeln, vm, b.X, b.Y, erg) : Calc_VM_Rax_DIN(regeln, vm, b.X, b.Y, erg);
 }
 
 // The rope-effect share of the lateral capacity F (0 when it is switched
 // off or the fastener has no axial capacity).
-double Seilanteil(const VM_Verbindung& vm, double F, const Axialbasis& b, VM_Ergebnis* erg) {
+double Seilanteil(const Holz_Regeln& regeln, const VM_Verbindung& vm, double F, const Axialbasis& b, VM_Ergebnis* erg) {
   if (vm.Seilwirkung == 1 &&
-      Is_VM_Rax_Moeglich(vm.Typ, vm.Geharzt, vm.Vorgebohrt, vm.Material1, vm.Material2) != 0)
-    return Calc_VM_Seilwirkung(vm, F, b.X, b.Y, erg);
+      Is_VM_Rax_Moeglich(regeln, vm.Typ, vm.Geharzt, vm.Vorgebohrt, vm.Material1, vm.Material2) != 0)
+    return Calc_VM_Seilwirkung(regeln, vm, F, b.X, b.Y, erg);
   return 0.0;
 }
 
@@ -166,53 +166,53 @@ double Stahl_fu(const VM_Verbindung& vm) {
   return vm.fu;
 }
 
-int Holz_exakt(const VM_Verbindung& v, int vorgebohrt, int bolzen, double t1, double t2,
+int Holz_exakt(const Holz_Regeln& regeln, const VM_Verbindung& v, int vorgebohrt, int bolzen, double t1, double t2,
                VM_Ergebnis* erg) {
   const VM_Lochleibungsansatz* an = &v.Frei.Lochleibung;
   const double a1 = Bogenmass(v.alpha1);
   const double a2 = Bogenmass(v.alpha2);
-  Calc_VM_Abscheren_Holz(v.Verfahren, v.Schnittigkeit, v.d, v.l, v.Einschraubwinkel, vorgebohrt,
+  Calc_VM_Abscheren_Holz(regeln, v.Verfahren, v.Schnittigkeit, v.d, v.l, v.Einschraubwinkel, vorgebohrt,
                          v.Zulassung, v.Lochspiel, bolzen, v.Typ, a1, a2, t1, t2, erg->rho_k1,
                          erg->rho_k2, v.Material1, v.Material2, v.Guete1, v.Guete2, v.fu, an,
                          nullptr, erg);
-  return Calc_VM_Abscheren_Holz_Bemessung(
+  return Calc_VM_Abscheren_Holz_Bemessung(regeln, 
       v.gamma_M1, v.gamma_M2, v.gamma_Ms, erg->kmod1, erg->kmod2, v.Schnittigkeit, v.d, v.l,
       v.Einschraubwinkel, vorgebohrt, v.Zulassung, v.Lochspiel, bolzen, v.Typ, a1, a2, t1, t2,
       erg->rho_k1, erg->rho_k2, v.Material1, v.Material2, v.Guete1, v.Guete2, v.fu, an, nullptr,
       erg);
 }
 
-int Stahl_exakt(VM_Verbindung v, double t1, double t2, VM_Ergebnis* erg) {
+int Stahl_exakt(const Holz_Regeln& regeln, VM_Verbindung v, double t1, double t2, VM_Ergebnis* erg) {
   v.t1 = t1;
   v.t2 = t2;
-  Calc_VM_Abscheren_Stahl_B(v, erg);
-  return Calc_VM_Abscheren_Stahl_A(v, erg);
+  Calc_VM_Abscheren_Stahl_B(regeln, v, erg);
+  return Calc_VM_Abscheren_Stahl_A(regeln, v, erg);
 }
 
-int Blech2_exakt(const VM_Verbindung& v, double t1, VM_Ergebnis* erg) {
+int Blech2_exakt(const Holz_Regeln& regeln, const VM_Verbindung& v, double t1, VM_Ergebnis* erg) {
   const double a1 = Bogenmass(v.alpha1);
   const double fu = Stahl_fu(v);
-  Calc_VM_Abscheren_E(v.Verfahren, v.d, v.Typ, v.Vorgebohrt, v.Zulassung, v.Bolzen_Gewinde,
+  Calc_VM_Abscheren_E(regeln, v.Verfahren, v.d, v.Typ, v.Vorgebohrt, v.Zulassung, v.Bolzen_Gewinde,
                       v.Lochspiel, a1, t1, erg->rho_k1, v.Material1, v.Guete1, fu, erg);
-  return Calc_VM_Abscheren_D(v.gamma_M1, v.gamma_M2, v.gamma_Ms, erg->kmod1, v.d, v.Typ,
+  return Calc_VM_Abscheren_D(regeln, v.gamma_M1, v.gamma_M2, v.gamma_Ms, erg->kmod1, v.d, v.Typ,
                              v.Vorgebohrt, v.Zulassung, v.Bolzen_Gewinde, v.Lochspiel, a1, t1,
                              erg->rho_k1, v.Material1, v.Guete1, fu, erg);
 }
 
-void Vereinfacht_Ende(const VM_Verbindung& v, double Rk, VM_Ergebnis* erg) {
+void Vereinfacht_Ende(const Holz_Regeln& regeln, const VM_Verbindung& v, double Rk, VM_Ergebnis* erg) {
   erg->Rk = Rk;
-  erg->gamma_Abscheren = Get_gammaM_Verbindung(v, erg->Modus_k);
+  erg->gamma_Abscheren = Get_gammaM_Verbindung(regeln, v, erg->Modus_k);
 }
 
 // Nails, staples and screws (EN 1995-1-1 8.3, 8.4, 8.7; DIN 1052 12.5 to
 // 12.7). Answers 0 or the code that ends the calculation.
-int Abscheren_Nagel_Schraube(VM_Verbindung* vm, VM_Ergebnis* erg) {
+int Abscheren_Nagel_Schraube(const Holz_Regeln& regeln, VM_Verbindung* vm, VM_Ergebnis* erg) {
   VM_Verbindung& v = *vm;
   if (v.Typ == VMT_Klammer && v.fu <= 800.0) v.fu = 800.0;
   if (v.d <= 0.0 || v.l <= 0.0) return 0;
   double p = 0.0;
   int n = 0;
-  const int ns = Calc_VM_Rk_Abscheren(
+  const int ns = Calc_VM_Rk_Abscheren(regeln, 
       v.Typ, v.fu, v.Schnittigkeit, v.d, v.l, v.Einschraubwinkel, v.Vorgebohrt, v.Zulassung, 0,
       v.t1, v.t2, erg->rho_k1, erg->rho_k2, v.Material1, v.Material2, v.Guete1, v.Guete2,
       &v.Frei.Lochleibung, nullptr, &p, &n, nullptr, &erg->t1_erf, &erg->t2_erf);
@@ -255,64 +255,64 @@ int Abscheren_Nagel_Schraube(VM_Verbindung* vm, VM_Ergebnis* erg) {
   bool alu1_zeile = false;
   if (v.Verfahren != 0) {
     if (klammer) {
-      code = Holz_exakt(v, 0, 0, t1, t2, erg);
+      code = Holz_exakt(regeln, v, 0, 0, t1, t2, erg);
       erg->Rk *= 2.0;
       erg->Rd *= 2.0;
     } else if (Blech(m2)) {
-      code = Blech2_exakt(v, t1, erg);
+      code = Blech2_exakt(regeln, v, t1, erg);
       blech2_zeile = true;
       alu1_zeile = true;
     } else if (Blech(m1)) {
-      code = Stahl_exakt(v, t1, t2, erg);
+      code = Stahl_exakt(regeln, v, t1, t2, erg);
       alu1_zeile = true;
     } else {
-      code = Holz_exakt(v, v.Vorgebohrt, v.Bolzen_Gewinde, t1, t2, erg);
+      code = Holz_exakt(regeln, v, v.Vorgebohrt, v.Bolzen_Gewinde, t1, t2, erg);
       alu1_zeile = true;
     }
   } else {
     double Rk = 0.0;
     if (m1 == HMT_Fermacell) {
-      Rk = klammer ? Calc_VM_Rk_Klammer_Fermacell(v.d, v.l, v.fu, v.Vorgebohrt, t1, t2,
+      Rk = klammer ? Calc_VM_Rk_Klammer_Fermacell(regeln, v.d, v.l, v.fu, v.Vorgebohrt, t1, t2,
                                                   erg->rho_k1, erg->rho_k2, m1, m2, v.Guete1,
                                                   v.Guete2, erg)
-                   : Calc_VM_Rk_Nagel_Fermacell(v.d, v.l, v.fu, v.Vorgebohrt, v.Zulassung, t1,
+                   : Calc_VM_Rk_Nagel_Fermacell(regeln, v.d, v.l, v.fu, v.Vorgebohrt, v.Zulassung, t1,
                                                 t2, erg->rho_k1, erg->rho_k2, m1, m2, v.Guete1,
                                                 v.Guete2, erg);
     } else if (Blech(m1)) {
-      Rk = Calc_VM_Abscheren_A(v.Typ, v.Schnittigkeit, v.d, v.l, v.Einschraubwinkel, t2,
+      Rk = Calc_VM_Abscheren_A(regeln, v.Typ, v.Schnittigkeit, v.d, v.l, v.Einschraubwinkel, t2,
                                v.Vorgebohrt, v.Zulassung, t1, a2, Stahl_fu(v), m1, m2, v.Guete1,
                                v.Guete2, erg->rho_k2, erg);
       alu1_zeile = !klammer;
     } else if (Blech(m2)) {
-      Rk = Calc_VM_Abscheren_C(v.Typ, v.Schnittigkeit, v.d, t1, v.Vorgebohrt, v.Zulassung,
+      Rk = Calc_VM_Abscheren_C(regeln, v.Typ, v.Schnittigkeit, v.d, t1, v.Vorgebohrt, v.Zulassung,
                                v.Lochspiel, v.Bolzen_Gewinde, a1, Stahl_fu(v), m1, v.Guete1,
                                erg->rho_k1, an, nullptr, erg);
       blech2_zeile = true;
     } else if (klammer) {
-      Rk = Calc_VM_Rk_Klammer_vereinfacht(v.Schnittigkeit, v.d, v.l, v.fu, v.Vorgebohrt, t1, t2,
+      Rk = Calc_VM_Rk_Klammer_vereinfacht(regeln, v.Schnittigkeit, v.d, v.l, v.fu, v.Vorgebohrt, t1, t2,
                                           erg->rho_k1, erg->rho_k2, m1, m2, v.Guete1, v.Guete2,
                                           an, nullptr, erg);
     } else if (Is_Schraube(v.Typ)) {
-      Rk = Calc_VM_Rk_Schraube_vereinfacht(v.Schnittigkeit, v.d, v.l, v.fu, v.Vorgebohrt,
+      Rk = Calc_VM_Rk_Schraube_vereinfacht(regeln, v.Schnittigkeit, v.d, v.l, v.fu, v.Vorgebohrt,
                                            v.Zulassung, v.Lochspiel, t1, t2, erg->rho_k1,
                                            erg->rho_k2, a1, a2, m1, m2, v.Guete1, v.Guete2, an,
                                            nullptr, erg);
     } else if (Is_SPAX_Schraube(v.Typ) || Is_ASSY_Schraube(v.Typ)) {
-      Rk = Calc_VM_Rk_SPAX_ASSY_vereinfacht(v.Schnittigkeit, v.Typ, v.d, v.l,
+      Rk = Calc_VM_Rk_SPAX_ASSY_vereinfacht(regeln, v.Schnittigkeit, v.Typ, v.d, v.l,
                                             v.Einschraubwinkel, v.Vorgebohrt, v.Zulassung,
                                             v.Lochspiel, t1, t2, erg->rho_k1, erg->rho_k2, a1, a2,
                                             m1, m2, v.Guete1, v.Guete2, an, nullptr, erg);
     } else if ((Is_Holzwerkstoff(m1) != 0) == (Is_Holzwerkstoff(m2) != 0)) {
-      Rk = Calc_VM_Rk_Nagel_vereinfacht(v.Schnittigkeit, v.d, v.l, v.fu, v.Vorgebohrt, t1, t2,
+      Rk = Calc_VM_Rk_Nagel_vereinfacht(regeln, v.Schnittigkeit, v.d, v.l, v.fu, v.Vorgebohrt, t1, t2,
                                         erg->rho_k1, erg->rho_k2, a1, a2, m1, m2, v.Guete1,
                                         v.Guete2, an, nullptr, erg);
     } else {
-      Rk = Calc_VM_Rk_Nagel_Platte_vereinfacht(v.Schnittigkeit, v.d, v.l, v.fu, v.Vorgebohrt,
+      Rk = Calc_VM_Rk_Nagel_Platte_vereinfacht(regeln, v.Schnittigkeit, v.d, v.l, v.fu, v.Vorgebohrt,
                                                v.Zulassung, v.Lochspiel, t1, t2, erg->rho_k1,
                                                erg->rho_k2, a1, a2, m1, m2, v.Guete1, v.Guete2,
                                                an, nullptr, erg);
     }
-    Vereinfacht_Ende(v, Rk, erg);
+    Vereinfacht_Ende(regeln, v, Rk, erg);
   }
   if (blech2_zeile && m2 == HMT_Aluminiumblech) Aluminium_Pruefung(v, v.Guete2, v.d, v.t2, erg);
   if (alu1_zeile && m1 == HMT_Aluminiumblech) Aluminium_Pruefung(v, v.Guete1, v.d, t1, erg);
@@ -322,7 +322,7 @@ int Abscheren_Nagel_Schraube(VM_Verbindung* vm, VM_Ergebnis* erg) {
 // Dowels and bolts (EN 1995-1-1 8.5, 8.6; DIN 1052 12.3, 12.4); with
 // nur_blech1 the rows of a metal member 2 are not taken (bolt part of a
 // toothed-plate connector).
-int Abscheren_Stabduebel(VM_Verbindung* vm, bool nur_blech1, VM_Ergebnis* erg) {
+int Abscheren_Stabduebel(const Holz_Regeln& regeln, VM_Verbindung* vm, bool nur_blech1, VM_Ergebnis* erg) {
   VM_Verbindung& v = *vm;
   v.d_Bezug = v.d;
   const int m1 = v.Material1;
@@ -334,10 +334,10 @@ int Abscheren_Stabduebel(VM_Verbindung* vm, bool nur_blech1, VM_Ergebnis* erg) {
   int code = 0;
   if (Blech(m1)) {
     if (exakt) {
-      code = Stahl_exakt(v, v.t1, v.t2, erg);
+      code = Stahl_exakt(regeln, v, v.t1, v.t2, erg);
     } else {
-      Vereinfacht_Ende(v,
-                       Calc_VM_Abscheren_B(v.Typ, v.Schnittigkeit, v.d, std::fmax(v.d, v.d_Bezug),
+      Vereinfacht_Ende(regeln, v,
+                       Calc_VM_Abscheren_B(regeln, v.Typ, v.Schnittigkeit, v.d, std::fmax(v.d, v.d_Bezug),
                                            v.t2, v.Vorgebohrt, v.Zulassung, v.Lochspiel,
                                            v.Bolzen_Gewinde, v.t1, a2, Stahl_fu(v), m1, m2,
                                            v.Guete1, v.Guete2, erg->rho_k2, erg),
@@ -345,21 +345,21 @@ int Abscheren_Stabduebel(VM_Verbindung* vm, bool nur_blech1, VM_Ergebnis* erg) {
     }
   } else if (Blech(m2) && !nur_blech1) {
     if (exakt) {
-      code = Blech2_exakt(v, v.t1, erg);
+      code = Blech2_exakt(regeln, v, v.t1, erg);
     } else {
-      Vereinfacht_Ende(v,
-                       Calc_VM_Abscheren_C(v.Typ, v.Schnittigkeit, v.d, v.t1, v.Vorgebohrt,
+      Vereinfacht_Ende(regeln, v,
+                       Calc_VM_Abscheren_C(regeln, v.Typ, v.Schnittigkeit, v.d, v.t1, v.Vorgebohrt,
                                            v.Zulassung, v.Lochspiel, v.Bolzen_Gewinde, a1,
                                            Stahl_fu(v), m1, v.Guete1, erg->rho_k1, an, nullptr,
                                            erg),
                        erg);
     }
   } else if (exakt) {
-    code = Holz_exakt(v, v.Vorgebohrt, v.Bolzen_Gewinde, v.t1, v.t2, erg);
+    code = Holz_exakt(regeln, v, v.Vorgebohrt, v.Bolzen_Gewinde, v.t1, v.t2, erg);
   } else {
     const int loch = v.Typ == VMT_Bolzen ? v.Lochspiel : 1;
-    Vereinfacht_Ende(v,
-                     Calc_VM_Rk_Stabduebel_vereinfacht(
+    Vereinfacht_Ende(regeln, v,
+                     Calc_VM_Rk_Stabduebel_vereinfacht(regeln, 
                          v.Schnittigkeit, v.d, v.Zulassung, loch, v.Bolzen_Gewinde, v.t1, v.t2,
                          erg->rho_k2, erg->rho_k1, m1, m2, v.Guete1, v.Guete2, Stahl_fu(v), a1,
                          a2, an, nullptr, erg),
@@ -373,7 +373,7 @@ int Abscheren_Stabduebel(VM_Verbindung* vm, bool nur_blech1, VM_Ergebnis* erg) {
 }
 
 // Ring and shear-plate connectors (EN 1995-1-1 8.9; DIN 1052 13.2).
-void Ringduebel(const VM_Verbindung& v, const VM_Kataloge* kataloge, VM_Ergebnis* erg) {
+void Ringduebel(const Holz_Regeln& regeln, const VM_Verbindung& v, const VM_Kataloge* kataloge, VM_Ergebnis* erg) {
   const double he = Get_Duebel_Katalog_Wert(kataloge, v.Typ, v.Katalogsatz, "he");
   if (v.Typ == VMT_Ringduebel_A1) {
     const double k1 = Calc_kalpha_Duebel(v.d, v.alpha1);
@@ -382,7 +382,7 @@ void Ringduebel(const VM_Verbindung& v, const VM_Kataloge* kataloge, VM_Ergebnis
     erg->Rk_Duebel = Calc_Ringduebel_Rk_t1t2(v.d, he, alpha, v.t1, v.t2,
                                              std::fmin(erg->rho_k1, erg->rho_k2), erg);
   } else {
-    erg->Rk_Duebel = Calc_Ringduebel_Rk_t2(v.d, he, v.alpha2, v.t1, v.t2, erg->rho_k2, erg);
+    erg->Rk_Duebel = Calc_Ringduebel_Rk_t2(regeln, v.d, he, v.alpha2, v.t1, v.t2, erg->rho_k2, erg);
   }
   erg->Scherfugen = v.Schnittigkeit == 2 ? 2 : 1;
   erg->gamma_Duebel = std::fmax(v.gamma_M1, v.gamma_M2);
@@ -390,18 +390,18 @@ void Ringduebel(const VM_Verbindung& v, const VM_Kataloge* kataloge, VM_Ergebnis
 
 // Toothed-plate connectors with their bolt (EN 1995-1-1 8.10; DIN 1052
 // 13.3): the bolt part as a bolt of the connector bolt diameter.
-int Zahnplatte(const VM_Verbindung& v, const VM_Kataloge* kataloge, VM_Ergebnis* erg) {
+int Zahnplatte(const Holz_Regeln& regeln, const VM_Verbindung& v, const VM_Kataloge* kataloge, VM_Ergebnis* erg) {
   const double he = Get_Duebel_Katalog_Wert(kataloge, v.Typ, v.Katalogsatz, "he");
   VM_Verbindung bolzen = v;
   bolzen.Typ = VMT_Bolzen;
   bolzen.d = v.d_Duebelbolzen;
-  const int code = Abscheren_Stabduebel(&bolzen, true, erg);
+  const int code = Abscheren_Stabduebel(regeln, &bolzen, true, erg);
   const double dc = Get_VM_Katalog_Erstwert(kataloge, v.Typ, v.Katalogsatz);
   if (Blech(v.Material1)) {
     erg->Rk_Duebel =
-        Calc_Scheibenduebel_C_Rk_t2(v.Typ, dc, v.d_Duebelbolzen, he, v.t2, erg->rho_k2, erg);
+        Calc_Scheibenduebel_C_Rk_t2(regeln, v.Typ, dc, v.d_Duebelbolzen, he, v.t2, erg->rho_k2, erg);
   } else {
-    erg->Rk_Duebel = Calc_Scheibenduebel_C_Rk_t1t2(v.Typ, dc, v.d_Duebelbolzen, he, v.t1, v.t2,
+    erg->Rk_Duebel = Calc_Scheibenduebel_C_Rk_t1t2(regeln, v.Typ, dc, v.d_Duebelbolzen, he, v.t1, v.t2,
                                                    std::fmin(erg->rho_k1, erg->rho_k2), erg);
   }
   erg->Scherfugen = v.Schnittigkeit == 2 ? 2 : 1;
@@ -411,28 +411,28 @@ int Zahnplatte(const VM_Verbindung& v, const VM_Kataloge* kataloge, VM_Ergebnis*
 
 }  // namespace
 
-double Get_gammaM_Verbindung(VM_Verbindung vm, int modus) {
+double Get_gammaM_Verbindung(const Holz_Regeln& regeln, VM_Verbindung vm, int modus) {
   if (modus == 30) return Get_Holz_Aluminium_Block()->gamma_M2;
   if (vm.Verfahren == 0) return 1.1;
-  const NAD_EC5_Params* block = Get_Holz_NAD_Block();
+  const NAD_EC5_Params* block = regeln.Annex();
   return block != nullptr ? block->GammaM_Verbindungen : 1.3;
 }
 
-int Calc_VM_Verbindung(VM_Verbindung vm, VM_Ergebnis* erg, const VM_Kataloge* kataloge) {
+int Calc_VM_Verbindung(const Holz_Regeln& regeln, VM_Verbindung vm, VM_Ergebnis* erg, const VM_Kataloge* kataloge) {
   Copy_VM_ASSY_Benutzer(&vm);
   Copy_VM_SPAX_Benutzer(&vm);
-  if (const int c = Check_VM_Verbindung(vm, kataloge); c != 0) return c;
+  if (const int c = Check_VM_Verbindung(regeln, vm, kataloge); c != 0) return c;
   *erg = VM_Ergebnis{};
   const Holzwerkstoff_Frei& frei = vm.Frei;
-  Get_Material_Rohdichte(vm.Material1, vm.Guete1, vm.t1, &erg->rho_k1, &frei);
-  Get_Material_Rohdichte(vm.Material2, vm.Guete2, vm.t2, &erg->rho_k2, &frei);
+  Get_Material_Rohdichte(regeln, vm.Material1, vm.Guete1, vm.t1, &erg->rho_k1, &frei);
+  Get_Material_Rohdichte(regeln, vm.Material2, vm.Guete2, vm.t2, &erg->rho_k2, &frei);
   if (vm.Typ == VMT_Simpson_CNA || vm.Typ == VMT_Simpson_CSA) {
     vm.Verfahren = 1;
     vm.fu = 600.0;
   }
-  Mindestabstaende(vm, kataloge, *erg, erg->Abstaende1, erg->Abstaende2, &erg->Abstandsregel1,
+  Mindestabstaende(regeln, vm, kataloge, *erg, erg->Abstaende1, erg->Abstaende2, &erg->Abstandsregel1,
                    &erg->Abstandsregel2);
-  erg->Kser = Calc_VM_Kser(vm.Typ, vm.Vorgebohrt, vm.d, vm.Material1, vm.Guete1, vm.t1,
+  erg->Kser = Calc_VM_Kser(regeln, vm.Typ, vm.Vorgebohrt, vm.d, vm.Material1, vm.Guete1, vm.t1,
                            vm.Material2, vm.Guete2, vm.t2, &frei);
   erg->gamma_Abscheren = 1.0;
   erg->gamma_Duebel = 1.0;
@@ -440,9 +440,9 @@ int Calc_VM_Verbindung(VM_Verbindung vm, VM_Ergebnis* erg, const VM_Kataloge* ka
   // k_mod: a metal member takes the k_mod of the other one.
   if (vm.kmod_Berechnen != 0 || vm.kmod_Vorgabe < 1e-7) {
     if (!Blech(vm.Material2))
-      erg->kmod2 = Kmod(vm.Material2, vm.Guete2, vm.Nkl2, vm.Kled, &frei);
+      erg->kmod2 = Kmod(regeln, vm.Material2, vm.Guete2, vm.Nkl2, vm.Kled, &frei);
     if (!Blech(vm.Material1))
-      erg->kmod1 = Kmod(vm.Material1, vm.Guete1, vm.Nkl1, vm.Kled, &frei);
+      erg->kmod1 = Kmod(regeln, vm.Material1, vm.Guete1, vm.Nkl1, vm.Kled, &frei);
     if (Blech(vm.Material1)) erg->kmod1 = erg->kmod2;
     if (Blech(vm.Material2)) erg->kmod2 = erg->kmod1;
   } else {
@@ -455,21 +455,21 @@ int Calc_VM_Verbindung(VM_Verbindung vm, VM_Ergebnis* erg, const VM_Kataloge* ka
   // Axial capacity, first pass: the rope-effect share that the lateral
   // kernels read.
   const double theta_min = std::fmin(vm.Klammerwinkel1, vm.Klammerwinkel2);
-  Axialbasis ab = Axial_Vorbereitung(vm, *erg);
-  const double Rax1 = Rax_k(vm, ab, erg);
-  erg->Seilwirkung = Seilanteil(vm, Rax1, ab, erg);
+  Axialbasis ab = Axial_Vorbereitung(regeln, vm, *erg);
+  const double Rax1 = Rax_k(regeln, vm, ab, erg);
+  erg->Seilwirkung = Seilanteil(regeln, vm, Rax1, ab, erg);
 
   int code = 0;
   const int typ = vm.Typ;
   if (Is_Nagel_Klammer_Schraube(typ)) {
-    code = Abscheren_Nagel_Schraube(&vm, erg);
+    code = Abscheren_Nagel_Schraube(regeln, &vm, erg);
     if (code == 6 || code == 7 || code == 8) return code;
   } else if (typ == VMT_Stabduebel || typ == VMT_Bolzen) {
-    code = Abscheren_Stabduebel(&vm, false, erg);
+    code = Abscheren_Stabduebel(regeln, &vm, false, erg);
   } else if (typ == VMT_Ringduebel_A1 || typ == VMT_Scheibenduebel_B1) {
-    Ringduebel(vm, kataloge, erg);
+    Ringduebel(regeln, vm, kataloge, erg);
   } else if (Is_VM_Zahnplatte(typ)) {
-    code = Zahnplatte(vm, kataloge, erg);
+    code = Zahnplatte(regeln, vm, kataloge, erg);
   }
   if (code > 0) return code;
 
@@ -484,13 +484,13 @@ int Calc_VM_Verbindung(VM_Verbindung vm, VM_Ergebnis* erg, const VM_Kataloge* ka
   // staples at less than 30° between back and grain: 70 % (EN 1995-1-1
   // 8.4(4)).
   const bool klammer_flach = typ == VMT_Klammer && theta_min < 30.0;
-  ab = Axial_Vorbereitung(vm, *erg);
+  ab = Axial_Vorbereitung(regeln, vm, *erg);
   if (klammer_flach) {
     erg->Rk *= 0.7;
     erg->Rd *= 0.7;
   }
-  Rax_k(vm, ab, erg);
-  erg->Seilwirkung = Seilanteil(vm, erg->Rk, ab, erg);
+  Rax_k(regeln, vm, ab, erg);
+  erg->Seilwirkung = Seilanteil(regeln, vm, erg->Rk, ab, erg);
   if (klammer_flach) erg->Seilwirkung *= 0.7;
 
   erg->Rk += erg->Seilwirkung;
@@ -508,7 +508,7 @@ int Calc_VM_Verbindung(VM_Verbindung vm, VM_Ergebnis* erg, const VM_Kataloge* ka
     VM_Verbindung v1 = vm;
     v1.Verfahren = 1;
     erg->Rd += Calc_Wurzelterm(erg->Seilwirkung, erg->kmod1, erg->kmod2,
-                               Get_gammaM_Verbindung(v1, 0));
+                               Get_gammaM_Verbindung(regeln, v1, 0));
   }
   erg->Rd_Duebel = Calc_Wurzelterm(erg->Rk_Duebel, erg->kmod1, erg->kmod2, erg->gamma_Duebel);
   erg->Rd_Gesamt = erg->Rd + erg->Rd_Duebel;

@@ -17,21 +17,21 @@ constexpr int kVM_Fehler_Typ_undefiniert = 85;
 // rule of use that fails (texts: Get_VM_Fehlermeldung). The connector values
 // come from the catalogues handed in; without them (null) a connector has
 // none and is refused (84).
-int Check_VM_Verbindung(VM_Verbindung vm, const VM_Kataloge* kataloge = nullptr);
+int Check_VM_Verbindung(const Holz_Regeln& regeln, VM_Verbindung vm, const VM_Kataloge* kataloge = nullptr);
 // The rules of the ASSY and SPAX approvals; 0 for every other type.
-int Check_VM_ASSY_Schraube(VM_Verbindung vm);
+int Check_VM_ASSY_Schraube(const Holz_Regeln& regeln, VM_Verbindung vm);
 int Check_VM_SPAX_Schraube(VM_Verbindung vm);
 
 // Partial factor of the lateral capacity for the governing mode code
 // (30: bearing of an aluminium plate).
-double Get_gammaM_Verbindung(VM_Verbindung vm, int modus);
+double Get_gammaM_Verbindung(const Holz_Regeln& regeln, VM_Verbindung vm, int modus);
 
 // Calculates one connection into *erg (spacings, K_ser, k_mod, axial and
 // lateral capacity, connector capacity, design values and totals). 0 when
 // erg holds a complete calculation; a validation error leaves *erg as it
 // was; the codes 6, 7 and 8 leave it partly written. erg must not be null.
 // The connector values come from the catalogues handed in (null: none).
-int Calc_VM_Verbindung(VM_Verbindung vm, VM_Ergebnis* erg,
+int Calc_VM_Verbindung(const Holz_Regeln& regeln, VM_Verbindung vm, VM_Ergebnis* erg,
                        const VM_Kataloge* kataloge = nullptr);
 
 }  // namespace kuvo::timber

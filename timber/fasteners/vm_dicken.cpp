@@ -43,12 +43,12 @@ double Get_VM_Plattenmindestdicke(int material, int guete, double d, double* t_m
   return faktor;
 }
 
-int Calc_VM_Eindringtiefe(int schnitt, double d, double l, double winkel, double t1, double t2,
+int Calc_VM_Eindringtiefe(const Holz_Regeln& regeln, int schnitt, double d, double l, double winkel, double t1, double t2,
                           double* eindringtiefe, int* scherfugen) {
   // Minimum penetration 4d (EN 1995-1-1 8.3.1.2(2)); with the recommended
   // values only, any penetration of 1 · d counts.
   double m = 4.0 * d;
-  if (VM_EC_Modus() && VM_Nationale_Regeln() == 0) m = d;
+  if (regeln.EC_Modus() && regeln.Nationale_Regeln() == 0) m = d;
   const double le = l * std::sin(winkel * kVM_Pi / 180.0);
   int fall = 0, fugen = 0;
   double p = 0.0;
@@ -94,9 +94,9 @@ namespace {
 enum class Treq { A, B, C, Seitenholz, Spitzenseite, Mittelholz };
 
 // Yield moment of the required-thickness family; false for connectors.
-double Treq_Fliessmoment(Treq art, int typ, int zulassung, int bolzen, double d, double fu) {
+double Treq_Fliessmoment(const Holz_Regeln& regeln, Treq art, int typ, int zulassung, int bolzen, double d, double fu) {
   if (Is_SPAX_Schraube(typ))
-    return zulassung != 0 ? Calc_VM_Potenzwert_EC(d) : Get_VM_Tabelle_d_DIN(d);
+    return zulassung != 0 ? Calc_VM_Potenzwert_EC(regeln, d) : Get_VM_Tabelle_d_DIN(regeln, d);
   if (Is_ASSY_Schraube(typ))
     return zulassung != 0 ? Get_VM_Tabelle_d_A(d) : Get_VM_Tabelle_d_B(d);
   if (typ == VMT_Bolzen && bolzen != 0) return Calc_My_k_03(Get_VM_Tabelle_d_D(d), fu);
@@ -126,17 +126,17 @@ struct Treq_Args {
   const VM_Lochleibungsansatz* ansatz2;
 };
 
-double Treq(Treq art, const Treq_Args& a) {
+double Treq(const Holz_Regeln& regeln, Treq art, const Treq_Args& a) {
   if (art == Treq::Seitenholz && Is_Metallblech(a.material1)) return 0.1;
   if (a.typ >= VMT_Ringduebel_A1 && a.typ <= VMT_Scheibenduebel_C10) {
     return (art == Treq::Spitzenseite || art == Treq::Seitenholz)
                ? Calc_Mindestholzdicke_3he(a.x)
                : Calc_Mindestholzdicke_5he(a.x);
   }
-  const double My = Treq_Fliessmoment(art, a.typ, a.zulassung, a.bolzen, a.d, a.fu);
+  const double My = Treq_Fliessmoment(regeln, art, a.typ, a.zulassung, a.bolzen, a.d, a.fu);
   const double d_e = (a.typ == VMT_Bolzen && a.lochspiel == 0) ? a.d + 1.0 : a.d;
   double fh1 = 0.0, fh2 = 0.0;
-  Calc_Lochleibungsfestigkeit(&fh1, &fh2, d_e, a.typ, a.vorgebohrt, a.alpha1, a.alpha2, a.t1,
+  Calc_Lochleibungsfestigkeit(regeln, &fh1, &fh2, d_e, a.typ, a.vorgebohrt, a.alpha1, a.alpha2, a.t1,
                               a.t2, a.rho1, a.rho2, a.material1, a.material2, a.guete1,
                               a.guete2, a.ansatz1, a.ansatz2);
   const double d = a.d;
@@ -159,7 +159,7 @@ double Treq(Treq art, const Treq_Args& a) {
       t = 1.15 * (2.0 / std::sqrt(1.0 + beta) + 2.0) * std::sqrt(My / (fh2 * d));
       break;
     case Treq::Mittelholz: {
-      const int fall = Calc_VM_Eindringtiefe(a.schnitt, a.d, a.l, a.winkel, a.t1, a.t2, nullptr,
+      const int fall = Calc_VM_Eindringtiefe(regeln, a.schnitt, a.d, a.l, a.winkel, a.t1, a.t2, nullptr,
                                              nullptr);
       if (a.typ == VMT_Nagel && (fall == 1 || fall == 2))
         t = 1.15 * (2.0 + 2.0 / std::sqrt(1.0 + beta)) * std::sqrt(My / (fh2 * d));
@@ -178,67 +178,67 @@ double Treq(Treq art, const Treq_Args& a) {
 
 }  // namespace
 
-double Calc_VM_treq_A(double d, int typ, int vorgebohrt, int zulassung, int lochspiel,
+double Calc_VM_treq_A(const Holz_Regeln& regeln, double d, int typ, int vorgebohrt, int zulassung, int lochspiel,
                       int bolzen, double alpha, double x, double fu, double t, double rho,
                       int material, int guete, const VM_Lochleibungsansatz* ansatz1,
                       const VM_Lochleibungsansatz* ansatz2) {
-  return Treq(Treq::A, {1, d, 0.0, 90.0, typ, vorgebohrt, zulassung, lochspiel, bolzen, alpha,
+  return Treq(regeln, Treq::A, {1, d, 0.0, 90.0, typ, vorgebohrt, zulassung, lochspiel, bolzen, alpha,
                         alpha, x, fu, t, t, rho, rho, material, material, guete, guete, ansatz1,
                         ansatz2});
 }
 
-double Calc_VM_treq_B(double d, int typ, int vorgebohrt, int zulassung, int lochspiel,
+double Calc_VM_treq_B(const Holz_Regeln& regeln, double d, int typ, int vorgebohrt, int zulassung, int lochspiel,
                       int bolzen, double alpha, double x, double fu, double t, double rho,
                       int material, int guete, const VM_Lochleibungsansatz* ansatz1,
                       const VM_Lochleibungsansatz* ansatz2) {
-  return Treq(Treq::B, {1, d, 0.0, 90.0, typ, vorgebohrt, zulassung, lochspiel, bolzen, alpha,
+  return Treq(regeln, Treq::B, {1, d, 0.0, 90.0, typ, vorgebohrt, zulassung, lochspiel, bolzen, alpha,
                         alpha, x, fu, t, t, rho, rho, material, material, guete, guete, ansatz1,
                         ansatz2});
 }
 
-double Calc_VM_treq_C(double d, int typ, int vorgebohrt, int zulassung, int lochspiel,
+double Calc_VM_treq_C(const Holz_Regeln& regeln, double d, int typ, int vorgebohrt, int zulassung, int lochspiel,
                       int bolzen, double alpha, double x, double fu, double t, double rho,
                       int material, int guete1, int guete2, const VM_Lochleibungsansatz* ansatz1,
                       const VM_Lochleibungsansatz* ansatz2) {
-  return Treq(Treq::C, {1, d, 0.0, 90.0, typ, vorgebohrt, zulassung, lochspiel, bolzen, alpha,
+  return Treq(regeln, Treq::C, {1, d, 0.0, 90.0, typ, vorgebohrt, zulassung, lochspiel, bolzen, alpha,
                         alpha, x, fu, t, t, rho, rho, material, material, guete1, guete2,
                         ansatz1, ansatz2});
 }
 
-double Calc_VM_treq_Seitenholz(double d, int typ, int vorgebohrt, int zulassung, int lochspiel,
+double Calc_VM_treq_Seitenholz(const Holz_Regeln& regeln, double d, int typ, int vorgebohrt, int zulassung, int lochspiel,
                                int bolzen, double alpha1, double alpha2, double x, double fu,
                                double t1, double t2, double rho1, double rho2, int material1,
                                int material2, int guete1, int guete2,
                                const VM_Lochleibungsansatz* ansatz1,
                                const VM_Lochleibungsansatz* ansatz2) {
-  return Treq(Treq::Seitenholz, {1, d, 0.0, 90.0, typ, vorgebohrt, zulassung, lochspiel, bolzen,
+  return Treq(regeln, Treq::Seitenholz, {1, d, 0.0, 90.0, typ, vorgebohrt, zulassung, lochspiel, bolzen,
                                  alpha1, alpha2, x, fu, t1, t2, rho1, rho2, material1, material2,
                                  guete1, guete2, ansatz1, ansatz2});
 }
 
-double Calc_VM_treq_Spitzenseite(double d, int typ, int vorgebohrt, int zulassung, int lochspiel,
+double Calc_VM_treq_Spitzenseite(const Holz_Regeln& regeln, double d, int typ, int vorgebohrt, int zulassung, int lochspiel,
                                  int bolzen, double alpha1, double alpha2, double x, double fu,
                                  double t1, double t2, double rho1, double rho2, int material1,
                                  int material2, int guete1, int guete2,
                                  const VM_Lochleibungsansatz* ansatz1,
                                  const VM_Lochleibungsansatz* ansatz2) {
-  return Treq(Treq::Spitzenseite, {1, d, 0.0, 90.0, typ, vorgebohrt, zulassung, lochspiel,
+  return Treq(regeln, Treq::Spitzenseite, {1, d, 0.0, 90.0, typ, vorgebohrt, zulassung, lochspiel,
                                    bolzen, alpha1, alpha2, x, fu, t1, t2, rho1, rho2, material1,
                                    material2, guete1, guete2, ansatz1, ansatz2});
 }
 
-double Calc_VM_treq_Mittelholz(int schnitt, double d, double l, double winkel, int typ,
+double Calc_VM_treq_Mittelholz(const Holz_Regeln& regeln, int schnitt, double d, double l, double winkel, int typ,
                                int vorgebohrt, int zulassung, int lochspiel, int bolzen,
                                double alpha1, double alpha2, double x, double fu, double t1,
                                double t2, double rho1, double rho2, int material1, int material2,
                                int guete1, int guete2, const VM_Lochleibungsansatz* ansatz1,
                                const VM_Lochleibungsansatz* ansatz2) {
-  return Treq(Treq::Mittelholz, {schnitt, d, l, winkel, typ, vorgebohrt, zulassung, lochspiel,
+  return Treq(regeln, Treq::Mittelholz, {schnitt, d, l, winkel, typ, vorgebohrt, zulassung, lochspiel,
                                  bolzen, alpha1, alpha2, x, fu, t1, t2, rho1, rho2, material1,
                                  material2, guete1, guete2, ansatz1, ansatz2});
 }
 
-int Calc_VM_Rk_Abscheren(int typ, double fu, int schnitt, double d, double l, double winkel,
+int Calc_VM_Rk_Abscheren(const Holz_Regeln& regeln, int typ, double fu, int schnitt, double d, double l, double winkel,
                          int vorgebohrt, int zulassung, int bolzen, double t1, double t2,
                          double rho1, double rho2, int material1, int material2, int guete1,
                          int guete2, const VM_Lochleibungsansatz* ansatz1,
@@ -246,7 +246,7 @@ int Calc_VM_Rk_Abscheren(int typ, double fu, int schnitt, double d, double l, do
                          int* scherfugen, double* eta_out, double* t1_erf_out,
                          double* t2_erf_out) {
   const double rechts = kVM_Pi / 2.0;
-  double t1_erf = Calc_VM_treq_Seitenholz(d, typ, vorgebohrt, zulassung, bolzen, 1, rechts,
+  double t1_erf = Calc_VM_treq_Seitenholz(regeln, d, typ, vorgebohrt, zulassung, bolzen, 1, rechts,
                                           rechts, 0.0, fu, t1, t2, rho1, rho2, material1,
                                           material2, guete1, guete2, ansatz1, ansatz2);
   double t2_erf = 0.0, eta = 1.0;
@@ -254,17 +254,17 @@ int Calc_VM_Rk_Abscheren(int typ, double fu, int schnitt, double d, double l, do
 
   double p = 0.0;
   int fugen = 0;
-  const int fall = Calc_VM_Eindringtiefe(schnitt, d, l, winkel, t1, t2, &p, &fugen);
+  const int fall = Calc_VM_Eindringtiefe(regeln, schnitt, d, l, winkel, t1, t2, &p, &fugen);
 
   if (Is_Metallblech(material1) && Is_Nagel(typ)) {
     double r = 1.0;
     Calc_VM_Blechklasse(typ, material1, d, t1, &r);
     Calc_VM_Interpolation_9d_10d(d, r, &t2_erf);
   } else if (Is_Metallblech(material1)) {
-    t2_erf = Calc_VM_treq_C(d, typ, vorgebohrt, zulassung, 0, bolzen, rechts, 0.0, fu, t2, rho2,
+    t2_erf = Calc_VM_treq_C(regeln, d, typ, vorgebohrt, zulassung, 0, bolzen, rechts, 0.0, fu, t2, rho2,
                             material2, guete1, guete2, ansatz1, ansatz2);
   } else {
-    t2_erf = Calc_VM_treq_Mittelholz(schnitt, d, l, winkel, typ, vorgebohrt, zulassung, bolzen, 1,
+    t2_erf = Calc_VM_treq_Mittelholz(regeln, schnitt, d, l, winkel, typ, vorgebohrt, zulassung, bolzen, 1,
                                      rechts, rechts, 0.0, fu, t1, t2, rho1, rho2, material1,
                                      material2, guete1, guete2, ansatz1, ansatz2);
   }
@@ -317,18 +317,18 @@ int Calc_VM_Rk_Abscheren(int typ, double fu, int schnitt, double d, double l, do
   return fall;
 }
 
-double Calc_VM_Rk_Nagel_vereinfacht(int schnitt, double d, double l, double fu, int vorgebohrt,
+double Calc_VM_Rk_Nagel_vereinfacht(const Holz_Regeln& regeln, int schnitt, double d, double l, double fu, int vorgebohrt,
                                     double t1, double t2, double rho1, double rho2,
                                     double alpha1, double alpha2, int material1, int material2,
                                     int guete1, int guete2, const VM_Lochleibungsansatz* ansatz1,
                                     const VM_Lochleibungsansatz* ansatz2, VM_Ergebnis* erg) {
   const double My = Calc_My_k_03(d, fu);
   double fh1 = 0.0, fh2 = 0.0;
-  int meldung = Calc_Lochleibungsfestigkeit(&fh1, &fh2, d, VMT_Nagel, vorgebohrt, alpha1, alpha2,
+  int meldung = Calc_Lochleibungsfestigkeit(regeln, &fh1, &fh2, d, VMT_Nagel, vorgebohrt, alpha1, alpha2,
                                             t1, t2, rho1, rho2, material1, material2, guete1,
                                             guete2, ansatz1, ansatz2);
   double eta = 1.0;
-  const int fall = Calc_VM_Rk_Abscheren(VMT_Nagel, fu, schnitt, d, l, 90.0, vorgebohrt, 0, 0,
+  const int fall = Calc_VM_Rk_Abscheren(regeln, VMT_Nagel, fu, schnitt, d, l, 90.0, vorgebohrt, 0, 0,
                                         t1, t2, rho1, rho2, material1, material2, guete1, guete2,
                                         ansatz1, ansatz2, nullptr, nullptr, &eta, nullptr,
                                         nullptr);

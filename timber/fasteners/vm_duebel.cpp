@@ -61,12 +61,12 @@ double Calc_Ringduebel_Rk_t1t2(double dc, double he, double alpha_grad, double t
 
 // Shear-plate connector B1 (steel-to-timber; k4 = 1.1 of EN 1995-1-1 8.9(2)
 // in EC mode).
-double Calc_Ringduebel_Rk_t2(double dc, double he, double alpha_grad, double t1, double t,
+double Calc_Ringduebel_Rk_t2(const Holz_Regeln& regeln, double dc, double he, double alpha_grad, double t1, double t,
                              double rho, VM_Ergebnis* erg) {
   const double t_erf = Calc_Mindestholzdicke_5he(he);
   const double k1 = std::fmin(1.0, t / t_erf);
   double F0 = 35.0 * std::pow(dc, 1.5);
-  if (VM_EC_Modus()) F0 *= 1.1;
+  if (regeln.EC_Modus()) F0 *= 1.1;
   const double F1 = 31.5 * dc * he;
   double F = F0 < F1 ? F0 : F1;
   const double k_alpha = Calc_kalpha_Duebel(dc, alpha_grad);
@@ -85,12 +85,12 @@ bool Is_C10_C11(int typ) { return typ == VMT_Scheibenduebel_C10 || typ == VMT_Sc
 // end distance a3,t = max(1.1 d_c, 7d, 80) (C1-C9) or max(1.5 d_c, 7d, 80)
 // (C10, C11) and k2 = min(1, a3,t / (1.5 d_c)) or min(1, a3,t / (2 d_c))
 // (eq. 8.73, 8.74). DIN 1052: no upper limit of k3, k2 = 1.
-void Zahnplatten_Faktoren(int typ, double dc, double d, double rho, double& k3, double& k2,
+void Zahnplatten_Faktoren(const Holz_Regeln& regeln, int typ, double dc, double d, double rho, double& k3, double& k2,
                           double& a3t) {
   k3 = rho / 350.0;
   k2 = 1.0;
   a3t = 0.0;
-  if (!VM_EC_Modus()) return;
+  if (!regeln.EC_Modus()) return;
   k3 = std::fmin(k3, 1.5);
   if (Is_C10_C11(typ)) {
     a3t = std::fmax(std::fmax(1.5 * dc, 7.0 * d), 80.0);
@@ -123,12 +123,12 @@ void Zahnplatten_Ergebnis(VM_Ergebnis* erg, double k3, double k1, double a3t, do
 
 }  // namespace
 
-double Calc_Scheibenduebel_C_Rk_t1t2(int typ, double dc, double d, double he, double t1,
+double Calc_Scheibenduebel_C_Rk_t1t2(const Holz_Regeln& regeln, int typ, double dc, double d, double he, double t1,
                                      double t2, double rho, VM_Ergebnis* erg) {
   const double t1_erf = Calc_Mindestholzdicke_3he(he);
   const double t2_erf = Calc_Mindestholzdicke_5he(he);
   double k3 = 0.0, k2 = 0.0, a3t = 0.0;
-  Zahnplatten_Faktoren(typ, dc, d, rho, k3, k2, a3t);
+  Zahnplatten_Faktoren(regeln, typ, dc, d, rho, k3, k2, a3t);
   const double k1 = k1_Zwei_Hoelzer(t1, t1_erf, t2, t2_erf);
   const double F = Zahnplatten_F0(typ, dc) * k3 * k1 * k2;
   Zahnplatten_Ergebnis(erg, k3, k1, a3t, k2);
@@ -136,11 +136,11 @@ double Calc_Scheibenduebel_C_Rk_t1t2(int typ, double dc, double d, double he, do
   return F;
 }
 
-double Calc_Scheibenduebel_C_Rk_t2(int typ, double dc, double d, double he, double t,
+double Calc_Scheibenduebel_C_Rk_t2(const Holz_Regeln& regeln, int typ, double dc, double d, double he, double t,
                                    double rho, VM_Ergebnis* erg) {
   const double t_erf = Calc_Mindestholzdicke_5he(he);
   double k3 = 0.0, k2 = 0.0, a3t = 0.0;
-  Zahnplatten_Faktoren(typ, dc, d, rho, k3, k2, a3t);
+  Zahnplatten_Faktoren(regeln, typ, dc, d, rho, k3, k2, a3t);
   const double k1 = std::fmin(1.0, t / t_erf);
   const double F = Zahnplatten_F0(typ, dc) * k3 * k1 * k2;
   Zahnplatten_Ergebnis(erg, k3, k1, a3t, k2);

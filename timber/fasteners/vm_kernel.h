@@ -8,8 +8,9 @@
 // in N/mm²; yield moments in N·mm; capacities in N per fastener and shear
 // plane. Angles between force and grain in radians, the fastener-axis
 // angle in degrees (unless a function says otherwise). The kernels are pure
-// computations; their only global input is the timber annex block (null:
-// DIN 1052, set: EN 1995-1-1 with that annex). Result pointers may be null
+// computations; those that depend on the design code take its rules
+// (Holz_Regeln: DIN 1052, or EN 1995-1-1 with an annex block) as their first
+// argument. Result pointers may be null
 // unless a function says otherwise.
 #pragma once
 
@@ -28,15 +29,15 @@ inline double VM_Kapazitaet(double R) { return (R > 0.0 && R < 1e300) ? R : 0.0;
 double Calc_My_k_03(double d, double fu);   // 0.3 · f_u · d^2.6
 double Calc_My_k_015(double d, double fu);  // 0.15 · f_u · d^2.6
 double Calc_My_k_150d3(double d);           // 150 · d³ (staples)
-double Calc_VM_Potenzwert_EC(double d);     // annex set: 60 · d^2.6, else 0
-double Get_VM_Tabelle_d_DIN(double d);      // annex set: 90 · d^2.6, else the SPAX table
+double Calc_VM_Potenzwert_EC(const Holz_Regeln& regeln, double d);     // annex set: 60 · d^2.6, else 0
+double Get_VM_Tabelle_d_DIN(const Holz_Regeln& regeln, double d);      // annex set: 90 · d^2.6, else the SPAX table
 double Get_VM_Tabelle_d_A(double d);        // ASSY yield moments, first table
 double Get_VM_Tabelle_d_B(double d);        // ASSY yield moments, second table
 double Get_VM_Tabelle_d_C(double d, int art);  // Simpson nails
 double Get_VM_Tabelle_d_D(double d);        // effective diameter of a threaded bolt
 double Get_VM_Tabelle_d_E(double d);        // ASSY, axial values
 double Get_VM_Tabelle_d_F(double d, int flag);
-double Get_VM_Tabelle_d_G(double d);        // SPAX, axial values
+double Get_VM_Tabelle_d_G(const Holz_Regeln& regeln, double d);        // SPAX, axial values
 double Get_VM_Tabelle_d_H(double d);
 
 // Outer washer diameter d_u by fastener diameter and washer kind (0
@@ -58,16 +59,16 @@ double Calc_fh0k_Sperrholz_Bolzen(double d, double rho);
 double Calc_fh0k_Spanplatte_Bolzen(double d, double t);
 double Calc_fh0k_Kerto(double d);
 double Calc_fhak(double fh0k, double alpha, double k90);
-double Get_k90(double d, int material);
+double Get_k90(const Holz_Regeln& regeln, double d, int material);
 
 // Both embedding strengths; answers the message code (0, 1008, 158, 159).
-int Calc_Lochleibungsfestigkeit(double* fh1, double* fh2, double d, int typ, int vorgebohrt,
+int Calc_Lochleibungsfestigkeit(const Holz_Regeln& regeln, double* fh1, double* fh2, double d, int typ, int vorgebohrt,
                                 double alpha1, double alpha2, double t1, double t2, double rho1,
                                 double rho2, int material1, int material2, int guete1, int guete2,
                                 const VM_Lochleibungsansatz* ansatz1,
                                 const VM_Lochleibungsansatz* ansatz2);
 // The same, each requested result scaled: f_h,1 · b1/a1, f_h,2 · b2/a2.
-int Calc_Lochleibung_Skaliert(double a1, double a2, double b1, double b2, double* fh1,
+int Calc_Lochleibung_Skaliert(const Holz_Regeln& regeln, double a1, double a2, double b1, double b2, double* fh1,
                               double* fh2, double d, int typ, int vorgebohrt, double alpha1,
                               double alpha2, double t1, double t2, double rho1, double rho2,
                               int material1, int material2, int guete1, int guete2,
@@ -81,45 +82,45 @@ double Calc_Mindestholzdicke_5he(double x);  // max(5x, 24)
 double Calc_Mindestholzdicke_3he(double x);  // max(3x, 24)
 double Calc_VM_Interpolation_9d_10d(double d, double r, double* laenge);
 double Get_VM_Plattenmindestdicke(int material, int guete, double d, double* t_min);
-int Calc_VM_Eindringtiefe(int schnitt, double d, double l, double winkel, double t1, double t2,
+int Calc_VM_Eindringtiefe(const Holz_Regeln& regeln, int schnitt, double d, double l, double winkel, double t1, double t2,
                           double* eindringtiefe, int* scherfugen);
-double Calc_VM_treq_A(double d, int typ, int vorgebohrt, int zulassung, int lochspiel,
+double Calc_VM_treq_A(const Holz_Regeln& regeln, double d, int typ, int vorgebohrt, int zulassung, int lochspiel,
                       int bolzen, double alpha, double x, double fu, double t, double rho,
                       int material, int guete, const VM_Lochleibungsansatz* ansatz1,
                       const VM_Lochleibungsansatz* ansatz2);
-double Calc_VM_treq_B(double d, int typ, int vorgebohrt, int zulassung, int lochspiel,
+double Calc_VM_treq_B(const Holz_Regeln& regeln, double d, int typ, int vorgebohrt, int zulassung, int lochspiel,
                       int bolzen, double alpha, double x, double fu, double t, double rho,
                       int material, int guete, const VM_Lochleibungsansatz* ansatz1,
                       const VM_Lochleibungsansatz* ansatz2);
-double Calc_VM_treq_C(double d, int typ, int vorgebohrt, int zulassung, int lochspiel,
+double Calc_VM_treq_C(const Holz_Regeln& regeln, double d, int typ, int vorgebohrt, int zulassung, int lochspiel,
                       int bolzen, double alpha, double x, double fu, double t, double rho,
                       int material, int guete1, int guete2, const VM_Lochleibungsansatz* ansatz1,
                       const VM_Lochleibungsansatz* ansatz2);
-double Calc_VM_treq_Seitenholz(double d, int typ, int vorgebohrt, int zulassung, int lochspiel,
+double Calc_VM_treq_Seitenholz(const Holz_Regeln& regeln, double d, int typ, int vorgebohrt, int zulassung, int lochspiel,
                                int bolzen, double alpha1, double alpha2, double x, double fu,
                                double t1, double t2, double rho1, double rho2, int material1,
                                int material2, int guete1, int guete2,
                                const VM_Lochleibungsansatz* ansatz1,
                                const VM_Lochleibungsansatz* ansatz2);
-double Calc_VM_treq_Spitzenseite(double d, int typ, int vorgebohrt, int zulassung, int lochspiel,
+double Calc_VM_treq_Spitzenseite(const Holz_Regeln& regeln, double d, int typ, int vorgebohrt, int zulassung, int lochspiel,
                                  int bolzen, double alpha1, double alpha2, double x, double fu,
                                  double t1, double t2, double rho1, double rho2, int material1,
                                  int material2, int guete1, int guete2,
                                  const VM_Lochleibungsansatz* ansatz1,
                                  const VM_Lochleibungsansatz* ansatz2);
-double Calc_VM_treq_Mittelholz(int schnitt, double d, double l, double winkel, int typ,
+double Calc_VM_treq_Mittelholz(const Holz_Regeln& regeln, int schnitt, double d, double l, double winkel, int typ,
                                int vorgebohrt, int zulassung, int lochspiel, int bolzen,
                                double alpha1, double alpha2, double x, double fu, double t1,
                                double t2, double rho1, double rho2, int material1, int material2,
                                int guete1, int guete2, const VM_Lochleibungsansatz* ansatz1,
                                const VM_Lochleibungsansatz* ansatz2);
-int Calc_VM_Rk_Abscheren(int typ, double fu, int schnitt, double d, double l, double winkel,
+int Calc_VM_Rk_Abscheren(const Holz_Regeln& regeln, int typ, double fu, int schnitt, double d, double l, double winkel,
                          int vorgebohrt, int zulassung, int bolzen, double t1, double t2,
                          double rho1, double rho2, int material1, int material2, int guete1,
                          int guete2, const VM_Lochleibungsansatz* ansatz1,
                          const VM_Lochleibungsansatz* ansatz2, double* eindringtiefe,
                          int* scherfugen, double* eta, double* t1_erf, double* t2_erf);
-double Calc_VM_Rk_Nagel_vereinfacht(int schnitt, double d, double l, double fu, int vorgebohrt,
+double Calc_VM_Rk_Nagel_vereinfacht(const Holz_Regeln& regeln, int schnitt, double d, double l, double fu, int vorgebohrt,
                                     double t1, double t2, double rho1, double rho2,
                                     double alpha1, double alpha2, int material1, int material2,
                                     int guete1, int guete2, const VM_Lochleibungsansatz* ansatz1,
@@ -143,11 +144,11 @@ double Calc_VM_Lochleibung_Aluminium(double d, double t, int lochspiel, double f
 double Calc_kalpha_Duebel(double dc, double alpha_grad);
 double Calc_Ringduebel_Rk_t1t2(double dc, double he, double alpha_grad, double t1, double t2,
                                double rho, VM_Ergebnis* erg);
-double Calc_Ringduebel_Rk_t2(double dc, double he, double alpha_grad, double t1, double t,
+double Calc_Ringduebel_Rk_t2(const Holz_Regeln& regeln, double dc, double he, double alpha_grad, double t1, double t,
                              double rho, VM_Ergebnis* erg);
-double Calc_Scheibenduebel_C_Rk_t1t2(int typ, double dc, double d, double he, double t1,
+double Calc_Scheibenduebel_C_Rk_t1t2(const Holz_Regeln& regeln, int typ, double dc, double d, double he, double t1,
                                      double t2, double rho, VM_Ergebnis* erg);
-double Calc_Scheibenduebel_C_Rk_t2(int typ, double dc, double d, double he, double t,
+double Calc_Scheibenduebel_C_Rk_t2(const Holz_Regeln& regeln, int typ, double dc, double d, double he, double t,
                                    double rho, VM_Ergebnis* erg);
 double Calc_Mindestholzdicke_Nagel(double d, double rho);
 double Calc_Mindestholzdicke_Nagel_Spalt(double d, double rho);
@@ -160,52 +161,52 @@ double Calc_Mindestholzdicke_Nagel_Spalt(double d, double rho);
 // plain screws 0.15 f_u d^2.6 (simplified kernels: half of 0.3 f_u d^2.6),
 // Simpson CSA from its table, staples 150 d³ (not in the simplified
 // kernels), every other 0.3 f_u d^2.6.
-double VM_Fliessmoment(int typ, int bolzen, int zulassung, double d, double fu,
+double VM_Fliessmoment(const Holz_Regeln& regeln, int typ, int bolzen, int zulassung, double d, double fu,
                        bool vereinfacht);
 
 // Partial factor of a failure mode (1 to 29) for the method.
-double Get_VM_Beiwert_nach_Code(int modus, int verfahren);
+double Get_VM_Beiwert_nach_Code(const Holz_Regeln& regeln, int modus, int verfahren);
 
 // Simplified method, a metal plate as member 1 (A: nails and screws; B:
 // dowels and bolts) or as member 2 (C).
-double Calc_VM_Abscheren_A(int typ, int schnitt, double d, double l, double winkel, double t2,
+double Calc_VM_Abscheren_A(const Holz_Regeln& regeln, int typ, int schnitt, double d, double l, double winkel, double t2,
                            int vorgebohrt, int zulassung, double t1, double alpha2, double fu,
                            int material1, int material2, int guete1, int guete2, double rho2,
                            VM_Ergebnis* erg);
-double Calc_VM_Abscheren_B(int typ, int schnitt, double d, double d_ref, double t2,
+double Calc_VM_Abscheren_B(const Holz_Regeln& regeln, int typ, int schnitt, double d, double d_ref, double t2,
                            int vorgebohrt, int zulassung, int lochspiel, int bolzen, double t1,
                            double alpha2, double fu, int material1, int material2, int guete1,
                            int guete2, double rho2, VM_Ergebnis* erg);
-double Calc_VM_Abscheren_Duennblech(int typ, int schnitt, double d, double t, int vorgebohrt,
+double Calc_VM_Abscheren_Duennblech(const Holz_Regeln& regeln, int typ, int schnitt, double d, double t, int vorgebohrt,
                                     int zulassung, int lochspiel, int bolzen, double alpha,
                                     double fu, int material, int guete, double rho,
                                     const VM_Lochleibungsansatz* ansatz1,
                                     const VM_Lochleibungsansatz* ansatz2, VM_Ergebnis* erg);
-double Calc_VM_Abscheren_C(int typ, int schnitt, double d, double t, int vorgebohrt,
+double Calc_VM_Abscheren_C(const Holz_Regeln& regeln, int typ, int schnitt, double d, double t, int vorgebohrt,
                            int zulassung, int lochspiel, int bolzen, double alpha, double fu,
                            int material, int guete, double rho,
                            const VM_Lochleibungsansatz* ansatz1,
                            const VM_Lochleibungsansatz* ansatz2, VM_Ergebnis* erg);
 
 // Failure modes, steel to timber (EN 1995-1-1 8.2.3). erg must not be null.
-int Calc_VM_Abscheren_Stahl_B(VM_Verbindung vm, VM_Ergebnis* erg);
-int Calc_VM_Abscheren_Stahl_A(VM_Verbindung vm, VM_Ergebnis* erg);
-int Calc_VM_Abscheren_E(int verfahren, double d, int typ, int vorgebohrt, int zulassung,
+int Calc_VM_Abscheren_Stahl_B(const Holz_Regeln& regeln, VM_Verbindung vm, VM_Ergebnis* erg);
+int Calc_VM_Abscheren_Stahl_A(const Holz_Regeln& regeln, VM_Verbindung vm, VM_Ergebnis* erg);
+int Calc_VM_Abscheren_E(const Holz_Regeln& regeln, int verfahren, double d, int typ, int vorgebohrt, int zulassung,
                         int bolzen, int lochspiel, double alpha1, double t1, double rho1,
                         int material1, int guete1, double fu, VM_Ergebnis* erg);
-int Calc_VM_Abscheren_D(double gamma_M1, double gamma_M2, double gamma_Ms, double kmod1,
+int Calc_VM_Abscheren_D(const Holz_Regeln& regeln, double gamma_M1, double gamma_M2, double gamma_Ms, double kmod1,
                         double d, int typ, int vorgebohrt, int zulassung, int bolzen,
                         int lochspiel, double alpha1, double t1, double rho1, int material1,
                         int guete1, double fu, VM_Ergebnis* erg);
 
 // Failure modes, timber to timber (EN 1995-1-1 8.2.2). erg must not be null.
-int Calc_VM_Abscheren_Holz(int verfahren, int schnitt, double d, double l, double winkel,
+int Calc_VM_Abscheren_Holz(const Holz_Regeln& regeln, int verfahren, int schnitt, double d, double l, double winkel,
                            int vorgebohrt, int zulassung, int lochspiel, int bolzen, int typ,
                            double alpha1, double alpha2, double t1, double t2, double rho1,
                            double rho2, int material1, int material2, int guete1, int guete2,
                            double fu, const VM_Lochleibungsansatz* ansatz1,
                            const VM_Lochleibungsansatz* ansatz2, VM_Ergebnis* erg);
-int Calc_VM_Abscheren_Holz_Bemessung(double gamma_M1, double gamma_M2, double gamma_Ms,
+int Calc_VM_Abscheren_Holz_Bemessung(const Holz_Regeln& regeln, double gamma_M1, double gamma_M2, double gamma_Ms,
                                      double kmod1, double kmod2, int schnitt, double d, double l,
                                      double winkel, int vorgebohrt, int zulassung, int lochspiel,
                                      int bolzen, int typ, double alpha1, double alpha2, double t1,
@@ -215,24 +216,24 @@ int Calc_VM_Abscheren_Holz_Bemessung(double gamma_M1, double gamma_M2, double ga
                                      const VM_Lochleibungsansatz* ansatz2, VM_Ergebnis* erg);
 
 // Simplified timber kernels (DIN 1052, simplified rules of the German annex).
-double Calc_VM_Rk_SPAX_ASSY_vereinfacht(int schnitt, int typ, double d, double l, double winkel,
+double Calc_VM_Rk_SPAX_ASSY_vereinfacht(const Holz_Regeln& regeln, int schnitt, int typ, double d, double l, double winkel,
                                         int vorgebohrt, int zulassung, int lochspiel, double t1,
                                         double t2, double rho1, double rho2, double alpha1,
                                         double alpha2, int material1, int material2, int guete1,
                                         int guete2, const VM_Lochleibungsansatz* ansatz1,
                                         const VM_Lochleibungsansatz* ansatz2, VM_Ergebnis* erg);
-double Calc_VM_Rk_Schraube_vereinfacht(int schnitt, double d, double l, double fu,
+double Calc_VM_Rk_Schraube_vereinfacht(const Holz_Regeln& regeln, int schnitt, double d, double l, double fu,
                                        int vorgebohrt, int zulassung, int lochspiel, double t1,
                                        double t2, double rho1, double rho2, double alpha1,
                                        double alpha2, int material1, int material2, int guete1,
                                        int guete2, const VM_Lochleibungsansatz* ansatz1,
                                        const VM_Lochleibungsansatz* ansatz2, VM_Ergebnis* erg);
-double Calc_VM_Rk_Klammer_vereinfacht(int schnitt, double d, double l, double fu,
+double Calc_VM_Rk_Klammer_vereinfacht(const Holz_Regeln& regeln, int schnitt, double d, double l, double fu,
                                       int vorgebohrt, double t1, double t2, double rho1,
                                       double rho2, int material1, int material2, int guete1,
                                       int guete2, const VM_Lochleibungsansatz* ansatz1,
                                       const VM_Lochleibungsansatz* ansatz2, VM_Ergebnis* erg);
-double Calc_VM_Rk_Nagel_Platte_vereinfacht(int schnitt, double d, double l, double fu,
+double Calc_VM_Rk_Nagel_Platte_vereinfacht(const Holz_Regeln& regeln, int schnitt, double d, double l, double fu,
                                            int vorgebohrt, int zulassung, int lochspiel,
                                            double t1, double t2, double rho1, double rho2,
                                            double alpha1, double alpha2, int material1,
@@ -240,13 +241,13 @@ double Calc_VM_Rk_Nagel_Platte_vereinfacht(int schnitt, double d, double l, doub
                                            const VM_Lochleibungsansatz* ansatz1,
                                            const VM_Lochleibungsansatz* ansatz2,
                                            VM_Ergebnis* erg);
-double Calc_VM_Rk_Klammer_Fermacell(double d, double l, double fu, int vorgebohrt, double t1,
+double Calc_VM_Rk_Klammer_Fermacell(const Holz_Regeln& regeln, double d, double l, double fu, int vorgebohrt, double t1,
                                     double t2, double rho1, double rho2, int material1,
                                     int material2, int guete1, int guete2, VM_Ergebnis* erg);
-double Calc_VM_Rk_Nagel_Fermacell(double d, double l, double fu, int vorgebohrt, int zulassung,
+double Calc_VM_Rk_Nagel_Fermacell(const Holz_Regeln& regeln, double d, double l, double fu, int vorgebohrt, int zulassung,
                                   double t1, double t2, double rho1, double rho2, int material1,
                                   int material2, int guete1, int guete2, VM_Ergebnis* erg);
-double Calc_VM_Rk_Stabduebel_vereinfacht(int schnitt, double d, int zulassung, int lochspiel,
+double Calc_VM_Rk_Stabduebel_vereinfacht(const Holz_Regeln& regeln, int schnitt, double d, int zulassung, int lochspiel,
                                          int bolzen, double t1, double t2, double rho2,
                                          double rho1, int material1, int material2, int guete1,
                                          int guete2, double fu, double alpha1, double alpha2,
@@ -255,15 +256,15 @@ double Calc_VM_Rk_Stabduebel_vereinfacht(int schnitt, double d, int zulassung, i
 
 // Rope effect (EN 1995-1-1 8.2.2(2), DIN 1052 12.5.3(9)): the share ΔF_v of
 // the lateral capacity F; stored in erg (must not be null) and answered.
-double Calc_VM_Seilwirkung(VM_Verbindung vm, double F, double t_pen, double fc90,
+double Calc_VM_Seilwirkung(const Holz_Regeln& regeln, VM_Verbindung vm, double F, double t_pen, double fc90,
                            VM_Ergebnis* erg);
 // The share from a given withdrawal capacity R_ax (the rule of the types).
-double Calc_VM_Seilwirkung_Anteil(int typ, double F, double Rax);
+double Calc_VM_Seilwirkung_Anteil(const Holz_Regeln& regeln, int typ, double F, double Rax);
 
 // ---------------------------------------------------------------------------
 // Spacings, K_ser.
 
-int Calc_VM_Mindestabstaende(int typ, int vorgebohrt, int lochspiel, int douglasie,
+int Calc_VM_Mindestabstaende(const Holz_Regeln& regeln, int typ, int vorgebohrt, int lochspiel, int douglasie,
                              int mindestdicke_818, int material, double rho, double d, double d_b,
                              double alpha, double theta, double t1, double t2, double* a1,
                              double* a2, double* a3t, double* a3c, double* a4t, double* a4c);
@@ -271,7 +272,7 @@ int Calc_VM_Mindestabstaende_SPAX_benutzerdef(VM_Benutzerschraube schraube, int 
                                               int material, double alpha, double* a1,
                                               double* a2, double* a3t, double* a3c, double* a4t,
                                               double* a4c);
-double Calc_VM_Kser(int typ, int vorgebohrt, double d, int material1, int guete1, double t1,
+double Calc_VM_Kser(const Holz_Regeln& regeln, int typ, int vorgebohrt, double d, int material1, int guete1, double t1,
                     int material2, int guete2, double t2, const Holzwerkstoff_Frei* frei);
 
 }  // namespace kuvo::timber

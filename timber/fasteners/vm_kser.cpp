@@ -6,16 +6,16 @@
 
 namespace kuvo::timber {
 
-double Calc_VM_Kser(int typ, int vorgebohrt, double d, int material1, int guete1, double t1,
+double Calc_VM_Kser(const Holz_Regeln& regeln, int typ, int vorgebohrt, double d, int material1, int guete1, double t1,
                     int material2, int guete2, double t2, const Holzwerkstoff_Frei* frei) {
   double rho1 = 0.0, rho2 = 0.0;
-  Get_Material_Rohdichte(material1, guete1, t1, &rho1, frei);
-  Get_Material_Rohdichte(material2, guete2, t2, &rho2, frei);
+  Get_Material_Rohdichte(regeln, material1, guete1, t1, &rho1, frei);
+  Get_Material_Rohdichte(regeln, material2, guete2, t2, &rho2, frei);
   double rho = 0.0;
   if (Is_Metallblech(material1)) rho = rho2;
   else if (Is_Metallblech(material2)) rho = rho1;
   else rho = std::sqrt(rho1 * rho2);  // EN 1995-1-1 7.1(2): ρ_m = √(ρ_m,1 ρ_m,2)
-  const bool ec = VM_EC_Modus() != 0;
+  const bool ec = regeln.EC_Modus() != 0;
   // With the annex the mean density is taken as 1.2 ρ_k.
   if (ec) rho *= 1.2;
   const double r15 = std::pow(rho, 1.5);

@@ -66,8 +66,8 @@ double Calc_fhak(double fh0k, double alpha, double k90) {
 
 // EN 1995-1-1 eq. (8.33): k90 by the kind of timber. DIN 1052 12.3(4):
 // k90 = 1 for d ≤ 8 mm.
-double Get_k90(double d, int material) {
-  if (!VM_EC_Modus() && d <= 8.0) return 1.0;
+double Get_k90(const Holz_Regeln& regeln, double d, int material) {
+  if (!regeln.EC_Modus() && d <= 8.0) return 1.0;
   switch (material) {
     case 0: case 2: case 3: case -10:
       return 1.35 + 0.015 * d;
@@ -91,7 +91,7 @@ struct Glied {
 };
 
 // Nail path of one member with its own material (different materials).
-double Nagel_Einzeln(double d, int p, const Glied& g, int& meldung) {
+double Nagel_Einzeln(const Holz_Regeln& regeln, double d, int p, const Glied& g, int& meldung) {
   switch (g.material) {
     case 0: case 1: case 2: case 3: case 18:
       return Calc_fhk_Holz_Nagel(d, g.rho, p);
@@ -107,8 +107,8 @@ double Nagel_Einzeln(double d, int p, const Glied& g, int& meldung) {
       return f;
     }
     case 10: case 11:
-      if (!VM_EC_Modus() && d <= 8.0) meldung = 1008;
-      return Calc_fhak(Calc_fh0k_Kerto(d), g.alpha, Get_k90(d, g.material));
+      if (!regeln.EC_Modus() && d <= 8.0) meldung = 1008;
+      return Calc_fhak(Calc_fh0k_Kerto(d), g.alpha, Get_k90(regeln, d, g.material));
     case 6: return Calc_fhk_Sperrholz_Nagel(d, g.rho, p);
     case 4: case 7: return Calc_fhk_Spanplatte_Nagel(d, g.t, p);
     case 8: return Calc_fhk_Faserplatte(d, g.t);
@@ -119,12 +119,12 @@ double Nagel_Einzeln(double d, int p, const Glied& g, int& meldung) {
 }
 
 // Dowel path of one member; grenze_d the bound of the DIN k90 = 1 rule.
-double Stabduebel_Einzeln(double d, const Glied& g, double grenze_d, int& meldung) {
+double Stabduebel_Einzeln(const Holz_Regeln& regeln, double d, const Glied& g, double grenze_d, int& meldung) {
   switch (g.material) {
     case -13: case -12: case -11: case 0: case 1: case 2: case 3: case 17: case 18: case 19:
     case 10: case 11: {
-      double k90 = Get_k90(d, g.material);
-      if (!VM_EC_Modus() && d <= grenze_d) {
+      double k90 = Get_k90(regeln, d, g.material);
+      if (!regeln.EC_Modus() && d <= grenze_d) {
         k90 = 1.0;
         meldung = 1008;
       }
@@ -141,7 +141,7 @@ double Stabduebel_Einzeln(double d, const Glied& g, double grenze_d, int& meldun
 
 }  // namespace
 
-int Calc_Lochleibungsfestigkeit(double* fh1_out, double* fh2_out, double d, int typ,
+int Calc_Lochleibungsfestigkeit(const Holz_Regeln& regeln, double* fh1_out, double* fh2_out, double d, int typ,
                                 int vorgebohrt, double alpha1, double alpha2, double t1,
                                 double t2, double rho1, double rho2, int material1, int material2,
                                 int guete1, int guete2, const VM_Lochleibungsansatz* ansatz1,
@@ -158,7 +158,7 @@ int Calc_Lochleibungsfestigkeit(double* fh1_out, double* fh2_out, double d, int 
   if (d >= 8.0 && Is_Schraube(T)) p = 1;
   if (d > 8.01 && p != 0 && (Is_Schraube(T) || Is_SPAX_Schraube(T) || Is_ASSY_Schraube(T)))
     T = VMT_Stabduebel;
-  if (VM_EC_Modus() && d > 6.01 && Is_Schraube(T)) T = VMT_Stabduebel;
+  if (regeln.EC_Modus() && d > 6.01 && Is_Schraube(T)) T = VMT_Stabduebel;
 
   const bool nagelweg = Is_Nagel(T) || Is_Schraube(T) || Is_SPAX_Schraube(T) ||
                         Is_ASSY_Schraube(T) || T == VMT_Klammer;
@@ -189,11 +189,11 @@ int Calc_Lochleibungsfestigkeit(double* fh1_out, double* fh2_out, double d, int 
           break;
         }
         case 10: case 11: {
-          const double k90 = Get_k90(d, material1);
+          const double k90 = Get_k90(regeln, d, material1);
           const double f0 = Calc_fh0k_Kerto(d);
           fh1 = Calc_fhak(f0, alpha1, k90);
           fh2 = Calc_fhak(f0, alpha2, k90);
-          if (!VM_EC_Modus() && d <= 8.0) meldung = 1008;
+          if (!regeln.EC_Modus() && d <= 8.0) meldung = 1008;
           break;
         }
         case 6:
@@ -219,14 +219,14 @@ int Calc_Lochleibungsfestigkeit(double* fh1_out, double* fh2_out, double d, int 
           break;
       }
     } else {
-      fh2 = Nagel_Einzeln(d, p, g2, meldung);
+      fh2 = Nagel_Einzeln(regeln, d, p, g2, meldung);
       if (Is_Blech(material1)) fh1 = fh2;
-      else fh1 = Nagel_Einzeln(d, p, g1, meldung);
+      else fh1 = Nagel_Einzeln(regeln, d, p, g1, meldung);
     }
   } else {
-    fh2 = Stabduebel_Einzeln(d, g2, 8.00001, meldung);
+    fh2 = Stabduebel_Einzeln(regeln, d, g2, 8.00001, meldung);
     if (Is_Blech(material1)) fh1 = fh2;
-    else fh1 = Stabduebel_Einzeln(d, g1, 8.0, meldung);
+    else fh1 = Stabduebel_Einzeln(regeln, d, g1, 8.0, meldung);
     if (Is_Blech(material2)) fh2 = fh1;
   }
 
@@ -246,14 +246,14 @@ int Calc_Lochleibungsfestigkeit(double* fh1_out, double* fh2_out, double d, int 
   return meldung;
 }
 
-int Calc_Lochleibung_Skaliert(double a1, double a2, double b1, double b2, double* fh1,
+int Calc_Lochleibung_Skaliert(const Holz_Regeln& regeln, double a1, double a2, double b1, double b2, double* fh1,
                               double* fh2, double d, int typ, int vorgebohrt, double alpha1,
                               double alpha2, double t1, double t2, double rho1, double rho2,
                               int material1, int material2, int guete1, int guete2,
                               const VM_Lochleibungsansatz* ansatz1,
                               const VM_Lochleibungsansatz* ansatz2) {
   const int meldung =
-      Calc_Lochleibungsfestigkeit(fh1, fh2, d, typ, vorgebohrt, alpha1, alpha2, t1, t2, rho1,
+      Calc_Lochleibungsfestigkeit(regeln, fh1, fh2, d, typ, vorgebohrt, alpha1, alpha2, t1, t2, rho1,
                                   rho2, material1, material2, guete1, guete2, ansatz1, ansatz2);
   if (fh1 != nullptr) *fh1 = a1 != 0.0 ? *fh1 * b1 / a1 : 0.0;
   if (fh2 != nullptr) *fh2 = a2 != 0.0 ? *fh2 * b2 / a2 : 0.0;

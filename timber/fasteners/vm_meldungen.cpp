@@ -51,17 +51,17 @@ bool Is_Format(const char* text) {
   return false;
 }
 
-std::string Answer(const VM_Meldungstext* tabelle, int anzahl, int code, const char* ersatz) {
+std::string Answer(const Holz_Regeln& regeln, const VM_Meldungstext* tabelle, int anzahl, int code, const char* ersatz) {
   if (code == 0) return {};
-  if ((code == 1000 || code == 1001) && VM_EC_Modus() && VM_Nationale_Regeln() == 0)
+  if ((code == 1000 || code == 1001) && regeln.EC_Modus() && regeln.Nationale_Regeln() == 0)
     return " ";
   const VM_Meldungstext* zeile = Find_Text(tabelle, anzahl, code);
   const char* text = nullptr;
   if (zeile != nullptr) {
-    text = VM_EC_Modus() ? zeile->ec : zeile->din;
+    text = regeln.EC_Modus() ? zeile->ec : zeile->din;
     // A code without a text in this wording takes the other wording's text,
     // never an earlier message.
-    if (text == nullptr) text = VM_EC_Modus() ? zeile->din : zeile->ec;
+    if (text == nullptr) text = regeln.EC_Modus() ? zeile->din : zeile->ec;
   }
   if (text == nullptr) return ersatz + std::to_string(code);
   if (!Is_Format(text)) return text;
@@ -70,13 +70,13 @@ std::string Answer(const VM_Meldungstext* tabelle, int anzahl, int code, const c
 
 }  // namespace
 
-std::string Get_VM_Fehlermeldung(int code) {
+std::string Get_VM_Fehlermeldung(const Holz_Regeln& regeln, int code) {
   if (code == 5) return "Verbindungsmittel zu kurz";
-  return Answer(kVM_Fehlertexte, kVM_Fehlertexte_Anzahl, code, "Fehler ");
+  return Answer(regeln, kVM_Fehlertexte, kVM_Fehlertexte_Anzahl, code, "Fehler ");
 }
 
-std::string Get_VM_Meldung(int code) {
-  return Answer(kVM_Meldungstexte, kVM_Meldungstexte_Anzahl, code, "Meldung ");
+std::string Get_VM_Meldung(const Holz_Regeln& regeln, int code) {
+  return Answer(regeln, kVM_Meldungstexte, kVM_Meldungstexte_Anzahl, code, "Meldung ");
 }
 
 }  // namespace kuvo::timber

@@ -10,9 +10,9 @@ namespace kuvo::timber {
 
 namespace {
 
-double Rohdichte(int material, int guete, double t, const Holzwerkstoff_Frei* frei) {
+double Rohdichte(const Holz_Regeln& regeln, int material, int guete, double t, const Holzwerkstoff_Frei* frei) {
   double rho = 0.0;
-  Get_Material_Rohdichte(material, guete, t, &rho, frei);
+  Get_Material_Rohdichte(regeln, material, guete, t, &rho, frei);
   return rho;
 }
 
@@ -20,7 +20,7 @@ bool Nkl3(const VM_Verbindung& vm) { return vm.Nkl2 == 3 || vm.Nkl1 == 3; }
 
 // Connectors (EN 1995-1-1 8.9, 8.10; DIN 1052 13.2, 13.3): density,
 // materials, service class, catalogue values and member thicknesses.
-int Check_Duebel(const VM_Verbindung& vm, const VM_Kataloge* kataloge, double rho1, double rho2,
+int Check_Duebel(const Holz_Regeln& regeln, const VM_Verbindung& vm, const VM_Kataloge* kataloge, double rho1, double rho2,
                  bool din) {
   const int typ = vm.Typ;
   const int m1 = vm.Material1;
@@ -29,7 +29,7 @@ int Check_Duebel(const VM_Verbindung& vm, const VM_Kataloge* kataloge, double rh
   if (din && rho2 >= 500.0) return 44;
   if (din && rho1 >= 500.0 && !Is_Metallblech(m1)) return 44;
   if (din && !Is_Vollholz_oder_BSH(m1) && !Is_Vollholz_oder_BSH(m2)) return 45;
-  if (!(VM_EC_Modus() && VM_Nationale_Regeln() == 0) &&
+  if (!(regeln.EC_Modus() && regeln.Nationale_Regeln() == 0) &&
       (typ == VMT_Ringduebel_A1 || typ == VMT_Scheibenduebel_B1) && Nkl3(vm))
     return 81;
   // Without catalogue values the connector has no capacity at all: refuse
@@ -76,7 +76,7 @@ int Check_Nagel_Dicken(const VM_Verbindung& vm, double rho1, double rho2) {
 
 }  // namespace
 
-int Check_VM_ASSY_Schraube(VM_Verbindung vm) {
+int Check_VM_ASSY_Schraube(const Holz_Regeln& regeln, VM_Verbindung vm) {
   if (!Is_ASSY_Schraube(vm.Typ)) return 0;
   const int m1 = vm.Material1;
   const int m2 = vm.Material2;
@@ -99,14 +99,14 @@ int Check_VM_ASSY_Schraube(VM_Verbindung vm) {
     if (d > 7.9 && vm.t2 < 30.0) return 53;
     if (vm.t2 < 24.0) return 48;
   }
-  if (!VM_EC_Modus() && d >= 8.0 && !gebohrt &&
+  if (!regeln.EC_Modus() && d >= 8.0 && !gebohrt &&
       (Is_Vollholz(m1) || m1 == HMT_BSH_DIN || Is_Vollholz(m2) || m2 == HMT_BSH_DIN) &&
       vm.Fichte_Tanne_Kiefer == 0)
     return 57;
-  if (VM_EC_Modus() && d >= 8.0 && (Is_Vollholz_oder_BSH(m1) || Is_Vollholz_oder_BSH(m2)) &&
+  if (regeln.EC_Modus() && d >= 8.0 && (Is_Vollholz_oder_BSH(m1) || Is_Vollholz_oder_BSH(m2)) &&
       vm.Fichte_Tanne_Kiefer == 0 && !gebohrt)
     return 57;
-  if (VM_EC_Modus() && (m2 == HMT_Gipskarton || m2 == HMT_Faserplatte || m2 == HMT_Fermacell))
+  if (regeln.EC_Modus() && (m2 == HMT_Gipskarton || m2 == HMT_Faserplatte || m2 == HMT_Fermacell))
     return 30;
   if (vm.Zulassung == 0 && d > 4.0 && Nkl3(vm)) return 59;
   if (vm.Zulassung == 0 && d < 4.001 && !nkl1_beide) return 60;
@@ -155,23 +155,23 @@ int Check_VM_SPAX_Schraube(VM_Verbindung vm) {
   return 0;
 }
 
-int Check_VM_Verbindung(VM_Verbindung vm, const VM_Kataloge* kataloge) {
+int Check_VM_Verbindung(const Holz_Regeln& regeln, VM_Verbindung vm, const VM_Kataloge* kataloge) {
   const int typ = vm.Typ;
   if (typ < VMT_Ohne_Verbund || typ > VMT_Simpson_CSA) return kVM_Fehler_Typ_undefiniert;
   const Holzwerkstoff_Frei& frei = vm.Frei;
-  const double rho1 = Rohdichte(vm.Material1, vm.Guete1, vm.t1, &frei);
-  const double rho2 = Rohdichte(vm.Material2, vm.Guete2, vm.t2, &frei);
+  const double rho1 = Rohdichte(regeln, vm.Material1, vm.Guete1, vm.t1, &frei);
+  const double rho2 = Rohdichte(regeln, vm.Material2, vm.Guete2, vm.t2, &frei);
   if (typ == VMT_Klebeverbindung || typ == VMT_Ohne_Verbund) return 0;
-  const bool din = !VM_EC_Modus();
+  const bool din = !regeln.EC_Modus();
   if (vm.fu < 10.0 && (Is_Schraube(typ) || typ == VMT_Klammer || Is_Sondernagel(typ))) return 82;
   if (din && Is_Vollholz(vm.Material1) && vm.t1 < 24.0) return 21;
   if (Is_Metallblech(vm.Material1) && Is_Metallblech(vm.Material2)) return 12;
   if (int c = Check_VM_SPAX_Schraube(vm); Is_SPAX_Schraube(typ) && c != 0) return c;
-  if (int c = Check_VM_ASSY_Schraube(vm); Is_ASSY_Schraube(typ) && c != 0) return c;
+  if (int c = Check_VM_ASSY_Schraube(regeln, vm); Is_ASSY_Schraube(typ) && c != 0) return c;
   if (Is_Duebel_besonderer_Bauart(typ)) {
-    if (int c = Check_Duebel(vm, kataloge, rho1, rho2, din); c != 0) return c;
+    if (int c = Check_Duebel(regeln, vm, kataloge, rho1, rho2, din); c != 0) return c;
   }
-  if (Is_Sondernagel(typ) && VM_EC_Modus() && VM_Nationale_Regeln() == 0) return 89;
+  if (Is_Sondernagel(typ) && regeln.EC_Modus() && regeln.Nationale_Regeln() == 0) return 89;
   int offen = 0;
   if (Is_Nagel(typ) || typ == VMT_Klammer) offen = Check_Nagel_Dicken(vm, rho1, rho2);
   if (din && Is_Vollholz(vm.Material2) && vm.t2 < 24.0) return 24;

@@ -8,11 +8,11 @@
 
 namespace kuvo::timber {
 
-double Calc_VM_Seilwirkung_Anteil(int typ, double F, double Rax) {
+double Calc_VM_Seilwirkung_Anteil(const Holz_Regeln& regeln, int typ, double F, double Rax) {
   double grenze = 0.5 * F;
   const bool schraube = Is_Schraube(typ) || Is_SPAX_Schraube(typ) || Is_ASSY_Schraube(typ);
   const bool bolzen = typ == VMT_Bolzen || Is_VM_Zahnplatte(typ);
-  if (VM_EC_Modus()) {
+  if (regeln.EC_Modus()) {
     // EN 1995-1-1 8.2.2(2): round nails 15 %, square and grooved nails 25 %
     // (here 50 % for special nails after the annex), other nails 50 %,
     // screws 100 %, bolts 25 %, dowels 0 %.
@@ -30,13 +30,13 @@ double Calc_VM_Seilwirkung_Anteil(int typ, double F, double Rax) {
   return (dF > 0.0 && std::isfinite(dF)) ? dF : 0.0;
 }
 
-double Calc_VM_Seilwirkung(VM_Verbindung vm, double F, double t_pen, double fc90,
+double Calc_VM_Seilwirkung(const Holz_Regeln& regeln, VM_Verbindung vm, double F, double t_pen, double fc90,
                            VM_Ergebnis* erg) {
-  if (!Is_VM_Rax_Moeglich(vm.Typ, vm.Geharzt, vm.Vorgebohrt, vm.Material1, vm.Material2))
+  if (!Is_VM_Rax_Moeglich(regeln, vm.Typ, vm.Geharzt, vm.Vorgebohrt, vm.Material1, vm.Material2))
     return 0.0;
-  const double Rax = VM_EC_Modus() ? Calc_VM_Rax_EC5(vm, t_pen, fc90, erg)
-                                   : Calc_VM_Rax_DIN(vm, t_pen, fc90, erg);
-  const double dF = Calc_VM_Seilwirkung_Anteil(vm.Typ, F, Rax);
+  const double Rax = regeln.EC_Modus() ? Calc_VM_Rax_EC5(regeln, vm, t_pen, fc90, erg)
+                                   : Calc_VM_Rax_DIN(regeln, vm, t_pen, fc90, erg);
+  const double dF = Calc_VM_Seilwirkung_Anteil(regeln, vm.Typ, F, Rax);
   erg->Seilwirkung = dF;
   return dF;
 }

@@ -34,14 +34,14 @@ double Calc_My_k_015(double d, double fu) { return 0.15 * fu * std::pow(d, 2.6);
 double Calc_My_k_150d3(double d) { return 150.0 * d * d * d; }
 
 // SPAX screws after their European approval: M_y,k = 60 · d^2.6.
-double Calc_VM_Potenzwert_EC(double d) {
-  return VM_EC_Modus() ? 60.0 * std::pow(d, 2.6) : 0.0;
+double Calc_VM_Potenzwert_EC(const Holz_Regeln& regeln, double d) {
+  return regeln.EC_Modus() ? 60.0 * std::pow(d, 2.6) : 0.0;
 }
 
 // SPAX screws: 90 · d^2.6 with the annex; the step table of their German
 // approval without it.
-double Get_VM_Tabelle_d_DIN(double d) {
-  if (VM_EC_Modus()) return 90.0 * std::pow(d, 2.6);
+double Get_VM_Tabelle_d_DIN(const Holz_Regeln& regeln, double d) {
+  if (regeln.EC_Modus()) return 90.0 * std::pow(d, 2.6);
   static const Stufe t[] = {{12, 48000}, {10, 30000}, {8, 20000}, {7, 11800},
                             {6, 7900},   {5, 4900},   {4.5, 3700}, {4, 2800},
                             {3.5, 1900}, {3, 1300},   {2.5, 800}};
@@ -93,14 +93,14 @@ double Get_VM_Tabelle_d_F(double d, int flag) {
   return flag != 0 ? Stufenwert(t1, d, 2800.0) : Stufenwert(t0, d, 2800.0);
 }
 
-double Get_VM_Tabelle_d_G(double d) {
+double Get_VM_Tabelle_d_G(const Holz_Regeln& regeln, double d) {
   static const Stufe ec[] = {{11.99, 38000}, {9.99, 28000}, {7.99, 17000}, {6.99, 13000},
                              {5.99, 11000},  {5.59, 9900},  {4.99, 7900},  {4.49, 6400},
                              {3.99, 5000},   {3.49, 3800},  {2.99, 2800},  {2.49, 2000}};
   static const Stufe din[] = {{11.99, 38000}, {9.99, 28000}, {7.99, 17000}, {6.99, 7500},
                               {5.99, 5500},   {4.99, 3800},  {4.49, 3100},  {3.99, 2400},
                               {3.49, 1900},   {2.99, 1400},  {2.49, 1000}};
-  return VM_EC_Modus() ? Stufenwert(ec, d, 0.0) : Stufenwert(din, d, 0.0);
+  return regeln.EC_Modus() ? Stufenwert(ec, d, 0.0) : Stufenwert(din, d, 0.0);
 }
 
 double Get_VM_Tabelle_d_H(double d) {

@@ -2,16 +2,7 @@
 // record.
 #include "timber/fasteners/vm_verbindung.h"
 
-#include "codes/nad.h"
-
 namespace kuvo::timber {
-
-int VM_EC_Modus() { return Get_Holz_NAD_Block() != nullptr ? 1 : 0; }
-
-int VM_Nationale_Regeln() {
-  const NAD_EC5_Params* block = Get_Holz_NAD_Block();
-  return block != nullptr ? block->Variant : 0;
-}
 
 int Is_Sondernagel(int typ) {
   return (typ >= 16 && typ <= 24) || (typ >= 34 && typ <= 42) || typ == 45 || typ == 46;
@@ -61,8 +52,8 @@ int Is_Holzwerkstoff(int m) {
   return (m >= -13 && m <= -10) || (m >= 4 && m <= 11) || m == 18 || m == 19;
 }
 
-int Map_VM_Abstandsregel(int nummer) {
-  if (!VM_EC_Modus()) return nummer;
+int Map_VM_Abstandsregel(const Holz_Regeln& regeln, int nummer) {
+  if (!regeln.EC_Modus()) return nummer;
   switch (nummer) {
     case 8: return 5;
     case 9: return 4;

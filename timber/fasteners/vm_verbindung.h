@@ -11,9 +11,9 @@
 // connectors); angles in degrees in the records, in radians inside the
 // kernels.
 //
-// Design code: the timber annex block (Get_Holz_NAD_Block, codes/nad.h) is
-// read at every call; null selects DIN 1052, a block EN 1995-1-1 with that
-// national annex.
+// Design code: every kernel that depends on it takes the rules (Holz_Regeln,
+// timber/holz_regeln.h) as its first argument: DIN 1052 without an annex
+// block, EN 1995-1-1 with the national annex of the block.
 #pragma once
 
 #include <cstdint>
@@ -269,11 +269,11 @@ int Is_Steico_Traeger(int material);
 int Is_Platte_ohne_Sperrholz(int material);
 int Is_Holzwerkstoff(int material);
 
-// Renumbers a spacing-rule number of the spacing kernel: with the annex
-// block set the DIN 1052 table numbers become those of EN 1995-1-1 Table
+// Renumbers a spacing-rule number of the spacing kernel: under EN 1995-1-1
+// the DIN 1052 table numbers become those of EN 1995-1-1 Table
 // 8.x (8 → 5, 9 → 4, 10 → 2, 13 → 3, 18 → 7, 20 → 8, 21 → 9); otherwise
 // unchanged.
-int Map_VM_Abstandsregel(int nummer);
+int Map_VM_Abstandsregel(const Holz_Regeln& regeln, int nummer);
 
 // Passes the governing mode of the failure-mode kernels through unchanged.
 int Empty_VM_Hook(int wert);
@@ -282,10 +282,5 @@ int Empty_VM_Hook(int wert);
 // working record; records of other types are left alone.
 void Copy_VM_ASSY_Benutzer(VM_Verbindung* vm);
 void Copy_VM_SPAX_Benutzer(VM_Verbindung* vm);
-
-// 1 when the annex block is set (EN 1995-1-1), 0 under DIN 1052.
-int VM_EC_Modus();
-// The national-rules switch of the annex block; 0 under DIN 1052.
-int VM_Nationale_Regeln();
 
 }  // namespace kuvo::timber

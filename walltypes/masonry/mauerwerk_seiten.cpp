@@ -226,7 +226,7 @@ int& Mauerwerk_Seite_Wandmittelachse() { return g_seiten.achse; }
 
 void Init_Mauerwerk_Props(Mauerwerk_Daten& rec) {
   rec.Optionsdialog.reset();
-  Init_Stab_MwkOps_Page(Optionsdialog(rec), &Optionen(rec), Mauerwerk_Bibliothekscode());
+  Init_Stab_MwkOps_Page(Optionsdialog(rec), &Optionen(rec), Mauerwerk_Bibliothekscode(), Get_NAD_EC6_Params());
   g_seiten.achse = Basics().Mauerwerk_Wandmittelachse;
   g_seiten.pfeiler = false;
 }
@@ -284,7 +284,7 @@ void Fill_Mauerwerkswand_Nachweis_Page(int area, Mauerwerk_Daten& rec) {
   Add_Option_to_Area(area, x + 20, y + 18, "Nachweise in vertikaler Wandmittelachse", kFont, Schwarz(), 1,
                      &g_seiten.achse, nullptr);
   y += 18 + 40;
-  Fill_Stab_MwkOps_Page(Optionsdialog_mit_Dicke(rec, 0), area, &x, &y, breite, Mauerwerk_Bibliothekscode(), 0,
+  Fill_Stab_MwkOps_Page(Optionsdialog_mit_Dicke(rec, 0), area, &x, &y, breite, Mauerwerk_Bibliothekscode(), Get_NAD_EC6_Params(), 0,
                         g_seiten.achse);
   Update_Scrollable_Area(area);
 }
@@ -293,7 +293,7 @@ void Fill_Mauerwerkspfeiler_Nachweis_Page(int area, Mauerwerk_Daten& rec) {
   int x = 10, y = 30;
   Clear_Area_Items(area);
   g_seiten.pfeiler = true;
-  Fill_Stab_MwkOps_Page(Optionsdialog_mit_Dicke(rec, 1), area, &x, &y, 730, Mauerwerk_Bibliothekscode(), 1,
+  Fill_Stab_MwkOps_Page(Optionsdialog_mit_Dicke(rec, 1), area, &x, &y, 730, Mauerwerk_Bibliothekscode(), Get_NAD_EC6_Params(), 1,
                         g_seiten.achse);
   Update_Scrollable_Area(area);
 }

@@ -72,15 +72,13 @@ std::string Vollholz_Bereiche_Pruefen_mit_Aufbau(Vollholz_Daten& rec, const Voll
 
 // The build-up of a BSPH wall: the free build-up (section values computed
 // anew) or the catalogue product; false when the catalogue holds none.
-bool Get_Vollholz_Aufbau(const Vollholz_Daten& rec, clt::BSP_Produkt& p);
+bool Get_Vollholz_Aufbau(const timber::Holz_Regeln& regeln, const Vollholz_Daten& rec, clt::BSP_Produkt& p);
 // Direction of the layers that carry the vertical load: 0 when the top
 // layers are vertical, else 1.
 int Vollholz_Tragrichtung(const Vollholz_Daten& rec);
 
 // γ_M of both combinations (glulam, code 2), GammaM, GammaM_VM = 1.1.
-void Set_Vollholz_GammaM(Vollholz_Daten& rec);
-// Sets the timber annex block after the design code (EC5 block or null).
-void Set_Vollholz_NAD_Block();
+void Set_Vollholz_GammaM(const timber::Holz_Regeln& regeln, Vollholz_Daten& rec);
 
 struct Vollholz_Steifigkeit {
   double K = 0;  // kN/m
@@ -161,34 +159,34 @@ double Calc_Vollholz_Min_Auflagerkraefte(Vollholz_Anker_Block& block, double l, 
 // check that is loaded but lacks a quantity it needs (a strength, modulus,
 // section value or buckling factor of 0, below 0 or not determinable) is
 // not made: the quantity is named in `grund` (when given).
-void Check_BSPH_Normalspannung(Vollholz_Daten& rec, const clt::BSP_Produkt& p, double kmod,
+void Check_BSPH_Normalspannung(const timber::Holz_Regeln& regeln, Vollholz_Daten& rec, const clt::BSP_Produkt& p, double kmod,
                                double l, double h, double qa, double qe, std::string* grund = nullptr);
 void Check_BSPH_Schub(Vollholz_Daten& rec, const clt::BSP_Produkt& p, double kmod, double l,
                       double h, double H, std::string* grund = nullptr);
 void Check_BSPH_Torsion(Vollholz_Daten& rec, const clt::BSP_Produkt& p, double kmod, double l,
                         double h, double H, std::string* grund = nullptr);
-int Check_BSPH_Verformung(Vollholz_Daten& rec, const clt::BSP_Produkt& p, double l, double h,
+int Check_BSPH_Verformung(const timber::Holz_Regeln& regeln, Vollholz_Daten& rec, const clt::BSP_Produkt& p, double l, double h,
                           double H, std::string* grund = nullptr);
 
 // The checks of a BSTH wall (the quantities they lack named as for BSPH).
-void Check_BSTH_Normalspannung(Vollholz_Daten& rec, double kmod, double l, double h, double qa,
+void Check_BSTH_Normalspannung(const timber::Holz_Regeln& regeln, Vollholz_Daten& rec, double kmod, double l, double h, double qa,
                                double qe, std::string* grund = nullptr);
 // Shear flow |t_d| (kN/m) over the fasteners at the spacing e (m) against
 // the design capacity R_d of one fastener (kN).
 double Calc_BSTH_Schubfluss_Ausnutzung(double t_d, double e_vbm, double R_d);
 // 1 when it did not compute, else the error code of the connection.
-int Check_BSTH_Schubfluss(Vollholz_Daten& rec, int kled, double kmod, double l, double h,
+int Check_BSTH_Schubfluss(const timber::Holz_Regeln& regeln, Vollholz_Daten& rec, int kled, double kmod, double l, double h,
                           double H, std::string* grund = nullptr);
-int Check_BSTH_Verformung(Vollholz_Daten& rec, double l, double h, double H, std::string* grund = nullptr);
+int Check_BSTH_Verformung(const timber::Holz_Regeln& regeln, Vollholz_Daten& rec, double l, double h, double H, std::string* grund = nullptr);
 
 // The connection of the lamella joint (side 0); class byte: the load-
 // duration class of the check, 0 from the material page. Answers 1.
-int Fill_Vollholz_VM_Verbindung(timber::VM_Verbindung& R, int seite, int kled,
+int Fill_Vollholz_VM_Verbindung(const timber::Holz_Regeln& regeln, timber::VM_Verbindung& R, int seite, int kled,
                                 Vollholz_Daten& rec);
 // Status of the current fastener as the material page shows it: the code of
 // the connection calculation, then 66 (staple diameter), 68 (staple
 // spacing), 69 (nail spacing).
-int Get_Vollholz_VM_Status(Vollholz_Daten& rec);
+int Get_Vollholz_VM_Status(const timber::Holz_Regeln& regeln, Vollholz_Daten& rec);
 
 // ---- Result panel -----------------------------------------------------------
 
@@ -211,7 +209,7 @@ void Clamp_Vollholz_Brettbreite(double* b);
 void Clamp_Vollholz_Brettabstand(double* e);
 void Clamp_Vollholz_Lamellendicke(double* b);
 // The bounds the board clamps take, as the page fixes them when built.
-void Set_Vollholz_Brett_Grenzen(int hersteller, double brett_b);
+void Set_Vollholz_Brett_Grenzen(const timber::Holz_Regeln& regeln, int hersteller, double brett_b);
 // The fastener sheet "Verbindungsmittel" that the button of the material
 // page opens (side 0 of the record's fastener block); it answers the status
 // code of the connection. Without one the page says that it is missing.

@@ -47,7 +47,7 @@ double NA_933_Wert(double h_mm, double N_Nmm, double gammaM, double E_d, double 
 
 }  // namespace
 
-void Check_BSPH_Normalspannung(Vollholz_Daten& rec, const clt::BSP_Produkt& p, double kmod,
+void Check_BSPH_Normalspannung(const timber::Holz_Regeln& regeln, Vollholz_Daten& rec, const clt::BSP_Produkt& p, double kmod,
                                double l, double h, double qa, double qe, std::string* grund) {
   BSPH_Normalspannung_Block& B = rec.BSPH_Normalspannung;
   if (B.Schalter == 0) return;
@@ -60,9 +60,9 @@ void Check_BSPH_Normalspannung(Vollholz_Daten& rec, const clt::BSP_Produkt& p, d
   if (!Widerstaende_brauchbar(grund, {{kDicke_t_v, w.t_v}, {"Wanddicke d", rec.Wanddicke}, {kGammaM, rec.GammaM}}))
     return;
   w.sigma_c = w.N / w.t_v;  // kN/m / mm = N/mm²
-  w.f_ck = clt::Calc_BSP_Mittlere_Festigkeit(&p, r, rec.Nutzungsklasse) / 1000.0;
+  w.f_ck = clt::Calc_BSP_Mittlere_Festigkeit(regeln, &p, r, rec.Nutzungsklasse) / 1000.0;
   w.f_cd = Bemessungswert(kmod, w.f_ck, rec.GammaM);
-  w.E_d = clt::Calc_BSP_Mittlere_Steifigkeit(&p, r) / 1000.0 / rec.GammaM;
+  w.E_d = clt::Calc_BSP_Mittlere_Steifigkeit(regeln, &p, r) / 1000.0 / rec.GammaM;
   w.I = clt::Calc_BSP_Traegheitsmoment(&p, r);
   if (!Widerstaende_brauchbar(grund, {{"Druckfestigkeit f_c,0,d", w.f_cd},
                                       {"Elastizitätsmodul E_d", w.E_d},
@@ -160,14 +160,14 @@ void Check_BSPH_Torsion(Vollholz_Daten& rec, const clt::BSP_Produkt& p, double k
   if (w.eta > B.eta) B = w;
 }
 
-int Check_BSPH_Verformung(Vollholz_Daten& rec, const clt::BSP_Produkt& p, double l, double h,
+int Check_BSPH_Verformung(const timber::Holz_Regeln& regeln, Vollholz_Daten& rec, const clt::BSP_Produkt& p, double l, double h,
                           double H, std::string* grund) {
   BSPH_Verformung_Block& B = rec.BSPH_Verformung;
   if (B.Schalter == 0 || std::fabs(H) < 1e-5) return 1;
   const int r = Vollholz_Tragrichtung(rec);
   const double A = Lagendicke(p, r) / 1000.0 * l;  // m²
   const double I = l * l * A / 12.0;                // m⁴
-  const double E = clt::Calc_BSP_Mittlere_Steifigkeit(&p, r) / rec.GammaM_grund;  // kN/m²
+  const double E = clt::Calc_BSP_Mittlere_Steifigkeit(regeln, &p, r) / rec.GammaM_grund;  // kN/m²
   const double G = clt::Calc_BSP_Schubmodul_Richtung(&p, r) / rec.GammaM_grund;   // kN/m²
   const double S = p.Scheibenschubsteifigkeit;  // kN/m
   if (!Widerstaende_brauchbar(grund, {{"Querschnittsfläche A", A},

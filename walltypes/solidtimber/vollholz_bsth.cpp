@@ -51,7 +51,7 @@ void Lade_VM_Katalog(int typ) {
 
 }  // namespace
 
-void Check_BSTH_Normalspannung(Vollholz_Daten& rec, double kmod, double l, double h, double qa,
+void Check_BSTH_Normalspannung(const timber::Holz_Regeln& regeln, Vollholz_Daten& rec, double kmod, double l, double h, double qa,
                                double qe, std::string* grund) {
   BSTH_Normalspannung_Block& B = rec.BSTH_Normalspannung;
   if (B.Schalter == 0) return;
@@ -72,10 +72,10 @@ void Check_BSTH_Normalspannung(Vollholz_Daten& rec, double kmod, double l, doubl
   w.sigma_N = w.N / d;                      // N/mm²
   w.sigma_md = w.m_xd / (d * d) * 6.0 * 1000.0;  // N/mm²
   double fm = 0, ft = 0, fc = 0, fv = 0, fc90 = 0;
-  timber::Get_Material_Festigkeit(rec.BSTH_Holzart, rec.BSTH_Guete, rec.Nutzungsklasse, 6, 1.0, 1.0,
+  timber::Get_Material_Festigkeit(regeln, rec.BSTH_Holzart, rec.BSTH_Guete, rec.Nutzungsklasse, 6, 1.0, 1.0,
                                   &fm, &ft, &fc, &fv, &fc90, nullptr);
   double E_mean = 0, E_05 = 0;
-  timber::Get_Material_Steifigkeit(rec.BSTH_Holzart, rec.BSTH_Guete, 6, b, &E_mean, nullptr, &E_05,
+  timber::Get_Material_Steifigkeit(regeln, rec.BSTH_Holzart, rec.BSTH_Guete, 6, b, &E_mean, nullptr, &E_05,
                                    nullptr);
   w.f_c0k = fc / 1000.0;
   w.f_mk = fm / 1000.0;
@@ -120,10 +120,10 @@ void Check_BSTH_Normalspannung(Vollholz_Daten& rec, double kmod, double l, doubl
   if (w.eta > B.eta) B = w;
 }
 
-int Fill_Vollholz_VM_Verbindung(timber::VM_Verbindung& R, int seite, int kled, Vollholz_Daten& rec) {
+int Fill_Vollholz_VM_Verbindung(const timber::Holz_Regeln& regeln, timber::VM_Verbindung& R, int seite, int kled, Vollholz_Daten& rec) {
   using namespace timber;
   R = VM_Verbindung{};
-  Set_Vollholz_GammaM(rec);
+  Set_Vollholz_GammaM(regeln, rec);
   const int s = seite == 1 ? 1 : 0;
   Vollholz_VM_Einstellungen& v = rec.VM_Einstellungen;
   if (v.VM_frei[s] == 0) {
@@ -185,18 +185,18 @@ double Calc_BSTH_Schubfluss_Ausnutzung(double t_d, double e_vbm, double R_d) {
   return std::fabs(t_d) * e_vbm / R_d;
 }
 
-int Check_BSTH_Schubfluss(Vollholz_Daten& rec, int kled, double kmod, double l, double h,
+int Check_BSTH_Schubfluss(const timber::Holz_Regeln& regeln, Vollholz_Daten& rec, int kled, double kmod, double l, double h,
                           double H, std::string* grund) {
   BSTH_Schubfluss_Block& B = rec.BSTH_Schubfluss;
   (void)h;
   if (B.Schalter == 0 || std::fabs(H) < 1e-5 || !(l > 0.0)) return 1;
   const double t_d = H / l;  // kN/m, with its sign
   timber::VM_Verbindung R;
-  Fill_Vollholz_VM_Verbindung(R, 0, kled, rec);
+  Fill_Vollholz_VM_Verbindung(regeln, R, 0, kled, rec);
   // From an empty result: a refused connection keeps nothing of an earlier
   // calculation.
   timber::VM_Ergebnis erg{};
-  const int fehler = timber::Calc_VM_Verbindung(R, &erg, &g_holz_vm_kataloge);
+  const int fehler = timber::Calc_VM_Verbindung(regeln, R, &erg, &g_holz_vm_kataloge);
   Set_BSTH_VM_Ergebnis(rec, erg);
   if (fehler != 0) return fehler;
   const double e_vbm = rec.VM_Einstellungen.VM_Abstand[0] / 1000.0;  // m
@@ -219,7 +219,7 @@ int Check_BSTH_Schubfluss(Vollholz_Daten& rec, int kled, double kmod, double l, 
   return fehler;
 }
 
-int Check_BSTH_Verformung(Vollholz_Daten& rec, double l, double h, double H, std::string* grund) {
+int Check_BSTH_Verformung(const timber::Holz_Regeln& regeln, Vollholz_Daten& rec, double l, double h, double H, std::string* grund) {
   BSTH_Verformung_Block& B = rec.BSTH_Verformung;
   const double d = rec.Wanddicke;
   if (B.Schalter == 0 || std::fabs(H) < 1e-5) return 1;
@@ -229,7 +229,7 @@ int Check_BSTH_Verformung(Vollholz_Daten& rec, double l, double h, double H, std
                                       {"Wandhöhe h", h}}))
     return 1;
   double E = 0.0;  // kN/m²
-  timber::Get_Material_Steifigkeit(rec.BSTH_Holzart, rec.BSTH_Guete, 6, rec.BSTH_Lamellendicke, &E,
+  timber::Get_Material_Steifigkeit(regeln, rec.BSTH_Holzart, rec.BSTH_Guete, 6, rec.BSTH_Lamellendicke, &E,
                                    nullptr, nullptr, nullptr);
   const double G_xy = 0.006 * E;
   if (!Widerstaende_brauchbar(grund, {{"Schubmodul G_xy", G_xy}})) return 1;
@@ -251,11 +251,11 @@ int Check_BSTH_Verformung(Vollholz_Daten& rec, double l, double h, double H, std
   return 0;
 }
 
-int Get_Vollholz_VM_Status(Vollholz_Daten& rec) {
+int Get_Vollholz_VM_Status(const timber::Holz_Regeln& regeln, Vollholz_Daten& rec) {
   timber::VM_Verbindung R;
-  Fill_Vollholz_VM_Verbindung(R, 0, 0, rec);
+  Fill_Vollholz_VM_Verbindung(regeln, R, 0, 0, rec);
   timber::VM_Ergebnis erg{};
-  int code = timber::Calc_VM_Verbindung(R, &erg, &g_holz_vm_kataloge);
+  int code = timber::Calc_VM_Verbindung(regeln, R, &erg, &g_holz_vm_kataloge);
   Set_BSTH_VM_Ergebnis(rec, erg);
   const Vollholz_VM_Einstellungen& v = rec.VM_Einstellungen;
   if (v.VM_Typ[0] == timber::VMT_Klammer && (v.VM_d[0] < 1.0 || v.VM_d[0] > 2.0)) code = 66;

@@ -12,6 +12,7 @@
 #include "timber/holzgueten.h"
 #include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/timber/holz_kled.h"
+#include "walltypes/timber/holztafel.h"
 #include "walltypes/widerstand.h"
 
 namespace kuvo {
@@ -20,9 +21,9 @@ namespace {
 
 // k_mod of the load-duration class c; group 11 (support forces only) takes
 // class 3.
-double Vollholz_kmod(int typ, int nkl, int c) {
+double Vollholz_kmod(const timber::Holz_Regeln& regeln, int typ, int nkl, int c) {
   double kmod = 0.0;
-  timber::Get_Material_kmod(typ, 0, nkl, c == 11 ? 3 : c, &kmod, nullptr);
+  timber::Get_Material_kmod(regeln, typ, 0, nkl, c == 11 ? 3 : c, &kmod, nullptr);
   return kmod;
 }
 
@@ -74,15 +75,15 @@ void Take_Anker(Vollholz_Anker_Block& block, double l, double h, double qa, doub
 void Check_Vollholzwand(Vollholz_Daten* rec, double l, double h, int k, double qa, double qe,
                         double H, Vollholzwand_Result* res, const Nachweis_Kontext& kontext) {
   if (rec == nullptr || res == nullptr) return;
-  Set_Holz_NAD_Block(kontext.EC5_Block());
+  const timber::Holz_Regeln regeln(kontext.EC5_Block());
   const int c = Map_Holz_KLED(k);
-  Set_Vollholz_GammaM(*rec);  // every load group with the fundamental γ_M
+  Set_Vollholz_GammaM(regeln, *rec);  // every load group with the fundamental γ_M
   rec->Wandlaenge = l;
   rec->Wandhoehe = h;
   if (c < 0) {
     *res = Vollholzwand_Result{};  // error 0, utilisations 0, minima 1e100
     Reset_Blocks(*rec);
-    clt::Init_BSP_Katalog(g_vollholz_bsp_katalog);
+    clt::Init_BSP_Katalog(regeln, g_vollholz_bsp_katalog);
     return;
   }
   // Two values that together are impossible (the rules the pages and the
@@ -97,10 +98,10 @@ void Check_Vollholzwand(Vollholz_Daten* rec, double l, double h, int k, double q
   // Why a check of this call could not be made (walltypes/widerstand.h).
   std::string grund[kVH_Anzahl];
   if (rec->Wandtyp == 0) {
-    rec->kmod = Vollholz_kmod(timber::HMT_BSH_EC, rec->Nutzungsklasse, c);
+    rec->kmod = Vollholz_kmod(regeln, timber::HMT_BSH_EC, rec->Nutzungsklasse, c);
     if (c <= 8) {
       clt::BSP_Produkt p;
-      const bool aufbau = Get_Vollholz_Aufbau(*rec, p);
+      const bool aufbau = Get_Vollholz_Aufbau(regeln, *rec, p);
       if (aufbau && rec->Freies_Material != 0) Set_Freier_Aufbau(*rec, p);  // recalculated
       // Without its build-up the wall has no section values: no check of it
       // can be made.
@@ -108,7 +109,7 @@ void Check_Vollholzwand(Vollholz_Daten* rec, double l, double h, int k, double q
         for (int i = kVH_BSPH_Normalspannung; i <= kVH_BSPH_Verformung; ++i)
           grund[i] = "Querschnitt nicht bestimmbar: Brettsperrholz-Produkt nicht im Katalog";
       if (aufbau && rec->BSPH_Normalspannung.Schalter != 0)
-        Check_BSPH_Normalspannung(*rec, p, rec->kmod, l, h, qa, qe, &grund[kVH_BSPH_Normalspannung]);
+        Check_BSPH_Normalspannung(regeln, *rec, p, rec->kmod, l, h, qa, qe, &grund[kVH_BSPH_Normalspannung]);
       Take(rec->BSPH_Normalspannung.Schalter, rec->BSPH_Normalspannung.eta, res->U_BSPH_Normalspannung,
            res->Umax);
       if (aufbau && rec->BSPH_Schub.Schalter != 0)
@@ -118,27 +119,27 @@ void Check_Vollholzwand(Vollholz_Daten* rec, double l, double h, int k, double q
         Check_BSPH_Torsion(*rec, p, rec->kmod, l, h, H, &grund[kVH_BSPH_Torsion]);
       Take(rec->BSPH_Torsion.Schalter, rec->BSPH_Torsion.eta, res->U_BSPH_Torsion, res->Umax);
       if (aufbau && rec->BSPH_Verformung.Schalter != 0)
-        Check_BSPH_Verformung(*rec, p, l, h, H, &grund[kVH_BSPH_Verformung]);
+        Check_BSPH_Verformung(regeln, *rec, p, l, h, H, &grund[kVH_BSPH_Verformung]);
       Take(rec->BSPH_Verformung.Schalter, rec->BSPH_Verformung.eta, res->U_BSPH_Verformung, res->Umax);
     }
     Take_Anker(rec->BSPH_Anker, l, h, qa, qe, H, c, res->Anker_BSPH, res->minA_links_BSPH,
                res->minA_rechts_BSPH);
   } else if (rec->Wandtyp == 1) {
-    rec->kmod = Vollholz_kmod(rec->BSTH_Holzart, rec->Nutzungsklasse, c);
+    rec->kmod = Vollholz_kmod(regeln, rec->BSTH_Holzart, rec->Nutzungsklasse, c);
     if (c <= 8) {
       if (rec->BSTH_Normalspannung.Schalter != 0)
-        Check_BSTH_Normalspannung(*rec, rec->kmod, l, h, qa, qe, &grund[kVH_BSTH_Normalspannung]);
+        Check_BSTH_Normalspannung(regeln, *rec, rec->kmod, l, h, qa, qe, &grund[kVH_BSTH_Normalspannung]);
       Take(rec->BSTH_Normalspannung.Schalter, rec->BSTH_Normalspannung.eta, res->U_BSTH_Normalspannung,
            res->Umax);
       if (rec->BSTH_Schubfluss.Schalter != 0 && std::fabs(H) >= 1e-5) {
         // The error of the connection stays in the result: its message
         // takes the place of the utilisations.
-        const int fehler = Check_BSTH_Schubfluss(*rec, c, rec->kmod, l, h, H, &grund[kVH_BSTH_Schubfluss]);
+        const int fehler = Check_BSTH_Schubfluss(regeln, *rec, c, rec->kmod, l, h, H, &grund[kVH_BSTH_Schubfluss]);
         if (fehler != 0 && res->Zustand == 0) res->Zustand = fehler;
       }
       Take(rec->BSTH_Schubfluss.Schalter, rec->BSTH_Schubfluss.eta, res->U_BSTH_Schubfluss, res->Umax);
       if (rec->BSTH_Verformung.Schalter != 0)
-        Check_BSTH_Verformung(*rec, l, h, H, &grund[kVH_BSTH_Verformung]);
+        Check_BSTH_Verformung(regeln, *rec, l, h, H, &grund[kVH_BSTH_Verformung]);
       Take(rec->BSTH_Verformung.Schalter, rec->BSTH_Verformung.eta, res->U_BSTH_Verformung, res->Umax);
     }
     Take_Anker(rec->BSTH_Anker, l, h, qa, qe, H, k, res->Anker_BSTH, res->minA_links_BSTH,
@@ -159,11 +160,12 @@ void Check_Vollholzwand(Vollholz_Daten* rec, double l, double h, int k, double q
 }
 
 std::string Get_Vollholz_Grund(const Objekt_Result* r, Vollholz_Pruefung p) {
+  const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
   const auto* w = dynamic_cast<const Vollholzwand_Result*>(r);
   if (w == nullptr || w->Zustand == 0 || p < 0 || p >= kVH_Anzahl) return std::string();
   if (w->Zustand == kVollholz_Nicht_nachgewiesen) return w->Grund[p];
   if (w->Zustand == kVollholz_Eingabefehler) return w->Eingabefehler;
-  return Als_Grund(timber::Get_VM_Fehlermeldung(w->Zustand));
+  return Als_Grund(timber::Get_VM_Fehlermeldung(regeln, w->Zustand));
 }
 
 std::string Get_Vollholz_Gruende(const Objekt_Result* r) {

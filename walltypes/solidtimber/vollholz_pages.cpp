@@ -14,6 +14,7 @@
 #include "timber/holzlisten.h"
 #include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/solidtimber/vollholz_vm_dialog.h"
+#include "walltypes/timber/holztafel.h"
 
 namespace kuvo {
 
@@ -64,7 +65,7 @@ bool Gueltiger_Freier_Aufbau(const clt::BSP_Produkt& p) {
   return p.Anzahl_Lagen > 0 && clt::Pruefe_Freies_Material_BSP(p) == nullptr;
 }
 
-void Material_Page_BSPH(int area, Vollholz_Daten& r, int hintergrund) {
+void Material_Page_BSPH(const timber::Holz_Regeln& regeln, int area, Vollholz_Daten& r, int hintergrund) {
   const int schwarz = Schwarz();
   const int grau = Vollholz_Farben().Grau;
   Add_Picture_to_Area(area, "VollHolz-Props.bmp", 0, 0, 676, 540, hintergrund);
@@ -73,16 +74,16 @@ void Material_Page_BSPH(int area, Vollholz_Daten& r, int hintergrund) {
   // A maker or product outside the catalogue (an old file, another maker
   // chosen) falls back to the first entry, so that the lists show a choice.
   if (r.Hersteller < 0 || r.Hersteller >= clt::kBSP_Anzahl_Hersteller) r.Hersteller = 0;
-  const clt::BSP_Hersteller* h = clt::Get_BSP_Hersteller(g_vollholz_bsp_katalog, r.Hersteller);
+  const clt::BSP_Hersteller* h = clt::Get_BSP_Hersteller(regeln, g_vollholz_bsp_katalog, r.Hersteller);
   if (h != nullptr && (r.Produkt < 0 || r.Produkt >= h->Anzahl_Produkte)) r.Produkt = 0;
   const int label = r.Freies_Material != 0 ? grau : schwarz;
   int breite = 0, anzahl = 0;
   Add_Text_to_Area(area, 545, 25, "Hersteller", kBold, label, 0);
   if (const Choice_Entry* l =
-          clt::Get_BSP_Hersteller_Liste(g_vollholz_bsp_katalog, &breite, &anzahl, schwarz))
+          clt::Get_BSP_Hersteller_Liste(regeln, g_vollholz_bsp_katalog, &breite, &anzahl, schwarz))
     Add_Choice_to_Area(area, 545, 47, l, kFont, breite, anzahl, &r.Hersteller, frei_aus);
   Add_Text_to_Area(area, 545, 77, "Typ", kBold, label, 0);
-  if (const Choice_Entry* l = clt::Get_BSP_Produkt_Liste(g_vollholz_bsp_katalog, r.Hersteller,
+  if (const Choice_Entry* l = clt::Get_BSP_Produkt_Liste(regeln, g_vollholz_bsp_katalog, r.Hersteller,
                                                          &breite, &anzahl, schwarz))
     Add_Choice_to_Area(area, 545, 99, l, kFont, breite, anzahl, &r.Produkt, frei_aus);
   Add_Check_Box_to_Area(area, 560, 129, "Freies Material", r.Freies_Material != 0 ? kBold : kFont, schwarz,
@@ -91,7 +92,7 @@ void Material_Page_BSPH(int area, Vollholz_Daten& r, int hintergrund) {
     if (g_seiten.frei_klick != 0) {
       g_seiten.frei_klick = 0;
       clt::BSP_Produkt p = Get_Freier_Aufbau(r);
-      clt::Edit_Freies_Material_BSP(p, g_seiten.frei_ort);
+      clt::Edit_Freies_Material_BSP(regeln, p, g_seiten.frei_ort);
       Set_Freier_Aufbau(r, p);
       // Without a valid build-up the wall goes back to the catalogue; a
       // cancelled sheet over a valid build-up keeps it.
@@ -106,7 +107,7 @@ void Material_Page_BSPH(int area, Vollholz_Daten& r, int hintergrund) {
   Add_Option_to_Area(area, 560, 184, "Decklagen in X-Richtung", kFont, schwarz, 0, &r.Decklagen_vertikal, nullptr);
   Add_Option_to_Area(area, 560, 209, "Decklagen in Z-Richtung", kFont, schwarz, 1, &r.Decklagen_vertikal, nullptr);
   clt::BSP_Produkt p;
-  if (Get_Vollholz_Aufbau(r, p)) {
+  if (Get_Vollholz_Aufbau(regeln, r, p)) {
     if (r.Freies_Material != 0) Set_Freier_Aufbau(r, p);  // recalculated
     r.Wanddicke = p.Dicke_x + p.Dicke_z;
   }
@@ -115,7 +116,7 @@ void Material_Page_BSPH(int area, Vollholz_Daten& r, int hintergrund) {
   Add_Text_to_Area(area, 30, 383, buf, kFont, schwarz, 0);
 }
 
-void Material_Page_BSTH(int area, Vollholz_Daten& r, int hintergrund) {
+void Material_Page_BSTH(const timber::Holz_Regeln& regeln, int area, Vollholz_Daten& r, int hintergrund) {
   const int schwarz = Schwarz();
   const int rot = Nearest_RGB_Color_(255, 20, 20);
   r.Decklagen_vertikal = 1;
@@ -126,10 +127,10 @@ void Material_Page_BSTH(int area, Vollholz_Daten& r, int hintergrund) {
   Add_Text_to_Area(area, 53, 383, "mm", kFont, schwarz, 0);
   int breite = 0, anzahl = 0;
   Add_Text_to_Area(area, 545, 25, "Holzart", kFont, schwarz, 0);
-  if (const Choice_Entry* l = timber::Init_Material_Stringlists(-1, &breite, &anzahl, schwarz))
+  if (const Choice_Entry* l = timber::Init_Material_Stringlists(regeln, -1, &breite, &anzahl, schwarz))
     Add_Choice_to_Area(area, 555, 47, l, kFont, 11, anzahl < 4 ? anzahl : 4, &r.BSTH_Holzart, nullptr);
   Add_Text_to_Area(area, 545, 77, "Güteklasse", kFont, schwarz, 0);
-  if (const Choice_Entry* l = timber::Init_Material_Stringlists(r.BSTH_Holzart, &breite, &anzahl, schwarz))
+  if (const Choice_Entry* l = timber::Init_Material_Stringlists(regeln, r.BSTH_Holzart, &breite, &anzahl, schwarz))
     Add_Choice_to_Area(area, 555, 99, l, kFont, 11, anzahl, &r.BSTH_Guete, nullptr);
   Add_Text_to_Area(area, 545, 134, "Lamellendicke", kFont, schwarz, 0);
   Add_Float_to_Area(area, 640, 134, &r.BSTH_Lamellendicke, "%4.1f", kFont, schwarz, nullptr);
@@ -146,7 +147,7 @@ void Material_Page_BSTH(int area, Vollholz_Daten& r, int hintergrund) {
     g_seiten.vm_klick = 0;
     r.VM_Einstellungen.VM_Zusatzreihen[0] = 1;
     r.VM_Einstellungen.VM_Zusatzreihen[1] = 1;
-    Set_Vollholz_GammaM(r);
+    Set_Vollholz_GammaM(regeln, r);
     if (g_seiten.vm_dialog != nullptr) {
       code = g_seiten.vm_dialog(r, 0);
       vom_dialog = true;
@@ -154,7 +155,7 @@ void Material_Page_BSTH(int area, Vollholz_Daten& r, int hintergrund) {
       dialog_fehlt = true;
     }
   }
-  if (!vom_dialog) code = Get_Vollholz_VM_Status(r);
+  if (!vom_dialog) code = Get_Vollholz_VM_Status(regeln, r);
   const Vollholz_VM_Einstellungen& v = r.VM_Einstellungen;
   const int farbe = code != 0 ? rot : schwarz;
   Add_Picture_to_Area(area, code == 0 ? "haken.bmp" : "bombe.bmp", 660, 169, 687, 208,
@@ -165,7 +166,7 @@ void Material_Page_BSTH(int area, Vollholz_Daten& r, int hintergrund) {
   std::snprintf(buf, sizeof buf, "î %.2lf/%.2lf", v.VM_d[0], v.VM_l[0]);
   Add_Text_to_Area(area, 545, 260, buf, kFont, farbe, 0);
   if (code != 0) {
-    const std::string text = timber::Get_VM_Fehlermeldung(code);
+    const std::string text = timber::Get_VM_Fehlermeldung(regeln, code);
     Add_Text_to_Area(area, 25, 545, text.c_str(), kFont, rot, 0);
   }
   if (dialog_fehlt)
@@ -199,25 +200,26 @@ void Clamp_Vollholz_Lamellendicke(double* b) {
   if (*b < 24.0) *b = 24.0;
   if (*b > 99.0) *b = 99.0;
 }
-void Set_Vollholz_Brett_Grenzen(int hersteller, double brett_b) {
+void Set_Vollholz_Brett_Grenzen(const timber::Holz_Regeln& regeln, int hersteller, double brett_b) {
   Vollholz_Seiten_State::Nachweis_Fuellung& n = g_seiten.nachweis;
-  n.brett_min = clt::Get_BSP_Hersteller_Wert_A(g_vollholz_bsp_katalog, hersteller);
-  n.brett_max = clt::Get_BSP_Hersteller_Wert_B(g_vollholz_bsp_katalog, hersteller);
+  n.brett_min = clt::Get_BSP_Hersteller_Wert_A(regeln, g_vollholz_bsp_katalog, hersteller);
+  n.brett_max = clt::Get_BSP_Hersteller_Wert_B(regeln, g_vollholz_bsp_katalog, hersteller);
   n.brett_b = brett_b;
 }
 
 void Fill_Vollholzwand_Material_Page(int area, Vollholz_Daten* rec) {
+  const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
   if (rec == nullptr) return;
   g_seiten.material = {};
-  clt::Init_BSP_Katalog(g_vollholz_bsp_katalog);
+  clt::Init_BSP_Katalog(regeln, g_vollholz_bsp_katalog);
   const int hintergrund = Get_Area_Background(area);
   Clear_Area_Items(area);
   const int schwarz = Schwarz();
   Add_Text_to_Area(area, 40, 30, "Wandtyp", kBold, schwarz, 0);
   Add_Option_to_Area(area, 40, 55, "Brettsperrholz", kFont, schwarz, 0, &rec->Wandtyp, nullptr);
   Add_Option_to_Area(area, 40, 80, "Brettstapelholz", kFont, schwarz, 1, &rec->Wandtyp, nullptr);
-  if (rec->Wandtyp == 0) Material_Page_BSPH(area, *rec, hintergrund);
-  else if (rec->Wandtyp == 1) Material_Page_BSTH(area, *rec, hintergrund);
+  if (rec->Wandtyp == 0) Material_Page_BSPH(regeln, area, *rec, hintergrund);
+  else if (rec->Wandtyp == 1) Material_Page_BSTH(regeln, area, *rec, hintergrund);
   Update_Scrollable_Area(area);
 }
 
@@ -228,7 +230,7 @@ void Fill_Vollholzwand_Nachweis_Page(int area, Vollholz_Daten* rec) {
   g_seiten.nachweis = {};
   Vollholz_Seiten_State::Nachweis_Fuellung& fill = g_seiten.nachweis;
   Clear_Area_Items(area);
-  Set_Vollholz_NAD_Block();
+  const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
   const int schwarz = Schwarz();
   const Vollholz_Farben_t& f = Vollholz_Farben();
   // Labels of inactive fields in the module's grey, as the other wall pages
@@ -264,12 +266,12 @@ void Fill_Vollholzwand_Nachweis_Page(int area, Vollholz_Daten* rec) {
   };
   if (r.Wandtyp == 0) {
     clt::BSP_Produkt p;
-    const bool aufbau = Get_Vollholz_Aufbau(r, p);
+    const bool aufbau = Get_Vollholz_Aufbau(regeln, r, p);
     fill.knick_aktiv = r.BSPH_Normalspannung.Schalter != 0 ? 1 : 0;
     fill.torsion_aktiv = aufbau && p.Schmalflaechen_verleimt == 0 ? 1 : 0;
     fill.brett_aktiv = r.BSPH_Schub.Schalter != 0 || r.BSPH_Torsion.Schalter != 0 ? 1 : 0;
     fill.verf_aktiv = r.BSPH_Verformung.Schalter != 0 ? 1 : 0;
-    Set_Vollholz_Brett_Grenzen(r.Hersteller, r.Brett_b);
+    Set_Vollholz_Brett_Grenzen(regeln, r.Hersteller, r.Brett_b);
     Add_Check_Box_to_Area(area, 400, 80, "Vertikale Normalspannungen", kFont, schwarz,
                           &r.BSPH_Normalspannung.Schalter, nullptr);
     Add_Check_Box_to_Area(area, 420, 105, "mit Knicksicherheit", kFont, farbe(fill.knick_aktiv),

@@ -9,6 +9,7 @@
 #include "timber/fasteners/vm_meldungen.h"
 #include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/solidtimber/vollholz_panel.h"
+#include "walltypes/timber/holztafel.h"
 #include "walltypes/widerstand.h"
 
 namespace kuvo {
@@ -91,6 +92,7 @@ std::vector<std::string> Vollholz_Umbruch(const char* text, int breite_px, int f
 }
 
 void Draw_Vollholzwand_Panel(int x, int y, const Vollholz_Daten* rec, const Vollholzwand_Result* res) {
+  const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
   if (rec == nullptr || res == nullptr) return;
   constexpr int kFont = 0x1000;
   const int schwarz = Nearest_RGB_Color_(0, 0, 0);
@@ -102,7 +104,7 @@ void Draw_Vollholzwand_Panel(int x, int y, const Vollholz_Daten* rec, const Voll
     const std::string meldung =
         res->Zustand == kVollholz_Eingabefehler       ? res->Eingabefehler
         : res->Zustand == kVollholz_Nicht_nachgewiesen ? Nicht_nachgewiesen_Text(Get_Vollholz_Gruende(res))
-                                                       : timber::Get_VM_Fehlermeldung(res->Zustand);
+                                                       : timber::Get_VM_Fehlermeldung(regeln, res->Zustand);
     for (const std::string& z : Vollholz_Umbruch(meldung.c_str(), 300, kFont)) {
       if (ty > y + 500) break;
       pxText_(x + 5, ty, z.c_str(), -1);

@@ -12,6 +12,7 @@
 #include "model/vollholz_bereiche.h"
 #include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/solidtimber/vollholz_vm_dialog.h"
+#include "walltypes/timber/holztafel.h"
 
 namespace kuvo {
 
@@ -120,12 +121,12 @@ bool Woerter_ueberspringen(FILE* f, long n) {
 // (beyond the record's room) is skipped whole and refused; the build-up then
 // keeps its values and `verweigert` is set. False when the lines cannot be
 // read at all.
-bool Lies_Aufbau(FILE* f, Vollholz_Daten& rec, bool& verweigert) {
+bool Lies_Aufbau(const timber::Holz_Regeln& regeln, FILE* f, Vollholz_Daten& rec, bool& verweigert) {
   verweigert = false;
   clt::BSP_Produkt p = Get_Freier_Aufbau(rec);
   const long start = std::ftell(f);
   if (clt::Read_Freies_Material_Zeilen(f, p) == 1) {
-    clt::Freies_Material_nach_Lesen(p);  // top layer in x, section values
+    clt::Freies_Material_nach_Lesen(regeln, p);  // top layer in x, section values
     Set_Freier_Aufbau(rec, p);
     return true;
   }
@@ -149,7 +150,7 @@ namespace {
 // Each group of values (a line, or the lines of one side's fastener) is taken
 // over only when it was read whole; a group cut short leaves it and all after
 // it as they were.
-bool Lies_Vollholz_Zeilen(Satzleser& in, Vollholz_Daten& ziel, std::string* meldung) {
+bool Lies_Vollholz_Zeilen(const timber::Holz_Regeln& regeln, Satzleser& in, Vollholz_Daten& ziel, std::string* meldung) {
   constexpr double kCm_max = 1.0e4, kMm_max = 1.0e5;
   FILE* f = in.Datei();
   Vollholz_Daten rec = ziel;
@@ -178,7 +179,7 @@ bool Lies_Vollholz_Zeilen(Satzleser& in, Vollholz_Daten& ziel, std::string* meld
   if (!uebernehmen()) return false;
   // Lines 3 to 5.
   bool verweigert = false;
-  if (!Lies_Aufbau(f, rec, verweigert)) {
+  if (!Lies_Aufbau(regeln, f, rec, verweigert)) {
     in.Melden("freier Aufbau nicht lesbar (ein Wert fehlt, ist keine Zahl oder nicht endlich)", true);
     return false;
   }
@@ -267,7 +268,7 @@ bool Lies_Vollholz_Zeilen(Satzleser& in, Vollholz_Daten& ziel, std::string* meld
       clt::BSP_Produkt p = Get_Freier_Aufbau(rec);
       p.Rollschubfestigkeit = fr;
       p.Abbrandgeschwindigkeit = abbrand;
-      clt::Calc_BSP_Produkt(&p);
+      clt::Calc_BSP_Produkt(regeln, &p);
       Set_Freier_Aufbau(rec, p);
     }
   }
@@ -297,11 +298,12 @@ std::string Vollholz_Bereiche_Pruefen_mit_Aufbau(Vollholz_Daten& rec, const Voll
 }
 
 bool Read_Vollholz_Daten(FILE* f, Vollholz_Daten& rec, std::string* meldung) {
+  const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
   if (f == nullptr) return false;
   const Vollholz_Daten vorher = rec;
   Satzleser in(f);
   std::string aufbau;
-  const bool ganz = Lies_Vollholz_Zeilen(in, rec, &aufbau);
+  const bool ganz = Lies_Vollholz_Zeilen(regeln, in, rec, &aufbau);
   // A record with a missing, malformed, non-finite or out-of-range value is
   // not calculated: its element says why.
   rec.Lesefehler = in.Fehler();

@@ -13,15 +13,15 @@ namespace kuvo {
 
 int Vollholz_Tragrichtung(const Vollholz_Daten& rec) { return rec.Decklagen_vertikal == 1 ? 0 : 1; }
 
-bool Get_Vollholz_Aufbau(const Vollholz_Daten& rec, clt::BSP_Produkt& p) {
+bool Get_Vollholz_Aufbau(const timber::Holz_Regeln& regeln, const Vollholz_Daten& rec, clt::BSP_Produkt& p) {
   if (rec.Freies_Material != 0) {
     // The free build-up's section values are computed before every use, so
     // that no value of an earlier state (or of an old file) stays in force.
     p = Get_Freier_Aufbau(rec);
-    clt::Calc_BSP_Produkt(&p);
+    clt::Calc_BSP_Produkt(regeln, &p);
   } else {
-    clt::Init_BSP_Katalog(g_vollholz_bsp_katalog);
-    const clt::BSP_Produkt* k = clt::Get_BSP_Produkt(g_vollholz_bsp_katalog, rec.Hersteller, rec.Produkt);
+    clt::Init_BSP_Katalog(regeln, g_vollholz_bsp_katalog);
+    const clt::BSP_Produkt* k = clt::Get_BSP_Produkt(regeln, g_vollholz_bsp_katalog, rec.Hersteller, rec.Produkt);
     if (k == nullptr) return false;
     p = *k;
   }
@@ -31,12 +31,10 @@ bool Get_Vollholz_Aufbau(const Vollholz_Daten& rec, clt::BSP_Produkt& p) {
   return true;
 }
 
-void Set_Vollholz_NAD_Block() { Set_Holz_Normblock(); }
-
-void Set_Vollholz_GammaM(Vollholz_Daten& rec) {
+void Set_Vollholz_GammaM(const timber::Holz_Regeln& regeln, Vollholz_Daten& rec) {
   // Both wall kinds take the partial factor of glulam (code 2).
-  rec.GammaM_ausserg = timber::Get_gammaM_Material(timber::HMT_BSH_EC, 0, 1);
-  rec.GammaM_grund = timber::Get_gammaM_Material(timber::HMT_BSH_EC, 0, 0);
+  rec.GammaM_ausserg = timber::Get_gammaM_Material(regeln, timber::HMT_BSH_EC, 0, 1);
+  rec.GammaM_grund = timber::Get_gammaM_Material(regeln, timber::HMT_BSH_EC, 0, 0);
   rec.GammaM = rec.GammaM_grund;
   rec.GammaM_VM = 1.1;
   // The connection calculation keeps its note in each result; there is no
@@ -58,19 +56,19 @@ double Nachgiebigkeit_Schub(double h_m, double L_m, double S_kNm) { return h_m /
 
 Vollholz_Steifigkeit Get_Vollholz_Steifigkeit_Wand(Vollholz_Daten& rec, double L, double h,
                                                    int biegung, int schub) {
-  clt::Init_BSP_Katalog(g_vollholz_bsp_katalog);
-  Set_Vollholz_NAD_Block();
-  Set_Vollholz_GammaM(rec);
+  const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
+  clt::Init_BSP_Katalog(regeln, g_vollholz_bsp_katalog);
+  Set_Vollholz_GammaM(regeln, rec);
   Vollholz_Steifigkeit s;
   if (!(rec.Wanddicke > 0.0)) return s;
   double f = 0.0;  // m/kN
   if (rec.Wandtyp == 0) {
     clt::BSP_Produkt p;
-    if (!Get_Vollholz_Aufbau(rec, p)) return s;
+    if (!Get_Vollholz_Aufbau(regeln, rec, p)) return s;
     const int r = Vollholz_Tragrichtung(rec);
     s.A = Lagendicke(p, r) / 1000.0 * L;
     s.I = s.A * L * L / 12.0;
-    s.E = clt::Calc_BSP_Mittlere_Steifigkeit(&p, r) / rec.GammaM_grund;
+    s.E = clt::Calc_BSP_Mittlere_Steifigkeit(regeln, &p, r) / rec.GammaM_grund;
     const double G = clt::Calc_BSP_Schubmodul_Richtung(&p, r) / rec.GammaM_grund;
     if (!(s.A > 0.0 && s.I > 0.0 && s.E > 0.0 && G > 0.0)) return s;
     if (biegung != 0) f += Nachgiebigkeit_Biegung(h, s.E, s.I);
@@ -82,7 +80,7 @@ Vollholz_Steifigkeit Get_Vollholz_Steifigkeit_Wand(Vollholz_Daten& rec, double L
     s.A = rec.Wanddicke / 1000.0 * L;
     s.I = s.A * L * L / 12.0;
     double E_mean = 0.0;
-    timber::Get_Material_Steifigkeit(rec.BSTH_Holzart, rec.BSTH_Guete, 6, rec.BSTH_Lamellendicke,
+    timber::Get_Material_Steifigkeit(regeln, rec.BSTH_Holzart, rec.BSTH_Guete, 6, rec.BSTH_Lamellendicke,
                                      &E_mean, nullptr, nullptr, nullptr);
     s.E = E_mean / rec.GammaM_grund;
     if (!(s.A > 0.0 && s.I > 0.0 && s.E > 0.0)) return s;
@@ -96,17 +94,18 @@ Vollholz_Steifigkeit Get_Vollholz_Steifigkeit_Wand(Vollholz_Daten& rec, double L
 }
 
 double Get_Vollholzwand_Eigengewicht(const Vollholz_Daten* rec, double L, double h) {
+  const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
   if (rec == nullptr || !(L > 0.0) || !(h > 0.0)) return 0.0;
   double masse_kg = 0.0;
   if (rec->Wandtyp == 1) {
     // ρ_k of the lamellae; 600 kg/m³ (6 kN/m³) when the library has none.
     double rho = 600.0;
-    timber::Get_Material_Rohdichte(rec->BSTH_Holzart, rec->BSTH_Guete, rec->BSTH_Lamellendicke, &rho,
+    timber::Get_Material_Rohdichte(regeln, rec->BSTH_Holzart, rec->BSTH_Guete, rec->BSTH_Lamellendicke, &rho,
                                    nullptr);
     masse_kg = rho * (rec->Wanddicke / 1000.0 * L * h);
   } else if (rec->Wandtyp == 0) {
     clt::BSP_Produkt p;
-    if (!Get_Vollholz_Aufbau(*rec, p)) return 0.0;
+    if (!Get_Vollholz_Aufbau(regeln, *rec, p)) return 0.0;
     // 500 kg/m³ over the sum of all layers (not the thickness field).
     masse_kg = clt::Calc_BSP_Eigengewicht(&p) / 1000.0 * L * h;
   }

@@ -15,6 +15,7 @@
 #include "common/ttool.h"
 #include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/solidtimber/vollholz_tabellen_intern.h"
+#include "walltypes/timber/holztafel.h"
 
 namespace kuvo {
 
@@ -107,13 +108,14 @@ void Init_VollHolzResult_Tab(int* wall_tables, int* column_tables, int walls, in
 
 void Print_VollHolzResult_Tab(FILE* doc, int kind, int table, int step, int number, double, double,
                               const Vollholz_Daten* rec, int extent, const Objekt_Result* result) {
+  const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
   if (kind != 0 || extent < 1 || extent > 3) return;
   // A wall that a rule between two of its fields kept from its check has no
   // values to show (the summary names the rule).
   if (const auto* w = dynamic_cast<const Vollholzwand_Result*>(result);
       step == 1 && w != nullptr && w->Zustand == kVollholz_Eingabefehler)
     return;
-  using Op = void (*)(FILE*, int, int, int, const Vollholz_Daten*, const Objekt_Result*);
+  using Op = void (*)(const timber::Holz_Regeln&, FILE*, int, int, int, const Vollholz_Daten*, const Objekt_Result*);
   // Extent 1 prints the short normal-stress table (table 1) in place of the
   // two detailed ones; the other tables move up by one.
   static const Op kMittel[12] = {
@@ -125,13 +127,13 @@ void Print_VollHolzResult_Tab(FILE* doc, int kind, int table, int step, int numb
       Print_BSTH_Tabelle_Verformung_Tab1,     Print_Tabelle_Ankerkraefte_bsth};
   if (extent == 1) {
     if (table == 1) {
-      Print_BSPH_Tabelle_Normalspannung_kurz(doc, step, number, rec, result);
+      Print_BSPH_Tabelle_Normalspannung_kurz(regeln, doc, step, number, rec, result);
       return;
     }
-    if (table >= 2 && table <= 11) kMittel[table](doc, step, extent, number, rec, result);
+    if (table >= 2 && table <= 11) kMittel[table](regeln, doc, step, extent, number, rec, result);
     return;
   }
-  if (table >= 1 && table <= 12) kMittel[table - 1](doc, step, extent, number, rec, result);
+  if (table >= 1 && table <= 12) kMittel[table - 1](regeln, doc, step, extent, number, rec, result);
 }
 
 // -------------------------------------------------------- anchor forces
@@ -181,12 +183,12 @@ void Anker_Tabelle(FILE* doc, int wandtyp, int step, int extent, int number, con
 
 }  // namespace
 
-void Print_Tabelle_Ankerkraefte_bsth(FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
+void Print_Tabelle_Ankerkraefte_bsth(const timber::Holz_Regeln&, FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
                                      const Objekt_Result*) {
   Anker_Tabelle(doc, kBSTH, step, extent, number, rec);
 }
 
-void Print_Tabelle_Ankerkraefte_bsph(FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
+void Print_Tabelle_Ankerkraefte_bsph(const timber::Holz_Regeln&, FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
                                      const Objekt_Result*) {
   Anker_Tabelle(doc, kBSPH, step, extent, number, rec);
 }
@@ -237,7 +239,7 @@ const int kBSPH_Verformung_Ab[PV_Anzahl] = {1, 1, 1, 3, 3, 3, 3, 2, 2, 2, 2, 1, 
 
 }  // namespace
 
-void Print_BSTH_Tabelle_Verformung_Tab1(FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
+void Print_BSTH_Tabelle_Verformung_Tab1(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
                                         const Objekt_Result* result) {
   Holz_Tab_Protokoll& p = Protokoll(kBSTH_Verformung, TV_Anzahl);
   static const VH_Tabelle t{kBSTH_Verformung, kBSTH_Verformung_Ab, TV_Anzahl, kBSTH,
@@ -258,7 +260,7 @@ void Print_BSTH_Tabelle_Verformung_Tab1(FILE* doc, int step, int extent, int num
   }, nullptr, {Get_Vollholz_Grund(result, kVH_BSTH_Verformung), {TV_U}});
 }
 
-void Print_BSPH_Tabelle_Verformung_Tab1(FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
+void Print_BSPH_Tabelle_Verformung_Tab1(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
                                         const Objekt_Result* result) {
   Holz_Tab_Protokoll& p = Protokoll(kBSPH_Verformung, PV_Anzahl);
   static const VH_Tabelle t{kBSPH_Verformung, kBSPH_Verformung_Ab, PV_Anzahl, kBSPH,
@@ -352,7 +354,7 @@ const int kBSTH_Senkrecht_Ab[TS_Anzahl] = {1, 3, 3, 3, 3, 1, 3, 3, 1, 1};
 
 }  // namespace
 
-void Print_BSTH_Tabelle_Schubfluss_Tab1(FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
+void Print_BSTH_Tabelle_Schubfluss_Tab1(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
                                         const Objekt_Result* result) {
   Holz_Tab_Protokoll& p = Protokoll(kSchubfluss, SF_Anzahl);
   static const VH_Tabelle t{kSchubfluss, kSchubfluss_Ab, SF_Anzahl, kBSTH,
@@ -370,7 +372,7 @@ void Print_BSTH_Tabelle_Schubfluss_Tab1(FILE* doc, int step, int extent, int num
   }, nullptr, {Get_Vollholz_Grund(result, kVH_BSTH_Schubfluss), {SF_U}});
 }
 
-void Print_BSTH_Tabelle_Normalspannung_Tab3(FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
+void Print_BSTH_Tabelle_Normalspannung_Tab3(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
                                             const Objekt_Result* result) {
   Holz_Tab_Protokoll& p = Protokoll(kBSTH_Normal, TN_Anzahl);
   static const VH_Tabelle t{kBSTH_Normal, kBSTH_Normal_Ab, TN_Anzahl, kBSTH,
@@ -391,7 +393,7 @@ void Print_BSTH_Tabelle_Normalspannung_Tab3(FILE* doc, int step, int extent, int
   }, nullptr, {Get_Vollholz_Grund(result, kVH_BSTH_Normalspannung), {TN_U}});
 }
 
-void Print_BSTH_Tabelle_Normalspannung_Tab2(FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
+void Print_BSTH_Tabelle_Normalspannung_Tab2(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
                                             const Objekt_Result* result) {
   Holz_Tab_Protokoll& p = Protokoll(kBSTH_Ebene, TE_Anzahl);
   // The main heading ends with a blank.
@@ -411,7 +413,7 @@ void Print_BSTH_Tabelle_Normalspannung_Tab2(FILE* doc, int step, int extent, int
   }, nullptr, {Get_Vollholz_Grund(result, kVH_BSTH_Normalspannung), {TE_U}});
 }
 
-void Print_BSTH_Tabelle_Normalspannung_Tab1(FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
+void Print_BSTH_Tabelle_Normalspannung_Tab1(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
                                             const Objekt_Result* result) {
   Holz_Tab_Protokoll& p = Protokoll(kBSTH_Senkrecht, TS_Anzahl);
   static const VH_Tabelle t{kBSTH_Senkrecht, kBSTH_Senkrecht_Ab, TS_Anzahl, kBSTH, "Brettstapelholzwand knicken ",
@@ -563,7 +565,7 @@ const char* const kNormal_Titel = "Brettsperrholzwand Drucknormalspannungen in v
 
 }  // namespace
 
-void Print_BSPH_Tabelle_Torsion_Tab1(FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
+void Print_BSPH_Tabelle_Torsion_Tab1(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
                                      const Objekt_Result* result) {
   Holz_Tab_Protokoll& p = Protokoll(kTorsion, PT_Anzahl);
   static const VH_Tabelle t{kTorsion, kTorsion_Ab, PT_Anzahl, kBSPH,
@@ -584,7 +586,7 @@ void Print_BSPH_Tabelle_Torsion_Tab1(FILE* doc, int step, int extent, int number
   }, nullptr, {Get_Vollholz_Grund(result, kVH_BSPH_Torsion), {PT_U}});
 }
 
-void Print_BSPH_Tabelle_Schub_Tab1(FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
+void Print_BSPH_Tabelle_Schub_Tab1(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
                                    const Objekt_Result* result) {
   Holz_Tab_Protokoll& p = Protokoll(kSchub, PS_Anzahl);
   static const VH_Tabelle t{kSchub, kSchub_Ab, PS_Anzahl, kBSPH, "Brettsperrholzwand Schubspannungen",
@@ -606,7 +608,7 @@ void Print_BSPH_Tabelle_Schub_Tab1(FILE* doc, int step, int extent, int number, 
 
 // The three normal-stress tables share their family; each has its protocol
 // (place 0 the short table, 1 and 2 the detailed ones).
-void Print_BSPH_Tabelle_Normalspannung_kurz(FILE* doc, int step, int number, const Vollholz_Daten* rec,
+void Print_BSPH_Tabelle_Normalspannung_kurz(const timber::Holz_Regeln& regeln, FILE* doc, int step, int number, const Vollholz_Daten* rec,
                                             const Objekt_Result* result) {
   Holz_Tab_Protokoll& p = Protokoll(kBSPH_Normal, PN_Anzahl);
   static const VH_Tabelle t = Normal_Tabelle(nullptr, kNormal_Titel, "Systemdaten", nullptr, false, kKurz);
@@ -615,7 +617,7 @@ void Print_BSPH_Tabelle_Normalspannung_kurz(FILE* doc, int step, int number, con
   }, nullptr, {Get_Vollholz_Grund(result, kVH_BSPH_Normalspannung), {PN_U}});
 }
 
-void Print_BSPH_Tabelle_Normalspannung_Tab1(FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
+void Print_BSPH_Tabelle_Normalspannung_Tab1(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
                                             const Objekt_Result* result) {
   Holz_Tab_Protokoll& p = Protokoll(kBSPH_Normal, PN_Anzahl, 1);
   static const VH_Tabelle t = Normal_Tabelle(kSystem_Ab, kNormal_Titel, "Systemdaten", nullptr, false, kSystem);
@@ -625,7 +627,7 @@ void Print_BSPH_Tabelle_Normalspannung_Tab1(FILE* doc, int step, int extent, int
           }, nullptr, {Get_Vollholz_Grund(result, kVH_BSPH_Normalspannung), {PN_U}});
 }
 
-void Print_BSPH_Tabelle_Normalspannung_Tab2(FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
+void Print_BSPH_Tabelle_Normalspannung_Tab2(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
                                             const Objekt_Result* result) {
   Holz_Tab_Protokoll& p = Protokoll(kBSPH_Normal, PN_Anzahl, 2);
   static const VH_Tabelle t = Normal_Tabelle(

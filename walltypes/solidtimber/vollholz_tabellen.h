@@ -17,6 +17,7 @@
 #include "model/vollholz_daten.h"
 #include "walltypes/timber/holz_system_tabellen.h"
 #include "walltypes/timber/holz_tabellen.h"
+#include "timber/holz_regeln.h"
 
 namespace kuvo {
 
@@ -52,31 +53,31 @@ void Print_VollHolzResult_Tab(FILE* doc, int kind, int table, int step, int numb
                               const Objekt_Result* result);
 
 // The table operations (step, extent, object number, record, result).
-void Print_Tabelle_Ankerkraefte_bsth(FILE* doc, int step, int extent, int number,
+void Print_Tabelle_Ankerkraefte_bsth(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number,
                                      const Vollholz_Daten* rec, const Objekt_Result* result);
-void Print_Tabelle_Ankerkraefte_bsph(FILE* doc, int step, int extent, int number,
+void Print_Tabelle_Ankerkraefte_bsph(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number,
                                      const Vollholz_Daten* rec, const Objekt_Result* result);
-void Print_BSTH_Tabelle_Verformung_Tab1(FILE* doc, int step, int extent, int number,
+void Print_BSTH_Tabelle_Verformung_Tab1(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number,
                                         const Vollholz_Daten* rec, const Objekt_Result* result);
-void Print_BSPH_Tabelle_Verformung_Tab1(FILE* doc, int step, int extent, int number,
+void Print_BSPH_Tabelle_Verformung_Tab1(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number,
                                         const Vollholz_Daten* rec, const Objekt_Result* result);
-void Print_BSTH_Tabelle_Schubfluss_Tab1(FILE* doc, int step, int extent, int number,
+void Print_BSTH_Tabelle_Schubfluss_Tab1(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number,
                                         const Vollholz_Daten* rec, const Objekt_Result* result);
-void Print_BSTH_Tabelle_Normalspannung_Tab1(FILE* doc, int step, int extent, int number,
+void Print_BSTH_Tabelle_Normalspannung_Tab1(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number,
                                             const Vollholz_Daten* rec, const Objekt_Result* result);
-void Print_BSTH_Tabelle_Normalspannung_Tab2(FILE* doc, int step, int extent, int number,
+void Print_BSTH_Tabelle_Normalspannung_Tab2(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number,
                                             const Vollholz_Daten* rec, const Objekt_Result* result);
-void Print_BSTH_Tabelle_Normalspannung_Tab3(FILE* doc, int step, int extent, int number,
+void Print_BSTH_Tabelle_Normalspannung_Tab3(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number,
                                             const Vollholz_Daten* rec, const Objekt_Result* result);
-void Print_BSPH_Tabelle_Torsion_Tab1(FILE* doc, int step, int extent, int number,
+void Print_BSPH_Tabelle_Torsion_Tab1(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number,
                                      const Vollholz_Daten* rec, const Objekt_Result* result);
-void Print_BSPH_Tabelle_Schub_Tab1(FILE* doc, int step, int extent, int number,
+void Print_BSPH_Tabelle_Schub_Tab1(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number,
                                    const Vollholz_Daten* rec, const Objekt_Result* result);
-void Print_BSPH_Tabelle_Normalspannung_kurz(FILE* doc, int step, int number, const Vollholz_Daten* rec,
+void Print_BSPH_Tabelle_Normalspannung_kurz(const timber::Holz_Regeln& regeln, FILE* doc, int step, int number, const Vollholz_Daten* rec,
                                             const Objekt_Result* result);
-void Print_BSPH_Tabelle_Normalspannung_Tab1(FILE* doc, int step, int extent, int number,
+void Print_BSPH_Tabelle_Normalspannung_Tab1(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number,
                                             const Vollholz_Daten* rec, const Objekt_Result* result);
-void Print_BSPH_Tabelle_Normalspannung_Tab2(FILE* doc, int step, int extent, int number,
+void Print_BSPH_Tabelle_Normalspannung_Tab2(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number,
                                             const Vollholz_Daten* rec, const Objekt_Result* result);
 
 // Situation text of the anchor tables: "EQU" (code 11), "EB " (7), else
@@ -93,9 +94,9 @@ void Init_VollHolzSystem_Tab(int* tables, int* column_tables, int walls);
 // operation of the wall's kind. kind 0 only; tables 1 to 3 print, 4 none.
 void Print_VollHolzSystem_Tab(FILE* doc, int kind, int table, int step, int number, double length,
                               double height, const Vollholz_Daten* rec);
-void Print_BSPH_System_Tab(FILE* doc, int kind, int table, int step, int number, double length,
+void Print_BSPH_System_Tab(const timber::Holz_Regeln& regeln, FILE* doc, int kind, int table, int step, int number, double length,
                            double height, const Vollholz_Daten* rec);
-void Print_BSTH_System_Tab(FILE* doc, int kind, int table, int step, int number, double length,
+void Print_BSTH_System_Tab(const timber::Holz_Regeln& regeln, FILE* doc, int kind, int table, int step, int number, double length,
                            double height, const Vollholz_Daten* rec);
 
 // Texts of the system tables.
@@ -109,7 +110,7 @@ std::string VollHolz_Verformung_Text(int on, double n);
 // direction in bold, closed with "╬r" and padded to 35 visible characters
 // (markup takes no room). Every layer is shown while the visible text fits;
 // a build-up too long for the cell shows its first whole layers and "-...".
-std::string VollHolz_Aufbau_Text(const Vollholz_Daten& rec);
+std::string VollHolz_Aufbau_Text(const timber::Holz_Regeln& regeln, const Vollholz_Daten& rec);
 
 // The options of fastener slot `slot` (0 or 1): pre-drilling, washer,
 // staple angle and resin; at most 39 characters.

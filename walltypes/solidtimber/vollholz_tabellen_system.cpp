@@ -15,6 +15,7 @@
 #include "walltypes/solidtimber/vollholz_tabellen.h"
 #include "walltypes/solidtimber/vollholz_tabellen_intern.h"
 #include "walltypes/timber/holz_system_tabellen.h"
+#include "walltypes/timber/holztafel.h"
 
 namespace kuvo {
 
@@ -30,14 +31,15 @@ void Init_VollHolzSystem_Tab(int* tables, int* column_tables, int walls) {
 
 void Print_VollHolzSystem_Tab(FILE* doc, int kind, int table, int step, int number, double length,
                               double height, const Vollholz_Daten* rec) {
+  const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
   if (step == 1) {
     if (rec == nullptr) return;
-    if (rec->Wandtyp == kBSPH) Print_BSPH_System_Tab(doc, kind, table, step, number, length, height, rec);
-    if (rec->Wandtyp == kBSTH) Print_BSTH_System_Tab(doc, kind, table, step, number, length, height, rec);
+    if (rec->Wandtyp == kBSPH) Print_BSPH_System_Tab(regeln, doc, kind, table, step, number, length, height, rec);
+    if (rec->Wandtyp == kBSTH) Print_BSTH_System_Tab(regeln, doc, kind, table, step, number, length, height, rec);
     return;
   }
-  Print_BSPH_System_Tab(doc, kind, table, step, number, length, height, rec);
-  Print_BSTH_System_Tab(doc, kind, table, step, number, length, height, rec);
+  Print_BSPH_System_Tab(regeln, doc, kind, table, step, number, length, height, rec);
+  Print_BSTH_System_Tab(regeln, doc, kind, table, step, number, length, height, rec);
 }
 
 // --------------------------------------------------------------- texts
@@ -70,12 +72,12 @@ namespace {
 
 // The build-up of a cross-laminated wall: its free build-up, or the
 // catalogue product (none when the catalogue has no such product).
-bool Produkt_der_Wand(const Vollholz_Daten& rec, clt::BSP_Produkt& p) {
+bool Produkt_der_Wand(const timber::Holz_Regeln& regeln, const Vollholz_Daten& rec, clt::BSP_Produkt& p) {
   if (rec.Freies_Material != 0) {
     p = Get_Freier_Aufbau(rec);
     return true;
   }
-  const clt::BSP_Produkt* k = clt::Get_BSP_Produkt(g_vollholz_bsp_katalog, rec.Hersteller, rec.Produkt);
+  const clt::BSP_Produkt* k = clt::Get_BSP_Produkt(regeln, g_vollholz_bsp_katalog, rec.Hersteller, rec.Produkt);
   if (k == nullptr) return false;
   p = *k;
   return true;
@@ -83,13 +85,13 @@ bool Produkt_der_Wand(const Vollholz_Daten& rec, clt::BSP_Produkt& p) {
 
 }  // namespace
 
-std::string VollHolz_Aufbau_Text(const Vollholz_Daten& rec) {
+std::string VollHolz_Aufbau_Text(const timber::Holz_Regeln& regeln, const Vollholz_Daten& rec) {
   constexpr int kZeichen = 35;  // the cell of 36 less its end mark
   // Widths are what the document shows: the markup of the bold layers takes
   // no room in the cell.
   const auto sichtbar = [](const std::string& s) { return Holz_Sichtbare_Zeichen(s); };
   clt::BSP_Produkt p{};
-  const bool da = Produkt_der_Wand(rec, p);
+  const bool da = Produkt_der_Wand(regeln, rec, p);
   // The layers of the orientation that runs in the wall's x direction in
   // bold: code 1 when the top layers stand vertical, else 0.
   const std::string aufbau = clt::Format_BSP_Aufbau(da ? &p : nullptr, rec.Decklagen_vertikal);
@@ -161,7 +163,7 @@ const VH_Tabelle kBSPH_System_Tabellen[3] = {
      "╠╬\\c╬r = Drucknormalspannungen in vertikaler Richtung"},
 };
 
-bool BSPH_System_Zeile(int table, const Vollholz_Daten& r, double* v, std::string* txt) {
+bool BSPH_System_Zeile(const timber::Holz_Regeln& regeln, int table, const Vollholz_Daten& r, double* v, std::string* txt) {
   switch (table) {
     case 1: {
       const bool frei = r.Freies_Material != 0;
@@ -172,10 +174,10 @@ bool BSPH_System_Zeile(int table, const Vollholz_Daten& r, double* v, std::strin
         strpad(name, 19);
         txt[BS_Typ] = name;
       } else {
-        txt[BS_Hersteller] = clt::Get_BSP_Herstellername(g_vollholz_bsp_katalog, r.Hersteller);
-        txt[BS_Typ] = clt::Get_BSP_Produktname(g_vollholz_bsp_katalog, r.Hersteller, r.Produkt);
+        txt[BS_Hersteller] = clt::Get_BSP_Herstellername(regeln, g_vollholz_bsp_katalog, r.Hersteller);
+        txt[BS_Typ] = clt::Get_BSP_Produktname(regeln, g_vollholz_bsp_katalog, r.Hersteller, r.Produkt);
       }
-      txt[BS_Aufbau] = VollHolz_Aufbau_Text(r);
+      txt[BS_Aufbau] = VollHolz_Aufbau_Text(regeln, r);
       v[BS_NKL] = r.Nutzungsklasse;
       v[BS_d] = r.Wanddicke;
       v[BS_b] = r.Brett_b;
@@ -202,13 +204,13 @@ bool BSPH_System_Zeile(int table, const Vollholz_Daten& r, double* v, std::strin
 
 }  // namespace
 
-void Print_BSPH_System_Tab(FILE* doc, int kind, int table, int step, int number, double, double,
+void Print_BSPH_System_Tab(const timber::Holz_Regeln& regeln, FILE* doc, int kind, int table, int step, int number, double, double,
                            const Vollholz_Daten* rec) {
   if (kind != 0 || table < 1 || table > 3) return;
   Holz_Tab_Protokoll& p = Protokoll(kBSPH_System, BS_Anzahl);
   Schritt(doc, p, kBSPH_System_Tabellen[table - 1], step, 1, number, rec,
-          [table](const Vollholz_Daten& r, double* v, std::string* txt, double*) {
-            return BSPH_System_Zeile(table, r, v, txt);
+          [table, regeln](const Vollholz_Daten& r, double* v, std::string* txt, double*) {
+            return BSPH_System_Zeile(regeln, table, r, v, txt);
           });
 }
 
@@ -255,10 +257,10 @@ const VH_Tabelle kBSTH_System_Tabellen[3] = {
     {kBSTH_System, kBSTH_System_Ab[2], TB_Anzahl, kBSTH, nullptr, "Verbindungsmittel 2-reihig"},
 };
 
-bool BSTH_System_Zeile(int table, const Vollholz_Daten& r, double* v, std::string* txt) {
+bool BSTH_System_Zeile(const timber::Holz_Regeln& regeln, int table, const Vollholz_Daten& r, double* v, std::string* txt) {
   switch (table) {
     case 1:
-      txt[TB_Typ] = timber::Get_Material_Name(static_cast<std::int8_t>(r.BSTH_Holzart), r.BSTH_Guete);
+      txt[TB_Typ] = timber::Get_Material_Name(regeln, static_cast<std::int8_t>(r.BSTH_Holzart), r.BSTH_Guete);
       v[TB_NKL] = r.Nutzungsklasse;
       v[TB_d] = r.Wanddicke;
       v[TB_b] = r.BSTH_Lamellendicke;
@@ -288,13 +290,13 @@ bool BSTH_System_Zeile(int table, const Vollholz_Daten& r, double* v, std::strin
 
 }  // namespace
 
-void Print_BSTH_System_Tab(FILE* doc, int kind, int table, int step, int number, double, double,
+void Print_BSTH_System_Tab(const timber::Holz_Regeln& regeln, FILE* doc, int kind, int table, int step, int number, double, double,
                            const Vollholz_Daten* rec) {
   if (kind != 0 || table < 1 || table > 3) return;
   Holz_Tab_Protokoll& p = Protokoll(kBSTH_System, TB_Anzahl);
   Schritt(doc, p, kBSTH_System_Tabellen[table - 1], step, 1, number, rec,
-          [table](const Vollholz_Daten& r, double* v, std::string* txt, double*) {
-            return BSTH_System_Zeile(table, r, v, txt);
+          [table, regeln](const Vollholz_Daten& r, double* v, std::string* txt, double*) {
+            return BSTH_System_Zeile(regeln, table, r, v, txt);
           });
 }
 

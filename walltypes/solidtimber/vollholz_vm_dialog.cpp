@@ -37,11 +37,11 @@ timber::VM_Dialogdaten Get_Vollholz_VM_Block(const Vollholz_Daten& rec) {
 }
 
 int Edit_Vollholz_VM(Vollholz_Daten& rec, int seite) {
+  const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
   const int s = seite == 1 ? 1 : 0;
-  Set_Vollholz_GammaM(rec);
+  Set_Vollholz_GammaM(regeln, rec);
   timber::VM_Dialogdaten b = Get_Vollholz_VM_Block(rec);
-  const int code = timber::Edit_Verbindungsmittel(&b, s, Get_Design_Code(), g_holz_blatt_orte.vm_dialog,
-                                                  g_holz_vm_kataloge);
+  const int code = timber::Edit_Verbindungsmittel(regeln, &b, s, g_holz_blatt_orte.vm_dialog, g_holz_vm_kataloge);
   // Cancel leaves the block as it was, so the copy back changes nothing.
   VM_Block_in_Satz(b, rec.VM_Einstellungen);
   return code;

@@ -21,9 +21,9 @@ namespace kuvo {
 
 namespace {
 
-double kmod_von(int art, int guete, int nkl, int kled, const timber::Holzwerkstoff_Frei* frei = nullptr) {
+double kmod_von(const timber::Holz_Regeln& regeln, int art, int guete, int nkl, int kled, const timber::Holzwerkstoff_Frei* frei = nullptr) {
   double k = 0.0;
-  timber::Get_Material_kmod(art, guete, nkl, kled, &k, frei);
+  timber::Get_Material_kmod(regeln, art, guete, nkl, kled, &k, frei);
   return k;
 }
 
@@ -47,15 +47,16 @@ void Init_Holztafel(Holz_Daten& r, Holztafel_Result& res) {
 }  // namespace
 
 std::string Get_Holz_Fehlermeldung(int code) {
+  const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
   if (code == kHolz_Fehler_keine_Beplankung) return "keine Beplankung: die Wand trägt keine Horizontallast";
   if (code == kHolz_Nicht_nachgewiesen) return kNicht_nachgewiesen;
-  return timber::Get_VM_Fehlermeldung(code);
+  return timber::Get_VM_Fehlermeldung(regeln, code);
 }
 
-double Check_Holztafel_Ankerkraefte(Holz_Daten& rec, Holz_Check_Anker& blk, double L, double H, double qa, double qe,
+double Check_Holztafel_Ankerkraefte(const timber::Holz_Regeln& regeln, Holz_Daten& rec, Holz_Check_Anker& blk, double L, double H, double qa, double qe,
                                     double Fh, int k) {
   blk.Lastgruppe = k;
-  Set_Holz_GammaM_Rippen(rec);
+  Set_Holz_GammaM_Rippen(regeln, rec);
   if (std::fabs(Fh) < 1e-5 && std::fabs(qa) < 1e-5 && std::fabs(qe) < 1e-5) return 0.0;
   const double s = blk.Nur_Randfeld != 0 ? rec.Rippenabstand / 100.0 : 0.0;
   const Holztafel_Auflagerkraefte a = Calc_Holztafel_Auflagerkraefte(L, H, qa, qe, Fh, s);
@@ -64,9 +65,9 @@ double Check_Holztafel_Ankerkraefte(Holz_Daten& rec, Holz_Check_Anker& blk, doub
   return std::min(a.A_links, a.A_rechts);
 }
 
-double Check_Holztafel_Verformung(Holz_Daten& rec, Holz_Verformung& blk, double L, double H, double sigma_Schwelle,
+double Check_Holztafel_Verformung(const timber::Holz_Regeln& regeln, Holz_Daten& rec, Holz_Verformung& blk, double L, double H, double sigma_Schwelle,
                                   double Fh, std::string* grund) {
-  const Holz_Verformung v = Calc_Holztafel_Verformungsteile(rec, L, H, std::fabs(Fh) * 1000.0,
+  const Holz_Verformung v = Calc_Holztafel_Verformungsteile(regeln, rec, L, H, std::fabs(Fh) * 1000.0,
                                                             Holz_Verformungsansatz::Bemessung, sigma_Schwelle);
   // The parts divide the force by these stiffnesses and strengths; a part
   // whose divisor is missing would count 0 and the deformation too small.
@@ -93,7 +94,7 @@ void Check_Holztafel(Holz_Daten* rec_p, double L, double H, int k, double qa, do
                      Holztafel_Result* res, const Nachweis_Kontext& kontext) {
   if (rec_p == nullptr || res == nullptr) return;
   Holz_Daten& rec = *rec_p;
-  Set_Holz_NAD_Block(kontext.EC5_Block());
+  const timber::Holz_Regeln regeln(kontext.EC5_Block());
   const int c = Map_Holz_KLED(k);
   rec.GammaM = rec.GammaM_grund;
   Sync_Holz_Daten(rec);
@@ -108,16 +109,16 @@ void Check_Holztafel(Holz_Daten* rec_p, double L, double H, int k, double qa, do
   const int kled = c > 8 ? 3 : c;
   Calc_Holz_Rippenanzahl(rec, L);
   const int nkl = rec.Nutzungsklasse_Rippen;
-  rec.kmod_Rippe = kmod_von(rec.Rippe_Art, rec.Rippe_Guete, nkl, kled);
-  rec.kmod_Rippe_innen = kmod_von(rec.Rippe_innen_Art, rec.Rippe_innen_Guete, nkl, kled);
-  rec.kmod_Gurt_oben = kmod_von(rec.Gurt_Art, rec.Gurt_Guete, nkl, kled);
-  rec.kmod_Gurt_unten = kmod_von(rec.Gurt_unten_Art, rec.Gurt_Guete, nkl, kled);
+  rec.kmod_Rippe = kmod_von(regeln, rec.Rippe_Art, rec.Rippe_Guete, nkl, kled);
+  rec.kmod_Rippe_innen = kmod_von(regeln, rec.Rippe_innen_Art, rec.Rippe_innen_Guete, nkl, kled);
+  rec.kmod_Gurt_oben = kmod_von(regeln, rec.Gurt_Art, rec.Gurt_Guete, nkl, kled);
+  rec.kmod_Gurt_unten = kmod_von(regeln, rec.Gurt_unten_Art, rec.Gurt_Guete, nkl, kled);
   for (int s = 0; s < 2; ++s) {
     const timber::Holzwerkstoff_Frei frei = Get_Holz_Freies_Material(rec, s);
     rec.kmod_Beplankung[s] =
-        kmod_von(rec.Beplankung_Art[s], rec.Beplankung_Guete[s], rec.Nutzungsklasse[s], kled, &frei);
+        kmod_von(regeln, rec.Beplankung_Art[s], rec.Beplankung_Guete[s], rec.Nutzungsklasse[s], kled, &frei);
   }
-  res->Zustand = Calc_Holztafel_Verbindungen(rec, 0);
+  res->Zustand = Calc_Holztafel_Verbindungen(regeln, rec, 0);
   if (res->Zustand != 0) return;
   // A wall with neither side sheathed carries no horizontal load.
   if (!Is_Holz_Seite_beplankt(rec, 0) && !Is_Holz_Seite_beplankt(rec, 1)) {
@@ -129,8 +130,8 @@ void Check_Holztafel(Holz_Daten* rec_p, double L, double H, int k, double qa, do
   // reason.
   std::string grund[kHT_Anzahl];
   if (c <= 8) {
-    Check_Holztafel_Scheibe(rec, L, H, Fh, Fv, &grund[kHT_Scheibe]);
-    Check_Holztafel_Schwelle(rec, L, H, rec.Check_Scheibe.R_B, Fh, qa, qe, &grund[kHT_Schwelle]);
+    Check_Holztafel_Scheibe(regeln, rec, L, H, Fh, Fv, &grund[kHT_Scheibe]);
+    Check_Holztafel_Schwelle(regeln, rec, L, H, rec.Check_Scheibe.R_B, Fh, qa, qe, &grund[kHT_Schwelle]);
     const Holz_Check_Scheibe& sch = rec.Check_Scheibe;
     if (sch.Schalter != 0) {
       if (sch.eta_Block > res->eta_Scheibe) {
@@ -151,7 +152,7 @@ void Check_Holztafel(Holz_Daten* rec_p, double L, double H, int k, double qa, do
       res->eta_Schwelle = -1.0;
     }
     if (rec.Check_Druckgurt.Schalter != 0) {
-      Check_Holztafel_Druckgurt(rec, L, H, Fh, rec.kmod_Gurt_oben, &grund[kHT_Druckgurt]);
+      Check_Holztafel_Druckgurt(regeln, rec, L, H, Fh, rec.kmod_Gurt_oben, &grund[kHT_Druckgurt]);
       res->eta_Druckgurt = std::max(res->eta_Druckgurt, rec.Check_Druckgurt.eta_Block);
       res->eta_max = std::max(res->eta_max, rec.Check_Druckgurt.eta_Block);
     } else {
@@ -159,8 +160,8 @@ void Check_Holztafel(Holz_Daten* rec_p, double L, double H, int k, double qa, do
     }
     if (rec.Check_Rippen.Schalter != 0) {
       const double R_B = rec.Check_Scheibe.R_B;
-      Check_Holztafel_Rippen_Aussen(rec, rec.kmod_Rippe, L, H, R_B, Fh, qa, qe, &grund[kHT_Rippen_aussen]);
-      Check_Holztafel_Rippen_Innen(rec, rec.kmod_Rippe_innen, L, H, R_B, Fh, qa, qe, &grund[kHT_Rippen_innen]);
+      Check_Holztafel_Rippen_Aussen(regeln, rec, rec.kmod_Rippe, L, H, R_B, Fh, qa, qe, &grund[kHT_Rippen_aussen]);
+      Check_Holztafel_Rippen_Innen(regeln, rec, rec.kmod_Rippe_innen, L, H, R_B, Fh, qa, qe, &grund[kHT_Rippen_innen]);
       res->eta_Rippen_aussen = std::max(res->eta_Rippen_aussen, rec.Check_Rippen.eta_Block);
       res->eta_Rippen_innen = std::max(res->eta_Rippen_innen, rec.Check_Rippen.Innen.eta_Block);
       res->eta_max = std::max({res->eta_max, rec.Check_Rippen.eta_Block, rec.Check_Rippen.Innen.eta_Block});
@@ -168,7 +169,7 @@ void Check_Holztafel(Holz_Daten* rec_p, double L, double H, int k, double qa, do
       res->eta_Rippen_aussen = res->eta_Rippen_innen = -1.0;
     }
     if (rec.Check_Verformung.Schalter != 0) {
-      Check_Holztafel_Verformung(rec, rec.Check_Verformung, L, H, rec.Check_Schwelle.sigma_mittel, Fh,
+      Check_Holztafel_Verformung(regeln, rec, rec.Check_Verformung, L, H, rec.Check_Schwelle.sigma_mittel, Fh,
                                  &grund[kHT_Verformung]);
       res->eta_Verformung = std::max(res->eta_Verformung, rec.Check_Verformung.Ausnutzung);
       res->eta_max = std::max(res->eta_max, rec.Check_Verformung.Ausnutzung);
@@ -187,7 +188,7 @@ void Check_Holztafel(Holz_Daten* rec_p, double L, double H, int k, double qa, do
   if (c <= 8 || k == 11 || k == 7) {
     if (rec.Check_Anker.Schalter != 0) {
       res->Anker = 1;
-      Check_Holztafel_Ankerkraefte(rec, rec.Check_Anker, L, H, qa, qe, Fh, k);
+      Check_Holztafel_Ankerkraefte(regeln, rec, rec.Check_Anker, L, H, qa, qe, Fh, k);
       res->A_min_links = std::min(res->A_min_links, rec.Check_Anker.A_min_links);
       res->A_min_rechts = std::min(res->A_min_rechts, rec.Check_Anker.A_min_rechts);
     } else {
@@ -200,7 +201,7 @@ void Check_Holztafel(Holz_Daten* rec_p, double L, double H, int k, double qa, do
     if (!g.empty()) res->Zustand = kHolz_Nicht_nachgewiesen;
 }
 
-int Calc_Holzstuetze_Knicken(Holz_Daten& rec, Holz_Check_Stuetze& blk, int kled, double b_cm, double d_cm, double H,
+int Calc_Holzstuetze_Knicken(const timber::Holz_Regeln& regeln, Holz_Daten& rec, Holz_Check_Stuetze& blk, int kled, double b_cm, double d_cm, double H,
                              double N, std::string* grund) {
   const Holzstuetze_Querschnitt q = Calc_Holzstuetze_Querschnitt(rec.Stuetze_Form, b_cm, d_cm);
   if (q.A < 1e-5) return kHolz_Fehler_Querschnitt;
@@ -208,9 +209,9 @@ int Calc_Holzstuetze_Knicken(Holz_Daten& rec, Holz_Check_Stuetze& blk, int kled,
   const double sigma = N_d / q.A;
   const int art = rec.Stuetze_Art, guete = rec.Stuetze_Guete, nkl = rec.Stuetze_Nutzungsklasse;
   double f_t = 0.0, f_c = 0.0, E05 = 0.0;
-  timber::Get_Material_Festigkeit(art, guete, nkl, 6, 1.0, 1.0, nullptr, &f_t, &f_c, nullptr, nullptr, nullptr);
-  timber::Get_Material_Steifigkeit(art, guete, 6, 0.0, nullptr, nullptr, &E05, nullptr);
-  const double kmod = kmod_von(art, guete, nkl, kled);
+  timber::Get_Material_Festigkeit(regeln, art, guete, nkl, 6, 1.0, 1.0, nullptr, &f_t, &f_c, nullptr, nullptr, nullptr);
+  timber::Get_Material_Steifigkeit(regeln, art, guete, 6, 0.0, nullptr, nullptr, &E05, nullptr);
+  const double kmod = kmod_von(regeln, art, guete, nkl, kled);
   f_c /= 1000.0;
   f_t /= 1000.0;
   const double E = E05 / 1000.0;
@@ -268,7 +269,7 @@ void Check_Holzstuetze(Holz_Daten* rec_p, double H, int k, double N, Holzstuetze
                        const Nachweis_Kontext& kontext) {
   if (rec_p == nullptr || res == nullptr) return;
   Holz_Daten& rec = *rec_p;
-  Set_Holz_NAD_Block(kontext.EC5_Block());
+  const timber::Holz_Regeln regeln(kontext.EC5_Block());
   const int c = Map_Holz_KLED(k);
   if (c > 8) return;  // load group 11: support forces only
   rec.GammaM = rec.GammaM_grund;
@@ -283,7 +284,7 @@ void Check_Holzstuetze(Holz_Daten* rec_p, double H, int k, double N, Holzstuetze
   if (c < 0) return;
   if (blk.Knicken_x == 0 && blk.Knicken_y == 0) return;
   std::string grund;
-  const int fehler = Calc_Holzstuetze_Knicken(rec, blk, c, rec.Stuetze_b, rec.Stuetze_d, H, N, &grund);
+  const int fehler = Calc_Holzstuetze_Knicken(regeln, rec, blk, c, rec.Stuetze_b, rec.Stuetze_d, H, N, &grund);
   // A call without its resistance leaves the column without a valid result
   // for the whole calculation.
   Grund_merken(res->Grund, grund);

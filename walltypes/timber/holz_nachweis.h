@@ -11,6 +11,7 @@
 #include <string>
 
 #include "model/holz_daten.h"
+#include "timber/holz_regeln.h"
 #include "walltypes/nachweis_kontext.h"
 #include "walltypes/timber/holz_result.h"
 
@@ -36,13 +37,13 @@ void Check_Holztafel(Holz_Daten* rec, double L, double H, int k, double qa, doub
 // values of a new maximum.
 // A stiffness or strength the parts divide by that is 0 or not determinable
 // is named in `grund` (when given): the check is then not made.
-double Check_Holztafel_Verformung(Holz_Daten& rec, Holz_Verformung& blk, double L, double H, double sigma_Schwelle,
+double Check_Holztafel_Verformung(const timber::Holz_Regeln& regeln, Holz_Daten& rec, Holz_Verformung& blk, double L, double H, double sigma_Schwelle,
                                   double Fh, std::string* grund = nullptr);
 
 // Support forces of the end studs (compression positive); the block keeps
 // the running minima. Answers the smaller of the two forces of this call,
 // 0 when all three loads are negligible.
-double Check_Holztafel_Ankerkraefte(Holz_Daten& rec, Holz_Check_Anker& blk, double L, double H, double qa, double qe,
+double Check_Holztafel_Ankerkraefte(const timber::Holz_Regeln& regeln, Holz_Daten& rec, Holz_Check_Anker& blk, double L, double H, double qa, double qe,
                                     double Fh, int k);
 
 void Check_Holzstuetze(Holz_Daten* rec, double H, int k, double N, Holzstuetze_Result* res,
@@ -51,7 +52,7 @@ void Check_Holzstuetze(Holz_Daten* rec, double H, int k, double N, Holzstuetze_R
 // the column; answers 0 or 83 for a section without area. A strength,
 // modulus or buckling factor that is 0 or not determinable is named in
 // `grund` (when given): the check is then not made.
-int Calc_Holzstuetze_Knicken(Holz_Daten& rec, Holz_Check_Stuetze& blk, int kled, double b_cm, double d_cm, double H,
+int Calc_Holzstuetze_Knicken(const timber::Holz_Regeln& regeln, Holz_Daten& rec, Holz_Check_Stuetze& blk, int kled, double b_cm, double d_cm, double H,
                              double N, std::string* grund = nullptr);
 
 // Hands the connection functions to the timber record module (called by

@@ -7,17 +7,16 @@
 namespace kuvo {
 namespace {
 
-// The connections that the wall stiffness computes first, under the design
-// code in force (a page or an earlier check may have left another block).
-int Verbindungen_Op(Holz_Daten& rec) {
-  Set_Holz_Normblock();
-  return Calc_Holztafel_Verbindungen(rec, 0);
+// The connections that the wall stiffness computes first, under the rules
+// of the stiffness.
+int Verbindungen_Op(const timber::Holz_Regeln& regeln, Holz_Daten& rec) {
+  return Calc_Holztafel_Verbindungen(regeln, rec, 0);
 }
 // Status of one side's fastener on the check-options page.
 int VM_Status_Op(Holz_Daten& rec, int side) {
-  Set_Holz_Normblock();
+  const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
   Sync_Holz_Daten(rec);
-  return Calc_Holztafel_Verbindungen_Seite(rec, side, 0);
+  return Calc_Holztafel_Verbindungen_Seite(regeln, rec, side, 0);
 }
 
 }  // namespace

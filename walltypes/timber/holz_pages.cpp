@@ -104,10 +104,10 @@ const timber::Steico_Produkt* Produkt(int art, int zeile) {
 
 // The material options of a member: the four timber kinds, then the LVL
 // products and, for studs, the I-joist products. Answers the next line.
-int Add_Material_Optionen(int area, int x, int y, int* art, bool mit_produkten) {
+int Add_Material_Optionen(const timber::Holz_Regeln& regeln, int area, int x, int y, int* art, bool mit_produkten) {
   const int c = Black();
   int breite = 0, anzahl = 0;
-  const Choice_Entry* typen = timber::Init_Material_Stringlists(-1, &breite, &anzahl, c);
+  const Choice_Entry* typen = timber::Init_Material_Stringlists(regeln, -1, &breite, &anzahl, c);
   for (int k = 0; k < 4 && typen != nullptr && k < anzahl; ++k, y += 20)
     Add_Option_to_Area(area, x, y, typen[k].text, kFont, c, k, art, nullptr);
   struct Produkt_Option {
@@ -125,7 +125,7 @@ int Add_Material_Optionen(int area, int x, int y, int* art, bool mit_produkten) 
 
 // Below the material options: the product, the position of LVL members or
 // the grade. Answers the next line.
-int Add_Guete_Auswahl(int area, int x, int y, int art, int* guete, int* option) {
+int Add_Guete_Auswahl(const timber::Holz_Regeln& regeln, int area, int x, int y, int art, int* guete, int* option) {
   const int c = Black();
   int breite = 0, anzahl = 0;
   Choice_Entry* liste = nullptr;
@@ -138,7 +138,7 @@ int Add_Guete_Auswahl(int area, int x, int y, int art, int* guete, int* option) 
     Add_Liste(area, x, y, g_seiten.lage, 9, 2, option);
     return y + 22;
   } else {
-    liste = timber::Init_Material_Stringlists(art, &breite, &anzahl, c);
+    liste = timber::Init_Material_Stringlists(regeln, art, &breite, &anzahl, c);
   }
   Add_Liste(area, x, y, liste, breite, anzahl, guete);
   return y + 22;
@@ -198,12 +198,12 @@ void Kopiere_Seite(Holz_Daten& r, int von, int nach) {
 }
 
 // Column of one sheathing side.
-void Beplankungsspalte(int area, Holz_Daten& r, int s, int y, int grau) {
+void Beplankungsspalte(const timber::Holz_Regeln& regeln, int area, Holz_Daten& r, int s, int y, int grau) {
   const int c = Black();
   const int x = Spalte_x(2 + s) + 5;
   static const int kCodes[] = {kHolz_Ohne_Beplankung, 4, 5, 6, 7, 8, 9, 10, 11};
   for (int code : kCodes) {
-    Add_Option_to_Area(area, x, y, timber::Get_Material_Name(code, -1).c_str(), kFont, c, code,
+    Add_Option_to_Area(area, x, y, timber::Get_Material_Name(regeln, code, -1).c_str(), kFont, c, code,
                        &r.Beplankung_Art[s], nullptr);
     y += 20;
   }
@@ -223,7 +223,7 @@ void Beplankungsspalte(int area, Holz_Daten& r, int s, int y, int grau) {
   } else {
     if (r.Beplankung_Guete[s] == timber::kHolz_Frei_Code) r.Beplankung_Guete[s] = 0;
     int breite = 0, anzahl = 0;
-    Choice_Entry* liste = timber::Init_Material_Stringlists(art, &breite, &anzahl, c);
+    Choice_Entry* liste = timber::Init_Material_Stringlists(regeln, art, &breite, &anzahl, c);
     Add_Liste(area, x, y, liste, breite, anzahl, &r.Beplankung_Guete[s]);
   }
   y += 26;
@@ -241,11 +241,11 @@ void Beplankungsspalte(int area, Holz_Daten& r, int s, int y, int grau) {
   // The thickness as the clamp below will make it lies within the board's
   // range (OSB: above 6 mm, where no clamp can take it) and the side's
   // fastener reaches through it; otherwise it is refused.
-  Set_Item_Rule(area, [satz = &r, s, clamp] {
+  Set_Item_Rule(area, [satz = &r, s, clamp, regeln] {
     double& t = satz->Beplankung_t[s];
     const double getippt = t;
     if (clamp != nullptr) t = clamp(t);
-    const std::string f = Holz_Beplankung_Dicke_Regel_Fehler(*satz, s);
+    const std::string f = Holz_Beplankung_Dicke_Regel_Fehler(regeln, *satz, s);
     t = getippt;
     return f;
   });
@@ -296,8 +296,8 @@ int Get_Holz_VM_Status(Holz_Daten& r, int s) {
 void Fill_Holztafel_Nachweis_Page(int area, Holz_Daten& r) {
   g_seiten.nachweis = {};  // nothing of the previous fill is kept
   Holz_Seiten_State::Nachweis_Fuellung& fill = g_seiten.nachweis;
-  Set_Holz_Normblock();
-  const bool ec = Get_Holz_NAD_Block() != nullptr;
+  const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
+  const bool ec = regeln.Annex() != nullptr;
   Load_Holz_Kataloge();
   const Seitenfarben f = Farben();
   const int c = Black();
@@ -357,7 +357,7 @@ void Fill_Holztafel_Nachweis_Page(int area, Holz_Daten& r) {
       Add_Text_to_Area(area, x + 30, y + 36, masse, kFont, farbe, 0);
       y += 58;
       if (status != 0) {
-        const std::string text = timber::Get_VM_Fehlermeldung(status);
+        const std::string text = timber::Get_VM_Fehlermeldung(regeln, status);
         const int zeilen = Add_Wrapped_Text_to_Area(area, x - 5, y, x + kNachweisSpalte - 10, y + 90,
                                                     kFont, rot, text.c_str(), 18);
         y += 18 * zeilen + 4;
@@ -398,12 +398,12 @@ void Fill_Holztafel_Nachweis_Page(int area, Holz_Daten& r) {
   Add_Check_Box_to_Area(area, x, y, "Fichte, Tanne, Kiefer", kFont, c, &r.Holzart_Nadelholz, nullptr);
   y += 20;
   y += 18 * Add_Wrapped_Text_to_Area(area, x + 15, y, x + kNachweisSpalte + 120, y + 90, kFont, f.grau,
-                                     timber::Get_VM_Meldung(1006).c_str(), 18);
+                                     timber::Get_VM_Meldung(regeln, 1006).c_str(), 18);
   y += 4;
   Add_Check_Box_to_Area(area, x, y, "Douglasie", kFont, c, &r.Holzart_Douglasie, nullptr);
   y += 20;
   y += 18 * Add_Wrapped_Text_to_Area(area, x + 15, y, x + kNachweisSpalte + 120, y + 90, kFont, f.grau,
-                                     timber::Get_VM_Meldung(1005).c_str(), 18);
+                                     timber::Get_VM_Meldung(regeln, 1005).c_str(), 18);
   y += 10;
   Add_Text_to_Area(area, x, y, "Nachweise", kBold, c, 0);
   Add_Line_to_Area(area, x, y + 4, x + kNachweisSpalte + 100, y + 4, c);
@@ -426,6 +426,7 @@ void Fill_Holztafel_Nachweis_Page(int area, Holz_Daten& r) {
 }
 
 void Fill_Holztafel_Material_Page(int area, Holz_Daten& r) {
+  const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
   const Seitenfarben f = Farben();
   const int c = Black();
   // Preparation.
@@ -442,9 +443,9 @@ void Fill_Holztafel_Material_Page(int area, Holz_Daten& r) {
   y += 26;
   Add_Text_to_Area(area, x, y, "Rippen außen", kBold, c, 0);
   Add_Line_to_Area(area, x, y + 4, x + kSpalte - 20, y + 4, c);
-  y = Add_Material_Optionen(area, x, y + 10, &r.Rippe_Art, true);
+  y = Add_Material_Optionen(regeln, area, x, y + 10, &r.Rippe_Art, true);
   r.Nutzungsklasse_Rippen = Get_Holz_Nutzungsklasse_Rippen(r);
-  y = Add_Guete_Auswahl(area, x, y, r.Rippe_Art, &r.Rippe_Guete, &r.Rippe_Option);
+  y = Add_Guete_Auswahl(regeln, area, x, y, r.Rippe_Art, &r.Rippe_Guete, &r.Rippe_Option);
   if (const timber::Steico_Produkt* p = Produkt(r.Rippe_Art, r.Rippe_Guete)) {
     r.Rippe_b = p->b / 10.0;
     r.Rippe_h = p->h / 10.0;
@@ -454,8 +455,8 @@ void Fill_Holztafel_Material_Page(int area, Holz_Daten& r) {
     y += 6;
     Add_Text_to_Area(area, x, y, "Rippen innen", kBold, c, 0);
     Add_Line_to_Area(area, x, y + 4, x + kSpalte - 20, y + 4, c);
-    y = Add_Material_Optionen(area, x, y + 10, &r.Rippe_innen_Art, true);
-    y = Add_Guete_Auswahl(area, x, y, r.Rippe_innen_Art, &r.Rippe_innen_Guete, &r.Rippe_innen_Option);
+    y = Add_Material_Optionen(regeln, area, x, y + 10, &r.Rippe_innen_Art, true);
+    y = Add_Guete_Auswahl(regeln, area, x, y, r.Rippe_innen_Art, &r.Rippe_innen_Guete, &r.Rippe_innen_Option);
     if (Is_Produkt(r.Rippe_Art) && Is_Produkt(r.Rippe_innen_Art)) {
       const timber::Steico_Produkt* a = Produkt(r.Rippe_Art, r.Rippe_Guete);
       const timber::Steico_Produkt* i = Produkt(r.Rippe_innen_Art, r.Rippe_innen_Guete);
@@ -491,24 +492,24 @@ void Fill_Holztafel_Material_Page(int area, Holz_Daten& r) {
   y += 26;
   Add_Text_to_Area(area, x, y, "Gurt oben", kBold, c, 0);
   Add_Line_to_Area(area, x, y + 4, x + kSpalte - 20, y + 4, c);
-  y = Add_Material_Optionen(area, x, y + 10, &r.Gurt_Art, false);
-  y = Add_Guete_Auswahl(area, x, y, r.Gurt_Art, &r.Gurt_Guete, &r.Gurt_Option);
+  y = Add_Material_Optionen(regeln, area, x, y + 10, &r.Gurt_Art, false);
+  y = Add_Guete_Auswahl(regeln, area, x, y, r.Gurt_Art, &r.Gurt_Guete, &r.Gurt_Option);
   y = Add_Querschnitt(area, x, y, &r.Gurt_oben_b, &r.Rippe_h, false, f.grau);
   if (r.Gurte_gleich == 0) {
     y += 6;
     Add_Text_to_Area(area, x, y, "Gurt unten", kBold, c, 0);
     Add_Line_to_Area(area, x, y + 4, x + kSpalte - 20, y + 4, c);
-    y = Add_Material_Optionen(area, x, y + 10, &r.Gurt_unten_Art, false);
-    y = Add_Guete_Auswahl(area, x, y, r.Gurt_unten_Art, &r.Gurt_unten_Guete, &r.Gurt_unten_Option);
+    y = Add_Material_Optionen(regeln, area, x, y + 10, &r.Gurt_unten_Art, false);
+    y = Add_Guete_Auswahl(regeln, area, x, y, r.Gurt_unten_Art, &r.Gurt_unten_Guete, &r.Gurt_unten_Option);
     Add_Querschnitt(area, x, y, &r.Gurt_unten_b, &r.Rippe_h, false, f.grau);
   }
   r.Gurt_b = r.Gurt_oben_b;
 
   // Columns 3 and 4: sheathing of the back and of the front.
-  Beplankungsspalte(area, r, 0, kKopf + 36, f.grau);
+  Beplankungsspalte(regeln, area, r, 0, kKopf + 36, f.grau);
   Add_Check_Box_to_Area(area, Spalte_x(3) + 5, kKopf + 10, "wie hinten", kFont, c, &r.Vorne_wie_hinten,
                         nullptr);
-  Beplankungsspalte(area, r, 1, kKopf + 36, f.grau);
+  Beplankungsspalte(regeln, area, r, 1, kKopf + 36, f.grau);
 
   // Column 5: options.
   x = Spalte_x(4) + 5;
@@ -556,7 +557,7 @@ double Clamp_Beplankung_t_KertoS(double v) { return Clamp_Platte(v, timber::kKer
 double Clamp_Beplankung_t_KertoQ1(double v) { return Clamp_Platte(v, timber::kKerto_Q_Dicken[0]); }
 double Clamp_Beplankung_t_KertoQ2(double v) { return Clamp_Platte(v, timber::kKerto_Q_Dicken[1]); }
 
-std::string Holz_Beplankung_Dicke_Fehler(const Holz_Daten& r, int s) {
+std::string Holz_Beplankung_Dicke_Fehler(const timber::Holz_Regeln& regeln, const Holz_Daten& r, int s) {
   if (s < 0 || s > 1 || r.Beplankung_Art[s] == kHolz_Ohne_Beplankung) return std::string();
   const int art = r.Beplankung_Art[s], guete = r.Beplankung_Guete[s];
   timber::Platten_Dickenbereich b;
@@ -565,15 +566,15 @@ std::string Holz_Beplankung_Dicke_Fehler(const Holz_Daten& r, int s) {
     return std::string();
   const std::string feld = std::string(s == 0 ? "Beplankung hinten: " : "Beplankung vorne: ") +
                            kHolz_Bereiche.Beplankung_t.field + " = " + Range_Number_Text(t) + " mm";
-  const std::string material = timber::Get_Material_Name(art, guete);
+  const std::string material = timber::Get_Material_Name(regeln, art, guete);
   if (b.min == b.max)
     return feld + " ist nicht die Plattendicke " + Range_Number_Text(b.min) + " mm von " + material;
   return feld + " liegt außerhalb von " + (b.min_offen ? "über " : "") + Range_Number_Text(b.min) + " bis " +
          Range_Number_Text(b.max) + " mm, dem Dickenbereich von " + material;
 }
 
-std::string Holz_Beplankung_Dicke_Regel_Fehler(const Holz_Daten& r, int s) {
-  std::string f = Holz_Beplankung_Dicke_Fehler(r, s);
+std::string Holz_Beplankung_Dicke_Regel_Fehler(const timber::Holz_Regeln& regeln, const Holz_Daten& r, int s) {
+  std::string f = Holz_Beplankung_Dicke_Fehler(regeln, r, s);
   if (f.empty()) f = Holz_VM_Laenge_Fehler(r, s);
   return f;
 }
@@ -590,26 +591,28 @@ double (*Get_Holz_Dicken_Clamp(int beplankung_art, int guete))(double) {
 }
 
 double Get_Holzstuetze_EA(const Holz_Daten& r) {
+  const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
   double E = 0.0;
-  Get_Holz_EModul(r.Stuetze_Art, r.Stuetze_Guete, &E);
+  Get_Holz_EModul(regeln, r.Stuetze_Art, r.Stuetze_Guete, &E);
   const double A = r.Stuetze_Form == 1 ? r.Stuetze_d * r.Stuetze_d * 7.85398163397e-05
                                        : r.Stuetze_b * r.Stuetze_d * 0.0001;
   return E * A;
 }
 
 void Fill_Holzstuetze_Material_Page(int area, Holz_Daten& r) {
+  const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
   Add_Picture_to_Area(area, "Stuetze.bmp", 10, 10, 110, 170, kTransparent);
   const int c = Black();
   const int farbe = c;
   int breite = 0, anzahl = 0;
   int y = 30;
   Add_Text_to_Area(area, 130, y, "Holzart", kFont, c, 0);
-  Choice_Entry* arten = timber::Init_Material_Stringlists(-1, &breite, &anzahl, farbe);
+  Choice_Entry* arten = timber::Init_Material_Stringlists(regeln, -1, &breite, &anzahl, farbe);
   Add_Liste(area, 230, y, arten, breite, anzahl, &r.Stuetze_Art);
   y += 25;
   Add_Text_to_Area(area, 130, y, "Güteklasse", kFont, c, 0);
   breite = anzahl = 0;
-  Choice_Entry* gueten = timber::Init_Material_Stringlists(r.Stuetze_Art, &breite, &anzahl, farbe);
+  Choice_Entry* gueten = timber::Init_Material_Stringlists(regeln, r.Stuetze_Art, &breite, &anzahl, farbe);
   Add_Liste(area, 230, y, gueten, breite, anzahl, &r.Stuetze_Guete);
   y += 25;
   Add_Text_to_Area(area, 130, y, "Querschnitt", kFont, c, 0);

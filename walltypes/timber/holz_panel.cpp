@@ -7,6 +7,7 @@
 #include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "walltypes/timber/holz_nachweis.h"
+#include "walltypes/timber/holztafel.h"
 #include "walltypes/widerstand.h"
 
 namespace kuvo {
@@ -38,7 +39,7 @@ void Draw_Fehler(int x, int y, const std::string& text) {
 // A card of the result tab: the record's error state, or its lines drawn by
 // `inhalt`; nothing without record or result.
 template <class R, class Inhalt>
-void Draw_Karte(int x, int y, const Holz_Daten* d, const R* r, Inhalt inhalt) {
+void Draw_Karte(const timber::Holz_Regeln& regeln, int x, int y, const Holz_Daten* d, const R* r, Inhalt inhalt) {
   if (d == nullptr || r == nullptr) return;
   const int black = Nearest_RGB_Color_(0, 0, 0);
   Pop_RFont_(kPanel_Font);
@@ -91,7 +92,8 @@ std::string Get_Holztafel_Ankertext(const Holztafel_Result& r) {
 }
 
 void Draw_Holztafel_Panel(int x, int y, const Holz_Daten* d, const Holztafel_Result* r) {
-  Draw_Karte(x, y, d, r, [&] {
+  const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
+  Draw_Karte(regeln, x, y, d, r, [&] {
     pxText_(x + 5, y + 40, "Ausnutzungsgrad der...", -1);
     const std::vector<Holz_Panel_Zeile> zeilen = Get_Holztafel_Panel_Zeilen(*r);
     Draw_Zeilen(x, y, zeilen);
@@ -104,7 +106,8 @@ void Draw_Holztafel_Panel(int x, int y, const Holz_Daten* d, const Holztafel_Res
 }
 
 void Draw_Holzstuetze_Panel(int x, int y, const Holz_Daten* d, const Holzstuetze_Result* r) {
-  Draw_Karte(x, y, d, r, [&] {
+  const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
+  Draw_Karte(regeln, x, y, d, r, [&] {
     pxText_(x + 5, y + 40, "Ausnutzungsgrad des...", -1);
     Draw_Zeilen(x, y, Get_Holzstuetze_Panel_Zeilen(*d, *r));
   });

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "walltypes/timber/holz_nachweis.h"
+#include "walltypes/timber/holztafel.h"
 #include "walltypes/widerstand.h"
 
 namespace kuvo {
@@ -12,7 +13,7 @@ namespace kuvo {
 namespace {
 
 // An error's text as a reason (some texts end with a blank).
-std::string Fehler_als_Grund(int code) { return Als_Grund(Get_Holz_Fehlermeldung(code)); }
+std::string Fehler_als_Grund(const timber::Holz_Regeln& regeln, int code) { return Als_Grund(Get_Holz_Fehlermeldung(code)); }
 
 }  // namespace
 
@@ -25,24 +26,27 @@ double Get_Holzstuetze_MaxAusnutzung(const Holzstuetze_Result* r) {
 }
 
 std::string Get_Holztafel_Grund(const Objekt_Result* r, Holztafel_Pruefung p) {
+  const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
   const auto* w = dynamic_cast<const Holztafel_Result*>(r);
   if (w == nullptr || w->Zustand == 0 || p < 0 || p >= kHT_Anzahl) return std::string();
   if (w->Zustand == kHolz_Nicht_nachgewiesen) return w->Grund[p];
-  return Fehler_als_Grund(w->Zustand);
+  return Fehler_als_Grund(regeln, w->Zustand);
 }
 
 std::string Get_Holztafel_Gruende(const Objekt_Result* r) {
+  const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
   const auto* w = dynamic_cast<const Holztafel_Result*>(r);
   if (w == nullptr || w->Zustand == 0) return std::string();
-  if (w->Zustand != kHolz_Nicht_nachgewiesen) return Fehler_als_Grund(w->Zustand);
+  if (w->Zustand != kHolz_Nicht_nachgewiesen) return Fehler_als_Grund(regeln, w->Zustand);
   return Gruende_verbunden(std::begin(w->Grund), std::end(w->Grund));
 }
 
 std::string Get_Holzstuetze_Grund(const Objekt_Result* r) {
+  const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
   const auto* s = dynamic_cast<const Holzstuetze_Result*>(r);
   if (s == nullptr || s->Zustand == 0) return std::string();
   if (s->Zustand == kHolz_Nicht_nachgewiesen) return s->Grund;
-  return Fehler_als_Grund(s->Zustand);
+  return Fehler_als_Grund(regeln, s->Zustand);
 }
 
 }  // namespace kuvo

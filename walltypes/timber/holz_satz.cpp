@@ -464,7 +464,6 @@ bool Read_Holz_Zeilen(Token_Reader& in, Holz_Daten& r) {
   in.I(v, "Version", INT_MIN, INT_MAX);
   if (!in.ok()) return false;
   if (v < 96) return true;
-  Set_Holz_Normblock();
 
   Read_Holz_Tafel(in, r);
   Read_Holz_Seiten(in, r);
@@ -546,11 +545,12 @@ std::string Holz_VM_Laenge_Fehler(const Holz_Daten& r, int s) {
 }
 
 std::string Holz_Satz_Fehler(const Holz_Daten& rec) {
+  const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
   Holz_Daten kopie = rec;
-  return Holz_Bereiche_Pruefen_mit_Frei(kopie, rec);
+  return Holz_Bereiche_Pruefen_mit_Frei(regeln, kopie, rec);
 }
 
-std::string Holz_Bereiche_Pruefen_mit_Frei(Holz_Daten& r, const Holz_Daten& vorher) {
+std::string Holz_Bereiche_Pruefen_mit_Frei(const timber::Holz_Regeln& regeln, Holz_Daten& r, const Holz_Daten& vorher) {
   std::string f = Holz_Bereiche_Pruefen(r, vorher, kHolz_Ohne_Beplankung);
   const timber::Holzwerkstoff_Frei_Bereiche& b = timber::kHolzwerkstoff_Frei_Bereiche;
   // A free sheathing material: the values its page shows. One outside its
@@ -585,7 +585,7 @@ std::string Holz_Bereiche_Pruefen_mit_Frei(Holz_Daten& r, const Holz_Daten& vorh
   // A thickness that the side's board does not come in (the page clamps it
   // to the board's range, or sets a Fermacell board's own): named, not taken.
   for (int s = 0; s < 2; ++s) {
-    const std::string g = Holz_Beplankung_Dicke_Fehler(r, s);
+    const std::string g = Holz_Beplankung_Dicke_Fehler(regeln, r, s);
     if (g.empty()) continue;
     if (f.empty()) f = g;
     r.Beplankung_t[s] = vorher.Beplankung_t[s];
@@ -612,6 +612,7 @@ std::string Holz_Bereiche_Pruefen_mit_Frei(Holz_Daten& r, const Holz_Daten& vorh
 }
 
 bool Read_Holz_Daten(FILE* file, Holz_Daten& r) {
+  const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
   Load_Holz_Kataloge();
   const Holz_Daten vorher = r;
   Token_Reader in(file);
@@ -619,12 +620,14 @@ bool Read_Holz_Daten(FILE* file, Holz_Daten& r) {
   // A record with a missing, malformed, non-finite or out-of-range value is
   // not calculated: its element says why.
   r.Lesefehler = in.Fehler();
-  const std::string bereich = Holz_Bereiche_Pruefen_mit_Frei(r, vorher);
+  const std::string bereich = Holz_Bereiche_Pruefen_mit_Frei(regeln, r, vorher);
   if (r.Lesefehler.empty()) r.Lesefehler = bereich;
   return ok && r.Lesefehler.empty();
 }
 
-void Set_Holz_Normblock() { Set_Holz_NAD_Block(Get_Design_Code() == 1 ? Get_NAD_EC5_Params() : nullptr); }
+timber::Holz_Regeln Projekt_Holz_Regeln() {
+  return timber::Holz_Regeln_des_Codes(Get_Design_Code(), Get_NAD_EC5_Params());
+}
 
 timber::VM_Ergebnis Get_Holz_VM_Ergebnis(const Holz_Daten& rec, int side, int fall) {
   timber::VM_Ergebnis e{};

@@ -51,16 +51,16 @@ int Tabellenwert(const double (&tab)[N], int i, double* E) {
 }
 
 // E_0,mean (kN/m²) of value set 6; 0 when unknown.
-double E_Mittel(int material, int guete, double t) {
+double E_Mittel(const timber::Holz_Regeln& regeln, int material, int guete, double t) {
   double E = 0.0, G = 0.0, E05 = 0.0, G05 = 0.0;
-  timber::Get_Material_Steifigkeit(material, guete, 6, t, &E, &G, &E05, &G05);
+  timber::Get_Material_Steifigkeit(regeln, material, guete, 6, t, &E, &G, &E05, &G05);
   return E;
 }
 
 // Density (kg/m³) of a member or panel; 0 when unknown.
-double Rohdichte(int material, int guete, double t, const timber::Holzwerkstoff_Frei* frei = nullptr) {
+double Rohdichte(const timber::Holz_Regeln& regeln, int material, int guete, double t, const timber::Holzwerkstoff_Frei* frei = nullptr) {
   double rho = 0.0;
-  timber::Get_Material_Rohdichte(material, guete, t, &rho, frei);
+  timber::Get_Material_Rohdichte(regeln, material, guete, t, &rho, frei);
   return rho;
 }
 
@@ -109,7 +109,7 @@ int Calc_Holz_Rippenanzahl(Holz_Daten& r, double L) {
   return r.Anzahl_Rippen;
 }
 
-int Get_Holz_EModul(int material, int guete, double* E) {
+int Get_Holz_EModul(const timber::Holz_Regeln& regeln, int material, int guete, double* E) {
   double dummy = 0.0;
   if (E == nullptr) E = &dummy;
   *E = 0.0;
@@ -126,7 +126,7 @@ int Get_Holz_EModul(int material, int guete, double* E) {
     }
     case timber::HMT_Steico_GLVL:
     case timber::HMT_Steico_LVL:
-      *E = E_Mittel(material, guete, 0.0);
+      *E = E_Mittel(regeln, material, guete, 0.0);
       return 1;
     default:
       return 0;
@@ -154,12 +154,12 @@ Holz_Verbindungen_Fkt Get_Holz_Verbindungen_Fkt() { return g_zustand.verbindunge
 // collection (EN 1995-1-1 9.2.4.2 with the slip of the fastener lines, the
 // shear of the sheathing, the chord strain and the bearing of the end studs
 // on the sill). Units mm and N inside.
-double Calc_Holztafel_Verformung(Holz_Daten& r, Holz_Verformung* W, double L_m, double H_m,
+double Calc_Holztafel_Verformung(const timber::Holz_Regeln& regeln, Holz_Daten& r, Holz_Verformung* W, double L_m, double H_m,
                                  double F_kN) {
   Calc_Holz_Rippenanzahl(r, L_m);
   if (L_m <= 0.0 || H_m <= 0.0) return 0.0;
   const Holz_Verformung v =
-      Calc_Holztafel_Verformungsteile(r, L_m, H_m, F_kN * 1000.0, Holz_Verformungsansatz::Steifigkeit, 0.0);
+      Calc_Holztafel_Verformungsteile(regeln, r, L_m, H_m, F_kN * 1000.0, Holz_Verformungsansatz::Steifigkeit, 0.0);
   if (W != nullptr && v.Ausnutzung > W->Ausnutzung) {
     const int schalter = W->Schalter;
     *W = v;
@@ -168,16 +168,16 @@ double Calc_Holztafel_Verformung(Holz_Daten& r, Holz_Verformung* W, double L_m, 
   return v.Ausnutzung;
 }
 
-Holz_Steifigkeit Get_Holz_Steifigkeit_Wand(Holz_Daten& r, double L, double H, int mit_uk,
+Holz_Steifigkeit Get_Holz_Steifigkeit_Wand(const timber::Holz_Regeln& regeln, Holz_Daten& r, double L, double H, int mit_uk,
                                            int mit_uG, int mit_uE, int mit_uv) {
   Sync_Holz_Daten(r);
   Calc_Holz_Rippenanzahl(r, L);
   Set_Holz_VM_Untertypen(r);
-  if (g_zustand.verbindungen != nullptr) g_zustand.verbindungen(r);
+  if (g_zustand.verbindungen != nullptr) g_zustand.verbindungen(regeln, r);
 
   Holz_Steifigkeit out;
   double E = 0.0;
-  if (!(L > 0.0) || Get_Holz_EModul(r.Rippe_Art, r.Rippe_Guete, &E) == 0 || !(r.Rippenabstand > 0.0))
+  if (!(L > 0.0) || Get_Holz_EModul(regeln, r.Rippe_Art, r.Rippe_Guete, &E) == 0 || !(r.Rippenabstand > 0.0))
     return out;
   // A wall sheathed on neither side has no diaphragm: no stiffness.
   if (!Beplankt(r, 0) && !Beplankt(r, 1)) return out;
@@ -191,7 +191,7 @@ Holz_Steifigkeit Get_Holz_Steifigkeit_Wand(Holz_Daten& r, double L, double H, in
   for (int i = 0; i < n / 2; ++i, x -= a) I += 0.0002 * x * x * r.Rippe_h * r.Rippe_b;
 
   r.Verformung.Ausnutzung = 0.0;
-  Calc_Holztafel_Verformung(r, &r.Verformung, L, H, 1.0);
+  Calc_Holztafel_Verformung(regeln, r, &r.Verformung, L, H, 1.0);
   const Holz_Verformung& V = r.Verformung;
   // A switched-on part that could not be determined makes the whole
   // stiffness undeterminable (a missing divisor would be an infinite part).
@@ -208,10 +208,10 @@ Holz_Steifigkeit Get_Holz_Steifigkeit_Wand(Holz_Daten& r, double L, double H, in
   return out;
 }
 
-Holz_Steifigkeit Get_Holz_Steifigkeit_Stuetze(const Holz_Daten& r) {
+Holz_Steifigkeit Get_Holz_Steifigkeit_Stuetze(const timber::Holz_Regeln& regeln, const Holz_Daten& r) {
   Holz_Steifigkeit out;
   double E = 0.0;
-  if (Get_Holz_EModul(r.Stuetze_Art, r.Stuetze_Guete, &E) == 0) return out;
+  if (Get_Holz_EModul(regeln, r.Stuetze_Art, r.Stuetze_Guete, &E) == 0) return out;
   out.E = E;
   // The section counts as b × d also for a round column.
   out.A = r.Stuetze_b * 0.0001 * r.Stuetze_d;
@@ -219,12 +219,14 @@ Holz_Steifigkeit Get_Holz_Steifigkeit_Stuetze(const Holz_Daten& r) {
 }
 
 double Get_Holzstuetze_Eigengewicht(const Holz_Daten& r, double H) {
-  const double rho = Rohdichte(r.Stuetze_Art, r.Stuetze_Guete, 10.0);
+  const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
+  const double rho = Rohdichte(regeln, r.Stuetze_Art, r.Stuetze_Guete, 10.0);
   return r.Stuetze_b * r.Stuetze_d / 10000.0 * H * rho / 100.0;
 }
 
 // Masses in kg from densities in kg/m³; one hundredth of a kg counts as kN.
 double Get_Holztafel_Eigengewicht(Holz_Daten& r, double L, double H) {
+  const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
   if (!(L > 0.0)) return 0.0;
   Sync_Holz_Daten(r);
   const int n = Calc_Holz_Rippenanzahl(r, L);
@@ -235,22 +237,22 @@ double Get_Holztafel_Eigengewicht(Holz_Daten& r, double L, double H) {
     m += 2.0 * h_R * timber::Calc_Steico_Produkt_Masse(g_zustand.tab_rippe, r.Rippe_Guete) / 1.0e6;
   else
     m += 2.0 * r.Rippe_b * r.Rippe_h / 10000.0 * h_R *
-         Rohdichte(r.Rippe_Art, r.Rippe_Guete, r.Rippe_h * 10.0);
+         Rohdichte(regeln, r.Rippe_Art, r.Rippe_Guete, r.Rippe_h * 10.0);
   // Inner studs.
   if (g_zustand.tab_rippe_innen != nullptr)
     m += (n - 2) * h_R * timber::Calc_Steico_Produkt_Masse(g_zustand.tab_rippe_innen, r.Rippe_innen_Guete) /
          1.0e6;
   else
     m += (n - 2) * r.Rippe_innen_b * r.Rippe_h / 10000.0 * h_R *
-         Rohdichte(r.Rippe_innen_Art, r.Rippe_innen_Guete, r.Rippe_h * 10.0);
+         Rohdichte(regeln, r.Rippe_innen_Art, r.Rippe_innen_Guete, r.Rippe_h * 10.0);
   // Both chords with the top chord's material and width.
-  m += 2.0 * r.Gurt_b * r.Rippe_h / 10000.0 * L * Rohdichte(r.Gurt_Art, r.Gurt_Guete, r.Rippe_h * 10.0);
+  m += 2.0 * r.Gurt_b * r.Rippe_h / 10000.0 * L * Rohdichte(regeln, r.Gurt_Art, r.Gurt_Guete, r.Rippe_h * 10.0);
   // Sheathing.
   for (int s = 0; s < 2; ++s) {
     if (!Beplankt(r, s)) continue;
     const timber::Holzwerkstoff_Frei frei = Get_Holz_Freies_Material(r, s);
     m += L * H * r.Beplankung_t[s] / 1000.0 *
-         Rohdichte(r.Beplankung_Art[s], r.Beplankung_Guete[s], r.Beplankung_t[s], &frei);
+         Rohdichte(regeln, r.Beplankung_Art[s], r.Beplankung_Guete[s], r.Beplankung_t[s], &frei);
   }
   return m / L / 100.0;
 }

@@ -12,6 +12,7 @@
 #include "timber/fasteners/vm_verbindung.h"
 #include "timber/holzgueten.h"
 #include "walltypes/timber/holz_tabellen.h"
+#include "walltypes/timber/holztafel.h"
 
 namespace kuvo {
 
@@ -49,8 +50,8 @@ const Holz_Tab_Spalte kRippen_Gurte[RG_Anzahl] = {
 
 // "Nadelvollholz C24, 60/160": material, width and the common depth in mm;
 // the laminated veneer lumber products add their position.
-std::string Bauteil_Text(int art, int guete, double b_cm, double h_cm, int lage) {
-  const std::string name = timber::Get_Material_Name(art, guete);
+std::string Bauteil_Text(const timber::Holz_Regeln& regeln, int art, int guete, double b_cm, double h_cm, int lage) {
+  const std::string name = timber::Get_Material_Name(regeln, art, guete);
   if (art == timber::HMT_Steico_GLVL || art == timber::HMT_Steico_LVL)
     // The position choice of the wall page: 0 "liegend", 1 "hochkant".
     return Format_String("%s, %.0lf/%.0lf, %s", name.c_str(), b_cm * 10.0, h_cm * 10.0, lage == 0 ? "liegend" : "hochkant");
@@ -65,17 +66,17 @@ const char* Halbe_Lagerung(const Holz_Daten& r) {
   return steico && r.Rippen_Knickwert != 0 && offen ? "*" : "-";
 }
 
-void Rippen_Zeile(int number, const Holz_Daten& r) {
+void Rippen_Zeile(const timber::Holz_Regeln& regeln, int number, const Holz_Daten& r) {
   // Inner studs and bottom chord marked "gleich" are the outer studs and the
   // top chord, as the wall is calculated.
   const bool rg = r.Rippen_gleich != 0, gg = r.Gurte_gleich != 0;
-  const std::string aussen = Bauteil_Text(r.Rippe_Art, r.Rippe_Guete, r.Rippe_b, r.Rippe_h, r.Rippe_Option);
+  const std::string aussen = Bauteil_Text(regeln, r.Rippe_Art, r.Rippe_Guete, r.Rippe_b, r.Rippe_h, r.Rippe_Option);
   const std::string innen =
       rg ? aussen
-         : Bauteil_Text(r.Rippe_innen_Art, r.Rippe_innen_Guete, r.Rippe_innen_b, r.Rippe_h, r.Rippe_innen_Option);
-  const std::string oben = Bauteil_Text(r.Gurt_Art, r.Gurt_Guete, r.Gurt_oben_b, r.Rippe_h, r.Gurt_Option);
+         : Bauteil_Text(regeln, r.Rippe_innen_Art, r.Rippe_innen_Guete, r.Rippe_innen_b, r.Rippe_h, r.Rippe_innen_Option);
+  const std::string oben = Bauteil_Text(regeln, r.Gurt_Art, r.Gurt_Guete, r.Gurt_oben_b, r.Rippe_h, r.Gurt_Option);
   const std::string unten =
-      gg ? oben : Bauteil_Text(r.Gurt_unten_Art, r.Gurt_unten_Guete, r.Gurt_unten_b, r.Rippe_h, r.Gurt_unten_Option);
+      gg ? oben : Bauteil_Text(regeln, r.Gurt_unten_Art, r.Gurt_unten_Guete, r.Gurt_unten_b, r.Rippe_h, r.Gurt_unten_Option);
   double v[RG_Anzahl] = {};
   v[RG_Nr] = number;
   v[RG_NKL] = r.Nutzungsklasse_Rippen;
@@ -91,7 +92,7 @@ void Rippen_Zeile(int number, const Holz_Daten& r) {
   Protokoll<kRippen_Gurte, RG_Anzahl>().Row(v, 0.0, t);
 }
 
-void Rippen_Ende(FILE* doc) {
+void Rippen_Ende(const timber::Holz_Regeln& regeln, FILE* doc) {
   Holz_Tab_Protokoll& p = Protokoll<kRippen_Gurte, RG_Anzahl>();
   const int erste[3] = {1, 1, 0};
   p.Write(doc, {RG_Nr, RG_NKL, RG_Aussen, RG_Innen, RG_ar, RG_HL}, erste, {"Holz-Wandtafeln", "Rippen und Gurte"}, 8);
@@ -161,7 +162,7 @@ bool Frei_Beplankt(const Holz_Daten& r, int side) {
          (r.Beplankung_Guete[side] == timber::kHolz_Frei_Code || r.Beplankung_Art[side] == timber::HMT_Frei);
 }
 
-void Beplankung_Zeile(int number, const Holz_Daten& r) {
+void Beplankung_Zeile(const timber::Holz_Regeln& regeln, int number, const Holz_Daten& r) {
   double v[B_Anzahl] = {};
   const char* t[B_Anzahl] = {};
   std::string namen[2];
@@ -173,7 +174,7 @@ void Beplankung_Zeile(int number, const Holz_Daten& r) {
       namen[s] = std::string(r.Frei[s].Name, strnlen(r.Frei[s].Name, sizeof r.Frei[s].Name));
       Frei_Speicher_Aufnehmen(r.Frei[s]);
     } else {
-      namen[s] = timber::Get_Material_Name(r.Beplankung_Art[s], r.Beplankung_Guete[s]);
+      namen[s] = timber::Get_Material_Name(regeln, r.Beplankung_Art[s], r.Beplankung_Guete[s]);
     }
     t[name_key[s]] = namen[s].c_str();
     const bool ohne = r.Beplankung_Art[s] == kOhne_Beplankung;
@@ -186,7 +187,7 @@ void Beplankung_Zeile(int number, const Holz_Daten& r) {
   Protokoll<kBeplankung, B_Anzahl>().Row(v, 0.0, t);
 }
 
-void Beplankung_Ende(FILE* doc) {
+void Beplankung_Ende(const timber::Holz_Regeln& regeln, FILE* doc) {
   Frei_Speicher& s = Frei_Materialien();
   if (doc != nullptr)
     for (int k = 0; k < s.Anzahl; ++k) Print_Eingabedaten_Beplankung_frei(doc, s.Material[k]);
@@ -226,7 +227,7 @@ const Holz_Tab_Spalte kVerbindungsmittel[V_Anzahl] = {
     {"reihig", "-", 6, 0, 0},
 };
 
-void VM_Zeile(int number, const Holz_Daten& r) {
+void VM_Zeile(const timber::Holz_Regeln& regeln, int number, const Holz_Daten& r) {
   double v[V_Anzahl] = {};
   const char* t[V_Anzahl] = {};
   std::string typ[2], opt[2];
@@ -250,7 +251,7 @@ void VM_Zeile(int number, const Holz_Daten& r) {
   Protokoll<kVerbindungsmittel, V_Anzahl>().Row(v, 0.0, t);
 }
 
-void VM_Ende(FILE* doc) {
+void VM_Ende(const timber::Holz_Regeln& regeln, FILE* doc) {
   Holz_Tab_Protokoll& p = Protokoll<kVerbindungsmittel, V_Anzahl>();
   const int titel[3] = {0, 1, 0};
   const char* const ueberschrift[2] = {"Verbindungsmittel hintere Beplankung", "Verbindungsmittel vordere Beplankung"};
@@ -273,13 +274,13 @@ const Holz_Tab_Spalte kOptionen[O_Anzahl] = {
     {"Nachweise", "TXT", 12, 0, 0},
 };
 
-bool Eurocode() { return Get_Holz_NAD_Block() != nullptr; }
+bool Eurocode(const timber::Holz_Regeln& regeln) { return regeln.Annex() != nullptr; }
 
 // " R+S GmK" and a token or a blank for each further option.
-std::string Optionen_Text(const Holz_Daten& r) {
+std::string Optionen_Text(const timber::Holz_Regeln& regeln, const Holz_Daten& r) {
   return Format_String("%s%s%s%s%s%s%s", r.Vertikallast_nur_Rippen != 0 ? " R " : " R+S",
                 r.Gurte_knicksicher != 0 ? " GoK" : " GmK", r.Plattenraender_schubsteif != 0 ? " PRS" : " ",
-                r.Rk_erhoehen != 0 ? (Eurocode() ? " 9.2.4.2 (5)" : " 10.6(4)") : " ",
+                r.Rk_erhoehen != 0 ? (Eurocode(regeln) ? " 9.2.4.2 (5)" : " 10.6(4)") : " ",
                 r.Fasersaettigung != 0 ? " BF" : " ", r.Holzart_Nadelholz != 0 ? " FTK" : " ",
                 r.Holzart_Douglasie != 0 ? " Dg" : " ");
 }
@@ -292,14 +293,14 @@ std::string Nachweise_Text(const Holz_Daten& r) {
                 an(r.Check_Verformung.Schalter, "V"));
 }
 
-void Optionen_Zeile(int number, const Holz_Daten& r) {
-  const std::string optionen = Optionen_Text(r), nachweise = Nachweise_Text(r);
+void Optionen_Zeile(const timber::Holz_Regeln& regeln, int number, const Holz_Daten& r) {
+  const std::string optionen = Optionen_Text(regeln, r), nachweise = Nachweise_Text(r);
   double v[O_Anzahl] = {static_cast<double>(number), 0.0, 0.0};
   const char* t[O_Anzahl] = {nullptr, optionen.c_str(), nachweise.c_str()};
   Protokoll<kOptionen, O_Anzahl>().Row(v, 0.0, t);
 }
 
-void Optionen_Ende(FILE* doc) {
+void Optionen_Ende(const timber::Holz_Regeln& regeln, FILE* doc) {
   Holz_Tab_Protokoll& p = Protokoll<kOptionen, O_Anzahl>();
   const int titel[3] = {0, 1, 5};
   p.Write(doc, {O_Nr, O_Optionen, O_Nachweise}, titel,
@@ -307,7 +308,7 @@ void Optionen_Ende(FILE* doc) {
            "R = vertikaler Lastabtrag nur über Rippen, R+S = vertikaler Lastabtrag über Rippen + Scheiben",
            "Schubst. = Plattenränder schubsteif, Knicken Gurt = Gurt wird auf Knicken senkrecht zur Wandebene "
            "nachgewiesen.",
-           Eurocode() ? "F╬\\v,Rk╬r wird gemäß DIN EN 1995, 9.2.4.2 (5) erhöht (Plattenränder allseitig schubsteif "
+           Eurocode(regeln) ? "F╬\\v,Rk╬r wird gemäß DIN EN 1995, 9.2.4.2 (5) erhöht (Plattenränder allseitig schubsteif "
                         "verbunden)"
                       : "10.6(4) = Erhöhung von Rk gem. DIN 1052, 10.6(4)",
            "S = Scheibenbeanspruchung, P = Schwellenpressung, G = Druckgurt, R = vertikale Rippen, V = Verformung, "
@@ -329,9 +330,9 @@ const Holz_Tab_Spalte kStuetzen[ST_Anzahl] = {
     {"Nachweise", "TXT", 8, 0, 0},
 };
 
-void Stuetzen_Zeile(int number, const Holz_Daten& r) {
+void Stuetzen_Zeile(const timber::Holz_Regeln& regeln, int number, const Holz_Daten& r) {
   std::string querschnitt;
-  const std::string name = timber::Get_Material_Name(r.Stuetze_Art, r.Stuetze_Guete);
+  const std::string name = timber::Get_Material_Name(regeln, r.Stuetze_Art, r.Stuetze_Guete);
   if (r.Stuetze_Form == 0)
     querschnitt = Format_String("%s, %.0lf/%.0lf", name.c_str(), r.Stuetze_b * 10.0, r.Stuetze_d * 10.0);
   else if (r.Stuetze_Form == 1)
@@ -343,7 +344,7 @@ void Stuetzen_Zeile(int number, const Holz_Daten& r) {
   Protokoll<kStuetzen, ST_Anzahl>().Row(v, 0.0, t);
 }
 
-void Stuetzen_Ende(FILE* doc) {
+void Stuetzen_Ende(const timber::Holz_Regeln& regeln, FILE* doc) {
   Holz_Tab_Protokoll& p = Protokoll<kStuetzen, ST_Anzahl>();
   const int titel[3] = {1, 0, 1};
   p.Write(doc, {ST_Nr, ST_Querschnitt, ST_NKL, ST_Knicken}, titel,
@@ -353,8 +354,8 @@ void Stuetzen_Ende(FILE* doc) {
 
 // ------------------------------------------------------------ dispatcher
 
-using Zeilen_Funktion = void (*)(int, const Holz_Daten&);
-using Ende_Funktion = void (*)(FILE*);
+using Zeilen_Funktion = void (*)(const timber::Holz_Regeln&, int, const Holz_Daten&);
+using Ende_Funktion = void (*)(const timber::Holz_Regeln&, FILE*);
 
 struct System_Tabelle {
   Holz_Tab_Protokoll& (*Protokoll)();
@@ -390,6 +391,7 @@ void Print_HolzSystem_Tab(FILE* doc, int kind, int table, int step, int number, 
 
 void Print_HolzSystem_Tab_1(FILE* doc, int kind, int table, int step, int number, double, double,
                             const Holz_Daten* rec) {
+  const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
   Mem_Check("Print", __LINE__, "Print_HolzSystem_Tab_1");
   const System_Tabelle* t = Tabelle(kind, table);
   if (t == nullptr) return;
@@ -404,10 +406,10 @@ void Print_HolzSystem_Tab_1(FILE* doc, int kind, int table, int step, int number
       break;
     case 1:
       if (rec == nullptr) break;
-      t->Zeile(number, *rec);
+      t->Zeile(regeln, number, *rec);
       zeilen = p.Rows();
       break;
-    case 2: t->Ende(doc); break;
+    case 2: t->Ende(regeln, doc); break;
     default: break;
   }
 }

@@ -414,7 +414,7 @@ bool Stuetze_Zeile(int number, const Holz_Daten& rec, double* v) {
   return true;
 }
 
-void Stuetze_Tabelle(FILE* doc, int table, int step, int extent, int number, const Holz_Daten* rec,
+void Stuetze_Tabelle(const timber::Holz_Regeln& regeln, FILE* doc, int table, int step, int extent, int number, const Holz_Daten* rec,
                      const Objekt_Result* result) {
   Tabellen_Schritt(
       doc, Stuetze_Protokoll(), step, Holz_Tab_State().Anzahl_Stuetzen,
@@ -445,17 +445,17 @@ Holz_Tab_Def Holz_Stuetze_Tab_Def(int table, int extent) {
   }
 }
 
-void Print_Tabelle_Stuetze_Tab1(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+void Print_Tabelle_Stuetze_Tab1(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
                                 const Objekt_Result* result) {
-  Stuetze_Tabelle(doc, 1, step, extent, number, rec, result);
+  Stuetze_Tabelle(regeln, doc, 1, step, extent, number, rec, result);
 }
-void Print_Tabelle_Stuetze_Tab2(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+void Print_Tabelle_Stuetze_Tab2(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
                                 const Objekt_Result* result) {
-  Stuetze_Tabelle(doc, 2, step, extent, number, rec, result);
+  Stuetze_Tabelle(regeln, doc, 2, step, extent, number, rec, result);
 }
-void Print_Tabelle_Stuetze_Tab3(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+void Print_Tabelle_Stuetze_Tab3(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
                                 const Objekt_Result* result) {
-  Stuetze_Tabelle(doc, 3, step, extent, number, rec, result);
+  Stuetze_Tabelle(regeln, doc, 3, step, extent, number, rec, result);
 }
 
 // ----------------------------------------------------------- anchor forces
@@ -545,7 +545,7 @@ const Holz_Tab_Spalte kVerformung[V_Anzahl] = {
 
 Holz_Tab_Protokoll& Verformung_Protokoll() { return Holz_Tab_State().Protokolle.Get(kVerformung, V_Anzahl); }
 
-void Verformung_Tabelle(FILE* doc, int table, int step, int extent, int number, const Holz_Daten* rec,
+void Verformung_Tabelle(const timber::Holz_Regeln& regeln, FILE* doc, int table, int step, int extent, int number, const Holz_Daten* rec,
                         const Objekt_Result* result) {
   Tabellen_Schritt(
       doc, Verformung_Protokoll(), step, Holz_Tab_State().Anzahl_Waende,
@@ -582,17 +582,17 @@ Holz_Tab_Def Holz_Verformung_Tab_Def(int table, int extent) {
   }
 }
 
-void Print_Tabelle_VerformungT_Tab1(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+void Print_Tabelle_VerformungT_Tab1(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
                                     const Objekt_Result* result) {
-  Verformung_Tabelle(doc, 1, step, extent, number, rec, result);
+  Verformung_Tabelle(regeln, doc, 1, step, extent, number, rec, result);
 }
-void Print_Tabelle_VerformungT_Tab2(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+void Print_Tabelle_VerformungT_Tab2(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
                                     const Objekt_Result* result) {
-  Verformung_Tabelle(doc, 2, step, extent, number, rec, result);
+  Verformung_Tabelle(regeln, doc, 2, step, extent, number, rec, result);
 }
-void Print_Tabelle_VerformungT_Tab3(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+void Print_Tabelle_VerformungT_Tab3(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
                                     const Objekt_Result* result) {
-  Verformung_Tabelle(doc, 3, step, extent, number, rec, result);
+  Verformung_Tabelle(regeln, doc, 3, step, extent, number, rec, result);
 }
 
 // ------------------------------------------------------------------- studs
@@ -672,7 +672,7 @@ void Rippen_Zeile(int number, const Holz_Check_Rippen& r, bool inner, double* v)
   v[R_UI] = r.Innen.eta_innen;
 }
 
-void Rippen_Tabelle(FILE* doc, int table, int step, int extent, int number, const Holz_Daten* rec,
+void Rippen_Tabelle(const timber::Holz_Regeln& regeln, FILE* doc, int table, int step, int extent, int number, const Holz_Daten* rec,
                     const Objekt_Result* result) {
   Holz_Tab_Protokoll& outer = Rippen_Protokoll(false);
   Holz_Tab_Protokoll& inner = Rippen_Protokoll(true);
@@ -729,17 +729,17 @@ void Rippen_Tabelle(FILE* doc, int table, int step, int extent, int number, cons
 
 }  // namespace
 
-void Print_Tabelle_Rippen_Tab1_1(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+void Print_Tabelle_Rippen_Tab1_1(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
                                  const Objekt_Result* result) {
-  Rippen_Tabelle(doc, 1, step, extent, number, rec, result);
+  Rippen_Tabelle(regeln, doc, 1, step, extent, number, rec, result);
 }
-void Print_Tabelle_Rippen_Tab2_1(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+void Print_Tabelle_Rippen_Tab2_1(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
                                  const Objekt_Result* result) {
-  Rippen_Tabelle(doc, 2, step, extent, number, rec, result);
+  Rippen_Tabelle(regeln, doc, 2, step, extent, number, rec, result);
 }
-void Print_Tabelle_Rippen_Tab3_1(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+void Print_Tabelle_Rippen_Tab3_1(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
                                  const Objekt_Result* result) {
-  Rippen_Tabelle(doc, 3, step, extent, number, rec, result);
+  Rippen_Tabelle(regeln, doc, 3, step, extent, number, rec, result);
 }
 
 // ------------------------------------------------------- compression chord
@@ -780,7 +780,7 @@ const Holz_Tab_Spalte kGurt[G_Anzahl] = {
 
 Holz_Tab_Protokoll& Gurt_Protokoll() { return Holz_Tab_State().Protokolle.Get(kGurt, G_Anzahl); }
 
-void Gurt_Tabelle(FILE* doc, int table, int step, int extent, int number, const Holz_Daten* rec,
+void Gurt_Tabelle(const timber::Holz_Regeln& regeln, FILE* doc, int table, int step, int extent, int number, const Holz_Daten* rec,
                   const Objekt_Result* result) {
   Tabellen_Schritt(
       doc, Gurt_Protokoll(), step, Holz_Tab_State().Anzahl_Waende,
@@ -814,17 +814,17 @@ void Gurt_Tabelle(FILE* doc, int table, int step, int extent, int number, const 
 
 }  // namespace
 
-void Print_Tabelle_Druckgurt_Tab1(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+void Print_Tabelle_Druckgurt_Tab1(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
                                   const Objekt_Result* result) {
-  Gurt_Tabelle(doc, 1, step, extent, number, rec, result);
+  Gurt_Tabelle(regeln, doc, 1, step, extent, number, rec, result);
 }
-void Print_Tabelle_Druckgurt_Tab2(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+void Print_Tabelle_Druckgurt_Tab2(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
                                   const Objekt_Result* result) {
-  Gurt_Tabelle(doc, 2, step, extent, number, rec, result);
+  Gurt_Tabelle(regeln, doc, 2, step, extent, number, rec, result);
 }
-void Print_Tabelle_Druckgurt_Tab3(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+void Print_Tabelle_Druckgurt_Tab3(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
                                   const Objekt_Result* result) {
-  Gurt_Tabelle(doc, 3, step, extent, number, rec, result);
+  Gurt_Tabelle(regeln, doc, 3, step, extent, number, rec, result);
 }
 
 // ---------------------------------------------------------- sill pressure
@@ -858,7 +858,7 @@ const Holz_Tab_Spalte kSchwelle[P_Anzahl] = {
 
 Holz_Tab_Protokoll& Schwelle_Protokoll() { return Holz_Tab_State().Protokolle.Get(kSchwelle, P_Anzahl); }
 
-void Schwelle_Tabelle(FILE* doc, int table, int step, int extent, int number, const Holz_Daten* rec,
+void Schwelle_Tabelle(const timber::Holz_Regeln& regeln, FILE* doc, int table, int step, int extent, int number, const Holz_Daten* rec,
                       const Objekt_Result* result) {
   Tabellen_Schritt(
       doc, Schwelle_Protokoll(), step, Holz_Tab_State().Anzahl_Waende,
@@ -890,22 +890,22 @@ void Schwelle_Tabelle(FILE* doc, int table, int step, int extent, int number, co
 
 }  // namespace
 
-void Print_Tabelle_Schwellenpressung_Tab1(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+void Print_Tabelle_Schwellenpressung_Tab1(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
                                           const Objekt_Result* result) {
-  Schwelle_Tabelle(doc, 1, step, extent, number, rec, result);
+  Schwelle_Tabelle(regeln, doc, 1, step, extent, number, rec, result);
 }
-void Print_Tabelle_Schwellenpressung_Tab2(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+void Print_Tabelle_Schwellenpressung_Tab2(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
                                           const Objekt_Result* result) {
-  Schwelle_Tabelle(doc, 2, step, extent, number, rec, result);
+  Schwelle_Tabelle(regeln, doc, 2, step, extent, number, rec, result);
 }
-void Print_Tabelle_Schwellenpressung_Tab3(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+void Print_Tabelle_Schwellenpressung_Tab3(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
                                           const Objekt_Result* result) {
-  Schwelle_Tabelle(doc, 3, step, extent, number, rec, result);
+  Schwelle_Tabelle(regeln, doc, 3, step, extent, number, rec, result);
 }
 
 // --------------------------------------------------------------- diaphragm
 
-const char* Get_Tragfaehigkeit_Symbol() { return Get_Holz_NAD_Block() != nullptr ? "F╬\\v,R" : "R╬\\"; }
+const char* Get_Tragfaehigkeit_Symbol() { return Projekt_Holz_Regeln().Eurocode() ? "F╬\\v,R" : "R╬\\"; }
 
 const char* Get_Versagensart_Text(int index) {
   static constexpr const char* kBuchstabe[3] = {"V", "S", "B"};
@@ -940,7 +940,7 @@ const Holz_Tab_Spalte kScheibe[D_Anzahl] = {
 
 Holz_Tab_Protokoll& Scheibe_Protokoll() { return Holz_Tab_State().Protokolle.Get(kScheibe, D_Anzahl); }
 
-void Scheibe_Titel() {
+void Scheibe_Titel(const timber::Holz_Regeln& regeln) {
   const char* suffix[4] = {"k,hi╬r", "k,vo╬r", "d,hi╬r", "d,vo╬r"};
   for (int j = 0; j < 4; ++j)
     Scheibe_Protokoll().Spaltentitel(D_Rkhi + j, std::string(Get_Tragfaehigkeit_Symbol()) + suffix[j]);
@@ -956,7 +956,7 @@ double Seite_Rk(const Holz_Daten& rec, int side) {
 
 }  // namespace
 
-void Print_Tabelle_Scheibe_Geamt(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+void Print_Tabelle_Scheibe_Geamt(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
                                  const Objekt_Result* result) {
   Tabellen_Schritt(
       doc, Scheibe_Protokoll(), step, Holz_Tab_State().Anzahl_Waende,
@@ -973,7 +973,7 @@ void Print_Tabelle_Scheibe_Geamt(FILE* doc, int step, int extent, int number, co
         return true;
       },
       [&]() -> Holz_Tab_Def {
-        Scheibe_Titel();
+        Scheibe_Titel(regeln);
         const char* titel = "Wandtafel Scheibenbeanspruchung";
         if (extent == 3)
           return {nullptr, titel, true, {D_Nr, D_kv1, D_kv2, D_fv0d, D_fv90d, D_sv0d, D_sv90d, D_u0, D_u90, D_U}};
@@ -1027,7 +1027,7 @@ const Holz_Tab_Spalte kSeite[B_Anzahl] = {
 // Both sides' tables are collected one after the other: one protocol.
 Holz_Tab_Protokoll& Seite_Protokoll() { return Holz_Tab_State().Protokolle.Get(kSeite, B_Anzahl); }
 
-void Seite_Tabelle(FILE* doc, int side, int step, int number, const Holz_Daten* rec) {
+void Seite_Tabelle(const timber::Holz_Regeln& regeln, FILE* doc, int side, int step, int number, const Holz_Daten* rec) {
   Holz_Tab_Protokoll& p = Seite_Protokoll();
   switch (step) {
     case 0:
@@ -1065,13 +1065,13 @@ void Seite_Tabelle(FILE* doc, int side, int step, int number, const Holz_Daten* 
 
 }  // namespace
 
-void Print_Tabelle_Scheibe_Beplankung_hinten(FILE* doc, int step, int number, const Holz_Daten* rec,
+void Print_Tabelle_Scheibe_Beplankung_hinten(const timber::Holz_Regeln& regeln, FILE* doc, int step, int number, const Holz_Daten* rec,
                                              const Objekt_Result*) {
-  Seite_Tabelle(doc, 0, step, number, rec);
+  Seite_Tabelle(regeln, doc, 0, step, number, rec);
 }
-void Print_Tabelle_Scheibe_Beplankung_vorne(FILE* doc, int step, int number, const Holz_Daten* rec,
+void Print_Tabelle_Scheibe_Beplankung_vorne(const timber::Holz_Regeln& regeln, FILE* doc, int step, int number, const Holz_Daten* rec,
                                             const Objekt_Result*) {
-  Seite_Tabelle(doc, 1, step, number, rec);
+  Seite_Tabelle(regeln, doc, 1, step, number, rec);
 }
 
 // ---------------------------------------------------------------- dispatch
@@ -1085,49 +1085,50 @@ void Init_HolzResult_Tab(int* wall_tables, int* column_tables, int walls, int co
 
 void Print_HolzResult_Tab(FILE* doc, int kind, int table, int step, int number, double, double,
                           const Holz_Daten* rec, int extent, const Objekt_Result* result) {
+  const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
   if (kind == 0) {
     // The anchor forces close the wall tables in every extent; the other
     // wall tables follow.
     if ((extent == 3 && table == 12) || ((extent == 1 || extent == 2) && table == 6))
       Print_Tabelle_Ankerkraefte(doc, step, extent, number, rec, result);
     else if (extent == 3 && table == 10)
-      Print_Tabelle_VerformungT_Tab1(doc, step, extent, number, rec, result);
+      Print_Tabelle_VerformungT_Tab1(regeln, doc, step, extent, number, rec, result);
     else if (extent == 3 && table == 11)
-      Print_Tabelle_VerformungT_Tab2(doc, step, extent, number, rec, result);
+      Print_Tabelle_VerformungT_Tab2(regeln, doc, step, extent, number, rec, result);
     else if ((extent == 1 || extent == 2) && table == 5)
-      Print_Tabelle_VerformungT_Tab3(doc, step, extent, number, rec, result);
+      Print_Tabelle_VerformungT_Tab3(regeln, doc, step, extent, number, rec, result);
     else if (extent == 3 && table == 8)
-      Print_Tabelle_Rippen_Tab1_1(doc, step, extent, number, rec, result);
+      Print_Tabelle_Rippen_Tab1_1(regeln, doc, step, extent, number, rec, result);
     else if (extent == 3 && table == 9)
-      Print_Tabelle_Rippen_Tab2_1(doc, step, extent, number, rec, result);
+      Print_Tabelle_Rippen_Tab2_1(regeln, doc, step, extent, number, rec, result);
     else if ((extent == 1 || extent == 2) && table == 4)
-      Print_Tabelle_Rippen_Tab3_1(doc, step, extent, number, rec, result);
+      Print_Tabelle_Rippen_Tab3_1(regeln, doc, step, extent, number, rec, result);
     else if (extent == 3 && table == 6)
-      Print_Tabelle_Druckgurt_Tab1(doc, step, extent, number, rec, result);
+      Print_Tabelle_Druckgurt_Tab1(regeln, doc, step, extent, number, rec, result);
     else if (extent == 3 && table == 7)
-      Print_Tabelle_Druckgurt_Tab2(doc, step, extent, number, rec, result);
+      Print_Tabelle_Druckgurt_Tab2(regeln, doc, step, extent, number, rec, result);
     else if ((extent == 1 || extent == 2) && table == 3)
-      Print_Tabelle_Druckgurt_Tab3(doc, step, extent, number, rec, result);
+      Print_Tabelle_Druckgurt_Tab3(regeln, doc, step, extent, number, rec, result);
     else if (extent == 3 && table == 4)
-      Print_Tabelle_Schwellenpressung_Tab1(doc, step, extent, number, rec, result);
+      Print_Tabelle_Schwellenpressung_Tab1(regeln, doc, step, extent, number, rec, result);
     else if (extent == 3 && table == 5)
-      Print_Tabelle_Schwellenpressung_Tab2(doc, step, extent, number, rec, result);
+      Print_Tabelle_Schwellenpressung_Tab2(regeln, doc, step, extent, number, rec, result);
     else if ((extent == 1 || extent == 2) && table == 2)
-      Print_Tabelle_Schwellenpressung_Tab3(doc, step, extent, number, rec, result);
+      Print_Tabelle_Schwellenpressung_Tab3(regeln, doc, step, extent, number, rec, result);
     else if (extent == 3 && table == 1)
-      Print_Tabelle_Scheibe_Beplankung_hinten(doc, step, number, rec, result);
+      Print_Tabelle_Scheibe_Beplankung_hinten(regeln, doc, step, number, rec, result);
     else if (extent == 3 && table == 2)
-      Print_Tabelle_Scheibe_Beplankung_vorne(doc, step, number, rec, result);
+      Print_Tabelle_Scheibe_Beplankung_vorne(regeln, doc, step, number, rec, result);
     else if ((extent == 3 && table == 3) || ((extent == 1 || extent == 2) && table == 1))
-      Print_Tabelle_Scheibe_Geamt(doc, step, extent, number, rec, result);
+      Print_Tabelle_Scheibe_Geamt(regeln, doc, step, extent, number, rec, result);
     return;
   }
   if (kind != 1) return;
   if (extent == 3) {
-    if (table == 1) Print_Tabelle_Stuetze_Tab1(doc, step, extent, number, rec, result);
-    else if (table == 2) Print_Tabelle_Stuetze_Tab2(doc, step, extent, number, rec, result);
+    if (table == 1) Print_Tabelle_Stuetze_Tab1(regeln, doc, step, extent, number, rec, result);
+    else if (table == 2) Print_Tabelle_Stuetze_Tab2(regeln, doc, step, extent, number, rec, result);
   } else if ((extent == 1 || extent == 2) && table == 1) {
-    Print_Tabelle_Stuetze_Tab3(doc, step, extent, number, rec, result);
+    Print_Tabelle_Stuetze_Tab3(regeln, doc, step, extent, number, rec, result);
   }
 }
 

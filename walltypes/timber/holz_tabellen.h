@@ -21,6 +21,7 @@
 
 #include "model/holz_daten.h"
 #include "model/objresult.h"
+#include "timber/holz_regeln.h"
 
 namespace kuvo {
 
@@ -181,11 +182,11 @@ void Print_HolzResult_Tab(FILE* doc, int kind, int table, int step, int number, 
 
 // The timber column tables: 1 system data, 2 buckling (extent 3), 3 the
 // combined table (extent 1 and 2).
-void Print_Tabelle_Stuetze_Tab1(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+void Print_Tabelle_Stuetze_Tab1(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
                                 const Objekt_Result* result);
-void Print_Tabelle_Stuetze_Tab2(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+void Print_Tabelle_Stuetze_Tab2(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
                                 const Objekt_Result* result);
-void Print_Tabelle_Stuetze_Tab3(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+void Print_Tabelle_Stuetze_Tab3(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
                                 const Objekt_Result* result);
 
 // The anchor force table of the timber frame walls (last wall table).
@@ -207,11 +208,11 @@ constexpr std::array<Holz_Tab_Spalte, kAnker_Anzahl> Holz_Anker_Spalten(int komb
 
 // The deformation tables of the timber frame walls: 1 system data, 2 the
 // deformations (extent 3), 3 the combined table (extent 1 and 2).
-void Print_Tabelle_VerformungT_Tab1(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+void Print_Tabelle_VerformungT_Tab1(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
                                     const Objekt_Result* result);
-void Print_Tabelle_VerformungT_Tab2(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+void Print_Tabelle_VerformungT_Tab2(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
                                     const Objekt_Result* result);
-void Print_Tabelle_VerformungT_Tab3(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+void Print_Tabelle_VerformungT_Tab3(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
                                     const Objekt_Result* result);
 const Holz_Tab_Spalte* Holz_Verformung_Spalten();
 Holz_Tab_Def Holz_Verformung_Tab_Def(int table, int extent);
@@ -219,45 +220,45 @@ Holz_Tab_Def Holz_Verformung_Tab_Def(int table, int extent);
 // The stud tables of the timber frame walls: 1 system data and 2 stresses
 // (extent 3, each an outer- and an inner-stud table), 3 the combined table
 // (extent 1 and 2).
-void Print_Tabelle_Rippen_Tab1_1(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+void Print_Tabelle_Rippen_Tab1_1(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
                                  const Objekt_Result* result);
-void Print_Tabelle_Rippen_Tab2_1(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+void Print_Tabelle_Rippen_Tab2_1(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
                                  const Objekt_Result* result);
-void Print_Tabelle_Rippen_Tab3_1(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+void Print_Tabelle_Rippen_Tab3_1(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
                                  const Objekt_Result* result);
 
 // The compression chord tables: 1 system data, 2 stresses (extent 3), 3 the
 // combined table (extent 1 and 2).
-void Print_Tabelle_Druckgurt_Tab1(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+void Print_Tabelle_Druckgurt_Tab1(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
                                   const Objekt_Result* result);
-void Print_Tabelle_Druckgurt_Tab2(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+void Print_Tabelle_Druckgurt_Tab2(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
                                   const Objekt_Result* result);
-void Print_Tabelle_Druckgurt_Tab3(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+void Print_Tabelle_Druckgurt_Tab3(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
                                   const Objekt_Result* result);
 
 // The sill compression tables: 1 system data, 2 stresses (extent 3), 3 the
 // combined table (extent 1 and 2).
-void Print_Tabelle_Schwellenpressung_Tab1(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+void Print_Tabelle_Schwellenpressung_Tab1(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
                                           const Objekt_Result* result);
-void Print_Tabelle_Schwellenpressung_Tab2(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+void Print_Tabelle_Schwellenpressung_Tab2(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
                                           const Objekt_Result* result);
-void Print_Tabelle_Schwellenpressung_Tab3(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+void Print_Tabelle_Schwellenpressung_Tab3(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
                                           const Objekt_Result* result);
 
 // The whole-panel diaphragm table (all extents).
-void Print_Tabelle_Scheibe_Geamt(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+void Print_Tabelle_Scheibe_Geamt(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
                                  const Objekt_Result* result);
 // The sheathing tables of the back and the front side (extent 3).
-void Print_Tabelle_Scheibe_Beplankung_hinten(FILE* doc, int step, int number, const Holz_Daten* rec,
+void Print_Tabelle_Scheibe_Beplankung_hinten(const timber::Holz_Regeln& regeln, FILE* doc, int step, int number, const Holz_Daten* rec,
                                              const Objekt_Result* result);
-void Print_Tabelle_Scheibe_Beplankung_vorne(FILE* doc, int step, int number, const Holz_Daten* rec,
+void Print_Tabelle_Scheibe_Beplankung_vorne(const timber::Holz_Regeln& regeln, FILE* doc, int step, int number, const Holz_Daten* rec,
                                             const Objekt_Result* result);
 // Text cell of a side's shear-flow capacity: "%5.2lf %s" with the failure
 // letter, at most 8 characters; a longer number loses decimals so that the
 // letter stays.
 std::string Holz_Kapazitaet_Zelle(double f, int index);
 
-// "F╬\\v,R" under the Eurocodes (timber annex block set), "R╬\\" under DIN:
+// "F╬\\v,R" under the project's Eurocodes, "R╬\\" under DIN 1052:
 // put before "k" and "d" the headings read F_v,Rk / F_v,Rd or R_k / R_d.
 const char* Get_Tragfaehigkeit_Symbol();
 // Letter of a governing failure: 0 "V", 1 "S", 2 "B", else "unbekannt".

@@ -17,7 +17,7 @@ namespace kuvo {
 
 namespace {
 
-bool DIN_Modus() { return Get_Holz_NAD_Block() == nullptr; }
+bool DIN_Modus(const timber::Holz_Regeln& regeln) { return regeln.Annex() == nullptr; }
 
 // The side of a sheathing as the document names it.
 std::string Seite_Name(int s) { return s == 0 ? "hinten" : "vorne"; }
@@ -35,24 +35,24 @@ void Grund_der_Pruefung(std::string* grund, std::initializer_list<Widerstand_Wer
 
 // Characteristic compressive strength f_c,k of a member in N/mm²: value set
 // 6 along the grain, 7 across it (no size factor).
-double Druckfestigkeit_k(int art, int guete, int nkl, int wertesatz) {
+double Druckfestigkeit_k(const timber::Holz_Regeln& regeln, int art, int guete, int nkl, int wertesatz) {
   double fc = 0.0;
-  timber::Get_Material_Festigkeit(art, guete, nkl, wertesatz, 1.0, 1.0, nullptr, nullptr, &fc, nullptr, nullptr,
+  timber::Get_Material_Festigkeit(regeln, art, guete, nkl, wertesatz, 1.0, 1.0, nullptr, nullptr, &fc, nullptr, nullptr,
                                   nullptr);
   return fc / 1000.0;
 }
 
 // Fifth-percentile modulus E_0,05 parallel to the grain in N/mm² (the
 // modulus of the buckling checks, EN 1995-1-1 6.3.2 (6.21)).
-double E_Knick(int art, int guete) {
+double E_Knick(const timber::Holz_Regeln& regeln, int art, int guete) {
   double E05 = 0.0;
-  timber::Get_Material_Steifigkeit(art, guete, 6, 0.0, nullptr, nullptr, &E05, nullptr);
+  timber::Get_Material_Steifigkeit(regeln, art, guete, 6, 0.0, nullptr, nullptr, &E05, nullptr);
   return E05 / 1000.0;
 }
 
 // The four panel strengths f1..f4 (kN/m²) of side s: bending, tension,
 // compression and shear in the plane of the panel.
-void Plattenfestigkeiten(const Holz_Daten& rec, int s, double f[4]) {
+void Plattenfestigkeiten(const timber::Holz_Regeln& regeln, const Holz_Daten& rec, int s, double f[4]) {
   f[0] = f[1] = f[2] = f[3] = 0.0;
   if (rec.Beplankung_Guete[s] == timber::kHolz_Frei_Code) {
     const Holz_Freies_Material& m = rec.Frei[s];
@@ -63,7 +63,7 @@ void Plattenfestigkeiten(const Holz_Daten& rec, int s, double f[4]) {
     return;
   }
   const double t = rec.Beplankung_t[s];
-  timber::Get_Material_Festigkeit(rec.Beplankung_Art[s], rec.Beplankung_Guete[s], rec.Nutzungsklasse[s], 5, t, t,
+  timber::Get_Material_Festigkeit(regeln, rec.Beplankung_Art[s], rec.Beplankung_Guete[s], rec.Nutzungsklasse[s], 5, t, t,
                                   &f[0], &f[1], &f[2], &f[3], nullptr, nullptr);
 }
 
@@ -79,8 +79,8 @@ bool Gleiche_Platte(const Holz_Daten& r) {
 }
 bool Gleiches_VM(const Holz_Daten& r) { return r.VM_Typ[0] == r.VM_Typ[1] && r.VM_d[0] == r.VM_d[1]; }
 
-double Seiten_kombinieren(const Holz_Daten& r, double R0, double R1) {
-  if (!DIN_Modus()) return Calc_Holztafel_Seiten_EC(R0, R1, Gleiche_Platte(r), Gleiches_VM(r));
+double Seiten_kombinieren(const timber::Holz_Regeln& regeln, const Holz_Daten& r, double R0, double R1) {
+  if (!DIN_Modus(regeln)) return Calc_Holztafel_Seiten_EC(R0, R1, Gleiche_Platte(r), Gleiches_VM(r));
   return Calc_Holztafel_Seiten_DIN(R0, R1, Gleiche_Platte(r) && Gleiches_VM(r) && r.VM_l[0] == r.VM_l[1]);
 }
 
@@ -110,7 +110,7 @@ void Grund_der_Rippen(std::string* grund, const Rippen_Werte& w, bool innen) {
                      w.eta, innen ? "Nachweis der Innenrippen" : "Nachweis der Außenrippen");
 }
 
-Rippen_Werte Rechne_Rippe(const Holz_Daten& rec, const Rippe& r, double L, double H, double R_B, double Fh, double qa,
+Rippen_Werte Rechne_Rippe(const timber::Holz_Regeln& regeln, const Holz_Daten& rec, const Rippe& r, double L, double H, double R_B, double Fh, double qa,
                           double qe) {
   Rippen_Werte w{};
   w.A = r.b_cm * rec.Rippe_h * 100.0;
@@ -118,7 +118,7 @@ Rippen_Werte Rechne_Rippe(const Holz_Daten& rec, const Rippe& r, double L, doubl
   w.phi = 1.0;
   const double a = (rec.Rippenabstand - rec.Rippe_innen_b) * 10.0;
   // The sill's strength across the grain enters only the load share φ.
-  const double f_d = r.kmod * timber::Get_Material_Werte_VM(rec.Gurt_Art, rec.Gurt_Guete, rec.Nutzungsklasse_Rippen,
+  const double f_d = r.kmod * timber::Get_Material_Werte_VM(regeln, rec.Gurt_Art, rec.Gurt_Guete, rec.Nutzungsklasse_Rippen,
                                                             rec.Gurt_Option) /
                      rec.GammaM / 1000.0;
   const timber::Steico_Tabelle* tab = Get_Holz_Produkttabelle(r.Art);
@@ -133,8 +133,8 @@ Rippen_Werte Rechne_Rippe(const Holz_Daten& rec, const Rippe& r, double L, doubl
       w.i = rec.Rippen_Knickwert != 0 ? p->i : 0.289 * p->b;
     }
   }
-  if (DIN_Modus() && rec.Vertikallast_nur_Rippen == 0) {
-    w.phi = timber::Calc_Schwelle_Lastanteil_Rippen(r.Art, a, rec.Gurt_b * 10.0, rec.Ueberstand_links * 10.0,
+  if (DIN_Modus(regeln) && rec.Vertikallast_nur_Rippen == 0) {
+    w.phi = timber::Calc_Schwelle_Lastanteil_Rippen(regeln, r.Art, a, rec.Gurt_b * 10.0, rec.Ueberstand_links * 10.0,
                                                     rec.Ueberstand_rechts * 10.0, r.b_cm * 10.0, rec.Rippe_h * 10.0,
                                                     rec.Anzahl_Rippen, L * 1000.0, R_B, f_d);
   }
@@ -148,8 +148,8 @@ Rippen_Werte Rechne_Rippe(const Holz_Daten& rec, const Rippe& r, double L, doubl
     w.f_c0_k = tab->Werte[2];
     E = tab->Werte[5] / 1000.0;
   } else {
-    w.f_c0_k = Druckfestigkeit_k(r.Art, r.Guete, rec.Nutzungsklasse_Rippen, 6);
-    E = E_Knick(r.Art, r.Guete);
+    w.f_c0_k = Druckfestigkeit_k(regeln, r.Art, r.Guete, rec.Nutzungsklasse_Rippen, 6);
+    E = E_Knick(regeln, r.Art, r.Guete);
   }
   w.f_c0_d = r.kmod * w.f_c0_k / rec.GammaM;
   w.E = E;
@@ -182,9 +182,9 @@ double Calc_Holztafel_Stossabminderung(double R_A, double Stoesse_horizontal, do
   return R_A;
 }
 
-double Check_Holztafel_Scheibe(Holz_Daten& rec, double L, double H, double Fh, double Fv, std::string* grund) {
+double Check_Holztafel_Scheibe(const timber::Holz_Regeln& regeln, Holz_Daten& rec, double L, double H, double Fh, double Fv, std::string* grund) {
   Holz_Check_Scheibe& blk = rec.Check_Scheibe;
-  const NAD_EC5_Params* nad = Get_Holz_NAD_Block();
+  const NAD_EC5_Params* nad = regeln.Annex();
   rec.Anzahl_Seiten = static_cast<int>(Is_Holz_Seite_beplankt(rec, 0)) + static_cast<int>(Is_Holz_Seite_beplankt(rec, 1));
   const double a = rec.Rippenabstand * 10.0;
   const double k_v1 = rec.Plattenraender_schubsteif != 0 ? 1.0 : 0.66;
@@ -196,11 +196,11 @@ double Check_Holztafel_Scheibe(Holz_Daten& rec, double L, double H, double Fh, d
   int iA[2] = {0, 0}, iB[2] = {0, 0};
   // Under DIN 1052 the sheathing carries a share of the vertical load with
   // its capacity f_v,90,d, unless the studs are to carry it all.
-  const bool vertikal = DIN_Modus() && rec.Vertikallast_nur_Rippen == 0;
+  const bool vertikal = DIN_Modus(regeln) && rec.Vertikallast_nur_Rippen == 0;
   for (int s = 0; s < 2; ++s) {
     if (!Is_Holz_Seite_beplankt(rec, s)) continue;
-    if (s == 0) Set_Holz_GammaM_Hinten(rec, 0);
-    else Set_Holz_GammaM_Vorne(rec, 0);
+    if (s == 0) Set_Holz_GammaM_Hinten(regeln, rec, 0);
+    else Set_Holz_GammaM_Vorne(regeln, rec, 0);
     const double t = rec.Beplankung_t[s];
     const double a_v = rec.VM_Abstand[s];
     double R_min = 0.0, gamma = 0.0;
@@ -209,14 +209,14 @@ double Check_Holztafel_Scheibe(Holz_Daten& rec, double L, double H, double Fh, d
     // (EN 1995-1-1 2.3.2.1 (2), DIN 1052 8.1).
     F_d[s] = timber::Calc_Wurzelterm(R_min, rec.kmod_Rippe, rec.kmod_Beplankung[s], gamma);
     double f[4];
-    Plattenfestigkeiten(rec, s, f);
+    Plattenfestigkeiten(regeln, rec, s, f);
     f4[s] = f[3];
     f3[s] = f[2];
     const double k = rec.kmod_Beplankung[s];
     X1[s] = k * f[3] / rec.GammaM / 1000.0;
     X2[s] = k * f[2] / rec.GammaM / 1000.0;
     const double X3 = k * f[1] / rec.GammaM / 1000.0;
-    R_A_s[s] = timber::Calc_Beplankung_Schubfluss_R_B(F_d[s], X1[s], X3, t, k_v1, k_v2, a_v, a, L, H, &iA[s],
+    R_A_s[s] = timber::Calc_Beplankung_Schubfluss_R_B(regeln, F_d[s], X1[s], X3, t, k_v1, k_v2, a_v, a, L, H, &iA[s],
                                                       nullptr, nullptr, nullptr);
     const bool stoss = nad == nullptr || nad->NA20_Stoss != 0;
     R_A_s[s] = Calc_Holztafel_Stossabminderung(R_A_s[s], rec.Stoesse_horizontal[s], L, H, stoss);
@@ -228,7 +228,7 @@ double Check_Holztafel_Scheibe(Holz_Daten& rec, double L, double H, double Fh, d
     if (grund != nullptr && (!Widerstand_brauchbar(R_A_s[s]) || (vertikal && !Widerstand_brauchbar(R_B_s[s])))) {
       const std::string seite = Seite_Name(s);
       const std::string vm = std::string("Tragfähigkeit der Verbindungsmittel ") + seite +
-                             (DIN_Modus() ? " R_d" : " F_v,Rd");
+                             (DIN_Modus(regeln) ? " R_d" : " F_v,Rd");
       Grund_merken(*grund, Erster_Widerstand_Grund({{"k_mod der Rippen", rec.kmod_Rippe},
                                                     {"k_mod der Beplankung " + seite, k},
                                                     {vm, F_d[s]},
@@ -244,12 +244,12 @@ double Check_Holztafel_Scheibe(Holz_Daten& rec, double L, double H, double Fh, d
   double R_A = R_A_s[0] + R_A_s[1];
   double R_B = R_B_s[0] + R_B_s[1];
   if (rec.Anzahl_Seiten == 2) {
-    R_A = Seiten_kombinieren(rec, R_A_s[0], R_A_s[1]);
-    R_B = Seiten_kombinieren(rec, R_B_s[0], R_B_s[1]);
+    R_A = Seiten_kombinieren(regeln, rec, R_A_s[0], R_A_s[1]);
+    R_B = Seiten_kombinieren(regeln, rec, R_B_s[0], R_B_s[1]);
   }
   // Compression strength of the top chord across the grain (the sill
   // capacity R_S of the vertical load share).
-  const double f_G = rec.kmod_Gurt_oben * Druckfestigkeit_k(rec.Gurt_Art, rec.Gurt_Guete, rec.Nutzungsklasse_Rippen, 7) /
+  const double f_G = rec.kmod_Gurt_oben * Druckfestigkeit_k(regeln, rec.Gurt_Art, rec.Gurt_Guete, rec.Nutzungsklasse_Rippen, 7) /
                      rec.GammaM;
   double Schubfluss = 0.0;
   // Without a sheathed side the wall has no shear capacity: the check
@@ -289,19 +289,19 @@ double Check_Holztafel_Scheibe(Holz_Daten& rec, double L, double H, double Fh, d
   return eta;
 }
 
-double Check_Holztafel_Schwelle(Holz_Daten& rec, double L, double H, double R_B, double Fh, double qa, double qe,
+double Check_Holztafel_Schwelle(const timber::Holz_Regeln& regeln, Holz_Daten& rec, double L, double H, double R_B, double Fh, double qa, double qe,
                                 std::string* grund) {
   Holz_Check_Schwelle& blk = rec.Check_Schwelle;
-  const NAD_EC5_Params* nad = Get_Holz_NAD_Block();
+  const NAD_EC5_Params* nad = regeln.Annex();
   const double a = (rec.Rippenabstand - rec.Rippe_innen_b) * 10.0;
   const double b_G = rec.Gurt_oben_b * 10.0;
-  const double r = timber::Get_Tafel_Abminderungsfaktor(L, H, rec.Anzahl_Seiten == 2 ? 1 : 0);
-  Set_Holz_GammaM_Rippen(rec);
+  const double r = timber::Get_Tafel_Abminderungsfaktor(regeln, L, H, rec.Anzahl_Seiten == 2 ? 1 : 0);
+  Set_Holz_GammaM_Rippen(regeln, rec);
   const int nkl = rec.Nutzungsklasse_Rippen;
-  const double f_oben = rec.kmod_Gurt_oben * timber::Get_Material_Werte_VM(rec.Gurt_Art, rec.Gurt_Guete, nkl, rec.Gurt_Option) /
+  const double f_oben = rec.kmod_Gurt_oben * timber::Get_Material_Werte_VM(regeln, rec.Gurt_Art, rec.Gurt_Guete, nkl, rec.Gurt_Option) /
                         rec.GammaM / 1000.0;
   const double f_unten = rec.kmod_Gurt_unten *
-                         timber::Get_Material_Werte_VM(rec.Gurt_unten_Art, rec.Gurt_unten_Guete, nkl, rec.Gurt_unten_Option) /
+                         timber::Get_Material_Werte_VM(regeln, rec.Gurt_unten_Art, rec.Gurt_unten_Guete, nkl, rec.Gurt_unten_Option) /
                          rec.GammaM / 1000.0;
   double f_c90_d = std::min(f_oben, f_unten);
   const bool lvl_nkl1 =
@@ -310,7 +310,7 @@ double Check_Holztafel_Schwelle(Holz_Daten& rec, double L, double H, double R_B,
   if (nad == nullptr || nad->NA21_Schwelle != 0 || lvl_nkl1) f_c90_d *= 1.2;
   double kc90 = timber::Get_kc90(rec.Gurt_unten_Art, a, b_G);
   if (rec.Gurt_unten_Art == timber::HMT_Steico_LVL && nkl == 1) kc90 *= 1.2;
-  const double phi = timber::Calc_Schwelle_Lastanteil_Rippen(rec.Rippe_Art, a, rec.Rippe_b * 10.0,
+  const double phi = timber::Calc_Schwelle_Lastanteil_Rippen(regeln, rec.Rippe_Art, a, rec.Rippe_b * 10.0,
                                                              rec.Ueberstand_links * 10.0, rec.Ueberstand_rechts * 10.0,
                                                              rec.Rippe_b * 10.0, rec.Rippe_h * 10.0, rec.Anzahl_Rippen,
                                                              L * 1000.0, R_B, f_c90_d);
@@ -367,15 +367,15 @@ double Check_Holztafel_Schwelle(Holz_Daten& rec, double L, double H, double R_B,
   return eta;
 }
 
-double Check_Holztafel_Druckgurt(Holz_Daten& rec, double L, double H, double Fh, double kmod_Gurt_oben,
+double Check_Holztafel_Druckgurt(const timber::Holz_Regeln& regeln, Holz_Daten& rec, double L, double H, double Fh, double kmod_Gurt_oben,
                                  std::string* grund) {
   Holz_Check_Druckgurt& blk = rec.Check_Druckgurt;
   const double i = 0.289 * rec.Rippe_h * 10.0;
   const double A = rec.Gurt_b * rec.Rippe_h * 100.0;
   const double N = std::fabs(Fh) * 1000.0;
-  Set_Holz_GammaM_Rippen(rec);
-  const double f_c0_k = Druckfestigkeit_k(rec.Gurt_Art, rec.Gurt_Guete, rec.Nutzungsklasse_Rippen, 6);
-  const double E = E_Knick(rec.Gurt_Art, rec.Gurt_Guete);
+  Set_Holz_GammaM_Rippen(regeln, rec);
+  const double f_c0_k = Druckfestigkeit_k(regeln, rec.Gurt_Art, rec.Gurt_Guete, rec.Nutzungsklasse_Rippen, 6);
+  const double E = E_Knick(regeln, rec.Gurt_Art, rec.Gurt_Guete);
   const double f_c0_d = kmod_Gurt_oben * f_c0_k / rec.GammaM;
   // The wall length is the buckling length of the chord.
   Holz_Knickwerte kn = Calc_Holz_Knickwerte(L * 1000.0, i, f_c0_k, E, rec.Gurt_Art);
@@ -409,11 +409,11 @@ double Check_Holztafel_Druckgurt(Holz_Daten& rec, double L, double H, double Fh,
   return eta;
 }
 
-double Check_Holztafel_Rippen_Aussen(Holz_Daten& rec, double kmod_Rippe, double L, double H, double R_B, double Fh,
+double Check_Holztafel_Rippen_Aussen(const timber::Holz_Regeln& regeln, Holz_Daten& rec, double kmod_Rippe, double L, double H, double R_B, double Fh,
                                      double qa, double qe, std::string* grund) {
-  Set_Holz_GammaM_Rippen(rec);
+  Set_Holz_GammaM_Rippen(regeln, rec);
   const Rippe r{rec.Rippe_Art, rec.Rippe_Guete, rec.Rippe_b, kmod_Rippe, false};
-  const Rippen_Werte w = Rechne_Rippe(rec, r, L, H, R_B, Fh, qa, qe);
+  const Rippen_Werte w = Rechne_Rippe(regeln, rec, r, L, H, R_B, Fh, qa, qe);
   Grund_der_Rippen(grund, w, false);
   Holz_Check_Rippen_Werte& blk = rec.Check_Rippen;
   if (blk.eta_Block < w.eta) {
@@ -427,12 +427,12 @@ double Check_Holztafel_Rippen_Aussen(Holz_Daten& rec, double kmod_Rippe, double 
   return w.eta;
 }
 
-double Check_Holztafel_Rippen_Innen(Holz_Daten& rec, double kmod_Rippe_innen, double L, double H, double R_B,
+double Check_Holztafel_Rippen_Innen(const timber::Holz_Regeln& regeln, Holz_Daten& rec, double kmod_Rippe_innen, double L, double H, double R_B,
                                     double Fh, double qa, double qe, std::string* grund) {
   if (rec.Anzahl_Rippen < 3) return 0.0;
   // γM as the outer-stud check left it.
   const Rippe r{rec.Rippe_innen_Art, rec.Rippe_innen_Guete, rec.Rippe_innen_b, kmod_Rippe_innen, true};
-  const Rippen_Werte w = Rechne_Rippe(rec, r, L, H, R_B, Fh, qa, qe);
+  const Rippen_Werte w = Rechne_Rippe(regeln, rec, r, L, H, R_B, Fh, qa, qe);
   Grund_der_Rippen(grund, w, true);
   Holz_Check_Rippen_Werte& blk = rec.Check_Rippen.Innen;
   if (blk.eta_Block < w.eta) {

@@ -17,27 +17,28 @@
 // call and copies its working values into its block when that utilisation
 // is a new maximum of the calculation.
 //
-// DIN 1052 without an annex block (Get_Holz_NAD_Block null), else
-// EN 1995-1-1 with its annex options NA.20 (reduced capacity at horizontal
-// joints of short panels) and NA.21 (sill pressure strength +20 %).
+// The rules handed in: DIN 1052 without an annex block, else EN 1995-1-1
+// with its annex options NA.20 (reduced capacity at horizontal joints of
+// short panels) and NA.21 (sill pressure strength +20 %).
 #pragma once
 
 #include <string>
 
 #include "model/holz_daten.h"
+#include "timber/holz_regeln.h"
 
 namespace kuvo {
 
-double Check_Holztafel_Scheibe(Holz_Daten& rec, double L, double H, double Fh, double Fv,
+double Check_Holztafel_Scheibe(const timber::Holz_Regeln& regeln, Holz_Daten& rec, double L, double H, double Fh, double Fv,
                                std::string* grund = nullptr);
-double Check_Holztafel_Schwelle(Holz_Daten& rec, double L, double H, double R_B, double Fh, double qa, double qe,
+double Check_Holztafel_Schwelle(const timber::Holz_Regeln& regeln, Holz_Daten& rec, double L, double H, double R_B, double Fh, double qa, double qe,
                                 std::string* grund = nullptr);
-double Check_Holztafel_Druckgurt(Holz_Daten& rec, double L, double H, double Fh, double kmod_Gurt_oben,
+double Check_Holztafel_Druckgurt(const timber::Holz_Regeln& regeln, Holz_Daten& rec, double L, double H, double Fh, double kmod_Gurt_oben,
                                  std::string* grund = nullptr);
-double Check_Holztafel_Rippen_Aussen(Holz_Daten& rec, double kmod_Rippe, double L, double H, double R_B, double Fh,
+double Check_Holztafel_Rippen_Aussen(const timber::Holz_Regeln& regeln, Holz_Daten& rec, double kmod_Rippe, double L, double H, double R_B, double Fh,
                                      double qa, double qe, std::string* grund = nullptr);
 // Answers 0 and writes nothing for a wall with fewer than three studs.
-double Check_Holztafel_Rippen_Innen(Holz_Daten& rec, double kmod_Rippe_innen, double L, double H, double R_B,
+double Check_Holztafel_Rippen_Innen(const timber::Holz_Regeln& regeln, Holz_Daten& rec, double kmod_Rippe_innen, double L, double H, double R_B,
                                     double Fh, double qa, double qe, std::string* grund = nullptr);
 
 // Horizontal capacity of one side reduced to 5/6 at a horizontal sheathing

@@ -22,17 +22,17 @@ constexpr int kFreies_Material = timber::HMT_Frei;
 
 // γM of the sheathing of side s: the free material's own for code 14, else
 // the library's factor of code and grade.
-double GammaM_Beplankung(const Holz_Daten& rec, int s, int flag) {
+double GammaM_Beplankung(const timber::Holz_Regeln& regeln, const Holz_Daten& rec, int s, int flag) {
   const int art = rec.Beplankung_Art[s];
   if (art == kFreies_Material && flag == 0) return rec.Frei[s].gamma_M;
-  return timber::Get_gammaM_Material(static_cast<signed char>(art), rec.Beplankung_Guete[s], flag);
+  return timber::Get_gammaM_Material(regeln, static_cast<signed char>(art), rec.Beplankung_Guete[s], flag);
 }
 
-void Set_Holz_GammaM_Seite(Holz_Daten& rec, int s, int flag) {
+void Set_Holz_GammaM_Seite(const timber::Holz_Regeln& regeln, Holz_Daten& rec, int s, int flag) {
   const int art = rec.Beplankung_Art[s];
-  if (art != kOhne_Beplankung) rec.GammaM = GammaM_Beplankung(rec, s, flag);
+  if (art != kOhne_Beplankung) rec.GammaM = GammaM_Beplankung(regeln, rec, s, flag);
   rec.GammaM_grund = rec.GammaM;
-  rec.GammaM_ausserg = timber::Get_gammaM_Material(static_cast<signed char>(art), rec.Beplankung_Guete[s], 1);
+  rec.GammaM_ausserg = timber::Get_gammaM_Material(regeln, static_cast<signed char>(art), rec.Beplankung_Guete[s], 1);
 }
 
 void Fill_Arbeitsdaten(Holz_Daten& rec) {
@@ -68,8 +68,9 @@ double Dicke_Bauteil2(const Holz_Daten& rec, int art, int guete) {
 
 // The connections of the current scope, by the bytes of their whole input:
 // the connection record (cleared before it is filled), the (empty) result
-// record it starts from, and the annex block. Equal bytes mean equal values, so a hit
-// is the result the computation would give; unequal padding only misses.
+// record it starts from, and the annex block of the rules. Equal bytes mean
+// equal values, so a hit is the result the computation would give; unequal
+// padding only misses.
 using VM_Memo = Durchgang_Memo<std::pair<int, timber::VM_Ergebnis>>;
 
 VM_Memo& Memo() {
@@ -78,15 +79,15 @@ VM_Memo& Memo() {
   return m;
 }
 
-int Calc_VM_Gemerkt(const timber::VM_Verbindung& vm, timber::VM_Ergebnis* erg) {
+int Calc_VM_Gemerkt(const timber::Holz_Regeln& regeln, const timber::VM_Verbindung& vm, timber::VM_Ergebnis* erg) {
   VM_Memo& m = Memo();
-  if (!m.Aktiv()) return timber::Calc_VM_Verbindung(vm, erg, &g_holz_vm_kataloge);
-  const void* block = Get_Holz_NAD_Block();
+  if (!m.Aktiv()) return timber::Calc_VM_Verbindung(regeln, vm, erg, &g_holz_vm_kataloge);
+  const void* block = regeln.Annex();
   Memo_Schluessel key;
   key.Dazu(vm, *erg, block);
   const auto kept = m.Hole(key, [&] {
     timber::VM_Ergebnis result = *erg;
-    const int code = timber::Calc_VM_Verbindung(vm, &result, &g_holz_vm_kataloge);
+    const int code = timber::Calc_VM_Verbindung(regeln, vm, &result, &g_holz_vm_kataloge);
     return std::make_pair(code, result);
   });
   *erg = kept.second;
@@ -114,7 +115,7 @@ bool Is_Holz_Seite_beplankt(const Holz_Daten& rec, int s) { return rec.Beplankun
 
 double Get_Holz_VM_a1(const timber::VM_Ergebnis& erg) { return std::max(erg.Abstaende1[0], erg.Abstaende2[0]); }
 
-int Fill_Holztafel_VM_Verbindung(timber::VM_Verbindung* vm, int s, int modus, int fall, Holz_Daten& rec) {
+int Fill_Holztafel_VM_Verbindung(const timber::Holz_Regeln& regeln, timber::VM_Verbindung* vm, int s, int modus, int fall, Holz_Daten& rec) {
   std::memset(vm, 0, sizeof *vm);
   const int typ = rec.VM_Typ[s];
   // Fastener.
@@ -160,7 +161,7 @@ int Fill_Holztafel_VM_Verbindung(timber::VM_Verbindung* vm, int s, int modus, in
       vm->Guete1 = rec.Beplankung_Guete[s];
     }
     vm->t1 = rec.Beplankung_t[s];
-    vm->gamma_M1 = GammaM_Beplankung(rec, s, 0);
+    vm->gamma_M1 = GammaM_Beplankung(regeln, rec, s, 0);
   }
   // Member 2 by the case.
   int art2 = 0, guete2 = 0;
@@ -174,7 +175,7 @@ int Fill_Holztafel_VM_Verbindung(timber::VM_Verbindung* vm, int s, int modus, in
   vm->Guete2 = guete2;
   vm->t2 = fall <= HVM_Rippe_innen ? Dicke_Bauteil2(rec, art2, guete2) : rec.Rippe_h * 10.0;
   if (fall == HVM_Rippe_aussen)
-    rec.GammaM = timber::Get_gammaM_Material(static_cast<signed char>(rec.Rippe_Art), rec.Rippe_Guete, 0);
+    rec.GammaM = timber::Get_gammaM_Material(regeln, static_cast<signed char>(rec.Rippe_Art), rec.Rippe_Guete, 0);
   vm->gamma_M2 = rec.GammaM;
   vm->gamma_Ms = rec.GammaM_VM;
   // Fixed entries: lateral load across the grain, one fastener in single
@@ -185,7 +186,7 @@ int Fill_Holztafel_VM_Verbindung(timber::VM_Verbindung* vm, int s, int modus, in
   return 1;
 }
 
-int Calc_Holztafel_Verbindungen_Seite(Holz_Daten& rec, int s, int modus) {
+int Calc_Holztafel_Verbindungen_Seite(const timber::Holz_Regeln& regeln, Holz_Daten& rec, int s, int modus) {
   // Every connection is computed from an empty result: a side without
   // sheathing, or a connection the library refuses, holds no values of an
   // earlier calculation (a new start of the program has none either).
@@ -194,13 +195,13 @@ int Calc_Holztafel_Verbindungen_Seite(Holz_Daten& rec, int s, int modus) {
     return 0;
   }
   int fehler = 0;
-  const bool din = Get_Holz_NAD_Block() == nullptr;
+  const bool din = regeln.Annex() == nullptr;
   const double reihen = rec.VM_Zusatzreihen[s] + 1.0;
   for (int c = HVM_Rippe_aussen; c <= HVM_Gurt_unten; ++c) {
     timber::VM_Verbindung vm;
-    Fill_Holztafel_VM_Verbindung(&vm, s, modus, c, rec);
+    Fill_Holztafel_VM_Verbindung(regeln, &vm, s, modus, c, rec);
     timber::VM_Ergebnis erg{};
-    const int code = Calc_VM_Gemerkt(vm, &erg);
+    const int code = Calc_VM_Gemerkt(regeln, vm, &erg);
     if (code != 0) fehler = code;
     erg.Rk *= reihen;
     erg.Rd *= reihen;
@@ -214,24 +215,24 @@ int Calc_Holztafel_Verbindungen_Seite(Holz_Daten& rec, int s, int modus) {
   return fehler;
 }
 
-int Calc_Holztafel_Verbindungen(Holz_Daten& rec, int modus) {
+int Calc_Holztafel_Verbindungen(const timber::Holz_Regeln& regeln, Holz_Daten& rec, int modus) {
   Fill_Arbeitsdaten(rec);
   int fehler = 0;
   for (int s = 0; s < 2; ++s) {
-    const int code = Calc_Holztafel_Verbindungen_Seite(rec, s, modus);
+    const int code = Calc_Holztafel_Verbindungen_Seite(regeln, rec, s, modus);
     if (code != 0) fehler = code;
   }
   return fehler;
 }
 
-void Set_Holz_GammaM_Rippen(Holz_Daten& rec) {
+void Set_Holz_GammaM_Rippen(const timber::Holz_Regeln& regeln, Holz_Daten& rec) {
   const signed char art = static_cast<signed char>(rec.Rippe_Art);
-  rec.GammaM = timber::Get_gammaM_Material(art, rec.Rippe_Guete, 0);
+  rec.GammaM = timber::Get_gammaM_Material(regeln, art, rec.Rippe_Guete, 0);
   rec.GammaM_grund = rec.GammaM;
-  rec.GammaM_ausserg = timber::Get_gammaM_Material(art, rec.Rippe_Guete, 1);
+  rec.GammaM_ausserg = timber::Get_gammaM_Material(regeln, art, rec.Rippe_Guete, 1);
 }
 
-void Set_Holz_GammaM_Hinten(Holz_Daten& rec, int flag) { Set_Holz_GammaM_Seite(rec, 0, flag); }
-void Set_Holz_GammaM_Vorne(Holz_Daten& rec, int flag) { Set_Holz_GammaM_Seite(rec, 1, flag); }
+void Set_Holz_GammaM_Hinten(const timber::Holz_Regeln& regeln, Holz_Daten& rec, int flag) { Set_Holz_GammaM_Seite(regeln, rec, 0, flag); }
+void Set_Holz_GammaM_Vorne(const timber::Holz_Regeln& regeln, Holz_Daten& rec, int flag) { Set_Holz_GammaM_Seite(regeln, rec, 1, flag); }
 
 }  // namespace kuvo

@@ -33,7 +33,7 @@ double Get_Holz_VM_a1(const timber::VM_Ergebnis& erg);
 
 // Fills the connection of side s and member case c (record cleared first).
 // The mode byte is handed as the load-duration class of the record. Answers 1.
-int Fill_Holztafel_VM_Verbindung(timber::VM_Verbindung* vm, int s, int modus, int fall, Holz_Daten& rec);
+int Fill_Holztafel_VM_Verbindung(const timber::Holz_Regeln& regeln, timber::VM_Verbindung* vm, int s, int modus, int fall, Holz_Daten& rec);
 
 // Computes the connections of every sheathed side (side 0 first, cases 0..3)
 // into the record. Answers 0 when all are valid, else the code of the last
@@ -41,10 +41,10 @@ int Fill_Holztafel_VM_Verbindung(timber::VM_Verbindung* vm, int s, int modus, in
 // spacing of one of its cases. Under DIN 1052 (no annex block) the minimum
 // spacing is 20·d (DIN 1052 Tab. 11, nails not predrilled, ρ_k ≤ 420). A side
 // without sheathing keeps the results it had.
-int Calc_Holztafel_Verbindungen(Holz_Daten& rec, int modus);
+int Calc_Holztafel_Verbindungen(const timber::Holz_Regeln& regeln, Holz_Daten& rec, int modus);
 // The four connections of side s alone (0 for a side without sheathing);
 // the status of that side's fastener.
-int Calc_Holztafel_Verbindungen_Seite(Holz_Daten& rec, int s, int modus);
+int Calc_Holztafel_Verbindungen_Seite(const timber::Holz_Regeln& regeln, Holz_Daten& rec, int s, int modus);
 
 // While a scope lives (one pass of the checks over every element, in which
 // the fastener catalogues, the annex and the material tables do not change),
@@ -64,12 +64,12 @@ Holz_VM_Memo_Zaehler Get_Holz_VM_Memo_Zaehler();
 
 // γM of the members from the outer studs (GammaM, GammaM_grund; the
 // accidental GammaM_ausserg).
-void Set_Holz_GammaM_Rippen(Holz_Daten& rec);
+void Set_Holz_GammaM_Rippen(const timber::Holz_Regeln& regeln, Holz_Daten& rec);
 // γM from the sheathing of side 0 (back) / side 1 (front); flag 1 asks the
 // accidental factor. Nothing but the accidental factor changes for a side
 // without sheathing.
-void Set_Holz_GammaM_Hinten(Holz_Daten& rec, int flag);
-void Set_Holz_GammaM_Vorne(Holz_Daten& rec, int flag);
+void Set_Holz_GammaM_Hinten(const timber::Holz_Regeln& regeln, Holz_Daten& rec, int flag);
+void Set_Holz_GammaM_Vorne(const timber::Holz_Regeln& regeln, Holz_Daten& rec, int flag);
 
 // Product table of a stud material: Steico Wall (−12), Steico Joist (−13);
 // null for every other code. The tables are built on first use.

@@ -13,15 +13,15 @@ namespace kuvo {
 namespace {
 
 // Mean modulus parallel to the grain (N/mm²) of a member.
-double E_mean(int art, int guete) {
+double E_mean(const timber::Holz_Regeln& regeln, int art, int guete) {
   double E = 0.0;
-  timber::Get_Material_Steifigkeit(art, guete, 6, 0.0, &E, nullptr, nullptr, nullptr);
+  timber::Get_Material_Steifigkeit(regeln, art, guete, 6, 0.0, &E, nullptr, nullptr, nullptr);
   return E / 1000.0;
 }
 
 }  // namespace
 
-Holz_Verformung Calc_Holztafel_Verformungsteile(const Holz_Daten& rec, double L, double H, double F_N,
+Holz_Verformung Calc_Holztafel_Verformungsteile(const timber::Holz_Regeln& regeln, const Holz_Daten& rec, double L, double H, double F_N,
                                                 Holz_Verformungsansatz ansatz, double sigma_Schwelle) {
   Holz_Verformung v;
   const bool bemessung = ansatz == Holz_Verformungsansatz::Bemessung;
@@ -33,13 +33,13 @@ Holz_Verformung Calc_Holztafel_Verformungsteile(const Holz_Daten& rec, double L,
   const double L_mm = L * 1000.0, H_mm = H * 1000.0;
   const double F = std::fabs(F_N);
   const int nkl = rec.Nutzungsklasse_Rippen;
-  const double f_Lager = timber::Get_Material_Werte_VM(rec.Gurt_Art, rec.Gurt_Guete, nkl, rec.Gurt_Option) / 1000.0;
+  const double f_Lager = timber::Get_Material_Werte_VM(regeln, rec.Gurt_Art, rec.Gurt_Guete, nkl, rec.Gurt_Option) / 1000.0;
   double kc90 = timber::Get_kc90(rec.Gurt_Art, a, rec.Gurt_b * 10.0);
   if (rec.Gurt_Art == timber::HMT_Steico_LVL && nkl == 1) kc90 *= 1.2;
   // Length-weighted modulus and area of studs (n·H) and chords (2·L).
   const double l_ges = n * H_mm + 2.0 * L_mm;
-  const double E_G = E_mean(rec.Gurt_Art, rec.Gurt_Guete);
-  double E_R = E_mean(rec.Rippe_Art, rec.Rippe_Guete);
+  const double E_G = E_mean(regeln, rec.Gurt_Art, rec.Gurt_Guete);
+  double E_R = E_mean(regeln, rec.Rippe_Art, rec.Rippe_Guete);
   if (const timber::Steico_Tabelle* t = Get_Holz_Produkttabelle(rec.Rippe_Art)) {
     E_R = rec.Rippe_Guete >= 0 && rec.Rippe_Guete < t->Anzahl ? t->Zeilen[rec.Rippe_Guete].E_eff / 1000.0 : 0.0;
   }
@@ -57,7 +57,7 @@ Holz_Verformung Calc_Holztafel_Verformungsteile(const Holz_Daten& rec, double L,
     if (rec.Beplankung_Guete[s] == timber::kHolz_Frei_Code) {
       G = rec.Frei[s].G_mean[3] * 1000.0;
     } else {
-      timber::Get_Material_Steifigkeit(rec.Beplankung_Art[s], rec.Beplankung_Guete[s], 5, rec.Beplankung_t[s],
+      timber::Get_Material_Steifigkeit(regeln, rec.Beplankung_Art[s], rec.Beplankung_Guete[s], 5, rec.Beplankung_t[s],
                                        nullptr, &G, nullptr, nullptr);
     }
     G_sum += G;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "model/holz_daten.h"
+#include "timber/holz_regeln.h"
 
 namespace kuvo {
 
@@ -23,7 +24,7 @@ enum class Holz_Verformungsansatz {
 // A wall without a sheathed side has no fastener and shear part: the record
 // then holds u = 0 and Ausnutzung 0, never inf or NaN; such a wall is not a
 // diaphragm and its callers say so.
-Holz_Verformung Calc_Holztafel_Verformungsteile(const Holz_Daten& rec, double L, double H, double F_N,
+Holz_Verformung Calc_Holztafel_Verformungsteile(const timber::Holz_Regeln& regeln, const Holz_Daten& rec, double L, double H, double F_N,
                                                 Holz_Verformungsansatz ansatz, double sigma_Schwelle);
 
 }  // namespace kuvo

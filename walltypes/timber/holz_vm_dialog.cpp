@@ -40,20 +40,21 @@ timber::VM_Dialogdaten Get_Holz_VM_Block(const Holz_Daten& rec) {
 void Set_Holz_VM_Block(Holz_Daten& rec, const timber::VM_Dialogdaten& b) { VM_Block_in_Satz(b, rec); }
 
 int Edit_Holz_VM(Holz_Daten& rec, int side) {
+  const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
   const int s = side == 1 ? 1 : 0;
   Sync_Holz_Daten(rec);
   timber::VM_Dialogdaten b = Get_Holz_VM_Block(rec);
-  const int code = timber::Edit_Verbindungsmittel(&b, s, Get_Design_Code(), g_holz_blatt_orte.vm_dialog,
-                                                  g_holz_vm_kataloge);
+  const int code = timber::Edit_Verbindungsmittel(regeln, &b, s, g_holz_blatt_orte.vm_dialog, g_holz_vm_kataloge);
   // Cancel leaves the block as it was, so the copy back changes nothing.
   Set_Holz_VM_Block(rec, b);
   return code;
 }
 
 void Edit_Holz_Freies_Material(Holz_Daten& rec, int side) {
+  const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
   const int s = side == 1 ? 1 : 0;
   timber::Holzwerkstoff_Frei frei[2] = {Get_Holz_Freies_Material(rec, 0), Get_Holz_Freies_Material(rec, 1)};
-  timber::Edit_Freies_Material_Holzwerkstoff(frei, s, g_holz_blatt_orte.frei_material);
+  timber::Edit_Freies_Material_Holzwerkstoff(regeln, frei, s, g_holz_blatt_orte.frei_material);
   Set_Holz_Freies_Material(rec, s, frei[s]);
 }
 

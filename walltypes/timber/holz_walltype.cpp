@@ -24,13 +24,14 @@ constexpr auto kSatz = &Objekt_Eigenschaften::Holz;
 // works on a copy, the element's record is only read.
 void Steifigkeit_Wand_Op(const Objekt& o, double L, double h, const Steifigkeit_Schalter& s,
                          Steifigkeit_Werte& out) {
+  const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
   // A record the reader would refuse (a value the pages let through by
   // another way: a board changed under its thickness, a fastener that no
   // longer reaches through the sheathing) is not calculated in the session
   // either, as it is not after a fresh start on the saved file.
   if (modul::Ohne_Steifigkeit_bei(Holz_Satz_Fehler(o.Eigenschaften.Holz), out)) return;
   Holz_Daten kopie = o.Eigenschaften.Holz;
-  modul::Steifigkeit_aus(Get_Holz_Steifigkeit_Wand(kopie, L, h, s.Nachgiebigkeit_VM,
+  modul::Steifigkeit_aus(Get_Holz_Steifigkeit_Wand(regeln, kopie, L, h, s.Nachgiebigkeit_VM,
                                                    s.Schubbeanspruchung_Beplankung, s.Normalkraft_Randrippen,
                                                    s.Querdruck_Randrippe),
                          out);
@@ -39,7 +40,8 @@ void Steifigkeit_Wand_Op(const Objekt& o, double L, double h, const Steifigkeit_
     out.Grund = "keine Beplankung";
 }
 void Steifigkeit_Stuetze_Op(const Objekt& o, Steifigkeit_Werte& out) {
-  modul::Steifigkeit_Stuetze_aus(Get_Holz_Steifigkeit_Stuetze(o.Eigenschaften.Holz), out);
+  const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
+  modul::Steifigkeit_Stuetze_aus(Get_Holz_Steifigkeit_Stuetze(regeln, o.Eigenschaften.Holz), out);
 }
 
 // Walls chapter: the system tables of the timber frame walls and columns.
@@ -91,9 +93,6 @@ void Register_Holz() {
   modul::Setze_Stuetze<kSatz, Holzstuetze_Result, &Steifigkeit_Stuetze_Op, &Get_Holzstuetze_Eigengewicht,
                        &Check_Holzstuetze, &Get_Holzstuetze_MaxAusnutzung, &Write_Holzstuetze_Foto>(m);
   modul::Setze_Durchgang<Holz_VM_Memo_Scope>(m);
-  // The stiffness of the walls is asked before any check of the
-  // calculation: the annex block of the design code in force first.
-  m.Beginn_Rechnung = &Set_Holz_Normblock;
   modul::Setze_Seiten<kSatz, &Fill_Holztafel_Material_Page, &Fill_Holztafel_Nachweis_Page,
                       &Fill_Holzstuetze_Material_Page, &Fill_Holzstuetze_Nachweis_Page>(m);
   modul::Setze_Kapitel<kSatz, &Tafeln_Vorbereiten, &Print_HolzSystem_Tab, &Ergebnisse_Anzahl, &Print_HolzResult_Tab>(

@@ -59,7 +59,7 @@ bool Read_Holz_Daten(FILE* file, Holz_Daten& rec);
 // material, gets back its value of `vorher`, the record before reading);
 // the first is answered as "Rippenabstand = 0 cm liegt außerhalb von über 0
 // bis 500 cm", empty when all lie within.
-std::string Holz_Bereiche_Pruefen_mit_Frei(Holz_Daten& rec, const Holz_Daten& vorher);
+std::string Holz_Bereiche_Pruefen_mit_Frei(const timber::Holz_Regeln& regeln, Holz_Daten& rec, const Holz_Daten& vorher);
 // Conversion of a fastener code of records before version 200.
 void Map_Holz_VM_Altcode(Holz_Daten& rec, int side);
 
@@ -80,9 +80,10 @@ std::string Holz_VM_Laenge_Fehler(const Holz_Daten& rec, int side);
 // calculated in the session either.
 std::string Holz_Satz_Fehler(const Holz_Daten& rec);
 
-// The timber code of the calculation for the timber library: the EC5 block
-// of the active annex under the Eurocodes, none (DIN 1052) otherwise.
-void Set_Holz_Normblock();
+// The timber rules of the project for the timber library: the EC5 block of
+// the active annex under the Eurocodes, none (DIN 1052) otherwise. Asked
+// anew at every use (the code and annex may change between two uses).
+timber::Holz_Regeln Projekt_Holz_Regeln();
 
 // The connection result [side][case] kept in the record (case 0 outer
 // studs, 1 inner studs, 2 top chord, 3 bottom chord).
@@ -124,7 +125,7 @@ int Calc_Holz_Rippenanzahl(Holz_Daten& rec, double L);
 // Mean modulus parallel to the grain (kN/m²) of a stud or column material;
 // 1 when the material is known (E may still be 0 for a product stud without
 // its table), else 0 with E = 0.
-int Get_Holz_EModul(int material, int guete, double* E);
+int Get_Holz_EModul(const timber::Holz_Regeln& regeln, int material, int guete, double* E);
 
 // Refines a screw or special-nail type by its head and thread classes.
 int Holz_VM_Untertyp(int typ, int kopf, int gewinde);
@@ -134,16 +135,17 @@ int Holz_VM_Untertyp(int typ, int kopf, int gewinde);
 void Set_Holz_VM_Untertypen(Holz_Daten& rec);
 
 // The connection calculation of both sides that the wall stiffness runs
-// first (it fills VM_Ergebnis); answers the error code. Set by the check
-// module; without it the stiffness uses the results left in the record.
-using Holz_Verbindungen_Fkt = int (*)(Holz_Daten& rec);
+// first (it fills VM_Ergebnis) under the stiffness's rules; answers the
+// error code. Set by the check module; without it the stiffness uses the
+// results left in the record.
+using Holz_Verbindungen_Fkt = int (*)(const timber::Holz_Regeln& regeln, Holz_Daten& rec);
 void Set_Holz_Verbindungen_Fkt(Holz_Verbindungen_Fkt f);
 Holz_Verbindungen_Fkt Get_Holz_Verbindungen_Fkt();
 
 // Panel deformation under the force F (kN): ratio u / (H/150). W, when
 // given, takes the parts when the ratio exceeds its Ausnutzung. A wall
 // without a sheathed side has no fastener or shear part (0).
-double Calc_Holztafel_Verformung(Holz_Daten& rec, Holz_Verformung* W, double L, double H,
+double Calc_Holztafel_Verformung(const timber::Holz_Regeln& regeln, Holz_Daten& rec, Holz_Verformung* W, double L, double H,
                                  double F_kN);
 
 struct Holz_Steifigkeit {
@@ -156,10 +158,10 @@ struct Holz_Steifigkeit {
 // Spring stiffness of a wall from the parts whose switch is set (fastener
 // yielding, sheathing shear, chord strain, bearing). All 0 when it cannot
 // be determined (no stud modulus, no spacing, no sheathed side, ...).
-Holz_Steifigkeit Get_Holz_Steifigkeit_Wand(Holz_Daten& rec, double L, double H, int mit_uk,
+Holz_Steifigkeit Get_Holz_Steifigkeit_Wand(const timber::Holz_Regeln& regeln, Holz_Daten& rec, double L, double H, int mit_uk,
                                            int mit_uG, int mit_uE, int mit_uv);
 // E (kN/m²) and A (m²) of a timber column.
-Holz_Steifigkeit Get_Holz_Steifigkeit_Stuetze(const Holz_Daten& rec);
+Holz_Steifigkeit Get_Holz_Steifigkeit_Stuetze(const timber::Holz_Regeln& regeln, const Holz_Daten& rec);
 
 // Dead weight of a wall (kN/m) and of a column (kN).
 double Get_Holztafel_Eigengewicht(Holz_Daten& rec, double L, double H);
@@ -194,10 +196,10 @@ double (*Get_Holz_Dicken_Clamp(int beplankung_art, int guete))(double);
 // reports it ("Beplankung hinten: Beplankungsdicke t = 30 mm liegt
 // außerhalb von über 6 bis 25 mm, dem Dickenbereich von OSB 3"); empty when
 // it lies within or the side has no such range (a free material).
-std::string Holz_Beplankung_Dicke_Fehler(const Holz_Daten& rec, int side);
+std::string Holz_Beplankung_Dicke_Fehler(const timber::Holz_Regeln& regeln, const Holz_Daten& rec, int side);
 // The rule of the page's thickness field: the range of the board, then the
 // side's fastener reaching through the sheathing (Holz_VM_Laenge_Fehler).
-std::string Holz_Beplankung_Dicke_Regel_Fehler(const Holz_Daten& rec, int side);
+std::string Holz_Beplankung_Dicke_Regel_Fehler(const timber::Holz_Regeln& regeln, const Holz_Daten& rec, int side);
 // EA of a column (kN) as its material page shows it: a round column with
 // π/4 · d².
 double Get_Holzstuetze_EA(const Holz_Daten& rec);

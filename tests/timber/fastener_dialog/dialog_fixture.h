@@ -1,7 +1,7 @@
 // Shared set-up of the fastener dialog tests: the headless host on a
 // 1280 × 1024 screen, the program's data folder (catalogues and bitmaps)
-// reached through JZT_EXEC, the timber annex block switched between DIN
-// 1052 and a local EC5 block, and fastener blocks filled the way a timber
+// reached through JZT_EXEC, the timber rules switched between DIN 1052 and
+// a local EC5 block, and fastener blocks filled the way a timber
 // frame wall and a solid timber wall fill them.
 #pragma once
 
@@ -112,6 +112,15 @@ class DialogTest : public TimberTest {
     fs::remove_all(root_);
     TimberTest::TearDown();
   }
+  // The rules of the test, handed to the dialog as its opening page would.
+  void EC() {
+    TimberTest::EC();
+    dlg_.Regeln = regeln;
+  }
+  void DIN() {
+    TimberTest::DIN();
+    dlg_.Regeln = regeln;
+  }
   // EC mode with the recommended values only (national-rules switch 0).
   void EC_Standard() {
     ec5.Variant = 0;
@@ -124,12 +133,11 @@ class DialogTest : public TimberTest {
     return ss.str();
   }
   // The catalogues of the test's data folder, the dialog the tests open or
-  // build pages in, where its sheet stands (the screen centre at first) and
-  // the design code handed to it.
+  // build pages in (under the test's rules) and where its sheet stands (the
+  // screen centre at first).
   VM_Kataloge kataloge_;
-  VM_Dialog dlg_{kataloge_};
+  VM_Dialog dlg_{kataloge_, Holz_Regeln::DIN()};
   VM_Dialog_Ort ort_;
-  int norm_ = kVM_Norm_wie_gesetzt;
   fs::path root_;
   std::string protokoll_;
   bool had_exec_ = false;

@@ -16,7 +16,7 @@ class DialogLoop : public DialogTest {
   }
   int Oeffnen(VM_Dialogdaten& b, int seite, const std::string& skript) {
     kuvo::host::Set_Event_Script_Text(skript);
-    return Edit_Verbindungsmittel(dlg_, &b, seite, norm_, ort_);
+    return Edit_Verbindungsmittel(dlg_, &b, seite, ort_);
   }
 };
 
@@ -143,23 +143,6 @@ TEST_F(DialogLoop, SheetReopensWhereItWasLeft) {
   EXPECT_DOUBLE_EQ(b.a_v[0], 65.0);
   EXPECT_EQ(ort_.Mitte_x, x_neu);
   EXPECT_EQ(ort_.Mitte_y, y_neu);
-}
-
-// The design code handed in sets the annex block when the dialog opens;
-// without one the block stays as the caller set it.
-TEST_F(DialogLoop, DesignCodeHandedInSetsTheAnnexBlock) {
-  EC();
-  norm_ = 0;
-  VM_Dialogdaten b = Tafel_Block();
-  Oeffnen(b, 0, "click 9\n");
-  EXPECT_EQ(Get_Holz_NAD_Block(), nullptr);
-  norm_ = 1;
-  Oeffnen(b, 0, "click 9\n");
-  EXPECT_NE(Get_Holz_NAD_Block(), nullptr);
-  norm_ = kVM_Norm_wie_gesetzt;
-  DIN();
-  Oeffnen(b, 0, "click 9\n");
-  EXPECT_EQ(Get_Holz_NAD_Block(), nullptr);
 }
 
 }  // namespace

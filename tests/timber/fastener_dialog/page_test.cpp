@@ -110,7 +110,7 @@ TEST_F(PageTest, TwoDialogsDoNotShareTheirRowSelection) {
   voll.Reihen[0] = 1;
   VM_Dialogdaten tafel = Tafel_Block();
   tafel.Reihen[0] = 3;
-  VM_Dialog zweiter(kataloge_);
+  VM_Dialog zweiter(kataloge_, regeln);
   const int area2 = Create_Scrollable_Area(10, 42, 10 + kBreite, 42 + 593, 0, 0);
   ASSERT_GE(area2, 0);
   Bauen(voll);

@@ -11,6 +11,9 @@
 namespace kuvo::timber::testing {
 namespace {
 
+// The timber rules of the tests without a fixture of their own: DIN 1052.
+constexpr Holz_Regeln regeln = Holz_Regeln::DIN();
+
 using vm_dialog::Reihen;
 
 // s = (t - e1 - e2) / (n - 1); fewer than two rows: 999999.
@@ -154,7 +157,7 @@ TEST_F(ResultTest, FrameWallNailBelowTwentyDiameters) {
   ASSERT_NE(a1, nullptr);
   EXPECT_EQ(a1->text, "    62");
   EXPECT_EQ(a1->colour, dlg_.Farben.Rot);
-  const View_Area_Item* fehler = Text(Get_VM_Fehlermeldung(22));
+  const View_Area_Item* fehler = Text(Get_VM_Fehlermeldung(regeln, 22));
   ASSERT_NE(fehler, nullptr);
   EXPECT_EQ(fehler->y1, kHoehe - 93);
   // With a_v 62 the same value is met: green, no code.
@@ -190,7 +193,7 @@ TEST_F(ResultTest, CapacityLinesOfFrameAndSolidWalls) {
 
   DIN();
   VM_Dialogdaten v = Vollholz_Block();
-  EXPECT_EQ(Bauen(v), 0) << Get_VM_Fehlermeldung(Bauen(v));
+  EXPECT_EQ(Bauen(v), 0) << Get_VM_Fehlermeldung(regeln, Bauen(v));
   EXPECT_NE(Text("Bretter"), nullptr);
   EXPECT_EQ(Text("Rippen"), nullptr);
   EXPECT_NE(Text("ax,k"), nullptr);
@@ -211,7 +214,7 @@ TEST_F(ResultTest, CalculationErrorShowsPictureAndText) {
   for (const auto& it : Items())
     if (it->kind == Item_Kind::Picture && it->text == "Errors.bmp") bild = true;
   EXPECT_TRUE(bild);
-  const View_Area_Item* text = Text(Get_VM_Fehlermeldung(code));
+  const View_Area_Item* text = Text(Get_VM_Fehlermeldung(regeln, code));
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->x1, 110);
   EXPECT_EQ(text->y1, kHoehe - 157);
@@ -221,10 +224,10 @@ TEST_F(ResultTest, CalculationErrorShowsPictureAndText) {
 
 // Without a view area the error goes to a host message "Fehler".
 TEST_F(DialogTest, ErrorWithoutAreaIsAHostMessage) {
-  Show_VM_Fehler(-1, 0, 0, 780, 661, 22);
+  Show_VM_Fehler(regeln, -1, 0, 0, 780, 661, 22);
   const std::string p = Protokoll();
   EXPECT_NE(p.find("Fehler"), std::string::npos);
-  EXPECT_NE(p.find(Get_VM_Fehlermeldung(22)), std::string::npos);
+  EXPECT_NE(p.find(Get_VM_Fehlermeldung(regeln, 22)), std::string::npos);
 }
 
 // A text that the messages do not know shows "unbekannter Fehler".

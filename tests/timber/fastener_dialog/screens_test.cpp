@@ -77,7 +77,7 @@ class DialogScreens : public DialogTest {
   int Bild(VM_Dialogdaten& b, int seite, const std::string& name) {
     datei_ = (fs::path(KUVO_BINARY_DIR) / ("vm_dialog_" + name + ".png")).string();
     kuvo::host::Set_Event_Script_Text("screenshot " + datei_ + "\nclick 9\n");
-    const int code = Edit_Verbindungsmittel(dlg_, &b, seite, norm_, ort_);
+    const int code = Edit_Verbindungsmittel(dlg_, &b, seite, ort_);
     EXPECT_TRUE(fs::exists(datei_)) << datei_;
     return code;
   }
@@ -159,7 +159,7 @@ TEST_F(DialogScreens, CalculationError) {
   EXPECT_DOUBLE_EQ(w.l, 30.0);
   EXPECT_DOUBLE_EQ(b.Arbeit.Beplankung_t[0], 15.0);
   EXPECT_EQ(code, 8);
-  EXPECT_EQ(Get_VM_Fehlermeldung(code), "Einschlagtiefe < 4 d ");
+  EXPECT_EQ(Get_VM_Fehlermeldung(regeln, code), "Einschlagtiefe < 4 d ");
 }
 
 // A frame wall's nail 3.1 at 60 mm (ec5_nagel.dat record 4: d 3.1, dk 6.2,
@@ -196,7 +196,7 @@ TEST_F(DialogScreens, SpacingBelowTwentyDiameters) {
   EXPECT_DOUBLE_EQ(w.a_v, 60.0);
   EXPECT_EQ(w.Reihen, 1);
   EXPECT_EQ(code, 22);
-  EXPECT_EQ(Get_VM_Fehlermeldung(code), "Mindestabstand a1 unterschritten ");
+  EXPECT_EQ(Get_VM_Fehlermeldung(regeln, code), "Mindestabstand a1 unterschritten ");
 
   const Bildpunkte p = Lies_Png(datei_);
   ASSERT_EQ(p.w, 1280);

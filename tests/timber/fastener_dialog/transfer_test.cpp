@@ -7,6 +7,9 @@
 namespace kuvo::timber::testing {
 namespace {
 
+// The timber rules of the tests without a fixture of their own: DIN 1052.
+constexpr Holz_Regeln regeln = Holz_Regeln::DIN();
+
 // Screws: code = 2 + 3 · digit + letter (classes 1-3 by A-C); special nails
 // 16 + 3 · digit + letter, and of the head classes D-F (letter 3-5, digit
 // 1-3) 34 + 3 · (digit - 1) + (letter - 3). Other kinds pass unchanged.
@@ -36,9 +39,9 @@ TEST_F(DialogTest, InvalidClassPairIsRefusedByTheCalculation) {
   b.Gewinde[0] = 4;
   Load_VM_Dialogwerte(dlg_.Werte, &b, 0);
   VM_Verbindung vm;
-  Fill_VM_Verbindung(dlg_.Werte, &b, 0, &vm);
+  Fill_VM_Verbindung(regeln, dlg_.Werte, &b, 0, &vm);
   EXPECT_EQ(vm.Typ, kVM_Untertyp_ungueltig);
-  EXPECT_EQ(Check_VM_Verbindung(vm), kVM_Fehler_Typ_undefiniert);
+  EXPECT_EQ(Check_VM_Verbindung(regeln, vm), kVM_Fehler_Typ_undefiniert);
 }
 
 TEST_F(DialogTest, LoadTakesTheGenericKindAndStoresTheSpecificCode) {
@@ -159,7 +162,7 @@ TEST_F(DialogTest, RecordTakesTensileStrengthAndWasherByKind) {
     w.Scheibe = f.scheibe;
     w.Scheibe_du = 20.0;
     VM_Verbindung vm;
-    EXPECT_EQ(Fill_VM_Verbindung(dlg_.Werte, &b, 0, &vm), 1);
+    EXPECT_EQ(Fill_VM_Verbindung(regeln, dlg_.Werte, &b, 0, &vm), 1);
     EXPECT_DOUBLE_EQ(vm.fu, f.fu) << f.typ;
     EXPECT_DOUBLE_EQ(vm.d_Scheibe, f.du) << f.typ;
   }
@@ -178,7 +181,7 @@ TEST_F(DialogTest, RecordOfASide) {
   Load_VM_Dialogwerte(dlg_.Werte, &b, 1);
   dlg_.Werte.Klammerwinkel = 30.0;
   VM_Verbindung vm;
-  Fill_VM_Verbindung(dlg_.Werte, &b, 1, &vm);
+  Fill_VM_Verbindung(regeln, dlg_.Werte, &b, 1, &vm);
   EXPECT_EQ(vm.Typ, VMT_Nagel);
   EXPECT_EQ(vm.Material1, HMT_Sperrholz);
   EXPECT_EQ(vm.Guete1, 0);
@@ -200,7 +203,7 @@ TEST_F(DialogTest, RecordOfASide) {
   EXPECT_EQ(vm.Fasersaettigung, 1);
   EXPECT_DOUBLE_EQ(vm.gamma_Ms, 1.1);
   b.Arbeit.Randerhoehung_frei = 0;
-  Fill_VM_Verbindung(dlg_.Werte, &b, 1, &vm);
+  Fill_VM_Verbindung(regeln, dlg_.Werte, &b, 1, &vm);
   EXPECT_EQ(vm.Randerhoehung, 0);
 }
 
@@ -215,7 +218,7 @@ TEST_F(DialogTest, FreePanelGoesInWithItsTypeAndValues) {
   b.Arbeit.Frei[0].gamma_M = 1.37;
   Load_VM_Dialogwerte(dlg_.Werte, &b, 0);
   VM_Verbindung vm;
-  Fill_VM_Verbindung(dlg_.Werte, &b, 0, &vm);
+  Fill_VM_Verbindung(regeln, dlg_.Werte, &b, 0, &vm);
   EXPECT_EQ(vm.Material1, HMT_Spanplatte);
   EXPECT_EQ(vm.Guete1, kHolz_Frei_Code);
   EXPECT_DOUBLE_EQ(vm.Frei.rho_k, 420.0);
@@ -242,16 +245,16 @@ TEST_F(DialogTest, PartialFactorsFollowTheEditedSide) {
   for (const auto& f : faelle) {
     b.Arbeit.Beplankung_Art[f.seite] = f.art;
     b.Arbeit.gammaM[0] = 0.0;
-    EXPECT_DOUBLE_EQ(Set_VM_gammaM(&b, f.seite), f.beplankung) << f.seite << " " << f.art;
+    EXPECT_DOUBLE_EQ(Set_VM_gammaM(regeln, &b, f.seite), f.beplankung) << f.seite << " " << f.art;
     EXPECT_DOUBLE_EQ(b.Arbeit.gammaM[0], 1.31);
     Load_VM_Dialogwerte(dlg_.Werte, &b, f.seite);
     VM_Verbindung vm;
-    Fill_VM_Verbindung(dlg_.Werte, &b, f.seite, &vm);
+    Fill_VM_Verbindung(regeln, dlg_.Werte, &b, f.seite, &vm);
     EXPECT_DOUBLE_EQ(vm.gamma_M1, f.beplankung);
     EXPECT_DOUBLE_EQ(vm.gamma_M2, 1.31);
   }
   DIN();
-  EXPECT_DOUBLE_EQ(Set_VM_gammaM(&b, 0), 1.3);
+  EXPECT_DOUBLE_EQ(Set_VM_gammaM(regeln, &b, 0), 1.3);
   EXPECT_DOUBLE_EQ(b.Arbeit.gammaM[0], 1.3);
 }
 

@@ -17,20 +17,20 @@ class AxialParamTest : public FastenerTest {};
 // Staple DIN with u 25 %: 1.8e-5 · 350² · 0.3333333 = 0.735; u 20 %: 2.205.
 TEST_F(AxialParamTest, Nails) {
   EC();
-  EXPECT_NEAR(Get_VM_fax_Nagel(0, 12, 0, 0, 600), 5.0, 1e-12);
-  EXPECT_NEAR(Get_VM_fhead_Nagel(0, 0, 350), 7e-5 * 350 * 350, 1e-12);
-  EXPECT_NEAR(Get_VM_fhead_Nagel(0, 1, 350), 7e-5 * 350 * 350 * 2 / 3, 1e-12);
-  EXPECT_EQ(Get_VM_fax_Nagel(16, 12, 1, 0, 350), 0.0);  // class 1 predrilled
-  EXPECT_NEAR(Get_VM_fax_Nagel(22, 12, 0, 1, 350), 5e-5 * 350 * 350 * 0.7, 1e-12);
+  EXPECT_NEAR(Get_VM_fax_Nagel(regeln, 0, 12, 0, 0, 600), 5.0, 1e-12);
+  EXPECT_NEAR(Get_VM_fhead_Nagel(regeln, 0, 0, 350), 7e-5 * 350 * 350, 1e-12);
+  EXPECT_NEAR(Get_VM_fhead_Nagel(regeln, 0, 1, 350), 7e-5 * 350 * 350 * 2 / 3, 1e-12);
+  EXPECT_EQ(Get_VM_fax_Nagel(regeln, 16, 12, 1, 0, 350), 0.0);  // class 1 predrilled
+  EXPECT_NEAR(Get_VM_fax_Nagel(regeln, 22, 12, 0, 1, 350), 5e-5 * 350 * 350 * 0.7, 1e-12);
   EC_Standard();
-  EXPECT_EQ(Get_VM_fax_Nagel(22, 12, 0, 0, 350), 0.0);
-  for (int t : {16, 17, 18, 34, 35, 36}) EXPECT_EQ(Get_VM_fhead_Nagel(t, 0, 350), 0.0) << t;
+  EXPECT_EQ(Get_VM_fax_Nagel(regeln, 22, 12, 0, 0, 350), 0.0);
+  for (int t : {16, 17, 18, 34, 35, 36}) EXPECT_EQ(Get_VM_fhead_Nagel(regeln, t, 0, 350), 0.0) << t;
   DIN();
-  EXPECT_NEAR(Get_VM_fax_Nagel(0, 12, 0, 0, 600), 4.5, 1e-12);
-  EXPECT_NEAR(Get_VM_fax_Nagel(1, 25, 0, 0, 350), 1.8e-5 * 350 * 350 * 0.3333333, 1e-12);
-  EXPECT_NEAR(Get_VM_fax_Nagel(1, 20, 0, 0, 350), 2.205, 1e-12);
-  EXPECT_NEAR(Get_VM_fhead_Nagel(36, 0, 350), 1.6e-4 * 350 * 350, 1e-12);
-  EXPECT_EQ(Get_VM_fhead_Nagel(29, 0, 350), 0.0);
+  EXPECT_NEAR(Get_VM_fax_Nagel(regeln, 0, 12, 0, 0, 600), 4.5, 1e-12);
+  EXPECT_NEAR(Get_VM_fax_Nagel(regeln, 1, 25, 0, 0, 350), 1.8e-5 * 350 * 350 * 0.3333333, 1e-12);
+  EXPECT_NEAR(Get_VM_fax_Nagel(regeln, 1, 20, 0, 0, 350), 2.205, 1e-12);
+  EXPECT_NEAR(Get_VM_fhead_Nagel(regeln, 36, 0, 350), 1.6e-4 * 350 * 350, 1e-12);
+  EXPECT_EQ(Get_VM_fhead_Nagel(regeln, 29, 0, 350), 0.0);
 }
 
 TEST_F(AxialParamTest, Screws) {
@@ -41,12 +41,12 @@ TEST_F(AxialParamTest, Screws) {
   EXPECT_EQ(Get_VM_fax_SPAX(10.0), 11.5);
   EXPECT_EQ(Get_VM_fax_SPAX(14.0), 10.0);
   DIN();
-  EXPECT_NEAR(Get_VM_fax_Schraube(5, 0, 0, 600, 6), 7e-5 * 500 * 500, 1e-12);
-  EXPECT_NEAR(Get_VM_fax_Schraube(14, 0, 0, 350, 6), 8e-5 * 350 * 350, 1e-12);
+  EXPECT_NEAR(Get_VM_fax_Schraube(regeln, 5, 0, 0, 600, 6), 7e-5 * 500 * 500, 1e-12);
+  EXPECT_NEAR(Get_VM_fax_Schraube(regeln, 14, 0, 0, 350, 6), 8e-5 * 350 * 350, 1e-12);
   EC();
-  EXPECT_EQ(Get_VM_fax_Schraube(14, 0, 0, 350, 6), 11.5);
+  EXPECT_EQ(Get_VM_fax_Schraube(regeln, 14, 0, 0, 350, 6), 11.5);
   EC_Standard();
-  EXPECT_EQ(Get_VM_fax_Schraube(2, 0, 0, 350, 6), 0.0);
+  EXPECT_EQ(Get_VM_fax_Schraube(regeln, 2, 0, 0, 350, 6), 0.0);
 }
 
 // Washer D 44 on d 12: π/4 · (44² − 13²) = 1387.8; a 3 mm plate on d 8:
@@ -113,15 +113,15 @@ TEST_F(AxialParamTest, ScrewHeads) {
   EXPECT_EQ(Get_VM_fhead_ASSY(14, 0, 8, 40, HMT_Nadelholz), 0.0);
   EXPECT_EQ(Get_VM_fhead_ASSY(14, 14, 5, 40, HMT_Nadelholz), 10.0);
   DIN();
-  EXPECT_NEAR(Get_VM_fhead_Schraube(4, HMT_Nadelholz, 600, 40, 8, 0), 25.0, 1e-12);
-  EXPECT_EQ(Get_VM_fhead_Schraube(12, HMT_OSB, 600, 15, 20, 0), 8.0);
-  EXPECT_NEAR(Get_VM_fhead_Schraube(12, HMT_OSB, 600, 10, 8, 0), 11.552, 1e-9);
-  EXPECT_NEAR(Get_VM_fhead_Schraube(11, HMT_Nadelholz, 350, 40, 20, 0), 10.2, 1e-12);
-  EXPECT_EQ(Get_VM_fhead_Schraube(11, HMT_Nadelholz, 350, 40, 20, 1), 13.0);
-  EXPECT_EQ(Get_VM_fhead_Schraube(12, HMT_Nadelholz, 350, 40, 40, 0), 8.0);
-  EXPECT_EQ(Get_VM_fhead_Schraube(29, HMT_Nadelholz, 350, 40, 20, 0), 0.0);
+  EXPECT_NEAR(Get_VM_fhead_Schraube(regeln, 4, HMT_Nadelholz, 600, 40, 8, 0), 25.0, 1e-12);
+  EXPECT_EQ(Get_VM_fhead_Schraube(regeln, 12, HMT_OSB, 600, 15, 20, 0), 8.0);
+  EXPECT_NEAR(Get_VM_fhead_Schraube(regeln, 12, HMT_OSB, 600, 10, 8, 0), 11.552, 1e-9);
+  EXPECT_NEAR(Get_VM_fhead_Schraube(regeln, 11, HMT_Nadelholz, 350, 40, 20, 0), 10.2, 1e-12);
+  EXPECT_EQ(Get_VM_fhead_Schraube(regeln, 11, HMT_Nadelholz, 350, 40, 20, 1), 13.0);
+  EXPECT_EQ(Get_VM_fhead_Schraube(regeln, 12, HMT_Nadelholz, 350, 40, 40, 0), 8.0);
+  EXPECT_EQ(Get_VM_fhead_Schraube(regeln, 29, HMT_Nadelholz, 350, 40, 20, 0), 0.0);
   EC_Standard();
-  EXPECT_EQ(Get_VM_fhead_Schraube(4, HMT_Nadelholz, 350, 40, 8, 0), 0.0);
+  EXPECT_EQ(Get_VM_fhead_Schraube(regeln, 4, HMT_Nadelholz, 350, 40, 8, 0), 0.0);
   EXPECT_EQ(Get_VM_fhead_SPAX(11, 0, 9, 4, 0, 40, HMT_Nadelholz), 18.0);
 }
 

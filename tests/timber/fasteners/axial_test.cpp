@@ -47,19 +47,19 @@ TEST_F(AxialTest, SimpsonLimitedBySteel) {
   vm.t1 = 3.0;
   vm.Material2 = HMT_Frei;
   vm.Frei.rho_k = 3000.0;
-  EXPECT_NEAR(Calc_VM_Rax_EC5(vm, 50.0, 0.0, &erg), 6500.0, 1e-9);
+  EXPECT_NEAR(Calc_VM_Rax_EC5(regeln, vm, 50.0, 0.0, &erg), 6500.0, 1e-9);
   EXPECT_EQ(erg.Stahl_Zug, 1);
   EXPECT_NEAR(erg.Axial.Rax_d, 5200.0, 1e-9);
   vm.Material1 = HMT_Nadelholz;
   vm.t1 = 60.0;
-  EXPECT_EQ(Calc_VM_Rax_EC5(vm, 50.0, 0.0, &erg), 0.0);
+  EXPECT_EQ(Calc_VM_Rax_EC5(regeln, vm, 50.0, 0.0, &erg), 0.0);
   // DIN: CSA d 4.0, l 70: 13.8 · 4 · 70 = 3864 > 3500 → 3500, R_d 3500 / 1.25.
   DIN();
   vm = Basis(VMT_Simpson_CSA, 4.0, 8.0, 70.0);
   vm.Material1 = HMT_Stahlblech;
   vm.t1 = 3.0;
   erg.rho_k2 = 350.0;
-  EXPECT_NEAR(Calc_VM_Rax_DIN(vm, 70.0, 0.0, &erg), 3500.0, 1e-9);
+  EXPECT_NEAR(Calc_VM_Rax_DIN(regeln, vm, 70.0, 0.0, &erg), 3500.0, 1e-9);
   EXPECT_NEAR(erg.Axial.Rax_d, 2800.0, 1e-9);
 }
 
@@ -72,19 +72,19 @@ TEST_F(AxialTest, ScrewAngles) {
   VM_Verbindung vm = Basis(VMT_ASSY_VG_Senk, 8.0, 14.5, 200.0);
   vm.d1 = 5.0;
   vm.Einschraubwinkel = 30.0;
-  Calc_VM_Rax_EC5(vm, 50.0, 0.0, &erg);
+  Calc_VM_Rax_EC5(regeln, vm, 50.0, 0.0, &erg);
   EXPECT_NEAR(erg.Axial.F_ax_Spitze, 0.76667 * 11.0 * 800.0, 0.05);
   EXPECT_NEAR(erg.Axial.l_ef_Spitze, 100.0, 1e-9);
   vm.Einschraubwinkel = 29.9;
-  EXPECT_EQ(Calc_VM_Rax_EC5(vm, 50.0, 0.0, &erg), 0.0);
+  EXPECT_EQ(Calc_VM_Rax_EC5(regeln, vm, 50.0, 0.0, &erg), 0.0);
   EXPECT_EQ(erg.Meldung, 1015);
   VM_Verbindung s = Basis(VMT_SPAX_Senk_TG, 6.0, 12.0, 80.0);
   s.d1 = 4.0;
   s.Einschraubwinkel = 20.0;
-  EXPECT_EQ(Calc_VM_Rax_EC5(s, 60.0, 0.0, &erg), 0.0);
+  EXPECT_EQ(Calc_VM_Rax_EC5(regeln, s, 60.0, 0.0, &erg), 0.0);
   EXPECT_EQ(erg.Meldung, 1013);
   s.Einschraubwinkel = 10.0;
-  EXPECT_EQ(Calc_VM_Rax_EC5(s, 60.0, 0.0, &erg), 0.0);
+  EXPECT_EQ(Calc_VM_Rax_EC5(regeln, s, 60.0, 0.0, &erg), 0.0);
   EXPECT_EQ(erg.Meldung, 1014);
 }
 
@@ -97,7 +97,7 @@ TEST_F(AxialTest, ScrewSizeFactor) {
   for (const Fall& f : faelle) {
     VM_Verbindung vm = Basis(5, f.d, 2.0 * f.d, 120.0);
     vm.d1 = 0.7 * f.d;
-    Calc_VM_Rax_EC5(vm, 120.0, 0.0, &erg);
+    Calc_VM_Rax_EC5(regeln, vm, 120.0, 0.0, &erg);
     EXPECT_NEAR(erg.k_d, f.kd, 1e-12) << f.d;
   }
 }
@@ -113,20 +113,20 @@ TEST_F(AxialTest, NailsAndPanels) {
   vm.Material1 = HMT_OSB;
   vm.Guete1 = 0;
   vm.t1 = 15.0;
-  Calc_VM_Rax_EC5(vm, 60.0, 0.0, &erg);
+  Calc_VM_Rax_EC5(regeln, vm, 60.0, 0.0, &erg);
   EXPECT_EQ(erg.Axial.f_head_k, 8.0);
   vm.t1 = 10.0;
-  Calc_VM_Rax_EC5(vm, 60.0, 0.0, &erg);
+  Calc_VM_Rax_EC5(regeln, vm, 60.0, 0.0, &erg);
   EXPECT_NEAR(erg.Axial.F_head, 400.0, 1e-9);
   VM_Verbindung n = Basis(VMT_Nagel, 4.0, 10.0, 100.0);
-  EXPECT_NEAR(Calc_VM_Rax_EC5(n, 40.0, 0.0, &erg), 196.0, 1e-9);
+  EXPECT_NEAR(Calc_VM_Rax_EC5(regeln, n, 40.0, 0.0, &erg), 196.0, 1e-9);
   EXPECT_NEAR(erg.Axial.F_head, 428.75, 1e-9);
-  EXPECT_EQ(Calc_VM_Rax_EC5(n, 30.0, 0.0, &erg), 0.0);  // below 8 d
+  EXPECT_EQ(Calc_VM_Rax_EC5(regeln, n, 30.0, 0.0, &erg), 0.0);  // below 8 d
   EXPECT_EQ(erg.Meldung, 149);
   EC_Standard();
   VM_Verbindung k = Basis(VMT_Klammer, 1.5, 12.0, 50.0);
   k.Geharzt = 1;
-  EXPECT_EQ(Calc_VM_Rax_EC5(k, 40.0, 0.0, &erg), 0.0);  // no staple rule
+  EXPECT_EQ(Calc_VM_Rax_EC5(regeln, k, 40.0, 0.0, &erg), 0.0);  // no staple rule
 }
 
 // DIN: resin staple d 1.5, b_r 12 with t_pen 25 d = 37.5 taken as 20 d = 30:
@@ -141,18 +141,18 @@ TEST_F(AxialTest, DinNailsAndStaples) {
   k.Material1 = HMT_Fermacell;
   k.Guete1 = 0;
   erg.rho_k1 = erg.rho_k2 = 350.0;
-  EXPECT_NEAR(Calc_VM_Rax_DIN(k, 37.5, 0.0, &erg), 198.45, 1e-9);
+  EXPECT_NEAR(Calc_VM_Rax_DIN(regeln, k, 37.5, 0.0, &erg), 198.45, 1e-9);
   EXPECT_EQ(erg.Meldung, 156);
   EXPECT_EQ(erg.Axial.f_ax_k_2, 15.0);
   k.Geharzt = 0;
-  EXPECT_EQ(Calc_VM_Rax_DIN(k, 37.5, 0.0, &erg), 0.0);
+  EXPECT_EQ(Calc_VM_Rax_DIN(regeln, k, 37.5, 0.0, &erg), 0.0);
   EXPECT_EQ(erg.Meldung, 153);
   VM_Verbindung n = Basis(VMT_Nagel, 4.2, 9.0, 100.0);
   erg.Meldung = 0;
-  EXPECT_EQ(Calc_VM_Rax_DIN(n, 40.0, 0.0, &erg), 0.0);
+  EXPECT_EQ(Calc_VM_Rax_DIN(regeln, n, 40.0, 0.0, &erg), 0.0);
   EXPECT_EQ(erg.Meldung, 154);
   VM_Verbindung u = Basis(VMT_ASSY_Benutzer, 8.0, 14.0, 200.0);
-  EXPECT_EQ(Calc_VM_Rax_DIN(u, 100.0, 0.0, &erg), 0.0);
+  EXPECT_EQ(Calc_VM_Rax_DIN(regeln, u, 100.0, 0.0, &erg), 0.0);
 }
 
 // DIN 1052 Tab. 19 washers: the bands (closed) and, outside them,
@@ -177,13 +177,13 @@ TEST_F(AxialTest, Compression) {
   vm.d1 = 5.0;
   vm.t1 = 100.0;
   vm.Zulassung = 0;
-  Calc_VM_Druck_ASSY(vm, 100.0, &erg);
+  Calc_VM_Druck_ASSY(regeln, vm, 100.0, &erg);
   EXPECT_NEAR(erg.Druck.N_pl_k, 19635.0, 0.05);
   EXPECT_NEAR(erg.Druck.c_h, 100.1, 1e-9);
   EXPECT_NEAR(erg.Druck.F_ki, 25395.0, 1.0);
   EXPECT_NEAR(erg.Druck.lambda_k, 0.8793, 0.0001);
   vm.Zulassung = 1;
-  Calc_VM_Druck_ASSY(vm, 100.0, &erg);
+  Calc_VM_Druck_ASSY(regeln, vm, 100.0, &erg);
   EXPECT_NEAR(erg.Druck.N_pl_k, 9817.5, 0.05);
   // F_ax,k = 11.0 · 8 · 100 = 8800 against N_b.
   EXPECT_NEAR(erg.Druck.F_ax_k, 8800.0, 1e-9);
@@ -192,7 +192,7 @@ TEST_F(AxialTest, Compression) {
   s.d1 = 7.0;
   s.Material1 = HMT_Frei;
   s.Frei.rho_k = 6000.0;
-  Calc_VM_Druck_SPAX(s, 100.0, &erg);
+  Calc_VM_Druck_SPAX(regeln, s, 100.0, &erg);
   EXPECT_LT(erg.Druck.lambda_k, 0.2);
   EXPECT_EQ(erg.Druck.kappa_c, 1.0);
   EXPECT_EQ(erg.Druck.N_b_k, erg.Druck.N_pl_k);

@@ -40,7 +40,7 @@ class CheckTest : public FastenerTest {
   // Runs the case of each row; 'ec' selects the cases in EC mode.
   void Tabelle_pruefen(const char* name, int typ, const std::map<int, Fall>& faelle,
                        const std::map<int, bool>& ec,
-                       int (*pruefung)(VM_Verbindung)) {
+                       const std::function<int(VM_Verbindung)>& pruefung) {
     const auto rows = Tabelle(name);
     ASSERT_EQ(rows.size(), faelle.size());
     for (const auto& row : rows) {
@@ -80,8 +80,9 @@ TEST_F(CheckTest, AssyTableInOrder) {
       {19, [](VM_Verbindung& v) { v.d = 2.9; }},
       {20, [](VM_Verbindung& v) { v.l = 19.0; }},
   };
+  // The check takes the rules each step switches to.
   Tabelle_pruefen("Check_VM_ASSY_Schraube", VMT_ASSY_VG_Senk, f, {{14, true}, {15, true}},
-                  Check_VM_ASSY_Schraube);
+                  [this](VM_Verbindung vm) { return Check_VM_ASSY_Schraube(regeln, vm); });
 }
 
 TEST_F(CheckTest, SpaxTableInOrder) {
@@ -117,47 +118,47 @@ TEST_F(CheckTest, SpaxTableInOrder) {
 // max(14 d, (13 d − 30) ρ / 200) = max(58.8, 43.05) = 58.8 mm.
 TEST_F(CheckTest, GeneralRulesInOrder) {
   VM_Verbindung vm = Basis(VMT_Nagel, 4.2);
-  EXPECT_EQ(Check_VM_Verbindung(vm), 0);
+  EXPECT_EQ(Check_VM_Verbindung(regeln, vm), 0);
   vm.t2 = 58.0;
-  EXPECT_EQ(Check_VM_Verbindung(vm), 15);
+  EXPECT_EQ(Check_VM_Verbindung(regeln, vm), 15);
   vm.Schnittigkeit = 2;
-  EXPECT_EQ(Check_VM_Verbindung(vm), 16);
+  EXPECT_EQ(Check_VM_Verbindung(regeln, vm), 16);
   vm.Schnittigkeit = 1;
   vm.t1 = 22.0;  // DIN: member 1 below 24 mm answers first
-  EXPECT_EQ(Check_VM_Verbindung(vm), 21);
+  EXPECT_EQ(Check_VM_Verbindung(regeln, vm), 21);
   EC();
-  EXPECT_EQ(Check_VM_Verbindung(vm), 15);  // t2 before t1 (14)
+  EXPECT_EQ(Check_VM_Verbindung(regeln, vm), 15);  // t2 before t1 (14)
   vm.t2 = 100.0;
-  EXPECT_EQ(Check_VM_Verbindung(vm), 14);
+  EXPECT_EQ(Check_VM_Verbindung(regeln, vm), 14);
   DIN();
   vm.t1 = 100.0;
   vm.t2 = 20.0;  // member 2 below 24 mm comes before the pending 15
-  EXPECT_EQ(Check_VM_Verbindung(vm), 24);
+  EXPECT_EQ(Check_VM_Verbindung(regeln, vm), 24);
   vm.t2 = 100.0;
   vm.Vorgebohrt = 1;
   vm.t2 = 30.0;
-  EXPECT_EQ(Check_VM_Verbindung(vm), 0);
+  EXPECT_EQ(Check_VM_Verbindung(regeln, vm), 0);
 
   VM_Verbindung k = Basis(VMT_Klammer, 1.8);
   k.fu = 0.0;
-  EXPECT_EQ(Check_VM_Verbindung(k), 82);
+  EXPECT_EQ(Check_VM_Verbindung(regeln, k), 82);
   VM_Verbindung b = Basis(VMT_Bolzen, 12.0);
   b.Material1 = HMT_Stahlblech;
   b.Material2 = HMT_Aluminiumblech;
-  EXPECT_EQ(Check_VM_Verbindung(b), 12);
+  EXPECT_EQ(Check_VM_Verbindung(regeln, b), 12);
   VM_Verbindung s = Basis(VMT_SPAX_Senk_TG, 6.0);
   s.Material2 = HMT_OSB;
-  EXPECT_EQ(Check_VM_Verbindung(s), 64);
+  EXPECT_EQ(Check_VM_Verbindung(regeln, s), 64);
   VM_Verbindung a = Basis(VMT_ASSY_VG_Senk, 8.0);
   a.Fichte_Tanne_Kiefer = 0;
   a.t1 = a.t2 = 30.0;
-  EXPECT_EQ(Check_VM_Verbindung(a), 57);
+  EXPECT_EQ(Check_VM_Verbindung(regeln, a), 57);
   EC();
-  EXPECT_EQ(Check_VM_Verbindung(a), 57);
+  EXPECT_EQ(Check_VM_Verbindung(regeln, a), 57);
   VM_Verbindung n = Basis(VMT_Sondernagel_1A, 4.0);
-  EXPECT_EQ(Check_VM_Verbindung(n), 0);
+  EXPECT_EQ(Check_VM_Verbindung(regeln, n), 0);
   EC_Standard();
-  EXPECT_EQ(Check_VM_Verbindung(n), 89);
+  EXPECT_EQ(Check_VM_Verbindung(regeln, n), 89);
 }
 
 // Glued joints and "no connection" are valid whatever the record holds; type
@@ -167,15 +168,15 @@ TEST_F(CheckTest, TypeCodes) {
   vm.Material1 = vm.Material2 = HMT_Stahlblech;
   for (int typ : {VMT_Klebeverbindung, VMT_Ohne_Verbund}) {
     vm.Typ = typ;
-    EXPECT_EQ(Check_VM_Verbindung(vm), 0) << typ;
+    EXPECT_EQ(Check_VM_Verbindung(regeln, vm), 0) << typ;
   }
   for (int typ : {-3, 47, 1000}) {
     vm.Typ = typ;
-    EXPECT_EQ(Check_VM_Verbindung(vm), 85) << typ;
+    EXPECT_EQ(Check_VM_Verbindung(regeln, vm), 85) << typ;
   }
-  EXPECT_EQ(Get_VM_Fehlermeldung(85), "Verbindungsmittel nicht definiert");
+  EXPECT_EQ(Get_VM_Fehlermeldung(regeln, 85), "Verbindungsmittel nicht definiert");
   EC();
-  EXPECT_EQ(Get_VM_Fehlermeldung(84),
+  EXPECT_EQ(Get_VM_Fehlermeldung(regeln, 84),
                "Für diesen Dübel besonderer Bauart liegen keine Katalogwerte vor");
 }
 
@@ -185,24 +186,24 @@ TEST_F(CheckTest, TypeCodes) {
 TEST_F(CheckTest, Connectors) {
   VM_Verbindung vm = Basis(VMT_Ringduebel_A1, 65.0);
   vm.Guete1 = vm.Guete2 = 2;  // C18, ρ 320
-  EXPECT_EQ(Check_VM_Verbindung(vm), 84);
+  EXPECT_EQ(Check_VM_Verbindung(regeln, vm), 84);
   vm.Nkl2 = 3;
-  EXPECT_EQ(Check_VM_Verbindung(vm), 81);
+  EXPECT_EQ(Check_VM_Verbindung(regeln, vm), 81);
   EC();
-  EXPECT_EQ(Check_VM_Verbindung(vm), 81);
+  EXPECT_EQ(Check_VM_Verbindung(regeln, vm), 81);
   EC_Standard();
-  EXPECT_EQ(Check_VM_Verbindung(vm), 84);
+  EXPECT_EQ(Check_VM_Verbindung(regeln, vm), 84);
   DIN();
   vm.Typ = VMT_Scheibenduebel_C1;
   vm.Nkl2 = 1;
-  EXPECT_EQ(Check_VM_Verbindung(vm), 84);
+  EXPECT_EQ(Check_VM_Verbindung(regeln, vm), 84);
   vm.Material1 = HMT_Laubholz;
-  EXPECT_EQ(Check_VM_Verbindung(vm), 97);
+  EXPECT_EQ(Check_VM_Verbindung(regeln, vm), 97);
   vm.Material1 = HMT_Kerto_S;  // ρ 480
   vm.Material2 = HMT_Kerto_S;
   vm.Guete1 = vm.Guete2 = 0;
   vm.Typ = VMT_Scheibenduebel_C2;
-  EXPECT_EQ(Check_VM_Verbindung(vm), 45);
+  EXPECT_EQ(Check_VM_Verbindung(regeln, vm), 45);
 }
 
 }  // namespace

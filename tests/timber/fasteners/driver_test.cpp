@@ -50,7 +50,7 @@ class DriverTest : public FastenerTest {
 // K_ser = ρ^1.5 · d^0.8 / 25 = 350^1.5 · 4.2^0.8 / 25 = 825.6 N/mm.
 TEST_F(DriverTest, DinNailEndToEnd) {
   VM_Ergebnis erg{};
-  ASSERT_EQ(Calc_VM_Verbindung(Nagel(), &erg), 0);
+  ASSERT_EQ(Calc_VM_Verbindung(regeln, Nagel(), &erg), 0);
   EXPECT_NEAR(erg.Myk, 7511.4, 0.05);
   EXPECT_NEAR(erg.fh1k, 18.660, 0.0005);
   EXPECT_NEAR(erg.eta, 1.0, 1e-9);
@@ -75,7 +75,7 @@ TEST_F(DriverTest, DinNailEndToEnd) {
   VM_Verbindung kn = Nagel();
   kn.Ergebnis_kN = 1;
   VM_Ergebnis e2{};
-  ASSERT_EQ(Calc_VM_Verbindung(kn, &e2), 0);
+  ASSERT_EQ(Calc_VM_Verbindung(regeln, kn, &e2), 0);
   EXPECT_NEAR(e2.Rk, 1.0851, 0.00005);
   EXPECT_NEAR(e2.Rd_Gesamt, 0.7891, 0.00005);
   EXPECT_NEAR(e2.Kser, 825.6, 0.05);
@@ -91,10 +91,10 @@ TEST_F(DriverTest, ValidationLeavesResultUntouched) {
   erg.Rk = 123.0;
   erg.Meldung = 7;
   VM_Ergebnis vorher = erg;
-  EXPECT_EQ(Calc_VM_Verbindung(vm, &erg), 15);
+  EXPECT_EQ(Calc_VM_Verbindung(regeln, vm, &erg), 15);
   EXPECT_EQ(std::memcmp(&erg, &vorher, sizeof erg), 0);
   vm.Typ = 99;
-  EXPECT_EQ(Calc_VM_Verbindung(vm, &erg), 85);
+  EXPECT_EQ(Calc_VM_Verbindung(regeln, vm, &erg), 85);
   EXPECT_EQ(std::memcmp(&erg, &vorher, sizeof erg), 0);
 }
 
@@ -107,12 +107,12 @@ TEST_F(DriverTest, KmodWithSteelMember) {
   vm.Guete1 = 0;
   vm.t1 = 3.0;
   VM_Ergebnis erg{};
-  ASSERT_EQ(Calc_VM_Verbindung(vm, &erg), 0);
+  ASSERT_EQ(Calc_VM_Verbindung(regeln, vm, &erg), 0);
   EXPECT_EQ(erg.kmod1, 0.8);
   EXPECT_EQ(erg.kmod2, 0.8);
   vm.kmod_Vorgabe = 0.0;
   vm.Kled = 3;  // short term: 0.9
-  ASSERT_EQ(Calc_VM_Verbindung(vm, &erg), 0);
+  ASSERT_EQ(Calc_VM_Verbindung(regeln, vm, &erg), 0);
   EXPECT_NEAR(erg.kmod2, 0.9, 1e-12);
   EXPECT_EQ(erg.kmod1, erg.kmod2);
   // Simplified: R_d = R_k · √(k1 · k2) / 1.1.
@@ -126,24 +126,56 @@ TEST_F(DriverTest, GluedJoint) {
   vm.Typ = VMT_Klebeverbindung;
   VM_Ergebnis erg{};
   erg.Rk = 5.0;
-  EXPECT_EQ(Calc_VM_Verbindung(vm, &erg), 0);
+  EXPECT_EQ(Calc_VM_Verbindung(regeln, vm, &erg), 0);
   EXPECT_EQ(erg.Rk, 0.0);
   EXPECT_EQ(erg.Rd, 0.0);
   EXPECT_NEAR(erg.rho_k2, 350.0, 1e-12);
   EXPECT_EQ(erg.kmod1, 0.8);
 }
 
+// The design code travels with each call: the nail of DinNailEndToEnd,
+// exact method asked, computed under DIN 1052 and under EN 1995-1-1 (annex
+// γ_M of connections 1.25) in turns, each code's rules alive side by side,
+// gives each code's values whatever was computed before:
+//   DIN 1052 Tab. G.1: K_ser = ρ_k^1.5 · d^0.8 / 25 = 350^1.5 · 4.2^0.8 / 25
+//     = 825.58 N/mm; the nail by the simplified rule 12.5.2 with γ_M 1.1:
+//     R_d = 1085.1 · 0.8 / 1.1 = 789.1 N (worked in DinNailEndToEnd).
+//   EN 1995-1-1 Tab. 7.1 with ρ_m = 1.2 ρ_k = 420: K_ser = 420^1.5 · 4.2^0.8
+//     / 30 = 904.38 N/mm; γ_M = 1.25, R_d = R_k · 0.8 / 1.25.
+TEST_F(DriverTest, EachCallComputesUnderTheRulesItIsHanded) {
+  ec5.GammaM_Verbindungen = 1.25;
+  const Holz_Regeln din = Holz_Regeln::DIN();
+  const Holz_Regeln ec(&ec5);
+  const struct {
+    const Holz_Regeln& regeln;
+    double Kser, gamma;
+  } erwartet[] = {{din, 825.58, 1.1}, {ec, 904.38, 1.25}};
+  VM_Verbindung vm = Nagel();
+  vm.Verfahren = 1;
+  for (const int i : {0, 1, 1, 0, 1, 0, 0}) {
+    const auto& e = erwartet[i];
+    VM_Ergebnis erg{};
+    ASSERT_EQ(Calc_VM_Verbindung(e.regeln, vm, &erg), 0) << i;
+    EXPECT_NEAR(erg.Kser, e.Kser, 0.005) << i;
+    EXPECT_EQ(erg.gamma_Abscheren, e.gamma) << i;
+    EXPECT_NEAR(erg.Rd, erg.Rk * 0.8 / e.gamma, 1e-9 * erg.Rk) << i;
+    if (i == 0) {
+      EXPECT_NEAR(erg.Rd, 789.1, 0.05);
+    }
+  }
+}
+
 // γ of the lateral capacity: simplified 1.1; exact DIN 1.3, EC the annex
 // block's "Verbindungen"; aluminium bearing (30) the aluminium block's.
 TEST_F(DriverTest, GammaM) {
   VM_Verbindung vm = Nagel();
-  EXPECT_EQ(Get_gammaM_Verbindung(vm, 0), 1.1);
+  EXPECT_EQ(Get_gammaM_Verbindung(regeln, vm, 0), 1.1);
   vm.Verfahren = 1;
-  EXPECT_EQ(Get_gammaM_Verbindung(vm, 0), 1.3);
+  EXPECT_EQ(Get_gammaM_Verbindung(regeln, vm, 0), 1.3);
   EC();
   ec5.GammaM_Verbindungen = 1.25;
-  EXPECT_EQ(Get_gammaM_Verbindung(vm, 0), 1.25);
-  EXPECT_EQ(Get_gammaM_Verbindung(vm, 30), Get_Holz_Aluminium_Block()->gamma_M2);
+  EXPECT_EQ(Get_gammaM_Verbindung(regeln, vm, 0), 1.25);
+  EXPECT_EQ(Get_gammaM_Verbindung(regeln, vm, 30), Get_Holz_Aluminium_Block()->gamma_M2);
 }
 
 // Staples with both back angles below 30°: R_k and R_d × 0.7 once
@@ -159,11 +191,11 @@ TEST_F(DriverTest, FlatStapleOnce) {
   vm.t1 = 30.0;
   vm.Klammerwinkel1 = vm.Klammerwinkel2 = 40.0;
   VM_Ergebnis steil{};
-  ASSERT_EQ(Calc_VM_Verbindung(vm, &steil), 0);
+  ASSERT_EQ(Calc_VM_Verbindung(regeln, vm, &steil), 0);
   ASSERT_GT(steil.Rk, 0.0);
   vm.Klammerwinkel1 = vm.Klammerwinkel2 = 20.0;
   VM_Ergebnis flach{};
-  ASSERT_EQ(Calc_VM_Verbindung(vm, &flach), 0);
+  ASSERT_EQ(Calc_VM_Verbindung(regeln, vm, &flach), 0);
   EXPECT_NEAR(flach.Rk, 0.7 * steil.Rk, 1e-9);
   EXPECT_NEAR(flach.Rd, 0.7 * steil.Rd, 1e-9);
 }
@@ -179,11 +211,11 @@ TEST_F(DriverTest, DesignMethodRopeShareWithGamma) {
   vm.Seilwirkung = 1;
   ec5.GammaM_Verbindungen = 1.0;
   VM_Ergebnis e1{};
-  ASSERT_EQ(Calc_VM_Verbindung(vm, &e1), 0);
+  ASSERT_EQ(Calc_VM_Verbindung(regeln, vm, &e1), 0);
   ASSERT_GT(e1.Seilwirkung, 0.0);
   ec5.GammaM_Verbindungen = 1.3;
   VM_Ergebnis e13{};
-  ASSERT_EQ(Calc_VM_Verbindung(vm, &e13), 0);
+  ASSERT_EQ(Calc_VM_Verbindung(regeln, vm, &e13), 0);
   EXPECT_NEAR(e13.Seilwirkung, e1.Seilwirkung, 1e-12);
   EXPECT_NEAR(e13.Rd - e1.Rd, e1.Seilwirkung * 0.8 * (1.0 / 1.3 - 1.0), 1e-9);
 }
@@ -218,7 +250,7 @@ TEST_F(DriverTest, ToothedPlateInDoubleShear) {
   vm.t2 = 60.0;
   vm.Verfahren = 1;
   VM_Ergebnis erg{};
-  ASSERT_EQ(Calc_VM_Verbindung(vm, &erg, kataloge.get()), 0);
+  ASSERT_EQ(Calc_VM_Verbindung(regeln, vm, &erg, kataloge.get()), 0);
   EXPECT_EQ(erg.Scherfugen, 2);
   EXPECT_NEAR(erg.k2, 0.90323, 5e-6);
   EXPECT_NEAR(erg.Rk_Duebel, 7937.0, 0.05);
@@ -227,7 +259,7 @@ TEST_F(DriverTest, ToothedPlateInDoubleShear) {
   VM_Verbindung bolzen = vm;
   bolzen.Typ = VMT_Bolzen;
   VM_Ergebnis b{};
-  ASSERT_EQ(Calc_VM_Verbindung(bolzen, &b, kataloge.get()), 0);
+  ASSERT_EQ(Calc_VM_Verbindung(regeln, bolzen, &b, kataloge.get()), 0);
   EXPECT_NEAR(erg.Rk, b.Rk, 1e-9);
   EXPECT_NEAR(erg.Rk_Gesamt, b.Rk + 7937.0, 0.05);
 
@@ -235,16 +267,16 @@ TEST_F(DriverTest, ToothedPlateInDoubleShear) {
   // members below 3 h_e = 22.2 mm give 25, a middle member below 3.75 h_e =
   // 27.75 mm in double shear 26.
   vm.t1 = 20.0;
-  EXPECT_EQ(Check_VM_Verbindung(vm, kataloge.get()), 25);
+  EXPECT_EQ(Check_VM_Verbindung(regeln, vm, kataloge.get()), 25);
   vm.t1 = 40.0;
   vm.t2 = 25.0;
-  EXPECT_EQ(Check_VM_Verbindung(vm, kataloge.get()), 26);
+  EXPECT_EQ(Check_VM_Verbindung(regeln, vm, kataloge.get()), 26);
   // Without the table the connector has no values: refused, whether no
   // catalogues are handed in or fresh ones.
   vm.t2 = 60.0;
-  EXPECT_EQ(Check_VM_Verbindung(vm), 84);
+  EXPECT_EQ(Check_VM_Verbindung(regeln, vm), 84);
   const auto leer = std::make_unique<VM_Kataloge>();
-  EXPECT_EQ(Check_VM_Verbindung(vm, leer.get()), 84);
+  EXPECT_EQ(Check_VM_Verbindung(regeln, vm, leer.get()), 84);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ class EmbeddingTest : public FastenerTest {
          double rho2, double a1 = 0, double a2 = 0, int g1 = 0, int g2 = 0,
          const VM_Lochleibungsansatz* l1 = nullptr, const VM_Lochleibungsansatz* l2 = nullptr) {
     fh1 = fh2 = -1;
-    return Calc_Lochleibungsfestigkeit(&fh1, &fh2, d, typ, p, a1, a2, t1, t2, rho1, rho2, m1, m2,
+    return Calc_Lochleibungsfestigkeit(regeln, &fh1, &fh2, d, typ, p, a1, a2, t1, t2, rho1, rho2, m1, m2,
                                        g1, g2, l1, l2);
   }
   double fh1 = 0, fh2 = 0;
@@ -80,7 +80,7 @@ TEST_F(EmbeddingTest, KertoNoteAndMissingStrengths) {
   EXPECT_EQ(Fh(4, 0, 0, 0, 12, 40, 8, 350, 0), 0);
   EXPECT_EQ(fh2, 0.0);
   // Both outputs null: the code still comes back.
-  EXPECT_EQ(Calc_Lochleibungsfestigkeit(nullptr, nullptr, 12, 29, 1, 0, 0, 12.5, 40, 0, 350, 5,
+  EXPECT_EQ(Calc_Lochleibungsfestigkeit(regeln, nullptr, nullptr, 12, 29, 1, 0, 0, 12.5, 40, 0, 350, 5,
                                         0, 0, 0, nullptr, nullptr),
             158);
 }
@@ -97,19 +97,19 @@ TEST_F(EmbeddingTest, UserLawOfTheFreeMaterial) {
   // Scaled: f_h,1 · 0.9 / 1.3
   law.Aktiv = 1;
   double s1 = 0;
-  Calc_Lochleibung_Skaliert(1.3, 1.3, 0.9, 0.0, &s1, nullptr, 4, 0, 0, 0, 0, 15, 40, 600, 350, 14,
+  Calc_Lochleibung_Skaliert(regeln, 1.3, 1.3, 0.9, 0.0, &s1, nullptr, 4, 0, 0, 0, 0, 15, 40, 600, 350, 14,
                             0, -999, 0, &law, nullptr);
   EXPECT_NEAR(s1, 13.195 * 0.9 / 1.3, 1e-3);
 }
 
 TEST_F(EmbeddingTest, K90) {
   DIN();
-  EXPECT_EQ(Get_k90(8.0, 0), 1.0);
-  EXPECT_NEAR(Get_k90(8.01, 0), 1.35 + 0.015 * 8.01, 1e-12);
+  EXPECT_EQ(Get_k90(regeln, 8.0, 0), 1.0);
+  EXPECT_NEAR(Get_k90(regeln, 8.01, 0), 1.35 + 0.015 * 8.01, 1e-12);
   EC();
-  EXPECT_NEAR(Get_k90(8.0, 1), 0.90 + 0.12, 1e-12);
-  EXPECT_NEAR(Get_k90(8.0, 19), 1.30 + 0.12, 1e-12);
-  EXPECT_EQ(Get_k90(8.0, 4), 0.0);
+  EXPECT_NEAR(Get_k90(regeln, 8.0, 1), 0.90 + 0.12, 1e-12);
+  EXPECT_NEAR(Get_k90(regeln, 8.0, 19), 1.30 + 0.12, 1e-12);
+  EXPECT_EQ(Get_k90(regeln, 8.0, 4), 0.0);
 }
 
 // Penetration: single shear, nail d 4, t1 = 20: l = 35.9 leaves 15.9 mm in
@@ -117,33 +117,33 @@ TEST_F(EmbeddingTest, K90) {
 TEST_F(EmbeddingTest, PenetrationAtFourDiameters) {
   double p = 0;
   int n = -1;
-  EXPECT_EQ(Calc_VM_Eindringtiefe(1, 4, 35.9, 90, 20, 40, &p, &n), 1);
+  EXPECT_EQ(Calc_VM_Eindringtiefe(regeln, 1, 4, 35.9, 90, 20, 40, &p, &n), 1);
   EXPECT_NEAR(p, 15.9, 1e-9);
   EXPECT_EQ(n, 0);
-  EXPECT_EQ(Calc_VM_Eindringtiefe(1, 4, 36.0, 90, 20, 40, &p, &n), 1);
+  EXPECT_EQ(Calc_VM_Eindringtiefe(regeln, 1, 4, 36.0, 90, 20, 40, &p, &n), 1);
   EXPECT_EQ(n, 1);
   double eta = -1;
-  Calc_VM_Rk_Abscheren(0, 600, 1, 4, 35.9, 90, 0, 0, 0, 20, 40, 350, 350, 0, 0, 5, 5, nullptr,
+  Calc_VM_Rk_Abscheren(regeln, 0, 600, 1, 4, 35.9, 90, 0, 0, 0, 20, 40, 350, 350, 0, 0, 5, 5, nullptr,
                        nullptr, nullptr, nullptr, &eta, nullptr, nullptr);
   EXPECT_EQ(eta, 0.0);
-  Calc_VM_Rk_Abscheren(0, 600, 1, 4, 36.0, 90, 0, 0, 0, 20, 40, 350, 350, 0, 0, 5, 5, nullptr,
+  Calc_VM_Rk_Abscheren(regeln, 0, 600, 1, 4, 36.0, 90, 0, 0, 0, 20, 40, 350, 350, 0, 0, 5, 5, nullptr,
                        nullptr, nullptr, nullptr, &eta, nullptr, nullptr);
   EXPECT_GT(eta, 0.0);
   // With the recommended values only one d counts for the shear plane.
   EC_Standard();
-  Calc_VM_Eindringtiefe(1, 4, 25.0, 90, 20, 40, &p, &n);
+  Calc_VM_Eindringtiefe(regeln, 1, 4, 25.0, 90, 20, 40, &p, &n);
   EXPECT_EQ(n, 1);
   DIN();
   // Effective length equal to t1: case 0; 30° halves the length.
-  EXPECT_EQ(Calc_VM_Eindringtiefe(1, 4, 20, 90, 20, 40, &p, &n), 0);
-  Calc_VM_Eindringtiefe(1, 4, 80, 30, 20, 40, &p, &n);
+  EXPECT_EQ(Calc_VM_Eindringtiefe(regeln, 1, 4, 20, 90, 20, 40, &p, &n), 0);
+  Calc_VM_Eindringtiefe(regeln, 1, 4, 80, 30, 20, 40, &p, &n);
   EXPECT_NEAR(p, 20.0, 1e-6);
   // Double shear, point 12 mm into the second side member.
-  EXPECT_EQ(Calc_VM_Eindringtiefe(2, 4, 72, 90, 20, 40, &p, &n), 3);
+  EXPECT_EQ(Calc_VM_Eindringtiefe(regeln, 2, 4, 72, 90, 20, 40, &p, &n), 3);
   EXPECT_NEAR(p, 12.0, 1e-9);
   EXPECT_EQ(n, 1);
   // Through all members.
-  EXPECT_EQ(Calc_VM_Eindringtiefe(1, 4, 80, 90, 20, 40, &p, &n), 4);
+  EXPECT_EQ(Calc_VM_Eindringtiefe(regeln, 1, 4, 80, 90, 20, 40, &p, &n), 4);
   EXPECT_NEAR(p, 40.0, 1e-9);
 }
 
@@ -151,8 +151,8 @@ TEST_F(EmbeddingTest, ConnectorThicknessesAndPanelMinima) {
   EXPECT_EQ(Calc_Mindestholzdicke_5he(4), 24.0);
   EXPECT_EQ(Calc_Mindestholzdicke_5he(6), 30.0);
   EXPECT_EQ(Calc_Mindestholzdicke_3he(6), 24.0);
-  EXPECT_EQ(Calc_VM_treq_A(4, 25, 0, 0, 0, 0, 0, 4, 600, 40, 350, 0, 5, nullptr, nullptr), 24.0);
-  EXPECT_EQ(Calc_VM_treq_Mittelholz(1, 4, 50, 90, 25, 0, 0, 0, 0, 0, 0, 6, 600, 40, 40, 350, 350,
+  EXPECT_EQ(Calc_VM_treq_A(regeln, 4, 25, 0, 0, 0, 0, 0, 4, 600, 40, 350, 0, 5, nullptr, nullptr), 24.0);
+  EXPECT_EQ(Calc_VM_treq_Mittelholz(regeln, 1, 4, 50, 90, 25, 0, 0, 0, 0, 0, 0, 6, 600, 40, 40, 350, 350,
                                     0, 0, 5, 5, nullptr, nullptr),
             30.0);
   double t = 0;
@@ -182,18 +182,18 @@ TEST_F(EmbeddingTest, ConnectorThicknessesAndPanelMinima) {
 TEST_F(EmbeddingTest, SimplifiedNail) {
   DIN();
   VM_Ergebnis erg{};
-  const double R = Calc_VM_Rk_Nagel_vereinfacht(1, 4, 70, 600, 0, 30, 50, 350, 350, 0, 0, 0, 0,
+  const double R = Calc_VM_Rk_Nagel_vereinfacht(regeln, 1, 4, 70, 600, 0, 30, 50, 350, 350, 0, 0, 0, 0,
                                                 5, 5, nullptr, nullptr, &erg);
   EXPECT_NEAR(erg.eta, 0.8175, 1e-4);
   EXPECT_NEAR(R, 818.4, 0.2);
   EXPECT_EQ(erg.Rk, R);
   EXPECT_EQ(erg.Meldung, 0);
   // Too short: η = 0, note 6; through both members: note 11.
-  EXPECT_EQ(Calc_VM_Rk_Nagel_vereinfacht(1, 4, 30, 600, 0, 30, 50, 350, 350, 0, 0, 0, 0, 5, 5,
+  EXPECT_EQ(Calc_VM_Rk_Nagel_vereinfacht(regeln, 1, 4, 30, 600, 0, 30, 50, 350, 350, 0, 0, 0, 0, 5, 5,
                                          nullptr, nullptr, &erg),
             0.0);
   EXPECT_EQ(erg.Meldung, 6);
-  Calc_VM_Rk_Nagel_vereinfacht(1, 4, 90, 600, 0, 30, 50, 350, 350, 0, 0, 0, 0, 5, 5, nullptr,
+  Calc_VM_Rk_Nagel_vereinfacht(regeln, 1, 4, 90, 600, 0, 30, 50, 350, 350, 0, 0, 0, 0, 5, 5, nullptr,
                                nullptr, &erg);
   EXPECT_EQ(erg.Meldung, 11);
 }

@@ -1,6 +1,6 @@
 // Shared set-up of the fastener connection tests: the steel/aluminium stub
-// of the material tests and the timber annex block switched between DIN 1052
-// (null) and a local EC5 block with the national rules on.
+// of the material tests and the timber rules switched between DIN 1052 and a
+// local EC5 block with the national rules on.
 #pragma once
 
 #include <gtest/gtest.h>

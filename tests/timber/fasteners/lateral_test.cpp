@@ -29,7 +29,7 @@ class TimberModesTest : public LateralTest {
   int Run(int verfahren) {
     erg = VM_Ergebnis{};
     const double fu = 6600.0 / (0.3 * std::pow(4.0, 2.6));
-    return Calc_VM_Abscheren_Holz(verfahren, 1, 4, 80, 90, 1, 0, 1, 0, VMT_Stabduebel, 0, 0, 40,
+    return Calc_VM_Abscheren_Holz(regeln, verfahren, 1, 4, 80, 90, 1, 0, 1, 0, VMT_Stabduebel, 0, 0, 40,
                                   40, 0, 0, 14, 14, -999, -999, fu, &law, &law, &erg);
   }
   VM_Lochleibungsansatz law{20.0, 0.0, 0.0, 0.0, 1};
@@ -75,7 +75,7 @@ TEST_F(TimberModesTest, EmbeddingModeWithRopeShare) {
   const double fu = 66000.0 / (0.3 * std::pow(4.0, 2.6));
   erg = VM_Ergebnis{};
   erg.Seilwirkung = 100.0;  // ΔF_v stored before the kernel
-  Calc_VM_Abscheren_Holz(1, 1, 4, 80, 90, 1, 0, 1, 0, VMT_Stabduebel, 0, 0, 10, 100, 0, 0, 14,
+  Calc_VM_Abscheren_Holz(regeln, 1, 1, 4, 80, 90, 1, 0, 1, 0, VMT_Stabduebel, 0, 0, 10, 100, 0, 0, 14,
                          14, -999, -999, fu, &law, &law, &erg);
   EXPECT_EQ(erg.Modus_k, 1);
   EXPECT_NEAR(erg.Rk, 700.0, 1e-9);
@@ -88,7 +88,7 @@ TEST_F(TimberModesTest, NoEmbeddingStrengthNoCapacity) {
   EXPECT_EQ(erg.Rk, 0.0);
   EXPECT_EQ(erg.Meldung, 159);
   VM_Ergebnis d{};
-  Calc_VM_Abscheren_Holz_Bemessung(1.3, 1.3, 1.1, 0.9, 0.9, 1, 4, 80, 90, 1, 0, 1, 0,
+  Calc_VM_Abscheren_Holz_Bemessung(regeln, 1.3, 1.3, 1.1, 0.9, 0.9, 1, 4, 80, 90, 1, 0, 1, 0,
                                    VMT_Stabduebel, 0, 0, 40, 40, 0, 0, 14, 14, -999, -999, 600,
                                    &law, &law, &d);
   EXPECT_EQ(d.Rd, 0.0);
@@ -103,7 +103,7 @@ TEST_F(TimberModesTest, DesignValues) {
   EC();
   const double fu = 6600.0 / (0.3 * std::pow(4.0, 2.6));
   VM_Ergebnis d{};
-  Calc_VM_Abscheren_Holz_Bemessung(1.3, 1.3, 1.1, 0.9, 0.9, 1, 4, 80, 90, 1, 0, 1, 0,
+  Calc_VM_Abscheren_Holz_Bemessung(regeln, 1.3, 1.3, 1.1, 0.9, 0.9, 1, 4, 80, 90, 1, 0, 1, 0,
                                    VMT_Stabduebel, 0, 0, 40, 40, 0, 0, 14, 14, -999, -999, fu,
                                    &law, &law, &d);
   EXPECT_EQ(d.Modus_d, 6);
@@ -116,13 +116,13 @@ TEST_F(LateralTest, PartialFactorsByMode) {
   const double expected[30] = {-1,  1.3, 1.3, 1.3, 1.2, 1.2, 1.1, 1.3, 1.3, 1.2,
                                1.1, 1.3, 1.1, 1.3, 1.2, 1.1, 1.3, 1.2, 1.1, 1.3,
                                1.1, 1.3, 1.1, 1.3, 1.1, 1.3, 1.1, 1.3, 1.2, 1.1};
-  for (int m = 0; m < 30; ++m) EXPECT_EQ(Get_VM_Beiwert_nach_Code(m, 1), expected[m]) << m;
-  EXPECT_EQ(Get_VM_Beiwert_nach_Code(30, 0), -1.0);
-  EXPECT_EQ(Get_VM_Beiwert_nach_Code(30, 2), 1.0);
+  for (int m = 0; m < 30; ++m) EXPECT_EQ(Get_VM_Beiwert_nach_Code(regeln, m, 1), expected[m]) << m;
+  EXPECT_EQ(Get_VM_Beiwert_nach_Code(regeln, 30, 0), -1.0);
+  EXPECT_EQ(Get_VM_Beiwert_nach_Code(regeln, 30, 2), 1.0);
   EC();
   ec5.GammaM_Verbindungen = 1.25;
-  EXPECT_EQ(Get_VM_Beiwert_nach_Code(6, 1), 1.25);
-  EXPECT_EQ(Get_VM_Beiwert_nach_Code(6, 2), 1.0);
+  EXPECT_EQ(Get_VM_Beiwert_nach_Code(regeln, 6, 1), 1.25);
+  EXPECT_EQ(Get_VM_Beiwert_nach_Code(regeln, 6, 2), 1.0);
 }
 
 // Steel plate as member 1, DIN, method 1, dowel d = 8 (f_u of the grade
@@ -163,7 +163,7 @@ class PlateTest : public LateralTest {
 
 TEST_F(PlateTest, ThickPlateEmbeddingModeGoverns) {
   DIN();
-  Calc_VM_Abscheren_Stahl_B(vm, &erg);
+  Calc_VM_Abscheren_Stahl_B(regeln, vm, &erg);
   EXPECT_EQ(erg.Blechklasse, 2);
   EXPECT_EQ(erg.Modus_k, 13);
   EXPECT_NEAR(erg.fu, 360.0, 1e-12);
@@ -174,7 +174,7 @@ TEST_F(PlateTest, ThickPlateEmbeddingModeGoverns) {
   // mode 13 = 18.280 · 80 = 1462.4; mode 14 = 1462.4 · (√(2 + 4 · 21881.3 /
   // (18.280 · 800)) − 1) = 1462.4 · (√7.98509 − 1) = 1462.4 · 1.82580 = 2670.1
   // → mode 13.
-  Calc_VM_Abscheren_Stahl_A(vm, &erg);
+  Calc_VM_Abscheren_Stahl_A(regeln, vm, &erg);
   EXPECT_EQ(erg.Modus_d, 13);
   EXPECT_NEAR(erg.Rd, 1462.4, 0.1);
 }
@@ -199,7 +199,7 @@ TEST_F(PlateTest, ThickPlateTenKilonewtons) {
   vm.d_Bezug = 12.0;
   vm.t1 = 12.0;
   vm.t2 = 10000.0 / (0.082 * 0.88 * 350.0 * 12.0);
-  Calc_VM_Abscheren_Stahl_B(vm, &erg);
+  Calc_VM_Abscheren_Stahl_B(regeln, vm, &erg);
   EXPECT_EQ(erg.Blechklasse, 2);
   EXPECT_EQ(erg.Modus_k, 13);
   EXPECT_NEAR(erg.Rk, 10000.0, 1e-6);
@@ -211,7 +211,7 @@ TEST_F(PlateTest, ThickPlateTenKilonewtons) {
 TEST_F(PlateTest, RopeShareLowersTheEmbeddingMode) {
   DIN();
   erg.Seilwirkung = 500.0;
-  Calc_VM_Abscheren_Stahl_B(vm, &erg);
+  Calc_VM_Abscheren_Stahl_B(regeln, vm, &erg);
   EXPECT_EQ(erg.Modus_k, 13);
   EXPECT_NEAR(erg.Rk, 1612.3, 0.05);
 }
@@ -223,7 +223,7 @@ TEST_F(PlateTest, RopeShareLowersTheEmbeddingMode) {
 TEST_F(PlateTest, IntermediatePlateInterpolates) {
   DIN();
   vm.t1 = 6.0;
-  Calc_VM_Abscheren_Stahl_B(vm, &erg);
+  Calc_VM_Abscheren_Stahl_B(regeln, vm, &erg);
   EXPECT_EQ(erg.Blechklasse, 1);
   EXPECT_EQ(erg.Modus_k, 27);
   EXPECT_NEAR(erg.Rd, 1149.0, 0.1);
@@ -237,7 +237,7 @@ TEST_F(PlateTest, IntermediatePlateInterpolates) {
 TEST_F(PlateTest, EcThickPlate) {
   EC();
   vm.t2 = 40.0;
-  Calc_VM_Abscheren_Stahl_B(vm, &erg);
+  Calc_VM_Abscheren_Stahl_B(regeln, vm, &erg);
   EXPECT_EQ(erg.Modus_k, 14);
   EXPECT_NEAR(erg.Rk, 4322.5, 0.2);
 }
@@ -256,7 +256,7 @@ TEST_F(PlateTest, ScrewWithoutSmoothShankTakesSZero) {
   vm.l_ef = 60.0;  // s = 60 − 6 − 60 = −6
   vm.fu = 400.0;
   erg.Eindringtiefe = 54.0;
-  Calc_VM_Abscheren_Stahl_B(vm, &erg);
+  Calc_VM_Abscheren_Stahl_B(regeln, vm, &erg);
   // M_y = 0.15 · 400 · 6^2.6 = 6329.1, f_h (nail, not predrilled):
   // 0.082 · 350 · 6^-0.3 = 16.768; X3 = √2 · √(2 · 6329.1 · 16.768 · 6) = 1595.9;
   // X1 uses 2 M_y: 2257.0; X2 = √2 · √(3 · 6329.1 · 16.768 · 6) = 1954.6 → 15: 1595.9.
@@ -269,11 +269,11 @@ TEST_F(PlateTest, ScrewWithoutSmoothShankTakesSZero) {
 TEST_F(LateralTest, PlateAsMemberTwo) {
   DIN();
   VM_Ergebnis erg{};
-  Calc_VM_Abscheren_E(1, 8, VMT_Stabduebel, 1, 0, 0, 1, 0, 10, 350, 0, 5, 360, &erg);
+  Calc_VM_Abscheren_E(regeln, 1, 8, VMT_Stabduebel, 1, 0, 0, 1, 0, 10, 350, 0, 5, 360, &erg);
   EXPECT_EQ(erg.Modus_k, 16);
   EXPECT_NEAR(erg.Rk, 2112.3, 0.05);
   EXPECT_NEAR(erg.Rd, 1624.9, 0.05);
-  Calc_VM_Abscheren_D(1.3, 1.3, 1.1, 0.9, 8, VMT_Stabduebel, 1, 0, 0, 1, 0, 10, 350, 0, 5, 360,
+  Calc_VM_Abscheren_D(regeln, 1.3, 1.3, 1.1, 0.9, 8, VMT_Stabduebel, 1, 0, 0, 1, 0, 10, 350, 0, 5, 360,
                       &erg);
   EXPECT_EQ(erg.Modus_d, 16);
   EXPECT_NEAR(erg.Rd, 1462.4, 0.1);
@@ -285,19 +285,19 @@ TEST_F(LateralTest, PlateAsMemberTwo) {
 TEST_F(LateralTest, SimplifiedPlateKernels) {
   DIN();
   VM_Ergebnis erg{};
-  Calc_VM_Abscheren_A(2, 1, 6, 80, 90, 60, 0, 0, 6, 0, 400, 12, 0, 0, 5, 350, &erg);
+  Calc_VM_Abscheren_A(regeln, 2, 1, 6, 80, 90, 60, 0, 0, 6, 0, 400, 12, 0, 0, 5, 350, &erg);
   EXPECT_NEAR(erg.Myk, 0.5 * 0.3 * 400 * std::pow(6.0, 2.6), 1e-9);
   EXPECT_NEAR(erg.Myk, 6329.1, 0.1);
   EXPECT_NEAR(erg.Blechfaktor, 1.4, 1e-12);  // thick plate
   // Dowel k90: 1.0 at d = 8.0, Get_k90 at 8.01 (DIN: 1.35 + 0.015 · 8.01).
   VM_Ergebnis e8{}, e801{};
-  Calc_VM_Abscheren_C(29, 1, 8.0, 40, 1, 0, 1, 0, Rad(90), 360, 0, 5, 350, nullptr, nullptr, &e8);
-  Calc_VM_Abscheren_C(29, 1, 8.01, 40, 1, 0, 1, 0, Rad(90), 360, 0, 5, 350, nullptr, nullptr,
+  Calc_VM_Abscheren_C(regeln, 29, 1, 8.0, 40, 1, 0, 1, 0, Rad(90), 360, 0, 5, 350, nullptr, nullptr, &e8);
+  Calc_VM_Abscheren_C(regeln, 29, 1, 8.01, 40, 1, 0, 1, 0, Rad(90), 360, 0, 5, 350, nullptr, nullptr,
                       &e801);
   EXPECT_EQ(e8.k90, 1.0);
   EXPECT_NEAR(e801.k90, 1.47015, 1e-12);
   EC();
-  Calc_VM_Abscheren_C(29, 1, 8.0, 40, 1, 0, 1, 0, Rad(90), 360, 0, 5, 350, nullptr, nullptr, &e8);
+  Calc_VM_Abscheren_C(regeln, 29, 1, 8.0, 40, 1, 0, 1, 0, Rad(90), 360, 0, 5, 350, nullptr, nullptr, &e8);
   EXPECT_EQ(e8.k90, 1.0);  // dowels up to 8 mm in both design codes
 }
 
@@ -305,7 +305,7 @@ TEST_F(LateralTest, SimplifiedPlateKernels) {
 TEST_F(LateralTest, KertoSHasNoPanelFactor) {
   DIN();
   VM_Ergebnis erg{};
-  const double R = Calc_VM_Rk_Nagel_Platte_vereinfacht(1, 4, 80, 600, 0, 0, 0, 30, 50, 480, 350,
+  const double R = Calc_VM_Rk_Nagel_Platte_vereinfacht(regeln, 1, 4, 80, 600, 0, 0, 0, 30, 50, 480, 350,
                                                        0, 0, 10, 0, 0, 5, nullptr, nullptr, &erg);
   EXPECT_EQ(erg.Plattenfaktor, 0.0);
   EXPECT_EQ(R, 0.0);
@@ -317,23 +317,23 @@ TEST_F(LateralTest, FermacellNailScaling) {
   DIN();
   VM_Ergebnis erg{};
   double eta0 = 0;
-  Calc_VM_Rk_Abscheren(0, 600, 1, 3.1, 60, 90, 0, 0, 0, 12.5, 60, 1150, 350, 9, 0, 0, 5, nullptr,
+  Calc_VM_Rk_Abscheren(regeln, 0, 600, 1, 3.1, 60, 90, 0, 0, 0, 12.5, 60, 1150, 350, 9, 0, 0, 5, nullptr,
                        nullptr, nullptr, nullptr, &eta0, nullptr, nullptr);
   // t1,req = 7d for Fermacell: η0 = 12.5/21.7 (the point side is long enough)
   EXPECT_NEAR(eta0, 12.5 / 21.7, 1e-12);
-  Calc_VM_Rk_Nagel_Fermacell(3.1, 60, 600, 0, 0, 12.5, 60, 1150, 350, 9, 0, 0, 5, &erg);
+  Calc_VM_Rk_Nagel_Fermacell(regeln, 3.1, 60, 600, 0, 0, 12.5, 60, 1150, 350, 9, 0, 0, 5, &erg);
   EXPECT_NEAR(erg.eta, eta0 * (12.5 / 21.7) * (2.5 / 3.1), 1e-12);
 }
 
 // Dowel with t1 = 0.8 t1,req and t2 = 1.2 t2,req: η = 0.8.
 TEST_F(LateralTest, DowelThicknessFactor) {
   DIN();
-  const double t1req = Calc_VM_treq_Seitenholz(12, 29, 0, 0, 1, 0, 0, 0, 0, 360, 50, 50, 350, 350,
+  const double t1req = Calc_VM_treq_Seitenholz(regeln, 12, 29, 0, 0, 1, 0, 0, 0, 0, 360, 50, 50, 350, 350,
                                                0, 0, 5, 5, nullptr, nullptr);
-  const double t2req = Calc_VM_treq_Spitzenseite(12, 29, 0, 0, 1, 0, 0, 0, 0, 360, 50, 50, 350,
+  const double t2req = Calc_VM_treq_Spitzenseite(regeln, 12, 29, 0, 0, 1, 0, 0, 0, 0, 360, 50, 50, 350,
                                                  350, 0, 0, 5, 5, nullptr, nullptr);
   VM_Ergebnis erg{};
-  Calc_VM_Rk_Stabduebel_vereinfacht(1, 12, 0, 1, 0, 0.8 * t1req, 1.2 * t2req, 350, 350, 0, 0, 5,
+  Calc_VM_Rk_Stabduebel_vereinfacht(regeln, 1, 12, 0, 1, 0, 0.8 * t1req, 1.2 * t2req, 350, 350, 0, 0, 5,
                                     5, 360, 0, 0, nullptr, nullptr, &erg);
   EXPECT_NEAR(erg.eta, 0.8, 1e-12);
   // t1,req of a 12 mm dowel, ρ 350, β = 1: f_h = 0.082 · 0.88 · 350 / 1 (α = 0)
@@ -356,10 +356,10 @@ TEST_F(LateralTest, ConnectorFactors) {
   Calc_Ringduebel_Rk_t1t2(65, 15, 0, 100, 100, 700, &erg);
   EXPECT_EQ(erg.k3, 1.75);
   EC();
-  Calc_Scheibenduebel_C_Rk_t1t2(26, 50, 12, 12, 100, 100, 700, &erg);
+  Calc_Scheibenduebel_C_Rk_t1t2(regeln, 26, 50, 12, 12, 100, 100, 700, &erg);
   EXPECT_EQ(erg.k3, 1.5);
   DIN();
-  Calc_Scheibenduebel_C_Rk_t1t2(26, 50, 12, 12, 100, 100, 700, &erg);
+  Calc_Scheibenduebel_C_Rk_t1t2(regeln, 26, 50, 12, 12, 100, 100, 700, &erg);
   EXPECT_EQ(erg.k3, 2.0);
   EXPECT_EQ(erg.k2, 1.0);
   EXPECT_EQ(erg.a3t_Duebel, 0.0);
@@ -372,61 +372,61 @@ TEST_F(LateralTest, ConnectorFactors) {
 TEST_F(LateralTest, ToothedPlatesLoadedEnd) {
   EC();
   VM_Ergebnis erg{};
-  EXPECT_NEAR(Calc_Scheibenduebel_C_Rk_t1t2(26, 50, 12, 12, 100, 100, 350, &erg), 6364.0, 0.1);
+  EXPECT_NEAR(Calc_Scheibenduebel_C_Rk_t1t2(regeln, 26, 50, 12, 12, 100, 100, 350, &erg), 6364.0, 0.1);
   EXPECT_EQ(erg.a3t_Duebel, 84.0);
   EXPECT_EQ(erg.k2, 1.0);
-  EXPECT_NEAR(Calc_Scheibenduebel_C_Rk_t2(28, 95, 16, 12, 100, 350, &erg), 17361.5, 0.1);
+  EXPECT_NEAR(Calc_Scheibenduebel_C_Rk_t2(regeln, 28, 95, 16, 12, 100, 350, &erg), 17361.5, 0.1);
   EXPECT_EQ(erg.a3t_Duebel, 142.5);
   EXPECT_EQ(erg.k2, 0.75);
   // Shear plate B1 in EC: 1.1 on the first term only. dc 65, he 15:
   // 35 · 65^1.5 · 1.1 = 35 · 524.05 · 1.1 = 20175.8 vs 31.5 · 65 · 15 = 30712.5
   // → 20175.8 (k1 1); DIN without 1.1: 18341.6.
-  EXPECT_NEAR(Calc_Ringduebel_Rk_t2(65, 15, 0, 0, 100, 350, &erg), 20175.8, 0.1);
+  EXPECT_NEAR(Calc_Ringduebel_Rk_t2(regeln, 65, 15, 0, 0, 100, 350, &erg), 20175.8, 0.1);
   DIN();
-  EXPECT_NEAR(Calc_Ringduebel_Rk_t2(65, 15, 0, 0, 100, 350, &erg), 18341.6, 0.1);
+  EXPECT_NEAR(Calc_Ringduebel_Rk_t2(regeln, 65, 15, 0, 0, 100, 350, &erg), 18341.6, 0.1);
   // he = 3: the 24 mm floor
-  Calc_Ringduebel_Rk_t2(65, 3, 0, 0, 100, 350, &erg);
+  Calc_Ringduebel_Rk_t2(regeln, 65, 3, 0, 0, 100, 350, &erg);
   EXPECT_EQ(erg.t2_erf, 24.0);
 }
 
 // Rope effect: ΔF_v = min(limit, R_ax / 4).
 TEST_F(LateralTest, RopeEffectShares) {
   EC();
-  EXPECT_NEAR(Calc_VM_Seilwirkung_Anteil(0, 1000, 800), 150.0, 1e-12);   // 0.15 F
-  EXPECT_NEAR(Calc_VM_Seilwirkung_Anteil(2, 2000, 4000), 1000.0, 1e-12);  // min(F, 1000)
-  EXPECT_NEAR(Calc_VM_Seilwirkung_Anteil(45, 10, 1200), 720.0, 1e-12);   // 0.6 R_ax
-  EXPECT_NEAR(Calc_VM_Seilwirkung_Anteil(30, 1000, 4000), 250.0, 1e-12);
-  EXPECT_EQ(Calc_VM_Seilwirkung_Anteil(0, 1000, 0), 0.0);
+  EXPECT_NEAR(Calc_VM_Seilwirkung_Anteil(regeln, 0, 1000, 800), 150.0, 1e-12);   // 0.15 F
+  EXPECT_NEAR(Calc_VM_Seilwirkung_Anteil(regeln, 2, 2000, 4000), 1000.0, 1e-12);  // min(F, 1000)
+  EXPECT_NEAR(Calc_VM_Seilwirkung_Anteil(regeln, 45, 10, 1200), 720.0, 1e-12);   // 0.6 R_ax
+  EXPECT_NEAR(Calc_VM_Seilwirkung_Anteil(regeln, 30, 1000, 4000), 250.0, 1e-12);
+  EXPECT_EQ(Calc_VM_Seilwirkung_Anteil(regeln, 0, 1000, 0), 0.0);
   DIN();
-  EXPECT_NEAR(Calc_VM_Seilwirkung_Anteil(0, 1000, 800), 200.0, 1e-12);
+  EXPECT_NEAR(Calc_VM_Seilwirkung_Anteil(regeln, 0, 1000, 800), 200.0, 1e-12);
   // A dowel has no axial capacity: 0 and nothing written.
   VM_Verbindung vm;
   std::memset(&vm, 0, sizeof vm);
   vm.Typ = VMT_Stabduebel;
   VM_Ergebnis erg{};
   erg.Seilwirkung = 7.0;
-  EXPECT_EQ(Calc_VM_Seilwirkung(vm, 1000, 40, 2.5, &erg), 0.0);
+  EXPECT_EQ(Calc_VM_Seilwirkung(regeln, vm, 1000, 40, 2.5, &erg), 0.0);
   EXPECT_EQ(erg.Seilwirkung, 7.0);
 }
 
 TEST_F(LateralTest, AxialCapacityExists) {
   DIN();
-  EXPECT_EQ(Is_VM_Rax_Moeglich(0, 0, 0, 0, 0), 0);
-  EXPECT_EQ(Is_VM_Rax_Moeglich(0, 0, 0, 9, 0), 1);
-  EXPECT_EQ(Is_VM_Rax_Moeglich(40, 0, 0, 4, 0), 0);
-  EXPECT_EQ(Is_VM_Rax_Moeglich(22, 0, 0, 4, 0), 1);
-  EXPECT_EQ(Is_VM_Rax_Moeglich(2, 0, 0, 11, 12), 0);
-  EXPECT_EQ(Is_VM_Rax_Moeglich(2, 0, 0, 11, 0), 1);
-  EXPECT_EQ(Is_VM_Rax_Moeglich(1, 1, 0, 0, 0), 1);
-  EXPECT_EQ(Is_VM_Rax_Moeglich(1, 0, 0, 0, 0), 0);
-  for (int t : {25, 29, -2, -1}) EXPECT_EQ(Is_VM_Rax_Moeglich(t, 0, 0, 0, 0), 0) << t;
+  EXPECT_EQ(Is_VM_Rax_Moeglich(regeln, 0, 0, 0, 0, 0), 0);
+  EXPECT_EQ(Is_VM_Rax_Moeglich(regeln, 0, 0, 0, 9, 0), 1);
+  EXPECT_EQ(Is_VM_Rax_Moeglich(regeln, 40, 0, 0, 4, 0), 0);
+  EXPECT_EQ(Is_VM_Rax_Moeglich(regeln, 22, 0, 0, 4, 0), 1);
+  EXPECT_EQ(Is_VM_Rax_Moeglich(regeln, 2, 0, 0, 11, 12), 0);
+  EXPECT_EQ(Is_VM_Rax_Moeglich(regeln, 2, 0, 0, 11, 0), 1);
+  EXPECT_EQ(Is_VM_Rax_Moeglich(regeln, 1, 1, 0, 0, 0), 1);
+  EXPECT_EQ(Is_VM_Rax_Moeglich(regeln, 1, 0, 0, 0, 0), 0);
+  for (int t : {25, 29, -2, -1}) EXPECT_EQ(Is_VM_Rax_Moeglich(regeln, t, 0, 0, 0, 0), 0) << t;
   EC_Standard();
-  EXPECT_EQ(Is_VM_Rax_Moeglich(0, 0, 0, 15, 0), 1);
-  EXPECT_EQ(Is_VM_Rax_Moeglich(0, 0, 1, 0, 0), 0);
-  EXPECT_EQ(Is_VM_Rax_Moeglich(0, 0, 0, 5, 0), 0);
+  EXPECT_EQ(Is_VM_Rax_Moeglich(regeln, 0, 0, 0, 15, 0), 1);
+  EXPECT_EQ(Is_VM_Rax_Moeglich(regeln, 0, 0, 1, 0, 0), 0);
+  EXPECT_EQ(Is_VM_Rax_Moeglich(regeln, 0, 0, 0, 5, 0), 0);
   ec5.Variant = 1;
-  EXPECT_EQ(Is_VM_Rax_Moeglich(0, 0, 0, 15, 0), 0);
-  EXPECT_EQ(Is_VM_Rax_Moeglich(0, 0, 0, 0, 0), 1);
+  EXPECT_EQ(Is_VM_Rax_Moeglich(regeln, 0, 0, 0, 15, 0), 0);
+  EXPECT_EQ(Is_VM_Rax_Moeglich(regeln, 0, 0, 0, 0, 0), 1);
 }
 
 }  // namespace
@@ -441,16 +441,16 @@ namespace {
 TEST_F(LateralTest, NoNegativeOrUndefinedCapacity) {
   DIN();
   VM_Ergebnis e0{}, e90{};
-  const double R0 = Calc_VM_Abscheren_C(29, 1, 12, 40, 1, 0, 1, 0, 0.0, 360, 4, 0, 600, nullptr,
+  const double R0 = Calc_VM_Abscheren_C(regeln, 29, 1, 12, 40, 1, 0, 1, 0, 0.0, 360, 4, 0, 600, nullptr,
                                         nullptr, &e0);
-  const double R90 = Calc_VM_Abscheren_C(29, 1, 12, 40, 1, 0, 1, 0, Rad(90), 360, 4, 0, 600,
+  const double R90 = Calc_VM_Abscheren_C(regeln, 29, 1, 12, 40, 1, 0, 1, 0, Rad(90), 360, 4, 0, 600,
                                          nullptr, nullptr, &e90);
   EXPECT_NEAR(e90.fh2k, 0.082 * 0.88 * 600, 1e-9);
   EXPECT_NEAR(R90, R0, 1e-9);
   VM_Lochleibungsansatz law{20.0, 0.0, 0.0, 0.0, 1};
   VM_Ergebnis h{};
   h.Seilwirkung = 1e6;
-  Calc_VM_Abscheren_Holz(1, 1, 4, 80, 90, 1, 0, 1, 0, VMT_Stabduebel, 0, 0, 40, 40, 0, 0, 14, 14,
+  Calc_VM_Abscheren_Holz(regeln, 1, 1, 4, 80, 90, 1, 0, 1, 0, VMT_Stabduebel, 0, 0, 40, 40, 0, 0, 14, 14,
                          -999, -999, 600, &law, &law, &h);
   EXPECT_EQ(h.Rk, 0.0);
 }
@@ -470,7 +470,7 @@ namespace {
 TEST_F(LateralTest, SimplifiedStaplesInSoftwood) {
   DIN();
   VM_Ergebnis erg{};
-  const double R = Calc_VM_Rk_Klammer_vereinfacht(1, 1.53, 50, 800, 0, 20, 40, 350, 420, 0, 0, 5,
+  const double R = Calc_VM_Rk_Klammer_vereinfacht(regeln, 1, 1.53, 50, 800, 0, 20, 40, 350, 420, 0, 0, 5,
                                                   5, nullptr, nullptr, &erg);
   EXPECT_EQ(erg.eta, 1.0);
   EXPECT_NEAR(R, 473.5, 0.2);
@@ -481,7 +481,7 @@ TEST_F(LateralTest, SimplifiedStaplesInSoftwood) {
 TEST_F(LateralTest, SimplifiedBoltEmbeddingFromTheHole) {
   DIN();
   VM_Ergebnis erg{};
-  Calc_VM_Rk_Stabduebel_vereinfacht(1, 12, 0, 0, 0, 200, 200, 350, 350, 0, 0, 5, 5, 360, 0, 0,
+  Calc_VM_Rk_Stabduebel_vereinfacht(regeln, 1, 12, 0, 0, 0, 200, 200, 350, 350, 0, 0, 5, 5, 360, 0, 0,
                                     nullptr, nullptr, &erg);
   EXPECT_NEAR(erg.fh1k, 24.969, 1e-3);
   EXPECT_EQ(erg.eta, 1.0);
@@ -493,7 +493,7 @@ TEST_F(LateralTest, SimplifiedSpaxStoresItsTensileStrength) {
   EC();
   VM_Ergebnis erg{};
   erg.fu = 1234.0;
-  Calc_VM_Rk_SPAX_ASSY_vereinfacht(1, 11, 6, 100, 90, 0, 1, 0, 40, 80, 350, 350, 0, 0, 0, 0, 5,
+  Calc_VM_Rk_SPAX_ASSY_vereinfacht(regeln, 1, 11, 6, 100, 90, 0, 1, 0, 40, 80, 350, 350, 0, 0, 0, 0, 5,
                                    5, nullptr, nullptr, &erg);
   EXPECT_EQ(erg.fu, 400.0);
   // M_y with the annex and selector 1: 60 · 6^2.6 = 6329.1

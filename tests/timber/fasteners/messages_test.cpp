@@ -71,14 +71,14 @@ class MessagesTest : public FastenerTest {
     FastenerTest::SetUp();
     Load(fehler, meldung);
   }
-  void Check(const List& list, std::string (*fn)(int), const char* ersatz) {
+  void Check(const List& list, std::string (*fn)(const Holz_Regeln&, int), const char* ersatz) {
     for (const auto& [code, row] : list) {
       for (int ec = 0; ec < 2; ++ec) {
         ec ? EC() : DIN();
         std::string expected;
         if (ec ? row.has_ec : row.has_din) expected = Printed(ec ? row.ec : row.din, code);
         else expected = Printed(ec ? row.din : row.ec, code);  // the other wording
-        const std::string text = fn(code);
+        const std::string text = fn(regeln, code);
         ASSERT_FALSE(text.empty()) << code;
         EXPECT_EQ(text, expected) << ersatz << code << (ec ? " EC" : " DIN");
       }
@@ -97,55 +97,55 @@ TEST_F(MessagesTest, EveryRowInBothModes) {
 TEST_F(MessagesTest, CodeZeroHasNoText) {
   for (int ec = 0; ec < 2; ++ec) {
     ec ? EC() : DIN();
-    EXPECT_EQ(Get_VM_Fehlermeldung(0), "");
-    EXPECT_EQ(Get_VM_Meldung(0), "");
+    EXPECT_EQ(Get_VM_Fehlermeldung(regeln, 0), "");
+    EXPECT_EQ(Get_VM_Meldung(regeln, 0), "");
   }
 }
 
 TEST_F(MessagesTest, WithoutNationalRulesTheFermacellAndSpecialNailNotesAreBlank) {
   EC_Standard();
   for (int code : {1000, 1001}) {
-    EXPECT_EQ(Get_VM_Fehlermeldung(code), " ");
-    EXPECT_EQ(Get_VM_Meldung(code), " ");
+    EXPECT_EQ(Get_VM_Fehlermeldung(regeln, code), " ");
+    EXPECT_EQ(Get_VM_Meldung(regeln, code), " ");
   }
-  EXPECT_NE(std::string(Get_VM_Meldung(1002)), " ");
-  EXPECT_NE(std::string(Get_VM_Meldung(1003)), " ");
+  EXPECT_NE(std::string(Get_VM_Meldung(regeln, 1002)), " ");
+  EXPECT_NE(std::string(Get_VM_Meldung(regeln, 1003)), " ");
   // With the national rules the full text with the increment sign.
   EC();
   ec5.Variant = 1;
-  EXPECT_NE(std::string(Get_VM_Meldung(1000)).find("Anteil úFv,Rk erhöht"), std::string::npos);
+  EXPECT_NE(std::string(Get_VM_Meldung(regeln, 1000)).find("Anteil úFv,Rk erhöht"), std::string::npos);
   DIN();
-  EXPECT_NE(std::string(Get_VM_Meldung(1000)).find("Anteil úRk erhöht"), std::string::npos);
+  EXPECT_NE(std::string(Get_VM_Meldung(regeln, 1000)).find("Anteil úRk erhöht"), std::string::npos);
 }
 
 TEST_F(MessagesTest, SignsAndPercent) {
   EC();
-  EXPECT_NE(std::string(Get_VM_Meldung(1006)).find("mit î ‗ 8 mm"), std::string::npos);
-  EXPECT_NE(std::string(Get_VM_Fehlermeldung(57)).find("Schrauben î ‗ 8 mm"), std::string::npos);
-  EXPECT_NE(std::string(Get_VM_Meldung(1005)).find("um 50% erhöht"), std::string::npos);
-  EXPECT_NE(std::string(Get_VM_Meldung(1010)).find("auf 70% gemäß"), std::string::npos);
-  EXPECT_NE(std::string(Get_VM_Fehlermeldung(60)).find("d¾4"), std::string::npos);
+  EXPECT_NE(std::string(Get_VM_Meldung(regeln, 1006)).find("mit î ‗ 8 mm"), std::string::npos);
+  EXPECT_NE(std::string(Get_VM_Fehlermeldung(regeln, 57)).find("Schrauben î ‗ 8 mm"), std::string::npos);
+  EXPECT_NE(std::string(Get_VM_Meldung(regeln, 1005)).find("um 50% erhöht"), std::string::npos);
+  EXPECT_NE(std::string(Get_VM_Meldung(regeln, 1010)).find("auf 70% gemäß"), std::string::npos);
+  EXPECT_NE(std::string(Get_VM_Fehlermeldung(regeln, 60)).find("d¾4"), std::string::npos);
 }
 
 TEST_F(MessagesTest, TheWordingFollowsTheAnnexAtEachCall) {
   DIN();
-  EXPECT_NE(std::string(Get_VM_Fehlermeldung(25)).find("DIN 1052, 13.3.3(10)"), std::string::npos);
+  EXPECT_NE(std::string(Get_VM_Fehlermeldung(regeln, 25)).find("DIN 1052, 13.3.3(10)"), std::string::npos);
   EC();
-  EXPECT_NE(std::string(Get_VM_Fehlermeldung(25)).find("8.9 (2)"), std::string::npos);
+  EXPECT_NE(std::string(Get_VM_Fehlermeldung(regeln, 25)).find("8.9 (2)"), std::string::npos);
   DIN();
-  EXPECT_NE(std::string(Get_VM_Meldung(14)).find("Gl. (218)"), std::string::npos);
+  EXPECT_NE(std::string(Get_VM_Meldung(regeln, 14)).find("Gl. (218)"), std::string::npos);
   EC();
-  EXPECT_NE(std::string(Get_VM_Meldung(14)).find("Gl. (8.19)"), std::string::npos);
+  EXPECT_NE(std::string(Get_VM_Meldung(regeln, 14)).find("Gl. (8.19)"), std::string::npos);
 }
 
 // Each answer is a text of its own: a text held while another code is
 // asked keeps its words (formatted texts and plain ones alike).
 TEST_F(MessagesTest, AnAnswerKeepsItsTextWhenAnotherCodeIsAsked) {
   EC();
-  const std::string first = Get_VM_Meldung(1005);
-  const std::string text_1010 = Get_VM_Meldung(1010);
-  const std::string fehler_85 = Get_VM_Fehlermeldung(85);
-  const std::string fehler_57 = Get_VM_Fehlermeldung(57);
+  const std::string first = Get_VM_Meldung(regeln, 1005);
+  const std::string text_1010 = Get_VM_Meldung(regeln, 1010);
+  const std::string fehler_85 = Get_VM_Fehlermeldung(regeln, 85);
+  const std::string fehler_57 = Get_VM_Fehlermeldung(regeln, 57);
   EXPECT_NE(first, text_1010);
   EXPECT_NE(first.find("um 50% erhöht"), std::string::npos);
   EXPECT_NE(text_1010.find("auf 70% gemäß"), std::string::npos);
@@ -180,7 +180,7 @@ TEST_F(MessagesTest, TheTextsAsWrittenOut) {
   };
   for (const auto& f : faelle) {
     f.ec ? EC() : DIN();
-    const std::string text = f.fehler ? Get_VM_Fehlermeldung(f.code) : Get_VM_Meldung(f.code);
+    const std::string text = f.fehler ? Get_VM_Fehlermeldung(regeln, f.code) : Get_VM_Meldung(regeln, f.code);
     EXPECT_EQ(text, f.text) << (f.fehler ? "Fehler " : "Meldung ") << f.code
                             << (f.ec ? " EC" : " DIN");
   }
@@ -190,21 +190,21 @@ TEST_F(MessagesTest, TheTextsAsWrittenOut) {
 // text naming the code; never an earlier text, never null.
 TEST_F(MessagesTest, CodesWithoutTextAnswerAText) {
   DIN();
-  Get_VM_Fehlermeldung(1006);  // fills the buffer
-  EXPECT_EQ(Get_VM_Fehlermeldung(5), "Verbindungsmittel zu kurz");
-  EXPECT_EQ(Get_VM_Fehlermeldung(45),
+  Get_VM_Fehlermeldung(regeln, 1006);  // fills the buffer
+  EXPECT_EQ(Get_VM_Fehlermeldung(regeln, 5), "Verbindungsmittel zu kurz");
+  EXPECT_EQ(Get_VM_Fehlermeldung(regeln, 45),
                "Bei Dübeln besonderer Bauart sind nur fär Vollholz, Brett- oder Balkenschichtholz "
                "oder Furnierschichtholz zugelassen. ");
   for (int code : {47, 48, 59, 60, 64, 65}) {
-    const std::string t = Get_VM_Fehlermeldung(code);
+    const std::string t = Get_VM_Fehlermeldung(regeln, code);
     ASSERT_FALSE(t.empty());
     EXPECT_EQ(t.find("8 mm"), std::string::npos) << code;
   }
-  EXPECT_EQ(Get_VM_Fehlermeldung(4711), "Fehler 4711");
-  EXPECT_EQ(Get_VM_Meldung(4711), "Meldung 4711");
+  EXPECT_EQ(Get_VM_Fehlermeldung(regeln, 4711), "Fehler 4711");
+  EXPECT_EQ(Get_VM_Meldung(regeln, 4711), "Meldung 4711");
   EC();
-  EXPECT_EQ(Get_VM_Fehlermeldung(5), "Verbindungsmittel zu kurz");
-  EXPECT_EQ(Get_VM_Meldung(-3), "Meldung -3");
+  EXPECT_EQ(Get_VM_Fehlermeldung(regeln, 5), "Verbindungsmittel zu kurz");
+  EXPECT_EQ(Get_VM_Meldung(regeln, -3), "Meldung -3");
 }
 
 }  // namespace

@@ -63,9 +63,9 @@ TEST_F(RecordTest, SpacingRuleNumbersFollowTheDesignCode) {
   const int ec[] = {5, 4, 2, 3, 7, 8, 9, 11, 0};
   for (std::size_t k = 0; k < std::size(din); ++k) {
     DIN();
-    EXPECT_EQ(Map_VM_Abstandsregel(din[k]), din[k]);
+    EXPECT_EQ(Map_VM_Abstandsregel(regeln, din[k]), din[k]);
     EC();
-    EXPECT_EQ(Map_VM_Abstandsregel(din[k]), ec[k]) << din[k];
+    EXPECT_EQ(Map_VM_Abstandsregel(regeln, din[k]), ec[k]) << din[k];
   }
   EXPECT_EQ(Empty_VM_Hook(17), 17);
 }

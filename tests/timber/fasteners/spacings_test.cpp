@@ -17,7 +17,7 @@ class SpacingsTest : public FastenerTest {
   int Run(int typ, int p, int material, double rho, double d, double alpha_grad, double d_b = 0,
           double theta_grad = 90, int loch = 0, int douglas = 0, int gl818 = 0) {
     a = {-1, -1, -1, -1, -1, -1};
-    return Calc_VM_Mindestabstaende(typ, p, loch, douglas, gl818, material, rho, d, d_b,
+    return Calc_VM_Mindestabstaende(regeln, typ, p, loch, douglas, gl818, material, rho, d, d_b,
                                     Rad(alpha_grad), Rad(theta_grad), 40, 40, &a.a1, &a.a2,
                                     &a.a3t, &a.a3c, &a.a4t, &a.a4c);
   }

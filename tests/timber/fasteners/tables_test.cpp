@@ -35,14 +35,14 @@ TEST_F(TablesTest, StepTablesReadFromTheTop) {
 
 TEST_F(TablesTest, TablesThatFollowTheDesignCode) {
   DIN();
-  EXPECT_EQ(Get_VM_Tabelle_d_G(5.6), 3800);
-  EXPECT_EQ(Get_VM_Tabelle_d_DIN(6.0), 7900);
-  EXPECT_EQ(Calc_VM_Potenzwert_EC(6.0), 0.0);
+  EXPECT_EQ(Get_VM_Tabelle_d_G(regeln, 5.6), 3800);
+  EXPECT_EQ(Get_VM_Tabelle_d_DIN(regeln, 6.0), 7900);
+  EXPECT_EQ(Calc_VM_Potenzwert_EC(regeln, 6.0), 0.0);
   EC();
-  EXPECT_EQ(Get_VM_Tabelle_d_G(5.6), 9900);
+  EXPECT_EQ(Get_VM_Tabelle_d_G(regeln, 5.6), 9900);
   // 90 · 6^2.6 = 90 · 105.486 = 9493.7; 60 · 6^2.6 = 6329.1
-  EXPECT_NEAR(Get_VM_Tabelle_d_DIN(6.0), 90.0 * std::pow(6.0, 2.6), 1e-9);
-  EXPECT_NEAR(Calc_VM_Potenzwert_EC(6.0), 6329.1, 0.1);
+  EXPECT_NEAR(Get_VM_Tabelle_d_DIN(regeln, 6.0), 90.0 * std::pow(6.0, 2.6), 1e-9);
+  EXPECT_NEAR(Calc_VM_Potenzwert_EC(regeln, 6.0), 6329.1, 0.1);
 }
 
 // M_y = 0.3 · 600 · 4^2.6 = 180 · 36.7583 = 6616.5 N·mm; half for 0.15;
@@ -122,19 +122,19 @@ TEST_F(TablesTest, PlateHolesAndAluminiumBearing) {
 TEST_F(TablesTest, SlipModulus) {
   const int c24 = 5;  // C24, ρ_k = 350 in both tables
   double rho = 0;
-  ASSERT_EQ(Get_Material_Rohdichte(0, c24, 40, &rho, nullptr), 1);
+  ASSERT_EQ(Get_Material_Rohdichte(regeln, 0, c24, 40, &rho, nullptr), 1);
   ASSERT_EQ(rho, 350.0);
   DIN();
-  EXPECT_NEAR(Calc_VM_Kser(29, 0, 12, 0, c24, 40, 0, c24, 40, nullptr), 3928.7, 0.05);
-  EXPECT_NEAR(Calc_VM_Kser(29, 0, 12, 0, c24, 40, 12, 0, 8, nullptr), 7857.4, 0.1);
-  EXPECT_EQ(Calc_VM_Kser(-1, 0, 12, 12, 0, 8, 0, c24, 40, nullptr), 0.0);
+  EXPECT_NEAR(Calc_VM_Kser(regeln, 29, 0, 12, 0, c24, 40, 0, c24, 40, nullptr), 3928.7, 0.05);
+  EXPECT_NEAR(Calc_VM_Kser(regeln, 29, 0, 12, 0, c24, 40, 12, 0, 8, nullptr), 7857.4, 0.1);
+  EXPECT_EQ(Calc_VM_Kser(regeln, -1, 0, 12, 12, 0, 8, 0, c24, 40, nullptr), 0.0);
   // nail not predrilled, d = 3.1: 350^1.5 · 3.1^0.8 / 25 = 6547.9 · 2.4722 / 25
-  EXPECT_NEAR(Calc_VM_Kser(0, 0, 3.1, 0, c24, 40, 0, c24, 40, nullptr),
+  EXPECT_NEAR(Calc_VM_Kser(regeln, 0, 0, 3.1, 0, c24, 40, 0, c24, 40, nullptr),
               std::pow(350.0, 1.5) * std::pow(3.1, 0.8) / 25.0, 1e-6);
   EC();
-  ASSERT_EQ(Get_Material_Rohdichte(0, c24, 40, &rho, nullptr), 1);
+  ASSERT_EQ(Get_Material_Rohdichte(regeln, 0, c24, 40, &rho, nullptr), 1);
   ASSERT_EQ(rho, 350.0);
-  EXPECT_NEAR(Calc_VM_Kser(29, 0, 12, 0, c24, 40, 0, c24, 40, nullptr), 4490.8, 0.05);
+  EXPECT_NEAR(Calc_VM_Kser(regeln, 29, 0, 12, 0, c24, 40, 0, c24, 40, nullptr), 4490.8, 0.05);
 }
 
 TEST_F(TablesTest, NailMinimumThicknesses) {
