@@ -75,6 +75,28 @@ class ESKO_Import : public kuvo_test::Model_Test {
     Model_Test::TearDown();
   }
   void Model(const std::string& text) { ASSERT_TRUE(kuvo::Write_Text_File((base_ / "B.KXB").string(), text)); }
+  // An archive of the plate program holding one member, named in the
+  // export header as the component to read; TEMP made for the unpacking.
+  void Archive_Holding(const std::string& member, const std::string& text) {
+    fs::create_directories(base_ / "pack");
+    fs::create_directories(base_ / "TEMP");
+    ASSERT_TRUE(kuvo::Write_Text_File((base_ / "pack" / member).string(), text));
+    const std::string cmd = "cd '" + (base_ / "pack").string() + "' && 7za a -bd -y Bauteil.7z " + member + " > /dev/null";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    kuvo::ESKO_Export_Header& h = kuvo::Get_ESKO_Export_Header();
+    h.extobj = 1;
+    h.extobjlink = (base_ / "pack" / "Bauteil.7z").string();
+  }
+  // The import with EXEC and TEMP in this test's folder.
+  int Import_From_Archive() {
+    ::setenv("JZT_EXEC", base_.c_str(), 1);
+    ::setenv("JZT_TEMP", (base_ / "TEMP").c_str(), 1);
+    const int rc = Import();
+    ::unsetenv("JZT_EXEC");
+    ::unsetenv("JZT_TEMP");
+    return rc;
+  }
+
   static kuvo::Lastkollektiv& Collective(const std::string& name) {
     kuvo::ESKO_Export_Header& h = kuvo::Get_ESKO_Export_Header();
     h.lkom.push_back(kuvo::Lastkollektiv{});
@@ -289,20 +311,9 @@ TEST_F(ESKO_Import, FailuresLeaveTheModelUnchanged) {
 // A component stored as an archive: the model is its member AAAA.KXB,
 // unpacked into TEMP.
 TEST_F(ESKO_Import, ModelFromTheArchive) {
-  fs::create_directories(base_ / "pack");
-  fs::create_directories(base_ / "TEMP");
-  ASSERT_TRUE(kuvo::Write_Text_File((base_ / "pack" / "AAAA.KXB").string(), Kaspo(kPoints, 5, kLines, 2)));
-  const std::string cmd = "cd '" + (base_ / "pack").string() + "' && 7za a -bd -y Bauteil.7z AAAA.KXB > /dev/null";
-  ASSERT_EQ(std::system(cmd.c_str()), 0);
-  ::setenv("JZT_EXEC", base_.c_str(), 1);
-  ::setenv("JZT_TEMP", (base_ / "TEMP").c_str(), 1);
-  kuvo::ESKO_Export_Header& h = kuvo::Get_ESKO_Export_Header();
-  h.extobj = 1;
-  h.extobjlink = (base_ / "pack" / "Bauteil.7z").string();
+  Archive_Holding("AAAA.KXB", Kaspo(kPoints, 5, kLines, 2));
   Reaction(Collective("LK"), 6, 1.0, 1.0);
-  const int rc = Import();
-  ::unsetenv("JZT_EXEC");
-  ::unsetenv("JZT_TEMP");
+  const int rc = Import_From_Archive();
   ASSERT_EQ(rc, 1);
   ASSERT_EQ(kuvo::Objekt_List().Anzahl, 1);
   EXPECT_DOUBLE_EQ(kuvo::Objekt_List().Kopf->Laenge, 8.0);
@@ -316,22 +327,12 @@ TEST_F(ESKO_Import, ModelFromTheArchive) {
 // An archive without the member AAAA.KXB while TEMP still holds one of an
 // earlier import: refused, naming the member; the old model is not read.
 TEST_F(ESKO_Import, ArchiveWithoutItsModelIsRefused) {
-  fs::create_directories(base_ / "pack");
-  fs::create_directories(base_ / "TEMP");
-  ASSERT_TRUE(kuvo::Write_Text_File((base_ / "pack" / "AAAA.EX1").string(), "#EXPORTTYP 1\n"));
+  Archive_Holding("AAAA.EX1", "#EXPORTTYP 1\n");
   ASSERT_TRUE(kuvo::Write_Text_File((base_ / "TEMP" / "AAAA.KXB").string(), Kaspo(kPoints, 5, kLines, 2)));
-  const std::string cmd = "cd '" + (base_ / "pack").string() + "' && 7za a -bd -y Bauteil.7z AAAA.EX1 > /dev/null";
-  ASSERT_EQ(std::system(cmd.c_str()), 0);
-  ::setenv("JZT_EXEC", base_.c_str(), 1);
-  ::setenv("JZT_TEMP", (base_ / "TEMP").c_str(), 1);
-  kuvo::ESKO_Export_Header& h = kuvo::Get_ESKO_Export_Header();
-  h.extobj = 1;
-  h.extobjlink = (base_ / "pack" / "Bauteil.7z").string();
   Reaction(Collective("LK"), 6, 1.0, 1.0);
   Wall(7, 0, 0, 3, 0);
-  const int rc = Import();
-  ::unsetenv("JZT_EXEC");
-  ::unsetenv("JZT_TEMP");
+  const int rc = Import_From_Archive();
+  const kuvo::ESKO_Export_Header& h = kuvo::Get_ESKO_Export_Header();
   EXPECT_EQ(rc, 0);
   EXPECT_TRUE(kuvo::host::Message_Seen_Since_Check("Die Archivdatei " + h.extobjlink + " enthält keine Datei AAAA.KXB."));
   ASSERT_EQ(kuvo::Objekt_List().Anzahl, 1);
