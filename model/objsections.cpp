@@ -1157,6 +1157,27 @@ void Keep_Unread_Record(Objekt* o, const std::string& header_line, const std::st
                         " - das Element wird nicht berechnet, bis der Wert berichtigt ist");
 }
 
+// Why an element that took its material's defaults after a read error is
+// not calculated. One text wherever the reader found the fault, so that the
+// running program and a new start on its saved file name it alike.
+constexpr const char* kVoreinstellung_nach_Lesefehler =
+    "Materialdaten nicht gelesen (es gelten die Voreinstellungen des Materials)";
+
+// An element whose record could not be read keeps the defaults' record and
+// is not calculated until its sheet is confirmed. A save writes no record
+// for it, so that the next start misses the record and marks it again. A
+// reason already found in its own line stays (the element is named there).
+void Mark_Defaulted(Objekt* o, std::vector<std::string>* problems) {
+  Objekt_Eigenschaften& w = o->Eigenschaften;
+  w.Materialsatz_verworfen = true;
+  w.Materialkopf_wie_gelesen.clear();
+  w.Materialsatz_wie_gelesen.clear();
+  if (!w.Lesefehler.empty()) return;
+  w.Lesefehler = kVoreinstellung_nach_Lesefehler;
+  Problem(problems, "Lesefehler in Kapitel MATERIAL bei Wand " + std::to_string(o->Nummer) + ": " + w.Lesefehler +
+                        " - das Element wird nicht berechnet, bis der Wert berichtigt ist");
+}
+
 // The record of an element whose header line was found, read through its
 // material's module.
 void Read_Element_Record(Line_Reader& in, Objekt* o, const std::string& header_line, const std::string& next_header,
@@ -1195,6 +1216,14 @@ void Read_Element_Record(Line_Reader& in, Objekt* o, const std::string& header_l
   }
 }
 
+// The index of the later element (after `i`) whose header line `line` is;
+// the list's size when it is none.
+std::size_t Later_Header(const std::vector<Material_Entry>& order, std::size_t i, const std::string& line) {
+  for (std::size_t k = i + 1; k < order.size(); ++k)
+    if (Header_Matches(line, order[k].header)) return k;
+  return order.size();
+}
+
 }  // namespace
 
 bool Read_Material_Section(FILE* file, std::vector<std::string>* problems) {
@@ -1208,6 +1237,8 @@ bool Read_Material_Section(FILE* file, std::vector<std::string>* problems) {
     // their own records are lost that way, which is reported.
     if (order.empty() || !objects_read) return true;
     Problem(problems, "Kapitel MATERIAL fehlt - alle Wände und Stützen erhalten die Voreinstellungen ihres Materials");
+    for (const Material_Entry& e : order)
+      if (e.o != nullptr) Mark_Defaulted(e.o, problems);
     return false;
   }
   Line_Reader in(file);
@@ -1258,13 +1289,16 @@ bool Read_Material_Section(FILE* file, std::vector<std::string>* problems) {
       Keep_Unread_Record(o, line, text, "Kopfzeile \"" + line + "\" statt \"" + header + "\"", problems);
       continue;
     }
-    char buf[160];
-    std::snprintf(buf, sizeof buf,
-                  "Lesefehler in Kapitel MATERIAL bei Wand %d - diese und alle folgenden "
-                  "Wände erhalten die Voreinstellungen ihres Materials",
-                  o->Nummer);
-    Problem(problems, buf);
-    return false;
+    // The header line of a later element: the records between are missing
+    // (a save writes none for an element marked so). They are marked, and
+    // the reading goes on with that element. Any other line stops the
+    // reading: this element and all after it are marked.
+    const std::size_t later = read ? Later_Header(order, i, line) : order.size();
+    if (read) in.Push_Back(line);
+    for (std::size_t k = i; k < later; ++k)
+      if (order[k].o != nullptr) Mark_Defaulted(order[k].o, problems);
+    if (later == order.size()) return false;
+    i = later - 1;
   }
   return whole;
 }

@@ -282,10 +282,78 @@ TEST_F(ObjSectionsTest, MissingMaterialSectionKeepsDefaults) {
       " 4 -1 0 0 0 2.000000 0.300000 0.000000 0.000000 0.000000 2.000000 0.000000 1 0 4 0\n"
       "-1\n";
   EXPECT_EQ(Read_Sections(text),
-            std::vector<std::string>{
-                "Kapitel MATERIAL fehlt - alle Wände und Stützen erhalten die Voreinstellungen ihres Materials"});
+            (std::vector<std::string>{
+                "Kapitel MATERIAL fehlt - alle Wände und Stützen erhalten die Voreinstellungen ihres Materials",
+                "Lesefehler in Kapitel MATERIAL bei Wand 4: Materialdaten nicht gelesen (es gelten die "
+                "Voreinstellungen des Materials) - das Element wird nicht berechnet, bis der Wert berichtigt ist"}));
   ASSERT_EQ(Get_Objekt_Count(), 1);
   EXPECT_EQ(Objekt_List().Kopf->Eigenschaften.Frei.Dicke, 30.0);
+  // The substitute is not calculated (it was, and printed as sound).
+  EXPECT_EQ(Objekt_List().Kopf->Eigenschaften.Lesefehler,
+            "Materialdaten nicht gelesen (es gelten die Voreinstellungen des Materials)");
+}
+
+// Where an element's header line should stand in "#MATERIAL" and none does,
+// the element keeps the defaults' record (Gewicht 4.0) and is not
+// calculated until its sheet is confirmed (it was calculated and printed as
+// sound with the substitute). A damaged line or the section's end marks it
+// and every element after it; the header line of a later element marks
+// those before it, and that element reads its own record. A save writes no
+// record for a marked element, so that a new start marks the same elements
+// again, and the save after it writes the same file.
+TEST_F(ObjSectionsTest, ElementsLeftWithTheDefaultsAfterAReadErrorAreNotCalculated) {
+  const std::string kNot_Read = "Materialdaten nicht gelesen (es gelten die Voreinstellungen des Materials)";
+  const std::string objects =
+      std::string("\n#OBJECTS\n") +
+      " 1 -1 0 0 0 2.000000 0.200000 0.000000 0.000000 0.000000 2.000000 0.000000 1 0 4 0\n"
+      " 2 -1 0 0 0 2.000000 0.200000 0.000000 0.000000 1.000000 2.000000 1.000000 1 0 4 0\n"
+      " 3 -1 0 0 0 2.000000 0.200000 0.000000 0.000000 2.000000 2.000000 2.000000 1 0 4 0\n"
+      "-1\n"
+      "\n#MATERIAL\n"
+      "1 1 0 4\n    1 1 1 1 1 1\n    1 1 1 1 1 1\n    1 1 1 1 7.5 0\n";
+  const std::string record_3 = "3 1 0 4\n    1 1 1 1 1 1\n    1 1 1 1 1 1\n    1 1 1 1 9.5 0\n";
+  const auto named = [](int wand) {
+    return "Lesefehler in Kapitel MATERIAL bei Wand " + std::to_string(wand) +
+           ": Materialdaten nicht gelesen (es gelten die Voreinstellungen des Materials) - das Element wird nicht "
+           "berechnet, bis der Wert berichtigt ist";
+  };
+  struct Case {
+    const char* what;
+    std::string material;  // the lines after element 1's record
+    bool third_marked;     // element 3 too
+    double third_gewicht;  // element 3's Gewicht
+  };
+  const std::vector<Case> cases = {
+      {"damaged header", "2 1 O 4\n    1 1 1 1 1 1\n    1 1 1 1 1 1\n    1 1 1 1 8.5 0\n" + record_3, true, 4.0},
+      {"section ends", "", true, 4.0},
+      {"record 2 missing", record_3, false, 9.5},
+  };
+  for (const Case& c : cases) {
+    Default_Eigenschaften().Frei.Gewicht = 4.0;
+    const auto problems = Read_Sections(objects + c.material);
+    ASSERT_EQ(Get_Objekt_Count(), 3) << c.what;
+    const auto check = [&](const char* when) {
+      const Objekt* o = Objekt_List().Kopf;
+      EXPECT_EQ(o->Eigenschaften.Frei.Gewicht, 7.5) << c.what << when;
+      EXPECT_EQ(o->Eigenschaften.Lesefehler, "") << c.what << when;
+      EXPECT_EQ(o->next->Eigenschaften.Frei.Gewicht, 4.0) << c.what << when;
+      EXPECT_EQ(o->next->Eigenschaften.Lesefehler, kNot_Read) << c.what << when;
+      EXPECT_EQ(o->next->next->Eigenschaften.Frei.Gewicht, c.third_gewicht) << c.what << when;
+      EXPECT_EQ(o->next->next->Eigenschaften.Lesefehler, c.third_marked ? kNot_Read : "") << c.what << when;
+    };
+    check(" (read)");
+    const std::vector<std::string> expected =
+        c.third_marked ? std::vector<std::string>{named(2), named(3)} : std::vector<std::string>{named(2)};
+    EXPECT_EQ(problems, expected) << c.what;
+    // Saved: element 2 has no record, element 3 one only when it read its own.
+    const std::string saved = Write_Sections();
+    const std::string section = saved.substr(saved.find("#MATERIAL"));
+    EXPECT_EQ(section.find("\n2 1 0 4\n"), std::string::npos) << c.what << section;
+    EXPECT_EQ(section.find("\n3 1 0 4\n") == std::string::npos, c.third_marked) << c.what << section;
+    EXPECT_EQ(Read_Sections(saved), problems) << c.what;
+    check(" (new start)");
+    EXPECT_EQ(Write_Sections(), saved) << c.what;
+  }
 }
 
 TEST_F(ObjSectionsTest, DefaultsEndingAfterMarkerFourKeepFlags) {
