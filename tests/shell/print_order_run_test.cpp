@@ -63,7 +63,7 @@ class Print_Order_Run : public Kuvo_Run_Test {
   }
 };
 
-// The script: tab 5, print to the viewer, wall 13 deleted, tab 5,
+// The reported script: tab 5, print to the viewer, wall 13 deleted, tab 5,
 // print to the viewer, "Ende". Afterwards the PDF beside the document is
 // the document's: its text is that of a print of the document made after
 // the run. The second print waited under the wait box for the first run.
