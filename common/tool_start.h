@@ -26,4 +26,16 @@ int Start_Tool_Output(const std::string& name, const std::string& path, const ch
 // message. For callers that write the tool's input files first.
 bool Tool_Startable(const std::string& name, const std::string& path, Tool_Message show = nullptr);
 
+// Waits until no tool started from `path` with mode 1 or 2 runs any more
+// (the file name decides, JZTFindStartedTool_), polling at most limit_ms;
+// answers true when none runs.
+bool Wait_For_Tool_End(const std::string& path, int limit_ms);
+// For a tool whose runs must not overlap (two prints of one document: the
+// earlier run, ending last, would put the older PDF beside the document):
+// waits for the run started before, under a wait box, before the next is
+// started. After limit_ms that run is ended and a message "Warnung" says
+// so. Answers at once, showing nothing, when none runs.
+void Wait_For_Earlier_Run(const std::string& name, const std::string& path, int limit_ms,
+                          Tool_Message show = nullptr);
+
 }  // namespace kuvo

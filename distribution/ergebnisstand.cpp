@@ -24,12 +24,15 @@
 #include "codes/nad.h"
 #include "common/cformat.h"
 #include "common/changes/eingabestand.h"
+#include "common/files/component_files.h"
 #include "common/files/kfile.h"
+#include "common/tool_start.h"
 #include "common/usermsg.h"
 #include "distribution/calc.h"
 #include "distribution/ergebnisstand.h"
 #include "distribution/pages.h"
 #include "document/document.h"
+#include "host/env.h"
 #include "model/objekt.h"
 #include "model/project.h"
 
@@ -104,13 +107,21 @@ struct Geprueft {
   uint64_t passes = 0, stand = 0, abzug = 0;
 };
 
+// The last print of the run: what the document the print tool was started
+// on held then.
+struct Druckausgabe {
+  bool gemacht = false;
+  File_Stamp stand;
+};
+
 // Whether the results are current: what the last pass stood on, the last
-// comparison with a new process, and the count of fingerprints that could
-// not be taken.
+// comparison with a new process, the count of fingerprints that could not
+// be taken, and the last print (for the comparison).
 struct Results_State {
   Ergebnis_Stand stand;
   Geprueft geprueft;
   uint64_t never_again = 0;
+  Druckausgabe druck;
 };
 // Process state: the program's one set of results, of its one model.
 Results_State g_results;
@@ -273,11 +284,19 @@ constexpr const char* kNeuer_Prozess_Dateien = "KUVO_NEUER_PROZESS_DATEIEN";
 // Which of them: "P" the project, "D" the document.
 constexpr const char* kNeuer_Prozess_Dateiarten = "KUVO_NEUER_PROZESS_DATEIARTEN";
 
+// Tells the new process to print the document it writes as "Ende" does
+// and to add the text of that PDF to its dump.
+constexpr const char* kNeuer_Prozess_Pdf = "KUVO_NEUER_PROZESS_PDF";
+
 // The files written at "Ende", as parts of a dump: the project as saved and
 // the document (written only when the calculation succeeded), their bytes as
-// they lie on the disk.
+// they lie on the disk; and the text of the PDF beside the document.
 constexpr const char* kProjektdatei_Ende = "Projektdatei bei Ende";
 constexpr const char* kDokumentdatei_Ende = "Dokumentdatei bei Ende";
+constexpr const char* kPdf_Ende = "PDF-Text bei Ende";
+
+// How long the comparison at "Ende" waits for the print tool's runs.
+constexpr int kPdf_Wartezeit_ms = 120000;
 
 std::string Datei_Teil(const char* head, const std::string& path) {
   std::string bytes;
@@ -288,6 +307,26 @@ std::string Datei_Teil(const char* head, const std::string& path) {
 
 std::string Ende_Teile(const Ende_Dateien& ende) {
   return Datei_Teil(kProjektdatei_Ende, ende.projekt) + Datei_Teil(kDokumentdatei_Ende, ende.dokument);
+}
+
+// The text of the PDF the print tool wrote for the document (poppler's
+// pdftotext; a page ends with a form feed), as a part of a dump: each line
+// after "| ", so that no line of the text reads as the head of a part.
+std::string Pdf_Teil(const std::string& dokument) {
+  std::string text;
+  const std::string datei = JZTUniqueTempFile_("pdftext", ".txt");
+  const std::string pdf = Document_Pdf_Path(dokument);
+  const char* const argv[] = {"pdftotext", "-q", "-enc", "UTF-8", pdf.c_str(), datei.c_str(), nullptr};
+  if (datei.empty() || JZTSpawnv_Output_("pdftotext", argv, "/dev/null") != 0 || !Read_File_Bytes(datei, text))
+    text = "(nicht lesbar)";
+  if (!datei.empty()) std::remove(datei.c_str());
+  std::string teil = std::string(kPdf_Ende) + "\n";
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    teil += "| " + text.substr(at, end - at) + "\n";
+    at = end + 1;
+  }
+  return teil;
 }
 
 // Dates (31.12.2026) and times (23:59, 23:59:59) as placeholders: the two
@@ -324,7 +363,7 @@ std::string Zeile_ab(const std::string& text, std::size_t from) {
 // The parts of a dump by their head lines: what a report calls each, and
 // how it is divided further (the document by its bookmarks, a project by its
 // sections, tab 5 by its pages).
-enum class Teilart { Dokument, Projekt, Register5 };
+enum class Teilart { Dokument, Projekt, Register5, Pdf };
 struct Abzugteil {
   const char* kopf;
   const char* name;
@@ -336,6 +375,7 @@ constexpr Abzugteil kAbzugteile[] = {
     {"Projekt", "Projektdatei", Teilart::Projekt},
     {kProjektdatei_Ende, "Projektdatei, bei \"Ende\" gespeichert", Teilart::Projekt},
     {kDokumentdatei_Ende, "Dokument, bei \"Ende\" geschrieben", Teilart::Dokument},
+    {kPdf_Ende, "PDF der letzten Druckausgabe, bei \"Ende\"", Teilart::Pdf},
 };
 
 const Abzugteil* Teil_mit_Kopf(std::string_view line) {
@@ -400,6 +440,14 @@ std::string Ort_im_Abzug(const std::string& abzug, std::size_t from) {
       }
       return name;
     }
+    case Teilart::Pdf: {
+      // The page: one more than the form feeds before the line.
+      // (A page's first line begins with its form feed, after the "| ".)
+      const std::size_t bis = std::min(abzug.size(), from + 3);
+      const std::size_t seiten = static_cast<std::size_t>(std::count(
+          abzug.begin() + static_cast<std::ptrdiff_t>(kopf), abzug.begin() + static_cast<std::ptrdiff_t>(bis), '\f'));
+      return name + ", Seite " + std::to_string(seiten + 1);
+    }
   }
   return name;
 }
@@ -449,6 +497,7 @@ std::vector<std::pair<std::size_t, std::size_t>> Abschnitte(const std::string& s
         case Teilart::Dokument: grenze = line == "#BOOKMARK"; break;
         case Teilart::Projekt: grenze = line[0] == '#'; break;
         case Teilart::Register5: grenze = line[0] != ' '; break;
+        case Teilart::Pdf: grenze = line.starts_with("| \f"); break;
       }
     }
     if (grenze && at > start) {
@@ -518,6 +567,7 @@ class Pruefordner {
     std::error_code ec;
     std::filesystem::create_directories(ordner_ + "/work", ec);
     std::filesystem::create_directories(ordner_ + "/temp", ec);
+    std::filesystem::create_directories(ordner_ + "/ende", ec);
     Write_File_Atomic(ordner_ + "/leer.script", "");
     // The component's side file of the concrete design options lies beside
     // the project file; a save leaves it as it is.
@@ -540,9 +590,10 @@ class Pruefordner {
   // calculates and writes its dump, and compares it with the held one.
   // Answers "+hash" when equal, else the difference.
   // With `ende` the new process also writes the files "Ende" wrote (the
-  // project, the document: those named there) and adds their bytes to its
-  // dump.
-  std::string Vergleiche(const std::string& held, const Ende_Dateien* ende) const {
+  // project, the document: those named there, under the component's name)
+  // and adds their bytes to its dump; with `mit_pdf` also the text of its
+  // print of that document.
+  std::string Vergleiche(const std::string& held, const Ende_Dateien* ende, bool mit_pdf) const {
     const std::string abzug = ordner_ + "/abzug.txt", protokoll = ordner_ + "/transcript.txt";
     std::fflush(nullptr);
     const pid_t pid = fork();
@@ -553,12 +604,16 @@ class Pruefordner {
       setenv("JZT_TRANSCRIPT", protokoll.c_str(), 1);
       setenv("KUVO_NEUER_PROZESS", abzug.c_str(), 1);
       if (ende != nullptr) {
-        setenv(kNeuer_Prozess_Dateien, (ordner_ + "/ende").c_str(), 1);
+        setenv(kNeuer_Prozess_Dateien, (ordner_ + "/ende/" + base_).c_str(), 1);
         const std::string arten = std::string(ende->projekt.empty() ? "" : "P") + (ende->dokument.empty() ? "" : "D");
         setenv(kNeuer_Prozess_Dateiarten, arten.c_str(), 1);
       } else {
         unsetenv(kNeuer_Prozess_Dateien);
       }
+      if (mit_pdf)
+        setenv(kNeuer_Prozess_Pdf, "1", 1);
+      else
+        unsetenv(kNeuer_Prozess_Pdf);
       unsetenv("KUVO_ERGEBNISPRUEFUNG");
       const int fd = open((ordner_ + "/ausgabe.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       if (fd >= 0) {
@@ -606,16 +661,47 @@ bool Schreibe_Ergebnis_Abzug(const std::string& path) {
         std::fclose(f);
       }
     }
+    bool geschrieben = false;
     if (welche.find('D') != std::string::npos) {
       dateien.dokument = std::string(ende) + "_DOC.QDL";
-      Write_Document_To(dateien.dokument);
+      geschrieben = Write_Document_To(dateien.dokument) != 0;
     }
     abzug += Ende_Teile(dateien);
+    // The print of that document, as the program's print menu starts the
+    // print tool, waited for.
+    if (const char* pdf = std::getenv(kNeuer_Prozess_Pdf); geschrieben && pdf != nullptr && *pdf != '\0') {
+      const std::string tool = Print_Tool_Path();
+      const char* const argv[] = {tool.c_str(), dateien.dokument.c_str(), nullptr};
+      JZTSpawnv_(0, tool.c_str(), argv);
+      abzug += Pdf_Teil(dateien.dokument);
+    }
   }
   return Write_File_Atomic(path, abzug);
 }
 
+const char* Ergebnispruefung_Bericht() {
+  static const char* const report = [] {
+    const char* r = std::getenv("KUVO_ERGEBNISPRUEFUNG");
+    return r != nullptr && *r != '\0' ? r : nullptr;
+  }();
+  return report;
+}
+
+void Note_Druckausgabe(const std::string& dokument) {
+  if (Ergebnispruefung_Bericht() == nullptr) return;
+  g_results.druck = {true, Take_File_Stamp(dokument)};
+}
+
 std::string Vergleiche_mit_neuem_Prozess(const Ende_Dateien* ende) {
+  // The PDF beside the document is that of the last print; it can stand
+  // for the document "Ende" wrote only when that is the one printed last
+  // (after a later change it shows the earlier state, as it should). Its
+  // text is taken once the print tool's runs have ended: the last one
+  // started must be the one whose PDF stays.
+  const Druckausgabe& druck = g_results.druck;
+  const bool mit_pdf = ende != nullptr && !ende->dokument.empty() && druck.gemacht &&
+                       Same_Content(druck.stand, Take_File_Stamp(ende->dokument));
+  if (mit_pdf) Wait_For_Tool_End(Print_Tool_Path(), kPdf_Wartezeit_ms);
   int pipe_fd[2];
   if (pipe(pipe_fd) != 0) return "Vergleich nicht möglich: keine Verbindung zum Prüfprozess";
   std::fflush(nullptr);
@@ -641,7 +727,8 @@ std::string Vergleiche_mit_neuem_Prozess(const Ende_Dateien* ende) {
       // not change what a save writes.
       // The files of "Ende" are read first: their names are relative to the
       // working folder, which the new process's folder replaces.
-      const std::string ende_teile = ende != nullptr ? Ende_Teile(*ende) : std::string();
+      const std::string ende_teile =
+          (ende != nullptr ? Ende_Teile(*ende) : std::string()) + (mit_pdf ? Pdf_Teil(ende->dokument) : std::string());
       Pruefordner ordner;
       const std::string fehler = ordner.Anlegen();
       const std::string vorher = Projekt_Text();
@@ -657,7 +744,7 @@ std::string Vergleiche_mit_neuem_Prozess(const Ende_Dateien* ende) {
         answer = "das Schreiben des Dokuments ändert die Projektdatei: " +
                  Erster_Unterschied("\nProjekt\n" + vorher, "\nProjekt\n" + nachher);
       else
-        answer = ordner.Vergleiche(held, ende);
+        answer = ordner.Vergleiche(held, ende, mit_pdf);
     }
     Write_All(pipe_fd[1], answer);
     close(pipe_fd[1]);

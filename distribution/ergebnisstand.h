@@ -44,15 +44,25 @@ struct Ende_Dateien {
   std::string dokument;
 };
 
+// Test support: the file that receives the differences the comparison
+// below finds (the variable KUVO_ERGEBNISPRUEFUNG); null when the runs are
+// not compared.
+const char* Ergebnispruefung_Bericht();
 // Test support: when the results are current, a new process started on the
 // project as saved at this moment (in a folder of its own, with the
 // component's side files) must give the same values: the code, every
 // element's values and result state, what tab 5 shows, the document (dates
 // and times masked) and the project as it then saves it; at "Ende" (`ende`
 // given) also the bytes of the files written there against those the new
-// process writes. Answers empty when they agree or the results are not
+// process writes, and, when the document written there is the one printed
+// last (Note_Druckausgabe), the text of the PDF beside it, once the print
+// tool's runs have ended, against that of the new process's print of its
+// own document. Answers empty when they agree or the results are not
 // current, else the first difference and where it lies.
 std::string Vergleiche_mit_neuem_Prozess(const Ende_Dateien* ende = nullptr);
+// Test support of that comparison: the print tool was started on the
+// document (it puts the PDF beside it). Noted only while runs are compared.
+void Note_Druckausgabe(const std::string& dokument);
 // The new process's side of that comparison: calculates the project it read
 // and writes its values to `path` (KUVO_NEUER_PROZESS at start-up).
 bool Schreibe_Ergebnis_Abzug(const std::string& path);

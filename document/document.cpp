@@ -227,11 +227,19 @@ int Write_Document_To(const std::string& path) {
 
 int Write_Document() { return Write_Document_To(Get_Document_Path()); }
 
+namespace {
+constexpr const char* kPrint_Tool_Name = "TAMREL (Druckprogramm)";
+}  // namespace
+
+std::string Print_Tool_Path() { return Get_EXEC_Folder() + "\\TAMREL"; }
+
+void Wait_For_Earlier_Print() { Wait_For_Earlier_Run(kPrint_Tool_Name, Print_Tool_Path(), kPrint_Wait_Limit_ms); }
+
 int Print_Document() {
-  const std::string tool = Get_EXEC_Folder() + "\\TAMREL";
+  const std::string tool = Print_Tool_Path();
   const std::string component = Get_Component_Path();
   const char* argv[] = {tool.c_str(), component.c_str(), nullptr};
-  return Start_Tool("TAMREL (Druckprogramm)", 2, tool, argv);
+  return Start_Tool(kPrint_Tool_Name, 2, tool, argv);
 }
 
 }  // namespace kuvo

@@ -94,6 +94,21 @@ void Add_Chapter_UserComment_Item(int area, int* y, int n, int* target);
 // The national-annex chapter (Eurocode mode and print switch 86 only).
 void Print_NAD_Chapter(FILE* doc);
 
+// The print tool TAMREL of the EXEC folder.
+std::string Print_Tool_Path();
+
+// How long a print waits for the print tool's run that an earlier print
+// started (the example takes 0.4 s, a storey of 4000 elements 15 s).
+inline constexpr int kPrint_Wait_Limit_ms = 60000;
+
+// Before the print tool is started for the document (viewer or printer):
+// the run an earlier print started ends first, under a wait box. Two runs
+// on one document must not overlap: the earlier one read the older
+// document and, ending last, would put that document's PDF beside the
+// newer one. A run still going after kPrint_Wait_Limit_ms is ended, and a
+// message says so.
+void Wait_For_Earlier_Print();
+
 // Hands the document to the print tool TAMREL of the EXEC folder (argument
 // vector: the tool's path, the component path). Answers the host's answer.
 int Print_Document();

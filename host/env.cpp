@@ -383,6 +383,26 @@ int JZTSetProcessWindowTitle_(int process, const char* title) {
   return 1;
 }
 
+int JZTEndStartedTool_(int process, int grace_ms) {
+  if (process <= 0 || Running_Tool(static_cast<pid_t>(process)) == nullptr) return 1;
+  const pid_t pid = static_cast<pid_t>(process);
+  // Polled every 10 ms: the tool usually ends at once on the request.
+  const auto ended_within = [pid](int ms) {
+    for (int waited = 0; Still_Running(pid); waited += 10) {
+      if (waited >= ms) return false;
+      JZTSleep_(10);
+    }
+    return true;
+  };
+  ::kill(pid, SIGTERM);
+  if (!ended_within(grace_ms)) {
+    ::kill(pid, SIGKILL);
+    ended_within(1000);
+  }
+  Reap_Finished_Tools();
+  return Running_Tool(pid) == nullptr ? 1 : 0;
+}
+
 int FindJZTWindow_(const char* title, int length) {
   Tools().found_window = 0;
   if (title == nullptr || length <= 0) return 0;

@@ -117,6 +117,11 @@ const char* JZTStartedToolName_(int process);
 // Names the title of the running tool's window, so that FindJZTWindow_
 // finds it. Answers 0 when no tool of this program runs under the number.
 int JZTSetProcessWindowTitle_(int process, const char* title);
+// Ends the tool started with mode 1 or 2 under this process number: asks
+// it to end (SIGTERM) and, when it still runs after grace_ms, ends it
+// (SIGKILL). Answers 1 when it has ended (or none of this program runs
+// under the number), 0 when it still runs.
+int JZTEndStartedTool_(int process, int grace_ms);
 
 // Pauses the program for the given milliseconds (nothing for 0 or less).
 void JZTSleep_(int milliseconds);

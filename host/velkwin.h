@@ -275,7 +275,10 @@ void PrintMessage_(const char* text);
 // installed, and one that it cannot be shown when no viewer takes it.
 void Init_Helpview_(const char* folder, const char* file);
 void Helpview_(const char* topic);
-void Quick_QDL_View_(const char* component, const char* document);
+// Shows the document (headless: "VIEW <document>" in the transcript) as
+// the PDF the print tool writes beside it; answers 1 when the print tool
+// was started, 0 when it could not be (a message "Fehler" names it).
+int Quick_QDL_View_(const char* component, const char* document);
 
 // ---------------------------------------------------------------------------
 // Colours

@@ -81,23 +81,24 @@ void Helpview_(const char* topic) {
                " kann hier nicht angezeigt werden (kein Anzeigeprogramm).");
 }
 
-void Quick_QDL_View_(const char* component, const char* document) {
+int Quick_QDL_View_(const char* component, const char* document) {
   (void)component;
   kuvo::host::Transcript_Line(std::string("VIEW ") + (document ? document : ""));
   // The document is shown as the PDF that the print tool writes beside it;
   // the tool is started with an argument vector and runs on its own.
   const char* exec = JZTGetEnv_("EXEC");
-  if (document == nullptr || exec == nullptr) return;
+  if (document == nullptr || exec == nullptr) return 0;
   const std::string tool = std::string(exec) + "/TAMREL";
   const char* argv[] = {tool.c_str(), document, nullptr};
-  if (JZTSpawnv_(2, tool.c_str(), argv) >= 0) return;
+  if (JZTSpawnv_(2, tool.c_str(), argv) >= 0) return 1;
   // A print tool that cannot be started is named with its path.
   const std::vector<std::string> lines = JZTStartFailureLines_("TAMREL (Druckprogramm)", JZTLastStartReport_());
-  if (lines.empty()) return;
+  if (lines.empty()) return 0;
   Init_Message_();
   Set_Message_Title_("Fehler");
   for (const std::string& line : lines) Fill_Message_(line.c_str());
   Draw_Message_();
+  return 0;
 }
 
 // ---------------------------------------------------------------------------

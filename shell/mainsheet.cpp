@@ -185,10 +185,7 @@ bool Ask_End_Without_Saving() {
 // that moment; each difference is appended to the file. At "Ende" (`ende`
 // given) the files written there are compared too.
 void Check_Results_After_Event(const Ende_Dateien* ende = nullptr) {
-  static const char* const report = [] {
-    const char* r = std::getenv("KUVO_ERGEBNISPRUEFUNG");
-    return r != nullptr && *r != '\0' ? r : nullptr;
-  }();
+  const char* const report = Ergebnispruefung_Bericht();
   if (report == nullptr) return;
   const int pass = ++g_main.results_checked;
   const std::string difference = Vergleiche_mit_neuem_Prozess(ende);

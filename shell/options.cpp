@@ -216,10 +216,12 @@ void Run_Print_Event(int event) {
     Show_User_Message("Fehler bei der Berechnung", {"Es konnten keine Ergebnisse ermittelt werden!"});
   const std::string document = Get_Project_Component() + "_DOC.QDL";
   if (Write_Document_To(document) == 0) return;
-  if (event == 2)
-    Quick_QDL_View_(Get_Project_Component().c_str(), document.c_str());
-  else
-    Print_Document();
+  // The print tool's run of an earlier print ends first: ending after this
+  // one, it would put the older document's PDF beside this one.
+  Wait_For_Earlier_Print();
+  const bool started = event == 2 ? Quick_QDL_View_(Get_Project_Component().c_str(), document.c_str()) != 0
+                                  : Print_Document() > 0;
+  if (started) Note_Druckausgabe(document);
 }
 
 void Print_Menu(int walls_shown) {

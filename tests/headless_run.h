@@ -62,4 +62,23 @@ inline int Run_Kuvo_Headless(const std::string& root, const std::string& compone
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Runs a program (looked up in PATH) with the argument vector, its output
+// to /dev/null; answers its exit code, -1 when it did not end normally.
+inline int Run_Program(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int null_fd = open("/dev/null", O_WRONLY);
+    dup2(null_fd, 1);
+    dup2(null_fd, 2);
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 }  // namespace kuvo::test

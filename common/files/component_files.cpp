@@ -270,6 +270,19 @@ std::vector<std::string> Remove_Leftover_Temporaries(const std::string& componen
   return removed;
 }
 
+// --- the document and its PDF ---------------------------------------------
+
+bool Is_Document_Path(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string ext = path.substr(path.size() - 4);
+  for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return ext == ".QDL";
+}
+
+std::string Document_Pdf_Path(const std::string& document) {
+  return (Is_Document_Path(document) ? document.substr(0, document.size() - 4) : document) + ".pdf";
+}
+
 // --- the state of a file ---------------------------------------------------
 
 File_Stamp Stamp_Of_Bytes(const std::string& path, std::string_view bytes) {

@@ -45,6 +45,14 @@ std::vector<std::string> Remove_Leftover_Temporaries(const std::string& componen
 // letters or digits beside it).
 std::vector<std::string> Remove_Leftover_Temporaries_Of(const std::string& target);
 
+// --- the document and its PDF ---------------------------------------------
+
+// Whether the path ends in ".QDL" (any case): a document, not a component.
+bool Is_Document_Path(const std::string& path);
+// The PDF the print tool writes for a document: its path with ".pdf" in
+// place of ".QDL" (any case), else with ".pdf" added.
+std::string Document_Pdf_Path(const std::string& document);
+
 // --- the state of a file ---------------------------------------------------
 
 // What a file held when the program last read or wrote it.

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -184,6 +185,37 @@ TEST_F(Started_Tools, HelpIsShownWhenInstalledElseAWarningSaysSo) {
             "END\n");
 }
 
+// A started tool is ended on request: at once when it follows the request
+// to end, with SIGKILL after the grace time when it ignores it. A number of
+// no running tool of this program is no failure.
+TEST_F(Started_Tools, AStartedToolIsEnded) {
+  const struct {
+    const char* name;
+    const char* script;
+    int at_least_ms;  // how long the ending takes at least
+  } cases[] = {
+      {"ENDS", "#!/bin/sh\nwhile :; do sleep 0.02; done\n", 0},
+      {"STAYS", "#!/bin/sh\ntrap '' TERM\ntouch \"$0.trap\"\nwhile :; do sleep 0.02; done\n", 300},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string tool = dir_ + "/" + c.name;
+    std::ofstream(tool) << c.script;
+    ::chmod(tool.c_str(), 0755);
+    const char* argv[] = {tool.c_str(), nullptr};
+    const int pid = JZTSpawnv_(2, tool.c_str(), argv);
+    ASSERT_GT(pid, 0);
+    // (The second must have set its trap before it is asked to end.)
+    for (int i = 0; i < 500 && c.at_least_ms > 0 && !fs::exists(tool + ".trap"); ++i) JZTSleep_(10);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(JZTEndStartedTool_(pid, 300), 1);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(c.at_least_ms));
+    EXPECT_EQ(CheckJZTProcess_(pid), 0);
+    EXPECT_EQ(JZTFindStartedTool_(c.name), 0);
+  }
+  EXPECT_EQ(JZTEndStartedTool_(0, 300), 1);
+}
+
 // The document viewed through the print tool: a print tool that is not in
 // the EXEC folder was started without a word; now it is named with the path
 // looked for.
@@ -191,7 +223,7 @@ TEST_F(Started_Tools, APrintToolThatCannotBeStartedIsNamed) {
   const char* saved = std::getenv("JZT_EXEC");
   const std::string before = saved != nullptr ? saved : "";
   ::setenv("JZT_EXEC", dir_.c_str(), 1);
-  Quick_QDL_View_("HAUS1", "HAUS1_DOC.QDL");
+  EXPECT_EQ(Quick_QDL_View_("HAUS1", "HAUS1_DOC.QDL"), 0);
   if (saved != nullptr)
     ::setenv("JZT_EXEC", before.c_str(), 1);
   else

@@ -38,6 +38,27 @@ class Kuvo_Run_Test : public Model_Test {
     return code;
   }
   std::string Work(const std::string& name) const { return dir_ + "/work/" + name; }
+  // The print tool the program starts (EXEC/TAMREL): the built one, or a
+  // stand-in shell script with the given body.
+  void Install_Print_Tool(const std::string& script = "") {
+    namespace fs = std::filesystem;
+    const fs::path tool = fs::path(dir_) / "exec" / "TAMREL";
+    fs::remove(tool);
+    if (script.empty()) {
+      fs::create_symlink(KUVO_BINARY_DIR "/tamrel", tool);
+      return;
+    }
+    Write_Bytes(tool.string(), "#!/bin/sh\n" + script);
+    fs::permissions(tool, fs::perms::owner_all);
+  }
+  // The text of a PDF (poppler's pdftotext; a page ends with a form feed),
+  // empty when it cannot be read.
+  std::string Pdf_Text(const std::string& pdf) const {
+    const std::string text = pdf + ".txt";
+    std::filesystem::remove(text);
+    if (kuvo::test::Run_Program({"pdftotext", "-q", "-enc", "UTF-8", pdf, text}) != 0) return {};
+    return Read_Bytes(text);
+  }
   bool Shown(const std::string& text) const { return transcript_.find(text) != std::string::npos; }
   int Questions() const {
     int n = 0;

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,12 @@ std::string Described(const Edit_Sequence& s, const char* title) {
 
 class Sequence_Guard : public Kuvo_Run_Test {
  protected:
+  // The sequences' prints run the print tool, so that "Ende" compares the
+  // PDF of the last one too.
+  void SetUp() override {
+    Kuvo_Run_Test::SetUp();
+    Install_Print_Tool();
+  }
   // The sequence played on the example; the comparison of every headless
   // run reports any difference. A run that does not end with "Ende" (a move
   // left the program waiting, or a line could not be carried out) fails
@@ -141,6 +148,61 @@ TEST_F(Sequence_Guard, EndComparesTheFilesItWrites) {
     EXPECT_NE(differences.find("Ende, Ereignis "), std::string::npos) << differences;
     EXPECT_NE(differences.find("Dokument, bei \"Ende\" geschrieben"), std::string::npos) << differences;
     EXPECT_NE(differences.find("gehalten: \"" + line + "\""), std::string::npos) << differences;
+  }
+}
+
+}  // namespace
+}  // namespace kuvo_test
+
+namespace kuvo_test {
+namespace {
+
+// A print tool that prints the document of the program's first print for
+// every print of the program (the document named as the program names it,
+// relative to its folder), and the new process's document (a full path) as
+// it is: the PDF of an older print beside the document.
+std::string Older_Print_Tool(const std::string& marks) {
+  return "case \"$1\" in *.QDL) doc=\"$1\" ;; *) doc=\"$1_DOC.QDL\" ;; esac\n"
+         "case \"$doc\" in /*) exec '" KUVO_BINARY_DIR "/tamrel' \"$doc\" > /dev/null ;; esac\n"
+         "first='" + marks + "/HAUS1_DOC.QDL'\n"
+         "[ -f \"$first\" ] || cp \"$doc\" \"$first\"\n"
+         "exec '" KUVO_BINARY_DIR "/tamrel' \"$first\" -o \"${doc%.QDL}.pdf\" > /dev/null\n";
+}
+
+// "Ende" compares the text of the PDF beside the document with the new
+// process's print of its document, when the document "Ende" writes is the
+// one printed last: the PDF of an older print is reported there, page by
+// page. After a change that follows the last print, the PDF shows the
+// earlier state, as it should, and is not compared.
+TEST_F(Sequence_Guard, EndComparesThePdfOfTheLastPrint) {
+  const std::string marks = dir_ + "/marks";
+  std::filesystem::create_directories(marks);
+  const struct {
+    const char* title;
+    std::vector<Sequence_Move> moves;
+    bool older_pdf;  // the stand-in above instead of the built tool
+  } cases[] = {
+      {"drucken, Wand 13 gelöscht, drucken, Ende",
+       {Calculation_Move(0), Element_Deleted(13), Calculation_Move(0)}, false},
+      {"drucken, Wand 13 gelöscht, Ende", {Calculation_Move(0), Element_Deleted(13)}, false},
+      {"drucken, Wand 13 gelöscht, drucken (PDF des ersten Drucks), Ende",
+       {Calculation_Move(0), Element_Deleted(13), Calculation_Move(0)}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    Write_Bytes(Work("HAUS1.INP"), example_);
+    std::filesystem::remove(marks + "/HAUS1_DOC.QDL");
+    std::filesystem::remove(Work("HAUS1_DOC.pdf"));
+    Install_Print_Tool(c.older_pdf ? Older_Print_Tool(marks) : "");
+    std::string differences;
+    ASSERT_EQ(Run(Fixed_Sequence(c.moves).script, {}, &differences), 0) << transcript_;
+    if (!c.older_pdf) {
+      EXPECT_EQ(differences, "");
+      continue;
+    }
+    EXPECT_NE(differences.find("Ende, Ereignis "), std::string::npos) << differences;
+    EXPECT_NE(differences.find("PDF der letzten Druckausgabe, bei \"Ende\", Seite "), std::string::npos)
+        << differences;
   }
 }
 

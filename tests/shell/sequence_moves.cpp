@@ -590,9 +590,13 @@ Sequence_Move Plan_Panel(Move_Random& r) {
 
 // Deleted (Del over it) or cut (selected, Ctrl+X); only user-defined ones,
 // so that the elements of the material sheets stay where they are clicked.
+Sequence_Move Deleted(const Element& e) {
+  return {Element_Name(e) + " gelöscht", kPlan + kPark + Move_To(e.x, e.y) + "key Del\n" + kPark};
+}
+
 Sequence_Move Plan_Delete(Move_Random& r) {
   const Element& e = r.Pick(User_Defined());
-  if (r.Chance(50)) return {Element_Name(e) + " gelöscht", kPlan + kPark + Move_To(e.x, e.y) + "key Del\n" + kPark};
+  if (r.Chance(50)) return Deleted(e);
   return {Element_Name(e) + " ausgeschnitten",
           kPlan + kPark + Click(e.x, e.y) + "key Ctrl+X\n" + kPark + "key Ctrl+O\n"};
 }
@@ -848,6 +852,12 @@ const std::vector<Move_Maker>& Edit_Moves() {
       &Model_Pages,     &Slab,           &Action_Page,    &Load_Case,
   };
   return m;
+}
+
+Sequence_Move Element_Deleted(int element) {
+  for (const Element& e : Elements())
+    if (e.number == element) return Deleted(e);
+  return {"Element " + Num(element) + " (nicht im Beispiel)", ""};
 }
 
 Sequence_Move Calculation_Move(int which) {

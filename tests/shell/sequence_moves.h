@@ -54,10 +54,13 @@ const std::vector<Move_Maker>& Calculation_Moves();
 // Single moves for sequences written by hand: a calculation (3: tab 3, 5:
 // tab 5, 0: the document through the print sheet, -1: a save); the design
 // code of all checks; the fastener kind of the timber frame wall 15 ("Nagel",
-// "Klammer", "Holzschraube", …), confirmed; a value typed on a sheet.
+// "Klammer", "Holzschraube", …), confirmed; an element deleted; a value
+// typed on a sheet.
 Sequence_Move Calculation_Move(int which);
 Sequence_Move Design_Code_Move(bool din);
 Sequence_Move Frame_Fastener_Kind(const std::string& kind);
+// An element of the example deleted in the plan (Del over it).
+Sequence_Move Element_Deleted(int element);
 // A value typed into a field of an element's property sheet, by the names
 // of the move list (element 19, page "Material", field "Höhe"), confirmed;
 // a move without events when the list has no such field.

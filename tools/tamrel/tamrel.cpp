@@ -1,8 +1,10 @@
 #include "tools/tamrel/tamrel.h"
 
-#include <algorithm>
-#include <cctype>
+#include <sys/stat.h>
 
+#include <cstdint>
+
+#include "common/cp850.h"
 #include "common/files/component_files.h"
 #include "common/files/kfile.h"
 #include "tools/tamrel/pdf_render.h"
@@ -11,14 +13,6 @@
 
 namespace kuvo::tamrel {
 namespace {
-
-bool Ends_With_Qdl(const std::string& path) {
-  if (path.size() < 4) return false;
-  std::string ext = path.substr(path.size() - 4);
-  std::transform(ext.begin(), ext.end(), ext.begin(),
-                 [](unsigned char c) { return char(std::toupper(c)); });
-  return ext == ".QDL";
-}
 
 std::string File_Name(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
@@ -53,18 +47,35 @@ void Remove_Leftovers(const std::string& document, const std::string& output, st
   }
 }
 
+// Which file stands at a path: a file renamed over it is another file,
+// even with the same size and time.
+struct File_Identity {
+  bool exists = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  std::int64_t mtime_ns = 0;
+  off_t size = 0;
+  bool operator==(const File_Identity&) const = default;
+};
+
+File_Identity Identity_Of(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return {};
+  return {true, st.st_dev, st.st_ino, static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+          st.st_size};
+}
+
 }  // namespace
 
 std::string Document_Path_For(const std::string& argument) {
   const std::string path = Native_Path(argument);
-  return Ends_With_Qdl(path) ? path : path + "_DOC.QDL";
+  return Is_Document_Path(path) ? path : path + "_DOC.QDL";
 }
 
-std::string Pdf_Path_For(const std::string& document) {
-  return (Ends_With_Qdl(document) ? document.substr(0, document.size() - 4) : document) + ".pdf";
-}
+std::string Pdf_Path_For(const std::string& document) { return Document_Pdf_Path(document); }
 
-int Run_Tamrel(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int Run_Tamrel(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+               const std::function<void()>& after_reading) {
   std::string input, output, folder;
   for (std::size_t i = 1; i < args.size(); ++i) {
     if (args[i] == "-o" && i + 1 < args.size()) {
@@ -86,11 +97,17 @@ int Run_Tamrel(const std::vector<std::string>& args, std::ostream& out, std::ost
   if (output.empty()) output = Pdf_Path_For(document);
   Remove_Leftovers(document, output, err);
 
-  Qdl_Document doc;
-  if (!Read_Qdl_File(document, doc)) {
+  // The PDF as this run finds it, and the document as it reads it: a run
+  // started later on a newer document may put its PDF there meanwhile.
+  const File_Identity pdf_found = Identity_Of(output);
+  std::string bytes;
+  if (!Read_File_Bytes(document, bytes)) {
     err << "tamrel: Die Drucklistendatei „" << document << "“ kann nicht gelesen werden.\n";
     return 1;
   }
+  const File_Stamp document_read = Stamp_Of_Bytes(document, bytes);
+  Qdl_Document doc = Read_Qdl_Text(Cp850_To_Utf8(bytes));
+  bytes = std::string();
   // The reader's findings name the document and their line.
   for (const std::string& p : doc.problems) err << "tamrel: " << document << ", " << p << "\n";
   const std::size_t reported = doc.problems.size();
@@ -116,6 +133,16 @@ int Run_Tamrel(const std::vector<std::string>& args, std::ostream& out, std::ost
   if (!r.ok) {
     err << "tamrel: Die PDF-Datei kann nicht erzeugt werden (" << r.error << ").\n";
     return 1;
+  }
+  if (after_reading) after_reading();
+  // A newer print overtook this one: the document changed since it was read
+  // and another PDF was put in its place meanwhile. That one stays; a
+  // document changed without a newer PDF (written again after the print)
+  // still gets this run's PDF.
+  if (!Same_Content(document_read, Take_File_Stamp(document)) && Identity_Of(output) != pdf_found) {
+    err << "tamrel: Die Drucklistendatei „" << document << "“ wurde nach dem Lesen geändert und die PDF-Datei „"
+        << output << "“ inzwischen neu geschrieben; diese bleibt stehen.\n";
+    return 3;
   }
   if (!Write_File_Atomic(output, pdf)) {
     err << "tamrel: Die PDF-Datei „" << output << "“ kann nicht geschrieben werden.\n";

@@ -9,9 +9,12 @@
 // cannot be read, holds damaged or unknown blocks or lines the page cannot
 // hold whole (they are reported with their line numbers, the rest is
 // printed and every page is marked as incomplete) or the PDF cannot be
-// written; 2 for a wrong call.
+// written; 2 for a wrong call; 3 when the PDF was left alone because a newer
+// print overtook this run (the document changed after it was read, and
+// another PDF was written in its place meanwhile).
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -27,6 +30,9 @@ std::string Pdf_Path_For(const std::string& document);
 
 // Runs the tool with the argument vector (args[0] the tool itself); the PDF
 // path is written to `out`, messages to `err`. Answers the exit code.
-int Run_Tamrel(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// `after_reading` (tests) is called once the document is read and the PDF
+// made, before it is written.
+int Run_Tamrel(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+               const std::function<void()>& after_reading = {});
 
 }  // namespace kuvo::tamrel
