@@ -195,11 +195,13 @@ struct Holz_Check_Anker {
   double A_min_rechts = 1e100;  // kN
 };
 
-// Column check: buckling about x and y, tension.
+// Column check: buckling about x and y, tension. The values after the
+// switches are those of the governing call: the one with the largest
+// utilisation of the axes switched on.
 struct Holz_Check_Stuetze {
   int Knicken_x = 1;
   int Knicken_y = 1;
-  double eta_x = 0;      // running maxima
+  double eta_x = 0;      // utilisations about x and y of the governing call
   double eta_y = 0;
   double eta = 0;        // governing utilisation
   double sigma = 0;      // N/mm², tension positive

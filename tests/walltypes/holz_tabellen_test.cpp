@@ -16,6 +16,7 @@
 #include "model/project.h"
 #include "walltypes/timber/holz_nachweis.h"
 #include "walltypes/timber/holz_result.h"
+#include "walltypes/nachweis_kontext.h"
 #include "walltypes/timber/holz_verbindungen.h"
 
 using namespace kuvo;
@@ -180,6 +181,120 @@ TEST(HolzTabellen, CombinedTableColumns) {
   const Holz_Tab_Def t1 = Holz_Stuetze_Tab_Def(1, 3);
   EXPECT_STREQ(keys[t1.Spalten[5]].Titel, "╗╬\\c");
   EXPECT_STREQ(keys[Holz_Stuetze_Tab_Def(2, 3).Spalten[4]].Titel, "┼╬\\rel,cx╬r");
+}
+
+// ---- The row holds the governing call ---------------------------------------
+//
+// Column 16 of the example made 12 × 20 cm (b × d; and 20 × 12), C24, under
+// the Eurocode, storey height H = 2.75 m, in two calls of one calculation:
+//   A load group 2 (medium-term, k_mod 0.8), N = 30.000 kN
+//   B load group 5 (very short-term, k_mod 1.1), N = 30.794 kN
+// EN 1995-1-1 6.3.2: f_c,0,k = 21 N/mm², E_0,05 = 2/3 · E_0,mean = 2/3 ·
+// 11 000 = 7333.3 N/mm², β_c = 0.2 (solid timber), γ_M = 1.3;
+// A = 120 · 200 = 24 000 mm².
+//   the axis of i = 0.289 · 120 = 34.68 mm (x of 12/20, y of 20/12):
+//     λ = 2750 / 34.68 = 79.296, λ_rel = 79.296 / π · √(21/7333.3) = 1.35071,
+//     k = 0.5 · (1 + 0.2 · (1.35071 − 0.3) + 1.35071²) = 1.51728,
+//     k_c = 1 / (1.51728 + √(1.51728² − 1.35071²)) = 0.45280
+//   the axis of i = 0.289 · 200 = 57.80 mm:
+//     λ = 47.578, λ_rel = 0.81043, k = 0.5 · (1 + 0.2 · 0.51043 + 0.81043²)
+//     = 0.87944, k_c = 1 / (0.87944 + √(0.87944² − 0.81043²)) = 0.81904
+//   A: f_c,0,d = 0.8 · 21 / 1.3 = 12.923, σ_c,0,d = 30 000 / 24 000 = 1.25000,
+//     η = 1.25 / (0.45280 · 12.923) = 0.21362 and 1.25 / (0.81904 · 12.923) = 0.11810
+//   B: f_c,0,d = 1.1 · 21 / 1.3 = 17.769, σ_c,0,d = 30 794 / 24 000 = 1.28308,
+//     η = 1.28308 / (0.45280 · 17.769) = 0.15947 and 1.28308 / (0.81904 · 17.769) = 0.08816
+// Only the axes switched on choose the call. A leads about either axis
+// (0.21362 > 0.15947, 0.11810 > 0.08816), so every row shows A: f_c,0,d
+// 12.9, F_c,d −30 000 N, σ_c,d −1.25, the k_c and U of A. (Before, the
+// slender axis switched off still chose: B's 0.15947 about it beat A's
+// 0.11810, and the row showed B's 17.8 and −30 794 beside A's U 0.12.)
+//
+// Column_Checked: the column b × d cm, number 16, checked in call A and
+// then in call B with N = N_B kN (tension negative).
+Holz_Daten Column_Checked(double b, double d, int x, int y, double N_B, Holzstuetze_Result& r) {
+  NAD_EC5_Params ec5;
+  const Nachweis_Kontext eurocode{1, 0, *Get_NAD_EC2_Params(), *Get_NAD_EC3_Params(), ec5, *Get_NAD_EC6_Params(), 1};
+  Holz_Daten c;
+  c.Stuetze_b = b;
+  c.Stuetze_d = d;
+  c.Check_Stuetze.Knicken_x = x;
+  c.Check_Stuetze.Knicken_y = y;
+  Check_Holzstuetze(&c, 2.75, -1, 0.0, &r, eurocode);
+  Check_Holzstuetze(&c, 2.75, 2, 30.0, &r, eurocode);
+  Check_Holzstuetze(&c, 2.75, 5, N_B, &r, eurocode);
+  return c;
+}
+
+TEST(HolzTabellen, ColumnRowHoldsTheCallOfItsUtilisation) {
+  struct Fall {
+    double b, d;
+    int x, y;
+    double kc_x, kc_y, U_x, U_y, U;  // −1: axis switched off
+    const char* zeile;               // the row of the combined table, extent 1
+  };
+  const Fall faelle[] = {
+      {12.0, 20.0, 0, 1, -1.0, 0.81904, -1.0, 0.11810, 0.11810,
+       "\n   16    12.9    2.75   24000  -30000   -1.25    --- ╬b  0.12╬r ╬b  0.12╬r\n"},
+      {20.0, 12.0, 1, 0, 0.81904, -1.0, 0.11810, -1.0, 0.11810,
+       "\n   16    12.9    2.75   24000  -30000   -1.25 ╬b  0.12╬r    --- ╬b  0.12╬r\n"},
+      {12.0, 20.0, 1, 1, 0.45280, 0.81904, 0.21362, 0.11810, 0.21362,
+       "\n   16    12.9    2.75   24000  -30000   -1.25 ╬b  0.21╬r ╬b  0.12╬r ╬b  0.21╬r\n"},
+      {20.0, 12.0, 1, 1, 0.81904, 0.45280, 0.11810, 0.21362, 0.21362,
+       "\n   16    12.9    2.75   24000  -30000   -1.25 ╬b  0.12╬r ╬b  0.21╬r ╬b  0.21╬r\n"},
+  };
+  for (const Fall& f : faelle) {
+    const std::string fall = std::to_string(f.b) + " x " + std::to_string(f.d) + " x " + std::to_string(f.x) +
+                             " y " + std::to_string(f.y);
+    Holzstuetze_Result r;
+    const Holz_Daten d = Column_Checked(f.b, f.d, f.x, f.y, 30.794, r);
+    ASSERT_EQ(r.Zustand, 0) << fall;
+    const Holz_Check_Stuetze& c = d.Check_Stuetze;
+    EXPECT_NEAR(c.f_c_d, 12.923077, 1e-6) << fall;
+    EXPECT_NEAR(c.N_d, -30000.0, 1e-9) << fall;
+    EXPECT_NEAR(c.sigma, -1.25, 1e-12) << fall;
+    const double kc[2] = {f.kc_x, f.kc_y};
+    const double U[2] = {f.U_x, f.U_y};
+    const double eta[2] = {c.eta_x, c.eta_y};
+    const double eta_res[2] = {r.eta_x, r.eta_y};
+    for (int a = 0; a < 2; ++a) {
+      if (U[a] < 0.0) {
+        EXPECT_EQ(eta_res[a], -1.0) << fall << " axis " << a;
+        continue;
+      }
+      EXPECT_NEAR(c.kc[a], kc[a], 5e-5) << fall << " axis " << a;
+      EXPECT_NEAR(eta[a], U[a], 5e-5) << fall << " axis " << a;
+      EXPECT_NEAR(eta_res[a], U[a], 5e-5) << fall << " axis " << a;
+    }
+    EXPECT_NEAR(c.eta, f.U, 5e-5) << fall;
+    EXPECT_NEAR(r.eta_max, f.U, 5e-5) << fall;
+    const std::string out = Print_Columns(1, 1, {{16, d}});
+    EXPECT_TRUE(Contains(out, f.zeile)) << fall << "\n" << out;
+  }
+}
+
+// The column 12 × 20 cm above with both axes on, call A and then a tension
+// call B: load group 5 (k_mod 1.1), N = −42 kN:
+//   σ_t,0,d = 42 000 / 24 000 = 1.75, f_t,0,d = 1.1 · 14.5 / 1.3 = 12.269
+//   (C24 f_t,0,k = 14.5 N/mm² after EN 338), η = 1.75 / 12.269 = 0.14263
+//   about both axes (EN 1995-1-1 (6.1)).
+// A governs (0.21362 > 0.14263): its row shows A's U about y, 0.11810,
+// which its σ_c,d and k_c give (1.25 / (0.81904 · 12.923)); B's 0.14263 is
+// larger about y but belongs to another call (before: the row showed it,
+// 0.14). The result keeps the largest about each axis for the panel.
+TEST(HolzTabellen, ColumnRowTakesNoUtilisationOfAnotherCall) {
+  Holzstuetze_Result r;
+  const Holz_Daten d = Column_Checked(12.0, 20.0, 1, 1, -42.0, r);
+  const Holz_Check_Stuetze& c = d.Check_Stuetze;
+  EXPECT_NEAR(c.N_d, -30000.0, 1e-9);
+  EXPECT_NEAR(c.eta_x, 0.21362, 5e-5);
+  EXPECT_NEAR(c.eta_y, 0.11810, 5e-5);
+  EXPECT_NEAR(c.eta, 0.21362, 5e-5);
+  EXPECT_NEAR(r.eta_x, 0.21362, 5e-5);
+  EXPECT_NEAR(r.eta_y, 0.14263, 5e-5);
+  EXPECT_NEAR(r.eta_max, 0.21362, 5e-5);
+  const std::string out = Print_Columns(1, 1, {{16, d}});
+  EXPECT_TRUE(Contains(out, "\n   16    12.9    2.75   24000  -30000   -1.25 ╬b  0.21╬r ╬b  0.12╬r ╬b  0.21╬r\n"))
+      << out;
 }
 
 // Walls are dispatched, but a wall row without arrays or a null document

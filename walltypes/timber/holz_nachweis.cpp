@@ -44,6 +44,22 @@ void Init_Holztafel(Holz_Daten& r, Holztafel_Result& res) {
   r.Check_Anker.A_min_links = r.Check_Anker.A_min_rechts = kHolz_Keine_Auflagerkraft;
 }
 
+// Utilisation of one call of a column: the larger of the axes whose
+// buckling check is on, −1.0 when neither is. An axis switched off takes
+// no part in choosing the governing call, so that the row of the document
+// shows the values of the call its utilisation comes from. A utilisation
+// that is not a number is answered as it is.
+double Holzstuetze_eta(const Holz_Check_Stuetze& blk, const double eta[2]) {
+  const int an[2] = {blk.Knicken_x, blk.Knicken_y};
+  double e = -1.0;
+  for (int j = 0; j < 2; ++j) {
+    if (an[j] == 0) continue;
+    if (std::isnan(eta[j])) return eta[j];
+    e = std::max(e, eta[j]);
+  }
+  return e;
+}
+
 }  // namespace
 
 std::string Get_Holz_Fehlermeldung(int code) {
@@ -202,7 +218,7 @@ void Check_Holztafel(Holz_Daten* rec_p, double L, double H, int k, double qa, do
 }
 
 int Calc_Holzstuetze_Knicken(const timber::Holz_Regeln& regeln, Holz_Daten& rec, Holz_Check_Stuetze& blk, int kled, double b_cm, double d_cm, double H,
-                             double N, std::string* grund) {
+                             double N, std::string* grund, double eta_Aufruf[2]) {
   const Holzstuetze_Querschnitt q = Calc_Holzstuetze_Querschnitt(rec.Stuetze_Form, b_cm, d_cm);
   if (q.A < 1e-5) return kHolz_Fehler_Querschnitt;
   const double N_d = N * -1000.0;  // N, tension positive
@@ -228,7 +244,11 @@ int Calc_Holzstuetze_Knicken(const timber::Holz_Regeln& regeln, Holz_Daten& rec,
   }
   // Tension: EN 1995-1-1 (6.1) σ_t,0,d / f_t,0,d about both axes.
   if (sigma > 0.0) eta[0] = eta[1] = sigma / f_t_d;
-  const double eta_max = std::max(eta[0], eta[1]);
+  if (eta_Aufruf != nullptr) {
+    eta_Aufruf[0] = eta[0];
+    eta_Aufruf[1] = eta[1];
+  }
+  const double eta_max = Holzstuetze_eta(blk, eta);
   // Tension needs f_t,0,d; compression (and no force) the compressive
   // strength, the modulus and the buckling factor of each axis checked.
   std::string g;
@@ -242,9 +262,12 @@ int Calc_Holzstuetze_Knicken(const timber::Holz_Regeln& regeln, Holz_Daten& rec,
   }
   if (g.empty() && !std::isfinite(eta_max)) g = "Knicknachweis nicht bestimmbar";
   if (grund != nullptr) Grund_merken(*grund, g);
-  // The call without its resistance shows its values in the tables.
+  // The governing call, and a call without its resistance, shows its
+  // values in the tables.
   if (blk.eta < eta_max || !g.empty()) {
     blk.eta = eta_max;
+    blk.eta_x = eta[0];
+    blk.eta_y = eta[1];
     blk.sigma = sigma;
     blk.N_d = N_d;
     blk.beta_c = kn[0].beta_c;
@@ -260,8 +283,6 @@ int Calc_Holzstuetze_Knicken(const timber::Holz_Regeln& regeln, Holz_Daten& rec,
       blk.i[j] = i[j];
     }
   }
-  blk.eta_x = std::max(blk.eta_x, eta[0]);
-  blk.eta_y = std::max(blk.eta_y, eta[1]);
   return 0;
 }
 
@@ -284,20 +305,22 @@ void Check_Holzstuetze(Holz_Daten* rec_p, double H, int k, double N, Holzstuetze
   if (c < 0) return;
   if (blk.Knicken_x == 0 && blk.Knicken_y == 0) return;
   std::string grund;
-  const int fehler = Calc_Holzstuetze_Knicken(regeln, rec, blk, c, rec.Stuetze_b, rec.Stuetze_d, H, N, &grund);
+  double eta[2] = {0.0, 0.0};  // of this call, about x and y
+  const int fehler = Calc_Holzstuetze_Knicken(regeln, rec, blk, c, rec.Stuetze_b, rec.Stuetze_d, H, N, &grund, eta);
   // A call without its resistance leaves the column without a valid result
   // for the whole calculation.
   Grund_merken(res->Grund, grund);
   res->Zustand = fehler != 0 ? fehler : res->Grund.empty() ? 0 : kHolz_Nicht_nachgewiesen;
+  // The result keeps the running maximum of each axis checked.
   if (blk.Knicken_x != 0) {
-    res->eta_x = std::max(res->eta_x, blk.eta_x);
-    res->eta_max = std::max(res->eta_max, blk.eta_x);
+    res->eta_x = std::max(res->eta_x, eta[0]);
+    res->eta_max = std::max(res->eta_max, eta[0]);
   } else {
     res->eta_x = -1.0;
   }
   if (blk.Knicken_y != 0) {
-    res->eta_y = std::max(res->eta_y, blk.eta_y);
-    res->eta_max = std::max(res->eta_max, blk.eta_y);
+    res->eta_y = std::max(res->eta_y, eta[1]);
+    res->eta_max = std::max(res->eta_max, eta[1]);
   } else {
     res->eta_y = -1.0;
   }

@@ -51,9 +51,13 @@ void Check_Holzstuetze(Holz_Daten* rec, double H, int k, double N, Holzstuetze_R
 // Buckling about x and y (EN 1995-1-1 6.3.2, DIN 1052 10.3) or tension of
 // the column; answers 0 or 83 for a section without area. A strength,
 // modulus or buckling factor that is 0 or not determinable is named in
-// `grund` (when given): the check is then not made.
+// `grund` (when given): the check is then not made. The call governs when
+// the larger utilisation of its switched-on axes exceeds the block's: the
+// block then takes all its values, the utilisations of both axes among
+// them. `eta_Aufruf` (when given) receives this call's utilisations about
+// x and y.
 int Calc_Holzstuetze_Knicken(const timber::Holz_Regeln& regeln, Holz_Daten& rec, Holz_Check_Stuetze& blk, int kled, double b_cm, double d_cm, double H,
-                             double N, std::string* grund = nullptr);
+                             double N, std::string* grund = nullptr, double eta_Aufruf[2] = nullptr);
 
 // Hands the connection functions to the timber record module (called by
 // Register_Holz).
