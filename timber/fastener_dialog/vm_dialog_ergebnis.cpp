@@ -40,13 +40,16 @@ bool Hat_VM_Meldung(const Holz_Regeln& regeln, int code) {
 }
 
 // Which k_mod the design value of the design-value method holds: those of
-// the dialog's load-duration class, member 1 (sheathing or board) and
-// member 2; a wall takes the classes of its load groups.
-std::string Bemessungswert_Text(bool ec, const VM_Ergebnis& erg) {
-  char puffer[160];
+// the dialog's load-duration class, of member 1 (the sheathing, or a
+// board) and of member 2 (the stud, or the other board); a wall takes the
+// classes of its load groups.
+std::string Bemessungswert_Text(bool ec, bool tafel, const VM_Ergebnis& erg) {
+  char puffer[200];
   std::snprintf(puffer, sizeof puffer,
-                "%s mit k_mod der KLED mittel: %.2f / %.2f; die Wand rechnet mit der KLED ihrer "
-                "Lastfallgruppen",
+                tafel ? "%s mit k_mod der KLED mittel: Beplankung %.2f, Rippe %.2f; die Wand rechnet mit "
+                        "der KLED ihrer Lastfallgruppen"
+                      : "%s mit k_mod der KLED mittel: Bretter %.2f / %.2f; die Wand rechnet mit der "
+                        "KLED ihrer Lastfallgruppen",
                 ec ? "F_v,Rd" : "R_d", erg.kmod1, erg.kmod2);
   return puffer;
 }
@@ -176,7 +179,7 @@ int Fill_VM_Ergebnis(const VM_Dialog& dialog, int area, int breite, int hoehe,
   int zeilen = 0;
   if (bemessung)
     zeilen = Add_Wrapped_Text_to_Area(area, 423, hoehe - 153, breite - 63, hoehe - 68, kSchrift, _BLACK_CI,
-                                      Bemessungswert_Text(ec, erg).c_str(), 18);
+                                      Bemessungswert_Text(ec, tafel, erg).c_str(), 18);
   if (erg.Meldung != 0)
     Add_Wrapped_Text_to_Area(area, 423, hoehe - 153 + 18 * zeilen, breite - 63, hoehe - 68, kSchrift,
                              _BLACK_CI, Get_VM_Meldung(regeln, erg.Meldung).c_str(), 18);

@@ -264,7 +264,7 @@ TEST_F(ResultTest, DesignValueMethodShowsItsDesignCapacity) {
     std::string notiz;
     for (const auto& it : Items())
       if (it->kind == Item_Kind::Text && it->x1 == 428) notiz += (notiz.empty() ? "" : " ") + it->text;
-    const std::string erwartet = std::string(f.ec ? "F_v,Rd" : "R_d") + " mit k_mod der KLED mittel: 0.70 / 0.80";
+    const std::string erwartet = std::string(f.ec ? "F_v,Rd" : "R_d") + " mit k_mod der KLED mittel: Beplankung 0.70, Rippe 0.80";
     EXPECT_EQ(notiz.rfind(erwartet, 0) == 0, f.verfahren == 2) << f.was << ": " << notiz;
   }
 }
