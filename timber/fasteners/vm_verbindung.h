@@ -205,7 +205,8 @@ struct VM_Ergebnis {
   double Rk_Duebel;       // characteristic capacity of a connector
   double Rd_Duebel;       // its design value
   double Rd;              // design lateral capacity
-  double gamma_Abscheren; // partial factor applied to R_k
+  double gamma_Abscheren; // partial factor applied to R_k; 1.0 in the design-value
+                          // method, whose R_d holds γ_M of the members and the steel
   double gamma_Duebel;    // partial factor applied to the connector
   double eta;             // reduction or thickness factor
   double fu;              // tensile strength used for the yield moment
