@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "codes/ec5.h"
@@ -33,6 +35,26 @@ inline double Stub_AlGuete_fu(int) { return 170.0; }
 
 inline const Holz_Metall_Provider kStub = {Stub_StGuete_fu, Stub_StGuete_Name,
                                            Stub_AlGuete_Name, Stub_AlGuete_fu};
+
+// The EC5 block of the German annex as the project ships it
+// (data/NAD/Deutschland.NAD, section "#EC5"): national rules on, γ_M 1.3
+// for solid timber, glulam, OSB and plywood, connections and steel in
+// connections, wind in the class "kürzer" (k_mod the mean of "kurz" and
+// "sehr kurz"). The standard values when the file cannot be read.
+inline NAD_EC5_Params Deutscher_EC5_Block() {
+  NAD_EC5_Params block;
+  Init_NAD_EC5_Params(&block);
+  FILE* f = std::fopen(KUVO_SOURCE_DIR "/data/NAD/Deutschland.NAD", "r");
+  if (f == nullptr) return block;
+  char zeile[256];
+  while (std::fgets(zeile, sizeof zeile, f) != nullptr)
+    if (std::strncmp(zeile, "#EC5", 4) == 0) {
+      Read_NAD_EC5_Params(f, &block, 1);
+      break;
+    }
+  std::fclose(f);
+  return block;
+}
 
 class TimberTest : public ::testing::Test {
  protected:

@@ -206,6 +206,10 @@ void Store_VM_Dialogwerte(const VM_Dialogwerte& w, VM_Dialogdaten* block, int se
 // True for the kinds whose page shows "vorgebohrt" (generic or specific
 // code): all but staples, SPAX full-thread and the ASSY screws.
 bool Zeigt_VM_Vorgebohrt(int typ);
+// The load-duration class the dialog calculates with ("mittel"): the
+// dialog has no load of its own; the walls calculate with the classes of
+// their load groups.
+constexpr int kVM_Dialog_KLED = 2;
 // Fills a connection record for side `seite` from the working values w and
 // the block; answers 1.
 int Fill_VM_Verbindung(const Holz_Regeln& regeln, const VM_Dialogwerte& w, VM_Dialogdaten* block, int seite,

@@ -39,6 +39,21 @@ bool Hat_VM_Meldung(const Holz_Regeln& regeln, int code) {
   return !text.empty() && text != "Meldung " + std::to_string(code);
 }
 
+// Which k_mod the design value of the design-value method holds: those of
+// the dialog's load-duration class, of member 1 (the sheathing, or a
+// board) and of member 2 (the stud, or the other board); a wall takes the
+// classes of its load groups.
+std::string Bemessungswert_Text(bool ec, bool tafel, const VM_Ergebnis& erg) {
+  char puffer[200];
+  std::snprintf(puffer, sizeof puffer,
+                tafel ? "%s mit k_mod der KLED mittel: Beplankung %.2f, Rippe %.2f; die Wand rechnet mit "
+                        "der KLED ihrer Lastfallgruppen"
+                      : "%s mit k_mod der KLED mittel: Bretter %.2f / %.2f; die Wand rechnet mit der "
+                        "KLED ihrer Lastfallgruppen",
+                ec ? "F_v,Rd" : "R_d", erg.kmod1, erg.kmod2);
+  return puffer;
+}
+
 }  // namespace
 
 Reihen Reihengeometrie(const VM_Dialogdaten& b, const double* a_1, const double* a_2,
@@ -128,7 +143,13 @@ int Fill_VM_Ergebnis(const VM_Dialog& dialog, int area, int breite, int hoehe,
     Add_Text_to_Area(area, 21, y + 2, index, 0x10002, _BLACK_CI, 0);
     Add_Text_to_Area(area, 50, y, Zahl("  %5.0f N", wert).c_str(), kUeberschrift, _BLACK_CI, 0);
   };
-  kapazitaet(y1, ec ? "F" : "R", ec ? "v,Rk" : "k", faktor * erg.Rk_Gesamt);
+  // The design-value method gives the design capacity itself: it is shown
+  // in place of the characteristic one, with the k_mod it was computed with.
+  const bool bemessung = vm.Verfahren == kVM_Bemessungswerte_Verfahren;
+  if (bemessung)
+    kapazitaet(y1, ec ? "F" : "R", ec ? "v,Rd" : "d", faktor * erg.Rd_Gesamt);
+  else
+    kapazitaet(y1, ec ? "F" : "R", ec ? "v,Rk" : "k", faktor * erg.Rk_Gesamt);
   kapazitaet(y2, ec ? "F" : "R", ec ? "ax,Rk" : "ax,k", faktor * erg.Axial.Rax_k);
   Add_Text_to_Area(area, 130, y1, tafel ? "Beplankung" : "Bretter", kSchrift, _BLACK_CI, 0);
   if (tafel) Add_Text_to_Area(area, 130, y2, "Rippen", kSchrift, _BLACK_CI, 0);
@@ -155,9 +176,13 @@ int Fill_VM_Ergebnis(const VM_Dialog& dialog, int area, int breite, int hoehe,
   zeile(y1, a_1);
   if (tafel) zeile(y2, a_2);
 
+  int zeilen = 0;
+  if (bemessung)
+    zeilen = Add_Wrapped_Text_to_Area(area, 423, hoehe - 153, breite - 63, hoehe - 68, kSchrift, _BLACK_CI,
+                                      Bemessungswert_Text(ec, tafel, erg).c_str(), 18);
   if (erg.Meldung != 0)
-    Add_Wrapped_Text_to_Area(area, 423, hoehe - 153, breite - 63, hoehe - 68, kSchrift, _BLACK_CI,
-                             Get_VM_Meldung(regeln, erg.Meldung).c_str(), 18);
+    Add_Wrapped_Text_to_Area(area, 423, hoehe - 153 + 18 * zeilen, breite - 63, hoehe - 68, kSchrift,
+                             _BLACK_CI, Get_VM_Meldung(regeln, erg.Meldung).c_str(), 18);
   return code;
 }
 

@@ -147,7 +147,7 @@ int Fill_VM_Verbindung(const Holz_Regeln& regeln, const VM_Dialogwerte& w, VM_Di
   vm->Stahlguete = 0;
   vm->Nkl1 = Low_Byte(a.Nkl_Beplankung[s]);
   vm->Nkl2 = Low_Byte(a.Nkl_Rippe);
-  vm->Kled = 2;
+  vm->Kled = kVM_Dialog_KLED;
   vm->Vorgebohrt_Kern = w.Vorgebohrt_Kern;
   vm->d = w.d;
   vm->d1 = w.d1;

@@ -77,6 +77,15 @@ struct VM_Benutzerschraube {
   double Einschraubwinkel;        // copied to the record's fastener-axis angle
 };
 
+// Methods of the lateral capacity (the method byte of VM_Verbindung): the
+// simplified method, the failure-mode equations with characteristic values
+// (R_d = R_k · √(k_mod,1 · k_mod,2) / γ), and the design-value method, which
+// computes R_d from the design values f_h,d = k_mod · f_h,k / γ_M of each
+// member and M_y,d = M_y,k / γ_M,s (R_d is then the design value itself).
+inline constexpr int kVM_Vereinfachtes_Verfahren = 0;
+inline constexpr int kVM_Genaues_Verfahren = 1;
+inline constexpr int kVM_Bemessungswerte_Verfahren = 2;
+
 // One connection. Builders clear it whole and then set their fields; the
 // calculation works on its own copy.
 struct VM_Verbindung {
@@ -196,7 +205,8 @@ struct VM_Ergebnis {
   double Rk_Duebel;       // characteristic capacity of a connector
   double Rd_Duebel;       // its design value
   double Rd;              // design lateral capacity
-  double gamma_Abscheren; // partial factor applied to R_k
+  double gamma_Abscheren; // partial factor applied to R_k; 1.0 in the design-value
+                          // method, whose R_d holds γ_M of the members and the steel
   double gamma_Duebel;    // partial factor applied to the connector
   double eta;             // reduction or thickness factor
   double fu;              // tensile strength used for the yield moment

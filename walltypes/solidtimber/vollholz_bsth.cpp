@@ -167,8 +167,12 @@ int Fill_Vollholz_VM_Verbindung(const timber::Holz_Regeln& regeln, timber::VM_Ve
   R.Guete2 = rec.BSTH_Guete;
   R.t1 = rec.BSTH_Lamellendicke;
   R.t2 = rec.BSTH_Lamellendicke;
-  R.gamma_M1 = rec.GammaM;
-  R.gamma_M2 = rec.GammaM;
+  // γ_M of the lamellae's own material (the design-value method divides
+  // their embedding strength by it) and of the fastener steel.
+  const double gamma_Lamellen =
+      Get_gammaM_Material(regeln, static_cast<signed char>(rec.BSTH_Holzart), rec.BSTH_Guete, 0);
+  R.gamma_M1 = gamma_Lamellen;
+  R.gamma_M2 = gamma_Lamellen;
   R.gamma_Ms = rec.GammaM_VM;
   // Force across the grain (the safe side for the embedding strength), the
   // fastener axis across the lamellae.
@@ -201,9 +205,15 @@ int Check_BSTH_Schubfluss(const timber::Holz_Regeln& regeln, Vollholz_Daten& rec
   if (fehler != 0) return fehler;
   const double e_vbm = rec.VM_Einstellungen.VM_Abstand[0] / 1000.0;  // m
   const double R_k = erg.Rk / 1000.0;                                 // kN
-  const double gamma = erg.gamma_Abscheren;
-  if (!Widerstaende_brauchbar(grund, {{"Teilsicherheitsbeiwert der Verbindungsmittel", gamma}})) return fehler;
-  const double R_d = timber::Calc_Wurzelterm(R_k, kmod, kmod, gamma);
+  // Design capacity of one fastener: in the design-value method the
+  // connection's R_d (f_h,d = k_mod · f_h,k / γ_M with the k_mod of the
+  // class of the call, M_y,d = M_y,k / γ_M,s); otherwise R_k · k_mod / γ.
+  double R_d = erg.Rd / 1000.0;  // kN
+  if (R.Verfahren != timber::kVM_Bemessungswerte_Verfahren) {
+    const double gamma = erg.gamma_Abscheren;
+    if (!Widerstaende_brauchbar(grund, {{"Teilsicherheitsbeiwert der Verbindungsmittel", gamma}})) return fehler;
+    R_d = timber::Calc_Wurzelterm(R_k, kmod, kmod, gamma);
+  }
   if (!Widerstaende_brauchbar(grund, {{"Tragfähigkeit der Verbindungsmittel R_d", R_d}})) return fehler;
   const double eta = Calc_BSTH_Schubfluss_Ausnutzung(t_d, e_vbm, R_d);
   if (eta > B.eta) {

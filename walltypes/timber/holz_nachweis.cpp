@@ -134,7 +134,9 @@ void Check_Holztafel(Holz_Daten* rec_p, double L, double H, int k, double qa, do
     rec.kmod_Beplankung[s] =
         kmod_von(regeln, rec.Beplankung_Art[s], rec.Beplankung_Guete[s], rec.Nutzungsklasse[s], kled, &frei);
   }
-  res->Zustand = Calc_Holztafel_Verbindungen(regeln, rec, 0);
+  // The connections with the load-duration class of the call: the design
+  // values of the design-value method take its k_mod.
+  res->Zustand = Calc_Holztafel_Verbindungen(regeln, rec, kled);
   if (res->Zustand != 0) return;
   // A wall with neither side sheathed carries no horizontal load.
   if (!Is_Holz_Seite_beplankt(rec, 0) && !Is_Holz_Seite_beplankt(rec, 1)) {

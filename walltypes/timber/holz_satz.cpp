@@ -637,12 +637,21 @@ timber::VM_Ergebnis Get_Holz_VM_Ergebnis(const Holz_Daten& rec, int side, int fa
 }
 
 timber::VM_Ergebnis Get_Holz_Massgebendes_VM(const Holz_Daten& rec, int side) {
+  // In the design-value method the connections are compared by the design
+  // values they give (each member with its own k_mod and γ_M), in the other
+  // methods by R_k.
+  const bool bemessung = Is_Holz_Bemessungswerte_Verfahren(rec, side);
+  const auto wert = [bemessung](const timber::VM_Ergebnis& e) { return bemessung ? e.Rd : e.Rk; };
   timber::VM_Ergebnis best = Get_Holz_VM_Ergebnis(rec, side, 0);
   for (int fall = 1; fall < 4; ++fall) {
     const timber::VM_Ergebnis e = Get_Holz_VM_Ergebnis(rec, side, fall);
-    if (e.Rk < best.Rk) best = e;
+    if (wert(e) < wert(best)) best = e;
   }
   return best;
+}
+
+bool Is_Holz_Bemessungswerte_Verfahren(const Holz_Daten& rec, int side) {
+  return side >= 0 && side < 2 && rec.VM_Option3[side] == timber::kVM_Bemessungswerte_Verfahren;
 }
 
 void Set_Holz_VM_Ergebnis(Holz_Daten& rec, int side, int fall, const timber::VM_Ergebnis& e) {

@@ -67,11 +67,17 @@ void Plattenfestigkeiten(const timber::Holz_Regeln& regeln, const Holz_Daten& re
                                   &f[0], &f[1], &f[2], &f[3], nullptr, nullptr);
 }
 
-// Smallest characteristic capacity of one fastener of side s over its four
-// member cases (N) and the partial factor of the bottom-chord case.
-void Verbindungswerte(const Holz_Daten& rec, int s, double* R_min, double* gamma) {
-  *R_min = Get_Holz_Massgebendes_VM(rec, s).Rk;
-  *gamma = Get_Holz_VM_Ergebnis(rec, s, HVM_Gurt_unten).gamma_Abscheren;
+// Design capacity of one fastener of side s (N), the smallest of its four
+// member cases. In the design-value method it is the connection's R_d: the
+// failure modes with f_h,d = k_mod · f_h,k / γ_M of each member (k_mod of
+// the load-duration class of the call) and M_y,d = M_y,k / γ_M,s. Otherwise
+// R_k · √(k_mod,stud · k_mod,panel) / γ with the partial factor of the
+// bottom-chord case (EN 1995-1-1 2.3.2.1 (2), DIN 1052 8.1).
+double Verbindung_Bemessungswert(const Holz_Daten& rec, int s) {
+  const timber::VM_Ergebnis massgebend = Get_Holz_Massgebendes_VM(rec, s);
+  if (Is_Holz_Bemessungswerte_Verfahren(rec, s)) return massgebend.Rd;
+  const double gamma = Get_Holz_VM_Ergebnis(rec, s, HVM_Gurt_unten).gamma_Abscheren;
+  return timber::Calc_Wurzelterm(massgebend.Rk, rec.kmod_Rippe, rec.kmod_Beplankung[s], gamma);
 }
 
 bool Gleiche_Platte(const Holz_Daten& r) {
@@ -203,11 +209,7 @@ double Check_Holztafel_Scheibe(const timber::Holz_Regeln& regeln, Holz_Daten& re
     else Set_Holz_GammaM_Vorne(regeln, rec, 0);
     const double t = rec.Beplankung_t[s];
     const double a_v = rec.VM_Abstand[s];
-    double R_min = 0.0, gamma = 0.0;
-    Verbindungswerte(rec, s, &R_min, &gamma);
-    // Design capacity of one fastener, k_mod = √(k_mod,stud · k_mod,panel)
-    // (EN 1995-1-1 2.3.2.1 (2), DIN 1052 8.1).
-    F_d[s] = timber::Calc_Wurzelterm(R_min, rec.kmod_Rippe, rec.kmod_Beplankung[s], gamma);
+    F_d[s] = Verbindung_Bemessungswert(rec, s);
     double f[4];
     Plattenfestigkeiten(regeln, rec, s, f);
     f4[s] = f[3];

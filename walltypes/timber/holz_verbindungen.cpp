@@ -176,7 +176,9 @@ int Fill_Holztafel_VM_Verbindung(const timber::Holz_Regeln& regeln, timber::VM_V
   vm->t2 = fall <= HVM_Rippe_innen ? Dicke_Bauteil2(rec, art2, guete2) : rec.Rippe_h * 10.0;
   if (fall == HVM_Rippe_aussen)
     rec.GammaM = timber::Get_gammaM_Material(regeln, static_cast<signed char>(rec.Rippe_Art), rec.Rippe_Guete, 0);
-  vm->gamma_M2 = rec.GammaM;
+  // γ_M of the member of the case (the design-value method divides its
+  // embedding strength by it).
+  vm->gamma_M2 = timber::Get_gammaM_Material(regeln, static_cast<signed char>(art2), guete2, 0);
   vm->gamma_Ms = rec.GammaM_VM;
   // Fixed entries: lateral load across the grain, one fastener in single
   // shear, no given k_mod.

@@ -32,7 +32,9 @@ inline constexpr int kHolz_Fehler_Nagelabstand = 74;
 double Get_Holz_VM_a1(const timber::VM_Ergebnis& erg);
 
 // Fills the connection of side s and member case c (record cleared first).
-// The mode byte is handed as the load-duration class of the record. Answers 1.
+// The mode byte is handed as the load-duration class of the record (the
+// wall check hands the class of its call, the stiffness 0); γ_M 1 is the
+// sheathing's, γ_M 2 that of the member of the case. Answers 1.
 int Fill_Holztafel_VM_Verbindung(const timber::Holz_Regeln& regeln, timber::VM_Verbindung* vm, int s, int modus, int fall, Holz_Daten& rec);
 
 // Computes the connections of every sheathed side (side 0 first, cases 0..3)
@@ -50,7 +52,8 @@ int Calc_Holztafel_Verbindungen_Seite(const timber::Holz_Regeln& regeln, Holz_Da
 // the fastener catalogues, the annex and the material tables do not change),
 // a connection computed once is taken again for every further load case
 // of a wall whose connection input is bit-identical: the eight connections
-// of a wall depend only on its record, not on the load case. Outside a
+// of a wall depend only on its record and the load-duration class of the
+// call (the k_mod of the design values). Outside a
 // scope every connection is computed. Scopes may nest; the memory is
 // emptied when the outermost one ends.
 class Holz_VM_Memo_Scope : Durchgang_Bereich {

@@ -90,8 +90,12 @@ timber::Holz_Regeln Projekt_Holz_Regeln();
 timber::VM_Ergebnis Get_Holz_VM_Ergebnis(const Holz_Daten& rec, int side, int fall);
 void Set_Holz_VM_Ergebnis(Holz_Daten& rec, int side, int fall, const timber::VM_Ergebnis& e);
 // The connection of a side that governs its fastener capacity: the case with
-// the smallest characteristic capacity R_k (the first of equal ones).
+// the smallest characteristic capacity R_k, in the design-value method the
+// smallest design capacity R_d (the first of equal ones).
 timber::VM_Ergebnis Get_Holz_Massgebendes_VM(const Holz_Daten& rec, int side);
+// 1 when the fasteners of side s are computed by the design-value method
+// ("Bemessungswerte-Verfahren"): their R_d is the design value itself.
+bool Is_Holz_Bemessungswerte_Verfahren(const Holz_Daten& rec, int side);
 
 // The free sheathing material of a side in the timber library's layout, and
 // back.

@@ -200,6 +200,75 @@ TEST_F(ResultTest, CapacityLinesOfFrameAndSolidWalls) {
   EXPECT_EQ(Wert(200, kHoehe - 120), nullptr);
 }
 
+// The design-value method shows the design capacity it computed, not R_k,
+// with the k_mod of the dialog's load-duration class "mittel" (service
+// class 1: C24 0.80, OSB/3 0.70) named beside it. γ_M 1.3 of OSB and C24
+// (DIN 1052 Tab. 1; the German annex as shipped), M_y,d = M_y,k / 1.1.
+// Modes as in tests/walltypes/bemessungswerte_verfahren_test.cpp:
+//   Nail 2.8 × 65 (catalogue record 3), OSB 15 mm into C24, DIN 1052:
+//     f_h,1,d = 0.7 · 41.4488 / 1.3 = 22.3186, f_h,2,d = 0.8 · 21.0734 / 1.3
+//     = 12.9682 N/mm², β = 0.58105, M_y,d = 2617.48 / 1.1 = 2379.53 N·mm;
+//     (a) 937.4 (b) 1815.6 (c) 660.4 (d) 402.4 (e) 706.1 (f) 467.5
+//     → R_d = 402.36 N, shown "    402 N" after "R" "d" (before: R_k 640 N).
+//   Staple 1.8 × 50 (record 1, back 45° to the grain), EN 1995-1-1 with the
+//     German annex: f_h,1,d = 0.7 · 56.4718 / 1.3 = 30.4079, f_h,2,d =
+//     0.8 · 24.0603 / 1.3 = 14.8063, β = 0.48692, M_y,d = 874.8 / 1.1 =
+//     795.27; (a) 821.0 (b) 932.8 (c) 372.3 (d) 277.3 (e) 368.3 (f) 238.78
+//     → R_d = 2 · 238.78 = 477.57 N, shown "    478 N" after "F" "v,Rd".
+// The exact method still shows R_k: the nail's characteristic mode (d)
+// 639.64 N, "    640 N" after "R" "k".
+TEST_F(ResultTest, DesignValueMethodShowsItsDesignCapacity) {
+  struct Fall {
+    const char* was;
+    bool ec;
+    int typ, katalogsatz, verfahren;
+    double d, l;
+    const char* buchstabe;
+    const char* index;
+    const char* wert;
+  } const faelle[] = {
+      {"Nagel DIN", false, VMT_Nagel, 3, 2, 2.8, 65.0, "R", "d", "    402 N"},
+      {"Klammer EC", true, VMT_Klammer, 1, 2, 1.8, 50.0, "F", "v,Rd", "    478 N"},
+      {"Nagel DIN genau", false, VMT_Nagel, 3, 1, 2.8, 65.0, "R", "k", "    640 N"},
+  };
+  for (const Fall& f : faelle) {
+    if (f.ec) {
+      ec5 = Deutscher_EC5_Block();
+      EC();
+    } else {
+      DIN();
+    }
+    VM_Dialogdaten b = Tafel_Block();
+    b.Typ[0] = f.typ;
+    b.Katalogsatz[0] = f.katalogsatz;
+    b.Verfahren[0] = f.verfahren;
+    b.d[0] = f.d;
+    b.l[0] = b.l_ef[0] = f.l;
+    if (f.typ == VMT_Klammer) {
+      b.dk[0] = 11.2;
+      b.fu[0] = 800.0;
+      b.Klammerwinkel[0] = 45.0;
+    }
+    ASSERT_EQ(Bauen(b), 0) << f.was;
+    const View_Area_Item* buchstabe = Wert(10, kHoehe - 137);
+    const View_Area_Item* index = Wert(21, kHoehe - 135);
+    const View_Area_Item* wert = Wert(50, kHoehe - 137);
+    ASSERT_NE(buchstabe, nullptr) << f.was;
+    ASSERT_NE(index, nullptr) << f.was;
+    ASSERT_NE(wert, nullptr) << f.was;
+    EXPECT_EQ(buchstabe->text, f.buchstabe) << f.was;
+    EXPECT_EQ(index->text, f.index) << f.was;
+    EXPECT_EQ(wert->text, f.wert) << f.was;
+    // The k_mod of the design value are named (member 1 the sheathing) in
+    // the note area, its lines at x 423 + 5.
+    std::string notiz;
+    for (const auto& it : Items())
+      if (it->kind == Item_Kind::Text && it->x1 == 428) notiz += (notiz.empty() ? "" : " ") + it->text;
+    const std::string erwartet = std::string(f.ec ? "F_v,Rd" : "R_d") + " mit k_mod der KLED mittel: Beplankung 0.70, Rippe 0.80";
+    EXPECT_EQ(notiz.rfind(erwartet, 0) == 0, f.verfahren == 2) << f.was << ": " << notiz;
+  }
+}
+
 // A calculation error (a wood screw 4 × 30 through 15 mm OSB into C24
 // penetrates 15 mm < 4 d = 16 mm) shows "Errors.bmp" and the error's text
 // and no capacities.

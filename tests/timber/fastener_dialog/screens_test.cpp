@@ -214,5 +214,17 @@ TEST_F(DialogScreens, SpacingBelowTwentyDiameters) {
   EXPECT_EQ(zelle(450, 755, Rot), 0);
 }
 
+// The design-value method of the nail 2.8 × 65 (record 3) under DIN 1052:
+// the sheathing line shows "R" "d" with the design capacity 402 N (worked in
+// result_test.cpp, DesignValueMethodShowsItsDesignCapacity), and the note
+// beside the spacings names the k_mod it holds.
+TEST_F(DialogScreens, DesignValueMethod) {
+  DIN();
+  VM_Dialogdaten b = Tafel_Block();
+  b.Verfahren[0] = 2;
+  EXPECT_EQ(Bild(b, 0, "bemessungswert"), 0);
+  EXPECT_EQ(dlg_.Werte.Verfahren, 2);
+}
+
 }  // namespace
 }  // namespace kuvo::timber::testing
