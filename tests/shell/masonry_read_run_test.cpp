@@ -13,13 +13,10 @@
 
 namespace {
 
+using kuvo_test::Example_Project;
 using kuvo_test::Line_Of;
 using kuvo_test::Page_Run;
 using kuvo_test::With_Word;
-
-std::string Example_Project() {
-  return kuvo_test::Page_Read(std::string(KUVO_SOURCE_DIR) + "/examples/haus1/HAUS1.INP");
-}
 
 int Count(const std::string& text, const std::string& what) {
   int n = 0;

@@ -4,7 +4,14 @@
 
 #include <string>
 
+#include "tests/page_input_fixture.h"
+
 namespace kuvo_test {
+
+// The example's project file as the repository holds it.
+inline std::string Example_Project() {
+  return Page_Read(std::string(KUVO_SOURCE_DIR) + "/examples/haus1/HAUS1.INP");
+}
 
 // The project with word `word` (from 0) of line `line` (from 1) replaced;
 // the line's blanks stay as they are. Empty when the line has no such word.
