@@ -23,10 +23,9 @@ static_assert(sizeof(Stab_MwkOps) == kMauerwerk_Optionen_Bytes,
 namespace {
 
 // The first place of a list (unit kind and type, density and strength class,
-// mortar group) that lies outside its list, as the range text names it;
-// empty when every place lies within.
-// The catalogue unit's place is one of its unit kind's group (after the
-// kind itself).
+// mortar group, the catalogue unit within its kind's group) that lies
+// outside its list, as the range text names it; empty when every place lies
+// within.
 std::string Listenplatz_Fehler(const Stab_MwkOps& ops) {
   const Field_Range katalog = Mwk_Katalogstein_Platz(ops.Steinsorte);
   return First_Out_Of_Range({{kMwk_Steinsorte_Platz, static_cast<double>(ops.Steinsorte)},
