@@ -55,6 +55,13 @@ struct GZG_LF_Mwk100 {
   double Exz_U_z, Exz_U_y;
 };
 
+// The smallest cross-section of a load-bearing masonry wall or pier, cm²:
+// DIN 1053-100 (as DIN 1053-1 before it) admits no load-bearing pier below
+// 400 cm², the German annex to EN 1996-1-1 asks 0.04 m². The set-up marks a
+// smaller section (kMwk_Flaeche_klein); what the proofs give for it proves
+// nothing.
+inline constexpr double kMwk_Mindestquerschnitt = 400.0;
+
 // Status bits.
 enum : std::uint32_t {
   kMwk_Versagen = 0x1,                  // a proof failed or is not admissible

@@ -134,7 +134,7 @@ void Geometrie(Mwk100_Lauf& L) {
 
   r->Flaeche = r->Laenge * d->Dicke * 100.0;
   if (r->Flaeche > 0.0005) {
-    if (r->Flaeche < 399.999) r->Status |= kMwk_Flaeche_klein;
+    if (r->Flaeche < kMwk_Mindestquerschnitt - 0.001) r->Status |= kMwk_Flaeche_klein;
     else if (r->Flaeche < 999.999) r->Status |= kMwk_Flaeche_kA;
   }
   if (d->Pfeiler != 0 && (r->Halterung == 2 || r->Halterung == 3)) {

@@ -4,6 +4,7 @@
 #include "masonry/mwbemop.h"
 #include "masonry/mwbemop_bereiche.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -86,11 +87,12 @@ const Field kFields[] = {
 
 // A field's value by its offset, copied in and out: no pointer or reference
 // of the field's type is formed from the byte offset.
-std::int32_t Int_of(const Stab_MwkOps* ops, const Field& f) {
+std::int32_t Int_at(const Stab_MwkOps* ops, std::size_t offset) {
   std::int32_t v;
-  std::memcpy(&v, reinterpret_cast<const unsigned char*>(ops) + f.offset, sizeof v);
+  std::memcpy(&v, reinterpret_cast<const unsigned char*>(ops) + offset, sizeof v);
   return v;
 }
+std::int32_t Int_of(const Stab_MwkOps* ops, const Field& f) { return Int_at(ops, f.offset); }
 double Double_of(const Stab_MwkOps* ops, const Field& f) {
   double v;
   std::memcpy(&v, reinterpret_cast<const unsigned char*>(ops) + f.offset, sizeof v);
@@ -249,6 +251,49 @@ int Check_Stab_MwkOps(Stab_MwkOps* o, int design_code) {
   return 0;
 }
 
+namespace {
+// The switches that are a valid choice of a file but that the check turns
+// off where they do not apply, named as the options page names them, with
+// the reason for a rule of the design code or the material (the host's
+// rules give their own reason).
+struct Abschaltbar {
+  std::size_t offset;
+  const char* was;
+  const char* warum;
+};
+constexpr const char* kNicht_gefuehrt = "wird von diesem Programm nicht geführt";
+constexpr const char* kNur_DIN = "gilt nur nach DIN 1053-100";
+const Abschaltbar kAbschaltbar[] = {
+    {offsetof(Stab_MwkOps, Nw_Zug), "Nachweis bei Zug- und Biegezugbeanspruchung", kNicht_gefuehrt},
+    {offsetof(Stab_MwkOps, Nw_Kellerwand), "Nachweis der Grenzlast für Kellerwände", kNicht_gefuehrt},
+    {offsetof(Stab_MwkOps, Nw_Teilflaechenpressung), "Nachweis der Teilflächenpressung", kNicht_gefuehrt},
+    {offsetof(Stab_MwkOps, Nw_Randdehnung), "Nachweis der zulässigen Randdehnungen (GZG)", kNicht_gefuehrt},
+    {offsetof(Stab_MwkOps, Nw_Horizontallast), "Nachweis einer ungewollten Horizontallast", kNur_DIN},
+    {offsetof(Stab_MwkOps, Nw_Mindestauflast), "Nachweis der Mindestauflast für windbeanspruchte Außenwände",
+     kNicht_gefuehrt},
+    {offsetof(Stab_MwkOps, Knotenmomente_5Prozent), "Ansatz der Knotenmomente nach der 5-%-Regel", kNur_DIN},
+    {offsetof(Stab_MwkOps, fk_Abminderung), "Abminderung von fk um den Faktor 0.8",
+     "gilt nur für typisiertes Mauerwerk mit Normalmörtel nach EC 6"},
+};
+
+std::int32_t Schalter(const Stab_MwkOps& o, std::size_t offset) { return Int_at(&o, offset); }
+}  // namespace
+
+std::vector<MwkOps_Abschaltung> MwkOps_Abschaltungen(const MwkOps_Gelesen& gelesen, int design_code) {
+  Stab_MwkOps geprueft = gelesen.Werte;
+  Check_Stab_MwkOps(&geprueft, design_code);
+  Stab_MwkOps nur_Anwendung = gelesen.Werte;
+  Apply_Host_Rules(&nur_Anwendung, Bemessungs_Anwendungsnummer());
+  std::vector<MwkOps_Abschaltung> out;
+  for (const Abschaltbar& a : kAbschaltbar) {
+    if (gelesen.Wort(a.offset) == nullptr || Schalter(gelesen.Werte, a.offset) == 0 ||
+        Schalter(geprueft, a.offset) != 0)
+      continue;
+    out.push_back({a.offset, a.was, Schalter(nur_Anwendung, a.offset) == 0 ? kNicht_gefuehrt : a.warum});
+  }
+  return out;
+}
+
 // ---- Project file ----------------------------------------------------------
 
 int Write_Stab_MwkOps(Stab_MwkOps* ops, int tag, FILE* file, int design_code) {
@@ -273,7 +318,25 @@ int Write_Stab_MwkOps(Stab_MwkOps* ops, int tag, FILE* file, int design_code) {
   return ok ? 1 : 0;
 }
 
-Stab_MwkOps* Read_Stab_MwkOps(int* tag, FILE* file, int design_code) {
+namespace {
+// Skips the blanks and line ends before the next word (formatted input
+// skips them as well) and answers the word's file position.
+long Wortanfang(FILE* file) {
+  int c = 0;
+  while ((c = std::fgetc(file)) != EOF && std::isspace(c) != 0) {
+  }
+  if (c != EOF) std::ungetc(c, file);
+  return std::ftell(file);
+}
+}  // namespace
+
+const MwkOps_Wort* MwkOps_Gelesen::Wort(std::size_t feld) const {
+  for (const MwkOps_Wort& w : Worte)
+    if (w.Feld == feld) return &w;
+  return nullptr;
+}
+
+Stab_MwkOps* Read_Stab_MwkOps(int* tag, FILE* file, int design_code, MwkOps_Gelesen* gelesen) {
   Stab_MwkOps* ops = Make_Stab_MwkOps(design_code);
   if (ops == nullptr) return nullptr;
   auto fail = [&]() -> Stab_MwkOps* {
@@ -284,10 +347,13 @@ Stab_MwkOps* Read_Stab_MwkOps(int* tag, FILE* file, int design_code) {
   if (file == nullptr || std::fscanf(file, "%d %d", &head_tag, &version) != 2) return fail();
   if (tag != nullptr) *tag = head_tag;
   if (version > kMwkOps_Version) return fail();
+  if (gelesen != nullptr) *gelesen = MwkOps_Gelesen{};
+  int wort = 2;  // after the tag and the version
   if (version >= 0) {
     for (const Field& f : kFields) {
       if (f.kind == Kind::Version9_Rest) {
         if (version != 9) continue;
+        if (gelesen != nullptr) gelesen->Nummern_bekannt = false;
         // Version 9 kept one switch for both node-moment options, followed
         // by text; its first integer counts, a line without one is no error.
         char rest[100] = {};
@@ -298,6 +364,9 @@ Stab_MwkOps* Read_Stab_MwkOps(int* tag, FILE* file, int design_code) {
         continue;
       }
       if (version < f.from_version) continue;
+      if (gelesen != nullptr && f.kind != Kind::Discarded_Int)
+        gelesen->Worte.push_back({f.offset, Wortanfang(file), wort});
+      ++wort;
       int ok = 0;
       switch (f.kind) {
         case Kind::Int: {
@@ -323,6 +392,7 @@ Stab_MwkOps* Read_Stab_MwkOps(int* tag, FILE* file, int design_code) {
       if (ok != 1) return fail();
     }
   }
+  if (gelesen != nullptr) Copy_Stab_MwkOps(ops, &gelesen->Werte);
   // Versions 4 to 25 store the overlap as a ratio to the unit height.
   if (version >= 4 && version <= 25) ops->Ueberbindemass *= ops->Steinhoehe;
   // Records before version 21 reduced f_k of typed masonry with

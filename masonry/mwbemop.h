@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "codes/ec6.h"
 
@@ -126,10 +127,49 @@ int Compare_Stab_MwkOps(const Stab_MwkOps* a, const Stab_MwkOps* b, double toler
 // Normalises in place under the code and the host application; answers 0.
 int Check_Stab_MwkOps(Stab_MwkOps* ops, int design_code);
 
+// One word of a record read: the field (its byte offset in the record), the
+// file position where the word starts and its place among the record's
+// words (the head line's tag is word 0, the version word 1).
+struct MwkOps_Wort {
+  std::size_t Feld;
+  long Position;
+  int Nummer;
+};
+// What the reader took from the file, for a caller that names values of the
+// file: the values as the file holds them (before the conversions of older
+// records and the check) and the words of the fields the record's version
+// holds. A version-9 record's rest of a line is read as text: the places of
+// the words after it are not known then (`Nummern_bekannt` false).
+struct MwkOps_Gelesen {
+  Stab_MwkOps Werte{};
+  std::vector<MwkOps_Wort> Worte;
+  bool Nummern_bekannt = true;
+  // The word of the field at that byte offset, null when the record holds
+  // none.
+  const MwkOps_Wort* Wort(std::size_t feld) const;
+};
+
 // Reads one record at the current position and checks it under the code;
 // null when the record is short, has no head line or a version above 27.
-// `tag` gets the record's first number.
-Stab_MwkOps* Read_Stab_MwkOps(int* tag, FILE* file, int design_code);
+// `tag` gets the record's first number; `gelesen` (when given) what the
+// file holds.
+Stab_MwkOps* Read_Stab_MwkOps(int* tag, FILE* file, int design_code, MwkOps_Gelesen* gelesen = nullptr);
+
+// A switch that the check turns off in a record as a file holds it, though
+// it is a valid choice: the proofs that this program does not make (the
+// host application's rules) and the options that the design code does not
+// know. `Was` names it as the options page does, `Warum` says why, e.g.
+//   "Nachweis der Teilflächenpressung" "wird von diesem Programm nicht geführt"
+struct MwkOps_Abschaltung {
+  std::size_t Feld;  // byte offset in the record
+  const char* Was;
+  const char* Warum;
+};
+// The switches that are on in the record as read (only those its file
+// holds) and off after the check under the code and the host application.
+// The switches of the element's kind (biaxial bending, combined bending and
+// buckling) are not among them: they are no choice of the file.
+std::vector<MwkOps_Abschaltung> MwkOps_Abschaltungen(const MwkOps_Gelesen& gelesen, int design_code);
 // Checks the record under the code, then writes it with the tag. Answers 1,
 // or 0 when the write failed (or a null record or file).
 int Write_Stab_MwkOps(Stab_MwkOps* ops, int tag, FILE* file, int design_code);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/field_range.h"
+#include "masonry/mwkkatalog.h"
 #include "masonry/mwkmat.h"
 
 namespace kuvo {
@@ -25,6 +26,28 @@ inline constexpr Field_Range kMwk_Festigkeitsklasse_Platz{"Steinfestigkeitsklass
                                                           kMwk_Klassen - 1.0, false, Range_Rule::Refuse};
 inline constexpr Field_Range kMwk_Moertelgruppe_Platz{"Mörtelgruppe (Listenplatz)", "", 0.0, kMwk_Moertel - 1.0, false,
                                                       Range_Rule::Refuse};
+
+// The place of the catalogue unit (`Katalogstein`): -1 for none, else a
+// place of the group of its unit kind (0 to 27 for "Mauerziegel", 0 to 15
+// "Kalksandstein", 0 to 4, 0 to 5 and 0 to 6 for the others). The catalogue
+// answers a place outside with "???" of hole pattern 0, which is no unit.
+// A unit kind outside its list has no group: only -1 is a place then.
+inline Field_Range Mwk_Katalogstein_Platz(int steinsorte) {
+  return {"Katalogstein (Listenplatz)", "", -1.0, Mwk_Katalog_Gruppengroesse(steinsorte) - 1.0, false,
+          Range_Rule::Refuse};
+}
+
+// The factor k_A on γ_M of a cross-section from 400 to below 1000 cm² that
+// the options may give (no page field; 0 = by the code, what Get_Mwk_kA
+// answers). The rules give no factor below 1 (a section of 1000 cm² and more
+// gets none) and none above 1.25: DIN 1053-100 takes 1.25 (f_d × 0.8 for
+// sections below 0.1 m²); EN 1996-1-1, 6.1.2.1 (3) takes f_d × (0.7 + 3·A),
+// i.e. k_A = 1/(0.7 + 3·A), at most 1/(0.7 + 3·0.04) = 1.22 at the smallest
+// section admitted, 0.04 m² (400 cm²). A factor below 1 would raise the
+// resistance of a small section above that of a large one.
+inline constexpr Field_Range kMwk_kA{"Faktor kA für kleine Querschnitte", "", 1.0, 1.25, false, Range_Rule::Refuse};
+// True for 0 (by the code) and for a factor within kMwk_kA.
+inline bool Mwk_kA_zulaessig(double k_A) { return k_A == 0.0 || In_Range(kMwk_kA, k_A); }
 
 // Free parameters: the input check takes a strength or modulus only from
 // 0.01 MN/m² on; the upper bounds lie far beyond any masonry (fk of the

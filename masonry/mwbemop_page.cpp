@@ -84,7 +84,7 @@ void Init_Stab_MwkOps_Page(Mwk_BemeOps_Dialog& dialog, Stab_MwkOps* ops, int des
   Stab_MwkOps& w = s.Werte;
   Copy_Stab_MwkOps(ops, &w);
 
-  s.Materialart = ops->Freie_Parameter == 1 ? 2 : ops->Katalogstein >= 0 ? 1 : 0;
+  s.Materialart = ops->Freie_Parameter == 1 ? 2 : ops->Katalogstein != -1 ? 1 : 0;
   s.Katalogposition = s.Materialart == 1 ? ops->Katalogstein : 0;
   if (s.Materialart == 1) {
     const int g = ops->Moertelgruppe;
@@ -147,11 +147,15 @@ void Update_MwkOps_Material(Mwk_BemeOps_Dialog& dialog) {
     derive = false;
   }
   int zulassung = 0;
+  // A place outside the group of the unit kind names no unit: the page
+  // keeps it as it is (it writes no other place back than the one it got,
+  // the input check names it) and derives nothing from it.
+  if (derive && s.Materialart == 1 &&
+      (s.Katalogposition < 0 || s.Katalogposition >= Mwk_Katalog_Gruppengroesse(w.Steinsorte)))
+    derive = false;
   if (derive && s.Materialart == 1) {
     // 3. The catalogue unit gives the hole pattern; the mortar group follows
     //    from the mortar kind and index.
-    if (s.Katalogposition < 0 || s.Katalogposition >= Mwk_Katalog_Gruppengroesse(w.Steinsorte))
-      s.Katalogposition = 0;
     Mwk_Katalogstein unit{};
     Get_Mwk_Katalogstein(w.Steinsorte, s.Katalogposition, unit);
     w.Lochbild = unit.Lochbild;

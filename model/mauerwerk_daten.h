@@ -10,9 +10,11 @@
 // lines as they were read, so that a file passes through unchanged.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace kuvo {
 
@@ -39,6 +41,15 @@ struct Mauerwerk_Daten {
   // value instead of calculating with values nobody entered. Cleared when
   // the element's sheet is confirmed.
   std::string Verweigerter_Satz;
+  // What the reader switched off in a record it took, because this program
+  // does not make that proof or the design code does not know that option
+  // (one line each, "<what> <why> - ausgeschaltet"), and the places of the
+  // words it so changed among the words of the record's lines (from 0): the
+  // reading names the lines, not a damaged value, and passes over these
+  // words when it compares the record read with the record written. Empty
+  // after the reading.
+  std::string Lesehinweis;
+  std::vector<std::size_t> Abgeschaltete_Worte;
   // The open check-options page of the property sheet while it edits this
   // record as its working copy (the masonry wall type's dialog, opaque
   // here): made by the sheet's preparation, released by its completion;

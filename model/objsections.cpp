@@ -1,5 +1,6 @@
 #include "model/objsections.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -389,8 +390,8 @@ std::size_t Frei_Record_Words() {
 }
 
 void Report_Changed_Record(const std::string& read, const std::string& written, const std::string& what,
-                           std::vector<std::string>* problems) {
-  if (!Record_Kept(read, written))
+                           std::vector<std::string>* problems, const std::vector<std::size_t>& changed = {}) {
+  if (!Record_Kept(read, written, changed))
     Problem(problems, what + " nicht unverändert lesbar - ein Wert ist beschädigt oder außerhalb seines Bereichs");
 }
 
@@ -450,12 +451,22 @@ void Take_Mauerwerk_Record(const std::string& text, Mauerwerk_Daten& rec, const 
     rec.Verweigerter_Satz = Refused_Text_To_Keep(text);
     return;
   }
-  if (!ok)
+  if (!ok) {
     Problem(problems, "Mauerwerksdaten " + who +
                           " nicht lesbar - die Voreinstellungen für Mauerwerk werden verwendet");
-  else if (f.Schreiben != nullptr)
+  } else if (f.Schreiben != nullptr) {
+    // What the reader switched off is named as such; its words do not count
+    // as damaged.
+    for (std::size_t at = 0; at < rec.Lesehinweis.size();) {
+      const std::size_t eol = std::min(rec.Lesehinweis.find('\n', at), rec.Lesehinweis.size());
+      if (eol > at) Problem(problems, "Mauerwerksdaten " + who + ": " + rec.Lesehinweis.substr(at, eol - at));
+      at = eol + 1;
+    }
     Report_Changed_Record(text, Written_Text([&](FILE* m) { f.Schreiben(m, rec, achse); }), "Mauerwerksdaten " + who,
-                          problems);
+                          problems, rec.Abgeschaltete_Worte);
+  }
+  rec.Lesehinweis.clear();
+  rec.Abgeschaltete_Worte.clear();
   // The wall/pier switches follow the element's column flag (after the
   // comparison above: they are set, not read).
   if (pier >= 0 && f.Objektart != nullptr) f.Objektart(rec, pier);
@@ -1020,7 +1031,7 @@ bool Header_Matches(const std::string& line, const std::string& header) {
 
 }  // namespace
 
-bool Record_Kept(const std::string& read, const std::string& written) {
+bool Record_Kept(const std::string& read, const std::string& written, const std::vector<std::size_t>& changed) {
   if (read == written) {
     // Every word comes back as it was: only a word read as nan or inf is
     // lost (Value_Lost of a word with itself).
@@ -1033,12 +1044,12 @@ bool Record_Kept(const std::string& read, const std::string& written) {
   const char* a = read.c_str();
   const char* b = written.c_str();
   std::string_view x, y;
-  for (;;) {
+  for (std::size_t word = 0;; ++word) {
     const bool more_a = Next_Split_Word(a, x);
     const bool more_b = Next_Split_Word(b, y);
     if (more_a != more_b) return false;
     if (!more_a) return true;
-    if (Value_Lost(x, y)) return false;
+    if (Value_Lost(x, y) && std::find(changed.begin(), changed.end(), word) == changed.end()) return false;
   }
 }
 

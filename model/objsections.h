@@ -34,6 +34,8 @@ bool Read_Text_Line(FILE* file, std::string& line);
 // and no value lost - a word read as nan or inf, or a number the reader
 // could not take and the writer gives back changed. A record that is not
 // kept is reported as read, since the next save would change it silently.
-bool Record_Kept(const std::string& read, const std::string& written);
+// The words at the places `changed` (from 0) were changed by the reader on
+// purpose and named: they are passed over.
+bool Record_Kept(const std::string& read, const std::string& written, const std::vector<std::size_t>& changed = {});
 
 }  // namespace kuvo

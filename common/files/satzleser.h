@@ -62,6 +62,10 @@ class Satzleser {
   // A finding of the caller at the present position (for example a sub-record
   // read by another reader that failed); with `stop` nothing more is read.
   void Melden(const std::string& text, bool stop);
+  // A finding of the caller about a word it read itself that starts at the
+  // file position `pos`, named as the reader names its own ("Zeile 5, Wert
+  // <feld>: <was>"); reading goes on.
+  void Melden(long pos, const char* feld, const std::string& was) { Befund(pos, feld, was, false); }
   // The line (from 1) of the present file position.
   int Zeile() const;
 

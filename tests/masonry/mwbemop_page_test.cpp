@@ -335,10 +335,23 @@ TEST_F(MwkPageTest, FieldsBoundedByTheThickness) {
 // strengths gets its default class when the unit changes, and keeps the
 // chosen class when the page is opened again with the same unit.
 TEST_F(MwkPageTest, CatalogueUnitDerivation) {
-  ops_.Steinsorte = 0; ops_.Katalogstein = 28; ops_.Moertelgruppe = 3;
-  Init();
+  // A place outside the kind's group (28 clay units, 0 to 27) names no
+  // unit: the page keeps it and derives nothing from it, and writes it
+  // back as it got it (it wrote 0, "Vollziegel", before); the input check
+  // names it.
   MwkOps_Seite* s = &dialog_.Seite;
-  EXPECT_EQ(s->Materialart, 1);
+  for (const int place : {28, 99, -2}) {
+    ops_.Steinsorte = 0; ops_.Katalogstein = place; ops_.Moertelgruppe = 3; ops_.Lochbild = 1;
+    Init();
+    EXPECT_EQ(s->Materialart, 1) << place;
+    EXPECT_EQ(s->Katalogposition, place);
+    EXPECT_EQ(s->Werte.Lochbild, 1) << place;  // the record's, not "???"'s 0
+    Apply();
+    EXPECT_EQ(ops_.Katalogstein, place);
+    EXPECT_EQ(ops_.Lochbild, 1) << place;
+  }
+  ops_.Katalogstein = 0;
+  Init();
   EXPECT_EQ(s->Katalogposition, 0);
   EXPECT_EQ(s->Werte.Lochbild, 2);  // "Vollziegel"
 

@@ -261,6 +261,7 @@ const std::vector<Doc_Entry>& Doc_Entries() {
       {"Masonry design options", "Exzentrizität des Wandfußes", {&kMwk_Fuss_Exzentrizitaet}},
       {"Masonry design options", "Anteil der Wandkopflasten", {&kMwk_Kopflast_Anteil}},
       {"Masonry design options", "Schubspannungsfaktor c (`c_Schub`, no page field; the page stores -1 = by h / l)", {&kMwk_c_Schub}},
+      {"Masonry design options", "Faktor kA für kleine Querschnitte (`k_A`, no page field; 0 = by the code)", {&kMwk_kA}},
       {"Reinforced-concrete record", "Wanddicke t (`Dicke`)", {&kStb_Dicke}},
       {"Reinforced-concrete record", "Stützenbreite b (`Stuetze_b`, rectangle only)", {&kStb_Stuetze_b}},
       {"Reinforced-concrete record", "Stützendicke d / Ø (`Stuetze_d`)", {&kStb_Stuetze_d}},
@@ -618,6 +619,10 @@ std::vector<Walk_Field> File_Fields() {
       prepared(at("Knickbeiwert β", &kMwk_Knickbeiwert, 6, 291, 4), 294, 4, "1"),
       at("Pressungsfaktor α", &kMwk_Pressungsfaktor, 6, 294, 14),
       at("Einspannung oben", &kMwk_Einspannung, 0, 294, 8),
+      // The factor k_A (no page field): under EC 6, the example's code, the
+      // options leave it to the annex's formula and save a value inside as
+      // 0; only the values outside are walked.
+      outside_only(at("Faktor kA für kleine Querschnitte", &kMwk_kA, 6, 288, 0)),
       // Timber frame wall 15: the sheathing's thickness at the back. The
       // page clamps it to the board's own range (OSB 6 to 25 mm) after the
       // range of the field, the reader holds it there: only the values

@@ -12,41 +12,14 @@
 #include <string>
 
 #include "tests/page_input_fixture.h"
+#include "tests/shell/project_words.h"
 
 namespace {
 
+using kuvo_test::Example_Project;
+using kuvo_test::Line_Of;
 using kuvo_test::Page_Run;
-
-std::string Example_Project() {
-  return kuvo_test::Page_Read(std::string(KUVO_SOURCE_DIR) + "/examples/haus1/HAUS1.INP");
-}
-
-// The project with word `word` (from 0) of line `line` (from 1) replaced;
-// the line's blanks stay as they are. Empty when the line has no such word.
-std::string With_Word(const std::string& project, int line, int word, const std::string& text) {
-  std::size_t at = 0;
-  for (int k = 1; k < line && at != std::string::npos; ++k) {
-    at = project.find('\n', at);
-    if (at != std::string::npos) ++at;
-  }
-  if (at == std::string::npos) return std::string();
-  const std::size_t eol = project.find('\n', at);
-  for (int w = 0;; ++w) {
-    at = project.find_first_not_of(' ', at);
-    if (at == std::string::npos || at >= eol) return std::string();
-    const std::size_t end = project.find_first_of(" \n", at);
-    if (w == word) return project.substr(0, at) + text + project.substr(end);
-    at = end;
-  }
-}
-
-// The line (from 1) of the project, for the check that the cases change the
-// words they name.
-std::string Line_Of(const std::string& project, int line) {
-  std::size_t at = 0;
-  for (int k = 1; k < line; ++k) at = project.find('\n', at) + 1;
-  return project.substr(at, project.find('\n', at) - at);
-}
+using kuvo_test::With_Word;
 
 class ListPlacesRunTest : public kuvo_test::Page_Input_Test {};
 
@@ -60,6 +33,7 @@ TEST_F(ListPlacesRunTest, APlaceOutsideItsListIsNamedAndItsElementNotCalculated)
   ASSERT_EQ(Line_Of(example, 586).substr(0, 10), "10 2 2 0 3");                          // column 22
   ASSERT_EQ(Line_Of(example, 272), " 1 6 4 0");                                           // wall 12
   ASSERT_EQ(Line_Of(example, 73), " 1 6 4 0");                                            // the defaults
+  ASSERT_EQ(Line_Of(example, 277).substr(0, 5), " -1 0");                                 // wall 12's unit
   ASSERT_EQ(Line_Of(example, 386), " 1 0 1");                                             // column 16
   ASSERT_EQ(Line_Of(example, 417), "17 1 0 5");
   ASSERT_EQ(Line_Of(example, 317), "    4 4 1 1 1 0 0 1 1");  // wall 15
@@ -98,6 +72,12 @@ TEST_F(ListPlacesRunTest, APlaceOutsideItsListIsNamedAndItsElementNotCalculated)
       {272, 1, "-1",
        "Mauerwerksdaten der Wand 12: Steinfestigkeitsklasse (Listenplatz) = -1 liegt außerhalb von 0 bis 11",
        "Wandscheibe 12: Steifigkeitskennwerte nicht ermittelbar (Materialdaten fehlerhaft: Steinfestigkeitsklasse"},
+      // Wall 12: its catalogue unit (-1 none, 28 clay units): it was read
+      // without a word and calculated as a unit of no catalogue.
+      {277, 0, "99", "Mauerwerksdaten der Wand 12: Katalogstein (Listenplatz) = 99 liegt außerhalb von -1 bis 27",
+       "Wandscheibe 12: Steifigkeitskennwerte nicht ermittelbar (Materialdaten fehlerhaft: Katalogstein"},
+      {277, 0, "28", "Mauerwerksdaten der Wand 12: Katalogstein (Listenplatz) = 28 liegt außerhalb von -1 bis 27",
+       "Wandscheibe 12: Steifigkeitskennwerte nicht ermittelbar (Materialdaten fehlerhaft: Katalogstein"},
       // The masonry defaults (saved as 11 before, without a word).
       {73, 1, "99",
        "Mauerwerksdaten der Voreinstellungen: Steinfestigkeitsklasse (Listenplatz) = 99 liegt außerhalb von 0 "

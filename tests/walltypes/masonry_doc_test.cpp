@@ -889,6 +889,66 @@ TEST_F(MasonryPagesTest, ApplyKeepsTheMaterialPageAndTakesTheAxisOption) {
   EXPECT_EQ(Basics().Mauerwerk_Wandmittelachse, 0);
 }
 
+// A catalogue unit is a unit of its kind: a new kind chosen on the material
+// page leaves it (-1, typed masonry of the new kind), since the same place
+// of another group names another unit ("HLzB" at clay place 3, "KS-R
+// Blocksteine" at calcium-silicate place 3). The sheet of the same kind
+// writes back the place it got.
+TEST_F(MasonryPagesTest, ANewUnitKindLeavesTheCatalogueUnit) {
+  for (const int sorte : {0, 1}) {
+    Mauerwerk_Daten rec = Typed_Record();
+    Stab_MwkOps ops = Get_Mauerwerk_Optionen(rec);
+    ops.Steinsorte = 0;
+    ops.Katalogstein = 3;
+    Set_Mauerwerk_Optionen(rec, ops);
+    Init_Mauerwerk_Props(rec);
+    ops = Get_Mauerwerk_Optionen(rec);
+    ops.Steinsorte = sorte;  // chosen on the material page
+    Set_Mauerwerk_Optionen(rec, ops);
+    Apply_Mauerwerk_Props(rec);
+    EXPECT_EQ(Get_Mauerwerk_Optionen(rec).Steinsorte, sorte);
+    EXPECT_EQ(Get_Mauerwerk_Optionen(rec).Katalogstein, sorte == 0 ? 3 : -1) << sorte;
+  }
+}
+
+// A pier or wall below the minimum section names it in its row, in place
+// of the governing check or after the failure mark, and its panel shows it
+// in place of the utilisation.
+TEST_F(MasonryDocTest, SectionBelowTheMinimumIsNamedInRowsAndPanels) {
+  const Mauerwerk_Daten rec = Typed_Record();
+  Mauerwerkspfeiler_Result pier;
+  pier.Zustand = 1, pier.U = -1.0, pier.N = -90.0, pier.Flags = 0x1000 | 0x8;
+  pier.Querschnitt_unzulaessig = Mauerwerk_Mindestquerschnitt_Grund(1, 360.0);
+  for (int option : {1, 3}) {
+    Capture c;
+    Print_Mauerwerk_Ergebnisse(c.file(), 1, 1, 0, 0, 0, 0, nullptr, option, nullptr, kuvo_test::Test_Kontext());
+    Print_Mauerwerk_Ergebnisse(c.file(), 1, 1, 1, 14, 0, 2.75, &rec, option, &pier, kuvo_test::Test_Kontext());
+    Print_Mauerwerk_Ergebnisse_Ende(c.file(), 1, 1, option, {&pier});
+    const std::string t = c.text();
+    EXPECT_TRUE(Contains(t, "   14     -90.0  ***   nicht nachgewiesen: Querschnitt A = 360 cm² < 400 cm² "
+                            "(Mindestquerschnitt tragender Pfeiler)\n"))
+        << t;
+    EXPECT_FALSE(Contains(t, "maximale Ausnutzung")) << t;
+  }
+  Mauerwerk_Panel_Daten p{2.75, &rec, &pier};
+  EXPECT_EQ(Texts(Mauerwerkspfeiler_Panel_Texte(p)),
+            (std::vector<std::string>{"nicht nachgewiesen:",
+                                      "Querschnitt A = 360 cm² < 400 cm² (Mindestquerschnitt tragender Pfeiler)"}));
+  Mauerwerkswand_Result wall = Wall_With_Umax(-1.0);
+  wall.Zustand = 1;
+  wall.Querschnitt_unzulaessig = Mauerwerk_Mindestquerschnitt_Grund(0, 360.0);
+  Capture c;
+  Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 0, 0, 0, 0, nullptr, 1, nullptr, kuvo_test::Test_Kontext());
+  Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 3, 0.15, 2.75, &rec, 1, &wall, kuvo_test::Test_Kontext());
+  EXPECT_TRUE(Contains(c.text(), "    3    ***   nicht nachgewiesen: Querschnitt A = 360 cm² < 400 cm² "
+                                 "(Mindestquerschnitt tragender Wände)\n"))
+      << c.text();
+  Mauerwerk_Panel_Daten w{2.75, &rec, &wall};
+  EXPECT_EQ(Texts(Mauerwerkswand_Panel_Texte(w)),
+            (std::vector<std::string>{"nicht nachgewiesen:",
+                                      "Querschnitt A = 360 cm² < 400 cm² (Mindestquerschnitt tragender Wände)"}));
+}
+
 // The detailed result tables (print option 3) as one golden file: a wall
 // with results and a failed wall in both modes (axis, elastic with its
 // 5 × 3 points), then the piers.

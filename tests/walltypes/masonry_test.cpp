@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/field_range.h"
 #include "common/files/kfile.h"
 #include "common/qdl/qdl_scene.h"
 #include "model/model_fixture.h"
@@ -533,6 +534,17 @@ TEST_F(MasonryTest, APlaceOutsideItsListIsNamedNotMoved) {
       {[](Stab_MwkOps& o) { o.Lochbild = 3; }, "Steinart (Listenplatz) = 3 liegt außerhalb von 0 bis 2"},
       {[](Stab_MwkOps& o) { o.Rohdichteklasse = 14; },
        "Steinrohdichteklasse (Listenplatz) = 14 liegt außerhalb von 0 bis 13"},
+      // The catalogue unit: -1 (none) or a place of its kind's group, 28
+      // clay units (0 to 27), 16 calcium-silicate units (0 to 15). It was
+      // read without a word and calculated as a unit of no catalogue.
+      {[](Stab_MwkOps& o) { o.Katalogstein = 99; }, "Katalogstein (Listenplatz) = 99 liegt außerhalb von -1 bis 27"},
+      {[](Stab_MwkOps& o) { o.Katalogstein = 28; }, "Katalogstein (Listenplatz) = 28 liegt außerhalb von -1 bis 27"},
+      {[](Stab_MwkOps& o) { o.Katalogstein = -2; }, "Katalogstein (Listenplatz) = -2 liegt außerhalb von -1 bis 27"},
+      {[](Stab_MwkOps& o) {
+         o.Steinsorte = 1;
+         o.Katalogstein = 16;
+       },
+       "Katalogstein (Listenplatz) = 16 liegt außerhalb von -1 bis 15"},
   };
   for (const Case& c : cases) {
     Mauerwerk_Daten r;
@@ -560,10 +572,113 @@ TEST_F(MasonryTest, APlaceOutsideItsListIsNamedNotMoved) {
   Stab_MwkOps ops = Get_Mauerwerk_Optionen(r);
   ops.Festigkeitsklasse = 11;
   ops.Moertelgruppe = 0;
+  ops.Katalogstein = 27;  // "S11", the last clay unit
   Set_Mauerwerk_Optionen(r, ops);
   Mauerwerk_Daten back;
   EXPECT_TRUE(Read_Text(Record_Text(r), back)) << back.Lesefehler;
   EXPECT_EQ(Get_Mauerwerk_Optionen(back).Festigkeitsklasse, 11);
+  EXPECT_EQ(Get_Mauerwerk_Optionen(back).Katalogstein, 27);
+}
+
+// The factor k_A on γ_M of a section from 400 to below 1000 cm² (line 5 of
+// the record, the first value of the options' third line; no page field):
+// 0 stands for "by the code". The rules give 1 to 1.25:
+//   DIN 1053-100:  k_A = 1.25 (f_d × 0.8)
+//   EN 1996-1-1, 6.1.2.1 (3):  f_d × (0.7 + 3·A), k_A = 1/(0.7 + 3·A):
+//     A = 0.04 m² (400 cm², the smallest section admitted):  1/0.82 = 1.2195
+//     A = 0.1 m² (1000 cm²):  1/1.0 = 1.0
+// Outside, the reader names the value with its line and refuses the record
+// (its element is not calculated); the input check names it as well. 0.5
+// was taken (f_d × 2.5: a pier at 18 % printed 7 %, "erfüllt"), -1 taken as
+// "by the code", 1e6 taken.
+TEST_F(MasonryTest, KAOutsideTheRulesIsNamedWithItsLine) {
+  struct Case {
+    double k_A;
+    const char* says;  // "" taken
+  };
+  const Case cases[] = {
+      {0.0, ""},
+      {1.0, ""},
+      {1.2195, ""},
+      {1.25, ""},
+      {0.5, "Zeile 5, Wert Faktor kA für kleine Querschnitte: 0.5 liegt außerhalb von 1 bis 1.25 (0: nach Norm)"},
+      {-1.0, "Zeile 5, Wert Faktor kA für kleine Querschnitte: -1 liegt außerhalb von 1 bis 1.25 (0: nach Norm)"},
+      {1e6, "Zeile 5, Wert Faktor kA für kleine Querschnitte: 1000000 liegt außerhalb von 1 bis 1.25 (0: nach "
+            "Norm)"},
+      {0.999, "Zeile 5, Wert Faktor kA für kleine Querschnitte: 0.999 liegt außerhalb von 1 bis 1.25 (0: nach "
+              "Norm)"},
+      {1.26, "Zeile 5, Wert Faktor kA für kleine Querschnitte: 1.26 liegt außerhalb von 1 bis 1.25 (0: nach Norm)"},
+  };
+  for (const Case& c : cases) {
+    Mauerwerk_Daten r;
+    Init_Mauerwerk_Defaults(&r);
+    Stab_MwkOps ops = Get_Mauerwerk_Optionen(r);
+    ops.k_A = c.k_A;
+    Set_Mauerwerk_Optionen(r, ops);
+    const bool taken = c.says[0] == '\0';
+    Mauerwerk_Daten back;
+    EXPECT_EQ(Read_Text(Record_Text(r), back), taken) << c.k_A;
+    EXPECT_EQ(back.Lesefehler, c.says);
+    EXPECT_EQ(Get_Mauerwerk_Optionen(back).k_A, taken ? c.k_A : 1.25) << c.k_A;  // else the defaults'
+    // The input check of a record that holds it (not from a file).
+    std::string message;
+    Mauerwerk_Daten checked = r;
+    EXPECT_EQ(Check_Mauerwerk_Eingabe(checked, 1, 0, &message), taken ? 0 : 1) << c.k_A;
+    if (!taken) {
+      EXPECT_EQ(message, "Faktor kA für kleine Querschnitte = " + Range_Number_Text(c.k_A) +
+                             " liegt außerhalb von 1 bis 1.25\n");
+    }
+  }
+}
+
+// No load-bearing masonry pier or wall below 400 cm² (DIN 1053-100 as DIN
+// 1053-1; the German annex to EN 1996-1-1: 0.04 m²): the engine marks such
+// a section and calculated it with k_A = 1.0 (a pier 15 × 24 cm printed
+// 149 % where DIN's 1.25 would give 186 %, a lighter load "erfüllt"). It is
+// not proved, with the minimum as its reason:
+//   pier 15 × 24 cm:  A = 360 cm² < 400  → not proved
+//   pier 16 × 24.9 cm:  A = 398.4 cm² < 400  → not proved
+//   pier 20 × 20 cm:  A = 400 cm²  → proved
+//   wall l = 0.15 m, t = 24 cm:  A = 15 · 24 = 360 cm²  → not proved
+//   wall l = 0.25 m, t = 16 cm:  A = 25 · 16 = 400 cm²  → proved
+TEST_F(MasonryTest, APierOrWallBelowTheMinimumSectionIsNotProved) {
+  struct Case {
+    int pier;
+    double a, b;  // pier b × d (cm); wall l (m) and t (cm)
+    const char* grund;  // "" proved
+  };
+  const Case cases[] = {
+      {1, 15.0, 24.0, "Querschnitt A = 360 cm² < 400 cm² (Mindestquerschnitt tragender Pfeiler)"},
+      {1, 16.0, 24.9, "Querschnitt A = 398.4 cm² < 400 cm² (Mindestquerschnitt tragender Pfeiler)"},
+      {1, 20.0, 20.0, ""},
+      {0, 0.15, 24.0, "Querschnitt A = 360 cm² < 400 cm² (Mindestquerschnitt tragender Wände)"},
+      {0, 0.25, 16.0, ""},
+  };
+  for (const Case& c : cases) {
+    Mauerwerk_Daten r;
+    Init_Mauerwerk_Defaults(&r);
+    const bool proved = c.grund[0] == '\0';
+    const Objekt_Result* result = nullptr;
+    Mauerwerkspfeiler_Result p;
+    Mauerwerkswand_Result w;
+    if (c.pier != 0) {
+      r.Pfeiler_b = c.a;
+      r.Pfeiler_d = c.b;
+      Check_Mauerwerkspfeiler(r, 2.75, -1, 0, &p, kuvo_test::Test_Kontext());
+      Check_Mauerwerkspfeiler(r, 2.75, 0, 20.0, &p, kuvo_test::Test_Kontext());
+      EXPECT_EQ(Get_Mauerwerkspfeiler_MaxAusnutzung(&p) >= 0.0, proved) << c.grund;
+      result = &p;
+    } else {
+      r.Dicke = c.b;
+      Check_Mauerwerkswand(r, c.a, 2.75, -1, 0, 0, 0, &w, kuvo_test::Test_Kontext());
+      Check_Mauerwerkswand(r, c.a, 2.75, 0, 20.0, 20.0, 0.0, &w, kuvo_test::Test_Kontext());
+      EXPECT_EQ(Get_Mauerwerkswand_MaxAusnutzung(&w) >= 0.0, proved) << c.grund;
+      result = &w;
+    }
+    EXPECT_EQ(result->Zustand, proved ? 0 : 1) << c.grund;
+    const char* grund = Mauerwerk_Grund_ohne_Ergebnis(c.pier, result);
+    EXPECT_EQ(std::string(grund != nullptr ? grund : ""), c.grund);
+  }
 }
 
 TEST_F(MasonryTest, InputCheckReportsWithoutRepair) {

@@ -195,6 +195,9 @@ struct Mauerwerkswand_Result : Objekt_Result {
   // The first point not proved for want of a resistance: which one
   // (Mauerwerk_Widerstand_Grund); empty otherwise.
   std::string Widerstand_fehlt;
+  // A wall whose section lies below the minimum of a load-bearing wall
+  // (Mauerwerk_Mindestquerschnitt_Grund); empty otherwise.
+  std::string Querschnitt_unzulaessig;
   // What the checks ran under, for the panel that shows the result: the
   // all-walls option (1 wall axis, 0 elastic) and whether the two checks of
   // the German annex only were not made (Mauerwerk_nur_NA_DE_entfaellt).
@@ -209,13 +212,20 @@ struct Mauerwerkspfeiler_Result : Objekt_Result {
   double U = 0;   // compression / buckling; -1.0 not provable
   std::string Eingabefehler;  // as for walls
   std::string Widerstand_fehlt;  // as for walls
+  std::string Querschnitt_unzulaessig;  // as for walls
   Mauerwerk_Eingabe_Memo Eingabe;  // as for walls
 };
 // The reason of a result without utilisation that the document names
-// ("nicht nachgewiesen: …"): the refusal of the input check, for a wall a
-// point in tension (n_yy > 0 in elastic mode, N > 0 in axis mode), or a
-// point without resistance; null otherwise.
+// ("nicht nachgewiesen: …"): the refusal of the input check, a section
+// below the minimum, for a wall a point in tension (n_yy > 0 in elastic
+// mode, N > 0 in axis mode), or a point without resistance; null otherwise.
 const char* Mauerwerk_Grund_ohne_Ergebnis(int pier, const Objekt_Result* r);
+
+// A wall (pier 0) or pier (pier 1) whose cross-section A (cm²) lies below
+// the 400 cm² of a load-bearing one (kMwk_Mindestquerschnitt) is not
+// proved, whatever its utilisation would be: the reason, e.g.
+//   "Querschnitt A = 360 cm² < 400 cm² (Mindestquerschnitt tragender Pfeiler)"
+std::string Mauerwerk_Mindestquerschnitt_Grund(int pier, double A_cm2);
 
 // What the checks of a wall or pier run under, read once where the
 // calculation enters the module and handed down to the engine: the EC 6
@@ -242,6 +252,7 @@ struct Mauerwerk_Punkt {
   double U_D = 0, U_S = 0, U_E = 0, n_d = 0, v_s = 0, e = 0;
   unsigned Bits = 0;
   std::string Grund;  // a point not proved for want of a resistance: which one
+  std::string Querschnitt;  // a section below the minimum: the reason
 };
 
 // Why the engine's answer for one point carries no resistance: a reduction

@@ -19,6 +19,7 @@
 #include "masonry/bemdat.h"
 #include "masonry/mwkmat.h"
 #include "walltypes/masonry/mauerwerk.h"
+#include "walltypes/widerstand.h"
 
 namespace kuvo {
 
@@ -312,6 +313,15 @@ double Zeilen_U(int kind, const Objekt_Result* result) {
   return r != nullptr && r->Zustand == 0 ? r->Umax : -1.0;
 }
 
+// What a row of a result without utilisation names after its cells:
+// "  nicht nachgewiesen: <grund>" (Mauerwerk_Grund_ohne_Ergebnis), empty
+// for a valid result or one without a known reason.
+std::string Zeilen_Grund(int kind, const Objekt_Result* result) {
+  if (result == nullptr || result->Zustand == 0) return std::string();
+  const char* grund = Mauerwerk_Grund_ohne_Ergebnis(kind, result);
+  return grund != nullptr ? "  " + Nicht_nachgewiesen_Text(grund) : std::string();
+}
+
 // The maximum of a table's rows, at least 0; a failed row (below −0.1)
 // gives −1.0, so that the table's maximum block is left out.
 double Tabellen_Maximum(int kind, const std::vector<const Objekt_Result*>& rows) {
@@ -436,7 +446,7 @@ void Wand_Option1(FILE* f, int phase, int number, const Mauerwerkswand_Result* r
                   "5.5 18.5",
                   {"  Nr.    U  ", "   -     %  "}});
   } else if (phase == 1) {
-    t.Row({number, Mwk_Prozent_Zelle(Zeilen_U(0, r), false)});
+    t.Row({number, Mwk_Prozent_Zelle(Zeilen_U(0, r), false) + Zeilen_Grund(0, r)});
   }
 }
 
@@ -487,11 +497,11 @@ void Wand_Option2(FILE* f, int phase, int number, double length, double height, 
     if (e_fehlt) {
       doc::Table t(f, {kNr, kZelle, kZelle, kZelle, kZelle});
       t.Text_Rows();
-      t.Row({number, UD, US, kStrich_e, kStrich_Prozent});
+      t.Row({number, UD, US, kStrich_e, kStrich_Prozent + Zeilen_Grund(0, r)});
     } else {
       doc::Table t(f, {kNr, kZelle, kZelle, {6, doc::Align::Right, "%.1f"}, kZelle});
       t.Text_Rows();
-      t.Row({number, UD, US, w.e_E * 100.0, Mwk_Prozent_Zelle(w.U_E, false)});
+      t.Row({number, UD, US, w.e_E * 100.0, Mwk_Prozent_Zelle(w.U_E, false) + Zeilen_Grund(0, r)});
     }
   } else {
     const auto zellen = [&](int i, int j, bool D) {
@@ -507,7 +517,8 @@ void Wand_Option2(FILE* f, int phase, int number, double length, double height, 
     t.Row_Line(Format_String(" %4d  ", number) + Koordinaten(w.UD_i, w.UD_j, length, height) +
                zellen(w.UD_i, w.UD_j, true) + "  max U╬\\D╬r " +
                (e_fehlt ? std::string(kStrich_e) + kStrich_Prozent
-                       : Format_String("%6.1f", w.e_E * 100.0) + Mwk_Prozent_Zelle(w.U_E, false)));
+                       : Format_String("%6.1f", w.e_E * 100.0) + Mwk_Prozent_Zelle(w.U_E, false)) +
+               Zeilen_Grund(0, r));
     t.Row_Line(" ╬{╬L 0 -1 -1 1 1}      " + Koordinaten(w.US_i, w.US_j, length, height) + zellen(w.US_i, w.US_j, false) +
                "  max U╬\\S╬r");
   }
@@ -566,6 +577,8 @@ void Wand_Option3(FILE* f, int phase, int number, double length, double height, 
     t.End();
   }
   if (exz) Exzentrizitaet_Block(f, w, Mauerwerk_nur_NA_DE_entfaellt(k));
+  // A wall not proved names why in place of the maximum.
+  if (const std::string grund = Zeilen_Grund(0, r); !grund.empty()) Textblock(f, grund + "\n", true);
   Maximum_Block(f, U);
 }
 
@@ -582,12 +595,14 @@ void Ergebnisse_Pfeiler(FILE* f, int phase, int number, int option, const Mauerw
     t.Head(3, "5.5 14.5 20.5", "  Nr.      N╬\\d╬r    U   ", "   -       kN    %   ");
   } else if (phase == 1) {
     const double U = Zeilen_U(1, r);
-    const char* nachweis = "";
+    std::string nachweis;
     if (option == 3 && r != nullptr) {
       if (r->Flags & kBit_Druck) nachweis = " Drucknw.";
       else if (r->Flags & kBit_Knicken) nachweis = " Knicknw.";
       else nachweis = "         ";
     }
+    // A pier not proved names why in place of the check.
+    if (const std::string grund = Zeilen_Grund(1, r); !grund.empty()) nachweis = grund;
     t.Row({number, Mwk_Zahl_Zelle(r != nullptr ? r->N : kKein_Wert, false), Mwk_Prozent_Zelle(U, false), nachweis});
   }
 }

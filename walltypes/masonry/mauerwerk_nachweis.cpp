@@ -8,8 +8,10 @@
 #include "codes/anwendung.h"
 #include "codes/ec6.h"
 #include "codes/nad.h"
+#include "common/field_range.h"
 #include "common/pass_memo.h"
 #include "masonry/bemdat.h"
+#include "masonry/calc_100.h"
 #include "masonry/mwkmat.h"
 #include "walltypes/masonry/mauerwerk.h"
 #include "walltypes/widerstand.h"
@@ -131,6 +133,12 @@ void Init_Result(Result* r) {
   r->Eingabe = std::move(memo);
 }
 
+// The reasons of a point that is not proved, the first of each kind.
+void Gruende_merken(Mauerwerkswand_Result* r, const Mauerwerk_Punkt& p) {
+  Grund_merken(r->Widerstand_fehlt, p.Grund);
+  Grund_merken(r->Querschnitt_unzulaessig, p.Querschnitt);
+}
+
 // The final evaluation of a wall after every call.
 void Auswerten_Wand(const Mauerwerk_Rahmen& rahmen, Mauerwerkswand_Result* r) {
   if (rahmen.Wandmittelachse == 1) {
@@ -237,7 +245,8 @@ int Check_Mauerwerkswand_Schnitt(const Mauerwerk_Rahmen& rahmen, const Mauerwerk
   out->e = erg.e;
   out->Bits = erg.Bits;
   out->Grund = antwort == 0 ? Mauerwerk_Widerstand_Grund(erg) : std::string();
-  if (antwort != 0 || erg.U_Druck < -0.1 || erg.U_Schub < -0.1 || erg.U_Exz < -0.1 || !out->Grund.empty()) {
+  if ((erg.Bits & kMwkE_Flaeche_klein) != 0) out->Querschnitt = Mauerwerk_Mindestquerschnitt_Grund(0, erg.Flaeche);
+  if (antwort != 0 || !out->Querschnitt.empty() || erg.U_Druck < -0.1 || erg.U_Schub < -0.1 || erg.U_Exz < -0.1 || !out->Grund.empty()) {
     out->U_D = out->U_S = out->U_E = -1.0;
     return 0;
   }
@@ -277,7 +286,7 @@ void Check_Mauerwerkswand(Mauerwerk_Daten& w, double l, double h, int situation,
     if (fall == 15) {
       // Planned eccentricities at the foot.
       const bool ok = Check_Mauerwerkswand_Schnitt(rahmen, w, l, h, situation, 0.0, N, M - H * h, 0, &p) == 1;
-      Grund_merken(r->Widerstand_fehlt, p.Grund);
+      Gruende_merken(r, p);
       const bool take = ok ? (r->U_E > -0.1 && r->U_E < p.U_E) : true;
       if (take) {
         r->U_E = ok ? p.U_E : -1.0;
@@ -295,7 +304,7 @@ void Check_Mauerwerkswand(Mauerwerk_Daten& w, double l, double h, int situation,
     for (const Punkt& q : punkte) {
       const int j = q.j;
       const bool ok = Check_Mauerwerkswand_Schnitt(rahmen, w, l, h, situation, H, N, q.M, q.knicken, &p) == 1;
-      Grund_merken(r->Widerstand_fehlt, p.Grund);
+      Gruende_merken(r, p);
       const auto set_D = [&] {
         r->N_D[j] = N; r->M_D[j] = q.M; r->qa_D[j] = qa; r->qe_D[j] = qe; r->H_D[j] = H;
       };
@@ -321,7 +330,7 @@ void Check_Mauerwerkswand(Mauerwerk_Daten& w, double l, double h, int situation,
         const double ny = Membrankraft_ny(qa_n, qe_n, xi, j / 2.0, c);
         const double nxy = Membrankraft_nxy(H, l, xi);
         const bool ok = Check_Mauerwerkswand_Schnitt(rahmen, w, l, h, situation, 0.0, ny, nxy, j == 1 ? 1 : 0, &p) == 1;
-        Grund_merken(r->Widerstand_fehlt, p.Grund);
+        Gruende_merken(r, p);
         if (!ok) {
           r->U_D[i][j] = r->U_S[i][j] = r->U[i][j] = -1.0;
           r->ny_D[i][j] = r->ny_S[i][j] = ny;
@@ -384,7 +393,9 @@ void Check_Mauerwerkspfeiler(Mauerwerk_Daten& w, double h, int situation, double
   const int antwort = Calc_Mwk100_Nachweis(art, s, &in, 1, &last, rahmen.Regeln, rahmen.Anwendung, &erg);
   const std::string grund = antwort == 0 ? Mauerwerk_Widerstand_Grund(erg) : std::string();
   Grund_merken(r->Widerstand_fehlt, grund);
-  if (antwort != 0 || erg.U_Druck < -0.1 || erg.U_Schub < -0.1 || !grund.empty()) {
+  const bool zu_klein = (erg.Bits & kMwkE_Flaeche_klein) != 0;
+  if (zu_klein) Grund_merken(r->Querschnitt_unzulaessig, Mauerwerk_Mindestquerschnitt_Grund(1, erg.Flaeche));
+  if (antwort != 0 || zu_klein || erg.U_Druck < -0.1 || erg.U_Schub < -0.1 || !grund.empty()) {
     r->Zustand = 1;
     r->U = -1.0;
     r->N = -F;
@@ -418,6 +429,10 @@ const char* Mauerwerk_Grund_ohne_Ergebnis(int pier, const Objekt_Result* r) {
   const std::string& text = pier != 0 ? static_cast<const Mauerwerkspfeiler_Result*>(r)->Eingabefehler
                                       : static_cast<const Mauerwerkswand_Result*>(r)->Eingabefehler;
   if (!text.empty()) return text.c_str();
+  // A section below the minimum: no point of it is proved.
+  const std::string& querschnitt = pier != 0 ? static_cast<const Mauerwerkspfeiler_Result*>(r)->Querschnitt_unzulaessig
+                                             : static_cast<const Mauerwerkswand_Result*>(r)->Querschnitt_unzulaessig;
+  if (!querschnitt.empty()) return querschnitt.c_str();
   // A point without resistance (after the tension of a wall's point).
   const auto widerstand = [](const std::string& g) { return g.empty() ? nullptr : g.c_str(); };
   if (pier != 0) return widerstand(static_cast<const Mauerwerkspfeiler_Result*>(r)->Widerstand_fehlt);
@@ -436,6 +451,11 @@ const char* Mauerwerk_Grund_ohne_Ergebnis(int pier, const Objekt_Result* r) {
     for (int j = 0; j < 3; ++j)
       if (w->U[i][j] < -0.1 && w->ny_D[i][j] > 0.001) return "Zug n╬\\yy╬r > 0";
   return widerstand(w->Widerstand_fehlt);
+}
+
+std::string Mauerwerk_Mindestquerschnitt_Grund(int pier, double A_cm2) {
+  return "Querschnitt A = " + Range_Number_Text(A_cm2) + " cm² < " + Range_Number_Text(kMwk_Mindestquerschnitt) +
+         " cm² (Mindestquerschnitt tragender " + (pier != 0 ? "Pfeiler)" : "Wände)");
 }
 
 double Get_Mauerwerkswand_MaxAusnutzung(const Mauerwerkswand_Result* r) {

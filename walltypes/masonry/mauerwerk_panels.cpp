@@ -9,6 +9,7 @@
 #include "common/qdl/qdl_scene.h"
 #include "host/velkwin.h"
 #include "walltypes/masonry/mauerwerk.h"
+#include "walltypes/widerstand.h"
 
 namespace kuvo {
 
@@ -55,6 +56,13 @@ struct Liste {
     t.push_back(std::move(e));
   }
 };
+
+// A result without utilisation: "nicht nachgewiesen:" and its reason below,
+// in red, from the panel's left edge at height y.
+void Grund_Zeilen(Liste& l, int y, const std::string& grund) {
+  l.add(10, y, std::string(kNicht_nachgewiesen) + ":", true, true);
+  l.add(10, y + 18, grund, false, true);
+}
 
 // One value line of the axis panel: "keine ...beanspruchung", the
 // utilisation (bold when it is the wall's maximum) or the error text.
@@ -177,6 +185,11 @@ std::vector<Mauerwerk_Panel_Text> Mauerwerkswand_Panel_Texte(const Mauerwerk_Pan
   Liste l;
   const auto* r = dynamic_cast<const Mauerwerkswand_Result*>(p.Result);
   if (p.Daten == nullptr || r == nullptr) return l.t;
+  // A section below the minimum: no point of the wall is proved.
+  if (r->Zustand != 0 && !r->Querschnitt_unzulaessig.empty()) {
+    Grund_Zeilen(l, kTexte_y0, r->Querschnitt_unzulaessig);
+    return l.t;
+  }
   const Stab_MwkOps ops = Get_Mauerwerk_Optionen(*p.Daten);
   // The result shows what its checks ran under.
   if (r->Wandmittelachse == 1) Achse(l, *r, ops);
@@ -188,7 +201,10 @@ std::vector<Mauerwerk_Panel_Text> Mauerwerkspfeiler_Panel_Texte(const Mauerwerk_
   Liste l;
   const auto* r = dynamic_cast<const Mauerwerkspfeiler_Result*>(p.Result);
   if (p.Daten == nullptr || r == nullptr) return l.t;
-  l.add(kPfeiler_Breite / 2, kPfeiler_Hoehe + 45, Prozent_Text(r->U), false, false, false, true);
+  // A pier not proved names why in place of its utilisation.
+  const char* grund = r->Zustand != 0 ? Mauerwerk_Grund_ohne_Ergebnis(1, r) : nullptr;
+  if (grund != nullptr) Grund_Zeilen(l, kPfeiler_Hoehe + 45, grund);
+  else l.add(kPfeiler_Breite / 2, kPfeiler_Hoehe + 45, Prozent_Text(r->U), false, false, false, true);
   return l.t;
 }
 

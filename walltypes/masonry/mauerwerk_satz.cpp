@@ -1,5 +1,6 @@
 // The masonry record: defaults, project-file lines and input check.
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -22,14 +23,17 @@ static_assert(sizeof(Stab_MwkOps) == kMauerwerk_Optionen_Bytes,
 namespace {
 
 // The first place of a list (unit kind and type, density and strength class,
-// mortar group) that lies outside its list, as the range text names it;
-// empty when every place lies within.
+// mortar group, the catalogue unit within its kind's group) that lies
+// outside its list, as the range text names it; empty when every place lies
+// within.
 std::string Listenplatz_Fehler(const Stab_MwkOps& ops) {
+  const Field_Range katalog = Mwk_Katalogstein_Platz(ops.Steinsorte);
   return First_Out_Of_Range({{kMwk_Steinsorte_Platz, static_cast<double>(ops.Steinsorte)},
                              {kMwk_Lochbild_Platz, static_cast<double>(ops.Lochbild)},
                              {kMwk_Rohdichteklasse_Platz, static_cast<double>(ops.Rohdichteklasse)},
                              {kMwk_Festigkeitsklasse_Platz, static_cast<double>(ops.Festigkeitsklasse)},
-                             {kMwk_Moertelgruppe_Platz, static_cast<double>(ops.Moertelgruppe)}});
+                             {kMwk_Moertelgruppe_Platz, static_cast<double>(ops.Moertelgruppe)},
+                             {katalog, static_cast<double>(ops.Katalogstein)}});
 }
 
 }  // namespace
@@ -127,6 +131,8 @@ bool Read_Mauerwerk_Daten(FILE* file, Mauerwerk_Daten& rec, int& wandmittelachse
   int version = -1;
   if (!in.I(version, "Version", 0, kMauerwerk_Version)) return fail();
   Mauerwerk_Daten r = rec;
+  r.Lesehinweis.clear();
+  r.Abgeschaltete_Worte.clear();
   // Dimensions below 0.01 cm are repaired by the input check below.
   if (!in.D(r.Dicke, "Dicke", -kCm_max, kCm_max)) return fail();
   in.D(r.Pfeiler_b, "Pfeiler_b", -kCm_max, kCm_max);
@@ -135,7 +141,8 @@ bool Read_Mauerwerk_Daten(FILE* file, Mauerwerk_Daten& rec, int& wandmittelachse
   if (version >= 1 && !in.I(axis, "Wandmittelachse")) return fail();
   wandmittelachse = axis;
   int tag = 0;
-  Stab_MwkOps* ops = Read_Stab_MwkOps(&tag, file, Mauerwerk_Bibliothekscode());
+  MwkOps_Gelesen gelesen;
+  Stab_MwkOps* ops = Read_Stab_MwkOps(&tag, file, Mauerwerk_Bibliothekscode(), &gelesen);
   if (ops == nullptr) {
     in.Melden("Mauerwerksoptionen nicht lesbar (ein Wert fehlt, ist keine Zahl oder nicht endlich)",
               true);
@@ -143,6 +150,27 @@ bool Read_Mauerwerk_Daten(FILE* file, Mauerwerk_Daten& rec, int& wandmittelachse
   }
   Set_Mauerwerk_Optionen(r, *ops);
   Free_Stab_MwkOps(ops);
+  // The factor k_A as the file holds it (under EC 6 the check sets it to 0,
+  // "by the code"): 0 or the range of the rules, named with its line.
+  const double k_A = gelesen.Werte.k_A;
+  if (!Mwk_kA_zulaessig(k_A)) {
+    const MwkOps_Wort* wort = gelesen.Wort(offsetof(Stab_MwkOps, k_A));
+    in.Melden(wort != nullptr ? wort->Position : -1L, kMwk_kA.field,
+              Range_Number_Text(k_A) + " liegt außerhalb von " + Range_Span_Text(kMwk_kA) + " (0: nach Norm)");
+    return fail();
+  }
+  // Switches of the file that the check turned off (proofs this program
+  // does not make, options the code does not know): named with the reason,
+  // their words passed over when the record read is compared with the
+  // record written. The options' words follow the version, the three
+  // dimensions and (from version 1) the all-walls option.
+  const std::size_t davor = version >= 1 ? 5 : 4;
+  for (const MwkOps_Abschaltung& a : MwkOps_Abschaltungen(gelesen, Mauerwerk_Bibliothekscode())) {
+    r.Lesehinweis += std::string(a.Was) + " " + a.Warum + " - ausgeschaltet\n";
+    const MwkOps_Wort* wort = gelesen.Wort(a.Feld);
+    if (wort != nullptr && gelesen.Nummern_bekannt)
+      r.Abgeschaltete_Worte.push_back(davor + static_cast<std::size_t>(wort->Nummer));
+  }
   Reset_Mauerwerk_Kennwerte(r);
   if (version >= 2) {
     if (!in.D(r.Wichte, "Wichte", 0.0, 1000.0)) return fail();
@@ -276,6 +304,8 @@ std::string Mauerwerk_Bereichsfehler(const Mauerwerk_Daten& rec, int pier) {
   werte.push_back({kMwk_Steinhoehe, ops.Steinhoehe});
   werte.push_back({kMwk_Ueberbindemass, ops.Ueberbindemass});
   werte.push_back({kMwk_c_Schub, ops.c_Schub});
+  // k_A: 0 stands for "by the code".
+  if (ops.k_A != 0.0) werte.push_back({kMwk_kA, ops.k_A});
   if (ops.Freie_Parameter != 0) {
     werte.push_back({kMwk_fk, ops.fk});
     werte.push_back({kMwk_E, ops.E});

@@ -237,6 +237,10 @@ void Apply_Mauerwerk_Props(Mauerwerk_Daten& rec) {
   // library's page copy, which holds them as they were before the sheet.
   const Stab_MwkOps material = ops;
   Apply_Stab_MwkOps_Page(Optionsdialog(rec), &ops);
+  // A catalogue unit is a unit of its kind: another kind chosen on the
+  // material page leaves it (the same place of another group would name
+  // another unit); the record then holds typed masonry of the new kind.
+  if (material.Steinsorte != ops.Steinsorte) ops.Katalogstein = -1;
   ops.Festigkeitsklasse = material.Festigkeitsklasse;
   ops.Moertelgruppe = material.Moertelgruppe;
   ops.Steinsorte = material.Steinsorte;

@@ -1,0 +1,133 @@
+// Masonry records of the example's project file with one word changed, run
+// through the whole program: the factor k_A outside the rules is refused
+// with its line, a proof switched on that this program does not make is
+// named as switched off (not as a damaged value), and a pier below the
+// minimum section is "nicht nachgewiesen" in the document.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/field_range.h"
+#include "tests/page_input_fixture.h"
+#include "tests/shell/project_words.h"
+
+namespace {
+
+using kuvo_test::Example_Project;
+using kuvo_test::Line_Of;
+using kuvo_test::Page_Run;
+using kuvo_test::With_Word;
+
+int Count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+constexpr const char* kEnde = "tab 5\nclick \"Ende\"\nanswer yes\n";
+
+class MasonryReadRunTest : public kuvo_test::Page_Input_Test {};
+
+// Pier 14 at 30 × 30 cm (900 cm², a section whose γ_M takes k_A) with the
+// factor k_A of its options (line 5 of its record, line 303 of the file)
+// outside 0 and the rules' 1 to 1.25: refused with the line, the pier not
+// calculated, the file saved as read. 0.5 was taken without a word (in a
+// DIN project f_d × 2.5), -1 as "by the code", 1e6 as it stood.
+TEST_F(MasonryReadRunTest, KAOutsideTheRulesIsRefusedWithItsLine) {
+  const std::string example = Example_Project();
+  ASSERT_EQ(Line_Of(example, 298), "14 1 1 1");
+  ASSERT_EQ(Line_Of(example, 300), " 24.000000 36.500000 30.000000 1");
+  ASSERT_EQ(Line_Of(example, 303).substr(0, 9), " 0.000000");
+  const std::string pier30 = With_Word(example, 300, 1, "30.000000");
+  for (const char* k_A : {"0.5", "-1.000000", "1000000.000000", "1.300000"}) {
+    const std::string project = With_Word(pier30, 303, 0, k_A);
+    const Page_Run run = Run_Example(kEnde, project);
+    const std::string says = "Mauerwerksdaten der Wand 14: Zeile 5, Wert Faktor kA für kleine Querschnitte: " +
+                             kuvo::Range_Number_Text(std::stod(k_A)) +
+                             " liegt außerhalb von 1 bis 1.25 (0: nach Norm) - das Element wird nicht berechnet, "
+                             "bis der Wert berichtigt ist";
+    EXPECT_EQ(run.exit_code, 0) << k_A;
+    EXPECT_NE(run.transcript.find(says), std::string::npos) << says << "\n" << run.transcript;
+    EXPECT_NE(run.transcript.find("Stütze 14: Steifigkeitskennwerte nicht ermittelbar (Materialdaten fehlerhaft: "
+                                  "Zeile 5, Wert Faktor kA"),
+              std::string::npos)
+        << run.transcript;
+    std::string why;
+    EXPECT_TRUE(Refused_Again(run, says.c_str(), &why)) << k_A << ": " << why;
+    EXPECT_TRUE(run.project == project) << k_A;
+  }
+  // The rules' ends are taken without a word; under EC 6, the example's
+  // code, the options leave k_A to the annex's formula (saved as 0).
+  for (const char* k_A : {"1.000000", "1.250000"}) {
+    const Page_Run run = Run_Example(kEnde, With_Word(pier30, 303, 0, k_A));
+    EXPECT_EQ(run.transcript.find("Faktor kA"), std::string::npos) << k_A << "\n" << run.transcript;
+    EXPECT_EQ(Line_Of(run.project, 303).substr(0, 9), " 0.000000") << k_A;
+  }
+}
+
+// Wall 12 with a proof switched on that this program does not make (the
+// partial-area compression, line 275 word 5; the basement wall, word 4;
+// tension and flexural tension, line 274 word 3): valid values, which the
+// reading switches off. They were named "nicht unverändert lesbar - ein
+// Wert ist beschädigt"; now the proof is named with why it is switched
+// off, the wall is calculated as before (the document is the example's) and
+// the saved file holds the switch off, read again without a word. A value
+// that is damaged beside it is still named as such.
+TEST_F(MasonryReadRunTest, SwitchedOffProofsAreNamedNotCalledDamaged) {
+  const std::string example = Example_Project();
+  ASSERT_EQ(Line_Of(example, 274), " 0 0 1 0 1 1");
+  ASSERT_EQ(Line_Of(example, 275), " 2 0.000000 -1.000000 0 0 0 1 0 0");
+  const Page_Run plain = Run_Example(kEnde);
+  ASSERT_FALSE(plain.document.empty());
+  struct Fall {
+    int line, word;
+    const char* says;
+  };
+  const Fall faelle[] = {
+      {275, 5, "Mauerwerksdaten der Wand 12: Nachweis der Teilflächenpressung wird von diesem Programm nicht geführt - "
+               "ausgeschaltet"},
+      {275, 4, "Mauerwerksdaten der Wand 12: Nachweis der Grenzlast für Kellerwände wird von diesem Programm nicht "
+               "geführt - ausgeschaltet"},
+      {274, 3, "Mauerwerksdaten der Wand 12: Nachweis bei Zug- und Biegezugbeanspruchung wird von diesem Programm "
+               "nicht geführt - ausgeschaltet"},
+  };
+  for (const Fall& f : faelle) {
+    const Page_Run run = Run_Example(kEnde, With_Word(example, f.line, f.word, "1"));
+    EXPECT_EQ(run.exit_code, 0) << f.says;
+    EXPECT_NE(run.transcript.find(f.says), std::string::npos) << f.says << "\n" << run.transcript;
+    EXPECT_EQ(run.transcript.find("nicht unverändert lesbar"), std::string::npos) << run.transcript;
+    EXPECT_TRUE(run.document == plain.document) << f.says;
+    EXPECT_TRUE(run.project == example) << f.says;  // saved with the switch off
+  }
+  // Both switches on, and Reserve_2 (line 274 word 0, which the reading
+  // sets to 0) damaged beside them: each is named.
+  std::string project = With_Word(example, 275, 4, "1");
+  project = With_Word(project, 275, 5, "1");
+  project = With_Word(project, 274, 0, "5");
+  const Page_Run run = Run_Example(kEnde, project);
+  EXPECT_NE(run.transcript.find(faelle[0].says), std::string::npos) << run.transcript;
+  EXPECT_NE(run.transcript.find(faelle[1].says), std::string::npos) << run.transcript;
+  EXPECT_NE(run.transcript.find("Mauerwerksdaten der Wand 12 nicht unverändert lesbar"), std::string::npos)
+      << run.transcript;
+}
+
+// Pier 14 at 15 × 24 cm: A = 15 · 24 = 360 cm² < 400 cm², the smallest
+// load-bearing pier. It was printed with a utilisation like any other pier
+// (with k_A 1.0 below 400 cm²); now its row in the pier results and its
+// line in the summary say "nicht nachgewiesen" with the minimum, and the
+// pier table has no maximum "erfüllt".
+TEST_F(MasonryReadRunTest, PierBelowTheMinimumSectionIsNotProved) {
+  const std::string example = Example_Project();
+  std::string project = With_Word(example, 300, 1, "15.000000");
+  project = With_Word(project, 300, 2, "24.000000");
+  const Page_Run run = Run_Example(kEnde, project);
+  EXPECT_EQ(run.exit_code, 0);
+  const std::string grund = "nicht nachgewiesen: Querschnitt A = 360 cm";
+  EXPECT_EQ(Count(run.document, grund), 2) << run.document;  // pier results and summary
+  const std::size_t piers = run.document.find("Mauerwerkspfeilerergebnisse");
+  ASSERT_NE(piers, std::string::npos);
+  const std::size_t next = run.document.find("#SHOWTABLE", run.document.find("#END_OF_TEXT", piers));
+  EXPECT_EQ(run.document.substr(piers, next - piers).find("Nachweis erfüllt"), std::string::npos);
+}
+
+}  // namespace
