@@ -262,8 +262,8 @@ namespace {
 
 class Stahl_Guete_Blatt : public kuvo_test::Page_Input_Test {
  protected:
-  // The example with the grade of the posts of element `nummer` (its
-  // material line "nummer 1 flag 3", then "    0 grade ...") set to `guete`.
+  // The example with the posts' grade (the second number of the line after
+  // the element's material line `element_zeile`) set to `guete`.
   static std::string Mit_Stiel_Guete(const std::string& element_zeile, int guete) {
     std::string projekt = kuvo_test::Page_Read(std::string(KUVO_SOURCE_DIR) + "/examples/haus1/HAUS1.INP");
     const std::string vorher = element_zeile + "    0 3 3 3 ";
@@ -275,8 +275,6 @@ class Stahl_Guete_Blatt : public kuvo_test::Page_Input_Test {
   }
 };
 
-constexpr int kBestaetigen_x2 = 994, kBestaetigen_y2 = 248;  // "bestätigen" of the property sheet
-
 struct Guete_Fall {
   int index;
   const char* name;
@@ -285,17 +283,17 @@ constexpr Guete_Fall kHohe_Gueten[] = {{9, "S355 M/ML"}, {10, "S420 M/ML"}, {11,
 
 // Reproduction: column 20 holding S355 M/ML, S420 M/ML or S460 M/ML (grades
 // 9 to 11, which the files and the checks take) showed "S235 (St37)" on its
-// sheet, and confirming the sheet saved grade 0 without a word (χ 0.5045 →
-// 0.6854). Now the sheet offers every grade: opened and confirmed, the
-// column keeps its grade in the saved file, and the document is the one of
-// the project not opened at all.
+// sheet, and confirming the sheet saved grade 0 without a word (S420 M/ML:
+// χ 0.5045 became 0.6854 of S235). Now the sheet offers every grade: opened
+// and confirmed, the column keeps its grade in the saved file, and the
+// document is the one of the project whose sheet was not opened.
 TEST_F(Stahl_Guete_Blatt, ColumnKeepsEveryGradeWhenItsSheetIsConfirmed) {
   for (const Guete_Fall& g : kHohe_Gueten) {
     SCOPED_TRACE(g.name);
     const std::string projekt = Mit_Stiel_Guete("\n20 1 1 3\n", g.index);
     const Page_Run zu = Run_Example("", projekt);
     const Page_Run run =
-        Run_Example("tab 2\ndblclick 841 840\n" + Click_At(kBestaetigen_x2, kBestaetigen_y2), projekt);
+        Run_Example("tab 2\ndblclick 841 840\n" + Click_At(kBestaetigen_x, kBestaetigen_y), projekt);
     ASSERT_EQ(run.exit_code, 0);
     EXPECT_NE(run.project.find("\n20 1 1 3\n    0 " + std::to_string(g.index) + " 3 3 "), std::string::npos);
     EXPECT_NE(run.document.find(std::string("IPE400   ") + g.name), std::string::npos) << g.name;
@@ -314,7 +312,7 @@ TEST_F(Stahl_Guete_Blatt, BracingSwitchedToAColumnKeepsThePostsGrade) {
   // at "Stahl".
   const std::string pendelstuetze = Click_At(320, 250) + "key Down\nkey Enter\nkey Esc\n";
   const Page_Run run = Run_Example(
-      "tab 2\ndblclick 1076 300\n" + pendelstuetze + Click_At(kBestaetigen_x2, kBestaetigen_y2), projekt);
+      "tab 2\ndblclick 1076 300\n" + pendelstuetze + Click_At(kBestaetigen_x, kBestaetigen_y), projekt);
   ASSERT_EQ(run.exit_code, 0);
   EXPECT_NE(run.project.find("\n19 1 1 3\n    0 10 3 3 "), std::string::npos) << run.transcript;
   EXPECT_EQ(run.project.find("\n19 1 0 3\n"), std::string::npos) << "still a bracing";
