@@ -52,7 +52,8 @@ Nachweis_Kontext Nachweis_Kontext_des_Projekts() {
   return Nachweis_Kontext{Get_Design_Code(),     Bemessungs_Anwendungsnummer(),
                           *Get_NAD_EC2_Params(), *Get_NAD_EC3_Params(),
                           *Get_NAD_EC5_Params(), *Get_NAD_EC6_Params(),
-                          Basics().Mauerwerk_Wandmittelachse};
+                          Basics().Mauerwerk_Wandmittelachse,
+                          Count_Einwirkungen_of_Type(EWT_ERDBEBEN) > 0 ? 1 : 0};
 }
 
 void Calc_Results_of_All(int progress) {

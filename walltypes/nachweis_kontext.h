@@ -24,6 +24,9 @@ struct Nachweis_Kontext {
   // wall axis (head, mid-height, foot), 0 elastic checks at all design
   // points.
   int Mauerwerk_Wandmittelachse = 1;
+  // 1 when the project has an earthquake action, so that the calculation
+  // forms the earthquake design situation; 0 otherwise.
+  int Erdbeben = 0;
 
   // The EC 3 block under the Eurocodes (any code but 0), null under
   // DIN 18800.

@@ -158,4 +158,16 @@ TEST_F(Earthquake_Storey_Test, DinTakesTheTablePsi2AndTheUsersPsiE) {
   EXPECT_NEAR(VLoad_Sum_Char()[5][0], 70.2, 1e-9);
 }
 
+// The checks and the document learn from the calculation's context whether
+// the earthquake situation is formed: with an earthquake action, not with a
+// permanent and an imposed one alone.
+TEST_F(Earthquake_Storey_Test, ContextSaysWhetherTheEarthquakeSituationIsFormed) {
+  Basics().Norm = 1;
+  EXPECT_EQ(Nachweis_Kontext_des_Projekts().Erdbeben, 0);
+  for (int type : {EWT_STAENDIG, EWT_VERAENDERLICH}) New_Einwirkung()->type = type;
+  EXPECT_EQ(Nachweis_Kontext_des_Projekts().Erdbeben, 0);
+  New_Einwirkung()->type = EWT_ERDBEBEN;
+  EXPECT_EQ(Nachweis_Kontext_des_Projekts().Erdbeben, 1);
+}
+
 }  // namespace

@@ -257,3 +257,66 @@ TEST_F(Vollholz_Lamelle_Null, ZeroLamellaIsReportedAndNotCalculated) {
 }
 
 }  // namespace
+
+namespace {
+
+class Stahl_Guete_Blatt : public kuvo_test::Page_Input_Test {
+ protected:
+  // The example with the posts' grade (the second number of the line after
+  // the element's material line `element_zeile`) set to `guete`.
+  static std::string Mit_Stiel_Guete(const std::string& element_zeile, int guete) {
+    std::string projekt = kuvo_test::Page_Read(std::string(KUVO_SOURCE_DIR) + "/examples/haus1/HAUS1.INP");
+    const std::string vorher = element_zeile + "    0 3 3 3 ";
+    const std::size_t at = projekt.find(vorher);
+    EXPECT_NE(at, std::string::npos) << element_zeile;
+    if (at != std::string::npos)
+      projekt.replace(at, vorher.size(), element_zeile + "    0 " + std::to_string(guete) + " 3 3 ");
+    return projekt;
+  }
+};
+
+struct Guete_Fall {
+  int index;
+  const char* name;
+};
+constexpr Guete_Fall kHohe_Gueten[] = {{9, "S355 M/ML"}, {10, "S420 M/ML"}, {11, "S460 M/ML"}};
+
+// Reproduction: column 20 holding S355 M/ML, S420 M/ML or S460 M/ML (grades
+// 9 to 11, which the files and the checks take) showed "S235 (St37)" on its
+// sheet, and confirming the sheet saved grade 0 without a word (S420 M/ML:
+// χ 0.5045 became 0.6854 of S235). Now the sheet offers every grade: opened
+// and confirmed, the column keeps its grade in the saved file, and the
+// document is the one of the project whose sheet was not opened.
+TEST_F(Stahl_Guete_Blatt, ColumnKeepsEveryGradeWhenItsSheetIsConfirmed) {
+  for (const Guete_Fall& g : kHohe_Gueten) {
+    SCOPED_TRACE(g.name);
+    const std::string projekt = Mit_Stiel_Guete("\n20 1 1 3\n", g.index);
+    const Page_Run zu = Run_Example("", projekt);
+    const Page_Run run =
+        Run_Example("tab 2\ndblclick 841 840\n" + Click_At(kBestaetigen_x, kBestaetigen_y), projekt);
+    ASSERT_EQ(run.exit_code, 0);
+    EXPECT_NE(run.project.find("\n20 1 1 3\n    0 " + std::to_string(g.index) + " 3 3 "), std::string::npos);
+    EXPECT_NE(run.document.find(std::string("IPE400   ") + g.name), std::string::npos) << g.name;
+    EXPECT_TRUE(run.document == zu.document) << "the document differs from the one of the sheet not opened";
+  }
+}
+
+// Reproduction of the usual way there: bracing 19 with posts of "S420
+// M/ML" (the bracing page offers it), switched to "Pendelstütze" on its
+// sheet and confirmed, became a column of S235 (St37). Now the column keeps
+// the posts' grade.
+TEST_F(Stahl_Guete_Blatt, BracingSwitchedToAColumnKeepsThePostsGrade) {
+  const std::string projekt = Mit_Stiel_Guete("\n19 1 0 3\n", 10);
+  // The kind's list ("Wandscheibe", "Pendelstütze") opened, the next entry
+  // taken with Enter, which goes on to the material's list: Esc leaves it
+  // at "Stahl".
+  const std::string pendelstuetze = Click_At(320, 250) + "key Down\nkey Enter\nkey Esc\n";
+  const Page_Run run = Run_Example(
+      "tab 2\ndblclick 1076 300\n" + pendelstuetze + Click_At(kBestaetigen_x, kBestaetigen_y), projekt);
+  ASSERT_EQ(run.exit_code, 0);
+  EXPECT_NE(run.project.find("\n19 1 1 3\n    0 10 3 3 "), std::string::npos) << run.transcript;
+  EXPECT_EQ(run.project.find("\n19 1 0 3\n"), std::string::npos) << "still a bracing";
+  EXPECT_NE(run.document.find("IPE400   S420 M/ML"), std::string::npos);
+}
+
+}  // namespace

@@ -174,6 +174,12 @@ TEST_F(SteelCheckTest, OptionNumbers) {
   }
 }
 
+// The partial factor of a member by code, design situation (0 persistent
+// and transient, 1 accidental, 2 earthquake) and buckling, from a block of
+// γM0 1.0, γM1 1.1 (persistent) and 1.05, 1.15 (accidental), the record's
+// γM 1.2 after DIN 18800. The earthquake situation takes the persistent
+// factors (EN 1998-1 5.2.4 (2), 6.1.3 (1)), the accidental one its own;
+// DIN 18800 the record's γM in every situation.
 TEST_F(SteelCheckTest, PartialFactorOfAMember) {
   NAD_EC3_Params block;
   block.Teil1.GammaM[0] = 1.0;
@@ -185,8 +191,13 @@ TEST_F(SteelCheckTest, PartialFactorOfAMember) {
     bool buckling;
     double gamma;
   };
-  const Fall cases[] = {{1, 0, true, 1.1},  {1, 0, false, 1.0}, {1, 1, true, 1.15},
-                        {1, 2, false, 1.05}, {0, 0, true, 1.2},  {0, 2, false, 1.2}};
+  const Fall cases[] = {
+      {1, 0, false, 1.0},  {1, 0, true, 1.1},  // persistent: γM0, γM1
+      {1, 1, false, 1.05}, {1, 1, true, 1.15},  // accidental: γM0,A, γM1,A
+      {1, 2, false, 1.0},  {1, 2, true, 1.1},  // earthquake: the persistent ones
+      {0, 0, false, 1.2},  {0, 0, true, 1.2},  {0, 1, false, 1.2},
+      {0, 1, true, 1.2},   {0, 2, false, 1.2}, {0, 2, true, 1.2},
+  };
   for (const Fall& c : cases) {
     double g = 0;
     ASSERT_TRUE(Get_Stahl_Gamma(&block, c.code, 1.2, c.situation, c.buckling, &g));
@@ -433,6 +444,59 @@ TEST_F(SteelCheckTest, ColumnCheckTakesCodeAndBlockFromItsContext) {
     EXPECT_NEAR(r.U_max, c.U, 2e-4) << c.context;
   }
   process = saved;
+}
+
+// Design situations under the Eurocodes (EC3 block γM0 1.0, γM1 1.1;
+// accidental 1.0 and 1.0): the earthquake situation (2) takes the persistent
+// factors (EN 1998-1 5.2.4 (2), 6.1.3 (1)), the accidental one (1) its own.
+// Column IPE400 S450 (f_y 440 N/mm², t_f 13.5 mm ≤ 40), L 3.2, elastic
+// check of the normal stresses, N 702.2 kN (the earthquake combination of the
+// example's column 20 with an earthquake action):
+//   cross-section list A 84.5 cm², I_z 1320 cm⁴: i_z = √(1320/84.5) = 3.95238 cm;
+//   λ1 = π √(210000/440) = 68.6331; λ̄ = 320/(3.95238 · 68.6331) = 1.17966;
+//   curve b (h/b = 2.22 > 1.2, t_f ≤ 40, axis z-z; α 0.34):
+//   Φ = 0.5 (1 + 0.34 (1.17966 − 0.2) + 1.17966²) = 1.36234,
+//   χ = 1/(1.36234 + √(1.36234² − 1.17966²)) = 1/(1.36234 + 0.68145) = 0.48929;
+//   χ A f_y = 0.48929 · 84.46 · 44.0 = 1818.30 kN (A of the profile database);
+//   persistent and earthquake, γM1 1.1: U = 702.2 · 1.1/1818.30 = 0.42480;
+//   accidental, γM1,A 1.0:             U = 702.2/1818.30       = 0.38618.
+// (With A 84.5: 702.2/(0.4893 · 84.5 · 44/1.1) = 0.4246, 42.5 %.) The bracing
+// of ColumnCheck's S235 posts under F = +20 kN (χ 0.6854): right post 36 kN,
+//   γM1 1.1: U = 36 · 1.1/(0.6854 · 84.46 · 23.5) = 36/1236.72 = 0.02911;
+//   γM1,A 1.0: U = 36/1360.39 = 0.02646.
+// After DIN 18800 the record's γM 1.1 in every situation: the S235 column
+// under 250 kN (ColumnCheck) U = 0.19963.
+TEST_F(SteelCheckTest, EarthquakeSituationTakesThePersistentPartialFactors) {
+  struct Fall {
+    bool ec;
+    int situation;
+    double U_Stuetze, U_Stiel;
+  };
+  const Fall cases[] = {
+      {true, 0, 0.42480, 0.02911},  {true, 1, 0.38618, 0.02646},  {true, 2, 0.42480, 0.02911},
+      {false, 0, 0.19963, -1.0},    {false, 1, 0.19963, -1.0},    {false, 2, 0.19963, -1.0},
+  };
+  for (const Fall& c : cases) {
+    Basics().Norm = 0;
+    if (c.ec) Eurocodes();
+    Stahl_Daten column;
+    column.Stiel_Guete = c.ec ? 3 : 0;  // S450; S235 after DIN 18800
+    column.Nachweistyp = 2;
+    Stahlstuetze_Result r;
+    Check_Stahlstuetze(column, 2.8, -1, 0, &r, kuvo_test::Test_Kontext());
+    Check_Stahlstuetze(column, 2.8, c.situation, c.ec ? 702.2 : 250.0, &r, kuvo_test::Test_Kontext());
+    EXPECT_EQ(r.Zustand, 0);
+    EXPECT_NEAR(r.U_max, c.U_Stuetze, 1e-4) << c.ec << " " << c.situation;
+    if (!c.ec) continue;
+    Stahl_Daten bracing;
+    Nur_Normalspannungen(bracing);
+    bracing.Stiel_Guete = bracing.Riegel_Guete = bracing.Diagonale_Guete = 0;
+    Stahlverband_Result v;
+    Check_Stahlverband(bracing, 4.0, 2.8, -1, 0, 0, 0, &v, kuvo_test::Test_Kontext());
+    Check_Stahlverband(bracing, 4.0, 2.8, c.situation, 10.0, 10.0, 20.0, &v, kuvo_test::Test_Kontext());
+    EXPECT_EQ(v.Zustand, 0);
+    EXPECT_NEAR(v.U_Stiel_rechts, c.U_Stiel, 1e-4) << c.situation;
+  }
 }
 
 // Angle columns buckle about the minor principal axis v: curve c (α 0.49)

@@ -10,6 +10,7 @@
 #include "host/velkwin.h"
 #include "model/project.h"
 #include "walltypes/steel/stahl.h"
+#include "walltypes/steel/stahl_druck.h"
 #include "walltypes/steel/stahl_pages.h"
 
 namespace kuvo {
@@ -49,17 +50,29 @@ class SteelPagesTest : public ::testing::Test {
   int area_ = -1;
 };
 
-// The column page offers the first nine grades: a grade 9 becomes 0; EA of
-// IPE400 = 210000000 · 0.00845 = 1774500 kN.
+// The column page offers every grade that files and the checks take, as the
+// bracing page does (0 "S235 (St37)" to 11 "S460 M/ML"): a column holding
+// one of the last three keeps it (the page offered nine and made it 0, S235,
+// without a word). EA of IPE400 = 210000000 · 0.00845 = 1774500 kN.
 TEST_F(SteelPagesTest, ColumnMaterialPage) {
-  Stahl_Daten r;
-  r.Stiel_Guete = 9;
-  Fill_Stahlstuetze_Material_Page(area_, r);
-  EXPECT_EQ(r.Stiel_Guete, 0);
-  EXPECT_TRUE(Has_Text("EA = 1774500 kN"));
-  const auto fields = Items(Item_Kind::Number_Field);
-  ASSERT_EQ(fields.size(), 1u);
-  EXPECT_EQ(fields[0]->number, &r.Hoehe);
+  for (int guete : {9, 10, 11}) {
+    Stahl_Daten r;
+    r.Stiel_Guete = guete;
+    Fill_Stahlstuetze_Material_Page(area_, r);
+    EXPECT_EQ(r.Stiel_Guete, guete);
+    const auto choices = Items(Item_Kind::Choice);
+    const auto liste = std::find_if(choices.begin(), choices.end(),
+                                    [&](const View_Area_Item* it) { return it->value == &r.Stiel_Guete; });
+    ASSERT_NE(liste, choices.end());
+    ASSERT_EQ((*liste)->extra, 12);
+    EXPECT_STREQ((*liste)->entries[0].text, "S235 (St37)");
+    EXPECT_STREQ((*liste)->entries[guete].text, Get_Stahl_Guete_Name(guete));
+    EXPECT_STREQ((*liste)->entries[11].text, "S460 M/ML");
+    EXPECT_TRUE(Has_Text("EA = 1774500 kN"));
+    const auto fields = Items(Item_Kind::Number_Field);
+    ASSERT_EQ(fields.size(), 1u);
+    EXPECT_EQ(fields[0]->number, &r.Hoehe);
+  }
 }
 
 // The diagonal's fields follow its kind; the other kinds' values stay.

@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "codes/nad.h"
 #include "model/project.h"
 #include "steel_text.h"
 #include "tests/distribution/chapter_golden.h"
+#include "walltypes/check_context.h"
 #include "walltypes/steel/stahl.h"
 #include "walltypes/steel/stahl_druck.h"
 #include "walltypes/steel/stahl_result.h"
@@ -115,22 +117,22 @@ TEST_F(SteelPrintTest, DescriptionRows) {
   Stahl_Daten rec;
   rec.Stiel_Guete = 0;
   rec.Biegeknicken = 0;
-  Print_Stahlverband_Beschreibung(doc_, 0, 1, 1, 4, 4.0, 2.8, &rec);
+  Print_Stahlverband_Beschreibung(doc_, 0, 1, 1, 4, 4.0, 2.8, &rec, kuvo_test::Test_Kontext());
   EXPECT_EQ(Text(), "    4                     IPE400        S450                     IPE400 S235 (St37)"
                     "            Rundstahl î 30.0mm        S450\n");
-  Print_Stahlverband_Beschreibung(doc_, 0, 2, 1, 4, 4.0, 2.8, &rec);
+  Print_Stahlverband_Beschreibung(doc_, 0, 2, 1, 4, 4.0, 2.8, &rec, kuvo_test::Test_Kontext());
   EXPECT_EQ(Text(), "    4     4.00    3.20\n");
-  Print_Stahlverband_Beschreibung(doc_, 0, 3, 1, 4, 4.0, 2.8, &rec);
+  Print_Stahlverband_Beschreibung(doc_, 0, 3, 1, 4, 4.0, 2.8, &rec, kuvo_test::Test_Kontext());
   EXPECT_EQ(Text(), "    4    plastisch     --    --    --     --    --    --     ja     ja     1.1   1.0000\n");
   rec.Nachweise = 0;
-  Print_Stahlverband_Beschreibung(doc_, 0, 3, 1, 4, 4.0, 2.8, &rec);
+  Print_Stahlverband_Beschreibung(doc_, 0, 3, 1, 4, 4.0, 2.8, &rec, kuvo_test::Test_Kontext());
   EXPECT_EQ(Text(), "    4     - kein -\n");
   rec.Nachweise = 1;
   rec.Nachweistyp = 2;
   rec.Plastizierung_El749 = 0;
-  Print_Stahlverband_Beschreibung(doc_, 0, 3, 1, 4, 4.0, 2.8, &rec);
+  Print_Stahlverband_Beschreibung(doc_, 0, 3, 1, 4, 4.0, 2.8, &rec, kuvo_test::Test_Kontext());
   EXPECT_EQ(Text(), "    4    elastisch     ja    ja    ja     ja   nein  nein    --     ja     1.1   1.0000\n");
-  Print_Stahlverband_Beschreibung(doc_, 1, 1, 1, 9, 0.0, 2.8, &rec);
+  Print_Stahlverband_Beschreibung(doc_, 1, 1, 1, 9, 0.0, 2.8, &rec, kuvo_test::Test_Kontext());
   EXPECT_EQ(Text(), "    9                     IPE400 S235 (St37)    ja    ja    1.10   1.0000\n");
 }
 
@@ -143,9 +145,9 @@ TEST_F(SteelPrintTest, DescriptionRows) {
 TEST_F(SteelPrintTest, DescriptionHeadOverItsColumns) {
   Stahl_Daten rec;
   rec.Stiel_Guete = 0;  // "S235 (St37)"
-  Print_Stahlverband_Beschreibung(doc_, 0, 1, 0, 0, 0.0, 0.0, nullptr);
+  Print_Stahlverband_Beschreibung(doc_, 0, 1, 0, 0, 0.0, 0.0, nullptr, kuvo_test::Test_Kontext());
   const std::string head = Text();
-  Print_Stahlverband_Beschreibung(doc_, 0, 1, 1, 4, 4.0, 2.8, &rec);
+  Print_Stahlverband_Beschreibung(doc_, 0, 1, 1, 4, 4.0, 2.8, &rec, kuvo_test::Test_Kontext());
   std::string row = Text().substr(1);  // as printed
   // "î" (the diameter sign) is one byte of the document's code page, two here.
   const std::size_t sign = row.find("î");
@@ -195,11 +197,46 @@ TEST_F(SteelPrintTest, EurocodeOptionRowsBracketThePostsFactor) {
   Stahl_Daten rec;
   rec.Stiel_Guete = 0;
   rec.Biegeknicken = 0;
-  Print_Stahlverband_Beschreibung(doc_, 0, 3, 1, 4, 4.0, 2.8, &rec);
+  Print_Stahlverband_Beschreibung(doc_, 0, 3, 1, 4, 4.0, 2.8, &rec, kuvo_test::Test_Kontext());
   EXPECT_EQ(Text(), "    4    plastisch     ja    1.00(1.00)  1.00(1.00)  1.0000\n");
   rec.Biegeknicken = 1;
-  Print_Stahlverband_Beschreibung(doc_, 0, 3, 1, 4, 4.0, 2.8, &rec);
+  Print_Stahlverband_Beschreibung(doc_, 0, 3, 1, 4, 4.0, 2.8, &rec, kuvo_test::Test_Kontext());
   EXPECT_EQ(Text(), "    4    plastisch     ja    1.00(1.10)  1.00(1.00)  0.6854\n");
+  Basics().Norm = 0;
+}
+
+// The option tables say which partial factors the earthquake situation
+// takes, where the calculation forms it (an earthquake action) under the
+// Eurocodes: the values (suv), one note line more below the others. Without
+// an earthquake action, and after DIN 18800 (the record's γM in every
+// situation), the heads are as before.
+TEST_F(SteelPrintTest, EurocodeOptionHeadsNameTheEarthquakeFactors) {
+  const std::string hinweis =
+      " In der Erdbeben-Bemessungssituation gelten nach EN 1998-1, 5.2.4(2) und 6.1.3(1) die Werte (suv).\n";
+  struct Fall {
+    int norm, erdbeben;
+    bool hinweis;
+  };
+  for (const Fall& f : {Fall{1, 1, true}, Fall{1, 0, false}, Fall{0, 1, false}}) {
+    Basics().Norm = f.norm;
+    Nachweis_Kontext k = kuvo_test::Test_Kontext();
+    k.Erdbeben = f.erdbeben;
+    for (const auto& [kind, table] : {std::pair{0, 3}, std::pair{1, 1}}) {
+      Print_Stahlverband_Beschreibung(doc_, kind, table, 0, 0, 0.0, 0.0, nullptr, k);
+      const std::string head = Text();
+      EXPECT_EQ(head.find(hinweis) != std::string::npos, f.hinweis) << f.norm << f.erdbeben << kind << head;
+      // The note lines counted in the head: the empty line after the title
+      // and four lines of text (bracings and columns alike), one more with
+      // the earthquake line.
+      if (f.norm == 1) {
+        EXPECT_EQ(head.rfind(f.hinweis ? "#SHOWTABLE\n 1 0 6\n" : "#SHOWTABLE\n 1 0 5\n", 0), 0u) << head;
+        // The note stands last, right before the layout line.
+        if (f.hinweis) {
+          EXPECT_NE(head.find(hinweis + " 1 "), std::string::npos) << head;
+        }
+      }
+    }
+  }
   Basics().Norm = 0;
 }
 
@@ -241,10 +278,10 @@ TEST_F(SteelPrintTest, TablesMatchGoldenFile) {
     Basics().Norm = norm;
     for (int kind : {0, 1}) {
       for (int table = 1; table <= 3; ++table) {
-        Print_Stahlverband_Beschreibung(doc_, kind, table, 0, 0, 0.0, 0.0, nullptr);
-        Print_Stahlverband_Beschreibung(doc_, kind, table, 1, 4, 4.0, 2.8, &rec);
-        Print_Stahlverband_Beschreibung(doc_, kind, table, 1, 5, 4.0, 2.8, &ohne);
-        Print_Stahlverband_Beschreibung(doc_, kind, table, 2, 0, 0.0, 0.0, nullptr);
+        Print_Stahlverband_Beschreibung(doc_, kind, table, 0, 0, 0.0, 0.0, nullptr, kuvo_test::Test_Kontext());
+        Print_Stahlverband_Beschreibung(doc_, kind, table, 1, 4, 4.0, 2.8, &rec, kuvo_test::Test_Kontext());
+        Print_Stahlverband_Beschreibung(doc_, kind, table, 1, 5, 4.0, 2.8, &ohne, kuvo_test::Test_Kontext());
+        Print_Stahlverband_Beschreibung(doc_, kind, table, 2, 0, 0.0, 0.0, nullptr, kuvo_test::Test_Kontext());
         text += Text();
       }
       for (int level = 1; level <= 3; ++level) {

@@ -276,8 +276,10 @@ void Check_Stahlstuetze(const Stahl_Daten& rec, double storey_height_m, int situ
 
 // Partial factor of a member: after DIN 18800 (design_code 0) the record's
 // `Gamma_M`; with the Eurocodes from the EC3 block: γM1 for a member that
-// buckles (χ < 1), else γM0, of the persistent/transient situation (0) or of
-// the accidental one (1, 2). False without a block in Eurocode mode.
+// buckles (χ < 1), else γM0, of the accidental set in the accidental
+// situation (1), of the persistent/transient set in the persistent and
+// transient (0) and in the seismic situation (2; EN 1998-1 5.2.4 (2), 6.1.3
+// (1)). False without a block in Eurocode mode.
 bool Get_Stahl_Gamma(const NAD_EC3_Params* block, int design_code, double Gamma_M_din, int situation,
                      bool buckling, double* gamma);
 

@@ -159,11 +159,16 @@ bool Get_Stahl_Gamma(const NAD_EC3_Params* block, int design_code, double Gamma_
   double g0_suv = 0, g0_ag = 0, g1_suv = 0, g1_ag = 0;
   if (Get_Stahl_GammaM_aus(block, &g0_suv, &g0_ag, &g1_suv, &g1_ag) == 0) return false;
   // EN 1993-1-1 6.1 (1): γM0 for the resistance of cross-sections, γM1 for
-  // members to instability.
-  if (situation == 0)
-    *gamma = buckling ? g1_suv : g0_suv;
-  else
+  // members to instability. The accidental situation takes its own set; the
+  // seismic situation the persistent one: EN 1998-1 5.2.4 (2) and 6.1.3 (1)
+  // recommend the partial factors of the persistent and transient situation
+  // for the resistances of the seismic design (the block holds no seismic
+  // set of its own).
+  const bool accidental = situation == 1;
+  if (accidental)
     *gamma = buckling ? g1_ag : g0_ag;
+  else
+    *gamma = buckling ? g1_suv : g0_suv;
   return true;
 }
 

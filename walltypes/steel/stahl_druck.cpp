@@ -49,6 +49,19 @@ Stahl_Kopf Titel_Kopf(const char* title, std::vector<std::string> notes, const c
   return k;
 }
 
+// The note below the Eurocode option tables of a project that forms the
+// earthquake design situation: the checks take the persistent partial
+// factors there (EN 1998-1 5.2.4 (2), 6.1.3 (1)), which the columns (suv)
+// show.
+constexpr const char* kErdbeben_Hinweis =
+    "In der Erdbeben-Bemessungssituation gelten nach EN 1998-1, 5.2.4(2) und 6.1.3(1) die Werte (suv).";
+
+Stahl_Kopf Mit_Erdbeben_Hinweis(Stahl_Kopf k) {
+  k.titles.emplace_back(kErdbeben_Hinweis);
+  ++k.counts[2];
+  return k;
+}
+
 void Kopf_Schreiben(FILE* doc, const Stahl_Kopf& k) {
   int rules = 0;
   for (const char* p = k.positions; *p != '\0'; ++p) rules += *p != ' ' && (p == k.positions || p[-1] == ' ');
@@ -173,7 +186,8 @@ std::string Optionen_Verband(const Stahl_Daten& r, bool ec) {
   return z + Ja_Nein(r.Grenz_ct, "   ja  ", "  nein ") + Format_String("  %4.1f   %.4f", r.Gamma_M, chi);
 }
 
-void Beschreibung_Verband(FILE* doc, int table, int phase, int number, double L, const Stahl_Daten* rec) {
+void Beschreibung_Verband(FILE* doc, int table, int phase, int number, double L, const Stahl_Daten* rec,
+                          const Nachweis_Kontext& k) {
   const bool ec = Get_Design_Code() != 0;
   doc::Table t(doc, {{5, Align::Right, "%d"}, {9, Align::Right, " %.2f"}, {8, Align::Right, "%.2f"}});
   if (phase == 0) {
@@ -190,7 +204,12 @@ void Beschreibung_Verband(FILE* doc, int table, int phase, int number, double L,
         return;
       }
       case 2: Kopf_Schreiben(doc, kKopf_Geometrie); return;
-      case 3: Kopf_Schreiben(doc, ec ? kKopf_Optionen_EC : kKopf_Optionen_DIN); return;
+      case 3:
+        if (!ec)
+          Kopf_Schreiben(doc, kKopf_Optionen_DIN);
+        else
+          Kopf_Schreiben(doc, k.Erdbeben != 0 ? Mit_Erdbeben_Hinweis(kKopf_Optionen_EC) : kKopf_Optionen_EC);
+        return;
       default: return;
     }
   }
@@ -242,12 +261,16 @@ const Stahl_Kopf kKopf_Stuetzen_DIN = Titel_Kopf(
     "5.5 44.2 44.27 57.5",
     {"  Nr.               Profil         Material    ╠╬\\l╬r   b/t     └╬\\M╬r      ı"}, false);
 
-void Beschreibung_Stuetze(FILE* doc, int table, int phase, int number, const Stahl_Daten* rec) {
+void Beschreibung_Stuetze(FILE* doc, int table, int phase, int number, const Stahl_Daten* rec,
+                          const Nachweis_Kontext& k) {
   if (table != 1) return;
   const bool ec = Get_Design_Code() != 0;
   doc::Table t(doc, {});
   if (phase == 0) {
-    Kopf_Schreiben(doc, ec ? kKopf_Stuetzen_EC : kKopf_Stuetzen_DIN);
+    if (!ec)
+      Kopf_Schreiben(doc, kKopf_Stuetzen_DIN);
+    else
+      Kopf_Schreiben(doc, k.Erdbeben != 0 ? Mit_Erdbeben_Hinweis(kKopf_Stuetzen_EC) : kKopf_Stuetzen_EC);
     return;
   }
   if (phase == 2) {
@@ -445,12 +468,12 @@ void Get_Stahlverband_Result_TableCounts(int* bracings, int* columns, int level)
 }
 
 void Print_Stahlverband_Beschreibung(FILE* doc, int kind, int table, int phase, int number, double L, double,
-                                     const Stahl_Daten* rec) {
+                                     const Stahl_Daten* rec, const Nachweis_Kontext& k) {
   if (doc == nullptr) return;
   if (kind == 0)
-    Beschreibung_Verband(doc, table, phase, number, L, rec);
+    Beschreibung_Verband(doc, table, phase, number, L, rec, k);
   else
-    Beschreibung_Stuetze(doc, table, phase, number, rec);
+    Beschreibung_Stuetze(doc, table, phase, number, rec, k);
 }
 
 void Print_Stahlverband_Ergebnisse(FILE* doc, int kind, int table, int phase, int number, double L, double,

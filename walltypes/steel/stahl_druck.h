@@ -9,6 +9,7 @@
 
 #include "model/objresult.h"
 #include "model/stahl_daten.h"
+#include "walltypes/nachweis_kontext.h"
 
 namespace kuvo {
 
@@ -23,8 +24,10 @@ void Get_Stahlverband_Protocol_TableCounts(int* bracings, int* columns);
 // 3, columns 1; none at any other level.
 void Get_Stahlverband_Result_TableCounts(int* bracings, int* columns, int level);
 
+// Under the Eurocodes the option tables of a calculation that forms the
+// earthquake situation (k.Erdbeben) say that it takes the values (suv).
 void Print_Stahlverband_Beschreibung(FILE* doc, int kind, int table, int phase, int number, double L_m,
-                                     double storey_height_m, const Stahl_Daten* rec);
+                                     double storey_height_m, const Stahl_Daten* rec, const Nachweis_Kontext& k);
 // Level 1: summary, support reactions; level 2: beam, posts and diagonals,
 // support reactions; level 3: the drawing of each bracing, support
 // reactions. A row of an element whose check failed names the error.

@@ -32,7 +32,7 @@ struct Stahl_Seiten_State {
   int button_stuetze = 0;
   int button_verband = 0;
   // The choice lists the items show, written anew at every fill.
-  Choice_Entry gueten[12] = {};
+  Choice_Entry gueten[kStahl_Gueten] = {};
   Choice_Entry kurven[5] = {};
   Choice_Entry arten[4] = {};
   std::vector<Choice_Entry> profile;
@@ -50,9 +50,11 @@ Stahl_Seiten_State g_seiten;
 int Black() { return Nearest_RGB_Color_(0, 0, 0); }
 int Grey() { return Nearest_RGB_Color_(192, 192, 192); }
 
+// Every grade that files and the checks take, on every page: a list of
+// fewer would show and store another grade for one it does not hold.
 const Choice_Entry* Guete_Liste() {
   Choice_Entry* const entries = g_seiten.gueten;
-  for (int i = 0; i < 12; ++i) entries[i] = Choice_Entry{Black(), Get_Stahl_Guete_Name(i)};
+  for (int i = 0; i < kStahl_Gueten; ++i) entries[i] = Choice_Entry{Black(), Get_Stahl_Guete_Name(i)};
   return entries;
 }
 
@@ -216,8 +218,7 @@ void Fill_Stahlstuetze_Material_Page(int area, Stahl_Daten& r) {
   const int c = Black();
   Add_Picture_to_Area(area, "Stuetze.bmp", 10, 10, 110, 170, kTransparent);
   Add_Text_to_Area(area, 130, 30, "Stahlgüte", kFont, c, 0);
-  if (r.Stiel_Guete < 0 || r.Stiel_Guete > 8) r.Stiel_Guete = 0;
-  Add_Choice_to_Area(area, 230, 18, Guete_Liste(), kFont, 11, 9, &r.Stiel_Guete, nullptr);
+  Add_Choice_to_Area(area, 230, 18, Guete_Liste(), kFont, 11, kStahl_Gueten, &r.Stiel_Guete, nullptr);
   Add_Text_to_Area(area, 130, 65, "Profil", kFont, c, 0);
   Profil_Buttons(area, 230, 50, 1, &g_seiten.button_stuetze);
   Profil_Auswahl(area, 230, 85, &r.Stiel_Profil);
@@ -248,7 +249,7 @@ void Fill_Stahlverband_Material_Page(int area, Stahl_Daten& r) {
     Add_Text_to_Area(area, 270, g.y + 12, g.titel, kBold, c, 0);
     Profil_Buttons(area, 350, g.y, g.code, &g_seiten.button_verband);
     Profil_Auswahl(area, 270, g.y + 30, g.profil);
-    Add_Choice_to_Area(area, 420, g.y + 30, Guete_Liste(), kFont, 11, 12, g.guete, nullptr);
+    Add_Choice_to_Area(area, 420, g.y + 30, Guete_Liste(), kFont, 11, kStahl_Gueten, g.guete, nullptr);
     Add_QList_Beschreibung(area, *g.profil, 270, g.y + 65, 2);
   }
   int y = 260;
@@ -257,7 +258,7 @@ void Fill_Stahlverband_Material_Page(int area, Stahl_Daten& r) {
   const char* const kArten[4] = {"Rundstahl", "Flachstahl", "sonstige", "allgemein"};
   for (int i = 0; i < 4; ++i) arten[i] = Choice_Entry{c, kArten[i]};
   Add_Choice_to_Area(area, 370, y, arten, kFont, 11, 4, &r.Diagonale_Art, nullptr);
-  Add_Choice_to_Area(area, 520, y, Guete_Liste(), kFont, 11, 12, &r.Diagonale_Guete, nullptr);
+  Add_Choice_to_Area(area, 520, y, Guete_Liste(), kFont, 11, kStahl_Gueten, &r.Diagonale_Guete, nullptr);
   y += 40;
   switch (r.Diagonale_Art) {
     case 0:
