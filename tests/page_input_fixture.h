@@ -66,6 +66,33 @@ inline std::string Empty_Field(int x, int y) {
   return events + "key Enter\n";
 }
 
+// The project with word `word` (from 0) of line `line` (from 1) replaced;
+// the line's blanks stay as they are. Empty when the line has no such word.
+inline std::string Project_With_Word(const std::string& project, int line, int word, const std::string& text) {
+  std::size_t at = 0;
+  for (int k = 1; k < line && at != std::string::npos; ++k) {
+    at = project.find('\n', at);
+    if (at != std::string::npos) ++at;
+  }
+  if (at == std::string::npos) return std::string();
+  const std::size_t eol = project.find('\n', at);
+  for (int w = 0;; ++w) {
+    at = project.find_first_not_of(' ', at);
+    if (at == std::string::npos || at >= eol) return std::string();
+    const std::size_t end = project.find_first_of(" \n", at);
+    if (w == word) return project.substr(0, at) + text + project.substr(end);
+    at = end;
+  }
+}
+
+// The line (from 1) of the project, for the check that a case changes the
+// word it names.
+inline std::string Project_Line(const std::string& project, int line) {
+  std::size_t at = 0;
+  for (int k = 1; k < line; ++k) at = project.find('\n', at) + 1;
+  return project.substr(at, project.find('\n', at) - at);
+}
+
 // The bad kinds of text that every number field is tried with.
 inline const std::vector<std::string>& Bad_Number_Texts() {
   static const std::vector<std::string> texts = {"nan", "inf", "-inf", "1e308", "-1", "0", "-0",

@@ -369,6 +369,10 @@ int Get_Stab_Gueteliste_Code();
 // The writer checks the record first (kind -1, with the module record);
 // nothing for null. Answers 0, or 1 when the file refused a write.
 int Write_Stab_BemeOps(Stab_BemeOps* ops, int identifier, FILE* file, BemeOps_Modul& modul);
+// The first value of the record outside the range of its field, both option
+// sets alike, as the reader and the input check name it; empty when all lie
+// within.
+std::string Stab_BemeOps_Bereichsfehler(const Stab_BemeOps& o);
 // A new record with the values read (versions 0 to 58, the older ones with
 // their corrections), checked with the module record; null for an
 // unreadable record, a version above 58 or exhausted memory. A negative

@@ -21,49 +21,25 @@ std::string Example_Project() {
   return kuvo_test::Page_Read(std::string(KUVO_SOURCE_DIR) + "/examples/haus1/HAUS1.INP");
 }
 
-// The project with word `word` (from 0) of line `line` (from 1) replaced;
-// the line's blanks stay as they are. Empty when the line has no such word.
-std::string With_Word(const std::string& project, int line, int word, const std::string& text) {
-  std::size_t at = 0;
-  for (int k = 1; k < line && at != std::string::npos; ++k) {
-    at = project.find('\n', at);
-    if (at != std::string::npos) ++at;
-  }
-  if (at == std::string::npos) return std::string();
-  const std::size_t eol = project.find('\n', at);
-  for (int w = 0;; ++w) {
-    at = project.find_first_not_of(' ', at);
-    if (at == std::string::npos || at >= eol) return std::string();
-    const std::size_t end = project.find_first_of(" \n", at);
-    if (w == word) return project.substr(0, at) + text + project.substr(end);
-    at = end;
-  }
-}
-
-// The line (from 1) of the project, for the check that the cases change the
-// words they name.
-std::string Line_Of(const std::string& project, int line) {
-  std::size_t at = 0;
-  for (int k = 1; k < line; ++k) at = project.find('\n', at) + 1;
-  return project.substr(at, project.find('\n', at) - at);
-}
+using kuvo_test::Project_Line;
+using kuvo_test::Project_With_Word;
 
 class ListPlacesRunTest : public kuvo_test::Page_Input_Test {};
 
 TEST_F(ListPlacesRunTest, APlaceOutsideItsListIsNamedAndItsElementNotCalculated) {
   const std::string example = Example_Project();
   // The words the cases change, as the example holds them.
-  ASSERT_EQ(Line_Of(example, 462), "    0 3 3 3 0 0 0 30.00 90.00 8.00 80.00 3.20 1");  // bracing 19
-  ASSERT_EQ(Line_Of(example, 464), "20 1 1 3");
-  ASSERT_EQ(Line_Of(example, 465), "    0 3 3 3 0 0 0 30.00 90.00 8.00 80.00 3.20 1");  // column 20
-  ASSERT_EQ(Line_Of(example, 478), "    8 2 2 1 2200.000000");                          // wall 21
-  ASSERT_EQ(Line_Of(example, 586).substr(0, 10), "10 2 2 0 3");                          // column 22
-  ASSERT_EQ(Line_Of(example, 272), " 1 6 4 0");                                           // wall 12
-  ASSERT_EQ(Line_Of(example, 73), " 1 6 4 0");                                            // the defaults
-  ASSERT_EQ(Line_Of(example, 386), " 1 0 1");                                             // column 16
-  ASSERT_EQ(Line_Of(example, 417), "17 1 0 5");
-  ASSERT_EQ(Line_Of(example, 317), "    4 4 1 1 1 0 0 1 1");  // wall 15
-  ASSERT_EQ(Line_Of(example, 211).substr(0, 5), " 13 -");
+  ASSERT_EQ(Project_Line(example, 462), "    0 3 3 3 0 0 0 30.00 90.00 8.00 80.00 3.20 1");  // bracing 19
+  ASSERT_EQ(Project_Line(example, 464), "20 1 1 3");
+  ASSERT_EQ(Project_Line(example, 465), "    0 3 3 3 0 0 0 30.00 90.00 8.00 80.00 3.20 1");  // column 20
+  ASSERT_EQ(Project_Line(example, 478), "    8 2 2 1 2200.000000");                          // wall 21
+  ASSERT_EQ(Project_Line(example, 586).substr(0, 10), "10 2 2 0 3");                          // column 22
+  ASSERT_EQ(Project_Line(example, 272), " 1 6 4 0");                                           // wall 12
+  ASSERT_EQ(Project_Line(example, 73), " 1 6 4 0");                                            // the defaults
+  ASSERT_EQ(Project_Line(example, 386), " 1 0 1");                                             // column 16
+  ASSERT_EQ(Project_Line(example, 417), "17 1 0 5");
+  ASSERT_EQ(Project_Line(example, 317), "    4 4 1 1 1 0 0 1 1");  // wall 15
+  ASSERT_EQ(Project_Line(example, 211).substr(0, 5), " 13 -");
   struct Fall {
     int line, word;
     const char* value;
@@ -125,7 +101,7 @@ TEST_F(ListPlacesRunTest, APlaceOutsideItsListIsNamedAndItsElementNotCalculated)
        "Wandscheibe 13: Steifigkeitskennwerte nicht ermittelbar (Elementdaten fehlerhaft: Material = -1"},
   };
   for (const Fall& f : faelle) {
-    const std::string project = With_Word(example, f.line, f.word, f.value);
+    const std::string project = Project_With_Word(example, f.line, f.word, f.value);
     ASSERT_FALSE(project.empty()) << f.says;
     const Page_Run run = Run_Example("tab 5\nclick \"Ende\"\nanswer yes\n", project);
     EXPECT_EQ(run.exit_code, 0) << f.says;
