@@ -360,6 +360,18 @@ const char* Compare_Stab_BemeOps(const Stab_BemeOps* a, const Stab_BemeOps* b, d
 // for null.
 int Check_Stab_BemeOps(Stab_BemeOps* ops, int element_kind, BemeOps_Modul& modul);
 
+// The creep the design of a member takes from one option set (false the
+// DIN 1045-1 set, true the EC 2 set). The set's switch "Kriechen und
+// Schwinden" holds creep and shrinkage for the buckling check and the
+// serviceability checks; off, the design takes no creep at all.
+// Final creep coefficient φ(∞,t0) of the set, [-]; 0 with the switch off.
+double Get_Stab_Kriechzahl(const Stab_BemeOps& o, bool ec2);
+// Effective creep coefficient of the buckling check, [-]:
+// EN 1992-1-1 5.8.4 (2), Eq. (5.19): φef = φ(∞,t0) · M0Eqp/M0Ed, the
+// ratio of the quasi-permanent to the design moment being the set's
+// M1perm/M1Ed; 0 with the switch off.
+double Get_Stab_phi_ef(const Stab_BemeOps& o, bool ec2);
+
 // Grade-list code of the member options for the current application:
 // 2 for 734 and 785, 7 for 851, 4 for the bridge applications 902 and 916,
 // else 1.
