@@ -160,8 +160,11 @@ void Einstellungen(int anwendung, bool wand, bool ec, const Btn015_Bauteil& b, c
         // moment N·e0, e0 = max(h/30, 20 mm); the run adds it under the
         // Eurocode families only.
         o.Mindestausmitte = 1;
+        // The creep of the set: none with its switch "Kriechen und
+        // Schwinden" off (the switch holds the buckling check and the
+        // serviceability checks alike).
         if (e->Material.Beton != nullptr && e->Material.Anzahl_Beton > 0)
-          e->Material.Beton[0].phi_Kriechzahl = ec ? st.Kriechzahl_EC2 : st.Kriechzahl_DIN;
+          e->Material.Beton[0].phi_Kriechzahl = Get_Stab_Kriechzahl(st, ec);
         break;
       default:  // 99
         o.Bemessungsart = 1;
@@ -223,8 +226,8 @@ int Stuetze_Bemessung(int anwendung, bool ec, const Stab_BemeOps& st, const Btn0
     if (Transfer_Stuetze_Unbewehrt(e, t, r) != 0) return 1;
   } else if (schlankheit) {
     const bool national = !ec || (m.NAD_EC2 != nullptr && m.NAD_EC2->Variant != 0);
-    // φef = φ(∞,t0)·M0Eqp/M0Ed, EN 1992-1-1 5.8.4 (5.19)
-    const double phi_ef = ec ? st.Kriechzahl_EC2 * st.M1perm_M1Ed_EC2 : st.Kriechzahl_DIN * st.M1perm_M1Ed_DIN;
+    // φef = φ(∞,t0)·M0Eqp/M0Ed, EN 1992-1-1 5.8.4 (5.19); 0 without creep
+    const double phi_ef = Get_Stab_phi_ef(st, ec);
     const double e2 = Transfer_Stuetze_Schlankheit(e, national, zweite_Ordnung, b.l0, phi_ef, r);
     if ((r->Flags & kBtn015_Schlank) != 0 && zweite_Ordnung && b.ei + e2 > 0.001) {
       Apply_Zusatzausmitte(e, b.ei + e2, h_m);

@@ -1,10 +1,14 @@
 // The admissible ranges of the number fields of the concrete design options
 // (`Faltwerk_BemeOps` of walls, `Stab_BemeOps` of columns) that the material
-// pages of the concrete wall type edit: the density of lightweight concrete
-// and the maximum reinforcement ratio. The pages bind their fields to these
-// entries; the input check and the project-file reader test the values
-// against the same entries (docs/input-ranges.md).
+// pages of the concrete wall type edit: the density of lightweight concrete,
+// the maximum reinforcement ratio and the fields of the check-options pages.
+// The pages bind their fields to these entries; the input check and the
+// project-file readers test the values of both option sets against the same
+// entries (docs/input-ranges.md).
 #pragma once
+
+#include <cstring>
+#include <string>
 
 #include "common/field_range.h"
 
@@ -33,5 +37,17 @@ inline constexpr Field_Range kStb_sigma_Rdmax_Faktor{"Faktor von σRd,max", "", 
 inline constexpr Field_Range kStb_Stabdurchmesser{"Stabdurchmesser", "mm", 0.0, 50.0, true, Range_Rule::Refuse};
 // the crack width: the pages clamped it to 0.1..1.0 mm before, they still do.
 inline constexpr Field_Range kStb_wk{"Rissbreite wk", "mm", 0.1, 1.0, false, Range_Rule::Clamp};
+
+// A field kept once per option set (the DIN 1045-1 set and the EC 2 set of
+// an options record) is held to the same entry in both twins. The pages of
+// this program edit the DIN 1045-1 set and fill the EC 2 set from it; a
+// project file holds both. The message of a value outside names the EC 2
+// twin with its set: "Faktor von σRd,max (EC 2) = 2 liegt außerhalb von
+// über 0 bis 1".
+inline std::string Stb_Bereichstext(const Field_Range& r, double v, bool ec2) {
+  std::string text = Out_Of_Range_Text(r, v);
+  if (ec2) text.insert(std::strlen(r.field), " (EC 2)");
+  return text;
+}
 
 }  // namespace kuvo

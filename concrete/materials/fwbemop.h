@@ -305,6 +305,10 @@ int Check_Faltwerk_BemeOps(Faltwerk_BemeOps* ops, BemeOps_Modul& modul);
 // limit, applications 206 and 897) once per reading, and shows its notes
 // about old records once while the module record lives.
 void Write_Faltwerk_BemeOps(Faltwerk_BemeOps* ops, int tag, FILE* file, BemeOps_Modul& modul);
+// The first value of the record outside the range of its field, both option
+// sets alike, as the reader and the input check name it; empty when all lie
+// within.
+std::string Faltwerk_BemeOps_Bereichsfehler(const Faltwerk_BemeOps& o);
 Faltwerk_BemeOps* Read_Faltwerk_BemeOps(int* tag, FILE* file, BemeOps_Modul& modul, BemeOps_Lesung& lesung,
                                         std::string* befund = nullptr);
 

@@ -360,6 +360,18 @@ const char* Compare_Stab_BemeOps(const Stab_BemeOps* a, const Stab_BemeOps* b, d
 // for null.
 int Check_Stab_BemeOps(Stab_BemeOps* ops, int element_kind, BemeOps_Modul& modul);
 
+// The creep the design of a member takes from one option set (false the
+// DIN 1045-1 set, true the EC 2 set). The set's switch "Kriechen und
+// Schwinden" holds creep and shrinkage for the buckling check and the
+// serviceability checks; off, the design takes no creep at all.
+// Final creep coefficient φ(∞,t0) of the set, [-]; 0 with the switch off.
+double Get_Stab_Kriechzahl(const Stab_BemeOps& o, bool ec2);
+// Effective creep coefficient of the buckling check, [-]:
+// EN 1992-1-1 5.8.4 (2), Eq. (5.19): φef = φ(∞,t0) · M0Eqp/M0Ed, the
+// ratio of the quasi-permanent to the design moment being the set's
+// M1perm/M1Ed; 0 with the switch off.
+double Get_Stab_phi_ef(const Stab_BemeOps& o, bool ec2);
+
 // Grade-list code of the member options for the current application:
 // 2 for 734 and 785, 7 for 851, 4 for the bridge applications 902 and 916,
 // else 1.
@@ -369,6 +381,10 @@ int Get_Stab_Gueteliste_Code();
 // The writer checks the record first (kind -1, with the module record);
 // nothing for null. Answers 0, or 1 when the file refused a write.
 int Write_Stab_BemeOps(Stab_BemeOps* ops, int identifier, FILE* file, BemeOps_Modul& modul);
+// The first value of the record outside the range of its field, both option
+// sets alike, as the reader and the input check name it; empty when all lie
+// within.
+std::string Stab_BemeOps_Bereichsfehler(const Stab_BemeOps& o);
 // A new record with the values read (versions 0 to 58, the older ones with
 // their corrections), checked with the module record; null for an
 // unreadable record, a version above 58 or exhausted memory. A negative

@@ -234,4 +234,13 @@ int Check_Stab_BemeOps(Stab_BemeOps* o, int element_kind, BemeOps_Modul& modul) 
   return 0;
 }
 
+double Get_Stab_Kriechzahl(const Stab_BemeOps& o, bool ec2) {
+  const int an = ec2 ? o.Kriechen_Schwinden_EC2 : o.Kriechen_Schwinden_DIN;
+  return an != 0 ? (ec2 ? o.Kriechzahl_EC2 : o.Kriechzahl_DIN) : 0.0;
+}
+
+double Get_Stab_phi_ef(const Stab_BemeOps& o, bool ec2) {
+  return Get_Stab_Kriechzahl(o, ec2) * (ec2 ? o.M1perm_M1Ed_EC2 : o.M1perm_M1Ed_DIN);
+}
+
 }  // namespace kuvo

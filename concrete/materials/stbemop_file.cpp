@@ -144,15 +144,37 @@ int Write_Stab_BemeOps(Stab_BemeOps* ops, int identifier, FILE* file, BemeOps_Mo
   return ok ? 0 : 1;
 }
 
-// The first value of the record outside the range of its field (the fields
-// the pages edit), as the readers name it; empty when all lie within.
+namespace {
+
+// The fields kept once per option set that hold a range
+// (bemeops_bereiche.h), by their names without the set's suffix: both twins
+// hold the same range.
+struct Stab_Bereichsfeld {
+  const Field_Range* bereich;
+  const char* name;
+};
+constexpr Stab_Bereichsfeld kStab_Bereichsfelder[] = {
+    {&kStb_Rohdichte, "Rohdichte"},
+    {&kStb_Stabdurchmesser, "Stabdurchmesser[0]"},
+    {&kStb_Stabdurchmesser, "Stabdurchmesser[1]"},
+    {&kStb_Stabdurchmesser, "Stabdurchmesser[2]"},
+    {&kStb_Stabdurchmesser, "Stabdurchmesser[3]"},
+    {&kStb_wk, "wk"},
+    {&kStb_fyk, "fyk"},
+    {&kStb_fyk, "fyk_Bue"}};
+
+}  // namespace
+
 std::string Stab_BemeOps_Bereichsfehler(const Stab_BemeOps& o) {
-  const std::pair<const Field_Range*, double> werte[] = {
-      {&kStb_Max_Bewehrungsgrad, o.Allg_Wert_2}, {&kStb_Rohdichte, o.Rohdichte_DIN}, {&kStb_wk, o.wk_DIN},
-      {&kStb_fyk, o.fyk_DIN},                    {&kStb_fyk, o.fyk_Bue_DIN},         {&kStb_fyk, o.fyk_EC2},
-      {&kStb_fyk, o.fyk_Bue_EC2}};
-  for (const auto& [bereich, wert] : werte)
-    if (!In_Range(*bereich, wert)) return Out_Of_Range_Text(*bereich, wert);
+  // The maximum reinforcement ratio is a general field.
+  if (!In_Range(kStb_Max_Bewehrungsgrad, o.Allg_Wert_2))
+    return Stb_Bereichstext(kStb_Max_Bewehrungsgrad, o.Allg_Wert_2, false);
+  for (const Stab_Bereichsfeld& f : kStab_Bereichsfelder) {
+    for (const bool ec2 : {false, true}) {
+      const double v = Get_Stab_BemeOps_Wert(&o, Find_Stab_Satz_Feld(f.name, ec2 ? 1 : 0));
+      if (!In_Range(*f.bereich, v)) return Stb_Bereichstext(*f.bereich, v, ec2);
+    }
+  }
   return std::string();
 }
 

@@ -71,6 +71,7 @@ Stab_Materialwerte Get_Stab_Materialwerte(const Stab_BemeOps& o, bool din, const
     m.Kriechzahl = o.Kriechzahl_EC2;
     m.Schwindmass = o.Schwindmass_EC2;
   }
+  m.phi_ef = Get_Stab_phi_ef(o, !din);
   return m;
 }
 

@@ -42,6 +42,9 @@ struct Stab_Materialwerte {
   double fck = 0, Alpha = 0, eps_c2 = 0, eps_cu2 = 0, n = 0, Ecm = 0, fctm = 0;
   double f_eff = 0;  // DIN: M1perm/M1Ed
   double Kriechzahl = 0, Schwindmass = 0;
+  // The effective creep coefficient the buckling check takes (0 with the
+  // set's creep switch off; Get_Stab_phi_ef).
+  double phi_ef = 0;
 };
 Stab_Materialwerte Get_Stab_Materialwerte(const Stab_BemeOps& o, bool din, const Stab_Tabellenlage& lage);
 

@@ -152,10 +152,10 @@ TEST_F(FeldregelnPagesTest, ImpossibleValuesOfTheFileAreNamed) {
                 " 18 -1 0 0 0 3.000000 -0.100000 0.000000 7.000000 1.200000 10.000000 1.200000 1 0 5 0"),
        "Wand 18: Breite = -0.1 m liegt außerhalb von 0 bis 10 m"},
       // Wall 21: the yield strength of its reinforcement 0 (line 479, the
-      // sixth value: f_yk of the Eurocode set).
+      // sixth value: f_yk of the Eurocode set, named with its set).
       {With_Word(example, 479, 5, "0.000000"),
-       "Stahlbetondaten der Wand 21: Streckgrenze fyk des Betonstahls = 0 N/mm² liegt außerhalb von über 0 bis "
-       "1000 N/mm²"},
+       "Stahlbetondaten der Wand 21: Streckgrenze fyk des Betonstahls (EC 2) = 0 N/mm² liegt außerhalb von über 0 "
+       "bis 1000 N/mm²"},
       // Wall 13: 1.0E+308 as its shear factor c (the document printed " inf%").
       {With_Word(example, 290, 2, "1.0E+308"),
        "Mauerwerksdaten der Wand 13: Schubspannungsfaktor c = 1e+308 liegt außerhalb von -1 bis 1.5"},

@@ -276,7 +276,7 @@ const std::vector<Doc_Entry>& Doc_Entries() {
       {"Concrete design options",
        "maximaler Bewehrungsgrad (`Max_Bewehrungsgrad`, `Allg_Wert_2`)",
        {&kStb_Max_Bewehrungsgrad}},
-      {"Concrete design options", "Rohdichte (`Rohdichte_DIN`, lightweight concrete)", {&kStb_Rohdichte}},
+      {"Concrete design options", "Rohdichte (`Rohdichte_DIN`, `Rohdichte_EC2`, lightweight concrete)", {&kStb_Rohdichte}},
       {"Concrete design options",
        "Querbewehrung, share of As,Hauptbewehrung (`Querbew_Anteil`)",
        {&kStb_Querbew_Anteil}},

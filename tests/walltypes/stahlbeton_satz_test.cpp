@@ -186,6 +186,29 @@ TEST_F(StahlbetonSatzTest, InputFindingsAndTheirReplacements) {
       {1, [](Stahlbeton_Daten& r) { Stahlbeton_Stuetzenoptionen(r).Allg_Wert_2 = 0.0; },
        "Stütze: Eingabedaten überprüfen - maximaler Bewehrungsgrad\n",
        [](const Stahlbeton_Daten& r) { EXPECT_EQ(Stahlbeton_Stuetzenoptionen(r).Allg_Wert_2, 8.0); }},
+      // Both option sets of the options, as their readers hold them: a value
+      // outside the range of its field in the EC 2 set (which the pages fill
+      // from the DIN 1045-1 set) is reported with its set and not replaced
+      // (the element is not calculated); before, the check held the density
+      // of the DIN 1045-1 set only and the fields of the check-options pages
+      // not at all. Ranges (bemeops_bereiche.h): σRd,max factor above 0 up
+      // to 1, density 400 to 3000 kg/m³, bar diameter above 0 up to 50 mm,
+      // crack width 0.1 to 1 mm.
+      {0, [](Stahlbeton_Daten& r) { Stahlbeton_Wandoptionen(r).sigma_Rdmax_Faktor_EC2 = 2.0; },
+       "Faktor von σRd,max (EC 2) = 2 liegt außerhalb von über 0 bis 1\n",
+       [](const Stahlbeton_Daten& r) { EXPECT_EQ(Stahlbeton_Wandoptionen(r).sigma_Rdmax_Faktor_EC2, 2.0); }},
+      {0, [](Stahlbeton_Daten& r) { Stahlbeton_Wandoptionen(r).sigma_Rdmax_Faktor_DIN = 0.0; },
+       "Faktor von σRd,max = 0 liegt außerhalb von über 0 bis 1\n",
+       [](const Stahlbeton_Daten& r) { EXPECT_EQ(Stahlbeton_Wandoptionen(r).sigma_Rdmax_Faktor_DIN, 0.0); }},
+      {0, [](Stahlbeton_Daten& r) { Stahlbeton_Wandoptionen(r).Rohdichte_EC2 = 5000.0; },
+       "Rohdichte (EC 2) = 5000 kg/m³ liegt außerhalb von 400 bis 3000 kg/m³\n",
+       [](const Stahlbeton_Daten& r) { EXPECT_EQ(Stahlbeton_Wandoptionen(r).Rohdichte_EC2, 5000.0); }},
+      {1, [](Stahlbeton_Daten& r) { Stahlbeton_Stuetzenoptionen(r).Stabdurchmesser_EC2[2] = 60.0; },
+       "Stabdurchmesser (EC 2) = 60 mm liegt außerhalb von über 0 bis 50 mm\n",
+       [](const Stahlbeton_Daten& r) { EXPECT_EQ(Stahlbeton_Stuetzenoptionen(r).Stabdurchmesser_EC2[2], 60.0); }},
+      {1, [](Stahlbeton_Daten& r) { Stahlbeton_Stuetzenoptionen(r).wk_EC2 = 2.0; },
+       "Rissbreite wk (EC 2) = 2 mm liegt außerhalb von 0.1 bis 1 mm\n",
+       [](const Stahlbeton_Daten& r) { EXPECT_EQ(Stahlbeton_Stuetzenoptionen(r).wk_EC2, 2.0); }},
   };
   for (const Case& c : cases) {
     Stahlbeton_Daten r = Defaults();

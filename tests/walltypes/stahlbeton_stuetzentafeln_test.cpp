@@ -50,7 +50,11 @@ class StabTabellen : public ::testing::Test, protected kuvo_test::Sb_Tafel_Datei
 
 // Column 1 the default record without creep; column 2 with creep (phi 2.5,
 // eps_cs -0.35 per mille); column 3 inactive (no row). The alpha_c column
-// of the EC 2 table reads "s.NAD".
+// of the EC 2 table reads "s.NAD". The last column is the effective creep
+// coefficient the buckling check takes, EN 1992-1-1 5.8.4 (2), Eq. (5.19):
+// column 2 phi_ef = phi(inf,t0) · M0Eqp/M0Ed = 2.5 · 0.6 = 1.500; column 1
+// with the switch off takes none: "---" (before, the table had no such
+// column while the design took 2.5 · 0.6 = 1.5 for column 1 too).
 TEST_F(StabTabellen, Ec2MaterialTableOfTheColumns) {
   Stab_BemeOps c2 = *o, c3 = *o;
   c2.Kriechen_Schwinden_EC2 = 1;
@@ -80,10 +84,10 @@ TEST_F(StabTabellen, Ec2MaterialTableOfTheColumns) {
             "1 1 -1 -1 3 0 0 0 0 0 0 0 1\n"
             "6.3 21.0 67.0 \n"
             " Stab   Beton     ╦╬\\c╬r    f╬\\ck╬r   ║╬\\c╬r     ¥╬\\c2╬r   ¥╬\\c2u╬r  n╬\\c╬r    E╬\\cm╬r     "
-            "f╬\\ctm╬r  ┌╬\\ý,t0╬r   ¥╬\\cs╬r  \n"
+            "f╬\\ctm╬r  ┌╬\\ý,t0╬r   ¥╬\\cs╬r    ┌╬\\eff╬r \n"
             "                 kg/m╬/3╬r  MN/m╬/2╬r         ë     ë          MN/m╬/2╬r   MN/m╬/2╬r          ë   \n"
-            "    1   C20/25   2200   20.0 s.NAD  -2.0  -3.5  2.00  29962.0  2.21   ---    --- \n"
-            "    2   C20/25   2200   20.0 s.NAD  -2.0  -3.5  2.00  29962.0  2.21  2.500  -0.350\n"
+            "    1   C20/25   2200   20.0 s.NAD  -2.0  -3.5  2.00  29962.0  2.21   ---    ---    --- \n"
+            "    2   C20/25   2200   20.0 s.NAD  -2.0  -3.5  2.00  29962.0  2.21  2.500  -0.350  1.500\n"
             "#END_OF_TEXT\n");
 }
 

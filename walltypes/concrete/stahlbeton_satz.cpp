@@ -277,27 +277,24 @@ std::string Stahlbeton_Bereichsfehler(const Stahlbeton_Daten& rec, int kind) {
   }
   std::vector<Range_Value> werte;
   if (kind != 1) {
-    const Faltwerk_BemeOps& w = Stahlbeton_Wandoptionen(rec);
     werte.push_back({kStb_Dicke, rec.Dicke});
     werte.push_back({kStb_Achsabstand_horizontal, rec.Achsabstand_horizontal});
     werte.push_back({kStb_Achsabstand_vertikal, rec.Achsabstand_vertikal});
     werte.push_back({kStb_Grundbewehrung_horizontal, rec.Grundbewehrung_horizontal});
     werte.push_back({kStb_Grundbewehrung_vertikal, rec.Grundbewehrung_vertikal});
-    werte.push_back({kStb_Max_Bewehrungsgrad, w.Max_Bewehrungsgrad});
-    werte.push_back({kStb_Rohdichte, w.Rohdichte_DIN});
-    for (double fyk : {w.fyk_DIN, w.fyk_Bue_DIN, w.fyk_EC2, w.fyk_Bue_EC2}) werte.push_back({kStb_fyk, fyk});
   }
   if (kind != 0) {
-    const Stab_BemeOps& s = Stahlbeton_Stuetzenoptionen(rec);
     if (rec.Stuetze_Form != 1) werte.push_back({kStb_Stuetze_b, rec.Stuetze_b});
     werte.push_back({kStb_Stuetze_d, rec.Stuetze_d});
     werte.push_back({kStb_Stuetze_Achsabstand, rec.Stuetze_Achsabstand});
     werte.push_back({kStb_Stuetze_Grundbewehrung, rec.Stuetze_Grundbewehrung});
-    werte.push_back({kStb_Max_Bewehrungsgrad, s.Allg_Wert_2});
-    werte.push_back({kStb_Rohdichte, s.Rohdichte_DIN});
-    for (double fyk : {s.fyk_DIN, s.fyk_Bue_DIN, s.fyk_EC2, s.fyk_Bue_EC2}) werte.push_back({kStb_fyk, fyk});
   }
-  return First_Out_Of_Range(werte);
+  std::string f = First_Out_Of_Range(werte);
+  // The options as their readers hold them: every ranged field, both option
+  // sets alike.
+  if (f.empty() && kind != 1) f = Faltwerk_BemeOps_Bereichsfehler(Stahlbeton_Wandoptionen(rec));
+  if (f.empty() && kind != 0) f = Stab_BemeOps_Bereichsfehler(Stahlbeton_Stuetzenoptionen(rec));
+  return f;
 }
 
 int Check_Stahlbeton_Eingabe(Stahlbeton_Daten& rec, int kind, int correct, std::string* text) {

@@ -67,6 +67,8 @@ void Kopf_Material(Sb_Tafel& t, bool din, const Stab_Tabellenlage& l) {
   if (l.Kriechen) {
     if (din) kopf += "  f╬\\eff╬r ";
     kopf += " ┌╬\\ý,t0╬r   ¥╬\\cs╬r  ";
+    // EC 2: the effective creep coefficient the buckling check takes.
+    if (!din) kopf += "  ┌╬\\eff╬r ";
   }
   tab.Row_Line(kopf);
   std::string einheiten = "                 kg/m╬/3╬r ";
@@ -91,7 +93,9 @@ std::string Zeile_Material(int number, bool din, const Stab_Tabellenlage& l, con
   if (!l.Stufe) return z;
   z += Format_String("%6.2lf", m.fctm);
   if (!l.Kriechen) return z;
-  if (m.Kriechen == 0) return z + "   ---    --- ";
+  // EC 2: φef as the buckling check takes it, "---" where it takes none.
+  const std::string phi_ef = din ? std::string() : m.phi_ef > 0.001 ? Format_String(" %6.3lf", m.phi_ef) : "   --- ";
+  if (m.Kriechen == 0) return z + "   ---    --- " + phi_ef;
   if (m.Kriechzahl > 0.001) {
     if (din) z += Format_String(" %6.3lf", m.f_eff);
     z += Format_String(" %6.3lf ", m.Kriechzahl);
@@ -99,7 +103,7 @@ std::string Zeile_Material(int number, bool din, const Stab_Tabellenlage& l, con
     z += din ? "   ---     ---  " : "   ---  ";
   }
   z += m.Schwindmass < -0.001 ? Format_String(" %6.3lf", m.Schwindmass) : std::string("   --- ");
-  return z;
+  return z + phi_ef;
 }
 
 void Material(Sb_Tafel& t, int number, const Stab_BemeOps* ops, bool din) {

@@ -386,7 +386,8 @@ class Treiber : public ::testing::Test {
 // application (851, checked as the concrete-column application 94), code 41
 // with the recommended values of EN 1992-1-1: C20/25, B500 (fyk 500,
 // ftk 525, εud 25 ‰), fcd = 20/1.5 = 13.333, fyd = 434.78 MN/m², axis
-// distances 5 cm (d = 25 cm), creep number 2.2 × M0Eqp/M0Ed 0.6.
+// distances 5 cm (d = 25 cm), creep number 2.2 × M0Eqp/M0Ed 0.6 with the
+// switch "Kriechen und Schwinden" of the EC 2 set on.
 // Filled by hand from the options: section type 0, 30 × 30 cm, 0.09 m²;
 // 94 sets Bemessungsart 2 and Bewehrungsart 3 (symmetric); given
 // reinforcement half of value 1 and of value 2 on both faces.
@@ -416,6 +417,7 @@ class Treiber : public ::testing::Test {
 TEST_F(Treiber, SlenderColumnThroughTheDesignRun) {
   Anwendungsnummer a(851);
   lf[0].Wert[0] = -1500.0;
+  st->Kriechen_Schwinden_EC2 = 1;
   st->Kriechzahl_EC2 = 2.2;
   st->Grundbewehrung[0] = 4.0;
   st->Grundbewehrung[1] = 3.0;
@@ -442,6 +444,46 @@ TEST_F(Treiber, SlenderColumnThroughTheDesignRun) {
   EXPECT_NEAR(r.As_1, 7.2426, 0.005);
   EXPECT_NEAR(r.As_2, 7.2426, 0.005);
   EXPECT_NEAR(r.As_Summe, 2.0 * 7.2426, 0.01);
+}
+
+// The creep the buckling check of the column above takes follows the EC 2
+// set's switch "Kriechen und Schwinden" (the page: "nur für Knicknachweise
+// und Nachweise im GZG"); off, the design takes none. φ(∞,t0) = 2.5 and
+// M0Eqp/M0Ed = 0.6 as a new record holds them.
+//   EN 1992-1-1 5.8.4 (2), Eq. (5.19): φef = φ(∞,t0)·M0Eqp/M0Ed
+//     switch on:  φef = 2.5·0.6 = 1.5;   switch off: φef = 0.
+//   5.8.8.3 (4): β = 0.35 + fck/200 − λ/150 = 0.35 + 0.1 − 34.641/150
+//     = 0.21906; Kφ = 1 + β·φef: on 1 + 0.21906·1.5 = 1.32859, off 1.
+//   5.8.8.2, 5.8.8.3: e2 = Kφ·(1/r0)·l0²/π², 1/r0 = 0.019324 /m (above),
+//     l0²/π² = 9/9.8696 = 0.91189 m²: on e2 = 1.32859·0.017621 = 0.023411 m,
+//     off e2 = 0.017621 m.
+//   M = N·max(e2, 0.05·h) = 1500·e2: on 35.117 kNm, off 26.432 kNm (the
+//   moment of the load after the second run; e0 = 20 mm of 6.1 (4) then
+//   raises the off case to 30 kNm in the section design, whose
+//   reinforcement 6.790 cm² per face is worked in the test below).
+// Before, the design took φef = 1.5 with the switch off as well.
+TEST_F(Treiber, SlenderColumnTakesTheCreepOfItsSwitch) {
+  Anwendungsnummer a(851);
+  struct Fall {
+    int schalter;
+    double phi_ef, M;
+  } faelle[] = {{1, 1.5, 35.117}, {0, 0.0, 26.432}};
+  for (const Fall& f : faelle) {
+    Init0_Nachweis_Lastfaelle(lf);
+    lf[0].Wert[0] = -1500.0;
+    st->Kriechen_Schwinden_EC2 = f.schalter;
+    ASSERT_EQ(st->Kriechzahl_EC2, 2.5);
+    ASSERT_EQ(st->M1perm_M1Ed_EC2, 0.6);
+    EXPECT_NEAR(Get_Stab_phi_ef(*st, true), f.phi_ef, 1e-12) << f.schalter;
+    EXPECT_EQ(Calc_Btn015_Nachweis(lauf, 0, 41, 0, &stuetze, 1, lf, &r), 0) << f.schalter;
+    EXPECT_NEAR(lauf.Eingabe.Material.Beton[0].phi_Kriechzahl, 2.5 * f.schalter, kTol) << f.schalter;
+    EXPECT_EQ(r.Flags & kBtn015_Schlank, kBtn015_Schlank) << f.schalter;
+    EXPECT_NEAR(r.M, f.M, 1e-3) << f.schalter;
+    if (f.schalter == 0) {
+      EXPECT_NEAR(r.As_1, 6.790, 0.01);
+      EXPECT_NEAR(r.As_2, 6.790, 0.01);
+    }
+  }
 }
 // Short columns 30 × 30 cm (l0 = 0.5 m: λ = 50/8.660 = 5.77, below λlim),
 // the same materials as above, symmetric As, axis distances 5 cm.

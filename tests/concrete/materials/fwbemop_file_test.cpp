@@ -55,6 +55,16 @@ class FwDatei : public ::testing::Test {
     std::fclose(f);
     return gelesen;
   }
+  // The record written and read back: the reader's answer (null when it
+  // refuses the record, then nothing to free) and its finding.
+  Faltwerk_BemeOps* Zurueck(Faltwerk_BemeOps o, std::string* befund) {
+    FILE* f = std::tmpfile();
+    Write_Faltwerk_BemeOps(&o, 3, f, modul);
+    std::rewind(f);
+    Faltwerk_BemeOps* r = Read_Faltwerk_BemeOps(nullptr, f, modul, lesung, befund);
+    std::fclose(f);
+    return r;
+  }
   // The module record of the test and its reading of the records.
   BemeOps_Modul modul = Wand_Modulstart();
   BemeOps_Lesung lesung;
@@ -86,7 +96,8 @@ TEST_F(FwDatei, RoundTripGivesTheRecordButTheForcedFields) {
       },
       &z);
   // The fields with a range (bemeops_bereiche.h) get values of their own
-  // within it: a value outside is not taken (DamagedRangedFieldIsRefused).
+  // within it, in both option sets: a value outside is not taken
+  // (DamagedRangedFieldIsRefused, EachTwinOfARangedFieldIsRefusedOutside).
   o.Max_Bewehrungsgrad = 4.125;
   o.Rohdichte_DIN = 1800.125;
   o.Querbew_Anteil_DIN = 0.375;
@@ -96,6 +107,14 @@ TEST_F(FwDatei, RoundTripGivesTheRecordButTheForcedFields) {
   o.Stabdurchmesser_1u_DIN = 14.125;
   o.Stabdurchmesser_2u_DIN = 16.125;
   o.wk_DIN = 0.375;
+  o.Rohdichte_EC2 = 1900.125;
+  o.Querbew_Anteil_EC2 = 0.25;
+  o.sigma_Rdmax_Faktor_EC2 = 0.875;
+  o.Stabdurchmesser_1o_EC2 = 18.125;
+  o.Stabdurchmesser_2o_EC2 = 20.125;
+  o.Stabdurchmesser_1u_EC2 = 22.125;
+  o.Stabdurchmesser_2u_EC2 = 24.125;
+  o.wk_EC2 = 0.25;
   o.Gruppenmaske = (1 << 26) + 4;
   FILE* f = std::tmpfile();
   Write_Faltwerk_BemeOps(&o, 7, f, modul);
@@ -369,12 +388,8 @@ TEST_F(FwDatei, DamagedRangedFieldIsRefused) {
     for (const bool aussen : {true, false}) {
       Faltwerk_BemeOps o = vorlage;
       o.*c.feld = aussen ? c.aussen : c.innen;
-      FILE* f = std::tmpfile();
-      Write_Faltwerk_BemeOps(&o, 3, f, modul);
-      std::rewind(f);
       std::string befund;
-      Faltwerk_BemeOps* r = Read_Faltwerk_BemeOps(nullptr, f, modul, lesung, &befund);
-      std::fclose(f);
+      Faltwerk_BemeOps* r = Zurueck(o, &befund);
       if (aussen) {
         EXPECT_EQ(r, nullptr) << c.text;
         EXPECT_NE(befund.find(c.text), std::string::npos) << befund;
@@ -384,6 +399,66 @@ TEST_F(FwDatei, DamagedRangedFieldIsRefused) {
         EXPECT_EQ(befund, "");
       }
       Free_Faltwerk_BemeOps(r);
+    }
+  }
+}
+
+// Every field kept once per option set that holds a range is held to the
+// same range in both twins: the DIN 1045-1 twin and the EC 2 twin, each
+// written alone with a value outside, are refused with the field, value and
+// range named, the EC 2 twin with its set ("(EC 2)"); each twin with a value
+// inside is read. Before, the reader checked only the DIN 1045-1 twins: a
+// σRd,max factor of 2 in the EC 2 set was taken and designed with. The
+// bounds by hand (bemeops_bereiche.h): density 400..3000 kg/m³, transverse
+// share 0..1, σRd,max factor above 0 up to 1, bar diameter above 0 up to
+// 50 mm, crack width 0.1..1.0 mm.
+TEST_F(FwDatei, EachTwinOfARangedFieldIsRefusedOutside) {
+  using F = Faltwerk_BemeOps;
+  struct Zwilling {
+    double F::*din;
+    double F::*ec2;
+    double aussen, innen;
+    const char* feld;  // the field as the message names it
+    const char* rest;  // " = value unit liegt außerhalb von range"
+  };
+  const Zwilling faelle[] = {
+      {&F::Rohdichte_DIN, &F::Rohdichte_EC2, 5000.0, 2400.0, "Rohdichte",
+       " = 5000 kg/m\u00b3 liegt au\u00dferhalb von 400 bis 3000 kg/m\u00b3"},
+      {&F::Querbew_Anteil_DIN, &F::Querbew_Anteil_EC2, 1.5, 0.25, "Querbewehrung (Anteil an As,Hauptbewehrung)",
+       " = 1.5 liegt au\u00dferhalb von 0 bis 1"},
+      {&F::sigma_Rdmax_Faktor_DIN, &F::sigma_Rdmax_Faktor_EC2, 2.0, 1.0, "Faktor von \u03c3Rd,max",
+       " = 2 liegt au\u00dferhalb von \u00fcber 0 bis 1"},
+      {&F::sigma_Rdmax_Faktor_DIN, &F::sigma_Rdmax_Faktor_EC2, 0.0, 0.01, "Faktor von \u03c3Rd,max",
+       " = 0 liegt au\u00dferhalb von \u00fcber 0 bis 1"},
+      {&F::Stabdurchmesser_1o_DIN, &F::Stabdurchmesser_1o_EC2, 60.0, 50.0, "Stabdurchmesser",
+       " = 60 mm liegt au\u00dferhalb von \u00fcber 0 bis 50 mm"},
+      {&F::Stabdurchmesser_2o_DIN, &F::Stabdurchmesser_2o_EC2, 0.0, 6.0, "Stabdurchmesser",
+       " = 0 mm liegt au\u00dferhalb von \u00fcber 0 bis 50 mm"},
+      {&F::Stabdurchmesser_1u_DIN, &F::Stabdurchmesser_1u_EC2, 60.0, 10.0, "Stabdurchmesser",
+       " = 60 mm liegt au\u00dferhalb von \u00fcber 0 bis 50 mm"},
+      {&F::Stabdurchmesser_2u_DIN, &F::Stabdurchmesser_2u_EC2, 60.0, 12.0, "Stabdurchmesser",
+       " = 60 mm liegt au\u00dferhalb von \u00fcber 0 bis 50 mm"},
+      {&F::wk_DIN, &F::wk_EC2, 0.05, 0.2, "Rissbreite wk", " = 0.05 mm liegt au\u00dferhalb von 0.1 bis 1 mm"},
+  };
+  for (const Zwilling& c : faelle) {
+    for (const bool ec2 : {false, true}) {
+      double F::*feld = ec2 ? c.ec2 : c.din;
+      const std::string text = std::string(c.feld) + (ec2 ? " (EC 2)" : "") + c.rest;
+      for (const bool aussen : {true, false}) {
+        Faltwerk_BemeOps o = vorlage;
+        o.*feld = aussen ? c.aussen : c.innen;
+        std::string befund;
+        Faltwerk_BemeOps* r = Zurueck(o, &befund);
+        if (aussen) {
+          EXPECT_EQ(r, nullptr) << text;
+          EXPECT_EQ(befund, text);
+        } else {
+          ASSERT_NE(r, nullptr) << text;
+          EXPECT_EQ(r->*feld, c.innen) << text;
+          EXPECT_EQ(befund, "");
+        }
+        Free_Faltwerk_BemeOps(r);
+      }
     }
   }
 }

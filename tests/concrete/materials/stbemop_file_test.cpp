@@ -88,6 +88,17 @@ void Setze(Zeilen& z, int line, int place, const std::string& word) { z.at(line 
 class StabDatei : public ::testing::Test {
  protected:
   BemeOps_Modul modul = Stab_Modulstart();
+  // The record written and read back by a reading of its own: the reader's
+  // answer (null when it refuses the record) and its finding.
+  Stab_BemeOps* Zurueck(const Stab_BemeOps& o, std::string* befund) {
+    Stab_BemeOps kopie = o;
+    FILE* f = Datei(Geschrieben(&kopie, 4));
+    int id = 0;
+    BemeOps_Lesung lesung;
+    Stab_BemeOps* r = Read_Stab_BemeOps(&id, f, modul, lesung, befund);
+    std::fclose(f);
+    return r;
+  }
   // The written defaults of 851 with another version in the header.
   Zeilen Vorlage(int version) {
     Zeilen z = Zerlege(Fixture("stbemop_v58_defaults.txt"));
@@ -122,10 +133,17 @@ TEST_F(StabDatei, RoundTripReproducesEveryStoredField) {
     else *static_cast<std::int32_t*>(p) = i % 3;
   }
   // The fields with a range (bemeops_bereiche.h) get values of their own
-  // within it: a value outside is not taken (DamagedRangedFieldIsRefused).
+  // within it, in both option sets: a value outside is not taken
+  // (DamagedRangedFieldIsRefused, EachTwinOfARangedFieldIsRefusedOutside).
   o->Allg_Wert_2 = 4.25;
   o->Rohdichte_DIN = 1800.25;
   o->wk_DIN = 0.35;
+  o->Rohdichte_EC2 = 1900.25;
+  o->wk_EC2 = 0.45;
+  for (int i = 0; i < 4; ++i) {
+    o->Stabdurchmesser_DIN[i] = 10.25 + i;
+    o->Stabdurchmesser_EC2[i] = 20.25 + i;
+  }
   o->Durchmesser_Layout = 5;
   o->Riss_Index_DIN = 2;
   o->Gruppenmaske = INT32_MIN + 1;  // bit 31 set: written as a negative long
@@ -373,14 +391,9 @@ TEST_F(StabDatei, DamagedRangedFieldIsRefused) {
       Stab_BemeOps* o = Make_Stab_BemeOps();
       ASSERT_NE(o, nullptr);
       o->*c.feld = aussen ? c.aussen : c.innen;
-      const std::string text = Geschrieben(o, 4);
-      Free_Stab_BemeOps(o);
-      FILE* f = Datei(text);
       std::string befund;
-      int id = 0;
-      BemeOps_Lesung lesung;
-      Stab_BemeOps* r = Read_Stab_BemeOps(&id, f, modul, lesung, &befund);
-      std::fclose(f);
+      Stab_BemeOps* r = Zurueck(*o, &befund);
+      Free_Stab_BemeOps(o);
       if (aussen) {
         EXPECT_EQ(r, nullptr) << c.text;
         EXPECT_NE(befund.find(c.text), std::string::npos) << befund;
@@ -390,6 +403,55 @@ TEST_F(StabDatei, DamagedRangedFieldIsRefused) {
         EXPECT_EQ(befund, "");
       }
       if (r != nullptr) Free_Stab_BemeOps(r);
+    }
+  }
+}
+
+// Every field of the column options kept once per option set that holds a
+// range is held to the same range in both twins (set 0 the DIN 1045-1 set,
+// set 1 the EC 2 set): each twin written alone with a value outside is
+// refused with the field, value and range named, the EC 2 twin with its set
+// ("(EC 2)"); with a value inside it is read. Before, the reader checked
+// density and crack width of the DIN 1045-1 set only, and the bar
+// diameters of the crack-distributing reinforcement, which the page holds
+// to their range, not at all. The bounds by hand (bemeops_bereiche.h):
+// density 400..3000 kg/m³, bar diameter above 0 up to 50 mm, crack width
+// 0.1..1.0 mm.
+TEST_F(StabDatei, EachTwinOfARangedFieldIsRefusedOutside) {
+  struct Zwilling {
+    const char* name;  // without the set's suffix
+    double aussen, innen;
+    const char* feld;
+    const char* rest;
+  };
+  const Zwilling faelle[] = {
+      {"Rohdichte", 300.0, 2000.0, "Rohdichte", " = 300 kg/m\u00b3 liegt au\u00dferhalb von 400 bis 3000 kg/m\u00b3"},
+      {"wk", 2.0, 0.2, "Rissbreite wk", " = 2 mm liegt au\u00dferhalb von 0.1 bis 1 mm"},
+      {"Stabdurchmesser[0]", 0.0, 20.0, "Stabdurchmesser", " = 0 mm liegt au\u00dferhalb von \u00fcber 0 bis 50 mm"},
+      {"Stabdurchmesser[1]", 60.0, 50.0, "Stabdurchmesser", " = 60 mm liegt au\u00dferhalb von \u00fcber 0 bis 50 mm"},
+      {"Stabdurchmesser[2]", 60.0, 12.0, "Stabdurchmesser", " = 60 mm liegt au\u00dferhalb von \u00fcber 0 bis 50 mm"},
+      {"Stabdurchmesser[3]", -8.0, 14.0, "Stabdurchmesser", " = -8 mm liegt au\u00dferhalb von \u00fcber 0 bis 50 mm"},
+  };
+  for (const Zwilling& c : faelle) {
+    for (const int satz : {0, 1}) {
+      const std::string text = std::string(c.feld) + (satz == 1 ? " (EC 2)" : "") + c.rest;
+      for (const bool aussen : {true, false}) {
+        Stab_BemeOps* o = Make_Stab_BemeOps();
+        ASSERT_NE(o, nullptr);
+        Stab_Satz_Dbl(*o, c.name, satz) = aussen ? c.aussen : c.innen;
+        std::string befund;
+        Stab_BemeOps* r = Zurueck(*o, &befund);
+        Free_Stab_BemeOps(o);
+        if (aussen) {
+          EXPECT_EQ(r, nullptr) << text;
+          EXPECT_EQ(befund, text);
+        } else {
+          ASSERT_NE(r, nullptr) << text;
+          EXPECT_EQ(Stab_Satz_Dbl(*r, c.name, satz), c.innen) << text;
+          EXPECT_EQ(befund, "");
+        }
+        if (r != nullptr) Free_Stab_BemeOps(r);
+      }
     }
   }
 }
