@@ -10,10 +10,12 @@
 #include <string>
 
 #include "codes/nad.h"
+#include "model/objekt.h"
 #include "model/project.h"
 #include "steel_sonder_fixture.h"
 #include "steel_text.h"
 #include "walltypes/check_context.h"
+#include "walltypes/requests.h"
 #include "walltypes/steel/stahl_druck.h"
 #include "walltypes/steel/stahl_panel.h"
 #include "walltypes/steel/stahl_result.h"
@@ -147,6 +149,9 @@ TEST_F(Grenz_ct_Test, CtResultStandsBesideTheUtilisation) {
   const std::string grund =
       "nicht nachgewiesen: c/t über grenz (c/t) der Klasse 3 (Klasse 4 ohne wirksamen Querschnitt), c/t 200 %";
   EXPECT_EQ(Get_Stahl_Fehler_Grund(r, rec, true), grund);
+  // The short reason of the summary of all elements.
+  const Walltype_Module& modul = *Get_Walltype_Module(MAT_STAHL);
+  EXPECT_STREQ(modul.Grund_ohne_Ergebnis(1, &r), "c/t über grenz (c/t)");
   Stahlstuetze_Panel_Text t = Get_Stahlstuetze_Panel_Text(rec, r);
   EXPECT_EQ(t.ct, "c/t = 200 %");
   EXPECT_EQ(t.grund, grund);
@@ -159,6 +164,7 @@ TEST_F(Grenz_ct_Test, CtResultStandsBesideTheUtilisation) {
   EXPECT_EQ(Get_Stahl_Fehler_Grund(r, rec, true),
             "nicht nachgewiesen: b/t über grenz (b/t) Elastisch-Elastisch (ohne Beulnachweis), b/t 221 %");
   EXPECT_EQ(Get_Stahlstuetze_Panel_Text(rec, r).ct, "b/t = 221 %");
+  EXPECT_STREQ(modul.Grund_ohne_Ergebnis(1, &r), "b/t über grenz (b/t)");
 
   r = Stuetze(1.2, 1, 3, 1, 400.0, &rec);
   t = Get_Stahlstuetze_Panel_Text(rec, r);

@@ -40,13 +40,7 @@ std::string Mit(std::string text, const std::string& from, const std::string& to
   return text;
 }
 
-std::string Druck(void (*print)(FILE*, const Sonderquerschnitt_Import*), const Sonderquerschnitt_Import* rec) {
-  FILE* f = std::tmpfile();
-  print(f, rec);
-  std::string s = test::Read_Whole(f);
-  std::fclose(f);
-  return s;
-}
+using test::Druck;
 
 bool Enthaelt(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
 

@@ -17,13 +17,7 @@ using test::kRechteck_Name;
 using test::kT_Name;
 using Sonderdruck = test::Sonder_Test;
 
-std::string Druck(void (*print)(FILE*, const Sonderquerschnitt_Import*), const Sonderquerschnitt_Import* rec) {
-  FILE* f = std::tmpfile();
-  print(f, rec);
-  std::string s = test::Read_Whole(f);
-  std::fclose(f);
-  return s;
-}
+using test::Druck;
 
 // The outline ("NEWLINES") of the T: its three plates.
 const char* const kT_Umriss =

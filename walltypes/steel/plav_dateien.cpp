@@ -76,15 +76,16 @@ std::string Alte_KXQ_Path() {
   return component.substr(0, base) + Zeichen_ab(component, base, 4) + ".KXQ";
 }
 
-// Reads the conversion file's sections into the (empty) list; stops at the
-// first block that is missing or damaged. Answers what was damaged (German),
-// empty when every block of the file was read whole: the sections after a
-// damaged block are lost, which must not pass unnoticed.
 // The line (from 1) of the text on which position pos stands.
 int Zeile_von(const std::string& text, std::size_t pos) {
   return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(pos), '\n'));
 }
 
+// Reads the conversion file's sections into the (empty) list; stops at the
+// first block that is missing or damaged. Answers what was damaged (German),
+// empty when every block of the file was read whole: the sections after a
+// damaged block are lost, which must not pass unnoticed. Each section keeps
+// the file's name and the line its text begins on.
 std::string Lies_KXQ(const std::string& text, const std::string& datei) {
   if (text.find_first_not_of(" \t\r\n") == std::string::npos) return "die Datei ist leer";
   // The blocks the file holds: every line that begins with "@" (the block
@@ -360,7 +361,9 @@ void Read_KXQ_File(int slot) {
   }
   if (!gelesen) return;
   const std::string befund = Lies_KXQ(text, Dateiname(path));
-  Melde_Querschnittsbefunde(path);
+  // Named once, when the project is read (an undo or redo brings back the
+  // sections the project had).
+  if (slot == -1) Melde_Querschnittsbefunde(path);
   if (befund.empty()) return;
   std::vector<std::string> lines = {"Die Datei der importierten Querschnitte " + Dateiname(path),
                                     "ist beschädigt (" + befund + ").",

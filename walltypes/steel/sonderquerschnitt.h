@@ -87,9 +87,8 @@ double Get_Sonderquerschnitt_MaxDicke(const Sonderquerschnitt_Import* rec);
 // readable in its block's format; every line of "LINES" and "NEWLINES" must
 // name nodes of "NODES", and no node number may stand twice. A thin-walled
 // section needs "NODES" and "LINES", a thick-walled one "POLYS". The
-// finding names the file and its line ("HAUS1.KXQ, Zeile 17: LINES 4, es
-// folgen aber 5 Linienzeilen"); a text from no file is named by its own
-// lines. Such a section is neither checked nor drawn nor tabulated: the
+// finding names the file and its line ("HAUS1.KXQ, Zeile 19: LINES 4, es
+// folgen aber 5 Zeilen"); a text from no file is named by its own lines. Such a section is neither checked nor drawn nor tabulated: the
 // block readers below answer nothing for it, so that nothing is taken from
 // a part of what the file holds.
 std::string Get_Sonderquerschnitt_Befund(const Sonderquerschnitt_Import* rec);

@@ -67,7 +67,7 @@ void Mark_QList_Ausgabe(int index);
 void Mark_Stahl_Sonderquerschnitte(const Stahl_Daten& rec, bool column);
 // The finding of the first imported section of the element's members whose
 // blocks do not hold what they announce ("Querschnitt «name»: HAUS1.KXQ,
-// Zeile 17: ..."); empty when there is none. Such an element is not
+// Zeile 19: ..."); empty when there is none. Such an element is not
 // calculated: it has no stiffness and no check.
 std::string Get_Stahl_Querschnitt_Befund(const Stahl_Daten& rec, bool column);
 // Runs PLAV on the current entry's section (a kind 2 entry) or on a new

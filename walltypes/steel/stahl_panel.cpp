@@ -198,7 +198,7 @@ void Draw_Stahlverband_Panel(int x, int y, const Stahl_Panel_Daten* p) {
   Pop_RFont_(kFont);
   if (r->Zustand != 0) {
     pxFgc_(f.rot);
-    pxText_(x + 10, y + 40, Get_Stahl_Fehlertext(r->Zustand), -1);
+    pxText_(x + 10, y + 40, Get_Stahl_Fehler_Grund(*r, *p->Daten, false).c_str(), -1);
     Push_RFont_();
     return;
   }
