@@ -258,8 +258,11 @@ std::int32_t Check_Stahlstab(Profil_Bibliothek& library, DWQB_Modell& dwqb, cons
   // Classification of the plate parts at the behaviour level.
   if (word & kNW_Klassifizierung) {
     double eps = 0.0;
-    if (Check_Klassifizierung(dwqb, s, design, 0, level, f_y, E, sigma_Rd, 1.0, &R[6], &R[7], &eps) != 0)
+    if (Check_Klassifizierung(dwqb, s, design, 0, level, f_y, E, sigma_Rd, 1.0, &R[6], &R[7], &eps) != 0) {
       flags |= kErg_Klassifizierung;
+      // Level 0 elastic reads class 3, 1 elastic-plastic class 2, 2 plastic class 1.
+      if (results.klasse != nullptr) *results.klasse = 3 - level;
+    }
   }
   return answer(flags);
 }

@@ -69,6 +69,11 @@ std::int32_t Get_Verhaltensstufe(double U_pl, double sigma_v, double sigma_Rd);
 
 struct Stahlstab_Ergebnis {
   double* R[9];  // R1 … R9, any may be null
+  // The class (1 to 3) whose c/t limits R7 and R8 refer to, written when
+  // the classification ran (flag kErg_Klassifizierung): 3 for the elastic
+  // behaviour, 2 where the partial internal forces method used the reserve
+  // of the section. May be null.
+  std::int32_t* klasse = nullptr;
 };
 
 std::int32_t Check_Stahlstab(Profil_Bibliothek& library, const Bemessungsnorm_Record* norm, double N, double V_y,

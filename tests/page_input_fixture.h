@@ -16,6 +16,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/headless_run.h"
@@ -104,8 +105,10 @@ class Page_Input_Test : public ::testing::Test {
 
   // Plays the events on a fresh copy of the example (or of `project` when
   // given), then tab 5 and "Ende"; `data` is the DATA folder (the
-  // repository's data/ when empty).
-  Page_Run Run_Example(const std::string& events, const std::string& project = "", const std::string& data = "") {
+  // repository's data/ when empty); `files` further files of the work
+  // folder beside the project (name, bytes).
+  Page_Run Run_Example(const std::string& events, const std::string& project = "", const std::string& data = "",
+                       const std::vector<std::pair<std::string, std::string>>& files = {}) {
     namespace fs = std::filesystem;
     Page_Run run;
     run.root = base_ + "/run" + std::to_string(++runs_);
@@ -116,6 +119,7 @@ class Page_Input_Test : public ::testing::Test {
     else
       Page_Write(work + "HAUS1.INP", project);
     Page_Write(work + "run.script", events + "tab 5\nclick \"Ende\"\n");
+    for (const auto& [name, bytes] : files) Page_Write(work + name, bytes);
     const std::string data_folder = data.empty() ? std::string(KUVO_SOURCE_DIR) + "/data" : data;
     fs::create_directory_symlink(data_folder, run.root + "/exec/7R-KUVO/DATA");
     run.exit_code = kuvo::test::Run_Kuvo_Headless(run.root, "HAUS1", {{"JZT_DATA", data_folder}});

@@ -244,6 +244,9 @@ TEST_F(PLAV_Austausch, TwoComponentsNeverTouchEachOthersFiles) {
 // The section file of the checks: per section "#Q" and its position, kind
 // and name; a thin-walled section's nodes and lines, a thick-walled one's
 // polygons; a count larger than the text holds is cut to what is there.
+// Sections whose blocks do not hold what they announce (the third: NODES 3
+// with one node line, which was written as " 1 /" with that node; the
+// fourth: LINES without NODES) give the check no block.
 TEST_F(PLAV_Austausch, SectionFileOfTheChecks) {
   Neu(1, kT_Name, test::T_Antwort());
   Neu(2, kRechteck_Name, test::Rechteck_Antwort());
@@ -259,7 +262,7 @@ TEST_F(PLAV_Austausch, SectionFileOfTheChecks) {
                 "' /\n 0 /\n 4 /\n 1 -10.000000 -5.000000 0.000000 /\n 2 10.000000 -5.000000 0.000000 /\n"
                 " 3 10.000000 5.000000 0.000000 /\n 4 -10.000000 5.000000 0.000000 /\n"
                 "\n#Q000003\n 1 /\n '" +
-                kT_Name + "' /\n 1 /\n 1 0.000000 0.000000 /\n -1\n\n#Q000004\n 1 /\n '" + kT_Name + "' /\n -1\n");
+                kT_Name + "' /\n -1\n\n#Q000004\n 1 /\n '" + kT_Name + "' /\n -1\n");
   Delete_PLAV_EIN_File();
   EXPECT_FALSE(Gibt("HAUS1PLAV.EIN"));
 }
@@ -358,8 +361,9 @@ TEST_F(PLAV_Austausch, MissingConversionFileIsReportedAfterReading) {
 // sections are then not proved).
 TEST_F(PLAV_Austausch, DamagedConversionFileIsNamed) {
   const std::string kopf = "KASPO-PLAV-ConversionFile V.1\n";
-  const std::string b1 = "@SYNC1@\n1 4 «" + std::string(kT_Name) + "»xyz\n";
-  const std::string b2 = "@SYNC2@\n2 4 «" + std::string(kRechteck_Name) + "»abc\n";
+  // Two sound sections of 18 and 12 characters.
+  const std::string b1 = "@SYNC1@\n1 19 «" + std::string(kT_Name) + "»X\nNODES 0\nLINES 0\n\n";
+  const std::string b2 = "@SYNC2@\n2 13 «" + std::string(kRechteck_Name) + "»X\nPOLYS 0\n0\n\n";
   struct Fall {
     std::string datei;
     int sections;
@@ -368,7 +372,7 @@ TEST_F(PLAV_Austausch, DamagedConversionFileIsNamed) {
       {kopf + b1 + b2, 2, nullptr},
       {"", 0, "ist beschädigt (die Datei ist leer)."},
       {kopf + b2, 0, "ist beschädigt (Querschnitt 1: Block fehlt oder ist beschädigt)."},
-      {kopf + b1 + "@SYNC2@\n2 4 «kurz»abc\n", 1, "ist beschädigt (Querschnitt 2: Name nicht lesbar)."},
+      {kopf + b1 + "@SYNC2@\n2 13 «kurz»X\nPOLYS 0\n0\n\n", 1, "ist beschädigt (Querschnitt 2: Name nicht lesbar)."},
       {kopf + b1 + b2.substr(0, b2.size() - 3), 1,
        "ist beschädigt (Querschnitt 2: die Datei endet vor dem Ende des Querschnitts)."},
       {kopf + b1 + "@SYNC2@\n2 x\n", 1, "ist beschädigt (Querschnitt 2: Art und Länge nicht lesbar)."},

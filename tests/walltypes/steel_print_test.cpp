@@ -87,13 +87,26 @@ TEST_F(SteelPrintTest, ResultRows) {
   rec.Biegeknicken = 0;  // χ = 1
   Stahlverband_Result r = Bracing_Result();
   r.U_Riegel[7] = 0.4;
+  // The c/t results beside the utilisations: posts 23 %, beam 14 %, the
+  // round-bar diagonals none ("-").
+  r.ct_Stiele = {0.231, 3, 1};
+  r.ct_Riegel = {0.138, 3, 1};
   Print_Stahlverband_Ergebnisse(doc_, 0, 2, 1, 7, 4.0, 2.8, &rec, 2, &r);
-  EXPECT_EQ(Text(), "    7   rechts     -20.00     -36.00   1.0000 ╬H     25╬r        25.61  ╬H     50╬r\n");
+  EXPECT_EQ(Text(),
+            "    7   rechts     -20.00     -36.00   1.0000 ╬H     25╬r       23        25.61  ╬H     50╬r        -\n");
   Print_Stahlverband_Ergebnisse(doc_, 0, 1, 1, 7, 4.0, 2.8, &rec, 2, &r);
   // The first station of the largest beam utilisation: 3, x = 0.3 · 4 = 1.2 m.
-  EXPECT_EQ(Text(), "    7    1.20      12.50       0.00       0.00       0.00       0.00       0.00 ╬H     40╬r\n");
+  EXPECT_EQ(Text(),
+            "    7    1.20      12.50       0.00       0.00       0.00       0.00       0.00 ╬H     40╬r       14\n");
   Print_Stahlverband_Ergebnisse(doc_, 0, 1, 1, 7, 4.0, 2.8, &rec, 1, &r);
-  EXPECT_EQ(Text(), "    7        25            25           40           50      ╬H      50╬r\n");
+  EXPECT_EQ(Text(), "    7        25            25           40           50      ╬H      50╬r       23\n");
+  // A c/t above its limit: the row names it with the member.
+  Stahlverband_Result ct = r;
+  ct.Zustand = kStahl_Fehler_Grenz_ct;
+  ct.ct_Riegel = {1.5, 2, 1};
+  Print_Stahlverband_Ergebnisse(doc_, 0, 1, 1, 7, 4.0, 2.8, &rec, 2, &ct);
+  EXPECT_EQ(Text(), "    7   nicht nachgewiesen: c/t über grenz (c/t) der Klasse 2 (plastische Reserve nicht nutzbar), "
+                    "c/t 150 % (Riegel)\n");
   // Level 0 and 4 write nothing.
   Print_Stahlverband_Ergebnisse(doc_, 0, 1, 0, 7, 4.0, 2.8, &rec, 0, &r);
   Print_Stahlverband_Ergebnisse(doc_, 1, 1, 0, 7, 4.0, 2.8, &rec, 4, &r);
@@ -104,7 +117,10 @@ TEST_F(SteelPrintTest, ResultRows) {
   c.N_min = -250;
   c.U_max = 0.634;
   Print_Stahlverband_Ergebnisse(doc_, 1, 1, 1, 12, 0.0, 2.8, &rec, 3, &c);
-  EXPECT_EQ(Text(), "   12    -100.00    -250.00   1.0000 ╬H     63╬r\n");
+  EXPECT_EQ(Text(), "   12    -100.00    -250.00   1.0000 ╬H     63╬r        -\n");
+  c.ct = {0.214, 3, 1};
+  Print_Stahlverband_Ergebnisse(doc_, 1, 1, 1, 12, 0.0, 2.8, &rec, 3, &c);
+  EXPECT_EQ(Text(), "   12    -100.00    -250.00   1.0000 ╬H     63╬r       21\n");
   // A failed check names its error.
   c.Zustand = kStahl_Fehler_Nachweis;
   Print_Stahlverband_Ergebnisse(doc_, 1, 1, 1, 12, 0.0, 2.8, &rec, 3, &c);
@@ -265,17 +281,22 @@ TEST_F(SteelPrintTest, TablesMatchGoldenFile) {
   Stahl_Daten ohne = rec;
   ohne.Nachweise = 0;
   Stahlverband_Result r = Bracing_Result();
+  r.ct_Stiele = {0.231, 3, 1};
+  r.ct_Riegel = {0.138, 3, 1};
   Stahlverband_Result fehler = r;
   fehler.Zustand = kStahl_Fehler_Nachweis;
   Stahlstuetze_Result c;
   c.N_max = -100;
   c.N_min = -250;
   c.U_max = 0.634;
+  c.ct = {0.214, 3, 1};
   Stahlstuetze_Result c_fehler = c;
-  c_fehler.Zustand = kStahl_Fehler_Nachweis;
+  c_fehler.Zustand = kStahl_Fehler_Grenz_ct;
+  c_fehler.ct = {1.998, 3, 1};
   std::string text;
   for (int norm : {0, 1}) {
     Basics().Norm = norm;
+    c_fehler.ct.Norm = norm;
     for (int kind : {0, 1}) {
       for (int table = 1; table <= 3; ++table) {
         Print_Stahlverband_Beschreibung(doc_, kind, table, 0, 0, 0.0, 0.0, nullptr, kuvo_test::Test_Kontext());

@@ -17,13 +17,7 @@ using test::kRechteck_Name;
 using test::kT_Name;
 using Sonderdruck = test::Sonder_Test;
 
-std::string Druck(void (*print)(FILE*, const Sonderquerschnitt_Import*), const Sonderquerschnitt_Import* rec) {
-  FILE* f = std::tmpfile();
-  print(f, rec);
-  std::string s = test::Read_Whole(f);
-  std::fclose(f);
-  return s;
-}
+using test::Druck;
 
 // The outline ("NEWLINES") of the T: its three plates.
 const char* const kT_Umriss =
@@ -83,10 +77,15 @@ TEST_F(Sonderdruck, ThinWalledDrawnFromNodesAndLines) {
   EXPECT_TRUE(Enthaelt(s, "210 «m»\n"));
   EXPECT_TRUE(Enthaelt(s, "210 «n»\n"));
 
-  // A line naming a node that is not there: nothing is written.
+  // A line naming a node that is not there: neither drawing nor tables,
+  // the section's name and the finding with its line.
   std::string dangling = test::T_Antwort();
   dangling.replace(dangling.find(" 3 3 4 1.5"), 10, " 3 3 7 1.5");
-  EXPECT_EQ(Druck(&Print_Sonderquerschnitt_Duennwandig, Neu(1, kT_Name, dangling)), "");
+  EXPECT_EQ(Druck(&Print_Sonderquerschnitt_Duennwandig, Neu(1, kT_Name, dangling)),
+            std::string("#SHOWTABLE\n1 0 1\n Sonderquerschnitt: ") + kT_Name +
+                "\n importiert aus dem Programm ╬H╬_7R-PLAV╬r,  Typ: dünnwandig\n 0 0 -1 -1 0\n"
+                " nicht dargestellt und nicht berechnet: Zeile 20 des Querschnittstextes: Linie 3 nennt den Knoten "
+                "7, den der Block NODES nicht enthält\n#END_OF_TEXT\n");
 }
 
 // With "NEWLINES" the outline object draws the section; no tables of

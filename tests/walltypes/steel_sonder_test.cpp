@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "codes/nad.h"
 #include "steel/sonder.h"
@@ -68,18 +69,21 @@ TEST_F(Sonderliste, KeywordOnTheFirstLineIsNotFound) {
   EXPECT_FALSE(Next_Text_Line(line));
 }
 
-// The largest line thickness: 1.5 cm of the web; a "LINES" block without
-// lines, and a count larger than the lines that follow, read no further
-// than the text.
-TEST_F(Sonderliste, LargestThicknessNeverReadsPastTheText) {
+// The largest line thickness: 1.5 cm of the web; 0.0 without lines, and
+// for a block whose count is not the number of lines that follow or whose
+// line does not read (such a section gives nothing from a part of it).
+TEST_F(Sonderliste, LargestThicknessOnlyOfASoundLinesBlock) {
   EXPECT_DOUBLE_EQ(Get_Sonderquerschnitt_MaxDicke(Neu(1, kT_Name, test::T_Antwort())), 1.5);
-  EXPECT_DOUBLE_EQ(Get_Sonderquerschnitt_MaxDicke(Neu(1, kT_Name, "X\nLINES 0\n")), 0.0);
-  EXPECT_DOUBLE_EQ(Get_Sonderquerschnitt_MaxDicke(Neu(1, kT_Name, "X\nLINES 9\n 1 1 2 0.8\n")), 0.8);
-  EXPECT_DOUBLE_EQ(Get_Sonderquerschnitt_MaxDicke(Neu(1, kT_Name, "X\nLINES 2\n 1 1 2\n 2 1 2 3.0\n")), 0.0);
+  EXPECT_DOUBLE_EQ(Get_Sonderquerschnitt_MaxDicke(Neu(1, kT_Name, "X\nNODES 0\nLINES 0\n")), 0.0);
+  EXPECT_DOUBLE_EQ(Get_Sonderquerschnitt_MaxDicke(Neu(1, kT_Name, "X\nNODES 2\n 1 0 0\n 2 0 1\nLINES 9\n 1 1 2 0.8\n")),
+                   0.0);
+  EXPECT_DOUBLE_EQ(
+      Get_Sonderquerschnitt_MaxDicke(Neu(1, kT_Name, "X\nNODES 2\n 1 0 0\n 2 0 1\nLINES 2\n 1 1 2\n 2 1 2 3.0\n")),
+      0.0);
   EXPECT_DOUBLE_EQ(Get_Sonderquerschnitt_MaxDicke(nullptr), 0.0);
   std::vector<SQ_Knoten> nodes;
-  EXPECT_TRUE(Read_SQ_Knoten(Neu(1, kT_Name, "X\nNODES 100\n 1 0 0\n"), nodes));
-  EXPECT_EQ(nodes.size(), 1u);
+  EXPECT_FALSE(Read_SQ_Knoten(Neu(1, kT_Name, "X\nNODES 100\n 1 0 0\nLINES 0\n"), nodes));
+  EXPECT_TRUE(nodes.empty());
 }
 
 // The outline object of "NEWLINES": lines with a nonzero ninth field are
@@ -305,6 +309,28 @@ TEST_F(Sonderliste, ImportedSectionIsChecked) {
   Delete_All_Sonderquerschnitte();
   Set_Stahl_Stab(0, i, 0.0);
   EXPECT_EQ(Get_Stahl_Ausnutzung(200.0, 0.0, 0.0), -1.0);
+}
+
+// The section file is written anew for each calculation: a section edited
+// in between (the same position, "#Q000001") is checked as it now is. The
+// T's web 3.0 cm instead of 1.5: A = 10·1.0 + 9.5·3.0 = 38.5 cm², EN 1993
+// S235, γM0 1.0: U = 200/(38.5·23.5) = 0.22106 (0.35095 before the edit).
+// Before, the member's section record kept the request of the first file
+// and the check went on with the old section.
+TEST_F(Sonderliste, EditedSectionIsCheckedWithTheNewSectionFile) {
+  NAD_EC3_Params& b = *Get_NAD_EC3_Params();
+  b.Teil1.GammaM[0] = 1.0;
+  Sonderquerschnitt_Import* rec = Neu(1, kT_Name, test::T_Antwort());
+  const int i = Add_QList_Import(rec);
+  for (const auto& [web, U] : {std::pair{" 3 3 4 1.5", 0.35095}, std::pair{" 3 3 4 3.0", 0.22106}}) {
+    const std::string text = test::T_Antwort();
+    rec->text = text.substr(0, text.find(" 3 3 4 1.5")) + web + "\n";
+    Write_PLAV_EIN_File();
+    Set_Stahl_Nachweisoptionen(2, 0, 1, 1, 0, 0, 0, 0, 0, 0, 1.0, 1);
+    Set_Stahl_Stab(0, i, 0.0);
+    EXPECT_NEAR(Get_Stahl_Ausnutzung(200.0, 0.0, 0.0), U, 5e-5) << web;
+    Delete_PLAV_EIN_File();
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The whole content of a scratch file of the steel tests.
+// The whole content of a scratch file of the steel tests, and what a
+// printer writes into one.
 #pragma once
 
 #include <cstdio>
@@ -13,6 +14,16 @@ inline std::string Read_Whole(FILE* f) {
   char buf[4096];
   size_t n = 0;
   while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
+  return s;
+}
+
+// What a printer of one record writes into a scratch file.
+template <class Record>
+std::string Druck(void (*print)(FILE*, const Record*), const Record* rec) {
+  FILE* f = std::tmpfile();
+  print(f, rec);
+  std::string s = Read_Whole(f);
+  std::fclose(f);
   return s;
 }
 

@@ -1,6 +1,7 @@
 // The exchange files of the imported cross-sections: the answer file of
 // PLAV, the conversion files beside the project file and its snapshots, and
 // the section file of the steel checks.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -8,6 +9,7 @@
 #include "common/cp850.h"
 #include "common/files/kfile.h"
 #include "common/tool_start.h"
+#include "common/ttool.h"
 #include "common/usermsg.h"
 #include "host/env.h"
 #include "host/velkwin.h"
@@ -74,11 +76,17 @@ std::string Alte_KXQ_Path() {
   return component.substr(0, base) + Zeichen_ab(component, base, 4) + ".KXQ";
 }
 
+// The line (from 1) of the text on which position pos stands.
+int Zeile_von(const std::string& text, std::size_t pos) {
+  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(pos), '\n'));
+}
+
 // Reads the conversion file's sections into the (empty) list; stops at the
 // first block that is missing or damaged. Answers what was damaged (German),
 // empty when every block of the file was read whole: the sections after a
-// damaged block are lost, which must not pass unnoticed.
-std::string Lies_KXQ(const std::string& text) {
+// damaged block are lost, which must not pass unnoticed. Each section keeps
+// the file's name and the line its text begins on.
+std::string Lies_KXQ(const std::string& text, const std::string& datei) {
   if (text.find_first_not_of(" \t\r\n") == std::string::npos) return "die Datei ist leer";
   // The blocks the file holds: every line that begins with "@" (the block
   // marker "@SYNCk@", also when it is damaged).
@@ -111,10 +119,32 @@ std::string Lies_KXQ(const std::string& text) {
     rec->kind = kind;
     rec->name = name;
     rec->text = inhalt;
+    // The text begins behind the name's closing quote, on its line.
+    rec->datei = datei;
+    rec->zeile = Zeile_von(text, pos);
   }
 }
 
 void Schreibfehler(const std::vector<std::string>& lines) { Show_User_Message("Fehler", lines); }
+
+// The sections read whose blocks do not hold what they announce: kept as
+// they are (the project names them by position, and a save writes them back
+// unchanged), but not calculated, drawn or tabulated.
+void Melde_Querschnittsbefunde(const std::string& path) {
+  std::vector<std::string> lines = {"Die Datei der importierten Querschnitte " + Dateiname(path),
+                                    "enthält Querschnitte, die so nicht berechnet werden:", " "};
+  const std::size_t kopf = lines.size();
+  for (int k = 1; k <= Count_Sonderquerschnitte(); ++k) {
+    const Sonderquerschnitt_Import* rec = Get_Sonderquerschnitt_By_Number(k);
+    const std::string befund = Get_Sonderquerschnitt_Befund(rec);
+    if (!befund.empty()) lines.push_back("«" + std::string(Trim_String(rec->name.c_str())) + "»: " + befund);
+  }
+  if (lines.size() == kopf) return;
+  lines.push_back(" ");
+  lines.push_back("Stahlelemente mit diesen Querschnitten werden nicht berechnet,");
+  lines.push_back("bis der Querschnitt in 7R-PLAV berichtigt ist.");
+  Show_User_Message("Fehler", lines);
+}
 
 // A block of the section file: its count and lines, or " -1" without it.
 template <typename T, typename F>
@@ -139,7 +169,7 @@ struct Polygonpunkt {
 bool Lies_Polygone(const Sonderquerschnitt_Import* rec, std::vector<std::vector<Polygonpunkt>>& polys) {
   polys.clear();
   int n = 0;
-  if (Find_Text_Keyword(rec, "POLYS", &n) == 0) return false;
+  if (!Get_Sonderquerschnitt_Befund(rec).empty() || Find_Text_Keyword(rec, "POLYS", &n) == 0) return false;
   std::string line;
   for (int p = 0; p <= n && Next_Text_Line(line); ++p) {
     int m = 0;
@@ -227,6 +257,8 @@ bool Read_XPRT_File(Sonderquerschnitt_Import* rec) {
   rec->kind = kind;
   rec->name = name;
   rec->text = text;
+  rec->datei = Dateiname(XPRT_File_Path());
+  rec->zeile = 1;
   return true;
 }
 
@@ -263,10 +295,19 @@ Sonderquerschnitt_Import* Run_PLAV(int mode, Sonderquerschnitt_Import* rec) {
                                  "Der Querschnitt wurde nicht übernommen."});
     return rec;
   }
+  // An answer whose blocks do not hold what they announce is not taken: the
+  // section would be checked and drawn with a part of its lines.
+  if (const std::string befund = Get_Sonderquerschnitt_Befund(&read); !befund.empty()) {
+    Show_User_Message("Fehler", {"Die Antwort von 7R-PLAV kann nicht gelesen werden:", befund,
+                                 "Der Querschnitt wurde nicht übernommen."});
+    return rec;
+  }
   Sonderquerschnitt_Import* target = rec != nullptr ? rec : Create_Sonderquerschnitt_Import();
   target->kind = read.kind;
   target->name = read.name;
   target->text = read.text;
+  target->datei = read.datei;
+  target->zeile = read.zeile;
   double alpha = 0.0;
   if (Get_Sonderquerschnitt_Value(target, ".ALF", &alpha) == 1 && std::fabs(alpha) > 0.01) {
     char line[64];
@@ -285,16 +326,28 @@ void Write_KXQ_File(int slot) {
   }
   std::string out = kKXQ_Kopf;
   char buf[64];
+  std::vector<int> zeilen;  // the file's line of each text
   for (int k = 1; k <= Count_Sonderquerschnitte(); ++k) {
     const Sonderquerschnitt_Import* rec = Get_Sonderquerschnitt_By_Number(k);
     std::snprintf(buf, sizeof buf, "\n@SYNC%d@\n%d %d ", k, rec->kind, Get_Sonderquerschnitt_TextSize(rec));
     out += buf;
-    out += "«" + rec->name + "»" + rec->text + "\n";
+    out += "«" + rec->name + "»";
+    zeilen.push_back(Zeile_von(out, out.size()));
+    out += rec->text + "\n";
   }
   // The old file is replaced only by a complete new one.
-  if (!Write_Text_File(path, out))
+  if (!Write_Text_File(path, out)) {
     Schreibfehler({"Dateieröffnungsfehler:", "Die aus 7R-PLAV importierten", "Querschnitte können nicht",
                    "gesichert werden!"});
+    return;
+  }
+  // The project's own file is the one the findings of a section name.
+  if (slot != -1) return;
+  for (int k = 1; k <= Count_Sonderquerschnitte(); ++k) {
+    Sonderquerschnitt_Import* rec = Get_Sonderquerschnitt_By_Number(k);
+    rec->datei = Dateiname(path);
+    rec->zeile = zeilen[static_cast<std::size_t>(k - 1)];
+  }
 }
 
 void Read_KXQ_File(int slot) {
@@ -307,7 +360,10 @@ void Read_KXQ_File(int slot) {
     gelesen = Read_Text_File(path, text);
   }
   if (!gelesen) return;
-  const std::string befund = Lies_KXQ(text);
+  const std::string befund = Lies_KXQ(text, Dateiname(path));
+  // Named once, when the project is read (an undo or redo brings back the
+  // sections the project had).
+  if (slot == -1) Melde_Querschnittsbefunde(path);
   if (befund.empty()) return;
   std::vector<std::string> lines = {"Die Datei der importierten Querschnitte " + Dateiname(path),
                                     "ist beschädigt (" + befund + ").",

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "common/files/satzleser.h"
 #include "common/ttool.h"
@@ -186,11 +187,36 @@ int Is_QList_Duennwandig(int index) {
 
 void Mark_QList_Ausgabe(int index) { Set_Sonderquerschnitt_PrintFlag(Get_QList_Sonderquerschnitt(index)); }
 
+namespace {
+
+// The list indices of an element's members: the column's post, or the
+// bracing's posts, beam and, as a profile, its diagonal.
+std::vector<int> Stab_Indizes(const Stahl_Daten& rec, bool column) {
+  if (column) return {rec.Stiel_Profil};
+  if (rec.Diagonale_Art == 2) return {rec.Stiel_Profil, rec.Riegel_Profil, rec.Diagonale_Profil};
+  return {rec.Stiel_Profil, rec.Riegel_Profil};
+}
+
+// The name of a list entry without its trailing blanks.
+std::string QList_Name_Ohne_Blanks(int index) {
+  const char* entry = Get_QList_Name(index);
+  std::string name = entry != nullptr ? entry : "";
+  name.erase(name.find_last_not_of(' ') + 1);
+  return name;
+}
+
+}  // namespace
+
 void Mark_Stahl_Sonderquerschnitte(const Stahl_Daten& rec, bool column) {
-  Mark_QList_Ausgabe(rec.Stiel_Profil);
-  if (column) return;
-  Mark_QList_Ausgabe(rec.Riegel_Profil);
-  if (rec.Diagonale_Art == 2) Mark_QList_Ausgabe(rec.Diagonale_Profil);
+  for (const int index : Stab_Indizes(rec, column)) Mark_QList_Ausgabe(index);
+}
+
+std::string Get_Stahl_Querschnitt_Befund(const Stahl_Daten& rec, bool column) {
+  for (const int index : Stab_Indizes(rec, column)) {
+    const std::string befund = Get_Sonderquerschnitt_Befund(Get_QList_Sonderquerschnitt(index));
+    if (!befund.empty()) return "Querschnitt «" + QList_Name_Ohne_Blanks(index) + "»: " + befund;
+  }
+  return std::string();
 }
 
 void Forget_QList_Sonderquerschnitt(const Sonderquerschnitt_Import* section) {
@@ -304,17 +330,8 @@ bool Is_QList_Profil_Fehlend(int index) {
 }  // namespace
 
 std::string Get_Stahl_Fehlendes_Profil(const Stahl_Daten& rec, bool column) {
-  // The column has its post only; the bracing also its beam and, as a
-  // profile, its diagonal.
-  const int profile[3] = {rec.Stiel_Profil, rec.Riegel_Profil, rec.Diagonale_Profil};
-  const int count = column ? 1 : rec.Diagonale_Art == 2 ? 3 : 2;
-  for (int k = 0; k < count; ++k) {
-    const int index = profile[k];
-    if (!Is_QList_Profil_Fehlend(index)) continue;
-    std::string name = Get_QList_Name(index);
-    name.erase(name.find_last_not_of(' ') + 1);
-    return name;
-  }
+  for (const int index : Stab_Indizes(rec, column))
+    if (Is_QList_Profil_Fehlend(index)) return QList_Name_Ohne_Blanks(index);
   return std::string();
 }
 

@@ -250,6 +250,23 @@ void Ohne_Umriss(FILE* doc, const Sonderquerschnitt_Import* rec) {
   Write_Data(doc, "#SETYPOS\n%d 0\n", 4);
 }
 
+// A section whose blocks do not hold what they announce: its name and the
+// finding (file and line) in place of its drawing and tables, which would
+// show a part of what the file holds. False (nothing written) for a sound
+// section.
+bool Mit_Befund(FILE* doc, const Sonderquerschnitt_Import* rec, const char* typ) {
+  const std::string befund = Get_Sonderquerschnitt_Befund(rec);
+  if (befund.empty()) return false;
+  doc::Table t(doc, {});
+  t.Begin({1, 0, 1},
+          {"Sonderquerschnitt: " + rec->name, std::string("importiert aus dem Programm ╬H╬_7R-PLAV╬r,  Typ: ") + typ},
+          false);
+  t.Layout(0, 0, 0);
+  t.Text("nicht dargestellt und nicht berechnet: " + befund);
+  t.End();
+  return true;
+}
+
 }  // namespace
 
 void Draw_Beschriftungspfeil(FILE* doc, const double P[2], const double T[2], double y0, double y1, double z0,
@@ -277,7 +294,7 @@ void Draw_Beschriftungspfeil(FILE* doc, const double P[2], const double T[2], do
 }
 
 void Print_Sonderquerschnitt_Dickwandig(FILE* doc, const Sonderquerschnitt_Import* rec) {
-  if (doc == nullptr || rec == nullptr) return;
+  if (doc == nullptr || rec == nullptr || Mit_Befund(doc, rec, "dickwandig")) return;
   doc::Table t(doc, {});
   t.Begin({1, 0, 1}, {"Sonderquerschnitt: " + rec->name,
                       "importiert aus dem Programm ╬H╬_7R-PLAV╬r,  Typ: dickwandig (ohne Abbildung)"},
@@ -289,7 +306,7 @@ void Print_Sonderquerschnitt_Dickwandig(FILE* doc, const Sonderquerschnitt_Impor
 }
 
 void Print_Sonderquerschnitt_Duennwandig(FILE* doc, const Sonderquerschnitt_Import* rec) {
-  if (doc == nullptr || rec == nullptr) return;
+  if (doc == nullptr || rec == nullptr || Mit_Befund(doc, rec, "dünnwandig")) return;
   if (!Mit_Umriss(doc, rec)) Ohne_Umriss(doc, rec);
 }
 

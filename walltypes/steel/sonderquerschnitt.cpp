@@ -179,10 +179,188 @@ int Get_Sonderquerschnitt_Value(const Sonderquerschnitt_Import* rec, const char*
   return 1;
 }
 
+namespace {
+
+// ---- Findings of a section's text ------------------------------------------
+
+// A finding: the line of the text (from 0) and what is wrong there; no
+// finding while the line is negative.
+struct Textbefund {
+  int zeile = -1;
+  std::string text;
+  explicit operator bool() const { return zeile >= 0; }
+};
+
+// The lines of a text as the line cursor hands them out: a text that ends
+// with a line feed has no empty last line.
+std::vector<std::string> Textzeilen(const std::string& text) {
+  std::vector<std::string> out;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t lf = text.find('\n', pos);
+    if (lf == std::string::npos) {
+      out.push_back(text.substr(pos));
+      break;
+    }
+    out.push_back(text.substr(pos, lf - pos));
+    pos = lf + 1;
+  }
+  return out;
+}
+
+// A line of a block's body: it begins with a number (the keyword lines of
+// the text begin with a letter, the value lines with a point).
+bool Ist_Blockzeile(const std::string& line) {
+  const std::size_t p = line.find_first_not_of(" \t\r");
+  if (p == std::string::npos) return false;
+  const char c = line[p];
+  return (c >= '0' && c <= '9') || c == '-' || c == '+';
+}
+
+// A keyword block as the readers find it: the first line after the text's
+// first line that begins with the keyword, the count behind the keyword,
+// and the lines that follow it, [von, bis).
+struct SQ_Block {
+  int zeile = -1;
+  bool mit_anzahl = false;
+  int anzahl = 0;
+  int von = 0, bis = 0;
+};
+
+SQ_Block Finde_Block(const std::vector<std::string>& z, const char* key) {
+  SQ_Block b;
+  const std::size_t n = std::strlen(key);
+  for (std::size_t i = 1; i < z.size(); ++i)
+    if (z[i].compare(0, n, key) == 0) {
+      b.zeile = static_cast<int>(i);
+      break;
+    }
+  if (b.zeile < 0) return b;
+  b.mit_anzahl = std::sscanf(z[static_cast<std::size_t>(b.zeile)].c_str() + n, "%d", &b.anzahl) == 1;
+  b.von = b.bis = b.zeile + 1;
+  while (b.bis < static_cast<int>(z.size()) && Ist_Blockzeile(z[static_cast<std::size_t>(b.bis)])) ++b.bis;
+  return b;
+}
+
+std::string Zeilen_Text(int n) {
+  if (n == 0) return "es folgen aber keine Zeilen";
+  return n == 1 ? "es folgt aber 1 Zeile" : "es folgen aber " + std::to_string(n) + " Zeilen";
+}
+
+// The count of a block against the lines that follow it.
+Textbefund Anzahl_Pruefen(const SQ_Block& b, const char* key) {
+  if (!b.mit_anzahl || b.anzahl < 0) return {b.zeile, std::string(key) + " ohne gültige Anzahl"};
+  if (b.bis - b.von != b.anzahl)
+    return {b.zeile, std::string(key) + " " + std::to_string(b.anzahl) + ", " + Zeilen_Text(b.bis - b.von)};
+  return {};
+}
+
+bool Hat_Knoten(const std::vector<int>& numbers, int nr) {
+  return std::find(numbers.begin(), numbers.end(), nr) != numbers.end();
+}
+
+Textbefund Knoten_Fehlt(int line, int linie, int knoten) {
+  return {line, "Linie " + std::to_string(linie) + " nennt den Knoten " + std::to_string(knoten) +
+                    ", den der Block NODES nicht enthält"};
+}
+
+// A thin-walled section: "NODES", "LINES" and, when there, "NEWLINES".
+Textbefund Pruefe_Duennwandig(const std::vector<std::string>& z) {
+  const SQ_Block nodes = Finde_Block(z, "NODES");
+  if (nodes.zeile < 0) return {0, "Block NODES fehlt"};
+  if (Textbefund f = Anzahl_Pruefen(nodes, "NODES")) return f;
+  std::vector<int> numbers;
+  for (int i = nodes.von; i < nodes.bis; ++i) {
+    SQ_Knoten k;
+    if (std::sscanf(z[static_cast<std::size_t>(i)].c_str(), "%d%lf%lf", &k.nr, &k.y, &k.z) != 3)
+      return {i, "Knotenzeile nicht lesbar (erwartet: Nummer y z)"};
+    if (Hat_Knoten(numbers, k.nr)) return {i, "Knoten " + std::to_string(k.nr) + " steht zweimal im Block NODES"};
+    numbers.push_back(k.nr);
+  }
+  const SQ_Block lines = Finde_Block(z, "LINES");
+  if (lines.zeile < 0) return {0, "Block LINES fehlt"};
+  if (Textbefund f = Anzahl_Pruefen(lines, "LINES")) return f;
+  for (int i = lines.von; i < lines.bis; ++i) {
+    SQ_Linie l;
+    if (std::sscanf(z[static_cast<std::size_t>(i)].c_str(), "%d%d%d%lf", &l.nr, &l.a, &l.e, &l.t) != 4)
+      return {i, "Linienzeile nicht lesbar (erwartet: Nummer Anfangsknoten Endknoten Dicke)"};
+    for (const int k : {l.a, l.e})
+      if (!Hat_Knoten(numbers, k)) return Knoten_Fehlt(i, l.nr, k);
+  }
+  // The line details of the drawing: no count, ended by a line whose first
+  // number is negative.
+  const SQ_Block details = Finde_Block(z, "NEWLINES");
+  for (int i = details.von; details.zeile >= 0 && i < details.bis; ++i) {
+    int f[5] = {};
+    double d[3] = {};
+    int f9 = 0;
+    double g[4] = {};
+    int f14 = 0;
+    double h[2] = {};
+    const int got = std::sscanf(z[static_cast<std::size_t>(i)].c_str(), "%d%d%d%d%d%lf%lf%lf%d%lf%lf%lf%lf%d%lf%lf",
+                                &f[0], &f[1], &f[2], &f[3], &f[4], &d[0], &d[1], &d[2], &f9, &g[0], &g[1], &g[2],
+                                &g[3], &f14, &h[0], &h[1]);
+    if (got >= 1 && f[0] < 0) break;
+    if (got != 16) return {i, "Zeile des Blocks NEWLINES nicht lesbar (16 Werte erwartet)"};
+    for (const int k : {f[1], f[2]})
+      if (!Hat_Knoten(numbers, k)) return Knoten_Fehlt(i, f[0], k);
+  }
+  return {};
+}
+
+// A thick-walled section: "POLYS n" and n + 1 polygons, each a line with
+// its point count and that many points.
+Textbefund Pruefe_Dickwandig(const std::vector<std::string>& z) {
+  const SQ_Block polys = Finde_Block(z, "POLYS");
+  if (polys.zeile < 0) return {0, "Block POLYS fehlt"};
+  if (!polys.mit_anzahl || polys.anzahl < 0) return {polys.zeile, "POLYS ohne gültige Anzahl"};
+  const std::string kopf = "POLYS " + std::to_string(polys.anzahl) + " (" + std::to_string(polys.anzahl + 1) +
+                           (polys.anzahl == 0 ? " Polygon)" : " Polygone)");
+  int i = polys.von;
+  for (int p = 1; p <= polys.anzahl + 1; ++p) {
+    if (i >= polys.bis)
+      return {polys.zeile, kopf + ", es folgen aber nur " + std::to_string(p - 1) + (p == 2 ? " Polygon" : " Polygone")};
+    int m = 0;
+    double rest = 0.0;
+    if (std::sscanf(z[static_cast<std::size_t>(i)].c_str(), "%d%lf", &m, &rest) != 1 || m < 0)
+      return {i, "Punktanzahl des Polygons " + std::to_string(p) + " nicht lesbar"};
+    const int anzahl_zeile = i++;
+    for (int q = 0; q < m; ++q, ++i) {
+      int nr = 0;
+      double a = 0, b = 0, c = 0;
+      if (i >= polys.bis || std::sscanf(z[static_cast<std::size_t>(i)].c_str(), "%d%lf%lf%lf", &nr, &a, &b, &c) != 4)
+        return {anzahl_zeile, "Polygon " + std::to_string(p) + ": " + std::to_string(m) + " Punkte angekündigt, " +
+                                  Zeilen_Text(q)};
+    }
+  }
+  if (i < polys.bis) return {polys.zeile, kopf + ", es folgen aber weitere Zeilen"};
+  return {};
+}
+
+Textbefund Pruefe_Text(const Sonderquerschnitt_Import* rec) {
+  if (rec == nullptr) return {};
+  const std::vector<std::string> z = Textzeilen(rec->text);
+  if (rec->kind == kSQ_Duennwandig) return Pruefe_Duennwandig(z);
+  if (rec->kind == kSQ_Dickwandig) return Pruefe_Dickwandig(z);
+  return {};
+}
+
+bool Hat_Befund(const Sonderquerschnitt_Import* rec) { return static_cast<bool>(Pruefe_Text(rec)); }
+
+}  // namespace
+
+std::string Get_Sonderquerschnitt_Befund(const Sonderquerschnitt_Import* rec) {
+  const Textbefund f = Pruefe_Text(rec);
+  if (!f) return std::string();
+  const std::string ort = !rec->datei.empty() && rec->zeile > 0
+                              ? rec->datei + ", Zeile " + std::to_string(rec->zeile + f.zeile)
+                              : "Zeile " + std::to_string(f.zeile + 1) + " des Querschnittstextes";
+  return ort + ": " + f.text;
+}
+
 bool Read_SQ_Knoten(const Sonderquerschnitt_Import* rec, std::vector<SQ_Knoten>& nodes) {
   nodes.clear();
   int n = 0;
-  if (Find_Text_Keyword(rec, "NODES", &n) == 0) return false;
+  if (Hat_Befund(rec) || Find_Text_Keyword(rec, "NODES", &n) == 0) return false;
   Read_Block(n, nodes, [](const char* s, SQ_Knoten& k) { return std::sscanf(s, "%d%lf%lf", &k.nr, &k.y, &k.z) == 3; });
   return true;
 }
@@ -190,7 +368,7 @@ bool Read_SQ_Knoten(const Sonderquerschnitt_Import* rec, std::vector<SQ_Knoten>&
 bool Read_SQ_Linien(const Sonderquerschnitt_Import* rec, std::vector<SQ_Linie>& lines) {
   lines.clear();
   int n = 0;
-  if (Find_Text_Keyword(rec, "LINES", &n) == 0) return false;
+  if (Hat_Befund(rec) || Find_Text_Keyword(rec, "LINES", &n) == 0) return false;
   Read_Block(n, lines,
              [](const char* s, SQ_Linie& l) { return std::sscanf(s, "%d%d%d%lf", &l.nr, &l.a, &l.e, &l.t) == 4; });
   return true;

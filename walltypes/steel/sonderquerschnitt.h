@@ -34,6 +34,11 @@ struct Sonderquerschnitt_Import {
   int print_flag = 0;  // 1: printed with the walls and columns
   std::string name;    // 24 characters as PLAV writes them
   std::string text;    // the keyword text
+  // Where the text stands on disk, for the findings: the file's name and
+  // the line (from 1) of the file that holds the text's first line; empty
+  // and 0 for a text that was not read from a file.
+  std::string datei;
+  int zeile = 0;
 };
 
 // Characters (code points) of a UTF-8 text.
@@ -71,12 +76,25 @@ bool Next_Text_Line(std::string& line);
 // The value of a four-character key in the lines after "VALUES": 1 when
 // exactly one number was read.
 int Get_Sonderquerschnitt_Value(const Sonderquerschnitt_Import* rec, const char* key, double* value);
-// Largest line thickness of the "LINES" block (cm); 0.0 without one.
+// Largest line thickness of the "LINES" block (cm); 0.0 without one (or
+// with a finding).
 double Get_Sonderquerschnitt_MaxDicke(const Sonderquerschnitt_Import* rec);
 
-// The node and line blocks of a thin-walled section as read from its text.
-// A block never reads past the end of the text: a count larger than the
-// lines that follow, or a line that does not read, ends the block there.
+// What is wrong with the blocks of a section's text, empty when they are
+// sound: "NODES n", "LINES n" (thin-walled) and "POLYS n" (thick-walled)
+// must be followed by exactly the announced lines (the block's lines are
+// the lines after the keyword that begin with a number), every one of them
+// readable in its block's format; every line of "LINES" and "NEWLINES" must
+// name nodes of "NODES", and no node number may stand twice. A thin-walled
+// section needs "NODES" and "LINES", a thick-walled one "POLYS". The
+// finding names the file and its line ("HAUS1.KXQ, Zeile 19: LINES 4, es
+// folgen aber 5 Zeilen"); a text from no file is named by its own lines. Such a section is neither checked nor drawn nor tabulated: the
+// block readers below answer nothing for it, so that nothing is taken from
+// a part of what the file holds.
+std::string Get_Sonderquerschnitt_Befund(const Sonderquerschnitt_Import* rec);
+
+// The node and line blocks of a thin-walled section as read from its text;
+// nothing (false) for a section with a finding.
 struct SQ_Knoten {
   int nr = 0;
   double y = 0, z = 0;  // cm
@@ -85,7 +103,7 @@ struct SQ_Linie {
   int nr = 0, a = 0, e = 0;  // number, start and end node numbers
   double t = 0;              // cm
 };
-// False when the block is absent.
+// False when the block is absent or the section has a finding.
 bool Read_SQ_Knoten(const Sonderquerschnitt_Import* rec, std::vector<SQ_Knoten>& nodes);
 bool Read_SQ_Linien(const Sonderquerschnitt_Import* rec, std::vector<SQ_Linie>& lines);
 // Index of the last node of that number, -1 when there is none.
@@ -93,7 +111,8 @@ int Find_SQ_Knoten(const std::vector<SQ_Knoten>& nodes, int nr);
 
 // The outline object of a thin-walled section from its "NEWLINES" block,
 // its nodes shifted by the centroid (".EY_", ".EZ_"); null without the
-// blocks, or when a line names a node that is not there. Freed with
+// blocks, or with a finding (a line naming a node that is not there
+// included). Freed with
 // Free_Sonderquerschnitt (steel/sonder.h).
 Sonderquerschnitt* Build_Sonderquerschnitt_Outline(const Sonderquerschnitt_Import* rec);
 // The member from A to B (m) with the axes M into the scene file: thin-

@@ -65,6 +65,11 @@ void Mark_QList_Ausgabe(int index);
 // Marks the sections of an element: the column's, or the bracing's posts,
 // beam and profiled diagonal.
 void Mark_Stahl_Sonderquerschnitte(const Stahl_Daten& rec, bool column);
+// The finding of the first imported section of the element's members whose
+// blocks do not hold what they announce ("Querschnitt «name»: HAUS1.KXQ,
+// Zeile 19: ..."); empty when there is none. Such an element is not
+// calculated: it has no stiffness and no check.
+std::string Get_Stahl_Querschnitt_Befund(const Stahl_Daten& rec, bool column);
 // Runs PLAV on the current entry's section (a kind 2 entry) or on a new
 // one and takes the answer into the list: an imported entry of the same
 // name is refreshed, else one is appended. Answers its index, or the
@@ -254,6 +259,20 @@ Stahl_Stab_Memo_Zaehler Get_Stahl_Stab_Memo_Zaehler();
 // proved and never with a made-up utilisation.
 double Get_Stahl_Ausnutzung(double N_kN, double M_kNm, double Q_kN);
 constexpr double kStahl_Kein_Stab = -1.0;
+// The same check with its c/t result: the utilisation U (as above) and,
+// when the options ask for the c/t check and the section has plate parts
+// (not a flat or round bar), the largest ratio c/t over its limit of the
+// class the check relies on (class 3 for the elastic check; class 2 where
+// the plastic check uses the section's reserve). ct.U > 1 leaves the
+// section unproved: a class 4 section would need an effective section,
+// which is not built.
+struct Stahl_Stab_Nachweis {
+  double U = kStahl_Kein_Stab;
+  bool ct_gemacht = false;
+  double U_ct = 0.0;
+  int Klasse = 3;
+};
+Stahl_Stab_Nachweis Get_Stahl_Nachweis(double N_kN, double M_kNm, double Q_kN);
 // The open section file of the imported sections for the checks (or null).
 void Set_Stahl_Querschnittsdatei(FILE* file);
 FILE* Get_Stahl_Querschnittsdatei();

@@ -2,6 +2,9 @@
 // load combination, the member checks of the posts (with flexural
 // buckling), the diagonals and the beam, and the extremes of a calculation.
 #include <algorithm>
+#include <cstdio>
+#include <string>
+#include <utility>
 
 #include "codes/nad.h"
 #include "walltypes/steel/stahl.h"
@@ -11,20 +14,28 @@
 namespace kuvo {
 namespace {
 
-// A member check that could not be made marks the result failed for the
-// whole calculation.
-double Ausnutzung_oder_Fehler(double U, Objekt_Result& result) {
-  if (U == -1.0) result.Zustand = kStahl_Fehler_Nachweis;
-  return U;
+// Takes one member check into the result: a check that could not be made
+// marks the result failed for the whole calculation; the c/t result is
+// gathered beside the utilisation, and a c/t above the limit of the class
+// the check relies on leaves the element not proved (a class 4 section
+// would need an effective section, EN 1993-1-1 6.2.2.5, which is not built;
+// under DIN 18800 a plate buckling check). An earlier failure stays.
+double Nachweis_Uebernehmen(const Stahl_Stab_Nachweis& n, int code, Stahl_ct& ct, Objekt_Result& result) {
+  if (n.U == kStahl_Kein_Stab) result.Zustand = kStahl_Fehler_Nachweis;
+  if (n.ct_gemacht) {
+    Merge_Stahl_ct(ct, Stahl_ct{n.U_ct, n.Klasse, code});
+    if (n.U_ct > 1.0 && result.Zustand == 0) result.Zustand = kStahl_Fehler_Grenz_ct;
+  }
+  return n.U;
 }
 
 // Compressed member after EN 1993-1-1 6.3.1.1 (DIN 18800-2 Gl. 3): the
 // section check takes N / χ; a member in tension is checked as it is. No χ
 // (a section without area or second moment) cannot be proven.
-double Stiel_Ausnutzung(double N, double chi, Objekt_Result& result) {
-  if (N >= 0.0) return Ausnutzung_oder_Fehler(Get_Stahl_Ausnutzung(N, 0.0, 0.0), result);
-  if (!(chi > 0.0)) return Ausnutzung_oder_Fehler(-1.0, result);
-  return Ausnutzung_oder_Fehler(Get_Stahl_Ausnutzung(N / chi, 0.0, 0.0), result);
+Stahl_Stab_Nachweis Stiel_Nachweis(double N, double chi) {
+  if (N >= 0.0) return Get_Stahl_Nachweis(N, 0.0, 0.0);
+  if (!(chi > 0.0)) return Stahl_Stab_Nachweis{};
+  return Get_Stahl_Nachweis(N / chi, 0.0, 0.0);
 }
 
 void Set_Max_Min(double value, bool first, double& max, double& min) {
@@ -82,6 +93,10 @@ Verband_Ausnutzungen Pruefe_Verband(const Stahl_Daten& rec, int situation, const
   // made under the element's options (method and code; γM is not part of
   // a section).
   Set_Optionen(r, gamma_Stiel, code);
+  if (!Get_Stahl_Querschnitt_Befund(r, false).empty()) {
+    result.Zustand = kStahl_Fehler_Querschnittsdatei;
+    return u;
+  }
   if (Verband_Profil_Fehlt(r)) {
     result.Zustand = kStahl_Fehler_Profil;
     return u;
@@ -97,15 +112,15 @@ Verband_Ausnutzungen Pruefe_Verband(const Stahl_Daten& rec, int situation, const
     return u;
   }
   Set_Stahl_Stab(r.Stiel_Guete, r.Stiel_Profil, 0.0);
-  u.Stiel_links = Stiel_Ausnutzung(k.N_Stiel_links, chi, result);
-  u.Stiel_rechts = Stiel_Ausnutzung(k.N_Stiel_rechts, chi, result);
+  u.Stiel_links = Nachweis_Uebernehmen(Stiel_Nachweis(k.N_Stiel_links, chi), code, result.ct_Stiele, result);
+  u.Stiel_rechts = Nachweis_Uebernehmen(Stiel_Nachweis(k.N_Stiel_rechts, chi), code, result.ct_Stiele, result);
   Set_Optionen(r, gamma, code);
   Set_Diagonale(r);
-  u.Diagonale_1 = Ausnutzung_oder_Fehler(Get_Stahl_Ausnutzung(k.N_Diagonale_1, 0.0, 0.0), result);
-  u.Diagonale_2 = Ausnutzung_oder_Fehler(Get_Stahl_Ausnutzung(k.N_Diagonale_2, 0.0, 0.0), result);
+  for (const auto& [N, U] : {std::pair{k.N_Diagonale_1, &u.Diagonale_1}, std::pair{k.N_Diagonale_2, &u.Diagonale_2}})
+    *U = Nachweis_Uebernehmen(Get_Stahl_Nachweis(N, 0.0, 0.0), code, result.ct_Diagonalen, result);
   Set_Stahl_Stab(r.Riegel_Guete, r.Riegel_Profil, 0.0);
   for (int i = 0; i < kStahl_Stationen; ++i)
-    u.Riegel[i] = Ausnutzung_oder_Fehler(Get_Stahl_Ausnutzung(k.N_Riegel, k.M[i], k.Q[i]), result);
+    u.Riegel[i] = Nachweis_Uebernehmen(Get_Stahl_Nachweis(k.N_Riegel, k.M[i], k.Q[i]), code, result.ct_Riegel, result);
   return u;
 }
 
@@ -194,6 +209,7 @@ void Check_Stahlstuetze(const Stahl_Daten& rec, double, int situation, double N,
   }
   const double N_t = -N;  // tension positive
   double U = 0.0;
+  Stahl_ct ct;
   const bool checked = rec.Normalspannungen != 0 || rec.Grenz_ct != 0;
   if (checked) {
     const int code = kontext.Norm != 0 ? 1 : 0;
@@ -208,24 +224,27 @@ void Check_Stahlstuetze(const Stahl_Daten& rec, double, int situation, double N,
     // made).
     Set_Stahl_Nachweisoptionen(2, r.Grenz_ct, 0, r.Normalspannungen, 0, 0, 0, 0, 0, 0, gamma, code);
     Set_Stahl_Stab(r.Stiel_Guete, r.Stiel_Profil, 0.0);
-    if (Is_Stahl_Stab_Profil_Fehlend())
+    if (!Get_Stahl_Querschnitt_Befund(r, true).empty())
+      result->Zustand = kStahl_Fehler_Querschnittsdatei;
+    else if (Is_Stahl_Stab_Profil_Fehlend())
       result->Zustand = kStahl_Fehler_Profil;
     else if (!gamma_da)
       result->Zustand = kStahl_Fehler_EC3;
     else if (!Widerstand_brauchbar(gamma))
       result->Zustand = kStahl_Fehler_Festigkeit;
     else
-      U = Stiel_Ausnutzung(N_t, chi, *result);
+      U = Nachweis_Uebernehmen(Stiel_Nachweis(N_t, chi), code, ct, *result);
   }
-  Merge_Stahlstuetze(*result, situation, N, U);
+  Merge_Stahlstuetze(*result, situation, N, U, ct);
 }
 
-void Merge_Stahlstuetze(Stahlstuetze_Result& r, int code, double N_extremes, double utilisation) {
+void Merge_Stahlstuetze(Stahlstuetze_Result& r, int code, double N_extremes, double utilisation, const Stahl_ct& ct) {
   if (code < 0) {
     r = Stahlstuetze_Result{};
     return;
   }
   const double N = -N_extremes;  // tension positive
+  Merge_Stahl_ct(r.ct, ct);
   if (r.filled == 0) {
     r.filled = 1;
     r.N_max = r.N_min = N;
@@ -235,6 +254,41 @@ void Merge_Stahlstuetze(Stahlstuetze_Result& r, int code, double N_extremes, dou
   r.N_max = std::max(r.N_max, N);
   r.N_min = std::min(r.N_min, N);
   r.U_max = std::max(r.U_max, utilisation);
+}
+
+void Merge_Stahl_ct(Stahl_ct& gathered, const Stahl_ct& one) {
+  if (one.U > gathered.U) gathered = one;
+}
+
+std::string Get_Stahl_ct_Zelle(const Stahl_ct& ct) {
+  if (ct.U < 0.0) return "-";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.0f", 100.0 * ct.U);
+  return text;
+}
+
+std::string Get_Stahl_ct_Grund(const Stahl_ct& ct, const char* member) {
+  // EN 1993-1-1 5.5.2: class 3 is the last one the elastic check covers,
+  // class 2 the last one whose plastic reserve may be used. DIN 18800-1
+  // names the limits of Tab. 12 to 15 by the method (Elastisch-Elastisch,
+  // Elastisch-Plastisch) and measures b/t.
+  const bool din = ct.Norm == 0;
+  std::string text = din ? "nicht nachgewiesen: b/t über grenz (b/t) " : "nicht nachgewiesen: c/t über grenz (c/t) ";
+  if (din)
+    text += ct.Klasse == 3 ? "Elastisch-Elastisch (ohne Beulnachweis)" : "Elastisch-Plastisch";
+  else
+    text += ct.Klasse == 3 ? "der Klasse 3 (Klasse 4 ohne wirksamen Querschnitt)"
+                           : "der Klasse " + std::to_string(ct.Klasse) + " (plastische Reserve nicht nutzbar)";
+  text += std::string(", ") + (din ? "b/t " : "c/t ") + Get_Stahl_ct_Zelle(ct) + " %";
+  if (member != nullptr && *member != '\0') text += std::string(" (") + member + ")";
+  return text;
+}
+
+Stahl_ct_Stab Get_Stahlverband_ct(const Stahlverband_Result& r) {
+  Stahl_ct_Stab s{r.ct_Stiele, "Stiele"};
+  if (r.ct_Riegel.U > s.ct.U) s = {r.ct_Riegel, "Riegel"};
+  if (r.ct_Diagonalen.U > s.ct.U) s = {r.ct_Diagonalen, "Diagonalen"};
+  return s;
 }
 
 double Get_Stahlverband_MaxAusnutzung(const Stahlverband_Result* r) {
@@ -254,6 +308,9 @@ const char* Get_Stahl_Fehlertext(int32_t error) {
     case kStahl_Fehler_Festigkeit:
       return "nicht nachgewiesen: Bemessungsfestigkeit f_y,d nicht bestimmbar (Teilsicherheitsbeiwert nicht größer "
              "als 0)";
+    case kStahl_Fehler_Querschnittsdatei:
+      return "nicht berechnet: Querschnittsdatei fehlerhaft (Anzahl oder Knoten eines Blocks)";
+    case kStahl_Fehler_Grenz_ct: return "nicht nachgewiesen: c/t über grenz (c/t)";
     default: return "Fehler im Stahlnachweis";
   }
 }

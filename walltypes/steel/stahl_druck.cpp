@@ -324,51 +324,66 @@ const Stahl_Kopf kKopf_Lager = Titel_Kopf(
      "B╬\\V╬r      max B╬\\H╬r      min B╬\\H╬r",
      "   -         kN          kN          kN          kN          kN          kN          kN          kN"});
 
-const Stahl_Kopf kKopf_Riegel = Titel_Kopf(
-    "max. Ausnutzungsgrade der Riegel in den Stahlverbänden",
-    {"x läuft vom Riegelanfang zum Riegelende und gibt die für die maximale Ausnutzung maßgebliche Stelle an."},
-    "5.5 13.0 35.5 57.5 79.5",
-    {"  Nr.     x       max M      min M      max N      min N      max Q      min Q    max U",
-     "   -      m        kNm        kNm        kN         kN         kN         kN        %"});
+// The c/t result stands beside each utilisation: the ratio c/t over its
+// limit in % (EN 1993-1-1 Table 5.2), "b/t" under DIN 18800-1 (Tab. 12 to
+// 15); "-" where no c/t check was made.
+
+Stahl_Kopf Kopf_Riegel(const char* ct) {
+  return Titel_Kopf(
+      "max. Ausnutzungsgrade der Riegel in den Stahlverbänden",
+      {"x läuft vom Riegelanfang zum Riegelende und gibt die für die maximale Ausnutzung maßgebliche Stelle an."},
+      "5.5 13.0 35.5 57.5 79.5",
+      {std::string("  Nr.     x       max M      min M      max N      min N      max Q      min Q    max U      ") + ct,
+       "   -      m        kNm        kNm        kN         kN         kN         kN        %        %"});
+}
+const Stahl_Kopf kKopf_Riegel_EC = Kopf_Riegel("c/t");
+const Stahl_Kopf kKopf_Riegel_DIN = Kopf_Riegel("b/t");
 
 // The buckling factor's symbol in the result heads: χ under the Eurocode
 // (EN 1993-1-1, 6.3.1.2), κ under DIN 18800-2, as the option tables name it.
-Stahl_Kopf Kopf_Stiele(const char* symbol) {
-  return Titel_Kopf("max. Ausnutzungsgrade der Stiele und Diagonalen in den Stahlverbänden", {}, "5.5 55.5 55.6",
-                    {"                       - Stiele -                           - Diagonalen -",
-                     std::string("  Nr.   Ort        max N      min N     ") + symbol + "       max U       max N     max U",
-                     "   -     -           kN        kN       -         %          kN         %"});
+Stahl_Kopf Kopf_Stiele(const char* symbol, const char* ct) {
+  return Titel_Kopf("max. Ausnutzungsgrade der Stiele und Diagonalen in den Stahlverbänden", {}, "5.5 64.5 64.6",
+                    {"                           - Stiele -                                - Diagonalen -",
+                     std::string("  Nr.   Ort        max N      min N     ") + symbol + "       max U      " + ct +
+                         "       max N     max U      " + ct,
+                     "   -     -           kN        kN       -         %        %          kN         %        %"});
 }
-const Stahl_Kopf kKopf_Stiele_EC = Kopf_Stiele("╝");
-const Stahl_Kopf kKopf_Stiele_DIN = Kopf_Stiele("ı");
+const Stahl_Kopf kKopf_Stiele_EC = Kopf_Stiele("╝", "c/t");
+const Stahl_Kopf kKopf_Stiele_DIN = Kopf_Stiele("ı", "b/t");
 
-const Stahl_Kopf kKopf_Zusammenfassung = Titel_Kopf(
-    "max. Ausnutzungsgrade in den Stahlverbänden", {}, "5.5 62.0",
-    {"  Nr.  Stiel(links)  Stiel(rechts)   Riegel      Diagonale      Maximum",
-     "   -         %             %            %            %             %"});
+Stahl_Kopf Kopf_Zusammenfassung(const char* ct) {
+  return Titel_Kopf("max. Ausnutzungsgrade in den Stahlverbänden", {}, "5.5 62.0",
+                    {std::string("  Nr.  Stiel(links)  Stiel(rechts)   Riegel      Diagonale      Maximum  max ") + ct,
+                     "   -         %             %            %            %             %        %"});
+}
+const Stahl_Kopf kKopf_Zusammenfassung_EC = Kopf_Zusammenfassung("c/t");
+const Stahl_Kopf kKopf_Zusammenfassung_DIN = Kopf_Zusammenfassung("b/t");
 
-Stahl_Kopf Kopf_Stuetzen_Ergebnisse(const char* symbol) {
+Stahl_Kopf Kopf_Stuetzen_Ergebnisse(const char* symbol, const char* ct) {
   return Titel_Kopf("max. Ausnutzungsgrade der Stahlstützen", {}, "5.5 37.0",
-                    {std::string("  Nr.     max N      min N      ") + symbol + "       max U",
-                     "   -        kN        kN        -         %"});
+                    {std::string("  Nr.     max N      min N      ") + symbol + "       max U      " + ct,
+                     "   -        kN        kN        -         %        %"});
 }
-const Stahl_Kopf kKopf_Stuetzen_Ergebnisse_EC = Kopf_Stuetzen_Ergebnisse("╝");
-const Stahl_Kopf kKopf_Stuetzen_Ergebnisse_DIN = Kopf_Stuetzen_Ergebnisse("ı");
+const Stahl_Kopf kKopf_Stuetzen_Ergebnisse_EC = Kopf_Stuetzen_Ergebnisse("╝", "c/t");
+const Stahl_Kopf kKopf_Stuetzen_Ergebnisse_DIN = Kopf_Stuetzen_Ergebnisse("ı", "b/t");
 
 // The columns of the result rows; a utilisation in the markup of the maximum.
 const doc::Column kNummer = {5, Align::Right, "%d"};
 const doc::Column kKraft = {11, Align::Right, "%.2f"};
 const doc::Column kChi = {9, Align::Right, "%.4f"};
 const doc::Column kAusnutzung = {0, Align::Right, " ╬H%7.0f╬r"};
+const doc::Column kCt = {9, Align::Right, "%s"};
 
 void Kopf_Verband(FILE* doc, Verband_Tabelle t) {
   switch (t) {
     case Verband_Tabelle::Lager: Kopf_Schreiben(doc, kKopf_Lager); return;
-    case Verband_Tabelle::Riegel: Kopf_Schreiben(doc, kKopf_Riegel); return;
+    case Verband_Tabelle::Riegel: Kopf_Schreiben(doc, Get_Design_Code() != 0 ? kKopf_Riegel_EC : kKopf_Riegel_DIN); return;
     case Verband_Tabelle::Stiele:
       Kopf_Schreiben(doc, Get_Design_Code() != 0 ? kKopf_Stiele_EC : kKopf_Stiele_DIN);
       return;
-    case Verband_Tabelle::Zusammenfassung: Kopf_Schreiben(doc, kKopf_Zusammenfassung); return;
+    case Verband_Tabelle::Zusammenfassung:
+      Kopf_Schreiben(doc, Get_Design_Code() != 0 ? kKopf_Zusammenfassung_EC : kKopf_Zusammenfassung_DIN);
+      return;
     case Verband_Tabelle::Zeichnung: {
       // A title only: each bracing's drawing follows as a block of its own.
       doc::Table z(doc, {});
@@ -391,9 +406,10 @@ void Zeile_Verband(FILE* doc, Verband_Tabelle t, int number, double L, const Sta
     }
     case Verband_Tabelle::Riegel: {
       const int k = Massgebende_Station(r);
-      doc::Table(doc, {kNummer, {8, Align::Right, " %.2f"}, kKraft, kKraft, kKraft, kKraft, kKraft, kKraft, kAusnutzung})
+      doc::Table(doc, {kNummer, {8, Align::Right, " %.2f"}, kKraft, kKraft, kKraft, kKraft, kKraft, kKraft, kAusnutzung,
+                       kCt})
           .Row({number, 0.1 * k * L, r.M_max[k], r.M_min[k], r.N_Riegel_max, r.N_Riegel_min, r.Q_max[k], r.Q_min[k],
-                100.0 * r.U_Riegel[k]});
+                100.0 * r.U_Riegel[k], Get_Stahl_ct_Zelle(r.ct_Riegel)});
       return;
     }
     case Verband_Tabelle::Stiele: {
@@ -402,21 +418,22 @@ void Zeile_Verband(FILE* doc, Verband_Tabelle t, int number, double L, const Sta
       const double chi = Get_Stahl_Chi(rec, Get_Design_Code() != 0 ? 1 : 0);
       const bool rechts = r.U_Stiel_links <= r.U_Stiel_rechts;
       const bool zwei = r.U_Diagonale_1 <= r.U_Diagonale_2;
-      doc::Table(doc, {kNummer, {0, Align::Left, "   %-6s"}, kKraft, kKraft, kChi, kAusnutzung,
-                       {13, Align::Right, "  %.2f"}, {0, Align::Right, "  ╬H%7.0f╬r"}})
+      doc::Table(doc, {kNummer, {0, Align::Left, "   %-6s"}, kKraft, kKraft, kChi, kAusnutzung, kCt,
+                       {13, Align::Right, "  %.2f"}, {0, Align::Right, "  ╬H%7.0f╬r"}, kCt})
           .Row({number, rechts ? "rechts" : "links", rechts ? r.N_Stiel_rechts_max : r.N_Stiel_links_max,
                 rechts ? r.N_Stiel_rechts_min : r.N_Stiel_links_min, chi,
-                100.0 * (rechts ? r.U_Stiel_rechts : r.U_Stiel_links),
-                zwei ? r.N_Diagonale_2_max : r.N_Diagonale_1_max, 100.0 * (zwei ? r.U_Diagonale_2 : r.U_Diagonale_1)});
+                100.0 * (rechts ? r.U_Stiel_rechts : r.U_Stiel_links), Get_Stahl_ct_Zelle(r.ct_Stiele),
+                zwei ? r.N_Diagonale_2_max : r.N_Diagonale_1_max, 100.0 * (zwei ? r.U_Diagonale_2 : r.U_Diagonale_1),
+                Get_Stahl_ct_Zelle(r.ct_Diagonalen)});
       return;
     }
     case Verband_Tabelle::Zusammenfassung: {
       const double diagonal = r.U_Diagonale_1 > r.U_Diagonale_2 ? r.U_Diagonale_1 : r.U_Diagonale_2;
       doc::Table(doc, {kNummer, {10, Align::Right, "  %.0f"}, {14, Align::Right, "      %.0f"},
                        {13, Align::Right, "     %.0f"}, {13, Align::Right, "     %.0f"},
-                       {0, Align::Right, "      ╬H%8.0f╬r"}})
+                       {0, Align::Right, "      ╬H%8.0f╬r"}, kCt})
           .Row({number, 100.0 * r.U_Stiel_links, 100.0 * r.U_Stiel_rechts, 100.0 * Max_U_Riegel(r), 100.0 * diagonal,
-                100.0 * r.U_max});
+                100.0 * r.U_max, Get_Stahl_ct_Zelle(Get_Stahlverband_ct(r).ct)});
       return;
     }
     case Verband_Tabelle::Zeichnung: Print_Stahlverband_Zeichnung(doc, number, L, &rec, &r); return;
@@ -424,18 +441,29 @@ void Zeile_Verband(FILE* doc, Verband_Tabelle t, int number, double L, const Sta
   }
 }
 
-// A row of an element whose check failed names the error instead of numbers
-// (a missing profile by its name).
+// A row of an element whose check failed names the error instead of numbers.
 void Zeile_Fehler(FILE* doc, int number, const Objekt_Result& r, const Stahl_Daten& rec, bool column) {
-  std::string text = Get_Stahl_Fehlertext(r.Zustand);
-  if (r.Zustand == kStahl_Fehler_Profil) {
-    const std::string name = Get_Stahl_Fehlendes_Profil(rec, column);
-    if (!name.empty()) text = "nicht nachgewiesen: Profil " + name + " nicht gefunden";
-  }
-  doc::Table(doc, {kNummer, {0, Align::Left, "   %s"}}).Row({number, text});
+  doc::Table(doc, {kNummer, {0, Align::Left, "   %s"}}).Row({number, Get_Stahl_Fehler_Grund(r, rec, column)});
 }
 
 }  // namespace
+
+std::string Get_Stahl_Fehler_Grund(const Objekt_Result& r, const Stahl_Daten& rec, bool column) {
+  if (r.Zustand == kStahl_Fehler_Profil) {
+    const std::string name = Get_Stahl_Fehlendes_Profil(rec, column);
+    if (!name.empty()) return "nicht nachgewiesen: Profil " + name + " nicht gefunden";
+  } else if (r.Zustand == kStahl_Fehler_Querschnittsdatei) {
+    const std::string befund = Get_Stahl_Querschnitt_Befund(rec, column);
+    if (!befund.empty()) return "nicht berechnet: " + befund;
+  } else if (r.Zustand == kStahl_Fehler_Grenz_ct) {
+    if (const auto* c = dynamic_cast<const Stahlstuetze_Result*>(&r)) return Get_Stahl_ct_Grund(c->ct, "");
+    if (const auto* v = dynamic_cast<const Stahlverband_Result*>(&r)) {
+      const Stahl_ct_Stab s = Get_Stahlverband_ct(*v);
+      return Get_Stahl_ct_Grund(s.ct, s.name);
+    }
+  }
+  return Get_Stahl_Fehlertext(r.Zustand);
+}
 
 const char* Get_Stahl_Guete_Name(int grade_index) {
   static const char* const kNamen[12] = {"S235 (St37)", "S275 (St44)", "S355 (St52)", "S450",
@@ -518,7 +546,8 @@ void Print_Stahlverband_Ergebnisse(FILE* doc, int kind, int table, int phase, in
       return;
     }
     const double chi = Get_Stahl_Chi(*rec, Get_Design_Code() != 0 ? 1 : 0);
-    doc::Table(doc, {kNummer, kKraft, kKraft, kChi, kAusnutzung}).Row({number, r->N_max, r->N_min, chi, 100.0 * r->U_max});
+    doc::Table(doc, {kNummer, kKraft, kKraft, kChi, kAusnutzung, kCt})
+        .Row({number, r->N_max, r->N_min, chi, 100.0 * r->U_max, Get_Stahl_ct_Zelle(r->ct)});
   }
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "model/objresult.h"
 #include "model/stahl_daten.h"
@@ -34,6 +35,10 @@ void Print_Stahlverband_Beschreibung(FILE* doc, int kind, int table, int phase, 
 void Print_Stahlverband_Ergebnisse(FILE* doc, int kind, int table, int phase, int number, double L_m,
                                    double storey_height_m, const Stahl_Daten* rec, int level,
                                    const Objekt_Result* result);
+// Why an element's check failed, as its result row and its panel name it:
+// a missing profile by its name, a refused section by its file and line, a
+// c/t above its limit with its c/t result (and, for a bracing, the member).
+std::string Get_Stahl_Fehler_Grund(const Objekt_Result& r, const Stahl_Daten& rec, bool column);
 // The drawing of one bracing (utilisations, moment and shear envelopes of
 // the beam, extreme normal forces), written as the row of the drawing table.
 struct Stahlverband_Result;

@@ -9,6 +9,7 @@
 
 #include "common/qdl/qdl_scene.h"
 #include "host/velkwin.h"
+#include "walltypes/steel/stahl_druck.h"
 #include "walltypes/steel/stahl_result.h"
 
 namespace kuvo {
@@ -197,7 +198,7 @@ void Draw_Stahlverband_Panel(int x, int y, const Stahl_Panel_Daten* p) {
   Pop_RFont_(kFont);
   if (r->Zustand != 0) {
     pxFgc_(f.rot);
-    pxText_(x + 10, y + 40, Get_Stahl_Fehlertext(r->Zustand), -1);
+    pxText_(x + 10, y + 40, Get_Stahl_Fehler_Grund(*r, *p->Daten, false).c_str(), -1);
     Push_RFont_();
     return;
   }
@@ -271,22 +272,39 @@ void Draw_Stahlverband_Panel(int x, int y, const Stahl_Panel_Daten* p) {
   Push_RFont_();
 }
 
+Stahlstuetze_Panel_Text Get_Stahlstuetze_Panel_Text(const Stahl_Daten& rec, const Stahlstuetze_Result& r) {
+  Stahlstuetze_Panel_Text t;
+  char text[64];
+  std::snprintf(text, sizeof text, "min N = %.2f kN", r.N_min);
+  t.N_min = text;
+  std::snprintf(text, sizeof text, "max N = %.2f kN", r.N_max);
+  t.N_max = text;
+  const char* name = r.ct.Norm == 0 ? "b/t" : "c/t";
+  t.ct = r.ct.U < 0.0 ? std::string(name) + ": kein Nachweis" : std::string(name) + " = " + Get_Stahl_ct_Zelle(r.ct) + " %";
+  if (r.Zustand != 0) t.grund = Get_Stahl_Fehler_Grund(r, rec, true);
+  return t;
+}
+
 void Draw_Stahlstuetze_Panel(int x, int y, const Stahl_Panel_Daten* p) {
   if (p == nullptr || p->Daten == nullptr || p->Result == nullptr) return;
   const auto* r = dynamic_cast<const Stahlstuetze_Result*>(p->Result);
   if (r == nullptr) return;
+  const Stahlstuetze_Panel_Text t = Get_Stahlstuetze_Panel_Text(*p->Daten, *r);
   const int xs = x + 40;
   Pop_RFont_(kFont);
   pxDrawTransparentDIB_("Stahl-Stutz.bmp", xs + 20, y + 30, xs + 59, y + 229, 0, 0, 192, 192, 192);
   pxFgc_(Get_Farben().schwarz);
-  char text[64];
-  std::snprintf(text, sizeof text, "min N = %.2f kN", r->N_min);
-  pxText_(xs + 60, y + 80, text, -1);
-  std::snprintf(text, sizeof text, "max N = %.2f kN", r->N_max);
-  pxText_(xs + 60, y + 80 + 20, text, -1);
+  pxText_(xs + 60, y + 80, t.N_min.c_str(), -1);
+  pxText_(xs + 60, y + 80 + 20, t.N_max.c_str(), -1);
   pxText_(xs + 60, y + 80 + 40, "max U =", -1);
   Draw_Ausnutzung_Bar(xs + 60 + pxQTxX_("max U =", -1) + 10, y + 80 + 40,
                       Get_Stahlstuetze_MaxAusnutzung(r));
+  // The c/t result below the utilisation, and why the column is not proved.
+  pxText_(xs + 60, y + 80 + 60, t.ct.c_str(), -1);
+  if (!t.grund.empty()) {
+    pxFgc_(Get_Farben().rot);
+    pxText_(xs + 60, y + 80 + 80, t.grund.c_str(), -1);
+  }
   Push_RFont_();
 }
 

@@ -1,6 +1,7 @@
 // The member check of one cross-section for the steel bracings and columns:
 // options of the element, the current section record of the section check
 // in steel/, and the utilisation of one set of internal forces.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -185,6 +186,10 @@ void Baue_Stahl_Stab(int grade_index, int list_index, double area_cm2) {
       char key[48] = "";
       if (Get_Profil_Beschreibung(&source, 0.0, &r, r.profil.d, key, &Import_Position) == 0) return;
       std::snprintf(r.key, sizeof r.key, "%s", key);
+      // The section file is written anew for every calculation: a record
+      // that kept the section of this position from an earlier file (the
+      // same request, "#Q" and the position) would hold the old section.
+      frei.reset();
     } else {
       if (kind != 1 || name == nullptr) return;  // beyond the list
       r.profile_type = kProfil_Typ_Datenbank;
@@ -207,23 +212,38 @@ void Baue_Stahl_Stab(int grade_index, int list_index, double area_cm2) {
 }
 }  // namespace
 
-double Get_Stahl_Ausnutzung(double N, double M, double Q) {
+Stahl_Stab_Nachweis Get_Stahl_Nachweis(double N, double M, double Q) {
+  Stahl_Stab_Nachweis n;
   Aktueller_Stab& st = Stab();
   // No section (a profile or imported section that is missing): the check
   // cannot be made, which is not a utilisation.
-  if (!st.gesetzt) return kStahl_Kein_Stab;
+  if (!st.gesetzt) return n;
   const Nachweisoptionen& o = Optionen();
   Get_Stahl_Optionszahlen(st.record.profil.optionen);
   const Bemessungsnorm_Record norm{o.design_code, 0};
-  double U = 0.0;
+  double U = 0.0, U_ct_innen = 0.0, U_ct_aussen = 0.0;
+  int32_t klasse = 3;
   Stahlstab_Ergebnis out{};
+  out.R[6] = &U_ct_innen;
+  out.R[7] = &U_ct_aussen;
   out.R[8] = &U;
+  out.klasse = &klasse;
   const int32_t flags = Check_Stahlstab(Get_Stahl_Profile(), *st.abschnitt, &norm, N, 0.0, Q, 0.0, M, 0.0, 0.0, 0.0,
                                         &st.record, st.record.key, &st.record.profil, o.gamma_M, out, 0, 1,
                                         Querschnittsdatei(), nullptr);
-  if ((flags & kErg_Ausnutzung) == 0) return -1.0;
-  return U;
+  if ((flags & kErg_Ausnutzung) == 0) return n;
+  n.U = U;
+  // The c/t ratios over their limits of the internal and the outstand
+  // plate parts: the greater one governs.
+  if ((flags & kErg_Klassifizierung) != 0) {
+    n.ct_gemacht = true;
+    n.U_ct = std::max(U_ct_innen, U_ct_aussen);
+    n.Klasse = klasse;
+  }
+  return n;
 }
+
+double Get_Stahl_Ausnutzung(double N, double M, double Q) { return Get_Stahl_Nachweis(N, M, Q).U; }
 
 bool Is_Stahl_Stab_Profil_Fehlend() { return Stab().profil_fehlt; }
 

@@ -20,8 +20,22 @@ namespace {
 
 constexpr auto kSatz = &Objekt_Eigenschaften::Stahl;
 
+// An element whose imported section was refused when its file was read is
+// not calculated: no stiffness, the reason naming the file and line.
+bool Ohne_Steifigkeit_bei_Querschnittsbefund(const Objekt& o, bool column, Steifigkeit_Werte& out) {
+  const std::string befund = Get_Stahl_Querschnitt_Befund(o.Eigenschaften.Stahl, column);
+  if (befund.empty()) return false;
+  // Thread state: the values point to the reason, which lives until the thread's next call.
+  static thread_local std::string grund;
+  grund = befund;
+  out = Steifigkeit_Werte{};
+  out.Grund = grund.c_str();
+  return true;
+}
+
 void Stahl_Steifigkeit_Wand_Op(const Objekt& o, double L, double, const Steifigkeit_Schalter& s,
                                Steifigkeit_Werte& out) {
+  if (Ohne_Steifigkeit_bei_Querschnittsbefund(o, false, out)) return;
   Get_Stahl_Steifigkeit_Wand(o.Eigenschaften.Stahl, L, &out.C, &out.E, &out.A, &out.I,
                              s.Elastizitaet_Riegel, s.Elastizitaet_Stiele, s.Elastizitaet_Diagonalen);
 }
@@ -34,6 +48,7 @@ void Stahl_Torsion_Wand_Op(const Objekt& o, double, Torsion_Werte& out) {
   out.Ansatz = Torsion_Ansatz::Stiele;
 }
 void Stahl_Steifigkeit_Stuetze_Op(const Objekt& o, Steifigkeit_Werte& out) {
+  if (Ohne_Steifigkeit_bei_Querschnittsbefund(o, true, out)) return;
   Get_Stahl_Steifigkeit_Stuetze(o.Eigenschaften.Stahl, &out.E, &out.A);
 }
 // Short reasons of the summary; the record's error codes of stahl_result.h.
@@ -44,6 +59,14 @@ const char* Stahl_Grund_Op(int, const Objekt_Result* r) {
     case kStahl_Fehler_EC3: return "keine Teilsicherheitsbeiwerte (EC3)";
     case kStahl_Fehler_Profil: return "Profil nicht gefunden";
     case kStahl_Fehler_Festigkeit: return "Bemessungsfestigkeit f_y,d nicht bestimmbar (Teilsicherheitsbeiwert)";
+    case kStahl_Fehler_Querschnittsdatei: return "Querschnittsdatei fehlerhaft";
+    case kStahl_Fehler_Grenz_ct: {
+      // DIN 18800-1 speaks of b/t.
+      const auto* c = dynamic_cast<const Stahlstuetze_Result*>(r);
+      const auto* v = dynamic_cast<const Stahlverband_Result*>(r);
+      const int norm = c != nullptr ? c->ct.Norm : v != nullptr ? Get_Stahlverband_ct(*v).ct.Norm : 1;
+      return norm == 0 ? "b/t über grenz (b/t)" : "c/t über grenz (c/t)";
+    }
     default: return nullptr;
   }
 }

@@ -198,7 +198,13 @@ void Print_Stahlverband_Zeichnung(FILE* doc, int number, double L, const Stahl_D
   }
   Write_Data(doc, "2 %f %f «maximale Ausnutzung:»\n", x_a, y_b + 3.0);
   Write_Raw(doc, " 21 1\n4 2\n");
-  Write_Data(doc, "2 %f %f « max U = %.0f%% »\n", x_a, y_b + 3.6, 100.0 * r.U_max);
+  // The c/t result of the member with the greatest one beside the utilisation.
+  const Stahl_ct_Stab ct = Get_Stahlverband_ct(r);
+  if (ct.ct.U < 0.0)
+    Write_Data(doc, "2 %f %f « max U = %.0f%% »\n", x_a, y_b + 3.6, 100.0 * r.U_max);
+  else
+    Write_Data(doc, "2 %f %f « max U = %.0f%%   %s = %s%% »\n", x_a, y_b + 3.6, 100.0 * r.U_max, ec ? "c/t" : "b/t",
+               Get_Stahl_ct_Zelle(ct.ct).c_str());
 
   // Moments, positive values downwards.
   const double d_M = 0.2 + kBand * M.anteil;

@@ -1,0 +1,214 @@
+// Imported sections whose blocks do not hold what they announce: a count of
+// "NODES", "LINES" or "POLYS" other than the lines that follow, a line that
+// names a node the section does not hold, a node twice, a line that does not
+// read. Each is named with the file and its line when the conversion file
+// is read (or PLAV answers), and nothing is taken from a part of the
+// section: no section file block for the check, no drawing, no table, no
+// scene outline; the elements using it get no stiffness (the calculation
+// names them with the file and line) and no check. Before, a "LINES 4"
+// followed by 5 lines was checked, drawn and tabulated with 4 lines without
+// a word, and a line naming a missing node left the column "nicht
+// nachgewiesen: Querschnitt fehlt ..." with neither file nor line named.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "common/ttool.h"
+#include "model/objekt.h"
+#include "steel_sonder_fixture.h"
+#include "steel_text.h"
+#include "walltypes/check_context.h"
+#include "walltypes/requests.h"
+#include "walltypes/steel/qlist_umriss.h"
+#include "walltypes/steel/stahl_druck.h"
+#include "walltypes/steel/stahl_result.h"
+
+namespace kuvo {
+namespace {
+
+using test::kRechteck_Name;
+using test::kT_Name;
+using Querschnittsbefund = test::Sonder_Test;
+
+// The text with its first `from` replaced by `to` (the case's change).
+std::string Mit(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+using test::Druck;
+
+bool Enthaelt(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+
+// Where the blocks stand in the conversion file HAUS1.KXQ of one section:
+// line 1 the file's head, 2 "@SYNC1@", 3 kind, size and name followed by
+// the text's first line ("PLAV-EXPORT V.2"). The T's text (test::T_Antwort)
+// has "OBJECT" on its line 2, "VALUES" on 3 and eight values, "NODES 4" on
+// its line 12, the nodes on 13 to 16, "LINES 3" on 17, the lines on 18 to
+// 20, and a "NEWLINES" block from 21: in the file 2 lines further down,
+// NODES on 14, node 4 on 18, LINES on 19, line 2 on 21, line 3 on 22,
+// NEWLINES on 23. The rectangle (test::Rechteck_Antwort) has nine values:
+// "POLYS 0" on its line 13, the point count on 14, in the file 15 and 16.
+TEST_F(Querschnittsbefund, EachFindingIsNamedWithFileAndLineAndNothingIsTakenFromThePart) {
+  const std::string T = test::T_Antwort();
+  const std::string R = test::Rechteck_Antwort();
+  struct Fall {
+    const char* name;
+    int kind;
+    std::string text;
+    const char* befund;  // nullptr: a sound section
+  };
+  const Fall faelle[] = {
+      {"sound T", 1, T, nullptr},
+      {"sound rectangle", 2, R, nullptr},
+      {"LINES fewer than follow", 1, Mit(T, "LINES 3", "LINES 2"),
+       "HAUS1.KXQ, Zeile 19: LINES 2, es folgen aber 3 Zeilen"},
+      {"LINES more than follow", 1, Mit(T, "LINES 3", "LINES 4"),
+       "HAUS1.KXQ, Zeile 19: LINES 4, es folgen aber 3 Zeilen"},
+      {"LINES without a count", 1, Mit(T, "LINES 3", "LINES"), "HAUS1.KXQ, Zeile 19: LINES ohne gültige Anzahl"},
+      {"NODES fewer than follow", 1, Mit(T, "NODES 4", "NODES 3"),
+       "HAUS1.KXQ, Zeile 14: NODES 3, es folgen aber 4 Zeilen"},
+      {"NODES more than follow", 1, Mit(T, "NODES 4", "NODES 5"),
+       "HAUS1.KXQ, Zeile 14: NODES 5, es folgen aber 4 Zeilen"},
+      {"a line names a node NODES does not hold", 1, Mit(T, " 3 3 4 1.5", " 3 3 6 1.5"),
+       "HAUS1.KXQ, Zeile 22: Linie 3 nennt den Knoten 6, den der Block NODES nicht enthält"},
+      {"a line of the drawing names a node NODES does not hold", 1,
+       T + "NEWLINES\n 1 1 9 0 0 1.0 1.0 0.0 0 0.0 0.0 0.0 0.0 0 0.0 0.0\n -1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n",
+       "HAUS1.KXQ, Zeile 24: Linie 1 nennt den Knoten 9, den der Block NODES nicht enthält"},
+      {"a node twice", 1, Mit(T, " 4 0.0 10.0", " 3 0.0 10.0"),
+       "HAUS1.KXQ, Zeile 18: Knoten 3 steht zweimal im Block NODES"},
+      {"a line without its thickness", 1, Mit(T, " 2 3 2 1.0", " 2 3 2"),
+       "HAUS1.KXQ, Zeile 21: Linienzeile nicht lesbar (erwartet: Nummer Anfangsknoten Endknoten Dicke)"},
+      {"no LINES", 1, Mit(T, "LINES 3\n 1 1 3 1.0\n 2 3 2 1.0\n 3 3 4 1.5\n", ""),
+       "HAUS1.KXQ, Zeile 3: Block LINES fehlt"},
+      {"POLYS more polygons than follow", 2, Mit(R, "POLYS 0", "POLYS 1"),
+       "HAUS1.KXQ, Zeile 15: POLYS 1 (2 Polygone), es folgen aber nur 1 Polygon"},
+      {"POLYS fewer polygons than follow", 2, R + "4\n 1 0 0 0\n 2 1 0 0\n 3 1 1 0\n 4 0 1 0\n",
+       "HAUS1.KXQ, Zeile 15: POLYS 0 (1 Polygon), es folgen aber weitere Zeilen"},
+      {"a polygon with more points than follow", 2, Mit(R, "POLYS 0\n4\n", "POLYS 0\n5\n"),
+       "HAUS1.KXQ, Zeile 16: Polygon 1: 5 Punkte angekündigt, es folgen aber 4 Zeilen"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Delete_PLAV_EIN_File();
+    Reset_QList();
+    Delete_All_Sonderquerschnitte();
+    const char* name = f.kind == 1 ? kT_Name : kRechteck_Name;
+    Neu(f.kind, name, f.text);
+    Write_KXQ_File(-1);
+    test::Meldungen().clear();
+    Read_KXQ_File(-1);
+    ASSERT_EQ(Count_Sonderquerschnitte(), 1);
+    Sonderquerschnitt_Import* rec = Get_Sonderquerschnitt_By_Number(1);
+    // Kept as it is: a save writes it back unchanged.
+    EXPECT_EQ(rec->text, f.text);
+    Write_PLAV_EIN_File();
+    const std::string ein = Datei("HAUS1PLAV.EIN");
+    if (f.befund == nullptr) {
+      EXPECT_EQ(Get_Sonderquerschnitt_Befund(rec), "");
+      EXPECT_TRUE(test::Meldungen().empty());
+      EXPECT_FALSE(Enthaelt(ein, "' /\n -1\n"));
+      continue;
+    }
+    EXPECT_EQ(Get_Sonderquerschnitt_Befund(rec), f.befund);
+    // Named when the file is read, with the section, the file and the line.
+    ASSERT_EQ(test::Meldungen().size(), 1u);
+    const std::vector<std::string>& lines = test::Meldungen()[0].lines;
+    EXPECT_EQ(lines[0], "Die Datei der importierten Querschnitte HAUS1.KXQ");
+    EXPECT_EQ(lines[1], "enthält Querschnitte, die so nicht berechnet werden:");
+    EXPECT_EQ(lines[3], std::string("«") + Trim_String(name) + "»: " + f.befund);
+    EXPECT_EQ(lines.back(), "bis der Querschnitt in 7R-PLAV berichtigt ist.");
+    // The check finds no block: its section cannot be loaded.
+    EXPECT_TRUE(Enthaelt(ein, "#Q000001\n " + std::to_string(f.kind) + " /\n '" + name + "' /\n -1\n")) << ein;
+    // Neither drawn nor tabulated: the section's name and the finding only.
+    const std::string doc = Druck(f.kind == 1 ? &Print_Sonderquerschnitt_Duennwandig : &Print_Sonderquerschnitt_Dickwandig, rec);
+    EXPECT_TRUE(Enthaelt(doc, std::string(" nicht dargestellt und nicht berechnet: ") + f.befund + "\n")) << doc;
+    EXPECT_FALSE(Enthaelt(doc, "#SHOWGRAFIC"));
+    EXPECT_FALSE(Enthaelt(doc, "Punktkoordinaten"));
+    EXPECT_FALSE(Enthaelt(doc, "Kennwerte"));
+    if (f.kind == 1) {
+      std::vector<SQ_Knoten> nodes;
+      std::vector<SQ_Linie> lines_read;
+      EXPECT_FALSE(Read_SQ_Knoten(rec, nodes));
+      EXPECT_FALSE(Read_SQ_Linien(rec, lines_read));
+      EXPECT_TRUE(nodes.empty());
+      EXPECT_TRUE(lines_read.empty());
+      EXPECT_EQ(Get_Sonderquerschnitt_MaxDicke(rec), 0.0);
+      EXPECT_EQ(Build_Sonderquerschnitt_Outline(rec), nullptr);
+      EXPECT_EQ(Load_Sonderquerschnitt_Lines(rec), 0);  // the 3D scene
+    }
+  }
+}
+
+// A column and a bracing whose sections are refused are not calculated:
+// no stiffness (the calculation stops naming the element with the reason
+// below), and a check asked all the same leaves them "nicht berechnet" with
+// the file and line instead of "Querschnitt fehlt ...".
+TEST_F(Querschnittsbefund, ElementsWithARefusedSectionAreNotCalculated) {
+  Neu(1, kT_Name, Mit(test::T_Antwort(), "LINES 3", "LINES 2"));
+  Write_KXQ_File(-1);
+  Read_KXQ_File(-1);
+  const int i = Add_QList_Import(Get_Sonderquerschnitt_By_Number(1));
+  ASSERT_GE(i, 0);
+  Write_PLAV_EIN_File();
+  const std::string grund =
+      "Querschnitt «T-Profil 100x100x10»: HAUS1.KXQ, Zeile 19: LINES 2, es folgen aber 3 Zeilen";
+
+  Objekt* column = New_Objekt();
+  column->Eigenschaften.Material = MAT_STAHL;
+  column->Eigenschaften.Stuetze = 1;
+  column->Eigenschaften.Stahl.Stiel_Profil = i;
+  Steifigkeit_Werte w;
+  ASSERT_TRUE(Request_Steifigkeit(*column, 0.0, 2.8, Steifigkeit_Schalter{}, w));
+  EXPECT_EQ(w.E, 0.0);
+  EXPECT_EQ(w.A, 0.0);
+  ASSERT_NE(w.Grund, nullptr);
+  EXPECT_EQ(std::string(w.Grund), grund);
+
+  // The bracing's beam on the refused section, its posts on the sound
+  // default entry.
+  Objekt* bracing = New_Objekt();
+  bracing->Laenge = 4.0;
+  bracing->Eigenschaften.Material = MAT_STAHL;
+  bracing->Eigenschaften.Stahl.Riegel_Profil = i;
+  ASSERT_TRUE(Request_Steifigkeit(*bracing, 4.0, 2.8, Steifigkeit_Schalter{}, w));
+  EXPECT_EQ(w.C, 0.0);
+  ASSERT_NE(w.Grund, nullptr);
+  EXPECT_EQ(std::string(w.Grund), grund);
+
+  Stahlstuetze_Result c;
+  Check_Stahlstuetze(column->Eigenschaften.Stahl, 2.8, -1, 0, &c, kuvo_test::Test_Kontext());
+  Check_Stahlstuetze(column->Eigenschaften.Stahl, 2.8, 0, 100.0, &c, kuvo_test::Test_Kontext());
+  EXPECT_EQ(c.Zustand, kStahl_Fehler_Querschnittsdatei);
+  EXPECT_EQ(Get_Stahlstuetze_MaxAusnutzung(&c), -1.0);
+  Stahlverband_Result v;
+  Check_Stahlverband(bracing->Eigenschaften.Stahl, 4.0, 2.8, -1, 0, 0, 0, &v, kuvo_test::Test_Kontext());
+  Check_Stahlverband(bracing->Eigenschaften.Stahl, 4.0, 2.8, 0, 10.0, 10.0, 20.0, &v, kuvo_test::Test_Kontext());
+  EXPECT_EQ(v.Zustand, kStahl_Fehler_Querschnittsdatei);
+  EXPECT_EQ(Get_Stahl_Fehler_Grund(c, column->Eigenschaften.Stahl, true), "nicht berechnet: " + grund);
+  EXPECT_EQ(Get_Stahl_Fehler_Grund(v, bracing->Eigenschaften.Stahl, false), "nicht berechnet: " + grund);
+  Delete_All_Objects();
+}
+
+// PLAV's answer is read the same way: an answer whose blocks do not hold
+// what they announce is named with the answer file and its line (the
+// text's first line is the file's first) and not taken.
+TEST_F(Querschnittsbefund, AnswerOfPlavWithAWrongCountIsNotTaken) {
+  Install_PLAV();
+  Antwort(Mit(test::T_Antwort(), "NODES 4", "NODES 5"));
+  EXPECT_EQ(Import_QList_PLAV_Profil(0), 0);
+  EXPECT_EQ(Count_Sonderquerschnitte(), 0);
+  EXPECT_EQ(Get_QList_Count(), 1);
+  ASSERT_EQ(test::Meldungen().size(), 1u);
+  EXPECT_EQ(test::Meldungen()[0].lines,
+            (std::vector<std::string>{"Die Antwort von 7R-PLAV kann nicht gelesen werden:",
+                                      "HAUS1XPRT.TMP, Zeile 12: NODES 5, es folgen aber 4 Zeilen",
+                                      "Der Querschnitt wurde nicht übernommen."}));
+}
+
+}  // namespace
+}  // namespace kuvo
