@@ -571,13 +571,14 @@ int Calc_VM_Abscheren_Holz_Bemessung(const Holz_Regeln& regeln, double gamma_M1,
     erg->Rd = 0.0;
     return 0;
   }
-  const double beta = fh2d / fh1d;
+  // β_d stays here: the result's β is the ratio of the characteristic
+  // embedding strengths that the characteristic kernel wrote.
+  const double beta_d = fh2d / fh1d;
   // The share is one of R_d; the modes are compared before the scaling of
   // staples in gypsum fibre boards.
   const double dF = dFv_d / Klammer_Fermacell(typ, material1, d, 1.0);
-  const Modus m = Holz_Auswahl(regeln, {2, false, schnitt, fh1d, beta, t1, t2, d, Myd, dF});
+  const Modus m = Holz_Auswahl(regeln, {2, false, schnitt, fh1d, beta_d, t1, t2, d, Myd, dF});
   erg->Modus_d = Empty_VM_Hook(m.code);
-  erg->beta = beta;
   erg->Rd = Kapazitaet(Klammer_Fermacell(typ, material1, d, m.R));
   return 0;
 }

@@ -194,7 +194,9 @@ double Calc_VM_Abscheren_C(const Holz_Regeln& regeln, int typ, int schnitt, doub
 // them, the design share (N) that the caller adds to the R_d they write.
 // So the governing mode is chosen with the share included, and after the
 // addition an embedding-only mode holds no rope effect (EN 1995-1-1
-// 8.2.2(2)); dFv_d = 0 without rope effect.
+// 8.2.2(2)); dFv_d = 0 without rope effect. The result's β is the ratio
+// of the characteristic embedding strengths (the design kernel keeps its
+// β_d to itself).
 
 // Failure modes, steel to timber (EN 1995-1-1 8.2.3). erg must not be null.
 int Calc_VM_Abscheren_Stahl_B(const Holz_Regeln& regeln, VM_Verbindung vm, VM_Ergebnis* erg);
