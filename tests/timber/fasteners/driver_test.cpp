@@ -236,8 +236,9 @@ TEST_F(DriverTest, DesignMethodRopeShareWithGamma) {
 //   f_h,1,k = 65 · d^-0.7 · t1^0.1 (OSB, EN 1995-1-1 eq. (8.22));
 //   f_h,2,k = 0.082 · 350 · d^-0.3 (eq. (8.16)); M_y,k = 0.3 · 600 · d^2.6;
 //   f_h,i,d = 0.8 · f_h,i,k / 1.3; M_y,d = M_y,k / 1.1; β = f_h,2 / f_h,1
-//   (the same for both value sets); q = t_pen / t1; the modes (a) to (f) as
-//   in the comment of the design-value method's wall test (walltypes).
+//   (the same for both value sets); the modes (a) to (f) of EN 1995-1-1
+//   eq. (8.6) with t2 = t_pen, without the factors 1.05 and 1.15 (written
+//   out in tests/walltypes/bemessungswerte_verfahren_test.cpp).
 //   A: d 5, l 70, t1 8, t_pen 62, d_h 10:
 //     f_h,1,k = 65 · 0.324131 · 1.231144 = 25.9384, f_h,2,k = 28.7 · 0.617034
 //     = 17.7089, β = 0.68273, M_y,k = 180 · 65.66320 = 11819.38;
