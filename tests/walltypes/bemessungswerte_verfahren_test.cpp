@@ -81,6 +81,7 @@
 
 #include <string>
 
+#include "capture.h"
 #include "codes/ec5.h"
 #include "codes/nad.h"
 #include "model/project.h"
@@ -88,6 +89,7 @@
 #include "walltypes/check_context.h"
 #include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/timber/holz_nachweis.h"
+#include "walltypes/timber/holz_tabellen.h"
 #include "walltypes/timber/holz_verbindungen.h"
 #include "walltypes/timber/holztafel.h"
 
@@ -188,6 +190,35 @@ TEST_F(Bemessungswerte, GoverningConnectionIsTheOneOfTheDesignValue) {
   EXPECT_NEAR(e.kmod1, 0.9, 1e-12);
   EXPECT_NEAR(e.kmod2, 0.9, 1e-12);
   EXPECT_EQ(rec.Check_Scheibe.F_VM_d[0], e.Rd);
+}
+
+// The table of the back sheathing prints β beside M_y,k and f_h,1,k of the
+// governing connection: the ratio of the characteristic embedding strengths,
+// β_k = f_h,2,k / f_h,1,k = 21.0734 / 41.4488 = 0.50842 -> " 0.508" (the
+// nail 2.8 × 65 above). In load group 2 ("mittel", service class 1) k_mod
+// is 0.70 for OSB/3 and 0.80 for C24 (γ_M 1.3 both), so the design ratio
+// differs: β_d = 0.50842 · 0.80 / 0.70 = 0.58105 -> " 0.581", which the
+// table must not print in the exact method or in the design-value method.
+TEST_F(Bemessungswerte, SideTablePrintsTheCharacteristicRatio) {
+  Norm(false);
+  for (const int verfahren : {1, 2}) {
+    Holz_Daten rec = Tafel(Nagel, verfahren);
+    Holztafel_Result res;
+    Check_Holztafel(&rec, 2.5, 2.5, -1, 0, 0, 0, &res, kuvo_test::Test_Kontext());
+    Check_Holztafel(&rec, 2.5, 2.5, 2, 5.0, 5.0, 10.0, &res, kuvo_test::Test_Kontext());
+    ASSERT_EQ(res.Zustand, 0) << verfahren;
+    ASSERT_NEAR(rec.kmod_Beplankung[0], 0.7, 1e-12);
+    ASSERT_NEAR(rec.kmod_Rippe, 0.8, 1e-12);
+    kuvo::test::Capture cap;
+    Init_HolzResult_Tab(nullptr, nullptr, 1, 0, 3);
+    Print_HolzResult_Tab(cap.file(), 0, 1, 0, 0, 0.0, 0.0, nullptr, 3, nullptr);
+    Print_HolzResult_Tab(cap.file(), 0, 1, 1, 7, 2.5, 2.5, &rec, 3, nullptr);
+    Print_HolzResult_Tab(cap.file(), 0, 1, 2, 0, 0.0, 0.0, nullptr, 3, nullptr);
+    const std::string out = cap.text();
+    EXPECT_NE(out.find("Beplankung hinten"), std::string::npos) << out;
+    EXPECT_NE(out.find(" 2617.5  41.45  0.508 "), std::string::npos) << verfahren << out;
+    EXPECT_EQ(out.find("0.581"), std::string::npos) << verfahren << out;
+  }
 }
 
 // Lamellae C24 40 mm, d = 100 mm; the shear-flow check alone.

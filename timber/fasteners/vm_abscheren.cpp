@@ -207,13 +207,13 @@ struct Blech_Eingabe {
   bool schraube;  // plain screw 2 to 10
   double d, t, t2, s;
   double fh, My, Mys;
-  double dFv;
+  double dFv;  // rope-effect share taken off the embedding-only modes
 };
 
 // Thin plate (modes 11, 12 or 19, 20).
 Modus Duennblech(const Holz_Regeln& regeln, const Blech_Eingabe& e) {
   const double fh = e.fh, d = e.d, My = e.My;
-  const double dF = e.charakteristisch ? e.dFv : 0.0;
+  const double dF = e.dFv;
   if (e.schnitt == 2) {
     const Modus m19 = Mode(regeln, 19, 0.5 * fh * d * e.t2 - dF, e.charakteristisch, e.verfahren, false);
     const Modus m20 =
@@ -230,7 +230,7 @@ Modus Duennblech(const Holz_Regeln& regeln, const Blech_Eingabe& e) {
 // Thick plate (modes 13, 14, 15 or 21, 22).
 Modus Dickblech(const Holz_Regeln& regeln, const Blech_Eingabe& e) {
   const double fh = e.fh, d = e.d, My = e.My, t = e.t;
-  const double dF = e.charakteristisch ? e.dFv : 0.0;
+  const double dF = e.dFv;
   if (e.schnitt == 2) {
     const Modus m21 = Mode(regeln, 21, 0.5 * fh * d * e.t2 - dF, e.charakteristisch, e.verfahren, false);
     const Modus m22 = Mode(regeln, 22, std::sqrt(2.0) * std::sqrt(2.0 * My * fh * d), e.charakteristisch,
@@ -302,8 +302,11 @@ Stahl_Vorbereitung Stahl_Vorbereiten(const Holz_Regeln& regeln, VM_Verbindung vm
   return v;
 }
 
+// dFv: the rope-effect share of the embedding-only modes (ΔF_v of the
+// result for the characteristic values, the design share for the design
+// values).
 Blech_Eingabe Stahl_Eingabe(const Stahl_Vorbereitung& v, const VM_Ergebnis* erg, bool charakt,
-                            double fh, double My, double Mys) {
+                            double fh, double My, double Mys, double dFv) {
   const VM_Verbindung& vm = v.vm;
   Blech_Eingabe e;
   e.verfahren = vm.Verfahren;
@@ -320,7 +323,7 @@ Blech_Eingabe Stahl_Eingabe(const Stahl_Vorbereitung& v, const VM_Ergebnis* erg,
   e.fh = fh;
   e.My = My;
   e.Mys = Mys;
-  e.dFv = erg->Seilwirkung;
+  e.dFv = dFv;
   return e;
 }
 
@@ -333,7 +336,7 @@ int Calc_VM_Abscheren_Stahl_B(const Holz_Regeln& regeln, VM_Verbindung vm_in, VM
   const int meldung = Calc_Lochleibungsfestigkeit(regeln, 
       nullptr, &fh2, v.d_e, vm.Typ, vm.Vorgebohrt, 0.0, vm.alpha2 * kVM_Pi / 180.0, 0.0, vm.t2,
       0.0, erg->rho_k2, HMT_Stahlblech, vm.Material2, -1, vm.Guete2, nullptr, nullptr);
-  const Blech_Eingabe e = Stahl_Eingabe(v, erg, true, fh2, v.My, v.Mys);
+  const Blech_Eingabe e = Stahl_Eingabe(v, erg, true, fh2, v.My, v.Mys, erg->Seilwirkung);
   const Modus m = Blech_Auswahl(regeln, v.klasse, v.r, e);
   erg->Meldung = meldung;
   erg->Blechklasse = static_cast<std::int8_t>(v.klasse);
@@ -347,7 +350,7 @@ int Calc_VM_Abscheren_Stahl_B(const Holz_Regeln& regeln, VM_Verbindung vm_in, VM
   return 0;
 }
 
-int Calc_VM_Abscheren_Stahl_A(const Holz_Regeln& regeln, VM_Verbindung vm_in, VM_Ergebnis* erg) {
+int Calc_VM_Abscheren_Stahl_A(const Holz_Regeln& regeln, VM_Verbindung vm_in, double dFv_d, VM_Ergebnis* erg) {
   const Stahl_Vorbereitung v = Stahl_Vorbereiten(regeln, vm_in);
   const VM_Verbindung& vm = v.vm;
   const double Myd = v.My / vm.gamma_Ms;
@@ -357,7 +360,7 @@ int Calc_VM_Abscheren_Stahl_A(const Holz_Regeln& regeln, VM_Verbindung vm_in, VM
                             vm.Typ, vm.Vorgebohrt, 0.0, vm.alpha2 * kVM_Pi / 180.0, 0.0, vm.t2,
                             0.0, erg->rho_k2, HMT_Stahlblech, vm.Material2, -1, vm.Guete2,
                             nullptr, nullptr);
-  const Blech_Eingabe e = Stahl_Eingabe(v, erg, false, fh2d, Myd, Mysd);
+  const Blech_Eingabe e = Stahl_Eingabe(v, erg, false, fh2d, Myd, Mysd, dFv_d);
   const Modus m = Blech_Auswahl(regeln, v.klasse, v.r, e);
   erg->Blechklasse = static_cast<std::int8_t>(v.klasse);
   erg->Rd = Kapazitaet(m.R);
@@ -376,8 +379,7 @@ namespace {
 
 Modus Blech_Mitte(const Holz_Regeln& regeln, int verfahren, bool charakt, double fh, double t1, double d, double My,
                   double dFv) {
-  const double dF = charakt ? dFv : 0.0;
-  const Modus m16 = Mode(regeln, 16, fh * t1 * d - dF, charakt, verfahren, false);
+  const Modus m16 = Mode(regeln, 16, fh * t1 * d - dFv, charakt, verfahren, false);
   const Modus m17 = Mode(regeln, 17, fh * t1 * d * (std::sqrt(2.0 + 4.0 * My / (fh * d * t1 * t1)) - 1.0),
                          charakt, verfahren, false);
   const Modus m18 =
@@ -411,14 +413,14 @@ int Calc_VM_Abscheren_E(const Holz_Regeln& regeln, int verfahren, double d, int 
 int Calc_VM_Abscheren_D(const Holz_Regeln& regeln, double gamma_M1, double gamma_M2, double gamma_Ms, double kmod1,
                         double d, int typ, int vorgebohrt, int zulassung, int bolzen,
                         int lochspiel, double alpha1, double t1, double rho1, int material1,
-                        int guete1, double fu, VM_Ergebnis* erg) {
+                        int guete1, double fu, double dFv_d, VM_Ergebnis* erg) {
   const double d_e = (typ == VMT_Bolzen && lochspiel == 0) ? d + 1.0 : d;
   const double Myd = VM_Fliessmoment(regeln, typ, bolzen, zulassung, d, fu, false) / gamma_Ms;
   double fh1d = 0.0;
   Calc_Lochleibung_Skaliert(regeln, gamma_M1, gamma_M2, kmod1, 0.0, &fh1d, nullptr, d_e, typ, vorgebohrt,
                             alpha1, 0.0, t1, 0.0, rho1, 0.0, material1, HMT_Stahlblech, guete1, -1,
                             nullptr, nullptr);
-  const Modus m = Blech_Mitte(regeln, 2, false, fh1d, t1, d, Myd, 0.0);
+  const Modus m = Blech_Mitte(regeln, 2, false, fh1d, t1, d, Myd, dFv_d);
   erg->Rd = Kapazitaet(m.R);
   erg->Myd = Myd;
   erg->fu = fu;
@@ -436,12 +438,13 @@ struct Holz_Modi {
   int verfahren;
   bool charakt;
   int schnitt;
-  double fh1, beta, t1, t2, d, My, dFv;
+  double fh1, beta, t1, t2, d, My;
+  double dFv;  // rope-effect share taken off the embedding-only modes
 };
 
 Modus Holz_Auswahl(const Holz_Regeln& regeln, const Holz_Modi& h) {
   const double f = h.fh1, b = h.beta, t1 = h.t1, t2 = h.t2, d = h.d, My = h.My;
-  const double dF = h.charakt ? h.dFv : 0.0;
+  const double dF = h.dFv;
   auto mode = [&](int code, double wert, double ec_faktor) {
     double v = wert;
     if (h.charakt && regeln.EC_Modus() && h.verfahren != 2) v *= ec_faktor;
@@ -550,7 +553,8 @@ int Calc_VM_Abscheren_Holz_Bemessung(const Holz_Regeln& regeln, double gamma_M1,
                                      double t2, double rho1, double rho2, int material1,
                                      int material2, int guete1, int guete2, double fu,
                                      const VM_Lochleibungsansatz* ansatz1,
-                                     const VM_Lochleibungsansatz* ansatz2, VM_Ergebnis* erg) {
+                                     const VM_Lochleibungsansatz* ansatz2, double dFv_d,
+                                     VM_Ergebnis* erg) {
   const double d_e = (typ == VMT_Bolzen && lochspiel == 0) ? d + 1.0 : d;
   double fh1d = 0.0, fh2d = 0.0;
   Calc_Lochleibung_Skaliert(regeln, gamma_M1, gamma_M2, kmod1, kmod2, &fh1d, &fh2d, d_e, typ, vorgebohrt,
@@ -567,10 +571,14 @@ int Calc_VM_Abscheren_Holz_Bemessung(const Holz_Regeln& regeln, double gamma_M1,
     erg->Rd = 0.0;
     return 0;
   }
-  const double beta = fh2d / fh1d;
-  const Modus m = Holz_Auswahl(regeln, {2, false, schnitt, fh1d, beta, t1, t2, d, Myd, 0.0});
+  // β_d stays here: the result's β is the ratio of the characteristic
+  // embedding strengths that the characteristic kernel wrote.
+  const double beta_d = fh2d / fh1d;
+  // The share is one of R_d; the modes are compared before the scaling of
+  // staples in gypsum fibre boards.
+  const double dF = dFv_d / Klammer_Fermacell(typ, material1, d, 1.0);
+  const Modus m = Holz_Auswahl(regeln, {2, false, schnitt, fh1d, beta_d, t1, t2, d, Myd, dF});
   erg->Modus_d = Empty_VM_Hook(m.code);
-  erg->beta = beta;
   erg->Rd = Kapazitaet(Klammer_Fermacell(typ, material1, d, m.R));
   return 0;
 }

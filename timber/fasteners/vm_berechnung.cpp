@@ -127,13 +127,25 @@ double Rax_k(const Holz_Regeln& regeln, const VM_Verbindung& vm, const Axialbasi
   return regeln.EC_Modus() ? Calc_VM_Rax_EC5(regeln, vm, b.X, b.Y, erg) : Calc_VM_Rax_DIN(regeln, vm, b.X, b.Y, erg);
 }
 
+// The rope effect is asked for and the fastener has an axial capacity.
+bool Mit_Seilwirkung(const Holz_Regeln& regeln, const VM_Verbindung& vm) {
+  return vm.Seilwirkung == 1 &&
+         Is_VM_Rax_Moeglich(regeln, vm.Typ, vm.Geharzt, vm.Vorgebohrt, vm.Material1, vm.Material2) != 0;
+}
+
 // The rope-effect share of the lateral capacity F (0 when it is switched
 // off or the fastener has no axial capacity).
 double Seilanteil(const Holz_Regeln& regeln, const VM_Verbindung& vm, double F, const Axialbasis& b, VM_Ergebnis* erg) {
-  if (vm.Seilwirkung == 1 &&
-      Is_VM_Rax_Moeglich(regeln, vm.Typ, vm.Geharzt, vm.Vorgebohrt, vm.Material1, vm.Material2) != 0)
-    return Calc_VM_Seilwirkung(regeln, vm, F, b.X, b.Y, erg);
+  if (Mit_Seilwirkung(regeln, vm)) return Calc_VM_Seilwirkung(regeln, vm, F, b.X, b.Y, erg);
   return 0.0;
+}
+
+// The design value of a (characteristic) rope-effect share in the
+// design-value method: with k_mod = √(k_mod,1 · k_mod,2) and the partial
+// factor of connections, as R_k in the exact method.
+double Seilanteil_d(const Holz_Regeln& regeln, VM_Verbindung vm, double dFv, const VM_Ergebnis& erg) {
+  vm.Verfahren = 1;
+  return Calc_Wurzelterm(dFv, erg.kmod1, erg.kmod2, Get_gammaM_Verbindung(regeln, vm, 0));
 }
 
 // Bearing of an aluminium plate (EN 1999-1-1 8.5.5): governs R_k and R_d
@@ -166,8 +178,10 @@ double Stahl_fu(const VM_Verbindung& vm) {
   return vm.fu;
 }
 
+// The exact rows: the characteristic kernel, then the design kernel with
+// dFv_d, the design rope share of the R_d it writes (see vm_kernel.h).
 int Holz_exakt(const Holz_Regeln& regeln, const VM_Verbindung& v, int vorgebohrt, int bolzen, double t1, double t2,
-               VM_Ergebnis* erg) {
+               double dFv_d, VM_Ergebnis* erg) {
   const VM_Lochleibungsansatz* an = &v.Frei.Lochleibung;
   const double a1 = Bogenmass(v.alpha1);
   const double a2 = Bogenmass(v.alpha2);
@@ -179,24 +193,24 @@ int Holz_exakt(const Holz_Regeln& regeln, const VM_Verbindung& v, int vorgebohrt
       v.gamma_M1, v.gamma_M2, v.gamma_Ms, erg->kmod1, erg->kmod2, v.Schnittigkeit, v.d, v.l,
       v.Einschraubwinkel, vorgebohrt, v.Zulassung, v.Lochspiel, bolzen, v.Typ, a1, a2, t1, t2,
       erg->rho_k1, erg->rho_k2, v.Material1, v.Material2, v.Guete1, v.Guete2, v.fu, an, nullptr,
-      erg);
+      dFv_d, erg);
 }
 
-int Stahl_exakt(const Holz_Regeln& regeln, VM_Verbindung v, double t1, double t2, VM_Ergebnis* erg) {
+int Stahl_exakt(const Holz_Regeln& regeln, VM_Verbindung v, double t1, double t2, double dFv_d, VM_Ergebnis* erg) {
   v.t1 = t1;
   v.t2 = t2;
   Calc_VM_Abscheren_Stahl_B(regeln, v, erg);
-  return Calc_VM_Abscheren_Stahl_A(regeln, v, erg);
+  return Calc_VM_Abscheren_Stahl_A(regeln, v, dFv_d, erg);
 }
 
-int Blech2_exakt(const Holz_Regeln& regeln, const VM_Verbindung& v, double t1, VM_Ergebnis* erg) {
+int Blech2_exakt(const Holz_Regeln& regeln, const VM_Verbindung& v, double t1, double dFv_d, VM_Ergebnis* erg) {
   const double a1 = Bogenmass(v.alpha1);
   const double fu = Stahl_fu(v);
   Calc_VM_Abscheren_E(regeln, v.Verfahren, v.d, v.Typ, v.Vorgebohrt, v.Zulassung, v.Bolzen_Gewinde,
                       v.Lochspiel, a1, t1, erg->rho_k1, v.Material1, v.Guete1, fu, erg);
   return Calc_VM_Abscheren_D(regeln, v.gamma_M1, v.gamma_M2, v.gamma_Ms, erg->kmod1, v.d, v.Typ,
                              v.Vorgebohrt, v.Zulassung, v.Bolzen_Gewinde, v.Lochspiel, a1, t1,
-                             erg->rho_k1, v.Material1, v.Guete1, fu, erg);
+                             erg->rho_k1, v.Material1, v.Guete1, fu, dFv_d, erg);
 }
 
 void Vereinfacht_Ende(const Holz_Regeln& regeln, const VM_Verbindung& v, double Rk, VM_Ergebnis* erg) {
@@ -205,8 +219,9 @@ void Vereinfacht_Ende(const Holz_Regeln& regeln, const VM_Verbindung& v, double 
 }
 
 // Nails, staples and screws (EN 1995-1-1 8.3, 8.4, 8.7; DIN 1052 12.5 to
-// 12.7). Answers 0 or the code that ends the calculation.
-int Abscheren_Nagel_Schraube(const Holz_Regeln& regeln, VM_Verbindung* vm, VM_Ergebnis* erg) {
+// 12.7). dFv_d: the design rope share of the R_d written here (exact rows).
+// Answers 0 or the code that ends the calculation.
+int Abscheren_Nagel_Schraube(const Holz_Regeln& regeln, VM_Verbindung* vm, double dFv_d, VM_Ergebnis* erg) {
   VM_Verbindung& v = *vm;
   if (v.Typ == VMT_Klammer && v.fu <= 800.0) v.fu = 800.0;
   if (v.d <= 0.0 || v.l <= 0.0) return 0;
@@ -255,18 +270,19 @@ int Abscheren_Nagel_Schraube(const Holz_Regeln& regeln, VM_Verbindung* vm, VM_Er
   bool alu1_zeile = false;
   if (v.Verfahren != 0) {
     if (klammer) {
-      code = Holz_exakt(regeln, v, 0, 0, t1, t2, erg);
+      // Two legs: each kernel value counts twice, the share once.
+      code = Holz_exakt(regeln, v, 0, 0, t1, t2, 0.5 * dFv_d, erg);
       erg->Rk *= 2.0;
       erg->Rd *= 2.0;
     } else if (Blech(m2)) {
-      code = Blech2_exakt(regeln, v, t1, erg);
+      code = Blech2_exakt(regeln, v, t1, dFv_d, erg);
       blech2_zeile = true;
       alu1_zeile = true;
     } else if (Blech(m1)) {
-      code = Stahl_exakt(regeln, v, t1, t2, erg);
+      code = Stahl_exakt(regeln, v, t1, t2, dFv_d, erg);
       alu1_zeile = true;
     } else {
-      code = Holz_exakt(regeln, v, v.Vorgebohrt, v.Bolzen_Gewinde, t1, t2, erg);
+      code = Holz_exakt(regeln, v, v.Vorgebohrt, v.Bolzen_Gewinde, t1, t2, dFv_d, erg);
       alu1_zeile = true;
     }
   } else {
@@ -321,8 +337,9 @@ int Abscheren_Nagel_Schraube(const Holz_Regeln& regeln, VM_Verbindung* vm, VM_Er
 
 // Dowels and bolts (EN 1995-1-1 8.5, 8.6; DIN 1052 12.3, 12.4); with
 // nur_blech1 the rows of a metal member 2 are not taken (bolt part of a
-// toothed-plate connector).
-int Abscheren_Stabduebel(const Holz_Regeln& regeln, VM_Verbindung* vm, bool nur_blech1, VM_Ergebnis* erg) {
+// toothed-plate connector). dFv_d as for nails.
+int Abscheren_Stabduebel(const Holz_Regeln& regeln, VM_Verbindung* vm, bool nur_blech1, double dFv_d,
+                         VM_Ergebnis* erg) {
   VM_Verbindung& v = *vm;
   v.d_Bezug = v.d;
   const int m1 = v.Material1;
@@ -334,7 +351,7 @@ int Abscheren_Stabduebel(const Holz_Regeln& regeln, VM_Verbindung* vm, bool nur_
   int code = 0;
   if (Blech(m1)) {
     if (exakt) {
-      code = Stahl_exakt(regeln, v, v.t1, v.t2, erg);
+      code = Stahl_exakt(regeln, v, v.t1, v.t2, dFv_d, erg);
     } else {
       Vereinfacht_Ende(regeln, v,
                        Calc_VM_Abscheren_B(regeln, v.Typ, v.Schnittigkeit, v.d, std::fmax(v.d, v.d_Bezug),
@@ -345,7 +362,7 @@ int Abscheren_Stabduebel(const Holz_Regeln& regeln, VM_Verbindung* vm, bool nur_
     }
   } else if (Blech(m2) && !nur_blech1) {
     if (exakt) {
-      code = Blech2_exakt(regeln, v, v.t1, erg);
+      code = Blech2_exakt(regeln, v, v.t1, dFv_d, erg);
     } else {
       Vereinfacht_Ende(regeln, v,
                        Calc_VM_Abscheren_C(regeln, v.Typ, v.Schnittigkeit, v.d, v.t1, v.Vorgebohrt,
@@ -355,7 +372,7 @@ int Abscheren_Stabduebel(const Holz_Regeln& regeln, VM_Verbindung* vm, bool nur_
                        erg);
     }
   } else if (exakt) {
-    code = Holz_exakt(regeln, v, v.Vorgebohrt, v.Bolzen_Gewinde, v.t1, v.t2, erg);
+    code = Holz_exakt(regeln, v, v.Vorgebohrt, v.Bolzen_Gewinde, v.t1, v.t2, dFv_d, erg);
   } else {
     const int loch = v.Typ == VMT_Bolzen ? v.Lochspiel : 1;
     Vereinfacht_Ende(regeln, v,
@@ -390,12 +407,13 @@ void Ringduebel(const Holz_Regeln& regeln, const VM_Verbindung& v, const VM_Kata
 
 // Toothed-plate connectors with their bolt (EN 1995-1-1 8.10; DIN 1052
 // 13.3): the bolt part as a bolt of the connector bolt diameter.
-int Zahnplatte(const Holz_Regeln& regeln, const VM_Verbindung& v, const VM_Kataloge* kataloge, VM_Ergebnis* erg) {
+int Zahnplatte(const Holz_Regeln& regeln, const VM_Verbindung& v, const VM_Kataloge* kataloge, double dFv_d,
+               VM_Ergebnis* erg) {
   const double he = Get_Duebel_Katalog_Wert(kataloge, v.Typ, v.Katalogsatz, "he");
   VM_Verbindung bolzen = v;
   bolzen.Typ = VMT_Bolzen;
   bolzen.d = v.d_Duebelbolzen;
-  const int code = Abscheren_Stabduebel(regeln, &bolzen, true, erg);
+  const int code = Abscheren_Stabduebel(regeln, &bolzen, true, dFv_d, erg);
   const double dc = Get_VM_Katalog_Erstwert(kataloge, v.Typ, v.Katalogsatz);
   if (Blech(v.Material1)) {
     erg->Rk_Duebel =
@@ -407,6 +425,56 @@ int Zahnplatte(const Holz_Regeln& regeln, const VM_Verbindung& v, const VM_Katal
   erg->Scherfugen = v.Schnittigkeit == 2 ? 2 : 1;
   erg->gamma_Duebel = std::fmax(v.gamma_M1, v.gamma_M2);
   return code;
+}
+
+// Edge increase of the German annex: lateral capacity × 1.2.
+double Randfaktor(const VM_Verbindung& vm) {
+  const bool erhoeht = (vm.Randerhoehung != 0 || vm.Randerhoehung2 != 0) && vm.Material1 != HMT_Fermacell &&
+                       Is_Nagel_Klammer_Schraube(vm.Typ);
+  return erhoeht ? 1.2 : 1.0;
+}
+
+// Staples at less than 30° between back and grain: 70 % (EN 1995-1-1
+// 8.4(4)).
+double Klammer_flach_Faktor(const VM_Verbindung& vm, double theta_min) {
+  return vm.Typ == VMT_Klammer && theta_min < 30.0 ? 0.7 : 1.0;
+}
+
+// The lateral capacity of one fastener and the connector, the edge
+// increase, the axial capacity of the second pass and the rope-effect share
+// of the lateral capacity (not yet added). dFv_d: the design rope share of
+// the final R_d that the design kernels take off the embedding-only modes,
+// divided by the two factors above. Answers 0 or the code that ends the
+// calculation.
+int Seitliche_Tragfaehigkeit(const Holz_Regeln& regeln, VM_Verbindung* vm_p, const VM_Kataloge* kataloge,
+                             double theta_min, double dFv_d, VM_Ergebnis* erg) {
+  VM_Verbindung& vm = *vm_p;
+  int code = 0;
+  const int typ = vm.Typ;
+  if (Is_Nagel_Klammer_Schraube(typ)) {
+    code = Abscheren_Nagel_Schraube(regeln, &vm, dFv_d, erg);
+    if (code == 6 || code == 7 || code == 8) return code;
+  } else if (typ == VMT_Stabduebel || typ == VMT_Bolzen) {
+    code = Abscheren_Stabduebel(regeln, &vm, false, dFv_d, erg);
+  } else if (typ == VMT_Ringduebel_A1 || typ == VMT_Scheibenduebel_B1) {
+    Ringduebel(regeln, vm, kataloge, erg);
+  } else if (Is_VM_Zahnplatte(typ)) {
+    code = Zahnplatte(regeln, vm, kataloge, dFv_d, erg);
+  }
+  if (code > 0) return code;
+
+  const double rand = Randfaktor(vm);
+  erg->Rk *= rand;
+  erg->Rd *= rand;
+
+  // Axial capacity, second pass, with the working record as it now stands.
+  const double flach = Klammer_flach_Faktor(vm, theta_min);
+  const Axialbasis ab = Axial_Vorbereitung(regeln, vm, *erg);
+  erg->Rk *= flach;
+  erg->Rd *= flach;
+  Rax_k(regeln, vm, ab, erg);
+  erg->Seilwirkung = Seilanteil(regeln, vm, erg->Rk, ab, erg) * flach;
+  return 0;
 }
 
 }  // namespace
@@ -455,43 +523,27 @@ int Calc_VM_Verbindung(const Holz_Regeln& regeln, VM_Verbindung vm, VM_Ergebnis*
   // Axial capacity, first pass: the rope-effect share that the lateral
   // kernels read.
   const double theta_min = std::fmin(vm.Klammerwinkel1, vm.Klammerwinkel2);
-  Axialbasis ab = Axial_Vorbereitung(regeln, vm, *erg);
+  const Axialbasis ab = Axial_Vorbereitung(regeln, vm, *erg);
   const double Rax1 = Rax_k(regeln, vm, ab, erg);
   erg->Seilwirkung = Seilanteil(regeln, vm, Rax1, ab, erg);
 
-  int code = 0;
-  const int typ = vm.Typ;
-  if (Is_Nagel_Klammer_Schraube(typ)) {
-    code = Abscheren_Nagel_Schraube(regeln, &vm, erg);
-    if (code == 6 || code == 7 || code == 8) return code;
-  } else if (typ == VMT_Stabduebel || typ == VMT_Bolzen) {
-    code = Abscheren_Stabduebel(regeln, &vm, false, erg);
-  } else if (typ == VMT_Ringduebel_A1 || typ == VMT_Scheibenduebel_B1) {
-    Ringduebel(regeln, vm, kataloge, erg);
-  } else if (Is_VM_Zahnplatte(typ)) {
-    code = Zahnplatte(regeln, vm, kataloge, erg);
+  // Design-value method with the rope effect: the design kernels compare
+  // the embedding-only modes with the design share that R_d receives in
+  // the end, so that only a mode in which the fastener yields holds it
+  // (EN 1995-1-1 8.2.2(2)). That share follows from the characteristic
+  // capacity of the lateral step, which the design kernels do not change:
+  // a run of the step on copies finds it. The kernels' values reach R_d
+  // multiplied by the edge increase and the flat-staple factor; the share
+  // handed to them is divided by these.
+  double dFv_d = 0.0;
+  if (vm.Verfahren == 2 && Mit_Seilwirkung(regeln, vm)) {
+    VM_Verbindung v = vm;
+    VM_Ergebnis e = *erg;
+    if (Seitliche_Tragfaehigkeit(regeln, &v, kataloge, theta_min, 0.0, &e) == 0)
+      dFv_d = Seilanteil_d(regeln, vm, e.Seilwirkung, e) / (Randfaktor(vm) * Klammer_flach_Faktor(vm, theta_min));
   }
-  if (code > 0) return code;
-
-  // Edge increase of the German annex: lateral capacity × 1.2.
-  if ((vm.Randerhoehung != 0 || vm.Randerhoehung2 != 0) && vm.Material1 != HMT_Fermacell &&
-      Is_Nagel_Klammer_Schraube(typ)) {
-    erg->Rk *= 1.2;
-    erg->Rd *= 1.2;
-  }
-
-  // Axial capacity, second pass, with the working record as it now stands;
-  // staples at less than 30° between back and grain: 70 % (EN 1995-1-1
-  // 8.4(4)).
-  const bool klammer_flach = typ == VMT_Klammer && theta_min < 30.0;
-  ab = Axial_Vorbereitung(regeln, vm, *erg);
-  if (klammer_flach) {
-    erg->Rk *= 0.7;
-    erg->Rd *= 0.7;
-  }
-  Rax_k(regeln, vm, ab, erg);
-  erg->Seilwirkung = Seilanteil(regeln, vm, erg->Rk, ab, erg);
-  if (klammer_flach) erg->Seilwirkung *= 0.7;
+  if (const int code = Seitliche_Tragfaehigkeit(regeln, &vm, kataloge, theta_min, dFv_d, erg); code != 0)
+    return code;
 
   erg->Rk += erg->Seilwirkung;
   erg->Rk_Gesamt = erg->Rk + erg->Rk_Duebel;
@@ -504,11 +556,9 @@ int Calc_VM_Verbindung(const Holz_Regeln& regeln, VM_Verbindung vm, VM_Ergebnis*
       erg->Rd = Calc_Wurzelterm(erg->Rd, erg->kmod1, erg->kmod2, 1.0);
   } else if (vm.Verfahren == 2) {
     // The design kernels hold γ_M already; the rope-effect share is
-    // characteristic and takes the partial factor of the connection.
-    VM_Verbindung v1 = vm;
-    v1.Verfahren = 1;
-    erg->Rd += Calc_Wurzelterm(erg->Seilwirkung, erg->kmod1, erg->kmod2,
-                               Get_gammaM_Verbindung(regeln, v1, 0));
+    // characteristic and takes the partial factor of the connection. The
+    // kernels took it off the embedding-only modes.
+    erg->Rd += Seilanteil_d(regeln, vm, erg->Seilwirkung, *erg);
   }
   erg->Rd_Duebel = Calc_Wurzelterm(erg->Rk_Duebel, erg->kmod1, erg->kmod2, erg->gamma_Duebel);
   erg->Rd_Gesamt = erg->Rd + erg->Rd_Duebel;
@@ -518,7 +568,7 @@ int Calc_VM_Verbindung(const Holz_Regeln& regeln, VM_Verbindung vm, VM_Ergebnis*
                       &erg->Rd_Gesamt, &erg->Axial.Rax_k, &erg->Axial.Rax_d, &erg->Seilwirkung})
       *w /= 1000.0;
   }
-  return code;
+  return 0;
 }
 
 }  // namespace kuvo::timber

@@ -188,16 +188,26 @@ double Calc_VM_Abscheren_C(const Holz_Regeln& regeln, int typ, int schnitt, doub
                            const VM_Lochleibungsansatz* ansatz1,
                            const VM_Lochleibungsansatz* ansatz2, VM_Ergebnis* erg);
 
+// Failure modes (Johansen). The characteristic kernels (Stahl_B, E, Holz)
+// take the rope-effect share ΔF_v stored in erg off the embedding-only
+// modes; the design kernels (Stahl_A, D, Holz_Bemessung) take dFv_d off
+// them, the design share (N) that the caller adds to the R_d they write.
+// So the governing mode is chosen with the share included, and after the
+// addition an embedding-only mode holds no rope effect (EN 1995-1-1
+// 8.2.2(2)); dFv_d = 0 without rope effect. The result's β is the ratio
+// of the characteristic embedding strengths (the design kernel keeps its
+// β_d to itself).
+
 // Failure modes, steel to timber (EN 1995-1-1 8.2.3). erg must not be null.
 int Calc_VM_Abscheren_Stahl_B(const Holz_Regeln& regeln, VM_Verbindung vm, VM_Ergebnis* erg);
-int Calc_VM_Abscheren_Stahl_A(const Holz_Regeln& regeln, VM_Verbindung vm, VM_Ergebnis* erg);
+int Calc_VM_Abscheren_Stahl_A(const Holz_Regeln& regeln, VM_Verbindung vm, double dFv_d, VM_Ergebnis* erg);
 int Calc_VM_Abscheren_E(const Holz_Regeln& regeln, int verfahren, double d, int typ, int vorgebohrt, int zulassung,
                         int bolzen, int lochspiel, double alpha1, double t1, double rho1,
                         int material1, int guete1, double fu, VM_Ergebnis* erg);
 int Calc_VM_Abscheren_D(const Holz_Regeln& regeln, double gamma_M1, double gamma_M2, double gamma_Ms, double kmod1,
                         double d, int typ, int vorgebohrt, int zulassung, int bolzen,
                         int lochspiel, double alpha1, double t1, double rho1, int material1,
-                        int guete1, double fu, VM_Ergebnis* erg);
+                        int guete1, double fu, double dFv_d, VM_Ergebnis* erg);
 
 // Failure modes, timber to timber (EN 1995-1-1 8.2.2). erg must not be null.
 int Calc_VM_Abscheren_Holz(const Holz_Regeln& regeln, int verfahren, int schnitt, double d, double l, double winkel,
@@ -213,7 +223,8 @@ int Calc_VM_Abscheren_Holz_Bemessung(const Holz_Regeln& regeln, double gamma_M1,
                                      double t2, double rho1, double rho2, int material1,
                                      int material2, int guete1, int guete2, double fu,
                                      const VM_Lochleibungsansatz* ansatz1,
-                                     const VM_Lochleibungsansatz* ansatz2, VM_Ergebnis* erg);
+                                     const VM_Lochleibungsansatz* ansatz2, double dFv_d,
+                                     VM_Ergebnis* erg);
 
 // Simplified timber kernels (DIN 1052, simplified rules of the German annex).
 double Calc_VM_Rk_SPAX_ASSY_vereinfacht(const Holz_Regeln& regeln, int schnitt, int typ, double d, double l, double winkel,

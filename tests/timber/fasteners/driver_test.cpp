@@ -220,6 +220,124 @@ TEST_F(DriverTest, DesignMethodRopeShareWithGamma) {
   EXPECT_NEAR(e13.Rd - e1.Rd, e1.Seilwirkung * 0.8 * (1.0 / 1.3 - 1.0), 1e-9);
 }
 
+// Design-value method with the rope effect: only a mode in which the nail
+// yields takes the rope share (EN 1995-1-1 8.2.2(2), eq. (8.6) a and b
+// without F_ax,Rk/4; DIN 1052 G.2 likewise), and the governing mode is the
+// smallest with the share included:
+//   R_d = min((a), (b), (c) + S, (d) + S, (e) + S, (f) + S),
+//   S = ΔF_v · k_mod / γ_M (the design value of the share the program adds).
+// Nails through OSB/3 (member 1, t1, ρ_k 550) into C24 (ρ_k 350, t2 = 80
+// given, the penetration t_pen = l − t1 counts), single shear, f_u 600, not
+// predrilled, given k_mod 0.8 for both, γ_M 1.3 for both members, γ_M,s 1.1,
+// γ_M of connections 1.3 (DIN 1052; the German annex block). Under DIN 1052
+// the program admits the rope effect of nails only for special nails of
+// class 3 through a panel (here "3A", l_ef = l); under the annex for smooth
+// nails into timber through a panel.
+//   f_h,1,k = 65 · d^-0.7 · t1^0.1 (OSB, EN 1995-1-1 eq. (8.22));
+//   f_h,2,k = 0.082 · 350 · d^-0.3 (eq. (8.16)); M_y,k = 0.3 · 600 · d^2.6;
+//   f_h,i,d = 0.8 · f_h,i,k / 1.3; M_y,d = M_y,k / 1.1; β = f_h,2 / f_h,1
+//   (the same for both value sets); the modes (a) to (f) of EN 1995-1-1
+//   eq. (8.6) with t2 = t_pen, without the factors 1.05 and 1.15 (written
+//   out in tests/walltypes/bemessungswerte_verfahren_test.cpp).
+//   A: d 5, l 70, t1 8, t_pen 62, d_h 10:
+//     f_h,1,k = 65 · 0.324131 · 1.231144 = 25.9384, f_h,2,k = 28.7 · 0.617034
+//     = 17.7089, β = 0.68273, M_y,k = 180 · 65.66320 = 11819.38;
+//     characteristic (a) 1037.54 (b) 5489.75 (c) 1965.86 (d) 1115.84
+//     (e) 2139.74 (f) 1577.25;
+//     f_h,1,d = 15.9621, f_h,2,d = 10.8978, M_y,d = 10744.89; design
+//     (a) 638.48 (b) 3378.31 (c) 1209.76 (d) 839.06 (e) 1374.42 (f) 1179.72.
+//   B: d 4, l 60, t1 8, t_pen 52, d_h 8:
+//     f_h,1,k = 65 · 0.378929 · 1.231144 = 30.3236, f_h,2,k = 28.7 · 0.659754
+//     = 18.9349, β = 0.62443, M_y,k = 180 · 36.75835 = 6616.50;
+//     characteristic (a) 970.35 (b) 3938.47 (c) 1414.01 (d) 789.48
+//     (e) 1543.52 (f) 1110.85;
+//     f_h,1,d = 18.6607, f_h,2,d = 11.6523, M_y,d = 6015.00; design
+//     (a) 597.14 (b) 2423.67 (c) 870.16 (d) 587.53 (e) 989.21 (f) 830.87.
+//   C: d 3.1, l 60, t1 10, t_pen 50, d_h 6.2:
+//     f_h,1,k = 65 · 0.452946 · 1.258925 = 37.0647, f_h,2,k = 28.7 · 0.712183
+//     = 20.4396, β = 0.55146, M_y,k = 180 · 18.94700 = 3410.46;
+//     characteristic (a) 1149.00 (b) 3168.15 (c) 1147.25 (d) 579.79
+//     (e) 1223.60 (f) 746.42;
+//     f_h,1,d = 22.8090, f_h,2,d = 12.5782, M_y,d = 3100.42; design
+//     (a) 707.08 (b) 1949.63 (c) 706.00 (d) 413.69 (e) 774.95 (f) 558.29.
+// Withdrawal and share: the share ΔF_v,1 from R_ax,k (first pass) comes off
+// (a) and (b) in the characteristic kernel; the share ΔF_v added is taken of
+// R_k of the lateral step (second pass).
+//   DIN (12.8): a panel under 12 mm holds the head with 400 N; the point side
+//     f_ax = 5e-5 · 350² = 6.125, 6.125 · d · t_pen ≥ 949 N: R_ax,k = 400;
+//     ΔF_v = min(0.5 F, 0.25 · 400) = 100 N in both passes (F ≥ 200);
+//     S = 100 · 0.8 / 1.3 = 61.54 N.
+//   EC (8.3.2(6), t_pen ≥ 12 d): f_ax = 2e-5 · 350² = 2.45, F_head =
+//     7e-5 · 500² · d_h² (ρ counted to 500) ≥ 672.7 N does not govern:
+//     R_ax,k = 2.45 · d · t_pen: A 759.50, B 509.60, C 379.75 N;
+//     ΔF_v,1 = min(0.15, 0.25) · R_ax,k = A 113.93, B 76.44, C 56.96;
+//     design-value method, R_k of the step (no 1.05 / 1.15, γ 1): A (a) −
+//     113.93 = 923.61, B (d) 789.48, C (d) 579.79; ΔF_v = min(0.15 R_k,
+//     0.25 R_ax,k) = A 138.54, B 118.42, C 86.97; S = ΔF_v · 0.8 / 1.3 =
+//     A 85.26, B 72.88, C 53.52.
+// R_d, method 2 (before: the smallest mode plus S for every mode):
+//   A: (a) 638.48 < (d) + S: R_d = 638.48, mode 1 (before DIN 700.02,
+//      EC 723.74). The edge increase × 1.2: R_d = 766.18, mode 1 (before
+//      DIN 766.18 + 61.54 = 827.72; EC with ΔF_v = min(0.15 · 1.2 · 923.61,
+//      189.88) = 166.25: 766.18 + 102.31 = 868.49).
+//   B: (d) 587.53 is the smallest, but (d) + S (DIN 649.07, EC 660.40) >
+//      (a) 597.14: R_d = 597.14, mode 1 (before 649.07 and 660.40).
+//   C: (d) + S (DIN 475.23, EC 467.21) < (a) 707.08: R_d = 413.69 + S,
+//      mode 4 (as before).
+// R_k, method 1 (as before): DIN (a), (b) − 100 and the modes / γ_i (1.3,
+// 1.3, 1.3, 1.2, 1.2, 1.1): A (a) 937.54 + 100 = 1037.54, B (d) 789.48 + 100
+// = 889.48, C (d) 579.79 + 100 = 679.79; with the edge increase A 1.2 ·
+// 937.54 + 100 = 1225.04. EC (d), (e) × 1.05, (f) × 1.15, all γ 1.3:
+// A (a) 923.61 + 138.54 = 1062.15; B (d) 1.05 · 789.48 = 828.96 + min(124.34,
+// 127.40) = 953.30; C (d) 1.05 · 579.79 = 608.78 + min(91.32, 94.94) =
+// 700.10; edge A 1.2 · 923.61 + 166.25 = 1274.58.
+TEST_F(DriverTest, DesignMethodRopeShareOnlyForYieldingModes) {
+  struct Fall {
+    const char* name;
+    bool ec;
+    double d, d_h, l, t1;
+    int rand;        // edge increase
+    double R_d;      // method 2, N
+    int modus_d;
+    double R_k;      // method 1, N
+  };
+  const Fall faelle[] = {
+      {"A DIN", false, 5.0, 10.0, 70.0, 8.0, 0, 638.48, 1, 1037.54},
+      {"B DIN", false, 4.0, 8.0, 60.0, 8.0, 0, 597.14, 1, 889.48},
+      {"C DIN", false, 3.1, 6.2, 60.0, 10.0, 0, 475.23, 4, 679.79},
+      {"A DIN Rand", false, 5.0, 10.0, 70.0, 8.0, 1, 766.18, 1, 1225.04},
+      {"A EC", true, 5.0, 10.0, 70.0, 8.0, 0, 638.48, 1, 1062.15},
+      {"B EC", true, 4.0, 8.0, 60.0, 8.0, 0, 597.14, 1, 953.30},
+      {"C EC", true, 3.1, 6.2, 60.0, 10.0, 0, 467.21, 4, 700.10},
+      {"A EC Rand", true, 5.0, 10.0, 70.0, 8.0, 1, 766.18, 1, 1274.58},
+  };
+  ec5 = Deutscher_EC5_Block();
+  for (const Fall& f : faelle) {
+    if (f.ec) EC();
+    else DIN();
+    VM_Verbindung vm = Nagel();
+    vm.Typ = f.ec ? VMT_Nagel : VMT_Sondernagel_3A;
+    vm.d = f.d;
+    vm.dk = f.d_h;
+    vm.l = vm.l_ef = f.l;
+    vm.Material1 = HMT_OSB;
+    vm.Guete1 = 1;  // OSB/3
+    vm.t1 = f.t1;
+    vm.t2 = 80.0;
+    vm.Seilwirkung = 1;
+    vm.Randerhoehung = f.rand;
+    vm.Verfahren = 2;
+    VM_Ergebnis e2{};
+    ASSERT_EQ(Calc_VM_Verbindung(regeln, vm, &e2), 0) << f.name;
+    EXPECT_NEAR(e2.Rd, f.R_d, 0.01) << f.name;
+    EXPECT_EQ(e2.Modus_d, f.modus_d) << f.name;
+    vm.Verfahren = 1;
+    VM_Ergebnis e1{};
+    ASSERT_EQ(Calc_VM_Verbindung(regeln, vm, &e1), 0) << f.name;
+    EXPECT_NEAR(e1.Rk, f.R_k, 0.01) << f.name;
+  }
+}
+
 // Toothed-plate connector C1 (EN 912) d_c 62 mm, h_c 16, t 1.2:
 // h_e = (16 - 1.2) / 2 = 7.4 mm, with an M12 bolt, in double shear between
 // C24 side members t1 = 40 and a C24 middle member t2 = 60 (EC mode).

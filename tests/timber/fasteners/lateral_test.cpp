@@ -2,6 +2,7 @@
 // simplified kernels, connectors and the rope effect.
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 #include "tests/timber/fasteners/fastener_fixture.h"
 #include "timber/fasteners/vm_axial.h"
@@ -90,7 +91,7 @@ TEST_F(TimberModesTest, NoEmbeddingStrengthNoCapacity) {
   VM_Ergebnis d{};
   Calc_VM_Abscheren_Holz_Bemessung(regeln, 1.3, 1.3, 1.1, 0.9, 0.9, 1, 4, 80, 90, 1, 0, 1, 0,
                                    VMT_Stabduebel, 0, 0, 40, 40, 0, 0, 14, 14, -999, -999, 600,
-                                   &law, &law, &d);
+                                   &law, &law, 0.0, &d);
   EXPECT_EQ(d.Rd, 0.0);
 }
 
@@ -105,7 +106,7 @@ TEST_F(TimberModesTest, DesignValues) {
   VM_Ergebnis d{};
   Calc_VM_Abscheren_Holz_Bemessung(regeln, 1.3, 1.3, 1.1, 0.9, 0.9, 1, 4, 80, 90, 1, 0, 1, 0,
                                    VMT_Stabduebel, 0, 0, 40, 40, 0, 0, 14, 14, -999, -999, fu,
-                                   &law, &law, &d);
+                                   &law, &law, 0.0, &d);
   EXPECT_EQ(d.Modus_d, 6);
   EXPECT_NEAR(d.Rd, 815.24, 0.01);
   EXPECT_NEAR(d.Myd, 6000.0, 1e-9);
@@ -174,7 +175,7 @@ TEST_F(PlateTest, ThickPlateEmbeddingModeGoverns) {
   // mode 13 = 18.280 · 80 = 1462.4; mode 14 = 1462.4 · (√(2 + 4 · 21881.3 /
   // (18.280 · 800)) − 1) = 1462.4 · (√7.98509 − 1) = 1462.4 · 1.82580 = 2670.1
   // → mode 13.
-  Calc_VM_Abscheren_Stahl_A(regeln, vm, &erg);
+  Calc_VM_Abscheren_Stahl_A(regeln, vm, 0.0, &erg);
   EXPECT_EQ(erg.Modus_d, 13);
   EXPECT_NEAR(erg.Rd, 1462.4, 0.1);
 }
@@ -274,9 +275,69 @@ TEST_F(LateralTest, PlateAsMemberTwo) {
   EXPECT_NEAR(erg.Rk, 2112.3, 0.05);
   EXPECT_NEAR(erg.Rd, 1624.9, 0.05);
   Calc_VM_Abscheren_D(regeln, 1.3, 1.3, 1.1, 0.9, 8, VMT_Stabduebel, 1, 0, 0, 1, 0, 10, 350, 0, 5, 360,
-                      &erg);
+                      0.0, &erg);
   EXPECT_EQ(erg.Modus_d, 16);
   EXPECT_NEAR(erg.Rd, 1462.4, 0.1);
+}
+
+// The design kernels take the design rope share (a share of the R_d they
+// write, which the driver adds afterwards) off the modes without rope
+// effect only, and choose the mode with it:
+//   timber (the dowel of DesignValues, t1 = t2 = 40): modes 1, 2 = 13.8462 ·
+//     160 = 2215.38, mode 6 815.24 governs without share; with 1300 mode 1
+//     enters with 915.38 and mode 6 stays; with 1500 mode 1 enters with
+//     715.38 and governs;
+//   steel plate as member 1 (Stahl_A, ThickPlateEmbeddingModeGoverns) and as
+//     member 2 (D, PlateAsMemberTwo): mode 13 / 16 = 26.404 · 0.9 / 1.3 · 80
+//     = 1462.38, with 200: 1262.38; the hinge modes are not lowered;
+//   a staple 1.8 in a gypsum fibre board t1 = 10, penetration 40 into C24:
+//     f_h,1,k = 7 · 1.8^-0.7 · 10^0.9 = 7 · 0.662688 · 7.943282 = 36.8474,
+//     f_h,2,k = 0.082 · 350 · 1.8^-0.3 = 28.7 · 0.838336 = 24.0603; k_mod 0.9,
+//     γ_M 1.3: f_h,1,d = 25.5098, f_h,2,d = 16.6571, β = 0.65297;
+//     M_y,d = 150 · 1.8³ / 1.1 = 795.27; modes (a) 459.18 (b) 1199.31
+//     (c) 425.72 (d) 204.19 (e) 447.18 (f) 240.21; a staple over 1.5 mm
+//     counts with 1.5 / 1.8: R_d = 0.83333 · 204.19 = 170.16 (d). A share of
+//     300 of R_d is 300 / 0.83333 = 360 of the modes: (a) 99.18 governs,
+//     R_d = 0.83333 · 99.18 = 82.65 (= 0.83333 · 459.18 − 300).
+TEST_F(PlateTest, DesignKernelsTakeTheShareOffTheEmbeddingModes) {
+  DIN();
+  VM_Lochleibungsansatz law{20.0, 0.0, 0.0, 0.0, 1};
+  const double fu = 6600.0 / (0.3 * std::pow(4.0, 2.6));
+  const VM_Ergebnis start = erg;
+  using Kern = std::function<void(double, VM_Ergebnis*)>;
+  const Kern holz = [&](double s, VM_Ergebnis* e) {
+    Calc_VM_Abscheren_Holz_Bemessung(regeln, 1.3, 1.3, 1.1, 0.9, 0.9, 1, 4, 80, 90, 1, 0, 1, 0,
+                                     VMT_Stabduebel, 0, 0, 40, 40, 0, 0, 14, 14, -999, -999, fu,
+                                     &law, &law, s, e);
+  };
+  const Kern blech1 = [&](double s, VM_Ergebnis* e) { Calc_VM_Abscheren_Stahl_A(regeln, vm, s, e); };
+  const Kern blech2 = [&](double s, VM_Ergebnis* e) {
+    Calc_VM_Abscheren_D(regeln, 1.3, 1.3, 1.1, 0.9, 8, VMT_Stabduebel, 1, 0, 0, 1, 0, 10, 350, 0, 5, 360,
+                        s, e);
+  };
+  const Kern klammer = [&](double s, VM_Ergebnis* e) {
+    Calc_VM_Abscheren_Holz_Bemessung(regeln, 1.3, 1.3, 1.1, 0.9, 0.9, 1, 1.8, 50, 90, 0, 0, 1, 0,
+                                     VMT_Klammer, 0, 0, 10, 40, 1150, 350, HMT_Fermacell,
+                                     HMT_Nadelholz, 0, 5, 800, nullptr, nullptr, s, e);
+  };
+  const struct {
+    const char* name;
+    const Kern& kern;
+    double s;
+    double R_d;
+    int modus;
+  } faelle[] = {
+      {"Holz 0", holz, 0.0, 815.24, 6},         {"Holz 1300", holz, 1300.0, 815.24, 6},
+      {"Holz 1500", holz, 1500.0, 715.38, 1},   {"Blech 1", blech1, 200.0, 1262.38, 13},
+      {"Blech 2", blech2, 200.0, 1262.38, 16},  {"Klammer 0", klammer, 0.0, 170.16, 4},
+      {"Klammer 300", klammer, 300.0, 82.65, 1},
+  };
+  for (const auto& f : faelle) {
+    VM_Ergebnis e = start;
+    f.kern(f.s, &e);
+    EXPECT_NEAR(e.Rd, f.R_d, 0.01) << f.name;
+    EXPECT_EQ(e.Modus_d, f.modus) << f.name;
+  }
 }
 
 // Simplified plate kernels.
