@@ -831,15 +831,15 @@ TEST_F(HolzNachweisAufruf, SillAndStudsTakeTheShearFlowCapacityOfTheirCall) {
   EXPECT_NEAR(i.eta_innen, 0.120370, 1e-5);
   EXPECT_NEAR(r.eta_Rippen_innen, 0.120370, 1e-5);
   // The outer studs: call 1, F = 7 kN, σ = 0.72917, f_c,0,d = 0.9·21/1.3
-  // = 14.53846: U = 0.72917/(0.52641·14.53846) = 0.09528, its f_Rippe of
-  // no vertical load not needed.
+  // = 14.53846: U = 0.72917/(0.52641·14.53846) = 0.09528 (without vertical
+  // load the share f_Rippe does not enter).
   EXPECT_NEAR(rec.Check_Rippen.eta_aussen, 0.095276, 1e-5);
   EXPECT_NEAR(rec.Check_Rippen.Fh_N, 7000.0, 1e-9);
 }
 
 // The diaphragm's block is the call with the largest utilisation, however
 // small: call 1 (load group 3, Fh = 0.002 kN) η = (2/2500)/12.91923 =
-// 6.1924e-5; call 2 (load group 0, no load) η = 0. The block keeps call 1
+// 6.1923e-5; call 2 (load group 0, no load) η = 0. The block keeps call 1
 // with its f_v,0,d 12.92 (before: call 2 took it while the block's U was
 // below 0.0001, f_v,0,d 5.74 and U 0 beside the result's 6.2e-5).
 TEST_F(HolzNachweisAufruf, DiaphragmBlockHoldsTheGoverningCallHoweverSmall) {
