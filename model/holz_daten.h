@@ -104,7 +104,7 @@ struct Holz_Check_Scheibe {
   double f3_k[2] = {};
   double R_A_Seite[2] = {};  // N/mm
   double R_B_Seite[2] = {};
-  double eta_Block = 0;
+  double eta_Block = 0;  // running maximum; below 0 the block is empty
   double eta_A = 0;
   double eta_B = 0;
   double R_A = 0;
@@ -189,10 +189,12 @@ struct Holz_Check_Rippen : Holz_Check_Rippen_Werte {
 // Minimum support forces "Minimale Auflagerkräfte ausgeben".
 struct Holz_Check_Anker {
   int Schalter = 1;
-  int Lastgruppe = 0;   // load group of the last call
+  int Lastgruppe = 0;   // load group of the call that gives the smaller minimum
   int Nur_Randfeld = 0; // "Nur Linienlastanteil des Randfeldes berücksichtigen"
   double A_min_links = 1e100;   // kN
   double A_min_rechts = 1e100;  // kN
+  int Lastgruppe_links = 0;     // load groups of the calls that give the minima
+  int Lastgruppe_rechts = 0;
 };
 
 // Column check: buckling about x and y, tension. The values after the

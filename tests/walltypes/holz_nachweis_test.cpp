@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "codes/ec5.h"
 #include "common/widgets/viewarea.h"
@@ -14,8 +15,10 @@
 #include "timber/holzgueten.h"
 #include "tests/walltypes/view_area_fixture.h"
 #include "walltypes/check_context.h"
+#include "walltypes/nachweis_kontext.h"
 #include "walltypes/timber/holz_nachweis.h"
 #include "walltypes/timber/holz_panel.h"
+#include "walltypes/timber/holz_tabellen.h"
 #include "walltypes/timber/holz_tafelchecks.h"
 #include "walltypes/timber/holz_verbindungen.h"
 #include "walltypes/timber/holz_verformung.h"
@@ -729,6 +732,215 @@ TEST_F(HolzNachweis, ColumnWithoutStrengthIsNotProved) {
     EXPECT_EQ(Get_Holzstuetze_MaxAusnutzung(&r), -1.0) << f.N;
     EXPECT_EQ(Get_Holzstuetze_Grund(&r), f.grund) << f.N;
     EXPECT_EQ(Get_Holz_Panel_Fehlertext(r), std::string("nicht nachgewiesen: ") + f.grund) << f.N;
+  }
+}
+
+// ---- Each call of a calculation checks with its own values -------------------
+//
+// A wall sheathed behind only (DIN 1052, OSB/3 15 mm, panel edges not
+// shear-stiff), the sheathing carrying its share of the vertical load;
+// L = H = 2.5 m, studs and chords C24 8/12 cm at 62.5 cm, five studs
+// (trunc((2.5 − 0.08)/0.625 + 2) = 5). Three rows of nails at 60 mm make the
+// fastener terms larger than the board's, so that both shear-flow
+// capacities are the board's buckling terms (index 2), worked from the
+// board alone: k_v1 = 0.66, k_v2 = 0.33, t = 15 mm, a = 625 mm, γ_M = 1.3,
+// OSB/3 f_v = 6.8, f_c = 12.7, f_t = 7.0 N/mm²,
+//   f_v,0,d = k_v1·k_v2·f_v,d·35·t²/a = 0.2178·12.6·f_v,d
+//   f_v,90,d = k_v2·f_c,d·20·t²/a = 0.33·7.2·f_c,d
+// Load group 3 (short term: k_mod 0.9 for C24 and OSB/3):
+//   f_v,d = 0.9·6.8/1.3 = 4.70769, f_c,d = 0.9·12.7/1.3 = 8.79231
+//   f_v,0,d = 12.91923, f_v,90,d = 20.89052 N/mm
+// Load group 0 (permanent: k_mod 0.6 for C24, 0.4 for OSB/3):
+//   f_v,d = 2.09231, f_c,d = 3.90769; f_v,0,d = 5.74188, f_v,90,d = 9.28468
+class HolzNachweisAufruf : public HolzNachweis {
+ protected:
+  void SetUp() override {
+    HolzNachweis::SetUp();
+    rec.Beplankung_Art[1] = 15;
+    rec.Plattenraender_schubsteif = 0;
+    rec.Vertikallast_nur_Rippen = 0;
+    rec.VM_Abstand[0] = 60.0;
+    rec.VM_Zusatzreihen[0] = 2;
+  }
+  void Aufruf(int k, double q, double Fh) {
+    Check_Holztafel(&rec, 2.5, 2.5, k, q, q, Fh, &r, kuvo_test::Test_Kontext());
+    ASSERT_EQ(r.Zustand, 0) << k;
+  }
+  Holztafel_Result r;
+};
+
+// The capacities of each load group as worked above, each the first and
+// only call of a calculation (which fills the diaphragm's block).
+TEST_F(HolzNachweisAufruf, CapacitiesOfEachLoadGroup) {
+  const struct {
+    int k;
+    double f_v0d, f_v90d;
+  } faelle[] = {{3, 12.919226, 20.890523}, {0, 5.741878, 9.284677}};
+  for (const auto& f : faelle) {
+    Aufruf(-1, 0.0, 0.0);
+    Aufruf(f.k, 0.0, 0.0);
+    const Holz_Check_Scheibe& d = rec.Check_Scheibe;
+    EXPECT_EQ(d.Index_A[0], 2) << f.k;
+    EXPECT_EQ(d.Index_B[0], 2) << f.k;
+    EXPECT_NEAR(d.R_A, f.f_v0d, 1e-6) << f.k;
+    EXPECT_NEAR(d.R_B, f.f_v90d, 1e-6) << f.k;
+  }
+}
+
+// Call 1, load group 3: Fh = 7 kN, no vertical load. Call 2, load group 0:
+// q = 10 kN/m on both ends, no horizontal force.
+// Diaphragm: call 1 η = (7000/2500)/12.91923 = 0.21673; call 2 η_B =
+//   Fv / (L·f_v,90,d + R_S) with Fv = 25 000 N and the top chord's
+//   R_S = k_c,90·f_c,90,d·ΣA = 1.25·(0.6·2.5/1.3)·(2·13 200 + 3·16 800) =
+//   1.25·1.15385·76 800 = 110 769 N: 25 000/(2500·9.28468 + 110 769) =
+//   0.18659. Call 1 governs: the block holds its f_v,90,d 20.89 N/mm.
+// Sill, call 2 (governs): f_c,90,d = 1.2·0.6·2.5/1.3 = 1.38462,
+//   R = 1.25·1.38462·76 800 = 132 923 N; the studs' share
+//   f_Rippe = R / (L·f_v,90,d + R) with the call's own f_v,90,d 9.28468:
+//   132 923/(23 212 + 132 923) = 0.85134; an inner stud (four fields,
+//   1.141) F = 0.85134·10·0.625·1.141 = 6.07109 kN, σ = 6071.09/16 800 =
+//   0.36137, U = 0.36137/(1.25·1.38462) = 0.20879.
+//   (Before: the diaphragm's 20.89052 of call 1, k_mod 0.9, gave
+//   f_Rippe 0.71792 and U 0.17607: 16 % on the unsafe side.)
+//   Call 1: F_Rand = 0.75·7 = 5.25 kN (one side sheathed, L > H/2),
+//   σ = 5250/13 200 = 0.39773, U = 0.39773/(1.25·2.07692) = 0.15320.
+// Inner studs, call 2 (governs): f_d = 0.6·2.5/1.3 = 1.15385, R = 1.25·
+//   1.15385·76 800 = 110 769 N, f_Rippe = 110 769/(23 212 + 110 769) =
+//   0.82675; F = 0.82675·7.13125 = 5.89579 kN, σ = 5895.79/9600 = 0.61414,
+//   λ = 2500/34.68 = 72.088, k_c = 0.52641, f_c,0,d = 0.6·21/1.3 = 9.69231:
+//   U = 0.61414/(0.52641·9.69231) = 0.12037 (before 0.09894).
+TEST_F(HolzNachweisAufruf, SillAndStudsTakeTheShearFlowCapacityOfTheirCall) {
+  Aufruf(-1, 0.0, 0.0);
+  Aufruf(3, 0.0, 7.0);
+  Aufruf(0, 10.0, 0.0);
+  const Holz_Check_Scheibe& d = rec.Check_Scheibe;
+  EXPECT_NEAR(d.eta_Block, 0.216731, 1e-6);
+  EXPECT_NEAR(d.R_A, 12.919226, 1e-6);
+  EXPECT_NEAR(d.R_B, 20.890523, 1e-6);
+  const Holz_Check_Schwelle& s = rec.Check_Schwelle;
+  EXPECT_NEAR(s.R_B, 9.284677, 1e-6);
+  EXPECT_NEAR(s.f_c90_d, 1.384615, 1e-6);
+  EXPECT_NEAR(s.Lastanteil, 0.851336, 1e-6);
+  EXPECT_NEAR(s.F_Innen, 6071.087, 1e-3);
+  EXPECT_NEAR(s.sigma_innen, 0.361374, 1e-6);
+  EXPECT_NEAR(s.eta_Block, 0.208794, 1e-6);
+  EXPECT_NEAR(r.eta_Schwelle, 0.208794, 1e-6);
+  const Holz_Check_Rippen_Werte& i = rec.Check_Rippen.Innen;
+  EXPECT_NEAR(i.Lastanteil, 0.826754, 1e-6);
+  EXPECT_NEAR(i.F_innen, 5895.788, 1e-3);
+  EXPECT_NEAR(i.eta_innen, 0.120370, 1e-5);
+  EXPECT_NEAR(r.eta_Rippen_innen, 0.120370, 1e-5);
+  // The outer studs: call 1, F = 7 kN, σ = 0.72917, f_c,0,d = 0.9·21/1.3
+  // = 14.53846: U = 0.72917/(0.52641·14.53846) = 0.09528 (without vertical
+  // load the share f_Rippe does not enter).
+  EXPECT_NEAR(rec.Check_Rippen.eta_aussen, 0.095276, 1e-5);
+  EXPECT_NEAR(rec.Check_Rippen.Fh_N, 7000.0, 1e-9);
+}
+
+// The diaphragm's block is the call with the largest utilisation, however
+// small: call 1 (load group 3, Fh = 0.002 kN) η = (2/2500)/12.91923 =
+// 6.1923e-5; call 2 (load group 0, no load) η = 0. The block keeps call 1
+// with its f_v,0,d 12.92 (before: call 2 took it while the block's U was
+// below 0.0001, f_v,0,d 5.74 and U 0 beside the result's 6.2e-5).
+TEST_F(HolzNachweisAufruf, DiaphragmBlockHoldsTheGoverningCallHoweverSmall) {
+  Aufruf(-1, 0.0, 0.0);
+  Aufruf(3, 0.0, 0.002);
+  Aufruf(0, 0.0, 0.0);
+  const Holz_Check_Scheibe& d = rec.Check_Scheibe;
+  EXPECT_NEAR(d.eta_Block, 6.19232e-5, 1e-10);
+  EXPECT_NEAR(d.eta_A, 6.19232e-5, 1e-10);
+  EXPECT_NEAR(d.R_A, 12.919226, 1e-6);
+  EXPECT_NEAR(d.Schubfluss, 0.0008, 1e-12);
+  EXPECT_NEAR(r.eta_Scheibe, d.eta_Block, 1e-15);
+  // The first call of a calculation fills the block even with η = 0: a wall
+  // without horizontal force shows its first call.
+  Aufruf(-1, 0.0, 0.0);
+  Aufruf(0, 0.0, 0.0);
+  Aufruf(3, 0.0, 0.0);
+  EXPECT_EQ(rec.Check_Scheibe.eta_Block, 0.0);
+  EXPECT_NEAR(rec.Check_Scheibe.R_A, 5.741878, 1e-6);
+}
+
+// The deformation of a call takes the sill stress of that call (EN 1995-1-1,
+// annex block as recommended, both sides OSB/3 15 mm, the studs carrying
+// the vertical load; L = H = 2.5 m, five studs, four fields of 625 mm).
+// End stud on the sill: F = |Fh|·H/L + q·0.625·0.392 (end support of four
+// fields), A_ef = (80 + 30)·120 = 13 200 mm², k_c,90 = 1.25, f_c,90,k = 2.5:
+//   call A, load group 0 (k_mod 0.6), q = 20 kN/m, Fh = 0: F = 4.9 kN,
+//     σ = 0.37121 N/mm²; f_c,90,d = 0.6·2.5/1.3 = 1.15385
+//   call B, load group 3 (k_mod 0.9), q = 20 kN/m, Fh = 1 kN: F = 5.9 kN,
+//     σ = 0.44697 N/mm²; f_c,90,d = 0.9·2.5/1.3 = 1.73077
+// The inner studs govern the sill: F = 20·0.625·1.141 = 14.2625 kN,
+// σ = 14 262.5/16 800 = 0.84896, U = 0.84896/(1.25·1.15385) = 0.58861 in
+// A, 0.84896/(1.25·1.73077) = 0.39241 in B. A governs the sill; B the
+// deformation (A has no horizontal force, so no
+// u_k, u_G, u_E). B's bearing part u_v = 2·H/L·σ/1.2/k_c,90/f_c,90,k =
+// 2·0.44697/1.2/1.25/2.5 = 0.23838 mm (before: A's σ 0.37121 gave 0.19798,
+// a deformation under B's force with less sill compression than B's).
+TEST_F(HolzNachweis, DeformationTakesTheSillStressOfItsCall) {
+  NAD_EC5_Params ec5;
+  const Nachweis_Kontext eurocode{1, 0, *Get_NAD_EC2_Params(), *Get_NAD_EC3_Params(), ec5, *Get_NAD_EC6_Params(), 1};
+  Holz_Daten nur_B = rec;
+  Holztafel_Result r, r_B;
+  Check_Holztafel(&rec, 2.5, 2.5, -1, 0, 0, 0, &r, eurocode);
+  Check_Holztafel(&rec, 2.5, 2.5, 0, 20, 20, 0, &r, eurocode);
+  Check_Holztafel(&rec, 2.5, 2.5, 3, 20, 20, 1, &r, eurocode);
+  ASSERT_EQ(r.Zustand, 0);
+  EXPECT_NEAR(rec.Check_Schwelle.sigma_mittel, 0.371212, 1e-6);
+  EXPECT_NEAR(rec.Check_Schwelle.eta_Block, 0.588611, 1e-6);
+  const Holz_Verformung& v = rec.Check_Verformung;
+  EXPECT_NEAR(v.F, 1000.0, 1e-9);
+  EXPECT_NEAR(v.sigma_c90, 0.446970, 1e-6);
+  EXPECT_NEAR(v.u_v, 0.23838384, 1e-8);
+  EXPECT_NEAR(v.u_zul, 25.0, 1e-12);
+  // B alone gives the same deformation row.
+  Check_Holztafel(&nur_B, 2.5, 2.5, -1, 0, 0, 0, &r_B, eurocode);
+  Check_Holztafel(&nur_B, 2.5, 2.5, 3, 20, 20, 1, &r_B, eurocode);
+  const Holz_Verformung& b = nur_B.Check_Verformung;
+  EXPECT_EQ(v.u, b.u);
+  EXPECT_EQ(v.Ausnutzung, b.Ausnutzung);
+  EXPECT_EQ(r.eta_Verformung, r_B.eta_Verformung);
+  EXPECT_NEAR(v.Ausnutzung, (v.u_k + v.u_G + v.u_E + 0.23838384) / 25.0, 1e-9);
+}
+
+// The mark of the anchor table names the load group of the call that gives
+// the smaller of the two minimum support forces (DIN 1052, L = 2.0 m,
+// H = 2.5 m, q = 10 kN/m: V = 10 kN at each end, ΔV = Fh·2.5/2.0):
+//   load group 11, Fh = 12: A_l = 10 − 15 = −5, A_r = 25
+//   load group 3, Fh = −8:  A_l = 20, A_r = 0
+//   load group 7, Fh = −16: A_l = 30, A_r = −10
+// A last call without loads changes no force and no mark. (Before: the
+// load group of the last call, whichever gave the forces.)
+TEST_F(HolzNachweis, AnchorMarkNamesTheCallOfTheGoverningForce) {
+  struct Aufruf {
+    int k;
+    double Fh;
+  };
+  struct Fall {
+    std::vector<Aufruf> aufrufe;
+    double A_l, A_r;
+    const char* mark;
+  };
+  const Fall faelle[] = {
+      {{{11, 12.0}, {3, -8.0}}, -5.0, 0.0, "EQU "},
+      {{{3, -8.0}, {11, 12.0}}, -5.0, 0.0, "EQU "},
+      {{{3, -8.0}, {11, 0.0}}, 20.0, 0.0, "    "},
+      {{{11, 12.0}, {7, -16.0}, {3, -8.0}}, -5.0, -10.0, "EB  "},
+      {{{7, -16.0}, {11, 12.0}, {3, 0.0}}, -5.0, -10.0, "EB  "},
+  };
+  for (const Fall& f : faelle) {
+    Holztafel_Result r;
+    Check_Holztafel(&rec, 2.0, 2.5, -1, 0, 0, 0, &r, kuvo_test::Test_Kontext());
+    std::string folge;
+    for (const Aufruf& a : f.aufrufe) {
+      const double q = a.k == 11 && a.Fh == 0.0 ? 0.0 : 10.0;
+      Check_Holztafel(&rec, 2.0, 2.5, a.k, q, q, a.Fh, &r, kuvo_test::Test_Kontext());
+      folge += std::to_string(a.k) + " ";
+    }
+    ASSERT_EQ(r.Zustand, 0) << folge;
+    EXPECT_NEAR(rec.Check_Anker.A_min_links, f.A_l, 1e-12) << folge;
+    EXPECT_NEAR(rec.Check_Anker.A_min_rechts, f.A_r, 1e-12) << folge;
+    EXPECT_EQ(Holz_Anker_Kombination(rec.Check_Anker.Lastgruppe, rec.Check_Anker.Nur_Randfeld), f.mark) << folge;
   }
 }
 

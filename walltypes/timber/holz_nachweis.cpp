@@ -35,13 +35,16 @@ void Init_Holztafel(Holz_Daten& r, Holztafel_Result& res) {
   res.Anker = 0;
   res.A_min_links = res.A_min_rechts = kHolz_Keine_Auflagerkraft;
   for (std::string& g : res.Grund) g.clear();
-  r.Check_Scheibe.eta_Block = r.Check_Scheibe.eta_A = r.Check_Scheibe.eta_B = 0.0;
+  // The diaphragm's block is empty (below 0) until the first call fills it.
+  r.Check_Scheibe.eta_Block = -0.1;
+  r.Check_Scheibe.eta_A = r.Check_Scheibe.eta_B = 0.0;
   r.Check_Schwelle.eta_Block = 0.0;
   r.Check_Druckgurt.eta_Block = 0.0;
   r.Check_Verformung.Ausnutzung = 0.0;
   r.Check_Rippen.eta_Block = -0.1;
   r.Check_Rippen.Innen.eta_Block = -0.1;
   r.Check_Anker.A_min_links = r.Check_Anker.A_min_rechts = kHolz_Keine_Auflagerkraft;
+  r.Check_Anker.Lastgruppe = r.Check_Anker.Lastgruppe_links = r.Check_Anker.Lastgruppe_rechts = 0;
 }
 
 // Utilisation of one call of a column: the larger of the axes whose
@@ -71,13 +74,21 @@ std::string Get_Holz_Fehlermeldung(int code) {
 
 double Check_Holztafel_Ankerkraefte(const timber::Holz_Regeln& regeln, Holz_Daten& rec, Holz_Check_Anker& blk, double L, double H, double qa, double qe,
                                     double Fh, int k) {
-  blk.Lastgruppe = k;
   Set_Holz_GammaM_Rippen(regeln, rec);
   if (std::fabs(Fh) < 1e-5 && std::fabs(qa) < 1e-5 && std::fabs(qe) < 1e-5) return 0.0;
   const double s = blk.Nur_Randfeld != 0 ? rec.Rippenabstand / 100.0 : 0.0;
   const Holztafel_Auflagerkraefte a = Calc_Holztafel_Auflagerkraefte(L, H, qa, qe, Fh, s);
-  blk.A_min_links = std::min(blk.A_min_links, a.A_links);
-  blk.A_min_rechts = std::min(blk.A_min_rechts, a.A_rechts);
+  // Each minimum keeps the load group of the call that gives it; the mark
+  // of the row is that of the smaller of the two, the governing anchor force.
+  if (a.A_links < blk.A_min_links) {
+    blk.A_min_links = a.A_links;
+    blk.Lastgruppe_links = k;
+  }
+  if (a.A_rechts < blk.A_min_rechts) {
+    blk.A_min_rechts = a.A_rechts;
+    blk.Lastgruppe_rechts = k;
+  }
+  blk.Lastgruppe = blk.A_min_links <= blk.A_min_rechts ? blk.Lastgruppe_links : blk.Lastgruppe_rechts;
   return std::min(a.A_links, a.A_rechts);
 }
 
@@ -148,8 +159,12 @@ void Check_Holztafel(Holz_Daten* rec_p, double L, double H, int k, double qa, do
   // reason.
   std::string grund[kHT_Anzahl];
   if (c <= 8) {
-    Check_Holztafel_Scheibe(regeln, rec, L, H, Fh, Fv, &grund[kHT_Scheibe]);
-    Check_Holztafel_Schwelle(regeln, rec, L, H, rec.Check_Scheibe.R_B, Fh, qa, qe, &grund[kHT_Schwelle]);
+    // The sill and the studs share the vertical load with the sheathing by
+    // its capacity R_B in this call (its k_mod), the deformation takes the
+    // sill stress of this call: every check computes with its own call.
+    double R_B = 0.0, sigma_Schwelle = 0.0;
+    Check_Holztafel_Scheibe(regeln, rec, L, H, Fh, Fv, &grund[kHT_Scheibe], &R_B);
+    Check_Holztafel_Schwelle(regeln, rec, L, H, R_B, Fh, qa, qe, &grund[kHT_Schwelle], &sigma_Schwelle);
     const Holz_Check_Scheibe& sch = rec.Check_Scheibe;
     if (sch.Schalter != 0) {
       if (sch.eta_Block > res->eta_Scheibe) {
@@ -177,7 +192,6 @@ void Check_Holztafel(Holz_Daten* rec_p, double L, double H, int k, double qa, do
       res->eta_Druckgurt = -1.0;
     }
     if (rec.Check_Rippen.Schalter != 0) {
-      const double R_B = rec.Check_Scheibe.R_B;
       Check_Holztafel_Rippen_Aussen(regeln, rec, rec.kmod_Rippe, L, H, R_B, Fh, qa, qe, &grund[kHT_Rippen_aussen]);
       Check_Holztafel_Rippen_Innen(regeln, rec, rec.kmod_Rippe_innen, L, H, R_B, Fh, qa, qe, &grund[kHT_Rippen_innen]);
       res->eta_Rippen_aussen = std::max(res->eta_Rippen_aussen, rec.Check_Rippen.eta_Block);
@@ -187,8 +201,7 @@ void Check_Holztafel(Holz_Daten* rec_p, double L, double H, int k, double qa, do
       res->eta_Rippen_aussen = res->eta_Rippen_innen = -1.0;
     }
     if (rec.Check_Verformung.Schalter != 0) {
-      Check_Holztafel_Verformung(regeln, rec, rec.Check_Verformung, L, H, rec.Check_Schwelle.sigma_mittel, Fh,
-                                 &grund[kHT_Verformung]);
+      Check_Holztafel_Verformung(regeln, rec, rec.Check_Verformung, L, H, sigma_Schwelle, Fh, &grund[kHT_Verformung]);
       res->eta_Verformung = std::max(res->eta_Verformung, rec.Check_Verformung.Ausnutzung);
       res->eta_max = std::max(res->eta_max, rec.Check_Verformung.Ausnutzung);
     } else {

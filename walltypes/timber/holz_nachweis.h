@@ -33,16 +33,18 @@ void Check_Holztafel(Holz_Daten* rec, double L, double H, int k, double qa, doub
 
 // Deformation of the panel under the design force |Fh| against the limit
 // H/100 (moduli and slip divided by γM, slip × 2/3); the sill stress is the
-// one the sill check left. Answers the utilisation; the block takes the
-// values of a new maximum.
+// one the sill check computed for the same call. Answers the utilisation;
+// the block takes the values of a new maximum.
 // A stiffness or strength the parts divide by that is 0 or not determinable
 // is named in `grund` (when given): the check is then not made.
 double Check_Holztafel_Verformung(const timber::Holz_Regeln& regeln, Holz_Daten& rec, Holz_Verformung& blk, double L, double H, double sigma_Schwelle,
                                   double Fh, std::string* grund = nullptr);
 
 // Support forces of the end studs (compression positive); the block keeps
-// the running minima. Answers the smaller of the two forces of this call,
-// 0 when all three loads are negligible.
+// the running minima, each with the load group k of the call that gives it,
+// and as its load group that of the smaller minimum. Answers the smaller of
+// the two forces of this call, 0 when all three loads are negligible (the
+// block then stays as it was).
 double Check_Holztafel_Ankerkraefte(const timber::Holz_Regeln& regeln, Holz_Daten& rec, Holz_Check_Anker& blk, double L, double H, double qa, double qe,
                                     double Fh, int k);
 

@@ -188,7 +188,8 @@ double Calc_Holztafel_Stossabminderung(double R_A, double Stoesse_horizontal, do
   return R_A;
 }
 
-double Check_Holztafel_Scheibe(const timber::Holz_Regeln& regeln, Holz_Daten& rec, double L, double H, double Fh, double Fv, std::string* grund) {
+double Check_Holztafel_Scheibe(const timber::Holz_Regeln& regeln, Holz_Daten& rec, double L, double H, double Fh, double Fv, std::string* grund,
+                               double* R_B_Aufruf) {
   Holz_Check_Scheibe& blk = rec.Check_Scheibe;
   const NAD_EC5_Params* nad = regeln.Annex();
   rec.Anzahl_Seiten = static_cast<int>(Is_Holz_Seite_beplankt(rec, 0)) + static_cast<int>(Is_Holz_Seite_beplankt(rec, 1));
@@ -249,6 +250,7 @@ double Check_Holztafel_Scheibe(const timber::Holz_Regeln& regeln, Holz_Daten& re
     R_A = Seiten_kombinieren(regeln, rec, R_A_s[0], R_A_s[1]);
     R_B = Seiten_kombinieren(regeln, rec, R_B_s[0], R_B_s[1]);
   }
+  if (R_B_Aufruf != nullptr) *R_B_Aufruf = R_B;
   // Compression strength of the top chord across the grain (the sill
   // capacity R_S of the vertical load share).
   const double f_G = rec.kmod_Gurt_oben * Druckfestigkeit_k(regeln, rec.Gurt_Art, rec.Gurt_Guete, rec.Nutzungsklasse_Rippen, 7) /
@@ -267,7 +269,9 @@ double Check_Holztafel_Scheibe(const timber::Holz_Regeln& regeln, Holz_Daten& re
   }
   const double eta = Calc_Holztafel_Scheibe_eta(eta_A, eta_B);
   Grund_der_Pruefung(grund, {}, eta, "Scheibenbeanspruchung");
-  if (blk.eta_Block < eta || blk.eta_Block < 0.0001) {
+  // The first call of a calculation fills the empty block (its utilisation
+  // below 0), whatever its utilisation; after it only a larger one.
+  if (blk.eta_Block < 0.0 || blk.eta_Block < eta) {
     blk.R_A = R_A;
     blk.R_B = R_B;
     blk.Schubfluss = Schubfluss;
@@ -292,7 +296,7 @@ double Check_Holztafel_Scheibe(const timber::Holz_Regeln& regeln, Holz_Daten& re
 }
 
 double Check_Holztafel_Schwelle(const timber::Holz_Regeln& regeln, Holz_Daten& rec, double L, double H, double R_B, double Fh, double qa, double qe,
-                                std::string* grund) {
+                                std::string* grund, double* sigma_mittel_Aufruf) {
   Holz_Check_Schwelle& blk = rec.Check_Schwelle;
   const NAD_EC5_Params* nad = regeln.Annex();
   const double a = (rec.Rippenabstand - rec.Rippe_innen_b) * 10.0;
@@ -346,6 +350,9 @@ double Check_Holztafel_Schwelle(const timber::Holz_Regeln& regeln, Holz_Daten& r
                       {"wirksame Aufstandsfläche der Randrippen A_ef", std::min(A_l, A_r)},
                       {"wirksame Aufstandsfläche der Innenrippen A_ef", rec.Anzahl_Rippen > 2 ? A_i : 1.0}},
                      eta, "Schwellenpressung");
+  // Mean stress under the two end studs, weighted by their areas.
+  const double sigma_mittel = (sigma_l * A_l + sigma_r * A_r) / (A_l + A_r);
+  if (sigma_mittel_Aufruf != nullptr) *sigma_mittel_Aufruf = sigma_mittel;
   if (blk.eta_Block < eta) {
     blk.sigma_links = sigma_l;
     blk.sigma_rechts = sigma_r;
@@ -353,7 +360,7 @@ double Check_Holztafel_Schwelle(const timber::Holz_Regeln& regeln, Holz_Daten& r
     blk.F_Rand = F_Rand;
     blk.F_Innen = F_Innen;
     blk.Abminderung = r;
-    blk.sigma_mittel = (sigma_l * A_l + sigma_r * A_r) / (A_l + A_r);
+    blk.sigma_mittel = sigma_mittel;
     blk.Lastanteil = phi;
     blk.kc90 = kc90;
     blk.R_B = R_B;

@@ -15,7 +15,15 @@
 // the call and the connection results in the record. Inside, lengths are mm,
 // forces N and stresses N/mm². Each check answers the utilisation of the
 // call and copies its working values into its block when that utilisation
-// is a new maximum of the calculation.
+// is a new maximum of the calculation (the diaphragm's block also when it
+// is empty, its utilisation below 0: the first call of a calculation).
+//
+// Every check of a call computes with the values of that call: the sill and
+// stud checks are handed the vertical shear-flow capacity R_B (N/mm) of the
+// sheathing that the diaphragm check computed for the same call
+// (`R_B_Aufruf`), and the deformation check the sill stress of the same call
+// (`sigma_mittel_Aufruf`), never the values of the call that governs another
+// check's block.
 //
 // The rules handed in: DIN 1052 without an annex block, else EN 1995-1-1
 // with its annex options NA.20 (reduced capacity at horizontal joints of
@@ -29,10 +37,14 @@
 
 namespace kuvo {
 
+// `R_B_Aufruf` (when given) receives the combined vertical shear-flow
+// capacity R_B of the wall in this call, N/mm.
 double Check_Holztafel_Scheibe(const timber::Holz_Regeln& regeln, Holz_Daten& rec, double L, double H, double Fh, double Fv,
-                               std::string* grund = nullptr);
+                               std::string* grund = nullptr, double* R_B_Aufruf = nullptr);
+// `sigma_mittel_Aufruf` (when given) receives this call's mean stress under
+// the two end studs, weighted by their contact areas, N/mm².
 double Check_Holztafel_Schwelle(const timber::Holz_Regeln& regeln, Holz_Daten& rec, double L, double H, double R_B, double Fh, double qa, double qe,
-                                std::string* grund = nullptr);
+                                std::string* grund = nullptr, double* sigma_mittel_Aufruf = nullptr);
 double Check_Holztafel_Druckgurt(const timber::Holz_Regeln& regeln, Holz_Daten& rec, double L, double H, double Fh, double kmod_Gurt_oben,
                                  std::string* grund = nullptr);
 double Check_Holztafel_Rippen_Aussen(const timber::Holz_Regeln& regeln, Holz_Daten& rec, double kmod_Rippe, double L, double H, double R_B, double Fh,
