@@ -73,8 +73,7 @@ void Init_Mauerwerk_Defaults(Mauerwerk_Daten* rec) {
   rec->Pfeiler_d = 36.0;
   rec->Wichte = 18.0;
   double E = 0.0, G = 0.0;
-  Get_Mauerwerk_Moduln(ops.Festigkeitsklasse, ops.Moertelgruppe, ops.Steinsorte, ops.Lochbild,
-                       ops.fk_Abminderung, &E, &G);
+  Get_Mauerwerk_Moduln(ops, &E, &G);
   rec->G_Modul = G * 0.001;
   Reset_Mauerwerk_Kennwerte(*rec);
 }
@@ -253,9 +252,10 @@ int Check_Mauerwerk_Eingabe(const Mwk_Regeln& regeln, Mauerwerk_Daten& rec, int 
     return 1;
   }
   if (ops.Freie_Parameter == 0) {
-    int ersatz = 0;
-    ops.fk = Calc_Mwk_fk(regeln, ops.Festigkeitsklasse, ops.Moertelgruppe, ops.Steinsorte, ops.Lochbild, -1,
-                         ops.fk_Abminderung, nullptr, &ersatz);
+    // f_k of the unit the record names (its catalogue unit, the approval's
+    // strength of one that has them): the value the document prints and
+    // the check, the stiffness and E = K_E · f_k take.
+    ops.fk = Mauerwerk_fk(regeln, ops);
     ops.E = Calc_Mwk_E_Modul(regeln, ops.fk, ops.Steinsorte);
     ops.fb = Get_Mwk_Steinfestigkeit(regeln, ops.Festigkeitsklasse);
     ops.fbt = Get_Mwk_Steinzugfestigkeit(regeln, ops.Lochbild, ops.fb, ops.Steinsorte);
@@ -266,8 +266,7 @@ int Check_Mauerwerk_Eingabe(const Mwk_Regeln& regeln, Mauerwerk_Daten& rec, int 
       ops.phi_Ende = Get_Mwk_Endkriechzahl(regeln, ops.Steinsorte, ops.Moertelgruppe, &ops.Grenzschlankheit);
     rec.Wichte = Get_Mwk_Wichte(ops.Rohdichteklasse, ops.Moertelgruppe);
     double E = 0.0, G = 0.0;
-    Get_Mauerwerk_Moduln(regeln, ops.Festigkeitsklasse, ops.Moertelgruppe, ops.Steinsorte, ops.Lochbild,
-                         ops.fk_Abminderung, &E, &G);
+    Get_Mauerwerk_Moduln(regeln, ops, &E, &G);
     rec.G_Modul = G * 0.001;
   }
   Set_Mauerwerk_Optionen(rec, ops);
