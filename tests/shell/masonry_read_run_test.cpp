@@ -1,9 +1,10 @@
 // Masonry records of the example's project file with one word changed, run
 // through the whole program: the factor k_A outside the rules is refused
 // with its line, a proof switched on that this program does not make is
-// named as switched off (not as a damaged value), a wall of a catalogue
-// unit prints the f_k its check uses, and a pier below the minimum section
-// is "nicht nachgewiesen" in the document.
+// named as switched off (not as a damaged value), so are the switches that
+// the element's kind sets, a wall of a catalogue unit prints the f_k its
+// check uses, and a pier below the minimum section is "nicht nachgewiesen"
+// in the document.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -110,6 +111,68 @@ TEST_F(MasonryReadRunTest, SwitchedOffProofsAreNamedNotCalledDamaged) {
   EXPECT_NE(run.transcript.find(faelle[1].says), std::string::npos) << run.transcript;
   EXPECT_NE(run.transcript.find("Mauerwerksdaten der Wand 12 nicht unverändert lesbar"), std::string::npos)
       << run.transcript;
+}
+
+// The switches of biaxial bending and of combined bending and buckling
+// (line 9 of a record's options, words 0 and 1: wall 12 line 279, pier 14
+// line 309, the defaults line 80) follow the element's kind: a wall's check makes the combined
+// one, a pier's the biaxial one. The file holds them as this program writes
+// them for every element, "0 1". Other values 0 and 1 were named "nicht
+// unverändert lesbar - ein Wert ist beschädigt" (the pier's own "1 0" too);
+// now a value the kind turns is named with what it sets and why, one that
+// is the kind's or this program's own form is taken without a word. The
+// element is calculated as before (the document is the example's) and the
+// file saved in this program's form, read again without a word. A value
+// other than 0 and 1 is still damaged.
+TEST_F(MasonryReadRunTest, KindSwitchesOfTheFileAreNamedNotCalledDamaged) {
+  const std::string example = Example_Project();
+  ASSERT_EQ(Line_Of(example, 268), "12 1 0 1");
+  ASSERT_EQ(Line_Of(example, 279).substr(0, 5), " 0 1 ");
+  ASSERT_EQ(Line_Of(example, 298), "14 1 1 1");
+  ASSERT_EQ(Line_Of(example, 309).substr(0, 5), " 0 1 ");
+  ASSERT_EQ(Line_Of(example, 80).substr(0, 5), " 0 1 ");
+  const Page_Run plain = Run_Example(kEnde);
+  ASSERT_FALSE(plain.document.empty());
+  const std::string schief =
+      "Mauerwerksdaten der Wand 12: Nachweis der schiefen Biegung bei zweiachsiger Beanspruchung gilt nur für "
+      "Pfeiler - ausgeschaltet";
+  const std::string kombiniert =
+      "Mauerwerksdaten der Wand 12: Nachweis bei kombinierter Beanspruchung von Biegung und Knicken gilt für jede "
+      "Wand - eingeschaltet";
+  struct Fall {
+    int line;
+    const char *schief, *kombiniert;  // the file's words
+    bool names_schief, names_kombiniert, damaged;
+  };
+  const Fall faelle[] = {
+      {279, "1", "0", true, true, false},   // wall with a pier's switches
+      {279, "1", "1", true, false, false},
+      {279, "0", "0", false, true, false},
+      {309, "1", "0", false, false, false},  // the pier's own
+      {309, "0", "0", false, false, false},
+      {309, "1", "1", false, false, false},
+      {80, "1", "0", false, false, false},   // the defaults: walls and piers alike
+      {279, "5", "1", false, false, true},   // no switch: damaged
+      {309, "0", "2", false, false, true},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.line) + ": " + f.schief + " " + f.kombiniert);
+    const std::string project = With_Word(With_Word(example, f.line, 0, f.schief), f.line, 1, f.kombiniert);
+    const Page_Run run = Run_Example(kEnde, project);
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.transcript.find(schief) != std::string::npos, f.names_schief) << run.transcript;
+    EXPECT_EQ(run.transcript.find(kombiniert) != std::string::npos, f.names_kombiniert) << run.transcript;
+    EXPECT_EQ(run.transcript.find("eingeschaltet") != std::string::npos ||
+                  run.transcript.find("ausgeschaltet") != std::string::npos,
+              f.names_schief || f.names_kombiniert)
+        << run.transcript;
+    EXPECT_EQ(run.transcript.find("nicht unverändert lesbar") != std::string::npos, f.damaged) << run.transcript;
+    EXPECT_TRUE(run.document == plain.document);
+    if (f.damaged) continue;
+    EXPECT_TRUE(run.project == example);  // saved in this program's form
+    std::string why;
+    EXPECT_TRUE(Reads_Back_Identically(run, &why)) << why;
+  }
 }
 
 // Wall 12 built of a catalogue unit (the first word of line 277 is its
