@@ -185,12 +185,11 @@ void Update_MwkOps_Material(Mwk_BemeOps_Dialog& dialog) {
         // A new unit: its default class, "6" for Plan-T to T16, "8" for S9 to S11.
         w.Festigkeitsklasse = number >= 23 ? 3 : 2;
       }
-      w.fk = Get_Mwk_fk_Katalogstein(number, w.Festigkeitsklasse);
-    } else {
-      // 6. Typed masonry and units without approval.
-      w.fk = Calc_Mwk_fk(regeln, w.Festigkeitsklasse, w.Moertelgruppe, w.Steinsorte, w.Lochbild,
-                         s.Materialart == 1 ? s.Katalogposition : -1, w.fk_Abminderung, nullptr, nullptr);
     }
+    // 5. and 6. The approval's f_k of such a unit, else the rules for typed
+    //    masonry of the unit (or of none): what the input check derives.
+    w.fk = Calc_Mwk_fk_Stein(regeln, w.Festigkeitsklasse, w.Moertelgruppe, w.Steinsorte, w.Lochbild,
+                             s.Materialart == 1 ? s.Katalogposition : -1, w.fk_Abminderung, nullptr);
     w.E = Calc_Mwk_E_Modul(regeln, w.fk, w.Steinsorte);
     w.fvk0 = Get_Mwk_fvk0(regeln, w.Moertelgruppe);
     // 7.

@@ -345,4 +345,13 @@ double Calc_Mwk_fk(const Mwk_Regeln& regeln, int klasse, int moertel, int sorte,
   return fk;
 }
 
+double Calc_Mwk_fk_Stein(const Mwk_Regeln& regeln, int klasse, int moertel, int sorte, int lochbild,
+                         int katalogstein, int fk_abminderung, int* warning) {
+  if (Get_Mwk_Katalogstein_Zulassung(sorte, katalogstein) != 0) {
+    if (warning != nullptr) *warning = 0;
+    return Get_Mwk_fk_Katalogstein(Map_Mwk_Katalognummer(sorte, katalogstein), klasse);
+  }
+  return Calc_Mwk_fk(regeln, klasse, moertel, sorte, lochbild, katalogstein, fk_abminderung, nullptr, warning);
+}
+
 }  // namespace kuvo

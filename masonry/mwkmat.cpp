@@ -261,8 +261,8 @@ int Fill_Mwk_Materialbeschreibung(const Mwk_Regeln& g, Mwk_Materialbeschreibung*
     Copy_Name(m->Name_Moertel, Mwk_Moertel_Name(m->Moertelgruppe));
     Copy_Name(m->Name_Steinsorte, Mwk_Steinsorte_Name(m->Steinsorte));
     Copy_Name(m->Name_Lochbild, Mwk_Lochbild_Name(m->Lochbild));
-    m->fk = Calc_Mwk_fk(g, m->Festigkeitsklasse, m->Moertelgruppe, m->Steinsorte, m->Lochbild,
-                        m->Katalogstein, m->fk_Abminderung, nullptr, nullptr);
+    m->fk = Calc_Mwk_fk_Stein(g, m->Festigkeitsklasse, m->Moertelgruppe, m->Steinsorte, m->Lochbild,
+                              m->Katalogstein, m->fk_Abminderung, nullptr);
     m->E = Calc_Mwk_E_Modul(g, m->fk, m->Steinsorte);
     m->fb = Get_Mwk_Steinfestigkeit(g, m->Festigkeitsklasse);
     m->fbt = Get_Mwk_Steinzugfestigkeit(g, m->Lochbild, m->fb, m->Steinsorte);

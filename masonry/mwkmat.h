@@ -144,6 +144,16 @@ enum class Mwk_Formel { Dokument, Klartext };
 double Calc_Mwk_fk(const Mwk_Regeln& regeln, int klasse, int moertel, int sorte, int lochbild,
                    int katalogstein, int fk_abminderung, std::string* text, int* warning,
                    Mwk_Formel format = Mwk_Formel::Dokument);
+// f_k [N/mm²] of typed masonry of a unit of the catalogue (`katalogstein`,
+// its list place in the group of `sorte`; -1 none): the one derivation that
+// the input check of the wall types, their document and stiffness, the
+// options page and the engine take. A unit with approval strengths
+// (Get_Mwk_Katalogstein_Zulassung) has the f_k of its approval for the
+// strength class (Get_Mwk_fk_Katalogstein; 0 for a class the approval does
+// not give, `warning` 0); any other unit, and none, the rules of Calc_Mwk_fk
+// for that unit.
+double Calc_Mwk_fk_Stein(const Mwk_Regeln& regeln, int klasse, int moertel, int sorte, int lochbild,
+                         int katalogstein, int fk_abminderung, int* warning);
 // K of f_k = K·f_b^α·f_m^β (EN 1996-1-1, Eq. 3.1, with the parameters of the
 // German national annex, NCI to 3.6.1.2); 0 with α = β = 0 when no
 // rule applies. `fb` comes back bounded. `katalogstein` is the list

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "masonry/mwkkatalog.h"
 #include "masonry/mwkmat.h"
 #include "masonry_fixture.h"
 
@@ -235,6 +236,43 @@ TEST_F(MasonryTest, ApprovalStrengthsOfCatalogueUnits) {
   EXPECT_DOUBLE_EQ(Get_Mwk_fk_Katalogstein(26, 1), 0.0);
   EXPECT_DOUBLE_EQ(Get_Mwk_fk_Katalogstein(17, 0), 0.0);
   EXPECT_DOUBLE_EQ(Get_Mwk_fk_Katalogstein(17, 6), 0.0);
+}
+
+// f_k of a unit by its catalogue place, the one derivation of typed
+// masonry: a unit with approval strengths has the approval's f_k for its
+// class (places 17 to 27 carry the unit numbers 15 to 25), under either
+// code, and no DIN substitute (warning 0):
+//   place 19 "Plan-T" (unit 17), class "6":  3.1
+//   place 27 "S11" (unit 25), class "8":  3.7
+//   place 20 "T8/T9" (unit 18), class "8":  none in its approval, 0
+// Any other unit, and none, has the rules' f_k for that unit (hand values of
+// CharacteristicStrengthEC6ByHand): place 5 (HLzW), III, class index 6:
+// 4.4602; place 2 (HLzA), III, class index 4: 5.0271.
+TEST_F(MasonryTest, CharacteristicStrengthOfACatalogueUnit) {
+  struct Case { int katalog, klasse, moertel, lochbild; double fk; } cases[] = {
+      {19, 2, Mwk_MG_DM, 1, 3.1},
+      {27, 3, Mwk_MG_DM, 1, 3.7},
+      {20, 3, Mwk_MG_DM, 1, 0.0},
+      {5, 6, Mwk_MG_III, 1, 4.4602},
+      {2, 4, Mwk_MG_III, 1, 5.0271},
+  };
+  for (bool ec6 : {true, false}) {
+    if (ec6) Use_Annex(1);
+    else Use_DIN();
+    for (const auto& c : cases) {
+      int warning = 7;
+      const double fk = Calc_Mwk_fk_Stein(regeln_, c.klasse, c.moertel, 0, c.lochbild, c.katalog, 0, &warning);
+      if (Get_Mwk_Katalogstein_Zulassung(0, c.katalog) != 0) {
+        EXPECT_DOUBLE_EQ(fk, c.fk) << c.katalog;
+        EXPECT_EQ(warning, 0);
+      } else if (ec6) {
+        EXPECT_NEAR(fk, c.fk, 0.0001) << c.katalog;
+      } else {
+        // DIN 1053-100 names no unit: its table.
+        EXPECT_DOUBLE_EQ(fk, Calc_Mwk_fk(regeln_, c.klasse, c.moertel, 0, c.lochbild, -1, 0, nullptr, nullptr));
+      }
+    }
+  }
 }
 
 }  // namespace

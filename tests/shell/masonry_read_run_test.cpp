@@ -1,8 +1,10 @@
 // Masonry records of the example's project file with one word changed, run
 // through the whole program: the factor k_A outside the rules is refused
 // with its line, a proof switched on that this program does not make is
-// named as switched off (not as a damaged value), and a pier below the
-// minimum section is "nicht nachgewiesen" in the document.
+// named as switched off (not as a damaged value), so are the switches that
+// the element's kind sets, a wall of a catalogue unit prints the f_k its
+// check uses, and a pier below the minimum section is "nicht nachgewiesen"
+// in the document.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -109,6 +111,113 @@ TEST_F(MasonryReadRunTest, SwitchedOffProofsAreNamedNotCalledDamaged) {
   EXPECT_NE(run.transcript.find(faelle[1].says), std::string::npos) << run.transcript;
   EXPECT_NE(run.transcript.find("Mauerwerksdaten der Wand 12 nicht unverändert lesbar"), std::string::npos)
       << run.transcript;
+}
+
+// The switches of biaxial bending and of combined bending and buckling
+// (line 9 of a record's options, words 0 and 1: wall 12 line 279, pier 14
+// line 309, the defaults line 80) follow the element's kind: a wall's check makes the combined
+// one, a pier's the biaxial one. The file holds them as this program writes
+// them for every element, "0 1". Other values 0 and 1 were named "nicht
+// unverändert lesbar - ein Wert ist beschädigt" (the pier's own "1 0" too);
+// now a value the kind turns is named with what it sets and why, one that
+// is the kind's or this program's own form is taken without a word. The
+// element is calculated as before (the document is the example's) and the
+// file saved in this program's form, read again without a word. A value
+// other than 0 and 1 is still damaged.
+TEST_F(MasonryReadRunTest, KindSwitchesOfTheFileAreNamedNotCalledDamaged) {
+  const std::string example = Example_Project();
+  ASSERT_EQ(Line_Of(example, 268), "12 1 0 1");
+  ASSERT_EQ(Line_Of(example, 279).substr(0, 5), " 0 1 ");
+  ASSERT_EQ(Line_Of(example, 298), "14 1 1 1");
+  ASSERT_EQ(Line_Of(example, 309).substr(0, 5), " 0 1 ");
+  ASSERT_EQ(Line_Of(example, 80).substr(0, 5), " 0 1 ");
+  const Page_Run plain = Run_Example(kEnde);
+  ASSERT_FALSE(plain.document.empty());
+  const std::string schief =
+      "Mauerwerksdaten der Wand 12: Nachweis der schiefen Biegung bei zweiachsiger Beanspruchung gilt nur für "
+      "Pfeiler - ausgeschaltet";
+  const std::string kombiniert =
+      "Mauerwerksdaten der Wand 12: Nachweis bei kombinierter Beanspruchung von Biegung und Knicken gilt für jede "
+      "Wand - eingeschaltet";
+  struct Fall {
+    int line;
+    const char *schief, *kombiniert;  // the file's words
+    bool names_schief, names_kombiniert, damaged;
+  };
+  const Fall faelle[] = {
+      {279, "1", "0", true, true, false},   // wall with a pier's switches
+      {279, "1", "1", true, false, false},
+      {279, "0", "0", false, true, false},
+      {309, "1", "0", false, false, false},  // the pier's own
+      {309, "0", "0", false, false, false},
+      {309, "1", "1", false, false, false},
+      {80, "1", "0", false, false, false},   // the defaults: walls and piers alike
+      {279, "5", "1", false, false, true},   // no switch: damaged
+      {309, "0", "2", false, false, true},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.line) + ": " + f.schief + " " + f.kombiniert);
+    const std::string project = With_Word(With_Word(example, f.line, 0, f.schief), f.line, 1, f.kombiniert);
+    const Page_Run run = Run_Example(kEnde, project);
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.transcript.find(schief) != std::string::npos, f.names_schief) << run.transcript;
+    EXPECT_EQ(run.transcript.find(kombiniert) != std::string::npos, f.names_kombiniert) << run.transcript;
+    EXPECT_EQ(run.transcript.find("eingeschaltet") != std::string::npos ||
+                  run.transcript.find("ausgeschaltet") != std::string::npos,
+              f.names_schief || f.names_kombiniert)
+        << run.transcript;
+    EXPECT_EQ(run.transcript.find("nicht unverändert lesbar") != std::string::npos, f.damaged) << run.transcript;
+    EXPECT_TRUE(run.document == plain.document);
+    if (f.damaged) continue;
+    EXPECT_TRUE(run.project == example);  // saved in this program's form
+    std::string why;
+    EXPECT_TRUE(Reads_Back_Identically(run, &why)) << why;
+  }
+}
+
+// Wall 12 built of a catalogue unit (the first word of line 277 is its
+// place; -1 in the example). The material table printed f_k, E and G of the
+// unit's classification as if no unit were named, while the check took the
+// unit; the check of a unit with approval strengths took the printed value.
+// Now the row shows the f_k the check uses (worked by hand in
+// tests/walltypes/masonry_doc_test.cpp, MasonryCatalogueUnitTest):
+//   place 5 "Leichthochlochziegel W mit Lochung B" (unit 4), perforated
+//     (line 275 word 0: 1), IIIa, class "16":  f_k = 0.63 · 15^0.585 · 20^0.162
+//     = 4.99, E = 1100 · f_k = 5489.3, G = E / 2.2 = 2495.1 (printed 7.40,
+//     8145.0, 3702.3)
+//   place 19 "Poroton-Planhochlochziegel-T" (unit 17), perforated, thin-bed
+//     mortar (line 272 word 2: 5), class "6" (word 1: 2):  the approval's
+//     f_k = 3.10, E = 3410.0, G = 1550.0 (printed and checked with 3.66)
+TEST_F(MasonryReadRunTest, CatalogueUnitPrintsTheFkTheCheckUses) {
+  const std::string example = Example_Project();
+  ASSERT_EQ(Line_Of(example, 272), " 1 6 4 0");
+  ASSERT_EQ(Line_Of(example, 275).substr(0, 2), " 2");
+  ASSERT_EQ(Line_Of(example, 277).substr(0, 4), " -1 ");
+  ASSERT_NE(Run_Example(kEnde).document.find("   12      8.90  9794.6  4452.1   20.00"), std::string::npos);
+  const std::string gelocht = With_Word(example, 275, 0, "1");
+  struct Fall {
+    std::string project;
+    const char* row;
+    const char* saved;  // line 273: k_A, f_k, ζ, E, φ as saved
+  };
+  const Fall faelle[] = {
+      {With_Word(gelocht, 277, 0, "5"), "   12      4.99  5489.3  2495.1   20.00",
+       " 0.000000 4.990233 0.850000 5489.255939 1.000000"},
+      {With_Word(With_Word(With_Word(gelocht, 277, 0, "19"), 272, 2, "5"), 272, 1, "2"),
+       "   12      3.10  3410.0  1550.0    7.50", " 0.000000 3.100000 0.850000 3410.000000 1.000000"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.row);
+    const Page_Run run = Run_Example(kEnde, f.project);
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.transcript.find("MESSAGE Fehler"), std::string::npos) << run.transcript;
+    EXPECT_NE(run.document.find(f.row), std::string::npos);
+    // The file keeps the unit and holds the values derived from it.
+    EXPECT_EQ(Line_Of(run.project, 277).substr(0, 4), Line_Of(f.project, 277).substr(0, 4));
+    EXPECT_EQ(Line_Of(run.project, 273), f.saved);
+    std::string why;
+    EXPECT_TRUE(Reads_Back_Identically(run, &why)) << why;
+  }
 }
 
 // Pier 14 at 15 × 24 cm: A = 15 · 24 = 360 cm² < 400 cm², the smallest

@@ -13,8 +13,10 @@
 
 #include "codes/annex_folders.h"
 #include "codes/nad.h"
+#include "common/ttool.h"
 #include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
+#include "masonry/calc_100.h"
 #include "masonry/mwkmat.h"
 #include "model/model_fixture.h"
 #include "model/project.h"
@@ -709,6 +711,120 @@ TEST_F(MasonryDocTest, MaterialTableRowsAndSubstitutionMark) {
   EXPECT_TRUE(Contains(t, "#SHOWTABLE\n 1 1 2\n Materialparameter für Mauerwerk\n")) << t;
   EXPECT_FALSE(Contains(t, "  *\n")) << t;
   EXPECT_FALSE(Contains(t, "*)  Die Druckfestigkeit"));
+}
+
+// ---- f_k of a catalogue unit ----------------------------------------------------
+//
+// The masonry of a unit of the catalogue (the options' catalogue place) has
+// one f_k: the input check derives it with the unit, the material table
+// prints that value, the check's material and the stiffness (E = K_E · f_k,
+// G = E / (2·(1 + ν))) take it. The input check, the stiffness and the
+// table's "*" derived f_k as if no unit were named, while the engine took
+// the unit: the document printed another f_k than the check used, and a
+// unit with approval strengths was checked with that printed value instead
+// of its approval's.
+// The Eurocodes with the delivered annex sets, as above, the German annex
+// active.
+class MasonryCatalogueUnitTest : public MasonryRecommendedValuesTest {
+ protected:
+  void SetUp() override {
+    MasonryRecommendedValuesTest::SetUp();
+    Set_Activ_NAD("Deutschland");
+  }
+};
+
+// EN 1996-1-1, Eq. (3.1): f_k = K · f_b^α · f_m^β with the parameters of the
+// German annex (NCI to 3.6.1.2); f_b of the strength class by the annex's
+// table ("4" 5, "6" 7.5, "16" 20, "20" 25 N/mm²), f_m of the mortar (IIIa
+// 20, thin-bed DM 10 N/mm²); E = K_E · f_k (K_E: clay 1100, calcium-silicate
+// 950), G = E / (2·(1 + ν)) with ν = 0.1 for both:
+//   no catalogue unit, perforated clay, IIIa, "16": no rule names the unit,
+//     that of similar perforated clay units: f_b = 20 ≥ 10: K = 0.79,
+//     α = 0.585, β = 0.162
+//     f_k = 0.79 · 20^0.585 · 20^0.162 = 0.79 · 20^0.747 = 0.79 · 9.3728 = 7.40
+//     E = 1100 · 7.4045 = 8145.0;  G = 8145.0 / 2.2 = 3702.3
+//   "Leichthochlochziegel W mit Lochung B" (clay place 5, unit 4), IIIa, "16":
+//     f_b = 20 ≥ 10: K = 0.63, α = 0.585, β = 0.162, f_b at most 15
+//     f_k = 0.63 · 15^0.585 · 20^0.162 = 0.63 · 4.8754 · 1.6247 = 4.99
+//     E = 1100 · 4.9902 = 5489.3;  G = 2495.1          (printed before: 7.40, 8145.0)
+//   "KS-R-Planelemente" (calcium-silicate place 7), solid, DM, "20":
+//     K = 1.7, α = 0.63, β = 0, f_b = 25 ≤ 35
+//     f_k = 1.7 · 25^0.63 = 1.7 · 7.5981 = 12.92
+//     E = 950 · 12.9167 = 12270.9;  G = 5577.7         (printed before: 0.8 · 25^0.8 = 10.51)
+//   "Poroton-Planhochlochziegel-T" (clay place 19, unit 17, approval
+//     Z-17.1-678), DM, "6": the approval's f_k = 3.10
+//     E = 1100 · 3.1 = 3410.0;  G = 1550.0             (printed and checked before: the rule of
+//                                                        similar units, 0.70 · 7.5^0.605 · 10^0.189 = 3.66)
+//   "Poroton-Planhochlochziegel-T10" (clay place 21, unit 19), DM, "4": its
+//     approval gives no f_k for class "4": not determinable (checked
+//     before with 0.70 · 5^0.605 · 10^0.189 = 2.86)
+TEST_F(MasonryCatalogueUnitTest, PrintedFkIsTheFkTheCheckAndTheStiffnessUse) {
+  struct Fall {
+    const char* unit;
+    int sorte, platz, lochbild, moertel, klasse;
+    double fk, E, G;  // MN/m², by hand; fk 0: not determinable
+  };
+  const Fall faelle[] = {
+      {"keiner", Mwk_Mauerziegel, -1, Mwk_Hochlochstein, Mwk_MG_IIIa, 6, 7.4045, 8145.0, 3702.3},
+      {"HLzW", Mwk_Mauerziegel, 5, Mwk_Hochlochstein, Mwk_MG_IIIa, 6, 4.9902, 5489.3, 2495.1},
+      {"KS XL", Mwk_Kalksandstein, 7, Mwk_Vollstein, Mwk_MG_DM, 7, 12.9167, 12270.9, 5577.7},
+      {"Plan-T", Mwk_Mauerziegel, 19, Mwk_Hochlochstein, Mwk_MG_DM, 2, 3.1, 3410.0, 1550.0},
+      {"T10", Mwk_Mauerziegel, 21, Mwk_Hochlochstein, Mwk_MG_DM, 1, 0.0, 0.0, 0.0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.unit);
+    Mauerwerk_Daten rec;
+    Init_Mauerwerk_Defaults(&rec);
+    Stab_MwkOps ops = Get_Mauerwerk_Optionen(rec);
+    ops.Steinsorte = f.sorte;
+    ops.Katalogstein = f.platz;
+    ops.Lochbild = f.lochbild;
+    ops.Moertelgruppe = f.moertel;
+    ops.Festigkeitsklasse = f.klasse;
+    Set_Mauerwerk_Optionen(rec, ops);
+    std::string message;
+    const int antwort = Check_Mauerwerk_Eingabe(rec, 1, 0, &message);
+    ops = Get_Mauerwerk_Optionen(rec);
+
+    // The check's material: the engine's run on the options the input
+    // check leaves in the record, as the check hands them.
+    Data_Mwk100 d{};
+    Init_Data_Mwk100(&d);
+    d.Halterung = 1;
+    d.Pfeiler = 1;
+    d.Hoehe = 2.75;
+    d.Laenge = 0.365;
+    d.Dicke = 36.5;
+    Copy_Stab_MwkOps(&ops, &d.Optionen);
+    Add_Last_Mwk100(&d, 0, Last_Mwk100{0, -100.0, 0.0, 0.0, 0.0, 0.0});
+    Mwk100_Nachweise druck;
+    druck.Druck = true;
+    const Lauf_Mwk100 lauf = Calc_Mwk100(d, druck, Mauerwerk_Regeln_des_Projekts());
+    const Mauerwerk_Steifigkeit steif = Get_Mauerwerk_Steifigkeit_Stuetze(rec);
+
+    if (f.fk == 0.0) {
+      EXPECT_EQ(antwort, 1);
+      EXPECT_EQ(message, "Eingabedaten überprüfen - Mauerwerksfestigkeit nicht ermittelbar\n");
+      EXPECT_EQ(lauf.Antwort, 1);  // no material to check with
+      EXPECT_EQ(steif.E, 0.0);
+      continue;
+    }
+    ASSERT_EQ(antwort, 0) << message;
+    EXPECT_NEAR(ops.fk, f.fk, 0.00005);
+    EXPECT_NEAR(ops.E, f.E, 0.05);
+    EXPECT_NEAR(rec.G_Modul, f.G, 0.05);
+    ASSERT_EQ(lauf.Antwort, 0);
+    EXPECT_DOUBLE_EQ(lauf.Ergebnis.Material.fk, ops.fk);
+    EXPECT_DOUBLE_EQ(lauf.Ergebnis.Material.E, ops.E);
+    EXPECT_DOUBLE_EQ(steif.E, 1000.0 * ops.E);  // kN/m²
+
+    // The material table prints the values the check used, without "*".
+    Capture c;
+    Print_Mauerwerk_Beschreibung(c.file(), -1, 7, 1, 12, 1.0, 2.75, &rec, kuvo_test::Test_Kontext());
+    const std::string zeile = c.text();
+    EXPECT_TRUE(Contains(zeile, Format_String("   12  %8.2f%8.1f%8.1f", f.fk, f.E, f.G))) << zeile;
+    EXPECT_FALSE(Contains(zeile, "  *")) << zeile;
+  }
 }
 
 // ---- Panels -------------------------------------------------------------------

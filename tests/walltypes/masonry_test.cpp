@@ -100,7 +100,7 @@ TEST_F(MasonryTest, DefaultsOfANewWall) {
   EXPECT_EQ(ops.phi_Ende, -1.0);
   // G of the classification: G = E / (2·(1 + ν)), stored in MN/m².
   double E = 0, G = 0;
-  ASSERT_EQ(Get_Mauerwerk_Moduln(6, 4, 0, 2, ops.fk_Abminderung, &E, &G), 1);
+  ASSERT_EQ(Get_Mauerwerk_Moduln(ops, &E, &G), 1);
   EXPECT_GT(G, 0.0);
   EXPECT_DOUBLE_EQ(r.G_Modul, G * 0.001);
 }
@@ -752,7 +752,7 @@ TEST_F(MasonryTest, WallStiffness) {
   Set_Mauerwerk_Optionen(typed, ops);
   EXPECT_EQ(Get_Mauerwerk_Steifigkeit_Wand(typed, 5.0, 2.75, 1, 1).k, 0.0);
   double E = 1, G = 1;
-  EXPECT_EQ(Get_Mauerwerk_Moduln(12, 4, 0, 2, 0, &E, &G), 0);
+  EXPECT_EQ(Get_Mauerwerk_Moduln(ops, &E, &G), 0);
   EXPECT_EQ(E, 0.0);
   EXPECT_EQ(G, 0.0);
 }

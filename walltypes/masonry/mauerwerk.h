@@ -109,13 +109,19 @@ void Set_Mauerwerk_Objektart(Mauerwerk_Daten& rec, int pier);
 bool Mauerwerk_nur_NA_DE_entfaellt(const Nachweis_Kontext& k);
 inline constexpr const char* kMauerwerk_kein_Nachweis_EC6 = "kein Nachweis nach EC 6, nur NA-DE";
 
-// Moduli of typed masonry (kN/m²) from the classification; 1 determined,
-// 0 not (E and G then 0). The form without rules record follows the rules of
-// the project's design code.
-int Get_Mauerwerk_Moduln(const Mwk_Regeln& regeln, int klasse, int moertel, int sorte, int lochbild,
-                         int fk_abminderung, double* E, double* G);
-int Get_Mauerwerk_Moduln(int klasse, int moertel, int sorte, int lochbild, int fk_abminderung,
-                         double* E, double* G);
+// f_k (MN/m²) of the options' typed masonry: its classification and its
+// catalogue unit (Calc_Mwk_fk_Stein). The input check stores it in the
+// record, the document prints that, the stiffness and the check take the
+// same value. `ersatz` (may be null) becomes 1 when EC 6 gave none and the
+// DIN 1053-100 tables answered.
+double Mauerwerk_fk(const Mwk_Regeln& regeln, const Stab_MwkOps& ops, int* ersatz = nullptr);
+
+// Moduli of typed masonry (kN/m²) from the options' classification and
+// catalogue unit: E = K_E · f_k (Mauerwerk_fk), G = E / (2·(1 + ν)); 1
+// determined, 0 not (E and G then 0). The form without rules record follows
+// the rules of the project's design code.
+int Get_Mauerwerk_Moduln(const Mwk_Regeln& regeln, const Stab_MwkOps& ops, double* E, double* G);
+int Get_Mauerwerk_Moduln(const Stab_MwkOps& ops, double* E, double* G);
 
 struct Mauerwerk_Steifigkeit {
   double k = 0;  // kN/m

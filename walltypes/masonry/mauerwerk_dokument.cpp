@@ -47,13 +47,12 @@ int Prozent(double u) { return static_cast<int>(Round_Value_to_Step(u * 100.0, 0
 
 bool Eurocode(const Nachweis_Kontext& k) { return k.Norm != 0; }
 
-// f_k of the classification under EC 6 had to be taken from the DIN
-// 1053-100 tables (the annex gives no formula for the mortar); `ec6` are the
-// rules of EC 6 with the active annex.
+// f_k of the classification and catalogue unit under EC 6 had to be taken
+// from the DIN 1053-100 tables (the annex gives no formula for the mortar);
+// `ec6` are the rules of EC 6 with the active annex.
 bool fk_aus_DIN_Tabelle(const Mwk_Regeln& ec6, const Stab_MwkOps& ops) {
   int ersatz = 0;
-  Calc_Mwk_fk(ec6, ops.Festigkeitsklasse, ops.Moertelgruppe, ops.Steinsorte, ops.Lochbild, -1,
-              ops.fk_Abminderung, nullptr, &ersatz);
+  Mauerwerk_fk(ec6, ops, &ersatz);
   return ersatz != 0;
 }
 

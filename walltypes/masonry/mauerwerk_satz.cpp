@@ -1,6 +1,7 @@
 // The masonry record: defaults, project-file lines and input check.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -34,6 +35,57 @@ std::string Listenplatz_Fehler(const Stab_MwkOps& ops) {
                              {kMwk_Festigkeitsklasse_Platz, static_cast<double>(ops.Festigkeitsklasse)},
                              {kMwk_Moertelgruppe_Platz, static_cast<double>(ops.Moertelgruppe)},
                              {katalog, static_cast<double>(ops.Katalogstein)}});
+}
+
+// The switches that follow from the kind of element and are no user input
+// (in the order of the file): the buckling check in two directions is a
+// pier's ("zweiachs."), the combined check of bending and buckling a wall's
+// ("Druck/Knicken"); each is on for its kind and off for the other. Named as
+// the options page names them.
+struct Objektart_Schalter {
+  std::int32_t Stab_MwkOps::*schalter;
+  std::size_t feld;  // its byte offset in the record (MwkOps_Gelesen)
+  const char* was;
+  int art;  // the kind that has it: 0 wall, 1 pier
+};
+const Objektart_Schalter kObjektart_Schalter[] = {
+    {&Stab_MwkOps::Nw_Schiefe_Biegung, offsetof(Stab_MwkOps, Nw_Schiefe_Biegung),
+     "Nachweis der schiefen Biegung bei zweiachsiger Beanspruchung", 1},
+    {&Stab_MwkOps::Nw_Biegung_Knicken, offsetof(Stab_MwkOps, Nw_Biegung_Knicken),
+     "Nachweis bei kombinierter Beanspruchung von Biegung und Knicken", 0},
+};
+
+// One switch of the kind as a file holds it (only those its record holds):
+// the kind sets it, so its word is passed over when the record read is
+// compared with the record written, which holds it as the host
+// application's rules write it (Check_Stab_MwkOps). A value that is neither
+// that nor the kind's is named with what the kind sets and why; the
+// defaults record (pier -1) becomes walls and piers alike, 0 and 1 are each
+// one kind's. A value other than 0 and 1 is left to the comparison, which
+// names it as damaged.
+struct Objektart_Befund {
+  std::size_t feld;
+  std::string hinweis;  // empty: nothing to name
+};
+std::vector<Objektart_Befund> Objektart_Befunde(const MwkOps_Gelesen& gelesen, int pier, int design_code) {
+  Stab_MwkOps geschrieben = gelesen.Werte;
+  if (pier >= 0) Set_Mauerwerk_Objektart(geschrieben, pier);
+  Check_Stab_MwkOps(&geschrieben, design_code);
+  std::vector<Objektart_Befund> out;
+  for (const Objektart_Schalter& s : kObjektart_Schalter) {
+    const std::int32_t wert = gelesen.Werte.*s.schalter;
+    if (gelesen.Wort(s.feld) == nullptr || (wert != 0 && wert != 1)) continue;
+    Objektart_Befund b{s.feld, std::string()};
+    const std::int32_t nach_art = pier == s.art ? 1 : 0;
+    if (pier >= 0 && wert != nach_art && wert != geschrieben.*s.schalter) {
+      const char* eigene = s.art == 0 ? "Wände" : "Pfeiler";
+      b.hinweis = wert != 0 ? std::string(s.was) + " gilt nur für " + eigene + " - ausgeschaltet"
+                            : std::string(s.was) + " gilt für " + (s.art == 0 ? "jede Wand" : "jeden Pfeiler") +
+                                  " - eingeschaltet";
+    }
+    out.push_back(std::move(b));
+  }
+  return out;
 }
 
 }  // namespace
@@ -73,8 +125,7 @@ void Init_Mauerwerk_Defaults(Mauerwerk_Daten* rec) {
   rec->Pfeiler_d = 36.0;
   rec->Wichte = 18.0;
   double E = 0.0, G = 0.0;
-  Get_Mauerwerk_Moduln(ops.Festigkeitsklasse, ops.Moertelgruppe, ops.Steinsorte, ops.Lochbild,
-                       ops.fk_Abminderung, &E, &G);
+  Get_Mauerwerk_Moduln(ops, &E, &G);
   rec->G_Modul = G * 0.001;
   Reset_Mauerwerk_Kennwerte(*rec);
 }
@@ -165,11 +216,20 @@ bool Read_Mauerwerk_Daten(FILE* file, Mauerwerk_Daten& rec, int& wandmittelachse
   // record written. The options' words follow the version, the three
   // dimensions and (from version 1) the all-walls option.
   const std::size_t davor = version >= 1 ? 5 : 4;
-  for (const MwkOps_Abschaltung& a : MwkOps_Abschaltungen(gelesen, Mauerwerk_Bibliothekscode())) {
-    r.Lesehinweis += std::string(a.Was) + " " + a.Warum + " - ausgeschaltet\n";
-    const MwkOps_Wort* wort = gelesen.Wort(a.Feld);
+  const auto vorbei = [&](std::size_t feld) {
+    const MwkOps_Wort* wort = gelesen.Wort(feld);
     if (wort != nullptr && gelesen.Nummern_bekannt)
       r.Abgeschaltete_Worte.push_back(davor + static_cast<std::size_t>(wort->Nummer));
+  };
+  for (const MwkOps_Abschaltung& a : MwkOps_Abschaltungen(gelesen, Mauerwerk_Bibliothekscode())) {
+    r.Lesehinweis += std::string(a.Was) + " " + a.Warum + " - ausgeschaltet\n";
+    vorbei(a.Feld);
+  }
+  // The switches of the element's kind: set by the kind, not read; a value
+  // of the file that the kind turns is named.
+  for (const Objektart_Befund& b : Objektart_Befunde(gelesen, pier, Mauerwerk_Bibliothekscode())) {
+    if (!b.hinweis.empty()) r.Lesehinweis += b.hinweis + "\n";
+    vorbei(b.feld);
   }
   Reset_Mauerwerk_Kennwerte(r);
   if (version >= 2) {
@@ -203,8 +263,7 @@ bool Read_Mauerwerk_Daten(FILE* file, Mauerwerk_Daten& rec, int& wandmittelachse
 }
 
 void Set_Mauerwerk_Objektart(Stab_MwkOps& ops, int pier) {
-  ops.Nw_Biegung_Knicken = pier == 0 ? 1 : 0;
-  ops.Nw_Schiefe_Biegung = pier == 0 ? 0 : 1;
+  for (const Objektart_Schalter& s : kObjektart_Schalter) ops.*s.schalter = pier == s.art ? 1 : 0;
 }
 
 void Set_Mauerwerk_Objektart(Mauerwerk_Daten& rec, int pier) {
@@ -253,9 +312,10 @@ int Check_Mauerwerk_Eingabe(const Mwk_Regeln& regeln, Mauerwerk_Daten& rec, int 
     return 1;
   }
   if (ops.Freie_Parameter == 0) {
-    int ersatz = 0;
-    ops.fk = Calc_Mwk_fk(regeln, ops.Festigkeitsklasse, ops.Moertelgruppe, ops.Steinsorte, ops.Lochbild, -1,
-                         ops.fk_Abminderung, nullptr, &ersatz);
+    // f_k of the unit the record names (its catalogue unit, the approval's
+    // strength of one that has them): the value the document prints and
+    // the check, the stiffness and E = K_E · f_k take.
+    ops.fk = Mauerwerk_fk(regeln, ops);
     ops.E = Calc_Mwk_E_Modul(regeln, ops.fk, ops.Steinsorte);
     ops.fb = Get_Mwk_Steinfestigkeit(regeln, ops.Festigkeitsklasse);
     ops.fbt = Get_Mwk_Steinzugfestigkeit(regeln, ops.Lochbild, ops.fb, ops.Steinsorte);
@@ -266,8 +326,7 @@ int Check_Mauerwerk_Eingabe(const Mwk_Regeln& regeln, Mauerwerk_Daten& rec, int 
       ops.phi_Ende = Get_Mwk_Endkriechzahl(regeln, ops.Steinsorte, ops.Moertelgruppe, &ops.Grenzschlankheit);
     rec.Wichte = Get_Mwk_Wichte(ops.Rohdichteklasse, ops.Moertelgruppe);
     double E = 0.0, G = 0.0;
-    Get_Mauerwerk_Moduln(regeln, ops.Festigkeitsklasse, ops.Moertelgruppe, ops.Steinsorte, ops.Lochbild,
-                         ops.fk_Abminderung, &E, &G);
+    Get_Mauerwerk_Moduln(regeln, ops, &E, &G);
     rec.G_Modul = G * 0.001;
   }
   Set_Mauerwerk_Optionen(rec, ops);

@@ -357,8 +357,7 @@ void Fill_Mauerwerkspfeiler_Material_Page(int area, Mauerwerk_Daten& rec) {
     Add_Text_to_Area(area, x, y, w, kBold, c, 0);
     y += 25;
     double G = 0.0;
-    Get_Mauerwerk_Moduln(ops.Festigkeitsklasse, ops.Moertelgruppe, ops.Steinsorte, ops.Lochbild, ops.fk_Abminderung,
-                         &E, &G);
+    Get_Mauerwerk_Moduln(ops, &E, &G);
   } else {
     y = Freie_Parameter(area, x, y + 16, rec, true) + 20;
     E = 1000.0 * ops.E;

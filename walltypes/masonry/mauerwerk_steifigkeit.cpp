@@ -14,7 +14,7 @@ struct Moduln {
 };
 
 // Free parameters: the entered values (MN/m² → kN/m²); typed masonry: from
-// the classification (0 when not determinable).
+// the classification and the catalogue unit (0 when not determinable).
 Moduln Moduln_of(const Mauerwerk_Daten& rec) {
   const Stab_MwkOps ops = Get_Mauerwerk_Optionen(rec);
   Moduln m;
@@ -22,8 +22,7 @@ Moduln Moduln_of(const Mauerwerk_Daten& rec) {
     m.E = 1000.0 * ops.E;
     m.G = 1000.0 * rec.G_Modul;
   } else {
-    Get_Mauerwerk_Moduln(ops.Festigkeitsklasse, ops.Moertelgruppe, ops.Steinsorte, ops.Lochbild,
-                         ops.fk_Abminderung, &m.E, &m.G);
+    Get_Mauerwerk_Moduln(ops, &m.E, &m.G);
   }
   return m;
 }
@@ -38,15 +37,19 @@ double Schubnachgiebigkeit(double h_m, double G_kNm2, double A_m2) { return h_m 
 
 }  // namespace
 
-int Get_Mauerwerk_Moduln(const Mwk_Regeln& regeln, int klasse, int moertel, int sorte, int lochbild,
-                         int fk_abminderung, double* E, double* G) {
+double Mauerwerk_fk(const Mwk_Regeln& regeln, const Stab_MwkOps& ops, int* ersatz) {
+  return Calc_Mwk_fk_Stein(regeln, ops.Festigkeitsklasse, ops.Moertelgruppe, ops.Steinsorte, ops.Lochbild,
+                           ops.Katalogstein, ops.fk_Abminderung, ersatz);
+}
+
+int Get_Mauerwerk_Moduln(const Mwk_Regeln& regeln, const Stab_MwkOps& ops, double* E, double* G) {
   *E = 0.0;
   *G = 0.0;
-  if (klasse < 0 || klasse >= kMwk_Klassen || moertel < 0 || moertel >= kMwk_Moertel || sorte < 0 ||
-      sorte >= kMwk_Steinsorten)
+  const int sorte = ops.Steinsorte;
+  if (ops.Festigkeitsklasse < 0 || ops.Festigkeitsklasse >= kMwk_Klassen || ops.Moertelgruppe < 0 ||
+      ops.Moertelgruppe >= kMwk_Moertel || sorte < 0 || sorte >= kMwk_Steinsorten)
     return 0;
-  const double fk = Calc_Mwk_fk(regeln, klasse, moertel, sorte, lochbild, -1, fk_abminderung, nullptr, nullptr);
-  const double E_MNm2 = Calc_Mwk_E_Modul(regeln, fk, sorte);
+  const double E_MNm2 = Calc_Mwk_E_Modul(regeln, Mauerwerk_fk(regeln, ops), sorte);
   const double nu = Get_Mwk_Querdehnzahl(sorte);
   // G = E / (2·(1 + ν)), kN/m²
   *E = 1000.0 * E_MNm2;
@@ -54,10 +57,8 @@ int Get_Mauerwerk_Moduln(const Mwk_Regeln& regeln, int klasse, int moertel, int 
   return 1;
 }
 
-int Get_Mauerwerk_Moduln(int klasse, int moertel, int sorte, int lochbild, int fk_abminderung,
-                         double* E, double* G) {
-  return Get_Mauerwerk_Moduln(Mauerwerk_Regeln_des_Projekts(), klasse, moertel, sorte, lochbild, fk_abminderung, E,
-                              G);
+int Get_Mauerwerk_Moduln(const Stab_MwkOps& ops, double* E, double* G) {
+  return Get_Mauerwerk_Moduln(Mauerwerk_Regeln_des_Projekts(), ops, E, G);
 }
 
 Mauerwerk_Steifigkeit Get_Mauerwerk_Steifigkeit_Wand(const Mauerwerk_Daten& rec, double L,
