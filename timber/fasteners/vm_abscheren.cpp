@@ -537,8 +537,10 @@ int Calc_VM_Abscheren_Holz(const Holz_Regeln& regeln, int verfahren, int schnitt
     return 0;
   }
   const double beta = fh2 / fh1;
-  const Modus m =
-      Holz_Auswahl(regeln, {verfahren, true, schnitt, fh1, beta, t1, t2, d, My, erg->Seilwirkung});
+  // The share is one of R_k; the modes are compared before the scaling of
+  // staples in gypsum fibre boards.
+  const double dF = erg->Seilwirkung / Klammer_Fermacell(typ, material1, d, 1.0);
+  const Modus m = Holz_Auswahl(regeln, {verfahren, true, schnitt, fh1, beta, t1, t2, d, My, dF});
   erg->gamma_Abscheren = Get_VM_Beiwert_nach_Code(regeln, m.code, verfahren);
   erg->Modus_k = Empty_VM_Hook(m.code);
   erg->beta = beta;

@@ -148,9 +148,23 @@ double Seilanteil_d(const Holz_Regeln& regeln, VM_Verbindung vm, double dFv, con
   return Calc_Wurzelterm(dFv, erg.kmod1, erg.kmod2, Get_gammaM_Verbindung(regeln, vm, 0));
 }
 
+// The rope-effect share as the lateral kernels take it off their
+// embedding-only modes (N): k of the R_k the characteristic kernel writes,
+// d of the R_d the design kernel writes (see vm_kernel.h). Each is the
+// share that the capacity receives afterwards, scaled back by the factors
+// that multiply the kernels' values in between.
+struct Seilanteile {
+  double k = 0.0;
+  double d = 0.0;
+};
+
 // Bearing of an aluminium plate (EN 1999-1-1 8.5.5): governs R_k and R_d
-// when smaller.
-void Aluminium_Pruefung(const VM_Verbindung& vm, int guete, double d, double t,
+// when smaller. The bearing resistance of the plate holds no rope effect
+// (EN 1995-1-1 8.2.2(2) adds F_ax,Rk/4 only to the modes in which the
+// fastener yields), so it is compared with the capacity of the fastener
+// including the share s that the kernels took off, and the share is not
+// added to it afterwards (mode 30).
+void Aluminium_Pruefung(const VM_Verbindung& vm, int guete, double d, double t, const Seilanteile& s,
                         VM_Ergebnis* erg) {
   const double gamma = Get_Holz_Aluminium_Block()->gamma_M2;
   erg->Aluminium.gamma_M = gamma;
@@ -159,12 +173,12 @@ void Aluminium_Pruefung(const VM_Verbindung& vm, int guete, double d, double t,
                                                   &erg->Aluminium.k1, &erg->Aluminium.alpha_b);
   erg->Aluminium.Fb_Rk = Rb;
   erg->Aluminium.Fb_Rd = Rb / gamma;
-  if (Rb < erg->Rk) {
+  if (Rb < erg->Rk + s.k) {
     erg->Rk = Rb;
     erg->Modus_k = 30;
     erg->gamma_Abscheren = gamma;
   }
-  if (Rb / gamma < erg->Rd) {
+  if (Rb / gamma < erg->Rd + s.d) {
     erg->Rd = Rb / gamma;
     erg->Modus_d = 30;
   }
@@ -178,13 +192,14 @@ double Stahl_fu(const VM_Verbindung& vm) {
   return vm.fu;
 }
 
-// The exact rows: the characteristic kernel, then the design kernel with
-// dFv_d, the design rope share of the R_d it writes (see vm_kernel.h).
+// The exact rows: the characteristic kernel with the share s.k (read from
+// the result), then the design kernel with s.d.
 int Holz_exakt(const Holz_Regeln& regeln, const VM_Verbindung& v, int vorgebohrt, int bolzen, double t1, double t2,
-               double dFv_d, VM_Ergebnis* erg) {
+               const Seilanteile& s, VM_Ergebnis* erg) {
   const VM_Lochleibungsansatz* an = &v.Frei.Lochleibung;
   const double a1 = Bogenmass(v.alpha1);
   const double a2 = Bogenmass(v.alpha2);
+  erg->Seilwirkung = s.k;
   Calc_VM_Abscheren_Holz(regeln, v.Verfahren, v.Schnittigkeit, v.d, v.l, v.Einschraubwinkel, vorgebohrt,
                          v.Zulassung, v.Lochspiel, bolzen, v.Typ, a1, a2, t1, t2, erg->rho_k1,
                          erg->rho_k2, v.Material1, v.Material2, v.Guete1, v.Guete2, v.fu, an,
@@ -193,24 +208,28 @@ int Holz_exakt(const Holz_Regeln& regeln, const VM_Verbindung& v, int vorgebohrt
       v.gamma_M1, v.gamma_M2, v.gamma_Ms, erg->kmod1, erg->kmod2, v.Schnittigkeit, v.d, v.l,
       v.Einschraubwinkel, vorgebohrt, v.Zulassung, v.Lochspiel, bolzen, v.Typ, a1, a2, t1, t2,
       erg->rho_k1, erg->rho_k2, v.Material1, v.Material2, v.Guete1, v.Guete2, v.fu, an, nullptr,
-      dFv_d, erg);
+      s.d, erg);
 }
 
-int Stahl_exakt(const Holz_Regeln& regeln, VM_Verbindung v, double t1, double t2, double dFv_d, VM_Ergebnis* erg) {
+int Stahl_exakt(const Holz_Regeln& regeln, VM_Verbindung v, double t1, double t2, const Seilanteile& s,
+                VM_Ergebnis* erg) {
   v.t1 = t1;
   v.t2 = t2;
+  erg->Seilwirkung = s.k;
   Calc_VM_Abscheren_Stahl_B(regeln, v, erg);
-  return Calc_VM_Abscheren_Stahl_A(regeln, v, dFv_d, erg);
+  return Calc_VM_Abscheren_Stahl_A(regeln, v, s.d, erg);
 }
 
-int Blech2_exakt(const Holz_Regeln& regeln, const VM_Verbindung& v, double t1, double dFv_d, VM_Ergebnis* erg) {
+int Blech2_exakt(const Holz_Regeln& regeln, const VM_Verbindung& v, double t1, const Seilanteile& s,
+                 VM_Ergebnis* erg) {
   const double a1 = Bogenmass(v.alpha1);
   const double fu = Stahl_fu(v);
+  erg->Seilwirkung = s.k;
   Calc_VM_Abscheren_E(regeln, v.Verfahren, v.d, v.Typ, v.Vorgebohrt, v.Zulassung, v.Bolzen_Gewinde,
                       v.Lochspiel, a1, t1, erg->rho_k1, v.Material1, v.Guete1, fu, erg);
   return Calc_VM_Abscheren_D(regeln, v.gamma_M1, v.gamma_M2, v.gamma_Ms, erg->kmod1, v.d, v.Typ,
                              v.Vorgebohrt, v.Zulassung, v.Bolzen_Gewinde, v.Lochspiel, a1, t1,
-                             erg->rho_k1, v.Material1, v.Guete1, fu, dFv_d, erg);
+                             erg->rho_k1, v.Material1, v.Guete1, fu, s.d, erg);
 }
 
 void Vereinfacht_Ende(const Holz_Regeln& regeln, const VM_Verbindung& v, double Rk, VM_Ergebnis* erg) {
@@ -219,9 +238,11 @@ void Vereinfacht_Ende(const Holz_Regeln& regeln, const VM_Verbindung& v, double 
 }
 
 // Nails, staples and screws (EN 1995-1-1 8.3, 8.4, 8.7; DIN 1052 12.5 to
-// 12.7). dFv_d: the design rope share of the R_d written here (exact rows).
+// 12.7). s: the rope-effect shares of the R_k and R_d written here (the
+// simplified kernels have no embedding-only mode and do not read them).
 // Answers 0 or the code that ends the calculation.
-int Abscheren_Nagel_Schraube(const Holz_Regeln& regeln, VM_Verbindung* vm, double dFv_d, VM_Ergebnis* erg) {
+int Abscheren_Nagel_Schraube(const Holz_Regeln& regeln, VM_Verbindung* vm, const Seilanteile& s,
+                             VM_Ergebnis* erg) {
   VM_Verbindung& v = *vm;
   if (v.Typ == VMT_Klammer && v.fu <= 800.0) v.fu = 800.0;
   if (v.d <= 0.0 || v.l <= 0.0) return 0;
@@ -271,18 +292,18 @@ int Abscheren_Nagel_Schraube(const Holz_Regeln& regeln, VM_Verbindung* vm, doubl
   if (v.Verfahren != 0) {
     if (klammer) {
       // Two legs: each kernel value counts twice, the share once.
-      code = Holz_exakt(regeln, v, 0, 0, t1, t2, 0.5 * dFv_d, erg);
+      code = Holz_exakt(regeln, v, 0, 0, t1, t2, {0.5 * s.k, 0.5 * s.d}, erg);
       erg->Rk *= 2.0;
       erg->Rd *= 2.0;
     } else if (Blech(m2)) {
-      code = Blech2_exakt(regeln, v, t1, dFv_d, erg);
+      code = Blech2_exakt(regeln, v, t1, s, erg);
       blech2_zeile = true;
       alu1_zeile = true;
     } else if (Blech(m1)) {
-      code = Stahl_exakt(regeln, v, t1, t2, dFv_d, erg);
+      code = Stahl_exakt(regeln, v, t1, t2, s, erg);
       alu1_zeile = true;
     } else {
-      code = Holz_exakt(regeln, v, v.Vorgebohrt, v.Bolzen_Gewinde, t1, t2, dFv_d, erg);
+      code = Holz_exakt(regeln, v, v.Vorgebohrt, v.Bolzen_Gewinde, t1, t2, s, erg);
       alu1_zeile = true;
     }
   } else {
@@ -330,15 +351,15 @@ int Abscheren_Nagel_Schraube(const Holz_Regeln& regeln, VM_Verbindung* vm, doubl
     }
     Vereinfacht_Ende(regeln, v, Rk, erg);
   }
-  if (blech2_zeile && m2 == HMT_Aluminiumblech) Aluminium_Pruefung(v, v.Guete2, v.d, v.t2, erg);
-  if (alu1_zeile && m1 == HMT_Aluminiumblech) Aluminium_Pruefung(v, v.Guete1, v.d, t1, erg);
+  if (blech2_zeile && m2 == HMT_Aluminiumblech) Aluminium_Pruefung(v, v.Guete2, v.d, v.t2, s, erg);
+  if (alu1_zeile && m1 == HMT_Aluminiumblech) Aluminium_Pruefung(v, v.Guete1, v.d, t1, s, erg);
   return code > 0 ? code : 0;
 }
 
 // Dowels and bolts (EN 1995-1-1 8.5, 8.6; DIN 1052 12.3, 12.4); with
 // nur_blech1 the rows of a metal member 2 are not taken (bolt part of a
-// toothed-plate connector). dFv_d as for nails.
-int Abscheren_Stabduebel(const Holz_Regeln& regeln, VM_Verbindung* vm, bool nur_blech1, double dFv_d,
+// toothed-plate connector). s as for nails.
+int Abscheren_Stabduebel(const Holz_Regeln& regeln, VM_Verbindung* vm, bool nur_blech1, const Seilanteile& s,
                          VM_Ergebnis* erg) {
   VM_Verbindung& v = *vm;
   v.d_Bezug = v.d;
@@ -351,7 +372,7 @@ int Abscheren_Stabduebel(const Holz_Regeln& regeln, VM_Verbindung* vm, bool nur_
   int code = 0;
   if (Blech(m1)) {
     if (exakt) {
-      code = Stahl_exakt(regeln, v, v.t1, v.t2, dFv_d, erg);
+      code = Stahl_exakt(regeln, v, v.t1, v.t2, s, erg);
     } else {
       Vereinfacht_Ende(regeln, v,
                        Calc_VM_Abscheren_B(regeln, v.Typ, v.Schnittigkeit, v.d, std::fmax(v.d, v.d_Bezug),
@@ -362,7 +383,7 @@ int Abscheren_Stabduebel(const Holz_Regeln& regeln, VM_Verbindung* vm, bool nur_
     }
   } else if (Blech(m2) && !nur_blech1) {
     if (exakt) {
-      code = Blech2_exakt(regeln, v, v.t1, dFv_d, erg);
+      code = Blech2_exakt(regeln, v, v.t1, s, erg);
     } else {
       Vereinfacht_Ende(regeln, v,
                        Calc_VM_Abscheren_C(regeln, v.Typ, v.Schnittigkeit, v.d, v.t1, v.Vorgebohrt,
@@ -372,7 +393,7 @@ int Abscheren_Stabduebel(const Holz_Regeln& regeln, VM_Verbindung* vm, bool nur_
                        erg);
     }
   } else if (exakt) {
-    code = Holz_exakt(regeln, v, v.Vorgebohrt, v.Bolzen_Gewinde, v.t1, v.t2, dFv_d, erg);
+    code = Holz_exakt(regeln, v, v.Vorgebohrt, v.Bolzen_Gewinde, v.t1, v.t2, s, erg);
   } else {
     const int loch = v.Typ == VMT_Bolzen ? v.Lochspiel : 1;
     Vereinfacht_Ende(regeln, v,
@@ -383,8 +404,8 @@ int Abscheren_Stabduebel(const Holz_Regeln& regeln, VM_Verbindung* vm, bool nur_
                      erg);
   }
   if (!nur_blech1 && m2 == HMT_Aluminiumblech && !Blech(m1))
-    Aluminium_Pruefung(v, v.Guete2, v.d, v.t2, erg);
-  if (m1 == HMT_Aluminiumblech) Aluminium_Pruefung(v, v.Guete1, v.d, v.t1, erg);
+    Aluminium_Pruefung(v, v.Guete2, v.d, v.t2, s, erg);
+  if (m1 == HMT_Aluminiumblech) Aluminium_Pruefung(v, v.Guete1, v.d, v.t1, s, erg);
   erg->Scherfugen = v.Schnittigkeit == 2 ? 2 : 1;
   return code > 0 ? code : 0;
 }
@@ -407,13 +428,13 @@ void Ringduebel(const Holz_Regeln& regeln, const VM_Verbindung& v, const VM_Kata
 
 // Toothed-plate connectors with their bolt (EN 1995-1-1 8.10; DIN 1052
 // 13.3): the bolt part as a bolt of the connector bolt diameter.
-int Zahnplatte(const Holz_Regeln& regeln, const VM_Verbindung& v, const VM_Kataloge* kataloge, double dFv_d,
-               VM_Ergebnis* erg) {
+int Zahnplatte(const Holz_Regeln& regeln, const VM_Verbindung& v, const VM_Kataloge* kataloge,
+               const Seilanteile& s, VM_Ergebnis* erg) {
   const double he = Get_Duebel_Katalog_Wert(kataloge, v.Typ, v.Katalogsatz, "he");
   VM_Verbindung bolzen = v;
   bolzen.Typ = VMT_Bolzen;
   bolzen.d = v.d_Duebelbolzen;
-  const int code = Abscheren_Stabduebel(regeln, &bolzen, true, dFv_d, erg);
+  const int code = Abscheren_Stabduebel(regeln, &bolzen, true, s, erg);
   const double dc = Get_VM_Katalog_Erstwert(kataloge, v.Typ, v.Katalogsatz);
   if (Blech(v.Material1)) {
     erg->Rk_Duebel =
@@ -441,25 +462,31 @@ double Klammer_flach_Faktor(const VM_Verbindung& vm, double theta_min) {
 }
 
 // The lateral capacity of one fastener and the connector, the edge
-// increase, the axial capacity of the second pass and the rope-effect share
-// of the lateral capacity (not yet added). dFv_d: the design rope share of
-// the final R_d that the design kernels take off the embedding-only modes,
-// divided by the two factors above. Answers 0 or the code that ends the
+// increase, the axial capacity of the second pass and, in the rope-effect
+// share of the result, the share that the capacity found would take (not
+// added). dFv: the rope-effect share (N) that R_k receives afterwards, 0
+// while it is not known. The kernels take it off their embedding-only
+// modes, divided by the edge increase and the flat-staple factor, which
+// multiply their values here; the design kernels of the design-value
+// method its design value likewise. Answers 0 or the code that ends the
 // calculation.
 int Seitliche_Tragfaehigkeit(const Holz_Regeln& regeln, VM_Verbindung* vm_p, const VM_Kataloge* kataloge,
-                             double theta_min, double dFv_d, VM_Ergebnis* erg) {
+                             double theta_min, double dFv, VM_Ergebnis* erg) {
   VM_Verbindung& vm = *vm_p;
+  const double faktoren = Randfaktor(vm) * Klammer_flach_Faktor(vm, theta_min);
+  const Seilanteile s{dFv / faktoren,
+                      vm.Verfahren == 2 ? Seilanteil_d(regeln, vm, dFv, *erg) / faktoren : 0.0};
   int code = 0;
   const int typ = vm.Typ;
   if (Is_Nagel_Klammer_Schraube(typ)) {
-    code = Abscheren_Nagel_Schraube(regeln, &vm, dFv_d, erg);
+    code = Abscheren_Nagel_Schraube(regeln, &vm, s, erg);
     if (code == 6 || code == 7 || code == 8) return code;
   } else if (typ == VMT_Stabduebel || typ == VMT_Bolzen) {
-    code = Abscheren_Stabduebel(regeln, &vm, false, dFv_d, erg);
+    code = Abscheren_Stabduebel(regeln, &vm, false, s, erg);
   } else if (typ == VMT_Ringduebel_A1 || typ == VMT_Scheibenduebel_B1) {
     Ringduebel(regeln, vm, kataloge, erg);
   } else if (Is_VM_Zahnplatte(typ)) {
-    code = Zahnplatte(regeln, vm, kataloge, dFv_d, erg);
+    code = Zahnplatte(regeln, vm, kataloge, s, erg);
   }
   if (code > 0) return code;
 
@@ -520,31 +547,36 @@ int Calc_VM_Verbindung(const Holz_Regeln& regeln, VM_Verbindung vm, VM_Ergebnis*
   if (!Is_Schraube(vm.Typ) && !Is_SPAX_Schraube(vm.Typ) && !Is_ASSY_Schraube(vm.Typ))
     vm.Einschraubwinkel = 90.0;
 
-  // Axial capacity, first pass: the rope-effect share that the lateral
-  // kernels read.
+  // Axial capacity, first pass, and the share of the withdrawal capacity
+  // alone; the result keeps them when the lateral step ends the
+  // calculation.
   const double theta_min = std::fmin(vm.Klammerwinkel1, vm.Klammerwinkel2);
   const Axialbasis ab = Axial_Vorbereitung(regeln, vm, *erg);
   const double Rax1 = Rax_k(regeln, vm, ab, erg);
   erg->Seilwirkung = Seilanteil(regeln, vm, Rax1, ab, erg);
 
-  // Design-value method with the rope effect: the design kernels compare
-  // the embedding-only modes with the design share that R_d receives in
-  // the end, so that only a mode in which the fastener yields holds it
-  // (EN 1995-1-1 8.2.2(2)). That share follows from the characteristic
-  // capacity of the lateral step, which the design kernels do not change:
-  // a run of the step on copies finds it. The kernels' values reach R_d
-  // multiplied by the edge increase and the flat-staple factor; the share
-  // handed to them is divided by these.
-  double dFv_d = 0.0;
-  if (vm.Verfahren == 2 && Mit_Seilwirkung(regeln, vm)) {
+  // Rope effect (EN 1995-1-1 8.2.2(2); DIN 1052 12.5.3(9)): only a mode in
+  // which the fastener yields holds the share, ΔF_v = min(limit · F,
+  // R_ax,k / 4) with F that mode's Johansen part. F is the capacity of the
+  // lateral step without any share, which a run on copies finds: when a
+  // yielding mode governs there, ΔF_v is its share; when an embedding-only
+  // mode governs, the share of that smaller F keeps it governing. Then the
+  // step runs for real: its kernels take exactly ΔF_v off the
+  // embedding-only modes (divided by the factors that follow them; the
+  // design kernels its design value), and ΔF_v is added, so that R_k =
+  // min(embedding-only modes, yielding modes + ΔF_v) in every method. The
+  // bearing of an aluminium plate (mode 30) is no mode of the fastener and
+  // takes no share.
+  double dFv = 0.0;
+  if (Mit_Seilwirkung(regeln, vm)) {
     VM_Verbindung v = vm;
     VM_Ergebnis e = *erg;
-    if (Seitliche_Tragfaehigkeit(regeln, &v, kataloge, theta_min, 0.0, &e) == 0)
-      dFv_d = Seilanteil_d(regeln, vm, e.Seilwirkung, e) / (Randfaktor(vm) * Klammer_flach_Faktor(vm, theta_min));
+    if (Seitliche_Tragfaehigkeit(regeln, &v, kataloge, theta_min, 0.0, &e) == 0) dFv = e.Seilwirkung;
   }
-  if (const int code = Seitliche_Tragfaehigkeit(regeln, &vm, kataloge, theta_min, dFv_d, erg); code != 0)
+  if (const int code = Seitliche_Tragfaehigkeit(regeln, &vm, kataloge, theta_min, dFv, erg); code != 0)
     return code;
 
+  erg->Seilwirkung = erg->Modus_k == 30 ? 0.0 : dFv;
   erg->Rk += erg->Seilwirkung;
   erg->Rk_Gesamt = erg->Rk + erg->Rk_Duebel;
 
@@ -558,7 +590,7 @@ int Calc_VM_Verbindung(const Holz_Regeln& regeln, VM_Verbindung vm, VM_Ergebnis*
     // The design kernels hold γ_M already; the rope-effect share is
     // characteristic and takes the partial factor of the connection. The
     // kernels took it off the embedding-only modes.
-    erg->Rd += Seilanteil_d(regeln, vm, erg->Seilwirkung, *erg);
+    if (erg->Modus_d != 30) erg->Rd += Seilanteil_d(regeln, vm, dFv, *erg);
   }
   erg->Rd_Duebel = Calc_Wurzelterm(erg->Rk_Duebel, erg->kmod1, erg->kmod2, erg->gamma_Duebel);
   erg->Rd_Gesamt = erg->Rd + erg->Rd_Duebel;

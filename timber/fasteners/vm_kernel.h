@@ -190,8 +190,9 @@ double Calc_VM_Abscheren_C(const Holz_Regeln& regeln, int typ, int schnitt, doub
 
 // Failure modes (Johansen). The characteristic kernels (Stahl_B, E, Holz)
 // take the rope-effect share ΔF_v stored in erg off the embedding-only
-// modes; the design kernels (Stahl_A, D, Holz_Bemessung) take dFv_d off
-// them, the design share (N) that the caller adds to the R_d they write.
+// modes, the share (N) that the caller adds to the R_k they write; the
+// design kernels (Stahl_A, D, Holz_Bemessung) take dFv_d off them, the
+// design share (N) that the caller adds to the R_d they write.
 // So the governing mode is chosen with the share included, and after the
 // addition an embedding-only mode holds no rope effect (EN 1995-1-1
 // 8.2.2(2)); dFv_d = 0 without rope effect. The result's β is the ratio

@@ -37,6 +37,57 @@ class DriverTest : public FastenerTest {
     vm.Klammerwinkel1 = vm.Klammerwinkel2 = 90.0;
     return vm;
   }
+  // Nails through OSB/3 (member 1, t1) into C24 (t2 = 80 given), single
+  // shear: under DIN 1052 special nails of class 3 ("3A", l_ef = l), under
+  // the German annex smooth nails.
+  VM_Verbindung Nagel_durch_OSB(bool ec, double d, double d_h, double l, double t1) {
+    VM_Verbindung vm = Nagel();
+    vm.Typ = ec ? VMT_Nagel : VMT_Sondernagel_3A;
+    vm.d = d;
+    vm.dk = d_h;
+    vm.l = vm.l_ef = l;
+    vm.Material1 = HMT_OSB;
+    vm.Guete1 = 1;  // OSB/3
+    vm.t1 = t1;
+    vm.t2 = 80.0;
+    return vm;
+  }
+  // A resin-coated staple d 1.8 (f_u 800, back 12 mm wide), l = 50, through
+  // plywood t1 = 4 into C24 (t2 = 60), single shear; the back at the given
+  // angle to the grain.
+  VM_Verbindung Klammer_durch_Sperrholz(double winkel) {
+    VM_Verbindung vm = Nagel();
+    vm.Typ = VMT_Klammer;
+    vm.d = 1.8;
+    vm.dk = 12.0;
+    vm.l = vm.l_ef = 50.0;
+    vm.fu = 800.0;
+    vm.Geharzt = 1;
+    vm.Material1 = HMT_Sperrholz;
+    vm.Guete1 = 0;
+    vm.t1 = 4.0;
+    vm.Klammerwinkel1 = vm.Klammerwinkel2 = winkel;
+    return vm;
+  }
+  // A smooth nail d 4 × 60 (f_u 600) through an aluminium plate (member 1,
+  // t1) into C24 (t2 = 60), single shear.
+  VM_Verbindung Nagel_durch_Aluminium(double t1) {
+    VM_Verbindung vm = Nagel();
+    vm.d = 4.0;
+    vm.dk = 8.0;
+    vm.l = vm.l_ef = 60.0;
+    vm.Material1 = HMT_Aluminiumblech;
+    vm.Guete1 = 0;
+    vm.t1 = t1;
+    return vm;
+  }
+  // The connection with the rope effect, the method and the edge increase.
+  static VM_Verbindung Mit_Seil(VM_Verbindung vm, int verfahren, int rand = 0) {
+    vm.Seilwirkung = 1;
+    vm.Verfahren = verfahren;
+    vm.Randerhoehung = rand;
+    return vm;
+  }
 };
 
 // DIN 1052, simplified (12.5.2): M_y = 0.3 · 600 · 4.2^2.6 = 7511.4 N·mm;
@@ -260,82 +311,189 @@ TEST_F(DriverTest, DesignMethodRopeShareWithGamma) {
 //     (e) 1223.60 (f) 746.42;
 //     f_h,1,d = 22.8090, f_h,2,d = 12.5782, M_y,d = 3100.42; design
 //     (a) 707.08 (b) 1949.63 (c) 706.00 (d) 413.69 (e) 774.95 (f) 558.29.
-// Withdrawal and share: the share ΔF_v,1 from R_ax,k (first pass) comes off
-// (a) and (b) in the characteristic kernel; the share ΔF_v added is taken of
-// R_k of the lateral step (second pass).
+// Withdrawal and share: ΔF_v is taken of R_k of the lateral step without
+// any share (characteristic, in this method without 1.05 / 1.15 and γ 1);
+// the design kernels take S off (a) and (b).
 //   DIN (12.8): a panel under 12 mm holds the head with 400 N; the point side
 //     f_ax = 5e-5 · 350² = 6.125, 6.125 · d · t_pen ≥ 949 N: R_ax,k = 400;
-//     ΔF_v = min(0.5 F, 0.25 · 400) = 100 N in both passes (F ≥ 200);
+//     ΔF_v = min(0.5 F, 0.25 · 400) = 100 N (F ≥ 200);
 //     S = 100 · 0.8 / 1.3 = 61.54 N.
 //   EC (8.3.2(6), t_pen ≥ 12 d): f_ax = 2e-5 · 350² = 2.45, F_head =
 //     7e-5 · 500² · d_h² (ρ counted to 500) ≥ 672.7 N does not govern:
 //     R_ax,k = 2.45 · d · t_pen: A 759.50, B 509.60, C 379.75 N;
-//     ΔF_v,1 = min(0.15, 0.25) · R_ax,k = A 113.93, B 76.44, C 56.96;
-//     design-value method, R_k of the step (no 1.05 / 1.15, γ 1): A (a) −
-//     113.93 = 923.61, B (d) 789.48, C (d) 579.79; ΔF_v = min(0.15 R_k,
-//     0.25 R_ax,k) = A 138.54, B 118.42, C 86.97; S = ΔF_v · 0.8 / 1.3 =
-//     A 85.26, B 72.88, C 53.52.
+//     R_k of the step: A (a) 1037.54, B (d) 789.48, C (d) 579.79; ΔF_v =
+//     min(0.15 R_k, 0.25 R_ax,k) = A 155.63, B 118.42, C 86.97; S = ΔF_v ·
+//     0.8 / 1.3 = A 95.77, B 72.88, C 53.52.
 // R_d, method 2 (before: the smallest mode plus S for every mode):
 //   A: (a) 638.48 < (d) + S: R_d = 638.48, mode 1 (before DIN 700.02,
 //      EC 723.74). The edge increase × 1.2: R_d = 766.18, mode 1 (before
-//      DIN 766.18 + 61.54 = 827.72; EC with ΔF_v = min(0.15 · 1.2 · 923.61,
-//      189.88) = 166.25: 766.18 + 102.31 = 868.49).
+//      DIN 766.18 + 61.54 = 827.72; EC 766.18 + 102.31 = 868.49).
 //   B: (d) 587.53 is the smallest, but (d) + S (DIN 649.07, EC 660.40) >
 //      (a) 597.14: R_d = 597.14, mode 1 (before 649.07 and 660.40).
 //   C: (d) + S (DIN 475.23, EC 467.21) < (a) 707.08: R_d = 413.69 + S,
 //      mode 4 (as before).
-// R_k, method 1 (as before): DIN (a), (b) − 100 and the modes / γ_i (1.3,
-// 1.3, 1.3, 1.2, 1.2, 1.1): A (a) 937.54 + 100 = 1037.54, B (d) 789.48 + 100
-// = 889.48, C (d) 579.79 + 100 = 679.79; with the edge increase A 1.2 ·
-// 937.54 + 100 = 1225.04. EC (d), (e) × 1.05, (f) × 1.15, all γ 1.3:
-// A (a) 923.61 + 138.54 = 1062.15; B (d) 1.05 · 789.48 = 828.96 + min(124.34,
-// 127.40) = 953.30; C (d) 1.05 · 579.79 = 608.78 + min(91.32, 94.94) =
-// 700.10; edge A 1.2 · 923.61 + 166.25 = 1274.58.
+// The same nails in methods 1 and 0: CharacteristicMethodsRopeShare below.
 TEST_F(DriverTest, DesignMethodRopeShareOnlyForYieldingModes) {
   struct Fall {
     const char* name;
     bool ec;
     double d, d_h, l, t1;
     int rand;        // edge increase
-    double R_d;      // method 2, N
+    double R_d;      // N
     int modus_d;
-    double R_k;      // method 1, N
   };
   const Fall faelle[] = {
-      {"A DIN", false, 5.0, 10.0, 70.0, 8.0, 0, 638.48, 1, 1037.54},
-      {"B DIN", false, 4.0, 8.0, 60.0, 8.0, 0, 597.14, 1, 889.48},
-      {"C DIN", false, 3.1, 6.2, 60.0, 10.0, 0, 475.23, 4, 679.79},
-      {"A DIN Rand", false, 5.0, 10.0, 70.0, 8.0, 1, 766.18, 1, 1225.04},
-      {"A EC", true, 5.0, 10.0, 70.0, 8.0, 0, 638.48, 1, 1062.15},
-      {"B EC", true, 4.0, 8.0, 60.0, 8.0, 0, 597.14, 1, 953.30},
-      {"C EC", true, 3.1, 6.2, 60.0, 10.0, 0, 467.21, 4, 700.10},
-      {"A EC Rand", true, 5.0, 10.0, 70.0, 8.0, 1, 766.18, 1, 1274.58},
+      {"A DIN", false, 5.0, 10.0, 70.0, 8.0, 0, 638.48, 1},
+      {"B DIN", false, 4.0, 8.0, 60.0, 8.0, 0, 597.14, 1},
+      {"C DIN", false, 3.1, 6.2, 60.0, 10.0, 0, 475.23, 4},
+      {"A DIN Rand", false, 5.0, 10.0, 70.0, 8.0, 1, 766.18, 1},
+      {"A EC", true, 5.0, 10.0, 70.0, 8.0, 0, 638.48, 1},
+      {"B EC", true, 4.0, 8.0, 60.0, 8.0, 0, 597.14, 1},
+      {"C EC", true, 3.1, 6.2, 60.0, 10.0, 0, 467.21, 4},
+      {"A EC Rand", true, 5.0, 10.0, 70.0, 8.0, 1, 766.18, 1},
   };
   ec5 = Deutscher_EC5_Block();
   for (const Fall& f : faelle) {
     if (f.ec) EC();
     else DIN();
-    VM_Verbindung vm = Nagel();
-    vm.Typ = f.ec ? VMT_Nagel : VMT_Sondernagel_3A;
-    vm.d = f.d;
-    vm.dk = f.d_h;
-    vm.l = vm.l_ef = f.l;
-    vm.Material1 = HMT_OSB;
-    vm.Guete1 = 1;  // OSB/3
-    vm.t1 = f.t1;
-    vm.t2 = 80.0;
-    vm.Seilwirkung = 1;
-    vm.Randerhoehung = f.rand;
-    vm.Verfahren = 2;
+    const VM_Verbindung vm = Mit_Seil(Nagel_durch_OSB(f.ec, f.d, f.d_h, f.l, f.t1), 2, f.rand);
     VM_Ergebnis e2{};
     ASSERT_EQ(Calc_VM_Verbindung(regeln, vm, &e2), 0) << f.name;
     EXPECT_NEAR(e2.Rd, f.R_d, 0.01) << f.name;
     EXPECT_EQ(e2.Modus_d, f.modus_d) << f.name;
-    vm.Verfahren = 1;
-    VM_Ergebnis e1{};
-    ASSERT_EQ(Calc_VM_Verbindung(regeln, vm, &e1), 0) << f.name;
-    EXPECT_NEAR(e1.Rk, f.R_k, 0.01) << f.name;
   }
+}
+
+// Characteristic methods (1 exact, 0 simplified) with the rope effect. Only
+// a mode in which the fastener yields holds the share (EN 1995-1-1
+// 8.2.2(2): eq. (8.6) c to f and (8.9) b carry F_ax,Rk/4, (8.6) a, b and
+// (8.9) a do not; DIN 1052 G.2 likewise), and the share is limited by the
+// Johansen part J of that mode:
+//   R_k = min(embedding-only modes, J + ΔF_v), ΔF_v = min(limit · J,
+//   R_ax,k / 4)
+// (under DIN 1052 the modes compared after division by their γ).
+// The factors applied to the lateral capacity (edge increase × 1.2, the two
+// legs of a staple, a flat staple × 0.7) scale the modes, never a share that
+// is not added. The bearing of an aluminium plate (EN 1999-1-1 Table 8.5)
+// is no mode of the fastener: it takes no share.
+//
+// A, B, C: the nails of DesignMethodRopeShareOnlyForYieldingModes (f_h,k,
+// M_y,k, β, the modes (a) to (f) of eq. (8.6) and R_ax,k worked there),
+// method 1.
+//   DIN 1052: modes / γ (1.3 for (a), (b), (c), 1.2 for (d), (e), 1.1 for
+//   (f)), R_ax,k = 400, ΔF_v = min(0.5 J, 100) = 100:
+//     A: (a) 1037.54 / 1.3 = 798.11 < (d) (1115.84 + 100) / 1.2 = 1013.20:
+//        R_k = 1037.54 (1). Edge: 1.2 · 1037.54 = 1245.04 (main 1225.04 =
+//        1.2 · (1037.54 − 100) + 100: the 100 taken off was scaled).
+//     B: (d) (789.48 + 100) / 1.2 = 741.23 < (a) 970.35 / 1.3 = 746.42:
+//        R_k = 889.48 (4).
+//     C: (d) (579.79 + 100) / 1.2 = 566.49 < (a) 1149.00 / 1.3 = 883.85:
+//        R_k = 679.79 (4).
+//   German annex: (d), (e) × 1.05, (f) × 1.15, one γ for all modes;
+//   R_ax,k = 2.45 · d · t_pen = A 759.50, B 509.60, C 379.75; limit 0.15 J:
+//     A: J = (d) 1.05 · 1115.84 = 1171.63, ΔF_v = min(175.74, 189.88) =
+//        175.74; (a) 1037.54 < 1171.63 + 175.74 = 1347.37: R_k = 1037.54
+//        (1). Main 1062.15 = 1037.54 − 113.93 + 138.54: it took off the
+//        share of R_ax,k (0.15 · 759.50) and added that of the reduced
+//        (a) (0.15 · 923.61), 24.61 N on the unsafe side. Edge: 1.2 ·
+//        1037.54 = 1245.04 (main 1274.58 = 1.2 · 923.61 + 166.25).
+//     B: J = (d) 1.05 · 789.48 = 828.96, ΔF_v = min(124.34, 127.40);
+//        828.96 + 124.34 = 953.30 < (a) 970.35: R_k = 953.30 (4).
+//     C: J = (d) 1.05 · 579.79 = 608.78, ΔF_v = min(91.32, 94.94); 608.78 +
+//        91.32 = 700.10 < (a) 1149.00: R_k = 700.10 (4).
+//
+// Staple d 1.8 (resin-coated, f_u 800), l 50, through plywood (ρ_k 350)
+// t1 = 4 into C24, DIN 1052, method 1; each leg with t2 = t_pen = 46:
+//   f_h,1,k = 0.11 · 350 · 1.8^-0.3 = 38.5 · 0.838336 = 32.2759 (plywood),
+//   f_h,2,k = 0.082 · 350 · 1.8^-0.3 = 28.7 · 0.838336 = 24.0603,
+//   β = 0.74545, M_y,k = 150 · 1.8³ = 874.80 (staples);
+//   per leg (a) 232.39 (b) 1992.19 (c) 717.96 (d) 208.64 (e) 714.75
+//   (f) 294.66; / γ: 178.76, 1532.45, 552.27, 173.87, 595.63, 267.87.
+//   R_ax,k (12.8.2, the point side up to 20 d = 36 mm, two legs; the head in
+//   a panel under 12 mm 400 N): 2 · 18e-6 · 350² · 1.8 · 36 = 2 · 2.205 ·
+//   64.8 = 285.77; ΔF_v = min(0.5 · 2 · 208.64, 285.77 / 4) = 71.44 for the
+//   staple, 35.72 per leg;
+//   (d) (208.64 + 35.72) / 1.2 = 203.63 > (a) 178.76: R_k = 2 · 232.39 =
+//   464.77 (1). Main 393.33 = 2 · (232.39 − 71.44) + 71.44: the staple's
+//   share came off each leg.
+//   Back at 20° to the grain (EN 1995-1-1 8.4(4)): R_k = 0.7 · 464.77 =
+//   325.34 (1) (R_ax,k × 0.7 = 200.04, ΔF_v = 0.7 · min(0.5 · 0.7 · 417.28,
+//   50.01) = 35.01, 17.50 / 0.7 = 25.00 per leg: (d) 233.64 / 1.2 = 194.70 >
+//   178.76); main 290.33 = 0.7 · 2 · (232.39 − 50.01) + 35.01.
+//
+// Nail d 4 × 60 (f_u 600) through an aluminium plate t1 (f_u of the alloy
+// 170) into C24, t_pen = 60 − t1, German annex:
+//   f_h,2,k = 0.082 · 350 · 4^-0.3 = 28.7 · 0.659754 = 18.9349, M_y,k =
+//   0.3 · 600 · 4^2.6 = 180 · 36.75835 = 6616.50, √(2 · M_y,k · f_h,2,k · d)
+//   = 1001.13; a thin plate up to 0.5 · 3^(1/3) · d = 2.88 mm (aluminium);
+//   J: method 0 1001.13 (thin plate, η 1); method 1 (8.9) b 1.15 · 1001.13 =
+//   1151.30 < (8.9) a (with √2 − 1 for 0.4) (√2 − 1) · 18.9349 · t_pen · 4
+//   ≥ 1797.6;
+//   R_ax,k = 2.45 · 4 · t_pen (the plate holds the head), ΔF_v = min(0.15 J,
+//   R_ax,k / 4); bearing R_b = k1 · α_b · f_u · d · t1 = 1.66 · 0.4 · 170 ·
+//   4 · t1 = 451.52 · t1 (e1 = e2 = 1.2 d0, p1 = 2.2 d0, p2 = 2.4 d0: k1 =
+//   2.8 · 1.2 − 1.7 = 1.66, α_b = 1.2 / 3 = 0.4);
+//   t1 2.0: R_ax,k 568.40, ΔF_v 142.10; R_b 903.04 < J + ΔF_v (m0 1143.23,
+//     m1 1293.40): R_k = 903.04 (30) in both (main 1038.50 = 903.04 +
+//     0.15 · 903.04, the share of the bearing); method 2: R_d = 903.04 /
+//     γ_M,Al 1.25 = 722.43 (main 805.79 = 722.43 + 135.46 · 0.8 / 1.3);
+//   t1 2.3, method 0: R_ax,k 565.46, ΔF_v 141.37, J + ΔF_v = 1142.50 > R_b
+//     1038.50: R_k = 1038.50 (30) (main 1142.50: R_b was compared with J
+//     alone);
+//   t1 2.6, method 0: ΔF_v = min(150.17, 562.52 / 4 = 140.63), J + ΔF_v =
+//     1141.76 < R_b 1173.95: R_k = 1141.76 (the simplified mode 0);
+//   t1 2.7, method 1: ΔF_v = min(172.70, 561.54 / 4 = 140.39), J + ΔF_v =
+//     1291.69 > R_b 1219.10: R_k = 1219.10 (30) (main 1291.69).
+//
+// Method 0 without a plate: the nail of DinNailEndToEnd under the annex.
+// The simplified kernel has only a yielding mode, R = 1085.06; R_ax,k
+// (8.3.2(6), (7), t_pen 40 between 8 d and 12 d: × (40 / 16.8 − 2) =
+// 0.380952) = 2.45 · 4.2 · 40 · 0.380952 = 156.80 (the head 7e-5 · 350² ·
+// 9² · 0.380952 = 264.60 does not govern); ΔF_v = min(162.76, 39.20):
+// R_k = 1124.26; edge 1.2 · 1085.06 + min(195.31, 39.20) = 1341.27.
+TEST_F(DriverTest, CharacteristicMethodsRopeShare) {
+  struct Fall {
+    const char* name;
+    bool ec;
+    VM_Verbindung vm;
+    double R_k;  // N
+    int modus_k;
+  };
+  const Fall faelle[] = {
+      {"A DIN", false, Mit_Seil(Nagel_durch_OSB(false, 5.0, 10.0, 70.0, 8.0), 1), 1037.54, 1},
+      {"A DIN Rand", false, Mit_Seil(Nagel_durch_OSB(false, 5.0, 10.0, 70.0, 8.0), 1, 1), 1245.04, 1},
+      {"B DIN", false, Mit_Seil(Nagel_durch_OSB(false, 4.0, 8.0, 60.0, 8.0), 1), 889.48, 4},
+      {"C DIN", false, Mit_Seil(Nagel_durch_OSB(false, 3.1, 6.2, 60.0, 10.0), 1), 679.79, 4},
+      {"A EC", true, Mit_Seil(Nagel_durch_OSB(true, 5.0, 10.0, 70.0, 8.0), 1), 1037.54, 1},
+      {"A EC Rand", true, Mit_Seil(Nagel_durch_OSB(true, 5.0, 10.0, 70.0, 8.0), 1, 1), 1245.04, 1},
+      {"B EC", true, Mit_Seil(Nagel_durch_OSB(true, 4.0, 8.0, 60.0, 8.0), 1), 953.30, 4},
+      {"C EC", true, Mit_Seil(Nagel_durch_OSB(true, 3.1, 6.2, 60.0, 10.0), 1), 700.10, 4},
+      {"Klammer", false, Mit_Seil(Klammer_durch_Sperrholz(90.0), 1), 464.77, 1},
+      {"Klammer flach", false, Mit_Seil(Klammer_durch_Sperrholz(20.0), 1), 325.34, 1},
+      {"Aluminium 2.0 m0", true, Mit_Seil(Nagel_durch_Aluminium(2.0), 0), 903.04, 30},
+      {"Aluminium 2.3 m0", true, Mit_Seil(Nagel_durch_Aluminium(2.3), 0), 1038.50, 30},
+      {"Aluminium 2.6 m0", true, Mit_Seil(Nagel_durch_Aluminium(2.6), 0), 1141.76, 0},
+      {"Aluminium 2.0 m1", true, Mit_Seil(Nagel_durch_Aluminium(2.0), 1), 903.04, 30},
+      {"Aluminium 2.7 m1", true, Mit_Seil(Nagel_durch_Aluminium(2.7), 1), 1219.10, 30},
+      {"Nagel m0", true, Mit_Seil(Nagel(), 0), 1124.26, 0},
+      {"Nagel m0 Rand", true, Mit_Seil(Nagel(), 0, 1), 1341.27, 0},
+  };
+  ec5 = Deutscher_EC5_Block();
+  for (const Fall& f : faelle) {
+    if (f.ec) EC();
+    else DIN();
+    VM_Ergebnis erg{};
+    ASSERT_EQ(Calc_VM_Verbindung(regeln, f.vm, &erg), 0) << f.name;
+    EXPECT_NEAR(erg.Rk, f.R_k, 0.01) << f.name;
+    EXPECT_EQ(erg.Modus_k, f.modus_k) << f.name;
+  }
+  // The design-value method: the bearing of the plate takes no design
+  // share either.
+  EC();
+  VM_Ergebnis erg{};
+  ASSERT_EQ(Calc_VM_Verbindung(regeln, Mit_Seil(Nagel_durch_Aluminium(2.0), 2), &erg), 0);
+  EXPECT_NEAR(erg.Rd, 722.43, 0.01);
+  EXPECT_EQ(erg.Modus_d, 30);
 }
 
 // Toothed-plate connector C1 (EN 912) d_c 62 mm, h_c 16, t 1.2:
