@@ -26,6 +26,13 @@ double Klass_Epsilon_3(double eps, double sigma_Rd, double s_1) {
   return sigma_Rd > 0.0 && s_1 < sigma_Rd ? eps * std::sqrt(sigma_Rd / s_1) : eps;
 }
 
+// The design strength that raises ε₃: none in the buckling check under EN
+// 1993-1-1, whose class-3 limits come from Table 5.2 without the raise of
+// 5.5.2(9) (5.5.2(10)); DIN 18800-1 element 744 keeps it.
+double Sigma_Rd_Klasse_3(std::int32_t norm, std::int32_t flags, double sigma_Rd) {
+  return norm == kNorm_EN1993 && (flags & kKlass_Knicknachweis) != 0 ? 0.0 : sigma_Rd;
+}
+
 // α = 1/(1 − ψ): the compressed portion of the width (for ψ < 0).
 double Klass_Alpha(double psi) { return psi < 0.0 ? 1.0 / (1.0 - psi) : 1.0; }
 
@@ -186,13 +193,13 @@ int Check_Klassifizierung_Teile(Linie_Teilart_Funktion teilart, std::int32_t lin
   return 1;
 }
 
-int Check_Klassifizierung(const DWQB_Modell& dwqb, const Profil_Spannungen_Ergebnis& stresses, std::int32_t norm, std::int32_t /*flags*/, std::int32_t level, double f_y, double E,
+int Check_Klassifizierung(const DWQB_Modell& dwqb, const Profil_Spannungen_Ergebnis& stresses, std::int32_t norm, std::int32_t flags, std::int32_t level, double f_y, double E,
                           double sigma_Rd, double /*factor*/, double* U_innen, double* U_aussen, double* eps) {
   const auto teilart = [&dwqb, &stresses](int line, double* c_t, double* sigma_start, double* sigma_end) {
     return Get_Linie_Teilart(dwqb, stresses, line, c_t, sigma_start, sigma_end);
   };
   return Check_Klassifizierung_Teile(teilart, Get_DWQB_Spannungspunkte(dwqb).line_count, norm, level, f_y, E,
-                                     sigma_Rd, U_innen, U_aussen, eps);
+                                     Sigma_Rd_Klasse_3(norm, flags, sigma_Rd), U_innen, U_aussen, eps);
 }
 
 }  // namespace kuvo

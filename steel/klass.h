@@ -25,6 +25,12 @@ namespace kuvo {
 constexpr std::int32_t kNorm_DIN18800 = 0;
 constexpr std::int32_t kNorm_EN1993 = 1;
 
+// Flags of Check_Klassifizierung: the member is verified for its buckling
+// resistance (EN 1993-1-1 6.3). Its class-3 limits are then those of Table
+// 5.2 as they stand, without the raise of ε for a stress below the design
+// strength (5.5.2(10)); under DIN 18800 the flag changes nothing.
+constexpr std::int32_t kKlass_Knicknachweis = 0x1;
+
 // Reads line i of a section: its part kind (kTeil_Keine when none), c/t and
 // the end stresses in N/mm²; outputs may be null.
 using Linie_Teilart_Funktion = std::function<int(int line, double* c_t, double* sigma_start, double* sigma_end)>;
@@ -75,9 +81,10 @@ int Calc_Klassifizierung(const Klass_Eingabe* input, Klass_Ausgabe* output);
 // Get_Linie_Teilart from the given stress evaluation) for the behaviour level 0 elastic (class 3), 1
 // elastic-plastic (class 2), 2 plastic (class 1): the internal-part and
 // outstand-part utilisation and the ε of that class. The factor is not
-// read (the member check passes 1.0). 1 when it ran, else 0 with all
-// outputs 0 (a level outside 0 to 2). Outputs may be null.
-// The same over the parts of a reader.
+// read (the member check passes 1.0); flags kKlass_Knicknachweis or 0.
+// 1 when it ran, else 0 with all outputs 0 (a level outside 0 to 2).
+// Outputs may be null.
+// The same over the parts of a reader (σ_Rd 0: class 3 without the raise).
 int Check_Klassifizierung_Teile(Linie_Teilart_Funktion teilart, std::int32_t line_count, std::int32_t norm,
                                 std::int32_t level, double f_y, double E, double sigma_Rd, double* U_innen,
                                 double* U_aussen, double* eps);

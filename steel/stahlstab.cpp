@@ -130,7 +130,7 @@ std::int32_t Check_Stahlstab(Profil_Bibliothek& library, DWQB_Modell& dwqb, cons
                              double N, double V_y, double V_z, double T_t, double M_y, double M_z, double T_w,
                              double B, const Stahl_Querschnitt_Record* section, const char* key,
                              const Stahl_Profil_Record* profile, double gamma_M, const Stahlstab_Ergebnis& results,
-                             std::int32_t /*option_flags*/, std::int32_t spatial, std::FILE* plav,
+                             std::int32_t option_flags, std::int32_t spatial, std::FILE* plav,
                              std::FILE* messages) {
   double R[9] = {};
   std::int32_t flags = 0;
@@ -255,10 +255,12 @@ std::int32_t Check_Stahlstab(Profil_Bibliothek& library, DWQB_Modell& dwqb, cons
     flags |= kErg_Bemessung;
   }
 
-  // Classification of the plate parts at the behaviour level.
+  // Classification of the plate parts at the behaviour level; a member
+  // verified for buckling takes the class-3 limits without the raise.
   if (word & kNW_Klassifizierung) {
     double eps = 0.0;
-    if (Check_Klassifizierung(dwqb, s, design, 0, level, f_y, E, sigma_Rd, 1.0, &R[6], &R[7], &eps) != 0) {
+    const std::int32_t klass_flags = (option_flags & kStab_Knicknachweis) != 0 ? kKlass_Knicknachweis : 0;
+    if (Check_Klassifizierung(dwqb, s, design, klass_flags, level, f_y, E, sigma_Rd, 1.0, &R[6], &R[7], &eps) != 0) {
       flags |= kErg_Klassifizierung;
       // Level 0 elastic reads class 3, 1 elastic-plastic class 2, 2 plastic class 1.
       if (results.klasse != nullptr) *results.klasse = 3 - level;

@@ -39,6 +39,14 @@ enum : std::int32_t {
   kNW_Ohne_Momentfaktoren = 0x200000,
 };
 
+// Option flags of the caller (the argument option_flags): the member is
+// verified for its buckling resistance (EN 1993-1-1 6.3; the forces hold
+// N/χ), so its class-3 c/t limits are taken without the raise of ε
+// (5.5.2(10)). Under DIN 18800 nothing changes.
+enum : std::int32_t {
+  kStab_Knicknachweis = 0x1,
+};
+
 // Result flags.
 enum : std::int32_t {
   kErg_Spannungen = 0x700,      // R1 to R4

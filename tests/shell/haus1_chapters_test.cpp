@@ -37,6 +37,7 @@
 #include "common/usermsg.h"
 #include "shell/startup.h"
 #include "walltypes/concrete/stahlbeton_result.h"
+#include "walltypes/requests.h"
 #include "walltypes/masonry/mauerwerk.h"
 #include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/steel/sonderquerschnitt.h"
@@ -549,12 +550,23 @@ class Haus1_Beispiel_Test : public Haus1_Test {
   }
 };
 
-TEST_F(Haus1_Beispiel_Test, EveryElementIsProved) {
+// Every element is proved but the steel members that buckle on an IPE 400
+// in S450 with their c/t check on (bracing 19's posts, column 20): in the
+// buckling check the class-3 limit is that of EN 1993-1-1 Table 5.2 without
+// the raise (5.5.2(10)), web c/t = (400 − 2·13.5 − 2·21)/8.6 = 38.488 above
+// 42ε = 42·√(235/440) = 30.694 (125 %, class 4). They stand in the overview
+// without a utilisation, with the short reason.
+TEST_F(Haus1_Beispiel_Test, EveryElementIsProvedButTheSteelMembersOfClass4) {
   ASSERT_EQ(Get_Calc_Error_Code(), 0);
   EXPECT_EQ(Get_Objekt_Count(), 22);
   for (const std::string& s : Shown()) ADD_FAILURE() << "message shown: " << s;
   for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
     const Overview_Werte w = Get_Overview_Werte(*o);
+    if (o->Nummer == 19 || o->Nummer == 20) {
+      EXPECT_EQ(w.u, -1.0) << o->Nummer;
+      EXPECT_EQ(Get_Grund_ohne_Ergebnis(*o), "c/t über grenz (c/t)") << o->Nummer;
+      continue;
+    }
     EXPECT_LE(w.u, 1.0) << o->Nummer;
     if (o->Eigenschaften.Material == MAT_STAHLBETON) {
       // Designed: a reinforcement for every element, no failure (-1).

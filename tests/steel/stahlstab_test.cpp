@@ -61,14 +61,14 @@ class Stahlstab : public test::Profil_Test {
   };
 
   Ergebnis Pruefe(const Bemessungsnorm_Record* norm, Stahl_Querschnitt_Record& s, double gamma_M, double N,
-                  double M_y, double M_z = 0.0) {
+                  double M_y, double M_z = 0.0, std::int32_t option_flags = 0) {
     Ergebnis e{};
     for (double& r : e.R) r = -99.0;
     Stahlstab_Ergebnis out{};
     for (int i = 0; i < 9; ++i) out.R[i] = &e.R[i];
     testing::internal::CaptureStdout();
-    e.flags = Check_Stahlstab(Bib(), norm, N, 0, 0, 0, M_y, M_z, 0, 0, &s, s.key, &s.profil, gamma_M, out, 0, 1,
-                              nullptr, nullptr);
+    e.flags = Check_Stahlstab(Bib(), norm, N, 0, 0, 0, M_y, M_z, 0, 0, &s, s.key, &s.profil, gamma_M, out,
+                              option_flags, 1, nullptr, nullptr);
     testing::internal::GetCapturedStdout();
     return e;
   }
@@ -298,6 +298,57 @@ TEST_F(Stahlstab, OptionWord) {
   // mask 0x3FC.
   Setze_Optionen(s.profil, 3, 0, 0, 0);
   EXPECT_EQ(Get_Nachweis_Optionen(Bib(), &din_, &s, s.key, &s.profil, 1), 0x3FC);
+}
+
+// A member verified for buckling (EN 1993-1-1 6.3) takes the class-3 limits
+// of Table 5.2 without the raise of 5.5.2(9): 5.5.2(10). Before, the raise
+// ε₃ = ε·√(σ_Rd/σ) applied to every member, and the web of an IPE 400 in
+// S450 under the buckling force passed with 62 % where Table 5.2 gives
+// class 4.
+// IPE 400 of the database: h 400, b 180, t_w 8.6, t_f 13.5, r 21 mm;
+//   A = 2·18·1.35 + 37.3·0.86 + (4 − π)·2.1² = 84.46 cm².
+//   Web (internal part): c = 400 − 2·13.5 − 2·21 = 331 mm, c/t = 331/8.6 =
+//   38.4884; flange outstand: c = (180 − 8.6 − 2·21)/2 = 64.7 mm, c/t =
+//   64.7/13.5 = 4.7926.
+// S450, f_y 440 N/mm² (t ≤ 40 mm, the grade table of either code), γ_M 1.1:
+//   σ_Rd = 400 N/mm². Buckling force of N_Ed = 400 kN with χ = 0.489285
+//   (L 3.2 m, curve b): N = 400/0.489285 = 817.52 kN, σ = 817.52/84.46 =
+//   9.67939 kN/cm² = 96.794 N/mm², uniform compression (ψ = 1, k_σ 4.0 for
+//   the web, 0.43 for the outstand).
+// EN 1993-1-1: ε = √(235/440) = 0.730815.
+//   Buckling check, no raise: web limit 42ε = 30.6942, R7 = 38.4884/30.6942
+//     = 1.25393 > 1 (class 4); flange limit 21ε√0.43 = 10.0638, R8 =
+//     0.47622.
+//   Section check, raised: ε₃ = 0.730815·√(400/96.794) = 1.485641, web
+//     limit 62.397, R7 = 0.61683; flange limit 20.4585, R8 = 0.23426.
+// DIN 18800-1 (element 744 keeps the raise, the flag changes nothing):
+//   ε = √(240/440) = 0.738549, ε₃ = 0.738549·√(400/96.794) = 1.501363;
+//   web limit 27.1367·ε₃·√4·(1 − 0.278 − 0.025) = 37.8286·1.501363 =
+//   56.794, R7 = 0.67768; flange 19.6876·ε₃·√0.43 = 19.3826, R8 = 0.24726.
+TEST_F(Stahlstab, BucklingCheckTakesTheClass3LimitsWithoutTheRaise) {
+  constexpr std::int32_t kS450 = 32;
+  Stahl_Querschnitt_Record s = Datenbank_Querschnitt(Bib(), "IPE400", kS450);
+  Setze_Optionen(s.profil, 2 * 65536 + 2, 65537, 4 * 65536 + 1, 0);
+  struct Fall {
+    const char* name;
+    bool en;
+    std::int32_t option_flags;
+    double R7, R8;
+  };
+  const Fall faelle[] = {
+      {"EN buckling check", true, kStab_Knicknachweis, 1.25393, 0.47622},
+      {"EN section check", true, 0, 0.61683, 0.23426},
+      {"DIN buckling check", false, kStab_Knicknachweis, 0.67768, 0.24726},
+      {"DIN section check", false, 0, 0.67768, 0.24726},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const Ergebnis e = Pruefe(f.en ? &en_ : &din_, s, 1.1, -400.0 / 0.489285, 0.0, 0.0, f.option_flags);
+    ASSERT_NE(e.flags & 0x1000, 0);
+    EXPECT_NEAR(e.R[1], -96.794, 0.01);
+    EXPECT_NEAR(e.R[6], f.R7, 5e-4 * f.R7);
+    EXPECT_NEAR(e.R[7], f.R8, 5e-4 * f.R8);
+  }
 }
 
 TEST(Stahlstab_Hilfen, SmallHelpers) {

@@ -11,6 +11,7 @@
 #include "model/project.h"
 #include "steel/profil_lader.h"
 #include "steel/profil_fixture.h"
+#include "steel_liste_fixture.h"
 #include "walltypes/check_context.h"
 #include "walltypes/steel/stahl.h"
 #include "walltypes/steel/stahl_result.h"
@@ -18,19 +19,15 @@
 namespace kuvo {
 namespace {
 
-class SteelCheckTest : public test::Profil_Test {
+class SteelCheckTest : public test::Stahl_Liste_Test {
  protected:
   void SetUp() override {
-    Profil_Test::SetUp();
-    Get_Stahl_Profile().Vergessen();
-    Reset_QList();
+    Stahl_Liste_Test::SetUp();
     Basics().Norm = 0;  // DIN 18800
   }
   void TearDown() override {
     Basics().Norm = 0;
-    Reset_QList();
-    Get_Stahl_Profile().Vergessen();
-    Profil_Test::TearDown();
+    Stahl_Liste_Test::TearDown();
   }
   // The elastic check of the normal stresses alone.
   static void Nur_Normalspannungen(Stahl_Daten& r) {
@@ -482,6 +479,9 @@ TEST_F(SteelCheckTest, EarthquakeSituationTakesThePersistentPartialFactors) {
     Stahl_Daten column;
     column.Stiel_Guete = c.ec ? 3 : 0;  // S450; S235 after DIN 18800
     column.Nachweistyp = 2;
+    // The partial factors alone: the web of the IPE 400 in S450 is class 4
+    // in the buckling check (c/t 38.49 > 42ε = 30.69, Knick_ct_Test).
+    column.Grenz_ct = 0;
     Stahlstuetze_Result r;
     Check_Stahlstuetze(column, 2.8, -1, 0, &r, kuvo_test::Test_Kontext());
     Check_Stahlstuetze(column, 2.8, c.situation, c.ec ? 702.2 : 250.0, &r, kuvo_test::Test_Kontext());

@@ -12,6 +12,7 @@
 #include "codes/nad.h"
 #include "model/objekt.h"
 #include "model/project.h"
+#include "steel_ct_hilfen.h"
 #include "steel_sonder_fixture.h"
 #include "steel_text.h"
 #include "walltypes/check_context.h"
@@ -42,18 +43,6 @@ std::string I_Antwort(double t_f) {
 
 class Grenz_ct_Test : public Grenz_ct {
  protected:
-  void SetUp() override {
-    Grenz_ct::SetUp();
-    NAD_EC3_Params& b = *Get_NAD_EC3_Params();
-    saved_ = b;
-    b.Teil1.GammaM[0] = 1.0;
-    b.Teil1.GammaM[1] = 1.1;
-  }
-  void TearDown() override {
-    *Get_NAD_EC3_Params() = saved_;
-    Basics().Norm = 0;
-    Grenz_ct::TearDown();
-  }
   // A column on the section of flanges t_f under N (kN, compression): the
   // elastic check of the normal stresses, χ = 1 (no flexural buckling).
   Stahlstuetze_Result Stuetze(double t_f, int code, int grade, int ct, double N, Stahl_Daten* out = nullptr) {
@@ -75,7 +64,7 @@ class Grenz_ct_Test : public Grenz_ct {
     if (out != nullptr) *out = rec;
     return r;
   }
-  NAD_EC3_Params saved_{};
+  test::EC3_Teilbeiwerte ec3_;
 };
 
 // Hand calculation, N = 400 kN compression, χ = 1.
@@ -127,17 +116,7 @@ TEST_F(Grenz_ct_Test, ThinFlangedImportedColumnIsNotProvedWhileItsCtCheckIsOn) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    const Stahlstuetze_Result r = Stuetze(f.t_f, f.code, f.grade, f.ct, 400.0);
-    EXPECT_EQ(r.Zustand, f.zustand);
-    EXPECT_NEAR(r.U_max, f.U, 5e-4 * f.U);
-    if (f.U_ct < 0.0) {
-      EXPECT_EQ(r.ct.U, -1.0);
-    } else {
-      EXPECT_NEAR(r.ct.U, f.U_ct, 5e-4 * f.U_ct);
-      EXPECT_EQ(r.ct.Klasse, 3);
-      EXPECT_EQ(r.ct.Norm, f.code);
-    }
-    EXPECT_EQ(Get_Stahlstuetze_MaxAusnutzung(&r), f.zustand == 0 ? r.U_max : -1.0);
+    test::Expect_Stuetze_ct(Stuetze(f.t_f, f.code, f.grade, f.ct, 400.0), f.zustand, f.U, f.U_ct, f.code);
   }
 }
 

@@ -51,5 +51,45 @@ TEST(SteelPanelTest, BracingPanelDraws) {
   Draw_Stahlstuetze_Panel(100, 100, &q);  // a bracing result on a column panel: nothing
 }
 
+// Why a member is not proved stays within its card (the panel 310 pixels
+// wide, the next card 350 pixels on): the reason is word-wrapped in lines 20
+// pixels apart up to 10 pixels before the panel's right edge. Before, it
+// was one line of some 90 characters (≈ 600 pixels) that ran over the card
+// beside it. A column's reason begins at x + 100 (base line y + 160), a
+// bracing's at x + 10 (y + 40).
+TEST(SteelPanelTest, ReasonIsWrappedWithinTheCard) {
+  host::Reset_Host(1280, 1024);
+  const int rot = (255 << 16);
+  const auto rote = [rot](int x0, int x1, int y0, int y1) {
+    int n = 0;
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x)
+        if ((host::Frame_Pixel(x, y) & 0xFFFFFF) == rot) ++n;
+    return n;
+  };
+  Stahl_Daten rec;
+  Stahl_ct ct;
+  ct.U = 1.25;
+  ct.Knicknachweis = true;
+  const int x = 100, y = 100;
+  Stahlstuetze_Result c;
+  c.Zustand = kStahl_Fehler_Grenz_ct;
+  c.ct = ct;
+  Stahl_Panel_Daten s{&rec, &c, 0.0};
+  Draw_Stahlstuetze_Panel(x, y, &s);
+  EXPECT_GT(rote(x + 100, x + 300, y + 146, y + 164), 0);  // first line
+  EXPECT_GT(rote(x + 100, x + 300, y + 166, y + 184), 0);  // second line
+  EXPECT_EQ(rote(x + 301, x + 900, y + 140, y + 260), 0);  // nothing beyond the card
+  host::Reset_Host(1280, 1024);
+  Stahlverband_Result v;
+  v.Zustand = kStahl_Fehler_Grenz_ct;
+  v.ct_Stiele = ct;
+  Stahl_Panel_Daten b{&rec, &v, 4.0};
+  Draw_Stahlverband_Panel(x, y, &b);
+  EXPECT_GT(rote(x + 10, x + 300, y + 26, y + 44), 0);
+  EXPECT_GT(rote(x + 10, x + 300, y + 46, y + 64), 0);
+  EXPECT_EQ(rote(x + 301, x + 900, y + 20, y + 120), 0);
+}
+
 }  // namespace
 }  // namespace kuvo

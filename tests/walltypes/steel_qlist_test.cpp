@@ -10,6 +10,7 @@
 #include "model/project.h"
 #include "steel/profil_fixture.h"
 #include "steel/profilmanager.h"
+#include "steel_liste_fixture.h"
 #include "steel_text.h"
 #include "walltypes/steel/stahl.h"
 #include "walltypes/steel/stahl_pages.h"
@@ -114,18 +115,8 @@ TEST_F(SteelQListTest, MoreThan49EntriesAreRefused) {
 // The list keeps Im = I_u, In = I_v for angles (a member buckles about v);
 // IPE300 (I_y 8356.2, I_z 603.78) and UPN200 (I_y 1910.9, I_z 147.75) are
 // symmetric about an axis, so I_y and I_z are principal and stay.
-class SteelQListKatalogTest : public test::Profil_Test {
+class SteelQListKatalogTest : public test::Stahl_Liste_Test {
  protected:
-  void SetUp() override {
-    Profil_Test::SetUp();
-    Get_Stahl_Profile().Vergessen();
-    Reset_QList();
-  }
-  void TearDown() override {
-    Reset_QList();
-    Get_Stahl_Profile().Vergessen();
-    Profil_Test::TearDown();
-  }
   // The catalogue through the profile manager, or the older file: the steel
   // module's library reads the files and looks for the manager anew.
   void Quelle(bool manager) {

@@ -23,7 +23,7 @@ namespace {
 double Nachweis_Uebernehmen(const Stahl_Stab_Nachweis& n, int code, Stahl_ct& ct, Objekt_Result& result) {
   if (n.U == kStahl_Kein_Stab) result.Zustand = kStahl_Fehler_Nachweis;
   if (n.ct_gemacht) {
-    Merge_Stahl_ct(ct, Stahl_ct{n.U_ct, n.Klasse, code});
+    Merge_Stahl_ct(ct, Stahl_ct{n.U_ct, n.Klasse, code, n.Knicknachweis});
     if (n.U_ct > 1.0 && result.Zustand == 0) result.Zustand = kStahl_Fehler_Grenz_ct;
   }
   return n.U;
@@ -31,11 +31,15 @@ double Nachweis_Uebernehmen(const Stahl_Stab_Nachweis& n, int code, Stahl_ct& ct
 
 // Compressed member after EN 1993-1-1 6.3.1.1 (DIN 18800-2 Gl. 3): the
 // section check takes N / χ; a member in tension is checked as it is. No χ
-// (a section without area or second moment) cannot be proven.
-Stahl_Stab_Nachweis Stiel_Nachweis(double N, double chi) {
+// (a section without area or second moment) cannot be proven. With its
+// flexural buckling check on (`Biegeknicken`) the compressed member is
+// verified for buckling, which takes the class-3 c/t limits without the
+// raise (EN 1993-1-1 5.5.2(10)); with it off the check is one of the
+// section (χ = 1).
+Stahl_Stab_Nachweis Stiel_Nachweis(double N, double chi, const Stahl_Daten& r) {
   if (N >= 0.0) return Get_Stahl_Nachweis(N, 0.0, 0.0);
   if (!(chi > 0.0)) return Stahl_Stab_Nachweis{};
-  return Get_Stahl_Nachweis(N / chi, 0.0, 0.0);
+  return Get_Stahl_Nachweis(N / chi, 0.0, 0.0, r.Biegeknicken != 0);
 }
 
 void Set_Max_Min(double value, bool first, double& max, double& min) {
@@ -112,8 +116,8 @@ Verband_Ausnutzungen Pruefe_Verband(const Stahl_Daten& rec, int situation, const
     return u;
   }
   Set_Stahl_Stab(r.Stiel_Guete, r.Stiel_Profil, 0.0);
-  u.Stiel_links = Nachweis_Uebernehmen(Stiel_Nachweis(k.N_Stiel_links, chi), code, result.ct_Stiele, result);
-  u.Stiel_rechts = Nachweis_Uebernehmen(Stiel_Nachweis(k.N_Stiel_rechts, chi), code, result.ct_Stiele, result);
+  u.Stiel_links = Nachweis_Uebernehmen(Stiel_Nachweis(k.N_Stiel_links, chi, r), code, result.ct_Stiele, result);
+  u.Stiel_rechts = Nachweis_Uebernehmen(Stiel_Nachweis(k.N_Stiel_rechts, chi, r), code, result.ct_Stiele, result);
   Set_Optionen(r, gamma, code);
   Set_Diagonale(r);
   for (const auto& [N, U] : {std::pair{k.N_Diagonale_1, &u.Diagonale_1}, std::pair{k.N_Diagonale_2, &u.Diagonale_2}})
@@ -233,7 +237,7 @@ void Check_Stahlstuetze(const Stahl_Daten& rec, double, int situation, double N,
     else if (!Widerstand_brauchbar(gamma))
       result->Zustand = kStahl_Fehler_Festigkeit;
     else
-      U = Nachweis_Uebernehmen(Stiel_Nachweis(N_t, chi), code, ct, *result);
+      U = Nachweis_Uebernehmen(Stiel_Nachweis(N_t, chi, r), code, ct, *result);
   }
   Merge_Stahlstuetze(*result, situation, N, U, ct);
 }
@@ -269,13 +273,18 @@ std::string Get_Stahl_ct_Zelle(const Stahl_ct& ct) {
 
 std::string Get_Stahl_ct_Grund(const Stahl_ct& ct, const char* member) {
   // EN 1993-1-1 5.5.2: class 3 is the last one the elastic check covers,
-  // class 2 the last one whose plastic reserve may be used. DIN 18800-1
-  // names the limits of Tab. 12 to 15 by the method (Elastisch-Elastisch,
-  // Elastisch-Plastisch) and measures b/t.
+  // class 2 the last one whose plastic reserve may be used; in the
+  // buckling check the class-3 limits are those of Table 5.2 without the
+  // raise of ε (5.5.2(10)), which the reason names in few words: the row
+  // of a bracing with " (Stiele)" stays within the page's width (about 100
+  // characters). DIN 18800-1 names the limits of Tab. 12 to 15 by the
+  // method (Elastisch-Elastisch, Elastisch-Plastisch) and measures b/t.
   const bool din = ct.Norm == 0;
   std::string text = din ? "nicht nachgewiesen: b/t über grenz (b/t) " : "nicht nachgewiesen: c/t über grenz (c/t) ";
   if (din)
     text += ct.Klasse == 3 ? "Elastisch-Elastisch (ohne Beulnachweis)" : "Elastisch-Plastisch";
+  else if (ct.Klasse == 3 && ct.Knicknachweis)
+    text += "Kl. 3 ohne Erhöhung (5.5.2(10))";
   else
     text += ct.Klasse == 3 ? "der Klasse 3 (Klasse 4 ohne wirksamen Querschnitt)"
                            : "der Klasse " + std::to_string(ct.Klasse) + " (plastische Reserve nicht nutzbar)";

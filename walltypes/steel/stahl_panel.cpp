@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "common/qdl/qdl_scene.h"
+#include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "walltypes/steel/stahl_druck.h"
 #include "walltypes/steel/stahl_result.h"
@@ -18,6 +21,8 @@ namespace {
 constexpr int kFont = 0x1000;
 constexpr int kTitel_Font = 0x1002;
 constexpr int kZeilenhoehe = 13;  // height of a text line of the raster font
+constexpr int kKarte_Breite = 310;  // width of a result card's panel
+constexpr int kGrund_Abstand = 20;  // line pitch of a reason
 constexpr double kFlach = 0.01;
 
 struct Farben {
@@ -160,6 +165,16 @@ void Baender(double x0, double x1, int y0, int h, double scale, double beam, dou
   Band(x0, y0, x1, y0 + h, d2 * scale, nx, ny, hatch);
 }
 
+// Why the member is not proved, word-wrapped in lines 20 pixels apart from
+// (left, y) to 10 pixels before the right edge of the card at x (its panel
+// is 310 pixels wide): in one line a reason ran over the card beside it.
+void Draw_Stahl_Grund(int x, int left, int y, const std::string& text) {
+  const std::vector<std::string> zeilen =
+      Wrapped_Text_Lines(left - 5, y, x + kKarte_Breite - 5, y + 500, kFont, text.c_str(), kGrund_Abstand);
+  for (std::size_t k = 0; k < zeilen.size(); ++k)
+    pxText_(left, y + kGrund_Abstand * static_cast<int>(k), zeilen[k].c_str(), -1);
+}
+
 }  // namespace
 
 Stahlverband_Panel_Massstab Get_Stahlverband_Panel_Massstab(double L, double H) {
@@ -198,7 +213,7 @@ void Draw_Stahlverband_Panel(int x, int y, const Stahl_Panel_Daten* p) {
   Pop_RFont_(kFont);
   if (r->Zustand != 0) {
     pxFgc_(f.rot);
-    pxText_(x + 10, y + 40, Get_Stahl_Fehler_Grund(*r, *p->Daten, false).c_str(), -1);
+    Draw_Stahl_Grund(x, x + 10, y + 40, Get_Stahl_Fehler_Grund(*r, *p->Daten, false));
     Push_RFont_();
     return;
   }
@@ -303,7 +318,7 @@ void Draw_Stahlstuetze_Panel(int x, int y, const Stahl_Panel_Daten* p) {
   pxText_(xs + 60, y + 80 + 60, t.ct.c_str(), -1);
   if (!t.grund.empty()) {
     pxFgc_(Get_Farben().rot);
-    pxText_(xs + 60, y + 80 + 80, t.grund.c_str(), -1);
+    Draw_Stahl_Grund(x, xs + 60, y + 80 + 80, t.grund);
   }
   Push_RFont_();
 }

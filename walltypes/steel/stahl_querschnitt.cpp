@@ -212,8 +212,9 @@ void Baue_Stahl_Stab(int grade_index, int list_index, double area_cm2) {
 }
 }  // namespace
 
-Stahl_Stab_Nachweis Get_Stahl_Nachweis(double N, double M, double Q) {
+Stahl_Stab_Nachweis Get_Stahl_Nachweis(double N, double M, double Q, bool knicknachweis) {
   Stahl_Stab_Nachweis n;
+  n.Knicknachweis = knicknachweis;
   Aktueller_Stab& st = Stab();
   // No section (a profile or imported section that is missing): the check
   // cannot be made, which is not a utilisation.
@@ -229,7 +230,8 @@ Stahl_Stab_Nachweis Get_Stahl_Nachweis(double N, double M, double Q) {
   out.R[8] = &U;
   out.klasse = &klasse;
   const int32_t flags = Check_Stahlstab(Get_Stahl_Profile(), *st.abschnitt, &norm, N, 0.0, Q, 0.0, M, 0.0, 0.0, 0.0,
-                                        &st.record, st.record.key, &st.record.profil, o.gamma_M, out, 0, 1,
+                                        &st.record, st.record.key, &st.record.profil, o.gamma_M, out,
+                                        knicknachweis ? kStab_Knicknachweis : 0, 1,
                                         Querschnittsdatei(), nullptr);
   if ((flags & kErg_Ausnutzung) == 0) return n;
   n.U = U;
