@@ -13,6 +13,7 @@
 #include "model/project.h"
 #include "steel_ct_hilfen.h"
 #include "steel_liste_fixture.h"
+#include "steel_text.h"
 #include "walltypes/check_context.h"
 #include "walltypes/requests.h"
 #include "walltypes/steel/stahl.h"
@@ -146,6 +147,31 @@ TEST_F(Knick_ct_Test, BracingPostsVerifiedForBucklingAreNotProved) {
   EXPECT_EQ(Get_Stahl_Fehler_Grund(v, rec, false),
             "nicht nachgewiesen: c/t über grenz (c/t) Kl. 3 ohne Erhöhung (5.5.2(10)), c/t 125 % (Stiele)");
   EXPECT_EQ(Get_Stahlverband_MaxAusnutzung(&v), -1.0);
+}
+
+// The support reactions of a bracing whose posts are not proved are printed
+// all the same: they follow from the forces alone and are needed for the
+// anchorage. L 4.0 m, the posts' height H 3.2 m (the record's), q 20 kN/m
+// at both ends, F 10 kN (one combination, so max = min):
+//   A = B = (2·20 + 20)·4/6 = 40 kN; e = F·H/L = 10·3.2/4 = 8 kN;
+//   A_V = 40 − 8 = 32 kN, B_V = 40 + 8 = 48 kN; F > 0: A_H = −10, B_H = 0.
+TEST_F(Knick_ct_Test, SupportReactionsOfABracingNotProvedByItsCtArePrinted) {
+  Basics().Norm = 1;
+  Stahl_Daten rec;
+  rec.Nachweistyp = 2;
+  Stahlverband_Result v;
+  Check_Stahlverband(rec, 4.0, 2.8, -1, 0, 0, 0, &v, kuvo_test::Test_Kontext());
+  Check_Stahlverband(rec, 4.0, 2.8, 0, 20.0, 20.0, 10.0, &v, kuvo_test::Test_Kontext());
+  ASSERT_EQ(v.Zustand, kStahl_Fehler_Grenz_ct);
+  FILE* doc = std::tmpfile();
+  ASSERT_NE(doc, nullptr);
+  // Print level 2, table 3: the support reactions.
+  Print_Stahlverband_Ergebnisse(doc, 0, 3, 1, 19, 4.0, 2.8, &rec, 2, &v);
+  const std::string row = test::Read_Whole(doc);
+  std::fclose(doc);
+  EXPECT_EQ(row.find("nicht nachgewiesen"), std::string::npos) << row;
+  for (const char* wert : {"32.00", "48.00", "-10.00", "0.00"}) EXPECT_NE(row.find(wert), std::string::npos) << wert << row;
+  EXPECT_LT(row.find("32.00"), row.find("48.00")) << row;
 }
 
 }  // namespace

@@ -441,6 +441,14 @@ void Zeile_Verband(FILE* doc, Verband_Tabelle t, int number, double L, const Sta
   }
 }
 
+// The support reactions follow from the bracing's forces alone: a member
+// whose c/t is above its limit leaves the bracing not proved, but its
+// anchorage forces are printed all the same (they are needed to design the
+// anchorage whatever the section).
+bool Lager_trotz_Fehler(Verband_Tabelle t, const Stahlverband_Result& r) {
+  return t == Verband_Tabelle::Lager && r.Zustand == kStahl_Fehler_Grenz_ct && r.filled != 0;
+}
+
 // A row of an element whose check failed names the error instead of numbers.
 void Zeile_Fehler(FILE* doc, int number, const Objekt_Result& r, const Stahl_Daten& rec, bool column) {
   doc::Table(doc, {kNummer, {0, Align::Left, "   %s"}}).Row({number, Get_Stahl_Fehler_Grund(r, rec, column)});
@@ -526,7 +534,7 @@ void Print_Stahlverband_Ergebnisse(FILE* doc, int kind, int table, int phase, in
         z.Layout(0, 0, 0);
         Zeile_Fehler(doc, number, *r, *rec, false);
         z.End();
-      } else if (r->Zustand != 0)
+      } else if (r->Zustand != 0 && !Lager_trotz_Fehler(t, *r))
         Zeile_Fehler(doc, number, *r, *rec, false);
       else
         Zeile_Verband(doc, t, number, L, *rec, *r);
