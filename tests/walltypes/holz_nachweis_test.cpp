@@ -944,6 +944,59 @@ TEST_F(HolzNachweis, AnchorMarkNamesTheCallOfTheGoverningForce) {
   }
 }
 
+// ---- Each member's load share and capacity with its own values ---------------
+//
+// The sill under the studs receives what the studs put on it. The wall of
+// HolzNachweisAufruf (DIN 1052 unless said), load group 3 (k_mod 0.9 for
+// C24), q = 10 kN/m at both ends, no horizontal force; five studs, four
+// fields of 625 mm (end support 0.392, inner support 1.141):
+//   the studs carry the whole vertical load (φ = 1): an inner stud puts
+//     F = 10·0.625·1.141 = 7.13125 kN on the sill,
+//     σ_c,90,d = 7131.25/16 800 = 0.42448 N/mm² (A_ef = (80 + 60)·120);
+//     DIN 1052 10.2.4: f_c,90,d = 1.2·0.9·2.5/1.3 = 2.07692, k_c,90 = 1.25
+//     (continuous, 545 ≥ 2·80): U = 0.42448/(1.25·2.07692) = 0.16350
+//     EN 1995-1-1 6.1.5: f_c,90,d = 0.9·2.5/1.3 = 1.73077: U = 0.19620,
+//     whatever the switch (the sheathing carries no vertical load there)
+//   DIN 1052 with the sheathing carrying its share (switch off), as before:
+//     the sill R = 1.25·2.07692·(2·13 200 + 3·16 800) = 199 385 N with the
+//     call's f_v,90,d = 20.89052 N/mm: φ = 199 385/(2500·20.89052 +
+//     199 385) = 0.79243, F = 5651.03 N, U = 0.12957; the studs' own
+//     φ = 166 154/(52 226 + 166 154) = 0.76085 (f_d = 0.9·2.5/1.3 without
+//     the 1.2), F = 5425.79 N.
+// (Before: under DIN with the switch on the sill took φ 0.79243 as if the
+// sheathing carried a share, F 5651 N under a stud that puts 7131 N on it,
+// U 0.130 for 0.164: 21 % on the unsafe side.)
+TEST_F(HolzNachweisAufruf, SillReceivesWhatTheStudsPutOnIt) {
+  NAD_EC5_Params ec5;
+  const Nachweis_Kontext eurocode{1, 0, *Get_NAD_EC2_Params(), *Get_NAD_EC3_Params(), ec5, *Get_NAD_EC6_Params(), 1};
+  const struct {
+    bool ec;
+    int nur_Rippen;
+    double phi_Schwelle, F_Schwelle, U_Schwelle, phi_Rippe, F_Rippe;
+  } faelle[] = {
+      {false, 1, 1.0, 7131.25, 0.163503, 1.0, 7131.25},
+      {false, 0, 0.792432, 5651.033, 0.129565, 0.760847, 5425.789},
+      {true, 1, 1.0, 7131.25, 0.196204, 1.0, 7131.25},
+      {true, 0, 1.0, 7131.25, 0.196204, 1.0, 7131.25},
+  };
+  for (const auto& f : faelle) {
+    const std::string fall = std::string(f.ec ? "EC " : "DIN ") + std::to_string(f.nur_Rippen);
+    rec.Vertikallast_nur_Rippen = f.nur_Rippen;
+    const Nachweis_Kontext& kontext = f.ec ? eurocode : kuvo_test::Test_Kontext();
+    Check_Holztafel(&rec, 2.5, 2.5, -1, 0, 0, 0, &r, kontext);
+    Check_Holztafel(&rec, 2.5, 2.5, 3, 10.0, 10.0, 0.0, &r, kontext);
+    ASSERT_EQ(r.Zustand, 0) << fall;
+    const Holz_Check_Schwelle& s = rec.Check_Schwelle;
+    EXPECT_NEAR(s.Lastanteil, f.phi_Schwelle, 1e-6) << fall;
+    EXPECT_NEAR(s.F_Innen, f.F_Schwelle, 1e-3) << fall;
+    EXPECT_NEAR(s.F_Rand, 2450.0 * f.phi_Schwelle, 1e-3) << fall;
+    EXPECT_NEAR(s.eta_Block, f.U_Schwelle, 1e-6) << fall;
+    const Holz_Check_Rippen_Werte& i = rec.Check_Rippen.Innen;
+    EXPECT_NEAR(i.Lastanteil, f.phi_Rippe, 1e-6) << fall;
+    EXPECT_NEAR(i.F_innen, f.F_Rippe, 1e-3) << fall;
+  }
+}
+
 // ---- Panels ---------------------------------------------------------------------
 
 using HolzPanelFrame = kuvo_test::View_Area_Test;

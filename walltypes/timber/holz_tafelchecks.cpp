@@ -19,6 +19,15 @@ namespace {
 
 bool DIN_Modus(const timber::Holz_Regeln& regeln) { return regeln.Annex() == nullptr; }
 
+// Under DIN 1052 the sheathing carries a share of the vertical load by its
+// capacity f_v,90,d, unless the studs are to carry it all ("Vertikallast
+// nur Rippen"); under EN 1995-1-1 the studs carry it all. The stud and the
+// sill checks ask the same: when the studs carry it all, the sill receives
+// all they put on it.
+bool Beplankung_traegt_Vertikallast(const timber::Holz_Regeln& regeln, const Holz_Daten& rec) {
+  return DIN_Modus(regeln) && rec.Vertikallast_nur_Rippen == 0;
+}
+
 // The side of a sheathing as the document names it.
 std::string Seite_Name(int s) { return s == 0 ? "hinten" : "vorne"; }
 
@@ -139,7 +148,7 @@ Rippen_Werte Rechne_Rippe(const timber::Holz_Regeln& regeln, const Holz_Daten& r
       w.i = rec.Rippen_Knickwert != 0 ? p->i : 0.289 * p->b;
     }
   }
-  if (DIN_Modus(regeln) && rec.Vertikallast_nur_Rippen == 0) {
+  if (Beplankung_traegt_Vertikallast(regeln, rec)) {
     w.phi = timber::Calc_Schwelle_Lastanteil_Rippen(regeln, r.Art, a, rec.Gurt_b * 10.0, rec.Ueberstand_links * 10.0,
                                                     rec.Ueberstand_rechts * 10.0, r.b_cm * 10.0, rec.Rippe_h * 10.0,
                                                     rec.Anzahl_Rippen, L * 1000.0, R_B, f_d);
@@ -201,9 +210,7 @@ double Check_Holztafel_Scheibe(const timber::Holz_Regeln& regeln, Holz_Daten& re
   double R_A_s[2] = {0, 0}, R_B_s[2] = {0, 0}, F_d[2] = {0, 0}, X1[2] = {0, 0}, X2[2] = {0, 0};
   double f4[2] = {0, 0}, f3[2] = {0, 0};
   int iA[2] = {0, 0}, iB[2] = {0, 0};
-  // Under DIN 1052 the sheathing carries a share of the vertical load with
-  // its capacity f_v,90,d, unless the studs are to carry it all.
-  const bool vertikal = DIN_Modus(regeln) && rec.Vertikallast_nur_Rippen == 0;
+  const bool vertikal = Beplankung_traegt_Vertikallast(regeln, rec);
   for (int s = 0; s < 2; ++s) {
     if (!Is_Holz_Seite_beplankt(rec, s)) continue;
     if (s == 0) Set_Holz_GammaM_Hinten(regeln, rec, 0);
@@ -316,10 +323,14 @@ double Check_Holztafel_Schwelle(const timber::Holz_Regeln& regeln, Holz_Daten& r
   if (nad == nullptr || nad->NA21_Schwelle != 0 || lvl_nkl1) f_c90_d *= 1.2;
   double kc90 = timber::Get_kc90(rec.Gurt_unten_Art, a, b_G);
   if (rec.Gurt_unten_Art == timber::HMT_Steico_LVL && nkl == 1) kc90 *= 1.2;
-  const double phi = timber::Calc_Schwelle_Lastanteil_Rippen(regeln, rec.Rippe_Art, a, rec.Rippe_b * 10.0,
-                                                             rec.Ueberstand_links * 10.0, rec.Ueberstand_rechts * 10.0,
-                                                             rec.Rippe_b * 10.0, rec.Rippe_h * 10.0, rec.Anzahl_Rippen,
-                                                             L * 1000.0, R_B, f_c90_d);
+  // The studs' share of the vertical load: the whole when they carry it
+  // all, as in the stud checks.
+  const double phi = Beplankung_traegt_Vertikallast(regeln, rec)
+                         ? timber::Calc_Schwelle_Lastanteil_Rippen(
+                               regeln, rec.Rippe_Art, a, rec.Rippe_b * 10.0, rec.Ueberstand_links * 10.0,
+                               rec.Ueberstand_rechts * 10.0, rec.Rippe_b * 10.0, rec.Rippe_h * 10.0,
+                               rec.Anzahl_Rippen, L * 1000.0, R_B, f_c90_d)
+                         : 1.0;
   double A_l = 0.0, A_r = 0.0, A_i = 0.0, A_i_Aef = 0.0;
   timber::Calc_Schwelle_Aef(rec.Ueberstand_links * 10.0, rec.Ueberstand_rechts * 10.0, rec.Rippe_b * 10.0,
                             rec.Rippe_innen_b * 10.0, rec.Rippe_h * 10.0, &A_l, &A_r, &A_i_Aef);
