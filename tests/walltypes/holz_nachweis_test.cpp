@@ -1088,7 +1088,11 @@ TEST_F(HolzNachweis, DiaphragmTakesEachMembersOwnPartialFactor) {
 //   U_I = 5522.88/3510/0.94652/5.07692 = 0.32744
 // (Before: the studs' k_mod 0.3 with the chord's strength, f_d 0.57692,
 // f_Rippe 0.63194, U_I 0.26718: 18 % on the unsafe side.)
+// A top chord of Steico LVL in service class 3 has no k_mod (0), C24 studs
+// there 0.5: f_d = 0 would leave the studs no share of the vertical load;
+// the stud check names the chord's strength and is not made.
 TEST_F(HolzNachweis, StudShareTakesTheTopChordsOwnModificationFactor) {
+  const Holz_Daten C24 = rec;
   rec.Rippe_Art = rec.Rippe_innen_Art = timber::HMT_Steico_Wall;
   rec.Rippe_Guete = rec.Rippe_innen_Guete = 0;
   rec.Rippe_b = rec.Rippe_innen_b = 4.5;
@@ -1110,6 +1114,19 @@ TEST_F(HolzNachweis, StudShareTakesTheTopChordsOwnModificationFactor) {
   EXPECT_NEAR(rec.Check_Rippen.Innen.Lastanteil, 0.774462, 1e-6);
   EXPECT_NEAR(rec.Check_Rippen.Innen.F_innen, 5522.883, 1e-3);
   EXPECT_NEAR(U_I, 0.327438, 1e-6);
+  rec = C24;
+  rec.Anzahl_Rippen = 5;
+  rec.Vertikallast_nur_Rippen = 0;
+  rec.Gurt_Art = timber::HMT_Steico_LVL;
+  rec.Gurt_Guete = 0;
+  rec.Nutzungsklasse_Rippen = 3;
+  timber::Get_Material_kmod(regeln, rec.Rippe_Art, rec.Rippe_Guete, 3, 0, &kmod_Rippe, nullptr);
+  timber::Get_Material_kmod(regeln, rec.Gurt_Art, rec.Gurt_Guete, 3, 0, &rec.kmod_Gurt_oben, nullptr);
+  ASSERT_EQ(kmod_Rippe, 0.5);
+  ASSERT_EQ(rec.kmod_Gurt_oben, 0.0);
+  std::string grund;
+  Check_Holztafel_Rippen_Aussen(regeln, rec, kmod_Rippe, 2.5, 2.5, 10.0, 0.0, 10.0, 10.0, &grund);
+  EXPECT_EQ(grund, "Querdruckfestigkeit des oberen Gurts f_c,90,d = 0");
 }
 
 // Every capacity of a member divides by the partial factor of its own

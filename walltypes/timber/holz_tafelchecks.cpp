@@ -135,16 +135,21 @@ struct Rippen_Werte {
   double sigma, F, phi, eta;
   Holz_Knickwerte knick;
   double f_c0_k, f_c0_d, A, i, E;
+  // The top chord's f_c,90,d where it enters the share φ, else 1.
+  double f_c90_d_Gurt;
 };
 
 // The quantities of a stud check that must carry: strength, area, modulus
-// and buckling factor of the outer or inner studs.
+// and buckling factor of the outer or inner studs, and the top chord's
+// strength across the grain where it gives their share of the vertical
+// load (without it the studs would carry none).
 void Grund_der_Rippen(std::string* grund, const Rippen_Werte& w, bool innen) {
   const std::string wer = innen ? "der Innenrippen" : "der Außenrippen";
   Grund_der_Pruefung(grund,
                      {{"Druckfestigkeit " + wer + " f_c,0,d", w.f_c0_d},
                       {"Querschnittsfläche " + wer + " A", w.A},
                       {"Elastizitätsmodul " + wer + " E_0,05", w.E},
+                      {"Querdruckfestigkeit des oberen Gurts f_c,90,d", w.f_c90_d_Gurt},
                       {"Knickbeiwert " + wer + " k_c", w.knick.kc}},
                      w.eta, innen ? "Nachweis der Innenrippen" : "Nachweis der Außenrippen");
 }
@@ -155,6 +160,7 @@ Rippen_Werte Rechne_Rippe(const timber::Holz_Regeln& regeln, const Holz_Daten& r
   w.A = r.b_cm * rec.Rippe_h * 100.0;
   w.i = 0.289 * rec.Rippe_h * 10.0;
   w.phi = 1.0;
+  w.f_c90_d_Gurt = 1.0;
   const double a = (rec.Rippenabstand - rec.Rippe_innen_b) * 10.0;
   // The top chord's strength across the grain, with its own k_mod and γ_M,
   // enters only the load share φ.
@@ -173,6 +179,7 @@ Rippen_Werte Rechne_Rippe(const timber::Holz_Regeln& regeln, const Holz_Daten& r
     }
   }
   if (Beplankung_traegt_Vertikallast(regeln, rec)) {
+    w.f_c90_d_Gurt = f_d;
     w.phi = timber::Calc_Schwelle_Lastanteil_Rippen(regeln, r.Art, a, rec.Gurt_b * 10.0, rec.Ueberstand_links * 10.0,
                                                     rec.Ueberstand_rechts * 10.0, r.b_cm * 10.0, rec.Rippe_h * 10.0,
                                                     rec.Anzahl_Rippen, L * 1000.0, R_B, f_d);
