@@ -48,10 +48,39 @@ class HolzNachweis : public ::testing::Test {
     for (int s = 0; s < 2; ++s)
       for (int c = 0; c < 4; ++c) Set_Holz_VM_Ergebnis(rec, s, c, erg);
   }
+  // The diaphragm's fixture: every connection R_k (N) with γ = 1.1, k_mod
+  // 0.9 of studs, panels and top chord (short term).
+  void Scheibe_kurz(double Rk) {
+    timber::VM_Ergebnis erg{};
+    erg.Rk = Rk;
+    erg.gamma_Abscheren = 1.1;
+    Alle_Verbindungen(erg);
+    rec.kmod_Rippe = rec.kmod_Beplankung[0] = rec.kmod_Beplankung[1] = rec.kmod_Gurt_oben = 0.9;
+  }
   // Defaults: studs and chords C24 8/12 cm at 62.5 cm, OSB/3 15 mm on both
   // sides, nails 2.8 × 65 mm at 100 mm.
   Holz_Daten rec;
 };
+
+// A free board like OSB (ρ_k 550 kg/m³, E 3800, G 1080, f_m 16 N/mm², k_def
+// 1.5) with the given γ_M, in-plane strengths f_t, f_c, f_v (N/mm²) and
+// k_mod in every service and load-duration class.
+void Freie_Platte(Holz_Freies_Material& m, double gamma_M, double ft, double fc, double fv, double kmod) {
+  m.Typ = 4;
+  m.rho_k = 550.0;
+  m.gamma_M = gamma_M;
+  for (int i = 0; i < 4; ++i) {
+    m.E_mean[i] = 3800.0;
+    m.G_mean[i] = 1080.0;
+    m.fm_k[i] = 16.0;
+    m.ft_k[i] = ft;
+    m.fc_k[i] = fc;
+    m.fv_k[i] = fv;
+  }
+  for (auto& nkl : m.kmod)
+    for (double& k : nkl) k = kmod;
+  for (double& k : m.kdef) k = 1.5;
+}
 
 // ---- Fastener connections ---------------------------------------------------
 
@@ -244,13 +273,7 @@ TEST_F(HolzNachweis, PartialFactorSetters) {
 // Fh = 10 kN on L = 2.5 m: shear flow 4.0 N/mm, η_A = 4/16.3636 = 0.24444;
 // studs alone carry the vertical load (η_B −1.0): η = 0.24444.
 TEST_F(HolzNachweis, DiaphragmWorkedByHand) {
-  timber::VM_Ergebnis erg{};
-  erg.Rk = 1000.0;
-  erg.gamma_Abscheren = 1.1;
-  Alle_Verbindungen(erg);
-  rec.kmod_Rippe = 0.9;
-  rec.kmod_Beplankung[0] = rec.kmod_Beplankung[1] = 0.9;
-  rec.kmod_Gurt_oben = 0.9;
+  Scheibe_kurz(1000.0);
   const double eta = Check_Holztafel_Scheibe(regeln, rec, 2.5, 2.5, 10.0, 0.0);
   EXPECT_NEAR(eta, 0.244444, 1e-6);
   const Holz_Check_Scheibe& b = rec.Check_Scheibe;
@@ -292,11 +315,7 @@ TEST_F(HolzNachweis, DiaphragmWorkedByHand) {
 TEST_F(HolzNachweis, DiaphragmSidesUnderEurocode) {
   NAD_EC5_Params ec5;
   regeln = timber::Holz_Regeln(&ec5);
-  timber::VM_Ergebnis erg{};
-  erg.Rk = 1000.0;
-  erg.gamma_Abscheren = 1.1;
-  Alle_Verbindungen(erg);
-  rec.kmod_Rippe = rec.kmod_Beplankung[0] = rec.kmod_Beplankung[1] = rec.kmod_Gurt_oben = 0.9;
+  Scheibe_kurz(1000.0);
   rec.Vertikallast_nur_Rippen = 0;
   struct Case {
     int guete1;
@@ -672,21 +691,7 @@ TEST_F(HolzNachweis, WallWithoutBoardCapacityIsNotProved) {
       // A board like OSB (ρ_k 550 kg/m³, γ_M 1.3) with its own values.
       w.Beplankung_Art[1] = kHolz_Freie_Beplankung;
       w.Beplankung_Guete[1] = timber::kHolz_Frei_Code;
-      Holz_Freies_Material& m = w.Frei[1];
-      m.Typ = 4;
-      m.rho_k = 550.0;
-      m.gamma_M = 1.3;
-      for (int i = 0; i < 4; ++i) {
-        m.E_mean[i] = 3800.0;
-        m.G_mean[i] = 1080.0;
-        m.fm_k[i] = 16.0;
-        m.ft_k[i] = 9.0;
-        m.fc_k[i] = 15.0;
-        m.fv_k[i] = f.fv_k_frei;
-      }
-      for (auto& nkl : m.kmod)
-        for (double& k : nkl) k = f.kmod_frei;
-      for (double& k : m.kdef) k = 1.5;
+      Freie_Platte(w.Frei[1], 1.3, 9.0, 15.0, f.fv_k_frei, f.kmod_frei);
     }
     Holztafel_Result r;
     Check_Holztafel(&w, 2.5, 2.5, -1, 0, 0, 0, &r, kuvo_test::Test_Kontext());
@@ -942,6 +947,218 @@ TEST_F(HolzNachweis, AnchorMarkNamesTheCallOfTheGoverningForce) {
     EXPECT_NEAR(rec.Check_Anker.A_min_rechts, f.A_r, 1e-12) << folge;
     EXPECT_EQ(Holz_Anker_Kombination(rec.Check_Anker.Lastgruppe, rec.Check_Anker.Nur_Randfeld), f.mark) << folge;
   }
+}
+
+// ---- Each member's load share and capacity with its own values ---------------
+//
+// The sill under the studs receives what the studs put on it. The wall of
+// HolzNachweisAufruf (DIN 1052 unless said), load group 3 (k_mod 0.9 for
+// C24), q = 10 kN/m at both ends, no horizontal force; five studs, four
+// fields of 625 mm (end support 0.392, inner support 1.141):
+//   the studs carry the whole vertical load (φ = 1): an inner stud puts
+//     F = 10·0.625·1.141 = 7.13125 kN on the sill,
+//     σ_c,90,d = 7131.25/16 800 = 0.42448 N/mm² (A_ef = (80 + 60)·120);
+//     DIN 1052 10.2.4: f_c,90,d = 1.2·0.9·2.5/1.3 = 2.07692, k_c,90 = 1.25
+//     (continuous, 545 ≥ 2·80): U = 0.42448/(1.25·2.07692) = 0.16350
+//     EN 1995-1-1 6.1.5: f_c,90,d = 0.9·2.5/1.3 = 1.73077: U = 0.19620,
+//     whatever the switch (the sheathing carries no vertical load there)
+//   DIN 1052 with the sheathing carrying its share (switch off), as before:
+//     the sill R = 1.25·2.07692·(2·13 200 + 3·16 800) = 199 385 N with the
+//     call's f_v,90,d = 20.89052 N/mm: φ = 199 385/(2500·20.89052 +
+//     199 385) = 0.79243, F = 5651.03 N, U = 0.12957; the studs' own
+//     φ = 166 154/(52 226 + 166 154) = 0.76085 (f_d = 0.9·2.5/1.3 without
+//     the 1.2), F = 5425.79 N.
+// (Before: under DIN with the switch on the sill took φ 0.79243 as if the
+// sheathing carried a share, F 5651 N under a stud that puts 7131 N on it,
+// U 0.130 for 0.164: 21 % on the unsafe side.)
+TEST_F(HolzNachweisAufruf, SillReceivesWhatTheStudsPutOnIt) {
+  NAD_EC5_Params ec5;
+  const Nachweis_Kontext eurocode{1, 0, *Get_NAD_EC2_Params(), *Get_NAD_EC3_Params(), ec5, *Get_NAD_EC6_Params(), 1};
+  const struct {
+    bool ec;
+    int nur_Rippen;
+    double phi_Schwelle, F_Schwelle, U_Schwelle, phi_Rippe, F_Rippe;
+  } faelle[] = {
+      {false, 1, 1.0, 7131.25, 0.163503, 1.0, 7131.25},
+      {false, 0, 0.792432, 5651.033, 0.129565, 0.760847, 5425.789},
+      {true, 1, 1.0, 7131.25, 0.196204, 1.0, 7131.25},
+      {true, 0, 1.0, 7131.25, 0.196204, 1.0, 7131.25},
+  };
+  for (const auto& f : faelle) {
+    const std::string fall = std::string(f.ec ? "EC " : "DIN ") + std::to_string(f.nur_Rippen);
+    rec.Vertikallast_nur_Rippen = f.nur_Rippen;
+    const Nachweis_Kontext& kontext = f.ec ? eurocode : kuvo_test::Test_Kontext();
+    Check_Holztafel(&rec, 2.5, 2.5, -1, 0, 0, 0, &r, kontext);
+    Check_Holztafel(&rec, 2.5, 2.5, 3, 10.0, 10.0, 0.0, &r, kontext);
+    ASSERT_EQ(r.Zustand, 0) << fall;
+    const Holz_Check_Schwelle& s = rec.Check_Schwelle;
+    EXPECT_NEAR(s.Lastanteil, f.phi_Schwelle, 1e-6) << fall;
+    EXPECT_NEAR(s.F_Innen, f.F_Schwelle, 1e-3) << fall;
+    EXPECT_NEAR(s.F_Rand, 2450.0 * f.phi_Schwelle, 1e-3) << fall;
+    EXPECT_NEAR(s.eta_Block, f.U_Schwelle, 1e-6) << fall;
+    const Holz_Check_Rippen_Werte& i = rec.Check_Rippen.Innen;
+    EXPECT_NEAR(i.Lastanteil, f.phi_Rippe, 1e-6) << fall;
+    EXPECT_NEAR(i.F_innen, f.F_Rippe, 1e-3) << fall;
+  }
+}
+
+// Each sheathing side's capacities take that side's γ_M, and the top
+// chord's strength in the sill capacity R_S of the vertical share takes
+// the chord's. Every connection R_k = 5000 N, γ 1.1: F_d = 5000·0.9/1.1 =
+// 4090.91 N, fastener terms 40.909 N/mm; k_mod 0.9, k_v1 = 1.0, k_v2 = 0.5,
+// t = 15 mm, a_v = 100 mm, a = 625 mm (35·t²/a = 12.6, 20·t²/a = 7.2).
+// Behind OSB/3 (f_v 6.8, f_t 7.0, f_c 12.7 N/mm²), in front a free board
+// of the same strengths with its own γ_M = 1.1:
+//   DIN 1052, OSB γ_M 1.3: f_v,d = 4.70769, f_c,d = 8.79231
+//     f_v,0,d = min(40.909, 0.5·4.70769·15 = 35.308, 0.5·4.70769·12.6 =
+//     29.65846) = 29.65846; f_v,90,d = min(40.909, 65.942, 0.5·8.79231·7.2
+//     = 31.65231) = 31.65231
+//   free board γ_M 1.1: f_v,d = 5.56364, f_c,d = 10.39091: f_v,0,d =
+//     35.05091, f_v,90,d = 37.40727 (buckling)
+//   unlike sides: 35.05091 + 0.8·29.65846 = 58.77768 and 37.40727 +
+//     0.8·31.65231 = 62.72912 N/mm
+//   the sheathing carries its share: Fv = 50 kN, top chord C24 f_c,90,d =
+//     0.9·2.5/1.3 = 1.73077, R_S = 1.25·1.73077·76 800 = 166 154 N:
+//     u_90 = 50 000/(2500·62.72912 + 166 154) = 0.15481, s_v,90,d =
+//     62.72912·0.15481 = 9.71109 N/mm; u_0 = 4/58.77768 = 0.06805;
+//     U = 0.15481/0.7 = 0.22116
+//   the same board marked by grade −999 under the kind OSB (as a file may
+//     hold it): its own γ_M 1.1 as well, the same values
+//   EN 1995-1-1, OSB γ_M 1.2: f_v,d = 5.1, f_v,0,d = min(40.909, 38.25,
+//     32.13) = 32.13; free board as above 35.05091; 35.05091 + 0.75·32.13 =
+//     59.14841 N/mm; no vertical share (u_90 −1): U = 4/59.14841 = 0.06763
+// (Before: R_S took the free board's 1.1, the γ_M the last side left:
+// f_c,90,d 2.04545, R_S 196 364 N, u_90 0.14157, U 0.20224, 9 % on the
+// unsafe side; the board marked by grade −999 took the OSB's 1.3 with the
+// free board's strengths.)
+TEST_F(HolzNachweis, DiaphragmTakesEachMembersOwnPartialFactor) {
+  Scheibe_kurz(5000.0);
+  rec.Anzahl_Rippen = 5;
+  rec.Vertikallast_nur_Rippen = 0;
+  Freie_Platte(rec.Frei[1], 1.1, 7.0, 12.7, 6.8, 0.9);
+  NAD_EC5_Params ec5;
+  const struct {
+    bool ec;
+    int art_vorne;
+    double R_A0, R_A1, R_B0, R_B1, R_A, R_B, eta_B, q, eta;
+  } faelle[] = {
+      {false, kHolz_Freie_Beplankung, 29.658462, 35.050909, 31.652308, 37.407273, 58.777678, 62.729119, 0.154810,
+       9.711092, 0.221157},
+      {false, timber::HMT_OSB, 29.658462, 35.050909, 31.652308, 37.407273, 58.777678, 62.729119, 0.154810, 9.711092,
+       0.221157},
+      {true, kHolz_Freie_Beplankung, 32.13, 35.050909, 34.29, 37.407273, 59.148409, 63.124773, -1.0, 0.0, 0.067627},
+  };
+  for (const auto& f : faelle) {
+    const std::string fall = std::string(f.ec ? "EC " : "DIN ") + std::to_string(f.art_vorne);
+    regeln = f.ec ? timber::Holz_Regeln(&ec5) : timber::Holz_Regeln::DIN();
+    rec.Beplankung_Art[1] = f.art_vorne;
+    rec.Beplankung_Guete[1] = timber::kHolz_Frei_Code;
+    rec.Check_Scheibe.eta_Block = -0.1;
+    const double eta = Check_Holztafel_Scheibe(regeln, rec, 2.5, 2.5, 10.0, 50.0);
+    const Holz_Check_Scheibe& b = rec.Check_Scheibe;
+    EXPECT_NEAR(b.R_A_Seite[0], f.R_A0, 1e-6) << fall;
+    EXPECT_NEAR(b.R_A_Seite[1], f.R_A1, 1e-6) << fall;
+    EXPECT_NEAR(b.R_B_Seite[0], f.R_B0, 1e-6) << fall;
+    EXPECT_NEAR(b.R_B_Seite[1], f.R_B1, 1e-6) << fall;
+    EXPECT_NEAR(b.R_A, f.R_A, 1e-6) << fall;
+    EXPECT_NEAR(b.R_B, f.R_B, 1e-6) << fall;
+    EXPECT_NEAR(b.eta_B, f.eta_B, 1e-6) << fall;
+    EXPECT_NEAR(b.q_Beplankung, f.q, 1e-6) << fall;
+    EXPECT_NEAR(eta, f.eta, 1e-6) << fall;
+  }
+}
+
+// The studs' share of the vertical load takes the top chord's strength
+// across the grain with the chord's own k_mod (DIN 1052, the sheathing
+// carrying its share). Outer and inner studs of the product "SW LVL,HB
+// 45/160" (Steico Wall row 0: b = 45 mm, two flanges 45 × 39 mm, i = 58 mm,
+// f_c,0,k = 22, E = 10 000 N/mm²), 45/160 in the record; chords C24 8 cm
+// wide; load group 0 (permanent) in service class 1: k_mod 0.3 of the
+// product (its own table), 0.6 of C24. L = H = 2.5 m, five studs,
+// f_v,90,d = 10 N/mm, q = 10 kN/m, no horizontal force:
+//   f_d = 0.6·2.5/1.3 = 1.15385 N/mm²; a = 625 − 45 = 580 mm, k_c,90 = 1.0
+//   (the product's), A_ef 160·(45 + 30) = 12 000 at each end and
+//   160·(45 + 60) = 16 800 inner: ΣA = 74 400 mm², R = 85 846 N,
+//   f_Rippe = 85 846/(2500·10 + 85 846) = 0.77446
+//   outer stud F = 0.77446·10·0.625·0.392 = 1.89743 kN, inner
+//   0.77446·10·0.625·1.141 = 5.52288 kN; A = 2·45·39 = 3510 mm²,
+//   λ = 2500/58 = 43.103, λ_rel = 0.64354, k = 0.72425, k_c = 0.94652,
+//   f_c,0,d = 0.3·22/1.3 = 5.07692:
+//   U_R = 1897.43/3510/0.94652/5.07692 = 0.11249,
+//   U_I = 5522.88/3510/0.94652/5.07692 = 0.32744
+// (Before: the studs' k_mod 0.3 with the chord's strength, f_d 0.57692,
+// f_Rippe 0.63194, U_I 0.26718: 18 % on the unsafe side.)
+// A top chord of Steico LVL in service class 3 has no k_mod (0), C24 studs
+// there 0.5: f_d = 0 would leave the studs no share of the vertical load;
+// the stud check names the chord's strength and is not made.
+TEST_F(HolzNachweis, StudShareTakesTheTopChordsOwnModificationFactor) {
+  const Holz_Daten C24 = rec;
+  rec.Rippe_Art = rec.Rippe_innen_Art = timber::HMT_Steico_Wall;
+  rec.Rippe_Guete = rec.Rippe_innen_Guete = 0;
+  rec.Rippe_b = rec.Rippe_innen_b = 4.5;
+  rec.Rippe_h = 16.0;
+  rec.Anzahl_Rippen = 5;
+  rec.Anzahl_Seiten = 2;
+  rec.Vertikallast_nur_Rippen = 0;
+  double kmod_Rippe = 0.0;
+  timber::Get_Material_kmod(regeln, rec.Rippe_Art, rec.Rippe_Guete, 1, 0, &kmod_Rippe, nullptr);
+  timber::Get_Material_kmod(regeln, rec.Gurt_Art, rec.Gurt_Guete, 1, 0, &rec.kmod_Gurt_oben, nullptr);
+  ASSERT_EQ(kmod_Rippe, 0.3);
+  ASSERT_EQ(rec.kmod_Gurt_oben, 0.6);
+  rec.kmod_Gurt_unten = rec.kmod_Gurt_oben;
+  const double U_R = Check_Holztafel_Rippen_Aussen(regeln, rec, kmod_Rippe, 2.5, 2.5, 10.0, 0.0, 10.0, 10.0);
+  const double U_I = Check_Holztafel_Rippen_Innen(regeln, rec, kmod_Rippe, 2.5, 2.5, 10.0, 0.0, 10.0, 10.0);
+  EXPECT_NEAR(rec.Check_Rippen.Lastanteil, 0.774462, 1e-6);
+  EXPECT_NEAR(rec.Check_Rippen.F_aussen, 1897.432, 1e-3);
+  EXPECT_NEAR(U_R, 0.112494, 1e-6);
+  EXPECT_NEAR(rec.Check_Rippen.Innen.Lastanteil, 0.774462, 1e-6);
+  EXPECT_NEAR(rec.Check_Rippen.Innen.F_innen, 5522.883, 1e-3);
+  EXPECT_NEAR(U_I, 0.327438, 1e-6);
+  rec = C24;
+  rec.Anzahl_Rippen = 5;
+  rec.Vertikallast_nur_Rippen = 0;
+  rec.Gurt_Art = timber::HMT_Steico_LVL;
+  rec.Gurt_Guete = 0;
+  rec.Nutzungsklasse_Rippen = 3;
+  timber::Get_Material_kmod(regeln, rec.Rippe_Art, rec.Rippe_Guete, 3, 0, &kmod_Rippe, nullptr);
+  timber::Get_Material_kmod(regeln, rec.Gurt_Art, rec.Gurt_Guete, 3, 0, &rec.kmod_Gurt_oben, nullptr);
+  ASSERT_EQ(kmod_Rippe, 0.5);
+  ASSERT_EQ(rec.kmod_Gurt_oben, 0.0);
+  std::string grund;
+  Check_Holztafel_Rippen_Aussen(regeln, rec, kmod_Rippe, 2.5, 2.5, 10.0, 0.0, 10.0, 10.0, &grund);
+  EXPECT_EQ(grund, "Querdruckfestigkeit des oberen Gurts f_c,90,d = 0");
+}
+
+// Every capacity of a member divides by the partial factor of its own
+// material. EN 1995-1-1 with an annex of γ_M 1.25 for glued laminated
+// timber and 1.3 for solid timber; outer studs of glulam, inner studs and
+// both chords C24; the loads of the Eurocode sill test above (L = H =
+// 2.5 m, five studs, qa = qe = 5 kN/m, Fh = 10 kN), k_mod 0.9:
+//   sill C24: f_c,90,d = 0.9·2.5/1.3 = 1.73077, U = 0.85038/1.25/1.73077 =
+//     0.39306 (before 0.9·2.5/1.25 = 1.8 of the studs' glulam: 0.37795)
+//   chord C24 secured against buckling (L = 2.0 m, Fh = 10 kN):
+//     σ = 1.04167, U = 1.04167/(0.9·21/1.3) = 0.071649 (before /1.25:
+//     0.068893)
+//   inner studs C24: U = 0.37142/0.52641/(0.9·21/1.3) = 0.048531 (before
+//     with the outer studs' 1.25: 0.046664)
+TEST_F(HolzNachweis, EachMemberCapacityTakesItsOwnPartialFactor) {
+  NAD_EC5_Params ec5;
+  ec5.GammaM_BSH = 1.25;
+  regeln = timber::Holz_Regeln(&ec5);
+  rec.Rippen_gleich = 0;
+  rec.Rippe_Art = timber::HMT_BSH_EC;
+  rec.Rippe_Guete = 0;
+  rec.Anzahl_Rippen = 5;
+  rec.Anzahl_Seiten = 2;
+  rec.kmod_Gurt_oben = rec.kmod_Gurt_unten = 0.9;
+  EXPECT_NEAR(Check_Holztafel_Schwelle(regeln, rec, 2.5, 2.5, 16.0, 10.0, 5.0, 5.0), 0.393064, 1e-6);
+  EXPECT_NEAR(rec.Check_Schwelle.f_c90_d, 1.730769, 1e-6);
+  rec.Gurte_knicksicher = 1;
+  EXPECT_NEAR(Check_Holztafel_Druckgurt(regeln, rec, 2.0, 2.5, 10.0, 0.9), 0.071649, 1e-6);
+  EXPECT_NEAR(rec.Check_Druckgurt.f_c0_d, 14.538462, 1e-6);
+  Check_Holztafel_Rippen_Aussen(regeln, rec, 0.9, 2.5, 2.5, 16.0, 10.0, 5.0, 5.0);
+  EXPECT_NEAR(Check_Holztafel_Rippen_Innen(regeln, rec, 0.9, 2.5, 2.5, 16.0, 10.0, 5.0, 5.0), 0.048531, 1e-6);
+  EXPECT_NEAR(rec.Check_Rippen.Innen.f_c0_d, 14.538462, 1e-6);
 }
 
 // ---- Panels ---------------------------------------------------------------------

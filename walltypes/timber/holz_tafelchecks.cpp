@@ -19,6 +19,38 @@ namespace {
 
 bool DIN_Modus(const timber::Holz_Regeln& regeln) { return regeln.Annex() == nullptr; }
 
+// Under DIN 1052 the sheathing carries a share of the vertical load by its
+// capacity f_v,90,d, unless the studs are to carry it all ("Vertikallast
+// nur Rippen"); under EN 1995-1-1 the studs carry it all. The stud and the
+// sill checks ask the same: when the studs carry it all, the sill receives
+// all they put on it.
+bool Beplankung_traegt_Vertikallast(const timber::Holz_Regeln& regeln, const Holz_Daten& rec) {
+  return DIN_Modus(regeln) && rec.Vertikallast_nur_Rippen == 0;
+}
+
+// Partial factor γ_M of a member's material (fundamental combination): a
+// capacity divides by the factor of its own material, never by the one
+// another member's check left in the record.
+double GammaM_Bauteil(const timber::Holz_Regeln& regeln, int art, int guete) {
+  return timber::Get_gammaM_Material(regeln, static_cast<signed char>(art), guete, 0);
+}
+
+// γ_M of the sheathing of side s: that of the material whose strengths its
+// capacities take, the free material's own whichever code marks it.
+double GammaM_Beplankung(const timber::Holz_Regeln& regeln, const Holz_Daten& rec, int s) {
+  if (timber::Is_Freies_Material(rec.Beplankung_Art[s], rec.Beplankung_Guete[s]) != 0) return rec.Frei[s].gamma_M;
+  return GammaM_Bauteil(regeln, rec.Beplankung_Art[s], rec.Beplankung_Guete[s]);
+}
+
+// Design compressive strength across the grain of a chord, N/mm²
+// (EN 1995-1-1 2.4.1 (2.14), likewise DIN 1052): f_c,90,d = k_mod ·
+// f_c,90,k / γ_M with the chord's own k_mod (the call's load-duration class)
+// and γ_M.
+double Querdruckfestigkeit_d(const timber::Holz_Regeln& regeln, int art, int guete, int nkl, int option, double kmod) {
+  return kmod * timber::Get_Material_Werte_VM(regeln, art, guete, nkl, option) / 1000.0 /
+         GammaM_Bauteil(regeln, art, guete);
+}
+
 // The side of a sheathing as the document names it.
 std::string Seite_Name(int s) { return s == 0 ? "hinten" : "vorne"; }
 
@@ -51,10 +83,11 @@ double E_Knick(const timber::Holz_Regeln& regeln, int art, int guete) {
 }
 
 // The four panel strengths f1..f4 (kN/m²) of side s: bending, tension,
-// compression and shear in the plane of the panel.
+// compression and shear in the plane of the panel; those of the free
+// material whichever code marks it (as its k_mod and γ_M).
 void Plattenfestigkeiten(const timber::Holz_Regeln& regeln, const Holz_Daten& rec, int s, double f[4]) {
   f[0] = f[1] = f[2] = f[3] = 0.0;
-  if (rec.Beplankung_Guete[s] == timber::kHolz_Frei_Code) {
+  if (timber::Is_Freies_Material(rec.Beplankung_Art[s], rec.Beplankung_Guete[s]) != 0) {
     const Holz_Freies_Material& m = rec.Frei[s];
     f[0] = m.fm_k[3] * 1000.0;
     f[1] = m.ft_k[3] * 1000.0;
@@ -102,16 +135,21 @@ struct Rippen_Werte {
   double sigma, F, phi, eta;
   Holz_Knickwerte knick;
   double f_c0_k, f_c0_d, A, i, E;
+  // The top chord's f_c,90,d where it enters the share φ, else 1.
+  double f_c90_d_Gurt;
 };
 
 // The quantities of a stud check that must carry: strength, area, modulus
-// and buckling factor of the outer or inner studs.
+// and buckling factor of the outer or inner studs, and the top chord's
+// strength across the grain where it gives their share of the vertical
+// load (without it the studs would carry none).
 void Grund_der_Rippen(std::string* grund, const Rippen_Werte& w, bool innen) {
   const std::string wer = innen ? "der Innenrippen" : "der Außenrippen";
   Grund_der_Pruefung(grund,
                      {{"Druckfestigkeit " + wer + " f_c,0,d", w.f_c0_d},
                       {"Querschnittsfläche " + wer + " A", w.A},
                       {"Elastizitätsmodul " + wer + " E_0,05", w.E},
+                      {"Querdruckfestigkeit des oberen Gurts f_c,90,d", w.f_c90_d_Gurt},
                       {"Knickbeiwert " + wer + " k_c", w.knick.kc}},
                      w.eta, innen ? "Nachweis der Innenrippen" : "Nachweis der Außenrippen");
 }
@@ -122,11 +160,12 @@ Rippen_Werte Rechne_Rippe(const timber::Holz_Regeln& regeln, const Holz_Daten& r
   w.A = r.b_cm * rec.Rippe_h * 100.0;
   w.i = 0.289 * rec.Rippe_h * 10.0;
   w.phi = 1.0;
+  w.f_c90_d_Gurt = 1.0;
   const double a = (rec.Rippenabstand - rec.Rippe_innen_b) * 10.0;
-  // The sill's strength across the grain enters only the load share φ.
-  const double f_d = r.kmod * timber::Get_Material_Werte_VM(regeln, rec.Gurt_Art, rec.Gurt_Guete, rec.Nutzungsklasse_Rippen,
-                                                            rec.Gurt_Option) /
-                     rec.GammaM / 1000.0;
+  // The top chord's strength across the grain, with its own k_mod and γ_M,
+  // enters only the load share φ.
+  const double f_d = Querdruckfestigkeit_d(regeln, rec.Gurt_Art, rec.Gurt_Guete, rec.Nutzungsklasse_Rippen,
+                                           rec.Gurt_Option, rec.kmod_Gurt_oben);
   const timber::Steico_Tabelle* tab = Get_Holz_Produkttabelle(r.Art);
   const timber::Steico_Produkt* p =
       tab != nullptr && r.Guete >= 0 && r.Guete < tab->Anzahl ? &tab->Zeilen[r.Guete] : nullptr;
@@ -139,7 +178,8 @@ Rippen_Werte Rechne_Rippe(const timber::Holz_Regeln& regeln, const Holz_Daten& r
       w.i = rec.Rippen_Knickwert != 0 ? p->i : 0.289 * p->b;
     }
   }
-  if (DIN_Modus(regeln) && rec.Vertikallast_nur_Rippen == 0) {
+  if (Beplankung_traegt_Vertikallast(regeln, rec)) {
+    w.f_c90_d_Gurt = f_d;
     w.phi = timber::Calc_Schwelle_Lastanteil_Rippen(regeln, r.Art, a, rec.Gurt_b * 10.0, rec.Ueberstand_links * 10.0,
                                                     rec.Ueberstand_rechts * 10.0, r.b_cm * 10.0, rec.Rippe_h * 10.0,
                                                     rec.Anzahl_Rippen, L * 1000.0, R_B, f_d);
@@ -157,7 +197,7 @@ Rippen_Werte Rechne_Rippe(const timber::Holz_Regeln& regeln, const Holz_Daten& r
     w.f_c0_k = Druckfestigkeit_k(regeln, r.Art, r.Guete, rec.Nutzungsklasse_Rippen, 6);
     E = E_Knick(regeln, r.Art, r.Guete);
   }
-  w.f_c0_d = r.kmod * w.f_c0_k / rec.GammaM;
+  w.f_c0_d = r.kmod * w.f_c0_k / GammaM_Bauteil(regeln, r.Art, r.Guete);
   w.E = E;
   // The storey height is the buckling length of a stud.
   w.knick = Calc_Holz_Knickwerte(H * 1000.0, w.i, w.f_c0_k, E, r.Art);
@@ -201,9 +241,7 @@ double Check_Holztafel_Scheibe(const timber::Holz_Regeln& regeln, Holz_Daten& re
   double R_A_s[2] = {0, 0}, R_B_s[2] = {0, 0}, F_d[2] = {0, 0}, X1[2] = {0, 0}, X2[2] = {0, 0};
   double f4[2] = {0, 0}, f3[2] = {0, 0};
   int iA[2] = {0, 0}, iB[2] = {0, 0};
-  // Under DIN 1052 the sheathing carries a share of the vertical load with
-  // its capacity f_v,90,d, unless the studs are to carry it all.
-  const bool vertikal = DIN_Modus(regeln) && rec.Vertikallast_nur_Rippen == 0;
+  const bool vertikal = Beplankung_traegt_Vertikallast(regeln, rec);
   for (int s = 0; s < 2; ++s) {
     if (!Is_Holz_Seite_beplankt(rec, s)) continue;
     if (s == 0) Set_Holz_GammaM_Hinten(regeln, rec, 0);
@@ -215,10 +253,12 @@ double Check_Holztafel_Scheibe(const timber::Holz_Regeln& regeln, Holz_Daten& re
     Plattenfestigkeiten(regeln, rec, s, f);
     f4[s] = f[3];
     f3[s] = f[2];
+    // The side's strengths with its own k_mod and γ_M.
     const double k = rec.kmod_Beplankung[s];
-    X1[s] = k * f[3] / rec.GammaM / 1000.0;
-    X2[s] = k * f[2] / rec.GammaM / 1000.0;
-    const double X3 = k * f[1] / rec.GammaM / 1000.0;
+    const double gamma = GammaM_Beplankung(regeln, rec, s);
+    X1[s] = k * f[3] / gamma / 1000.0;
+    X2[s] = k * f[2] / gamma / 1000.0;
+    const double X3 = k * f[1] / gamma / 1000.0;
     R_A_s[s] = timber::Calc_Beplankung_Schubfluss_R_B(regeln, F_d[s], X1[s], X3, t, k_v1, k_v2, a_v, a, L, H, &iA[s],
                                                       nullptr, nullptr, nullptr);
     const bool stoss = nad == nullptr || nad->NA20_Stoss != 0;
@@ -252,9 +292,9 @@ double Check_Holztafel_Scheibe(const timber::Holz_Regeln& regeln, Holz_Daten& re
   }
   if (R_B_Aufruf != nullptr) *R_B_Aufruf = R_B;
   // Compression strength of the top chord across the grain (the sill
-  // capacity R_S of the vertical load share).
+  // capacity R_S of the vertical load share), with its own k_mod and γ_M.
   const double f_G = rec.kmod_Gurt_oben * Druckfestigkeit_k(regeln, rec.Gurt_Art, rec.Gurt_Guete, rec.Nutzungsklasse_Rippen, 7) /
-                     rec.GammaM;
+                     GammaM_Bauteil(regeln, rec.Gurt_Art, rec.Gurt_Guete);
   double Schubfluss = 0.0;
   // Without a sheathed side the wall has no shear capacity: the check
   // answers 0 here and the wall check reports the wall as not verifiable.
@@ -304,11 +344,11 @@ double Check_Holztafel_Schwelle(const timber::Holz_Regeln& regeln, Holz_Daten& r
   const double r = timber::Get_Tafel_Abminderungsfaktor(regeln, L, H, rec.Anzahl_Seiten == 2 ? 1 : 0);
   Set_Holz_GammaM_Rippen(regeln, rec);
   const int nkl = rec.Nutzungsklasse_Rippen;
-  const double f_oben = rec.kmod_Gurt_oben * timber::Get_Material_Werte_VM(regeln, rec.Gurt_Art, rec.Gurt_Guete, nkl, rec.Gurt_Option) /
-                        rec.GammaM / 1000.0;
-  const double f_unten = rec.kmod_Gurt_unten *
-                         timber::Get_Material_Werte_VM(regeln, rec.Gurt_unten_Art, rec.Gurt_unten_Guete, nkl, rec.Gurt_unten_Option) /
-                         rec.GammaM / 1000.0;
+  // Each chord with its own k_mod and γ_M.
+  const double f_oben =
+      Querdruckfestigkeit_d(regeln, rec.Gurt_Art, rec.Gurt_Guete, nkl, rec.Gurt_Option, rec.kmod_Gurt_oben);
+  const double f_unten = Querdruckfestigkeit_d(regeln, rec.Gurt_unten_Art, rec.Gurt_unten_Guete, nkl,
+                                               rec.Gurt_unten_Option, rec.kmod_Gurt_unten);
   double f_c90_d = std::min(f_oben, f_unten);
   const bool lvl_nkl1 =
       (rec.Gurt_unten_Art == timber::HMT_Steico_LVL || rec.Gurt_unten_Art == timber::HMT_Steico_GLVL) && nkl == 1;
@@ -316,10 +356,14 @@ double Check_Holztafel_Schwelle(const timber::Holz_Regeln& regeln, Holz_Daten& r
   if (nad == nullptr || nad->NA21_Schwelle != 0 || lvl_nkl1) f_c90_d *= 1.2;
   double kc90 = timber::Get_kc90(rec.Gurt_unten_Art, a, b_G);
   if (rec.Gurt_unten_Art == timber::HMT_Steico_LVL && nkl == 1) kc90 *= 1.2;
-  const double phi = timber::Calc_Schwelle_Lastanteil_Rippen(regeln, rec.Rippe_Art, a, rec.Rippe_b * 10.0,
-                                                             rec.Ueberstand_links * 10.0, rec.Ueberstand_rechts * 10.0,
-                                                             rec.Rippe_b * 10.0, rec.Rippe_h * 10.0, rec.Anzahl_Rippen,
-                                                             L * 1000.0, R_B, f_c90_d);
+  // The studs' share of the vertical load: the whole when they carry it
+  // all, as in the stud checks.
+  const double phi = Beplankung_traegt_Vertikallast(regeln, rec)
+                         ? timber::Calc_Schwelle_Lastanteil_Rippen(
+                               regeln, rec.Rippe_Art, a, rec.Rippe_b * 10.0, rec.Ueberstand_links * 10.0,
+                               rec.Ueberstand_rechts * 10.0, rec.Rippe_b * 10.0, rec.Rippe_h * 10.0,
+                               rec.Anzahl_Rippen, L * 1000.0, R_B, f_c90_d)
+                         : 1.0;
   double A_l = 0.0, A_r = 0.0, A_i = 0.0, A_i_Aef = 0.0;
   timber::Calc_Schwelle_Aef(rec.Ueberstand_links * 10.0, rec.Ueberstand_rechts * 10.0, rec.Rippe_b * 10.0,
                             rec.Rippe_innen_b * 10.0, rec.Rippe_h * 10.0, &A_l, &A_r, &A_i_Aef);
@@ -385,7 +429,7 @@ double Check_Holztafel_Druckgurt(const timber::Holz_Regeln& regeln, Holz_Daten& 
   Set_Holz_GammaM_Rippen(regeln, rec);
   const double f_c0_k = Druckfestigkeit_k(regeln, rec.Gurt_Art, rec.Gurt_Guete, rec.Nutzungsklasse_Rippen, 6);
   const double E = E_Knick(regeln, rec.Gurt_Art, rec.Gurt_Guete);
-  const double f_c0_d = kmod_Gurt_oben * f_c0_k / rec.GammaM;
+  const double f_c0_d = kmod_Gurt_oben * f_c0_k / GammaM_Bauteil(regeln, rec.Gurt_Art, rec.Gurt_Guete);
   // The wall length is the buckling length of the chord.
   Holz_Knickwerte kn = Calc_Holz_Knickwerte(L * 1000.0, i, f_c0_k, E, rec.Gurt_Art);
   if (rec.Gurte_knicksicher != 0) kn.kc = 1.0;
@@ -439,7 +483,6 @@ double Check_Holztafel_Rippen_Aussen(const timber::Holz_Regeln& regeln, Holz_Dat
 double Check_Holztafel_Rippen_Innen(const timber::Holz_Regeln& regeln, Holz_Daten& rec, double kmod_Rippe_innen, double L, double H, double R_B,
                                     double Fh, double qa, double qe, std::string* grund) {
   if (rec.Anzahl_Rippen < 3) return 0.0;
-  // γM as the outer-stud check left it.
   const Rippe r{rec.Rippe_innen_Art, rec.Rippe_innen_Guete, rec.Rippe_innen_b, kmod_Rippe_innen, true};
   const Rippen_Werte w = Rechne_Rippe(regeln, rec, r, L, H, R_B, Fh, qa, qe);
   Grund_der_Rippen(grund, w, true);

@@ -23,7 +23,10 @@
 // sheathing that the diaphragm check computed for the same call
 // (`R_B_Aufruf`), and the deformation check the sill stress of the same call
 // (`sigma_mittel_Aufruf`), never the values of the call that governs another
-// check's block.
+// check's block. Every capacity takes the k_mod and γ_M of its own member
+// (a sheathing side its own, the free material's where it is one), never
+// those another member's check left in the record. When the studs carry the
+// whole vertical load, the sill under them receives it whole.
 //
 // The rules handed in: DIN 1052 without an annex block, else EN 1995-1-1
 // with its annex options NA.20 (reduced capacity at horizontal joints of
