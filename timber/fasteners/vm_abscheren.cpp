@@ -180,20 +180,48 @@ double Calc_VM_Abscheren_B(const Holz_Regeln& regeln, int typ, int schnitt, doub
 
 namespace {
 
-// One failure mode: its value divided by its partial factor, and the
-// characteristic value.
+// One failure mode: its value divided by its partial factor, and the value.
 struct Modus {
   int code = 0;
   double R = 0.0;   // value / γ
   double Rk = 0.0;  // value
 };
 
-Modus Mode(const Holz_Regeln& regeln, int code, double wert, bool charakteristisch, int verfahren, bool ec_faktor) {
-  double v = wert;
-  if (charakteristisch && ec_faktor && regeln.EC_Modus() && verfahren != 2) v *= 1.15;
-  const double g = charakteristisch ? Get_VM_Beiwert_nach_Code(regeln, code, verfahren) : 1.0;
-  return {code, v / g, v};
+// The fastener yields in the mode (one or two plastic hinges, or both
+// members turn, EN 1995-1-1 eq. (8.6) c to f, (8.7) j, k, (8.9) b, (8.10)
+// d, e, (8.11) g, h, (8.12) k, (8.13) m): the mode holds the rope-effect
+// share F_ax,Rk / 4. The embedding-only modes (8.6) a, b, (8.7) g, h, (8.9)
+// a, (8.10) c, (8.11) f, (8.12) j, (8.13) l hold none (DIN 1052 G.2 the same).
+bool Mit_Seilanteil(int code) {
+  switch (code) {
+    case 1: case 2: case 7: case 8: case 11: case 13: case 16: case 19: case 21:
+      return false;
+    default:
+      return true;
+  }
 }
+
+// The failure modes of one kernel call. A mode is its Johansen part J (N),
+// with the characteristic values of EN 1995-1-1 (not in the design-value
+// method) times its factor (1.05 or 1.15, else 1), plus the rope-effect
+// share dFv (N) when the fastener yields in the mode. R is that value
+// divided by the partial factor of the mode (characteristic values; 1 for
+// design values), so that the smallest R is the mode that governs R_d =
+// value · k_mod / γ, each mode over its own γ (DIN 1052 G.2).
+struct Modi {
+  const Holz_Regeln& regeln;
+  double dFv;
+  bool charakteristisch;
+  int verfahren;
+
+  Modus operator()(int code, double J, double ec_faktor = 1.0) const {
+    double v = J;
+    if (charakteristisch && regeln.EC_Modus() && verfahren != 2) v *= ec_faktor;
+    if (Mit_Seilanteil(code)) v += dFv;
+    const double g = charakteristisch ? Get_VM_Beiwert_nach_Code(regeln, code, verfahren) : 1.0;
+    return {code, v / g, v};
+  }
+};
 
 // The smaller of two; on a tie the second.
 Modus Kleiner_Zweiter(const Modus& a, const Modus& b) { return a.R < b.R ? a : b; }
@@ -207,41 +235,36 @@ struct Blech_Eingabe {
   bool schraube;  // plain screw 2 to 10
   double d, t, t2, s;
   double fh, My, Mys;
-  double dFv;  // rope-effect share taken off the embedding-only modes
+  double dFv;  // rope-effect share added to the modes in which the fastener yields
 };
 
 // Thin plate (modes 11, 12 or 19, 20).
 Modus Duennblech(const Holz_Regeln& regeln, const Blech_Eingabe& e) {
   const double fh = e.fh, d = e.d, My = e.My;
-  const double dF = e.dFv;
+  const Modi mode{regeln, e.dFv, e.charakteristisch, e.verfahren};
   if (e.schnitt == 2) {
-    const Modus m19 = Mode(regeln, 19, 0.5 * fh * d * e.t2 - dF, e.charakteristisch, e.verfahren, false);
-    const Modus m20 =
-        Mode(regeln, 20, std::sqrt(2.0 * My * fh * d), e.charakteristisch, e.verfahren, true);
+    const Modus m19 = mode(19, 0.5 * fh * d * e.t2);
+    const Modus m20 = mode(20, std::sqrt(2.0 * My * fh * d), 1.15);
     return Kleiner_Zweiter(m19, m20);
   }
   // EN 1995-1-1 eq. (8.9 a) has 0.4 f_h,k t1 d; the program takes (√2 − 1).
-  const Modus m11 = Mode(regeln, 11, (std::sqrt(2.0) - 1.0) * fh * e.t * d - dF, e.charakteristisch,
-                         e.verfahren, false);
-  const Modus m12 = Mode(regeln, 12, std::sqrt(2.0 * My * fh * d), e.charakteristisch, e.verfahren, true);
+  const Modus m11 = mode(11, (std::sqrt(2.0) - 1.0) * fh * e.t * d);
+  const Modus m12 = mode(12, std::sqrt(2.0 * My * fh * d), 1.15);
   return Kleiner_Zweiter(m11, m12);
 }
 
 // Thick plate (modes 13, 14, 15 or 21, 22).
 Modus Dickblech(const Holz_Regeln& regeln, const Blech_Eingabe& e) {
   const double fh = e.fh, d = e.d, My = e.My, t = e.t;
-  const double dF = e.dFv;
+  const Modi mode{regeln, e.dFv, e.charakteristisch, e.verfahren};
   if (e.schnitt == 2) {
-    const Modus m21 = Mode(regeln, 21, 0.5 * fh * d * e.t2 - dF, e.charakteristisch, e.verfahren, false);
-    const Modus m22 = Mode(regeln, 22, std::sqrt(2.0) * std::sqrt(2.0 * My * fh * d), e.charakteristisch,
-                           e.verfahren, true);
+    const Modus m21 = mode(21, 0.5 * fh * d * e.t2);
+    const Modus m22 = mode(22, std::sqrt(2.0) * std::sqrt(2.0 * My * fh * d), 1.15);
     return Kleiner_Zweiter(m21, m22);
   }
-  const Modus m13 = Mode(regeln, 13, fh * t * d - dF, e.charakteristisch, e.verfahren, false);
+  const Modus m13 = mode(13, fh * t * d);
   const double My14 = e.schraube ? e.Mys : My;
-  const Modus m14 =
-      Mode(regeln, 14, fh * t * d * (std::sqrt(2.0 + 4.0 * My14 / (fh * d * t * t)) - 1.0),
-           e.charakteristisch, e.verfahren, false);
+  const Modus m14 = mode(14, fh * t * d * (std::sqrt(2.0 + 4.0 * My14 / (fh * d * t * t)) - 1.0));
   double w15 = std::sqrt(2.0) * std::sqrt(2.0 * My * fh * d);
   if (e.schraube) {
     // Smooth shank of length s inside member 2.
@@ -251,12 +274,14 @@ Modus Dickblech(const Holz_Regeln& regeln, const Blech_Eingabe& e) {
     const double X3 = std::sqrt(2.0) * std::sqrt(2.0 * My * fh * d) + fh * d * e.s;
     w15 = std::fmin(X1, std::fmin(X2, X3));
   }
-  const Modus m15 = Mode(regeln, 15, w15, e.charakteristisch, e.verfahren, true);
+  const Modus m15 = mode(15, w15, 1.15);
   return Kleiner_Erster(Kleiner_Zweiter(m13, m14), m15);
 }
 
-// Selection by the plate class; intermediate plates interpolated and
-// reported by the code of the thick part (27, 28, 29; 23, 24).
+// Selection by the plate class; intermediate plates interpolated between
+// the thin and the thick plate as each ends, share included (EN 1995-1-1
+// 8.2.3(1)), and reported by the code of the thick part (27, 28, 29; 23,
+// 24).
 Modus Blech_Auswahl(const Holz_Regeln& regeln, int klasse, double r, const Blech_Eingabe& e) {
   if (klasse == 0) return Duennblech(regeln, e);
   if (klasse == 2) return Dickblech(regeln, e);
@@ -302,9 +327,9 @@ Stahl_Vorbereitung Stahl_Vorbereiten(const Holz_Regeln& regeln, VM_Verbindung vm
   return v;
 }
 
-// dFv: the rope-effect share of the embedding-only modes (ΔF_v of the
-// result for the characteristic values, the design share for the design
-// values).
+// dFv: the rope-effect share of the modes in which the fastener yields
+// (ΔF_v of the result for the characteristic values, the design share for
+// the design values).
 Blech_Eingabe Stahl_Eingabe(const Stahl_Vorbereitung& v, const VM_Ergebnis* erg, bool charakt,
                             double fh, double My, double Mys, double dFv) {
   const VM_Verbindung& vm = v.vm;
@@ -379,11 +404,10 @@ namespace {
 
 Modus Blech_Mitte(const Holz_Regeln& regeln, int verfahren, bool charakt, double fh, double t1, double d, double My,
                   double dFv) {
-  const Modus m16 = Mode(regeln, 16, fh * t1 * d - dFv, charakt, verfahren, false);
-  const Modus m17 = Mode(regeln, 17, fh * t1 * d * (std::sqrt(2.0 + 4.0 * My / (fh * d * t1 * t1)) - 1.0),
-                         charakt, verfahren, false);
-  const Modus m18 =
-      Mode(regeln, 18, std::sqrt(2.0) * std::sqrt(2.0 * My * fh * d), charakt, verfahren, true);
+  const Modi mode{regeln, dFv, charakt, verfahren};
+  const Modus m16 = mode(16, fh * t1 * d);
+  const Modus m17 = mode(17, fh * t1 * d * (std::sqrt(2.0 + 4.0 * My / (fh * d * t1 * t1)) - 1.0));
+  const Modus m18 = mode(18, std::sqrt(2.0) * std::sqrt(2.0 * My * fh * d), 1.15);
   return Kleiner_Erster(Kleiner_Erster(m16, m17), m18);
 }
 
@@ -439,18 +463,12 @@ struct Holz_Modi {
   bool charakt;
   int schnitt;
   double fh1, beta, t1, t2, d, My;
-  double dFv;  // rope-effect share taken off the embedding-only modes
+  double dFv;  // rope-effect share added to the modes in which the fastener yields
 };
 
 Modus Holz_Auswahl(const Holz_Regeln& regeln, const Holz_Modi& h) {
   const double f = h.fh1, b = h.beta, t1 = h.t1, t2 = h.t2, d = h.d, My = h.My;
-  const double dF = h.dFv;
-  auto mode = [&](int code, double wert, double ec_faktor) {
-    double v = wert;
-    if (h.charakt && regeln.EC_Modus() && h.verfahren != 2) v *= ec_faktor;
-    const double g = h.charakt ? Get_VM_Beiwert_nach_Code(regeln, code, h.verfahren) : 1.0;
-    return Modus{code, v / g, v};
-  };
+  const Modi mode{regeln, h.dFv, h.charakt, h.verfahren};
   // eq. (8.6 d) / (8.7 j): one plastic hinge in member 1
   const double w4 = f * t1 * d / (2.0 + b) *
                     (std::sqrt(2.0 * b * (1.0 + b) + 4.0 * b * (2.0 + b) * My / (f * d * t1 * t1)) -
@@ -459,20 +477,18 @@ Modus Holz_Auswahl(const Holz_Regeln& regeln, const Holz_Modi& h) {
   const double w6 = std::sqrt(2.0 * b / (1.0 + b)) * std::sqrt(2.0 * My * f * d);
   Modus m;
   if (h.schnitt == 2) {
-    const Modus m7 = mode(7, f * t1 * d - dF, 1.0);
-    const Modus m8 = mode(8, 0.5 * f * t2 * d * b - dF, 1.0);
+    const Modus m7 = mode(7, f * t1 * d);
+    const Modus m8 = mode(8, 0.5 * f * t2 * d * b);
     const Modus m9 = mode(9, w4, 1.05);
     const Modus m10 = mode(10, w6, 1.15);
     m = Kleiner_Erster(Kleiner_Erster(Kleiner_Erster(m7, m8), m9), m10);
   } else {
     const double q = t2 / t1;
-    const Modus m1 = mode(1, f * t1 * d - dF, 1.0);
-    const Modus m2 = mode(2, f * t2 * d * b - dF, 1.0);
-    const Modus m3 = mode(
-        3,
-        f * t1 * d / (1.0 + b) *
-            (std::sqrt(b + 2.0 * b * b * (1.0 + q + q * q) + b * b * b * q * q) - b * (1.0 + q)),
-        1.0);
+    const Modus m1 = mode(1, f * t1 * d);
+    const Modus m2 = mode(2, f * t2 * d * b);
+    const Modus m3 = mode(3, f * t1 * d / (1.0 + b) *
+                                 (std::sqrt(b + 2.0 * b * b * (1.0 + q + q * q) + b * b * b * q * q) -
+                                  b * (1.0 + q)));
     const Modus m4 = mode(4, w4, 1.05);
     const Modus m5 = mode(
         5,
@@ -538,7 +554,7 @@ int Calc_VM_Abscheren_Holz(const Holz_Regeln& regeln, int verfahren, int schnitt
   }
   const double beta = fh2 / fh1;
   // The share is one of R_k; the modes are compared before the scaling of
-  // staples in gypsum fibre boards.
+  // staples in gypsum fibre boards, which scales them all alike.
   const double dF = erg->Seilwirkung / Klammer_Fermacell(typ, material1, d, 1.0);
   const Modus m = Holz_Auswahl(regeln, {verfahren, true, schnitt, fh1, beta, t1, t2, d, My, dF});
   erg->gamma_Abscheren = Get_VM_Beiwert_nach_Code(regeln, m.code, verfahren);
@@ -577,7 +593,7 @@ int Calc_VM_Abscheren_Holz_Bemessung(const Holz_Regeln& regeln, double gamma_M1,
   // embedding strengths that the characteristic kernel wrote.
   const double beta_d = fh2d / fh1d;
   // The share is one of R_d; the modes are compared before the scaling of
-  // staples in gypsum fibre boards.
+  // staples in gypsum fibre boards, which scales them all alike.
   const double dF = dFv_d / Klammer_Fermacell(typ, material1, d, 1.0);
   const Modus m = Holz_Auswahl(regeln, {2, false, schnitt, fh1d, beta_d, t1, t2, d, Myd, dF});
   erg->Modus_d = Empty_VM_Hook(m.code);

@@ -148,37 +148,52 @@ double Seilanteil_d(const Holz_Regeln& regeln, VM_Verbindung vm, double dFv, con
   return Calc_Wurzelterm(dFv, erg.kmod1, erg.kmod2, Get_gammaM_Verbindung(regeln, vm, 0));
 }
 
-// The rope-effect share as the lateral kernels take it off their
-// embedding-only modes (N): k of the R_k the characteristic kernel writes,
-// d of the R_d the design kernel writes (see vm_kernel.h). Each is the
-// share that the capacity receives afterwards, scaled back by the factors
-// that multiply the kernels' values in between.
+// The rope-effect share as the lateral rows add it to the modes in which
+// the fastener yields (N): k to the R_k the characteristic kernels and the
+// simplified kernels write, d to the R_d the design kernels write (see
+// vm_kernel.h). Each is the share that the capacity holds in the end,
+// scaled back by the factors that multiply the rows' values afterwards.
 struct Seilanteile {
   double k = 0.0;
   double d = 0.0;
 };
 
-// Bearing of an aluminium plate (EN 1999-1-1 8.5.5): governs R_k and R_d
-// when smaller. The bearing resistance of the plate holds no rope effect
-// (EN 1995-1-1 8.2.2(2) adds F_ax,Rk/4 only to the modes in which the
-// fastener yields), so it is compared with the capacity of the fastener
-// including the share s that the kernels took off, and the share is not
-// added to it afterwards (mode 30).
-void Aluminium_Pruefung(const VM_Verbindung& vm, int guete, double d, double t, const Seilanteile& s,
-                        VM_Ergebnis* erg) {
+// The aluminium member whose bearing a row of the lateral capacity checks
+// (EN 1999-1-1 8.5.5): its alloy, the fastener diameter and the plate
+// thickness (mm); none while t is 0.
+struct Aluminium_Glied {
+  int guete = 0;
+  double d = 0.0;
+  double t = 0.0;
+};
+
+// Bearing of an aluminium plate (EN 1999-1-1 8.5.5, Table 8.5): governs
+// R_k and R_d when smaller. It is a resistance of the plate, not a failure
+// mode of the fastener: it holds no rope-effect share (EN 1995-1-1 8.2.2(2)
+// adds F_ax,Rk / 4 only where the fastener yields), and it takes none of the
+// factors of the timber connection (the edge increase, the flat staple), so
+// it is compared with the capacity of the fastener as that ends. Methods 0
+// and 1 form R_d = R · k_mod / γ with the γ of what governs: the bearing
+// (γ_M2 of aluminium) and the fastener (γ of its governing mode) are
+// compared as they are divided. The design-value method compares its design
+// values, and its characteristic values as they are.
+void Aluminium_Pruefung(const VM_Verbindung& vm, const Aluminium_Glied& al, VM_Ergebnis* erg) {
   const double gamma = Get_Holz_Aluminium_Block()->gamma_M2;
   erg->Aluminium.gamma_M = gamma;
-  erg->Aluminium.fu = Holz_AlGuete_fu(guete);
-  const double Rb = Calc_VM_Lochleibung_Aluminium(d, t, vm.Lochspiel, erg->Aluminium.fu,
+  erg->Aluminium.fu = Holz_AlGuete_fu(al.guete);
+  const double Rb = Calc_VM_Lochleibung_Aluminium(al.d, al.t, vm.Lochspiel, erg->Aluminium.fu,
                                                   &erg->Aluminium.k1, &erg->Aluminium.alpha_b);
   erg->Aluminium.Fb_Rk = Rb;
   erg->Aluminium.Fb_Rd = Rb / gamma;
-  if (Rb < erg->Rk + s.k) {
+  const bool faktoren = vm.Verfahren != 2 && erg->gamma_Abscheren > 0.0;
+  const double g_b = faktoren ? gamma : 1.0;
+  const double g_v = faktoren ? erg->gamma_Abscheren : 1.0;
+  if (Rb / g_b < erg->Rk / g_v) {
     erg->Rk = Rb;
     erg->Modus_k = 30;
     erg->gamma_Abscheren = gamma;
   }
-  if (Rb / gamma < erg->Rd + s.d) {
+  if (Rb / gamma < erg->Rd) {
     erg->Rd = Rb / gamma;
     erg->Modus_d = 30;
   }
@@ -193,7 +208,8 @@ double Stahl_fu(const VM_Verbindung& vm) {
 }
 
 // The exact rows: the characteristic kernel with the share s.k (read from
-// the result), then the design kernel with s.d.
+// the result), then the design kernel with s.d; each adds its share to the
+// modes in which the fastener yields.
 int Holz_exakt(const Holz_Regeln& regeln, const VM_Verbindung& v, int vorgebohrt, int bolzen, double t1, double t2,
                const Seilanteile& s, VM_Ergebnis* erg) {
   const VM_Lochleibungsansatz* an = &v.Frei.Lochleibung;
@@ -232,17 +248,20 @@ int Blech2_exakt(const Holz_Regeln& regeln, const VM_Verbindung& v, double t1, c
                              erg->rho_k1, v.Material1, v.Guete1, fu, s.d, erg);
 }
 
-void Vereinfacht_Ende(const Holz_Regeln& regeln, const VM_Verbindung& v, double Rk, VM_Ergebnis* erg) {
-  erg->Rk = Rk;
+// The value R of a simplified kernel: its rule is a mode in which the
+// fastener yields (√(2 M_y f_h d) and its multiples), so R_k holds the
+// share s_k.
+void Vereinfacht_Ende(const Holz_Regeln& regeln, const VM_Verbindung& v, double R, double s_k, VM_Ergebnis* erg) {
+  erg->Rk = R + s_k;
   erg->gamma_Abscheren = Get_gammaM_Verbindung(regeln, v, erg->Modus_k);
 }
 
 // Nails, staples and screws (EN 1995-1-1 8.3, 8.4, 8.7; DIN 1052 12.5 to
-// 12.7). s: the rope-effect shares of the R_k and R_d written here (the
-// simplified kernels have no embedding-only mode and do not read them).
-// Answers 0 or the code that ends the calculation.
+// 12.7). s: the rope-effect shares of the R_k and R_d written here; *al:
+// the aluminium member whose bearing is to be checked (untouched when there
+// is none). Answers 0 or the code that ends the calculation.
 int Abscheren_Nagel_Schraube(const Holz_Regeln& regeln, VM_Verbindung* vm, const Seilanteile& s,
-                             VM_Ergebnis* erg) {
+                             Aluminium_Glied* al, VM_Ergebnis* erg) {
   VM_Verbindung& v = *vm;
   if (v.Typ == VMT_Klammer && v.fu <= 800.0) v.fu = 800.0;
   if (v.d <= 0.0 || v.l <= 0.0) return 0;
@@ -349,18 +368,18 @@ int Abscheren_Nagel_Schraube(const Holz_Regeln& regeln, VM_Verbindung* vm, const
                                                erg->rho_k2, a1, a2, m1, m2, v.Guete1, v.Guete2,
                                                an, nullptr, erg);
     }
-    Vereinfacht_Ende(regeln, v, Rk, erg);
+    Vereinfacht_Ende(regeln, v, Rk, s.k, erg);
   }
-  if (blech2_zeile && m2 == HMT_Aluminiumblech) Aluminium_Pruefung(v, v.Guete2, v.d, v.t2, s, erg);
-  if (alu1_zeile && m1 == HMT_Aluminiumblech) Aluminium_Pruefung(v, v.Guete1, v.d, t1, s, erg);
+  if (blech2_zeile && m2 == HMT_Aluminiumblech) *al = {v.Guete2, v.d, v.t2};
+  if (alu1_zeile && m1 == HMT_Aluminiumblech) *al = {v.Guete1, v.d, t1};
   return code > 0 ? code : 0;
 }
 
 // Dowels and bolts (EN 1995-1-1 8.5, 8.6; DIN 1052 12.3, 12.4); with
 // nur_blech1 the rows of a metal member 2 are not taken (bolt part of a
-// toothed-plate connector). s as for nails.
+// toothed-plate connector). s and al as for nails.
 int Abscheren_Stabduebel(const Holz_Regeln& regeln, VM_Verbindung* vm, bool nur_blech1, const Seilanteile& s,
-                         VM_Ergebnis* erg) {
+                         Aluminium_Glied* al, VM_Ergebnis* erg) {
   VM_Verbindung& v = *vm;
   v.d_Bezug = v.d;
   const int m1 = v.Material1;
@@ -379,7 +398,7 @@ int Abscheren_Stabduebel(const Holz_Regeln& regeln, VM_Verbindung* vm, bool nur_
                                            v.t2, v.Vorgebohrt, v.Zulassung, v.Lochspiel,
                                            v.Bolzen_Gewinde, v.t1, a2, Stahl_fu(v), m1, m2,
                                            v.Guete1, v.Guete2, erg->rho_k2, erg),
-                       erg);
+                       s.k, erg);
     }
   } else if (Blech(m2) && !nur_blech1) {
     if (exakt) {
@@ -390,7 +409,7 @@ int Abscheren_Stabduebel(const Holz_Regeln& regeln, VM_Verbindung* vm, bool nur_
                                            v.Zulassung, v.Lochspiel, v.Bolzen_Gewinde, a1,
                                            Stahl_fu(v), m1, v.Guete1, erg->rho_k1, an, nullptr,
                                            erg),
-                       erg);
+                       s.k, erg);
     }
   } else if (exakt) {
     code = Holz_exakt(regeln, v, v.Vorgebohrt, v.Bolzen_Gewinde, v.t1, v.t2, s, erg);
@@ -401,11 +420,10 @@ int Abscheren_Stabduebel(const Holz_Regeln& regeln, VM_Verbindung* vm, bool nur_
                          v.Schnittigkeit, v.d, v.Zulassung, loch, v.Bolzen_Gewinde, v.t1, v.t2,
                          erg->rho_k2, erg->rho_k1, m1, m2, v.Guete1, v.Guete2, Stahl_fu(v), a1,
                          a2, an, nullptr, erg),
-                     erg);
+                     s.k, erg);
   }
-  if (!nur_blech1 && m2 == HMT_Aluminiumblech && !Blech(m1))
-    Aluminium_Pruefung(v, v.Guete2, v.d, v.t2, s, erg);
-  if (m1 == HMT_Aluminiumblech) Aluminium_Pruefung(v, v.Guete1, v.d, v.t1, s, erg);
+  if (!nur_blech1 && m2 == HMT_Aluminiumblech && !Blech(m1)) *al = {v.Guete2, v.d, v.t2};
+  if (m1 == HMT_Aluminiumblech) *al = {v.Guete1, v.d, v.t1};
   erg->Scherfugen = v.Schnittigkeit == 2 ? 2 : 1;
   return code > 0 ? code : 0;
 }
@@ -429,12 +447,12 @@ void Ringduebel(const Holz_Regeln& regeln, const VM_Verbindung& v, const VM_Kata
 // Toothed-plate connectors with their bolt (EN 1995-1-1 8.10; DIN 1052
 // 13.3): the bolt part as a bolt of the connector bolt diameter.
 int Zahnplatte(const Holz_Regeln& regeln, const VM_Verbindung& v, const VM_Kataloge* kataloge,
-               const Seilanteile& s, VM_Ergebnis* erg) {
+               const Seilanteile& s, Aluminium_Glied* al, VM_Ergebnis* erg) {
   const double he = Get_Duebel_Katalog_Wert(kataloge, v.Typ, v.Katalogsatz, "he");
   VM_Verbindung bolzen = v;
   bolzen.Typ = VMT_Bolzen;
   bolzen.d = v.d_Duebelbolzen;
-  const int code = Abscheren_Stabduebel(regeln, &bolzen, true, s, erg);
+  const int code = Abscheren_Stabduebel(regeln, &bolzen, true, s, al, erg);
   const double dc = Get_VM_Katalog_Erstwert(kataloge, v.Typ, v.Katalogsatz);
   if (Blech(v.Material1)) {
     erg->Rk_Duebel =
@@ -462,31 +480,32 @@ double Klammer_flach_Faktor(const VM_Verbindung& vm, double theta_min) {
 }
 
 // The lateral capacity of one fastener and the connector, the edge
-// increase, the axial capacity of the second pass and, in the rope-effect
-// share of the result, the share that the capacity found would take (not
-// added). dFv: the rope-effect share (N) that R_k receives afterwards, 0
-// while it is not known. The kernels take it off their embedding-only
-// modes, divided by the edge increase and the flat-staple factor, which
-// multiply their values here; the design kernels of the design-value
-// method its design value likewise. Answers 0 or the code that ends the
-// calculation.
+// increase, the axial capacity of the second pass, in the rope-effect share
+// of the result the share that the fastener's capacity found would take
+// (not added), and the bearing of an aluminium plate. dFv: the rope-effect
+// share (N) that R_k holds when a mode in which the fastener yields governs,
+// 0 while it is not known. The rows add it to those modes, divided by the
+// edge increase and the flat-staple factor, which multiply their values
+// here; the design kernels of the design-value method its design value
+// likewise. Answers 0 or the code that ends the calculation.
 int Seitliche_Tragfaehigkeit(const Holz_Regeln& regeln, VM_Verbindung* vm_p, const VM_Kataloge* kataloge,
                              double theta_min, double dFv, VM_Ergebnis* erg) {
   VM_Verbindung& vm = *vm_p;
   const double faktoren = Randfaktor(vm) * Klammer_flach_Faktor(vm, theta_min);
   const Seilanteile s{dFv / faktoren,
                       vm.Verfahren == 2 ? Seilanteil_d(regeln, vm, dFv, *erg) / faktoren : 0.0};
+  Aluminium_Glied al;
   int code = 0;
   const int typ = vm.Typ;
   if (Is_Nagel_Klammer_Schraube(typ)) {
-    code = Abscheren_Nagel_Schraube(regeln, &vm, s, erg);
+    code = Abscheren_Nagel_Schraube(regeln, &vm, s, &al, erg);
     if (code == 6 || code == 7 || code == 8) return code;
   } else if (typ == VMT_Stabduebel || typ == VMT_Bolzen) {
-    code = Abscheren_Stabduebel(regeln, &vm, false, s, erg);
+    code = Abscheren_Stabduebel(regeln, &vm, false, s, &al, erg);
   } else if (typ == VMT_Ringduebel_A1 || typ == VMT_Scheibenduebel_B1) {
     Ringduebel(regeln, vm, kataloge, erg);
   } else if (Is_VM_Zahnplatte(typ)) {
-    code = Zahnplatte(regeln, vm, kataloge, s, erg);
+    code = Zahnplatte(regeln, vm, kataloge, s, &al, erg);
   }
   if (code > 0) return code;
 
@@ -501,6 +520,8 @@ int Seitliche_Tragfaehigkeit(const Holz_Regeln& regeln, VM_Verbindung* vm_p, con
   erg->Rd *= flach;
   Rax_k(regeln, vm, ab, erg);
   erg->Seilwirkung = Seilanteil(regeln, vm, erg->Rk, ab, erg) * flach;
+
+  if (al.t > 0.0) Aluminium_Pruefung(vm, al, erg);
   return 0;
 }
 
@@ -561,12 +582,13 @@ int Calc_VM_Verbindung(const Holz_Regeln& regeln, VM_Verbindung vm, VM_Ergebnis*
   // lateral step without any share, which a run on copies finds: when a
   // yielding mode governs there, ΔF_v is its share; when an embedding-only
   // mode governs, the share of that smaller F keeps it governing. Then the
-  // step runs for real: its kernels take exactly ΔF_v off the
-  // embedding-only modes (divided by the factors that follow them; the
-  // design kernels its design value), and ΔF_v is added, so that R_k =
-  // min(embedding-only modes, yielding modes + ΔF_v) in every method. The
-  // bearing of an aluminium plate (mode 30) is no mode of the fastener and
-  // takes no share.
+  // step runs for real: the kernels add ΔF_v to the yielding modes (divided
+  // by the factors that follow them; the design kernels its design value)
+  // and take the mode whose value divided by its own γ is the smallest, so
+  // that R = min(embedding-only modes / γ, (yielding modes + ΔF_v) / γ) in
+  // every method and R_k is the value of that mode, share included only
+  // where it yields. The bearing of an aluminium plate (mode 30) is no mode
+  // of the fastener and takes no share.
   double dFv = 0.0;
   if (Mit_Seilwirkung(regeln, vm)) {
     VM_Verbindung v = vm;
@@ -576,21 +598,18 @@ int Calc_VM_Verbindung(const Holz_Regeln& regeln, VM_Verbindung vm, VM_Ergebnis*
   if (const int code = Seitliche_Tragfaehigkeit(regeln, &vm, kataloge, theta_min, dFv, erg); code != 0)
     return code;
 
+  // The share of the fastener's yielding modes (R_k holds it when one of
+  // them governs); none when the bearing of the plate governs.
   erg->Seilwirkung = erg->Modus_k == 30 ? 0.0 : dFv;
-  erg->Rk += erg->Seilwirkung;
   erg->Rk_Gesamt = erg->Rk + erg->Rk_Duebel;
 
-  // Design values with k_mod = √(k_mod,1 · k_mod,2).
+  // Design values with k_mod = √(k_mod,1 · k_mod,2); in the design-value
+  // method the design kernels wrote R_d with γ_M and the design share.
   if (vm.Verfahren == 0 || vm.Verfahren == 1) {
     if (erg->gamma_Abscheren > 0.0)
       erg->Rd = Calc_Wurzelterm(erg->Rk, erg->kmod1, erg->kmod2, erg->gamma_Abscheren);
     else
       erg->Rd = Calc_Wurzelterm(erg->Rd, erg->kmod1, erg->kmod2, 1.0);
-  } else if (vm.Verfahren == 2) {
-    // The design kernels hold γ_M already; the rope-effect share is
-    // characteristic and takes the partial factor of the connection. The
-    // kernels took it off the embedding-only modes.
-    if (erg->Modus_d != 30) erg->Rd += Seilanteil_d(regeln, vm, dFv, *erg);
   }
   erg->Rd_Duebel = Calc_Wurzelterm(erg->Rk_Duebel, erg->kmod1, erg->kmod2, erg->gamma_Duebel);
   erg->Rd_Gesamt = erg->Rd + erg->Rd_Duebel;

@@ -188,16 +188,18 @@ double Calc_VM_Abscheren_C(const Holz_Regeln& regeln, int typ, int schnitt, doub
                            const VM_Lochleibungsansatz* ansatz1,
                            const VM_Lochleibungsansatz* ansatz2, VM_Ergebnis* erg);
 
-// Failure modes (Johansen). The characteristic kernels (Stahl_B, E, Holz)
-// take the rope-effect share ΔF_v stored in erg off the embedding-only
-// modes, the share (N) that the caller adds to the R_k they write; the
-// design kernels (Stahl_A, D, Holz_Bemessung) take dFv_d off them, the
-// design share (N) that the caller adds to the R_d they write.
-// So the governing mode is chosen with the share included, and after the
-// addition an embedding-only mode holds no rope effect (EN 1995-1-1
-// 8.2.2(2)); dFv_d = 0 without rope effect. The result's β is the ratio
-// of the characteristic embedding strengths (the design kernel keeps its
-// β_d to itself).
+// Failure modes (Johansen). Every mode ends as its value plus, where the
+// fastener yields in it, the rope-effect share (EN 1995-1-1 8.2.2(2): the
+// embedding-only modes hold none). The characteristic kernels (Stahl_B, E,
+// Holz) take the share ΔF_v stored in erg, the design kernels (Stahl_A, D,
+// Holz_Bemessung) the design share dFv_d (N; 0 without rope effect), each a
+// share of the value the kernel writes (a caller that scales that value
+// afterwards divides the share by its factor). The governing mode is the one
+// whose final value divided by its own partial factor is the smallest
+// (DIN 1052 G.2: 1.3, 1.2, 1.1 by mode; EN 1995-1-1 one factor; design
+// values 1), and the kernel writes its final value; nothing is added to it
+// afterwards. The result's β is the ratio of the characteristic embedding
+// strengths (the design kernel keeps its β_d to itself).
 
 // Failure modes, steel to timber (EN 1995-1-1 8.2.3). erg must not be null.
 int Calc_VM_Abscheren_Stahl_B(const Holz_Regeln& regeln, VM_Verbindung vm, VM_Ergebnis* erg);

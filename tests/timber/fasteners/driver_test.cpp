@@ -313,7 +313,7 @@ TEST_F(DriverTest, DesignMethodRopeShareWithGamma) {
 //     (a) 707.08 (b) 1949.63 (c) 706.00 (d) 413.69 (e) 774.95 (f) 558.29.
 // Withdrawal and share: ΔF_v is taken of R_k of the lateral step without
 // any share (characteristic, in this method without 1.05 / 1.15 and γ 1);
-// the design kernels take S off (a) and (b).
+// the design kernels add S to (c) to (f).
 //   DIN (12.8): a panel under 12 mm holds the head with 400 N; the point side
 //     f_ax = 5e-5 · 350² = 6.125, 6.125 · d · t_pen ≥ 949 N: R_ax,k = 400;
 //     ΔF_v = min(0.5 F, 0.25 · 400) = 100 N (F ≥ 200);
@@ -441,7 +441,11 @@ TEST_F(DriverTest, DesignMethodRopeShareOnlyForYieldingModes) {
 //     1038.50: R_k = 1038.50 (30) (main 1142.50: R_b was compared with J
 //     alone);
 //   t1 2.6, method 0: ΔF_v = min(150.17, 562.52 / 4 = 140.63), J + ΔF_v =
-//     1141.76 < R_b 1173.95: R_k = 1141.76 (the simplified mode 0);
+//     1141.76 < R_b 1173.95, but R_d = R · k_mod / γ takes γ 1.1 for the
+//     nail and γ_M2 1.25 for the bearing: 1141.76 / 1.1 = 1037.96 > 1173.95
+//     / 1.25 = 939.16, the bearing governs: R_k = 1173.95 (30), R_d = 751.33
+//     (before 1141.76, the simplified mode 0, with R_d = 1141.76 · 0.8 / 1.1
+//     = 830.37 above the bearing's 751.33);
 //   t1 2.7, method 1: ΔF_v = min(172.70, 561.54 / 4 = 140.39), J + ΔF_v =
 //     1291.69 > R_b 1219.10: R_k = 1219.10 (30) (main 1291.69).
 //
@@ -472,7 +476,7 @@ TEST_F(DriverTest, CharacteristicMethodsRopeShare) {
       {"Klammer flach", false, Mit_Seil(Klammer_durch_Sperrholz(20.0), 1), 325.34, 1},
       {"Aluminium 2.0 m0", true, Mit_Seil(Nagel_durch_Aluminium(2.0), 0), 903.04, 30},
       {"Aluminium 2.3 m0", true, Mit_Seil(Nagel_durch_Aluminium(2.3), 0), 1038.50, 30},
-      {"Aluminium 2.6 m0", true, Mit_Seil(Nagel_durch_Aluminium(2.6), 0), 1141.76, 0},
+      {"Aluminium 2.6 m0", true, Mit_Seil(Nagel_durch_Aluminium(2.6), 0), 1173.95, 30},
       {"Aluminium 2.0 m1", true, Mit_Seil(Nagel_durch_Aluminium(2.0), 1), 903.04, 30},
       {"Aluminium 2.7 m1", true, Mit_Seil(Nagel_durch_Aluminium(2.7), 1), 1219.10, 30},
       {"Nagel m0", true, Mit_Seil(Nagel(), 0), 1124.26, 0},
@@ -494,6 +498,163 @@ TEST_F(DriverTest, CharacteristicMethodsRopeShare) {
   ASSERT_EQ(Calc_VM_Verbindung(regeln, Mit_Seil(Nagel_durch_Aluminium(2.0), 2), &erg), 0);
   EXPECT_NEAR(erg.Rd, 722.43, 0.01);
   EXPECT_EQ(erg.Modus_d, 30);
+}
+
+// DIN 1052, exact method (G.2): each mode has its own partial factor, 1.3
+// for (a), (b), (c), 1.2 for (d), (e), 1.1 for (f), and R_d = R_k · k_mod /
+// γ of the governing mode. So the mode governs whose value as it ends,
+// divided by its own γ, is the smallest: an embedding-only mode without a
+// rope share against a yielding mode with it,
+//   R_d = k_mod · min((a) / 1.3, (b) / 1.3, ((c) + ΔF_v) / 1.3,
+//                     ((d) + ΔF_v) / 1.2, ((e) + ΔF_v) / 1.2, ((f) + ΔF_v) / 1.1).
+// The nail of B in DesignMethodRopeShareOnlyForYieldingModes, method 1:
+// special nail 3A d 4 × 60 (f_u 600, l_ef = l, d_h 8) through OSB/3 (t1)
+// into C24 (ρ_k 350, t2 = t_pen = 60 − t1), single shear, k_mod 0.8:
+//   f_h,1,k = 65 · 4^-0.7 · t1^0.1 = 65 · 0.378929 · t1^0.1 (EN 1995-1-1
+//   eq. (8.22)), f_h,2,k = 0.082 · 350 · 4^-0.3 = 18.93494, β = f_h,2 /
+//   f_h,1, M_y,k = 0.3 · 600 · 4^2.6 = 6616.50; the modes of eq. (8.6):
+//   t1 8.00: t1^0.1 1.231144, f_h,1,k 30.32357, β 0.624430, t_pen 52.00:
+//     (a) 970.35 (b) 3938.47 (c) 1414.01 (d) 789.48 (e) 1543.52 (f) 1110.85;
+//   t1 7.90: t1^0.1 1.229597, f_h,1,k 30.28545, β 0.625216, t_pen 52.10:
+//     (a) 957.02 (b) 3946.04 (c) 1417.13 (d) 788.76 (e) 1545.72 (f) 1110.58;
+//   t1 7.85: t1^0.1 1.228816, f_h,1,k 30.26623, β 0.625613, t_pen 52.15:
+//     (a) 950.36 (b) 3949.83 (c) 1418.70 (d) 788.41 (e) 1546.82 (f) 1110.45.
+// The share (DIN 1052 12.8, 12.5.3(9)): the panel under 12 mm holds the
+// head with 400 N (the point side 6.125 · 4 · t_pen ≥ 1274 N), R_ax,k =
+// 400; without any share (d) / 1.2 governs (657.90, 657.30, 657.01 against
+// (a) / 1.3 = 746.43, 736.17, 731.05), so ΔF_v = min(0.5 · (d), 400 / 4) =
+// 100 N. Then (a) / 1.3 against ((d) + 100) / 1.2, every other mode far
+// above:
+//   t1 8.00: 746.43 > 741.24: (d), R_k = 889.48 (4), R_d = 889.48 · 0.8 /
+//     1.2 = 592.99;
+//   t1 7.90: 736.17 < 740.63: (a), R_k = 957.02 (1), R_d = 957.02 · 0.8 /
+//     1.3 = 588.94 (before (d): ((a) − 100) / 1.3 = 659.25 was compared
+//     with (d) / 1.2 = 657.30, R_k 888.76, R_d 592.51 above (a)'s 588.94);
+//   t1 7.85: 731.05 < 740.34: (a), R_k = 950.36 (1), R_d = 584.84.
+TEST_F(DriverTest, DinPartialFactorOfEachModeWithTheRopeShare) {
+  const struct {
+    double t1;
+    double R_k, gamma, R_d;
+    int modus;
+  } faelle[] = {
+      {8.0, 889.48, 1.2, 592.99, 4},
+      {7.9, 957.02, 1.3, 588.94, 1},
+      {7.85, 950.36, 1.3, 584.84, 1},
+  };
+  DIN();
+  for (const auto& f : faelle) {
+    VM_Ergebnis erg{};
+    ASSERT_EQ(Calc_VM_Verbindung(regeln, Mit_Seil(Nagel_durch_OSB(false, 4.0, 8.0, 60.0, f.t1), 1), &erg), 0)
+        << f.t1;
+    EXPECT_NEAR(erg.Rk, f.R_k, 0.01) << f.t1;
+    EXPECT_EQ(erg.Modus_k, f.modus) << f.t1;
+    EXPECT_EQ(erg.gamma_Abscheren, f.gamma) << f.t1;
+    EXPECT_NEAR(erg.Rd, f.R_d, 0.01) << f.t1;
+    EXPECT_NEAR(erg.Seilwirkung, 100.0, 1e-9) << f.t1;
+  }
+}
+
+// The design-value method: the design share S = ΔF_v · √(k_mod,1 ·
+// k_mod,2) / γ_M of connections may exceed the design value of an
+// embedding-only mode, whose k_mod and γ_M are those of its member alone.
+// That mode still governs with its own value: R_d = min((a), (b), (c) + S,
+// ...), never S in its place.
+// Screw d 6 × 100 (type "1A", f_u 600, d_1 4.2, head 12) with a washer
+// D 30 through OSB/3 t1 = 8 into C24 (t_pen = 92), single shear, German
+// annex (γ_M of connections 1.3), γ_M 1.3 for both members, γ_M,s 1.1,
+// service class 1, permanent: k_mod 0.40 (OSB/3) and 0.60 (C24), EN
+// 1995-1-1 Table 3.1.
+//   Characteristic (screws up to 6 mm as nails, not predrilled): f_h,1,k =
+//   65 · 6^-0.7 · 8^0.1 = 65 · 0.285295 · 1.231144 = 22.8306, f_h,2,k =
+//   0.082 · 350 · 6^-0.3 = 28.7 · 0.584191 = 16.7663, β = 0.73438, M_y,k =
+//   0.15 · 600 · 6^2.6 = 90 · 105.48562 = 9493.71; the modes of eq. (8.6)
+//   without 1.05 and 1.15 (this method): (a) 1095.87 (b) 9254.98 (c) 3339.66
+//   (d) 1049.65 (e) 3343.17 (f) 1484.12, F = (d) 1049.65.
+//   Withdrawal (8.7.2): f_ax,k = 0.52 · 6^-0.5 · 92^-0.1 · 350^0.8 = 0.52 ·
+//   0.408248 · 0.636240 · 108.4562 = 14.6488, k_d = min(6 / 8, 1) = 0.75:
+//   F_ax = 14.6488 · 6 · 92 · 0.75 = 6064.62 < the washer π/4 · (30² − 7²) ·
+//   3 · f_c,90 10 = 20051.2: R_ax,k = 6064.62; ΔF_v = min(1.0 · F, 6064.62 /
+//   4) = 1049.65 (screws 100 %).
+//   Design: f_h,1,d = 22.8306 · 0.40 / 1.3 = 7.0248, f_h,2,d = 16.7663 · 0.60
+//   / 1.3 = 7.7383, β_d = 1.10157, M_y,d = 8630.64: (a) 337.19 (b) 4271.53
+//   (c) 1481.60 (d) 636.23 (e) 1490.46 (f) 873.33; S = 1049.65 · 0.489898 /
+//   1.3 = 395.55 > (a).
+//   R_d = (a) 337.19 (1) (before 395.55: (a) − S = −58.36 governed, was
+//   raised to 0, and S was added).
+TEST_F(DriverTest, DesignShareNeverReplacesAnEmbeddingMode) {
+  ec5 = Deutscher_EC5_Block();
+  EC();
+  VM_Verbindung vm = Nagel();
+  vm.Typ = VMT_Schraube_1A;
+  vm.d = 6.0;
+  vm.d1 = 4.2;
+  vm.dk = 12.0;
+  vm.d_Scheibe = 30.0;
+  vm.l = vm.l_ef = 100.0;
+  vm.Material1 = HMT_OSB;
+  vm.Guete1 = 1;  // OSB/3
+  vm.t1 = 8.0;
+  vm.t2 = 100.0;
+  vm.Kled = 0;
+  vm.kmod_Berechnen = 1;
+  vm.Einschraubwinkel = 90.0;
+  VM_Ergebnis erg{};
+  ASSERT_EQ(Calc_VM_Verbindung(regeln, Mit_Seil(vm, 2), &erg), 0);
+  EXPECT_NEAR(erg.kmod1, 0.40, 1e-12);
+  EXPECT_NEAR(erg.kmod2, 0.60, 1e-12);
+  EXPECT_NEAR(erg.Axial.Rax_k, 6064.62, 0.01);
+  EXPECT_NEAR(erg.Seilwirkung, 1049.65, 0.01);
+  EXPECT_NEAR(erg.Rd, 337.19, 0.01);
+  EXPECT_EQ(erg.Modus_d, 1);
+}
+
+// The bearing of an aluminium plate (EN 1999-1-1 8.5.5, Table 8.5, γ_M2
+// 1.25) against the nail d 4 × 60 through it (CharacteristicMethodsRopeShare:
+// J = √(2 · M_y,k · f_h,2,k · d) = 1001.13, (8.9) b 1.15 · J = 1151.30, R_b
+// = 451.52 · t1, R_ax,k = 2.45 · 4 · t_pen, the German annex, γ 1.3 in the
+// exact and 1.1 in the simplified method, k_mod 0.8):
+// - The edge increase × 1.2 (German annex, panel edges) raises the capacity
+//   of the fastener in the timber, not the bearing of the plate.
+// - Methods 0 and 1 form R_d = R · k_mod / γ with γ of what governs, so the
+//   bearing and the fastener are compared divided by their own γ.
+//   t1 2.0, method 1, edge, no rope effect: the nail 1.2 · 1151.30 =
+//     1381.56 / 1.3 = 1062.74 > 903.04 / 1.25 = 722.43: R_k = 903.04 (30),
+//     R_d = 903.04 · 0.8 / 1.25 = 577.95 (before 1.2 · 903.04 = 1083.65,
+//     R_d 693.54);
+//   t1 2.6, method 0, edge, rope effect: F = 1.2 · 1001.13 = 1201.36,
+//     ΔF_v = min(0.15 · 1201.36, 2.45 · 4 · 57.4 / 4 = 140.63) = 140.63; the
+//     nail 1201.36 + 140.63 = 1341.99 / 1.1 = 1219.99 > 1173.95 / 1.25 =
+//     939.16: R_k = 1173.95 (30), R_d = 751.33 (before 1341.99 (0): the
+//     bearing was compared with 1001.13 + 140.63 / 1.2 = 1118.32 before the
+//     increase, R_d 975.99);
+//   t1 2.76, method 1, rope effect: ΔF_v = min(0.15 · 1151.30 = 172.70,
+//     2.45 · 4 · 57.24 / 4 = 140.24) = 140.24; the nail 1151.30 + 140.24 =
+//     1291.54 / 1.3 = 993.49 < R_b 451.52 · 2.76 = 1246.20 / 1.25 = 996.96:
+//     the nail governs although R_b is smaller, R_k = 1291.54 (12), R_d =
+//     1291.54 · 0.8 / 1.3 = 794.79 (before the bearing, R_d 797.57).
+TEST_F(DriverTest, AluminiumBearingAgainstTheFastenerAsEachEnds) {
+  VM_Verbindung rand = Nagel_durch_Aluminium(2.0);
+  rand.Verfahren = 1;
+  rand.Randerhoehung = 1;
+  const struct {
+    const char* name;
+    VM_Verbindung vm;
+    double R_k, R_d;
+    int modus;
+  } faelle[] = {
+      {"2.0 m1 Rand", rand, 903.04, 577.95, 30},
+      {"2.6 m0 Rand Seil", Mit_Seil(Nagel_durch_Aluminium(2.6), 0, 1), 1173.95, 751.33, 30},
+      {"2.76 m1 Seil", Mit_Seil(Nagel_durch_Aluminium(2.76), 1), 1291.54, 794.79, 12},
+  };
+  ec5 = Deutscher_EC5_Block();
+  EC();
+  for (const auto& f : faelle) {
+    VM_Ergebnis erg{};
+    ASSERT_EQ(Calc_VM_Verbindung(regeln, f.vm, &erg), 0) << f.name;
+    EXPECT_NEAR(erg.Rk, f.R_k, 0.01) << f.name;
+    EXPECT_NEAR(erg.Rd, f.R_d, 0.01) << f.name;
+    EXPECT_EQ(erg.Modus_k, f.modus) << f.name;
+  }
 }
 
 // Toothed-plate connector C1 (EN 912) d_c 62 mm, h_c 16, t 1.2:

@@ -70,8 +70,11 @@ TEST_F(TimberModesTest, EcFactorsOnTheHingeModes) {
 //   mode 4 = 800/3 · (√(4 + 12 · 66000 / (80 · 100)) − 1) = 266.67 · 9.149 = 2439.8;
 //   mode 5 = 8000/3 · (√(4 + 12 · 66000 / (80 · 10000)) − 1) = 3290.2;
 //   mode 6 = √(2 · 66000 · 80) = 3249.6.
-// Mode 1 governs; the share of 100 N comes off it: R_k = 700.
-TEST_F(TimberModesTest, EmbeddingModeWithRopeShare) {
+// The share of 100 N goes to the yielding modes 3 to 6 only; mode 1 (800 /
+// 1.3 = 615.4 against (2439.8 + 100) / 1.2 = 2116.5 of mode 4) governs and
+// holds none: R_k = 800 (the kernel writes the value as the mode ends;
+// before it wrote 800 − 100 = 700, to which the driver added the 100).
+TEST_F(TimberModesTest, EmbeddingModeHoldsNoRopeShare) {
   DIN();
   const double fu = 66000.0 / (0.3 * std::pow(4.0, 2.6));
   erg = VM_Ergebnis{};
@@ -79,7 +82,8 @@ TEST_F(TimberModesTest, EmbeddingModeWithRopeShare) {
   Calc_VM_Abscheren_Holz(regeln, 1, 1, 4, 80, 90, 1, 0, 1, 0, VMT_Stabduebel, 0, 0, 10, 100, 0, 0, 14,
                          14, -999, -999, fu, &law, &law, &erg);
   EXPECT_EQ(erg.Modus_k, 1);
-  EXPECT_NEAR(erg.Rk, 700.0, 1e-9);
+  EXPECT_NEAR(erg.Rk, 800.0, 1e-9);
+  EXPECT_NEAR(erg.gamma_Abscheren, 1.3, 1e-12);
 }
 
 TEST_F(TimberModesTest, NoEmbeddingStrengthNoCapacity) {
@@ -208,13 +212,83 @@ TEST_F(PlateTest, ThickPlateTenKilonewtons) {
   EXPECT_NEAR(erg.fu, 800.0, 1e-12);
 }
 
-// A rope share of 500 N lowers mode 13 only: 2112.3 − 500 = 1612.3.
-TEST_F(PlateTest, RopeShareLowersTheEmbeddingMode) {
+// DIN 1052 G.2 with a rope share of 500 N: the yielding modes hold it, and
+// each mode is compared as it ends, over its own γ: mode 13 / 1.3 against
+// (mode 14 + 500) / 1.2 and (mode 15 + 500) / 1.1. The dowel and timber
+// above (f_h = 26.404, M_y = 24069, thick plate), the timber t = 19.0 and
+// 19.2 mm, as member 2 behind the plate (modes 13 to 15) and as member 1
+// before it (modes 16 to 18, the same equations):
+//   t 19.0: mode 13 = 26.404 · 19 · 8 = 4013.41 → / 1.3 = 3087.24;
+//     mode 14 = 4013.41 · (√(2 + 4 · 24069 / (26.404 · 8 · 361)) − 1) =
+//     4013.41 · (√3.262556 − 1) = 4013.41 · 0.806255 = 3235.83 → (3235.83 +
+//     500) / 1.2 = 3113.19; mode 15 = 4509.61 → 5009.61 / 1.1 = 4554.19:
+//     mode 13 governs, R_k = 4013.41, R_k / γ = 3087.24 (before mode 14:
+//     (4013.41 − 500) / 1.3 = 2702.62 was compared with 3235.83 / 1.2 =
+//     2696.53, and R_d came out of 3735.83 / 1.2 = 3113.19);
+//   t 19.2: mode 13 = 4055.65 → 3119.73; mode 14 = 4055.65 · (√3.236390 −
+//     1) = 3240.46 → 3740.46 / 1.2 = 3117.05: mode 14 governs, R_k =
+//     3740.46, γ 1.2.
+TEST_F(PlateTest, PartialFactorOfEachModeWithTheRopeShare) {
   DIN();
-  erg.Seilwirkung = 500.0;
+  const struct {
+    double t;
+    double R_k, R, gamma;
+    int modus_2, modus_1;  // plate before member 2, behind member 1
+  } faelle[] = {
+      {19.0, 4013.41, 3087.24, 1.3, 13, 16},
+      {19.2, 3740.46, 3117.05, 1.2, 14, 17},
+  };
+  for (const auto& f : faelle) {
+    VM_Ergebnis b = erg;
+    b.Seilwirkung = 500.0;
+    vm.t2 = f.t;
+    Calc_VM_Abscheren_Stahl_B(regeln, vm, &b);
+    EXPECT_EQ(b.Modus_k, f.modus_2) << f.t;
+    EXPECT_NEAR(b.Rk, f.R_k, 0.01) << f.t;
+    EXPECT_NEAR(b.Rd, f.R, 0.01) << f.t;
+    EXPECT_NEAR(b.gamma_Abscheren, f.gamma, 1e-9) << f.t;
+    VM_Ergebnis e{};
+    e.Seilwirkung = 500.0;
+    Calc_VM_Abscheren_E(regeln, 1, 8, VMT_Stabduebel, 1, 0, 0, 1, 0, f.t, 350, 0, 5, 360, &e);
+    EXPECT_EQ(e.Modus_k, f.modus_1) << f.t;
+    EXPECT_NEAR(e.Rk, f.R_k, 0.01) << f.t;
+    EXPECT_NEAR(e.Rd, f.R, 0.01) << f.t;
+    EXPECT_NEAR(e.gamma_Abscheren, f.gamma, 1e-9) << f.t;
+  }
+}
+
+// A Simpson anchor nail takes the share 0.6 · R_ax,k without a limit by the
+// lateral capacity, so nothing keeps it below an embedding mode. The mode
+// still governs with its own value; the share never takes its place.
+// CNA d 4 (f_u 600) through a steel plate (thick for these nails) into C24,
+// t = penetration 38, German annex rules, method 1:
+//   f_h = 0.082 · 350 · 4^-0.3 = 18.9349, M_y = 0.3 · 600 · 4^2.6 = 6616.50;
+//   mode 13 = 18.9349 · 38 · 4 = 2878.11; mode 14 = 2878.11 · (√(2 + 4 ·
+//   6616.50 / (18.9349 · 4 · 1444)) − 1) = 2878.11 · 0.497328 = 1431.36;
+//   mode 15 = 1.15 · √2 · √(2 · 6616.50 · 18.9349 · 4) = 1628.19;
+//   a share of 3000 N: 13 2878.11 against 14 4431.36 and 15 4628.19 (one γ):
+//   R_k = 2878.11 (13) (before 2878.11 − 3000 < 0 was raised to 0 and the
+//   driver added 3000: R_k = 3000).
+// Design values, k_mod 0.9, γ_M 1.3, γ_M,s 1.1: f_h,d = 13.1088, M_y,d =
+//   6015.00; mode 13 = 13.1088 · 152 = 1992.54, mode 14 = 1040.94, mode 15 =
+//   1123.21; a design share of 2500 N: R_d = 1992.54 (13) (before 2500).
+TEST_F(PlateTest, AnchorNailShareNeverReplacesTheEmbeddingMode) {
+  ec5 = Deutscher_EC5_Block();
+  EC();
+  vm.Typ = VMT_Simpson_CNA;
+  vm.d = vm.d_Bezug = 4.0;
+  vm.l = vm.l_ef = 40.0;
+  vm.t1 = 2.0;
+  vm.t2 = 38.0;
+  erg.Eindringtiefe = 38.0;
+  erg.Seilwirkung = 3000.0;
   Calc_VM_Abscheren_Stahl_B(regeln, vm, &erg);
+  EXPECT_EQ(erg.Blechklasse, 2);
   EXPECT_EQ(erg.Modus_k, 13);
-  EXPECT_NEAR(erg.Rk, 1612.3, 0.05);
+  EXPECT_NEAR(erg.Rk, 2878.11, 0.01);
+  Calc_VM_Abscheren_Stahl_A(regeln, vm, 2500.0, &erg);
+  EXPECT_EQ(erg.Modus_d, 13);
+  EXPECT_NEAR(erg.Rd, 1992.54, 0.01);
 }
 
 // Intermediate plate t1 = 6 (r = 2 · 6/8 − 1 = 0.5): thin part modes 11 and
@@ -280,16 +354,17 @@ TEST_F(LateralTest, PlateAsMemberTwo) {
   EXPECT_NEAR(erg.Rd, 1462.4, 0.1);
 }
 
-// The design kernels take the design rope share (a share of the R_d they
-// write, which the driver adds afterwards) off the modes without rope
-// effect only, and choose the mode with it:
+// The design kernels add the design rope share (a share of the R_d they
+// write) to the modes in which the fastener yields only, and choose the
+// mode with it (before they took it off the other modes and the driver
+// added it afterwards: each value below was the one of then plus the share):
 //   timber (the dowel of DesignValues, t1 = t2 = 40): modes 1, 2 = 13.8462 ·
-//     160 = 2215.38, mode 6 815.24 governs without share; with 1300 mode 1
-//     enters with 915.38 and mode 6 stays; with 1500 mode 1 enters with
-//     715.38 and governs;
+//     160 = 2215.38, mode 6 815.24 governs without share; with 1300 mode 6
+//     ends with 2115.24 and governs; with 1500 it ends with 2315.24 and
+//     mode 1 governs with 2215.38;
 //   steel plate as member 1 (Stahl_A, ThickPlateEmbeddingModeGoverns) and as
 //     member 2 (D, PlateAsMemberTwo): mode 13 / 16 = 26.404 · 0.9 / 1.3 · 80
-//     = 1462.38, with 200: 1262.38; the hinge modes are not lowered;
+//     = 1462.38, with 200 still 1462.38; the hinge modes end 200 higher;
 //   a staple 1.8 in a gypsum fibre board t1 = 10, penetration 40 into C24:
 //     f_h,1,k = 7 · 1.8^-0.7 · 10^0.9 = 7 · 0.662688 · 7.943282 = 36.8474,
 //     f_h,2,k = 0.082 · 350 · 1.8^-0.3 = 28.7 · 0.838336 = 24.0603; k_mod 0.9,
@@ -297,9 +372,9 @@ TEST_F(LateralTest, PlateAsMemberTwo) {
 //     M_y,d = 150 · 1.8³ / 1.1 = 795.27; modes (a) 459.18 (b) 1199.31
 //     (c) 425.72 (d) 204.19 (e) 447.18 (f) 240.21; a staple over 1.5 mm
 //     counts with 1.5 / 1.8: R_d = 0.83333 · 204.19 = 170.16 (d). A share of
-//     300 of R_d is 300 / 0.83333 = 360 of the modes: (a) 99.18 governs,
-//     R_d = 0.83333 · 99.18 = 82.65 (= 0.83333 · 459.18 − 300).
-TEST_F(PlateTest, DesignKernelsTakeTheShareOffTheEmbeddingModes) {
+//     300 of R_d is 300 / 0.83333 = 360 of the modes: (d) 564.19, (f) 600.21,
+//     (a) 459.18 governs, R_d = 0.83333 · 459.18 = 382.65.
+TEST_F(PlateTest, DesignKernelsAddTheShareToTheYieldingModes) {
   DIN();
   VM_Lochleibungsansatz law{20.0, 0.0, 0.0, 0.0, 1};
   const double fu = 6600.0 / (0.3 * std::pow(4.0, 2.6));
@@ -327,10 +402,10 @@ TEST_F(PlateTest, DesignKernelsTakeTheShareOffTheEmbeddingModes) {
     double R_d;
     int modus;
   } faelle[] = {
-      {"Holz 0", holz, 0.0, 815.24, 6},         {"Holz 1300", holz, 1300.0, 815.24, 6},
-      {"Holz 1500", holz, 1500.0, 715.38, 1},   {"Blech 1", blech1, 200.0, 1262.38, 13},
-      {"Blech 2", blech2, 200.0, 1262.38, 16},  {"Klammer 0", klammer, 0.0, 170.16, 4},
-      {"Klammer 300", klammer, 300.0, 82.65, 1},
+      {"Holz 0", holz, 0.0, 815.24, 6},         {"Holz 1300", holz, 1300.0, 2115.24, 6},
+      {"Holz 1500", holz, 1500.0, 2215.38, 1},  {"Blech 1", blech1, 200.0, 1462.38, 13},
+      {"Blech 2", blech2, 200.0, 1462.38, 16},  {"Klammer 0", klammer, 0.0, 170.16, 4},
+      {"Klammer 300", klammer, 300.0, 382.65, 1},
   };
   for (const auto& f : faelle) {
     VM_Ergebnis e = start;
@@ -498,7 +573,10 @@ namespace {
 
 // A dowel in a member without k90 (OSB): the angle does not change f_h
 // (k90 = 0 would divide f_h,0 by cos²α ≈ 0). A rope share larger than every
-// embedding mode leaves 0, not a negative value.
+// embedding mode does not take their place: modes 1 and 2 (3200 each, see
+// TimberModesTest) hold none and mode 1 governs with 3200 (before the share
+// was taken off them, the result raised to 0, and the driver added the
+// share: R_k = 10⁶).
 TEST_F(LateralTest, NoNegativeOrUndefinedCapacity) {
   DIN();
   VM_Ergebnis e0{}, e90{};
@@ -513,7 +591,8 @@ TEST_F(LateralTest, NoNegativeOrUndefinedCapacity) {
   h.Seilwirkung = 1e6;
   Calc_VM_Abscheren_Holz(regeln, 1, 1, 4, 80, 90, 1, 0, 1, 0, VMT_Stabduebel, 0, 0, 40, 40, 0, 0, 14, 14,
                          -999, -999, 600, &law, &law, &h);
-  EXPECT_EQ(h.Rk, 0.0);
+  EXPECT_EQ(h.Modus_k, 1);
+  EXPECT_NEAR(h.Rk, 3200.0, 1e-9);
 }
 
 }  // namespace
