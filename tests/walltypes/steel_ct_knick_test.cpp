@@ -35,6 +35,15 @@ class Knick_ct_Test : public test::Stahl_Liste_Test {
     Check_Stahlstuetze(rec, 2.8, 0, N, &r, kuvo_test::Test_Kontext());
     return r;
   }
+  // A bracing of the list entry (the record's posts 3.2 m high) under DIN,
+  // checked as bracing, L 4 m, q 20 kN/m at both ends, F 10 kN.
+  static Stahlverband_Result Verband(const Stahl_Daten& rec) {
+    Basics().Norm = 1;
+    Stahlverband_Result v;
+    Check_Stahlverband(rec, 4.0, 2.8, -1, 0, 0, 0, &v, kuvo_test::Test_Kontext());
+    Check_Stahlverband(rec, 4.0, 2.8, 0, 20.0, 20.0, 10.0, &v, kuvo_test::Test_Kontext());
+    return v;
+  }
   test::EC3_Teilbeiwerte ec3_;
 };
 
@@ -133,12 +142,9 @@ TEST_F(Knick_ct_Test, ReasonNamesTheUnraisedLimitOfTheBucklingCheck) {
 // kN/m, F 10 kN the posts carry N = −(2·20 + 20)·4/6 = −40 kN and
 // −40 − 10·3.2/4 = −48 kN.
 TEST_F(Knick_ct_Test, BracingPostsVerifiedForBucklingAreNotProved) {
-  Basics().Norm = 1;
   Stahl_Daten rec;
   rec.Nachweistyp = 2;
-  Stahlverband_Result v;
-  Check_Stahlverband(rec, 4.0, 2.8, -1, 0, 0, 0, &v, kuvo_test::Test_Kontext());
-  Check_Stahlverband(rec, 4.0, 2.8, 0, 20.0, 20.0, 10.0, &v, kuvo_test::Test_Kontext());
+  Stahlverband_Result v = Verband(rec);
   EXPECT_EQ(v.Zustand, kStahl_Fehler_Grenz_ct);
   EXPECT_NEAR(v.ct_Stiele.U, 1.25393, 5e-4 * 1.25393);
   EXPECT_TRUE(v.ct_Stiele.Knicknachweis);
@@ -156,12 +162,9 @@ TEST_F(Knick_ct_Test, BracingPostsVerifiedForBucklingAreNotProved) {
 //   A = B = (2·20 + 20)·4/6 = 40 kN; e = F·H/L = 10·3.2/4 = 8 kN;
 //   A_V = 40 − 8 = 32 kN, B_V = 40 + 8 = 48 kN; F > 0: A_H = −10, B_H = 0.
 TEST_F(Knick_ct_Test, SupportReactionsOfABracingNotProvedByItsCtArePrinted) {
-  Basics().Norm = 1;
   Stahl_Daten rec;
   rec.Nachweistyp = 2;
-  Stahlverband_Result v;
-  Check_Stahlverband(rec, 4.0, 2.8, -1, 0, 0, 0, &v, kuvo_test::Test_Kontext());
-  Check_Stahlverband(rec, 4.0, 2.8, 0, 20.0, 20.0, 10.0, &v, kuvo_test::Test_Kontext());
+  Stahlverband_Result v = Verband(rec);
   ASSERT_EQ(v.Zustand, kStahl_Fehler_Grenz_ct);
   FILE* doc = std::tmpfile();
   ASSERT_NE(doc, nullptr);
