@@ -50,6 +50,16 @@ void Calc_Schwelle_Aef(double ue_l, double ue_r, double l_R, double l_I, double 
 // Compression capacity of the sill under all n studs (N).
 double Calc_Schwelle_Tragfaehigkeit(int typ, double f_c90d, double l1, double h, double ue_l, double ue_r,
                                     double l, double w, int n);
+// Share of the vertical load carried by the studs, R / (L·f_v,90,d + R),
+// from the compression capacity R (N) of the sill under all studs, the
+// panel length L (mm) and the sheathing's vertical shear-flow capacity
+// f_v,90,d (N/mm).
+double Calc_Lastanteil_Rippen(double R_N, double L_mm, double f_v90d);
+// Utilisation u_90 of the sheathing's vertical shear flow under the vertical
+// force V (N), the rest the studs and the sill (capacity R, N) do not carry:
+// s_v,90,d = V·f_v,90,d / (L·f_v,90,d + R) is written, s_v,90,d / f_v,90,d
+// answered.
+double Calc_Lastanteil_Beplankung(double V_N, double L_mm, double f_v90d, double R_N, double* s_v90d);
 // Share of the vertical load carried by the studs (1.0 under the Eurocodes).
 double Calc_Schwelle_Lastanteil_Rippen(const Holz_Regeln& regeln, int typ, double l1, double h, double ue_l, double ue_r, double l, double w,
                                        int n, double L_mm, double f_v90d, double f_c90d);

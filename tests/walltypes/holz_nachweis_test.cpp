@@ -49,13 +49,13 @@ class HolzNachweis : public ::testing::Test {
       for (int c = 0; c < 4; ++c) Set_Holz_VM_Ergebnis(rec, s, c, erg);
   }
   // The diaphragm's fixture: every connection R_k (N) with γ = 1.1, k_mod
-  // 0.9 of studs, panels and top chord (short term).
+  // 0.9 of studs, panels and both chords (short term).
   void Scheibe_kurz(double Rk) {
     timber::VM_Ergebnis erg{};
     erg.Rk = Rk;
     erg.gamma_Abscheren = 1.1;
     Alle_Verbindungen(erg);
-    rec.kmod_Rippe = rec.kmod_Beplankung[0] = rec.kmod_Beplankung[1] = rec.kmod_Gurt_oben = 0.9;
+    rec.kmod_Rippe = rec.kmod_Beplankung[0] = rec.kmod_Beplankung[1] = rec.kmod_Gurt_oben = rec.kmod_Gurt_unten = 0.9;
   }
   // Defaults: studs and chords C24 8/12 cm at 62.5 cm, OSB/3 15 mm on both
   // sides, nails 2.8 × 65 mm at 100 mm.
@@ -256,6 +256,89 @@ TEST_F(HolzNachweis, PartialFactorSetters) {
   rec.GammaM = 1.25;
   Set_Holz_GammaM_Hinten(regeln, rec, 0);
   EXPECT_DOUBLE_EQ(rec.GammaM, 1.25);
+}
+
+// A side counts as sheathed with its free material by either code, kind 14
+// ("Freies Mat.") or grade −999, and every reader of the side says so:
+// the connection's member 1 is the free board (its kind 4, grade −999, its
+// values) with its own γ_M = 1.1, and the side's γ_M setter takes that
+// factor, whichever code marks it; OSB/3 of a list grade keeps the
+// library's OSB factor 1.2 (EN 1995-1-1, recommended values). The four
+// connections of a free side marked either way are the same.
+// (Before: kind 14 with a list grade reached the fastener library as kind
+// 14 with an empty free material, density 0; the OSB kind with grade −999
+// took the OSB's γ_M 1.2 beside the free board's values.)
+TEST_F(HolzNachweis, FreeSideByEitherCodeInTheConnections) {
+  NAD_EC5_Params ec5;
+  regeln = timber::Holz_Regeln(&ec5);
+  Freie_Platte(rec.Frei[1], 1.1, 7.0, 12.7, 6.8, 0.9);
+  rec.Vorne_wie_hinten = 0;
+  const struct {
+    int art, guete;
+    bool frei;
+    double gamma_M;
+  } faelle[] = {
+      {kHolz_Freie_Beplankung, timber::kHolz_Frei_Code, true, 1.1},
+      {kHolz_Freie_Beplankung, 1, true, 1.1},
+      {timber::HMT_OSB, timber::kHolz_Frei_Code, true, 1.1},
+      {timber::HMT_OSB, 1, false, 1.2},
+  };
+  timber::VM_Ergebnis frei_erg[4];
+  for (const auto& f : faelle) {
+    const std::string fall = std::to_string(f.art) + " " + std::to_string(f.guete);
+    rec.Beplankung_Art[1] = f.art;
+    rec.Beplankung_Guete[1] = f.guete;
+    EXPECT_EQ(Is_Holz_Seite_frei(rec, 1), f.frei) << fall;
+    timber::VM_Verbindung vm;
+    Fill_Holztafel_VM_Verbindung(regeln, &vm, 1, 3, HVM_Rippe_aussen, rec);
+    EXPECT_EQ(vm.Material1, f.frei ? 4 : timber::HMT_OSB) << fall;
+    EXPECT_EQ(vm.Guete1, f.frei ? timber::kHolz_Frei_Code : 1) << fall;
+    EXPECT_EQ(vm.Frei.rho_k, f.frei ? 550.0 : 0.0) << fall;
+    EXPECT_DOUBLE_EQ(vm.gamma_M1, f.gamma_M) << fall;
+    Set_Holz_GammaM_Vorne(regeln, rec, 0);
+    EXPECT_DOUBLE_EQ(rec.GammaM, f.gamma_M) << fall;
+    ASSERT_EQ(Calc_Holztafel_Verbindungen_Seite(regeln, rec, 1, 3), 0) << fall;
+    if (!f.frei) continue;
+    for (int c = 0; c < 4; ++c) {
+      const timber::VM_Ergebnis e = Get_Holz_VM_Ergebnis(rec, 1, c);
+      EXPECT_GT(e.Rk, 0.0) << fall;
+      if (f.guete == timber::kHolz_Frei_Code && f.art == kHolz_Freie_Beplankung) {
+        frei_erg[c] = e;
+      } else {
+        EXPECT_EQ(e.Rk, frei_erg[c].Rk) << fall << " " << c;
+        EXPECT_EQ(e.Kser, frei_erg[c].Kser) << fall << " " << c;
+      }
+    }
+  }
+}
+
+// A free material without its values (chosen on the page, its parameters
+// never entered) does not reach the fastener library: the side's
+// connections are refused with the side named, its results hold nothing,
+// and the wall check names the value as the reader does.
+TEST_F(HolzNachweis, FreeSideWithoutValuesIsRefused) {
+  Register_Holz_Nachweise();
+  rec.Vorne_wie_hinten = 0;
+  rec.Beplankung_Art[1] = kHolz_Freie_Beplankung;
+  rec.Beplankung_Guete[1] = timber::kHolz_Frei_Code;
+  rec.Frei[1] = Holz_Freies_Material{};
+  timber::VM_Ergebnis alt{};
+  alt.Rk = 1000.0;
+  Alle_Verbindungen(alt);
+  EXPECT_EQ(Calc_Holztafel_Verbindungen_Seite(regeln, rec, 1, 0), kHolz_Fehler_Freies_Material[1]);
+  EXPECT_EQ(Get_Holz_VM_Ergebnis(rec, 1, HVM_Gurt_unten).Rk, 0.0);
+  EXPECT_EQ(Get_Holz_Fehlermeldung(kHolz_Fehler_Freies_Material[1]),
+            "Beplankung vorne: die Kennwerte des freien Materials fehlen oder liegen außerhalb ihrer Bereiche");
+  EXPECT_EQ(Get_Holz_VM_Status(rec, 1), kHolz_Fehler_Freies_Material[1]);
+  // The same side marked by grade −999 under the kind OSB.
+  rec.Beplankung_Art[1] = timber::HMT_OSB;
+  EXPECT_EQ(Calc_Holztafel_Verbindungen(regeln, rec, 0), kHolz_Fehler_Freies_Material[1]);
+  Holztafel_Result r;
+  Check_Holztafel(&rec, 2.5, 2.5, -1, 0, 0, 0, &r, kuvo_test::Test_Kontext());
+  Check_Holztafel(&rec, 2.5, 2.5, 3, 5, 5, 10, &r, kuvo_test::Test_Kontext());
+  EXPECT_EQ(r.Zustand, kHolz_Nicht_nachgewiesen);
+  EXPECT_EQ(Get_Holz_Panel_Fehlertext(r),
+            "nicht nachgewiesen: Beplankung vorne: freies Material: kmod = 0 liegt außerhalb von über 0 bis 1.1");
 }
 
 // ---- Diaphragm, DIN 1052 10.6 -------------------------------------------------
@@ -664,8 +747,9 @@ TEST_F(HolzNachweis, ColumnSwitchesRoundAndZeroSection) {
 //   OSB/3 of 6 mm behind: the board's strength classes begin above 6 mm, so
 //     f_v,k = 0, f_v,d = 0 and f_v0d = 0 (before: U = 0.00, "erfüllt")
 //   a free board in front without k_mod values: F_d = R_k·√(0.9·0) = 0 and
-//     every f_d = 0; the factor is named, it is the cause (before: the side
-//     behind alone carried, 83 %, "erfüllt")
+//     every f_d = 0 (before: the side behind alone carried, 83 %,
+//     "erfüllt"); such a free material is not computed at all, its value is
+//     named as the reader names it
 //   the free board with k_mod 0.9 but f_v,k = 0: f_v,d = 0 (likewise 83 %)
 //   OSB/3 of 6 mm with the diaphragm check switched off: nothing is checked
 //     against it, the wall keeps its result
@@ -679,8 +763,9 @@ TEST_F(HolzNachweis, WallWithoutBoardCapacityIsNotProved) {
   };
   const Fall faelle[] = {
       {6.0, false, 0.0, 0.0, 1, "Schubfestigkeit der Beplankung hinten f_v,d = 0"},
-      {15.0, true, 0.0, 6.8, 1, "k_mod der Beplankung vorne = 0"},
-      {15.0, true, 0.9, 0.0, 1, "Schubfestigkeit der Beplankung vorne f_v,d = 0"},
+      {15.0, true, 0.0, 6.8, 1, "Beplankung vorne: freies Material: kmod = 0 liegt außerhalb von über 0 bis 1.1"},
+      {15.0, true, 0.9, 0.0, 1,
+       "Beplankung vorne: freies Material: Festigkeitskennwert = 0 N/mm² liegt außerhalb von über 0 bis 1000 N/mm²"},
       {6.0, false, 0.0, 0.0, 0, ""},
   };
   for (const Fall& f : faelle) {
@@ -795,10 +880,9 @@ TEST_F(HolzNachweisAufruf, CapacitiesOfEachLoadGroup) {
 // Call 1, load group 3: Fh = 7 kN, no vertical load. Call 2, load group 0:
 // q = 10 kN/m on both ends, no horizontal force.
 // Diaphragm: call 1 η = (7000/2500)/12.91923 = 0.21673; call 2 η_B =
-//   Fv / (L·f_v,90,d + R_S) with Fv = 25 000 N and the top chord's
-//   R_S = k_c,90·f_c,90,d·ΣA = 1.25·(0.6·2.5/1.3)·(2·13 200 + 3·16 800) =
-//   1.25·1.15385·76 800 = 110 769 N: 25 000/(2500·9.28468 + 110 769) =
-//   0.18659. Call 1 governs: the block holds its f_v,90,d 20.89 N/mm.
+//   Fv / (L·f_v,90,d + R_S) with Fv = 25 000 N and the sill's R_S (below)
+//   = 132 923 N: 25 000/(2500·9.28468 + 132 923) = 0.16012. Call 1
+//   governs: the block holds its f_v,90,d 20.89 N/mm.
 // Sill, call 2 (governs): f_c,90,d = 1.2·0.6·2.5/1.3 = 1.38462,
 //   R = 1.25·1.38462·76 800 = 132 923 N; the studs' share
 //   f_Rippe = R / (L·f_v,90,d + R) with the call's own f_v,90,d 9.28468:
@@ -809,11 +893,12 @@ TEST_F(HolzNachweisAufruf, CapacitiesOfEachLoadGroup) {
 //   f_Rippe 0.71792 and U 0.17607: 16 % on the unsafe side.)
 //   Call 1: F_Rand = 0.75·7 = 5.25 kN (one side sheathed, L > H/2),
 //   σ = 5250/13 200 = 0.39773, U = 0.39773/(1.25·2.07692) = 0.15320.
-// Inner studs, call 2 (governs): f_d = 0.6·2.5/1.3 = 1.15385, R = 1.25·
-//   1.15385·76 800 = 110 769 N, f_Rippe = 110 769/(23 212 + 110 769) =
-//   0.82675; F = 0.82675·7.13125 = 5.89579 kN, σ = 5895.79/9600 = 0.61414,
+// Inner studs, call 2 (governs): the share the sill receives, f_Rippe =
+//   0.85134; F = 0.85134·7.13125 = 6.07109 kN, σ = 6071.09/9600 = 0.63240,
 //   λ = 2500/34.68 = 72.088, k_c = 0.52641, f_c,0,d = 0.6·21/1.3 = 9.69231:
-//   U = 0.61414/(0.52641·9.69231) = 0.12037 (before 0.09894).
+//   U = 0.63240/(0.52641·9.69231) = 0.12395 (before 0.09894; with the top
+//   chord's f_c,90,d without the sill's 20 % a share of its own, 0.82675
+//   and U 0.12037).
 TEST_F(HolzNachweisAufruf, SillAndStudsTakeTheShearFlowCapacityOfTheirCall) {
   Aufruf(-1, 0.0, 0.0);
   Aufruf(3, 0.0, 7.0);
@@ -831,10 +916,10 @@ TEST_F(HolzNachweisAufruf, SillAndStudsTakeTheShearFlowCapacityOfTheirCall) {
   EXPECT_NEAR(s.eta_Block, 0.208794, 1e-6);
   EXPECT_NEAR(r.eta_Schwelle, 0.208794, 1e-6);
   const Holz_Check_Rippen_Werte& i = rec.Check_Rippen.Innen;
-  EXPECT_NEAR(i.Lastanteil, 0.826754, 1e-6);
-  EXPECT_NEAR(i.F_innen, 5895.788, 1e-3);
-  EXPECT_NEAR(i.eta_innen, 0.120370, 1e-5);
-  EXPECT_NEAR(r.eta_Rippen_innen, 0.120370, 1e-5);
+  EXPECT_NEAR(i.Lastanteil, 0.851336, 1e-6);
+  EXPECT_NEAR(i.F_innen, 6071.087, 1e-3);
+  EXPECT_NEAR(i.eta_innen, 0.123949, 1e-5);
+  EXPECT_NEAR(r.eta_Rippen_innen, 0.123949, 1e-5);
   // The outer studs: call 1, F = 7 kN, σ = 0.72917, f_c,0,d = 0.9·21/1.3
   // = 14.53846: U = 0.72917/(0.52641·14.53846) = 0.09528 (without vertical
   // load the share f_Rippe does not enter).
@@ -962,15 +1047,17 @@ TEST_F(HolzNachweis, AnchorMarkNamesTheCallOfTheGoverningForce) {
 //     (continuous, 545 ≥ 2·80): U = 0.42448/(1.25·2.07692) = 0.16350
 //     EN 1995-1-1 6.1.5: f_c,90,d = 0.9·2.5/1.3 = 1.73077: U = 0.19620,
 //     whatever the switch (the sheathing carries no vertical load there)
-//   DIN 1052 with the sheathing carrying its share (switch off), as before:
-//     the sill R = 1.25·2.07692·(2·13 200 + 3·16 800) = 199 385 N with the
-//     call's f_v,90,d = 20.89052 N/mm: φ = 199 385/(2500·20.89052 +
-//     199 385) = 0.79243, F = 5651.03 N, U = 0.12957; the studs' own
-//     φ = 166 154/(52 226 + 166 154) = 0.76085 (f_d = 0.9·2.5/1.3 without
-//     the 1.2), F = 5425.79 N.
+//   DIN 1052 with the sheathing carrying its share (switch off): the sill
+//     R = 1.25·2.07692·(2·13 200 + 3·16 800) = 199 385 N with the call's
+//     f_v,90,d = 20.89052 N/mm: φ = 199 385/(2500·20.89052 + 199 385) =
+//     0.79243, F = 5651.03 N, U = 0.12957; the studs carry the same share
+//     and put the same F on the sill.
 // (Before: under DIN with the switch on the sill took φ 0.79243 as if the
 // sheathing carried a share, F 5651 N under a stud that puts 7131 N on it,
-// U 0.130 for 0.164: 21 % on the unsafe side.)
+// U 0.130 for 0.164: 21 % on the unsafe side. With the switch off the
+// studs took a share of their own, R_S with the top chord's f_c,90,d
+// without the sill's 20 %: φ = 166 154/(52 226 + 166 154) = 0.76085,
+// F = 5425.79 N, while the sill received 5651.03 N from them.)
 TEST_F(HolzNachweisAufruf, SillReceivesWhatTheStudsPutOnIt) {
   NAD_EC5_Params ec5;
   const Nachweis_Kontext eurocode{1, 0, *Get_NAD_EC2_Params(), *Get_NAD_EC3_Params(), ec5, *Get_NAD_EC6_Params(), 1};
@@ -980,7 +1067,7 @@ TEST_F(HolzNachweisAufruf, SillReceivesWhatTheStudsPutOnIt) {
     double phi_Schwelle, F_Schwelle, U_Schwelle, phi_Rippe, F_Rippe;
   } faelle[] = {
       {false, 1, 1.0, 7131.25, 0.163503, 1.0, 7131.25},
-      {false, 0, 0.792432, 5651.033, 0.129565, 0.760847, 5425.789},
+      {false, 0, 0.792432, 5651.033, 0.129565, 0.792432, 5651.033},
       {true, 1, 1.0, 7131.25, 0.196204, 1.0, 7131.25},
       {true, 0, 1.0, 7131.25, 0.196204, 1.0, 7131.25},
   };
@@ -1017,40 +1104,70 @@ TEST_F(HolzNachweisAufruf, SillReceivesWhatTheStudsPutOnIt) {
 //     35.05091, f_v,90,d = 37.40727 (buckling)
 //   unlike sides: 35.05091 + 0.8·29.65846 = 58.77768 and 37.40727 +
 //     0.8·31.65231 = 62.72912 N/mm
-//   the sheathing carries its share: Fv = 50 kN, top chord C24 f_c,90,d =
-//     0.9·2.5/1.3 = 1.73077, R_S = 1.25·1.73077·76 800 = 166 154 N:
-//     u_90 = 50 000/(2500·62.72912 + 166 154) = 0.15481, s_v,90,d =
-//     62.72912·0.15481 = 9.71109 N/mm; u_0 = 4/58.77768 = 0.06805;
-//     U = 0.15481/0.7 = 0.22116
+//   the sheathing carries what the studs do not put on the sill: Fv =
+//     50 kN, the sill's R_S with the chords' C24 f_c,90,d = 1.2·0.9·2.5/1.3
+//     = 2.07692 (DIN 1052 10.6 (7)) and k_c,90 = 1.25 (545 ≥ 2·80):
+//     R_S = 1.25·2.07692·(2·13 200 + 3·16 800) = 199 385 N:
+//     u_90 = 50 000/(2500·62.72912 + 199 385) = 0.14037, s_v,90,d =
+//     62.72912·0.14037 = 8.80514 N/mm; u_0 = 4/58.77768 = 0.06805;
+//     U = 0.14037/0.7 = 0.20053
 //   the same board marked by grade −999 under the kind OSB (as a file may
 //     hold it): its own γ_M 1.1 as well, the same values
 //   EN 1995-1-1, OSB γ_M 1.2: f_v,d = 5.1, f_v,0,d = min(40.909, 38.25,
 //     32.13) = 32.13; free board as above 35.05091; 35.05091 + 0.75·32.13 =
 //     59.14841 N/mm; no vertical share (u_90 −1): U = 4/59.14841 = 0.06763
+//     (f_v,90,d: 0.5·(0.9·12.7/1.2)·7.2 = 34.29; 37.40727 + 0.75·34.29 =
+//     63.12477)
+//   EN 1995-1-1, behind a free board too (kind 14) with γ_M 1.2 and the
+//     same strengths: the sides' values as OSB above; two free boards of
+//     different values are not the same board: max + 0.75·min, 59.14841,
+//     U 0.06763 (before: the same kind and grade −999 counted as the same
+//     board, the sum 67.18091 N/mm, U 0.05954)
+//   EN 1995-1-1, the same free board (γ_M 1.1) on both sides: the sum
+//     2·35.05091 = 70.10182 and 2·37.40727 = 74.81455 N/mm, U = 4/70.10182
+//     = 0.05706
 // (Before: R_S took the free board's 1.1, the γ_M the last side left:
-// f_c,90,d 2.04545, R_S 196 364 N, u_90 0.14157, U 0.20224, 9 % on the
-// unsafe side; the board marked by grade −999 took the OSB's 1.3 with the
-// free board's strengths.)
+// f_c,90,d 2.04545, R_S 196 364 N, u_90 0.14157, U 0.20224; the board
+// marked by grade −999 took the OSB's 1.3 with the free board's strengths.
+// Then R_S took the top chord's f_c,90,d alone, without the sill's 20 %,
+// as no other share of the wall: 166 154 N, u_90 0.15481, U 0.22116, so
+// that sheathing and studs together carried 103 % of the load.)
 TEST_F(HolzNachweis, DiaphragmTakesEachMembersOwnPartialFactor) {
   Scheibe_kurz(5000.0);
   rec.Anzahl_Rippen = 5;
   rec.Vertikallast_nur_Rippen = 0;
   Freie_Platte(rec.Frei[1], 1.1, 7.0, 12.7, 6.8, 0.9);
   NAD_EC5_Params ec5;
+  // gamma_hinten 0: OSB/3 behind; else a free board of that γ_M.
   const struct {
     bool ec;
     int art_vorne;
+    double gamma_hinten;
     double R_A0, R_A1, R_B0, R_B1, R_A, R_B, eta_B, q, eta;
   } faelle[] = {
-      {false, kHolz_Freie_Beplankung, 29.658462, 35.050909, 31.652308, 37.407273, 58.777678, 62.729119, 0.154810,
-       9.711092, 0.221157},
-      {false, timber::HMT_OSB, 29.658462, 35.050909, 31.652308, 37.407273, 58.777678, 62.729119, 0.154810, 9.711092,
-       0.221157},
-      {true, kHolz_Freie_Beplankung, 32.13, 35.050909, 34.29, 37.407273, 59.148409, 63.124773, -1.0, 0.0, 0.067627},
+      {false, kHolz_Freie_Beplankung, 0.0, 29.658462, 35.050909, 31.652308, 37.407273, 58.777678, 62.729119,
+       0.140368, 8.805139, 0.200525},
+      {false, timber::HMT_OSB, 0.0, 29.658462, 35.050909, 31.652308, 37.407273, 58.777678, 62.729119, 0.140368,
+       8.805139, 0.200525},
+      {true, kHolz_Freie_Beplankung, 0.0, 32.13, 35.050909, 34.29, 37.407273, 59.148409, 63.124773, -1.0, 0.0,
+       0.067627},
+      {true, kHolz_Freie_Beplankung, 1.2, 32.13, 35.050909, 34.29, 37.407273, 59.148409, 63.124773, -1.0, 0.0,
+       0.067627},
+      {true, kHolz_Freie_Beplankung, 1.1, 35.050909, 35.050909, 37.407273, 37.407273, 70.101818, 74.814545, -1.0,
+       0.0, 0.057060},
   };
+  const Holz_Daten osb_hinten = rec;
   for (const auto& f : faelle) {
-    const std::string fall = std::string(f.ec ? "EC " : "DIN ") + std::to_string(f.art_vorne);
+    const std::string fall = std::string(f.ec ? "EC " : "DIN ") + std::to_string(f.art_vorne) + " " +
+                             std::to_string(f.gamma_hinten);
     regeln = f.ec ? timber::Holz_Regeln(&ec5) : timber::Holz_Regeln::DIN();
+    rec.Beplankung_Art[0] = osb_hinten.Beplankung_Art[0];
+    rec.Beplankung_Guete[0] = osb_hinten.Beplankung_Guete[0];
+    if (f.gamma_hinten > 0.0) {
+      rec.Beplankung_Art[0] = kHolz_Freie_Beplankung;
+      rec.Beplankung_Guete[0] = timber::kHolz_Frei_Code;
+      Freie_Platte(rec.Frei[0], f.gamma_hinten, 7.0, 12.7, 6.8, 0.9);
+    }
     rec.Beplankung_Art[1] = f.art_vorne;
     rec.Beplankung_Guete[1] = timber::kHolz_Frei_Code;
     rec.Check_Scheibe.eta_Block = -0.1;
@@ -1068,26 +1185,32 @@ TEST_F(HolzNachweis, DiaphragmTakesEachMembersOwnPartialFactor) {
   }
 }
 
-// The studs' share of the vertical load takes the top chord's strength
-// across the grain with the chord's own k_mod (DIN 1052, the sheathing
-// carrying its share). Outer and inner studs of the product "SW LVL,HB
-// 45/160" (Steico Wall row 0: b = 45 mm, two flanges 45 × 39 mm, i = 58 mm,
+// The studs' share of the vertical load takes the chords' strength across
+// the grain with the chords' own k_mod (DIN 1052, the sheathing carrying
+// its share), and it is the share the sill receives. Outer and inner studs
+// of the product "SW LVL,HB 45/160" (Steico Wall row 0: b = 45 mm, two
+// flanges 45 × 39 mm, web 160 − 78 = 82 mm high and 6 mm thick, i = 58 mm,
 // f_c,0,k = 22, E = 10 000 N/mm²), 45/160 in the record; chords C24 8 cm
 // wide; load group 0 (permanent) in service class 1: k_mod 0.3 of the
 // product (its own table), 0.6 of C24. L = H = 2.5 m, five studs,
 // f_v,90,d = 10 N/mm, q = 10 kN/m, no horizontal force:
-//   f_d = 0.6·2.5/1.3 = 1.15385 N/mm²; a = 625 − 45 = 580 mm, k_c,90 = 1.0
-//   (the product's), A_ef 160·(45 + 30) = 12 000 at each end and
-//   160·(45 + 60) = 16 800 inner: ΣA = 74 400 mm², R = 85 846 N,
-//   f_Rippe = 85 846/(2500·10 + 85 846) = 0.77446
-//   outer stud F = 0.77446·10·0.625·0.392 = 1.89743 kN, inner
-//   0.77446·10·0.625·1.141 = 5.52288 kN; A = 2·45·39 = 3510 mm²,
+//   f_c,90,d = 1.2·0.6·2.5/1.3 = 1.38462 N/mm² (DIN 1052 10.6 (7)); the
+//   sill C24 8 cm deep, a = 625 − 45 = 580 ≥ 2·80: k_c,90 = 1.25; the
+//   product's contact areas 2·39·(45 + 30) + 3·6·82 = 7326 at each end,
+//   2·39·(45 + 60) + 1476 = 9666 inner: ΣA = 2·7326 + 3·9666 = 43 650 mm²,
+//   R = 1.25·1.38462·43 650 = 75 548 N,
+//   f_Rippe = 75 548/(2500·10 + 75 548) = 0.75136
+//   outer stud F = 0.75136·10·0.625·0.392 = 1.84084 kN, inner
+//   0.75136·10·0.625·1.141 = 5.35816 kN; A = 2·45·39 = 3510 mm²,
 //   λ = 2500/58 = 43.103, λ_rel = 0.64354, k = 0.72425, k_c = 0.94652,
 //   f_c,0,d = 0.3·22/1.3 = 5.07692:
-//   U_R = 1897.43/3510/0.94652/5.07692 = 0.11249,
-//   U_I = 5522.88/3510/0.94652/5.07692 = 0.32744
+//   U_R = 1840.84/3510/0.94652/5.07692 = 0.10914,
+//   U_I = 5358.16/3510/0.94652/5.07692 = 0.31767
 // (Before: the studs' k_mod 0.3 with the chord's strength, f_d 0.57692,
-// f_Rippe 0.63194, U_I 0.26718: 18 % on the unsafe side.)
+// f_Rippe 0.63194, U_I 0.26718. Then a share of the studs' own, with the
+// top chord's f_c,90,d without the 20 %, the product's k_c,90 1.0 and
+// areas 160·(45 + 30) as if the product bore with its full depth:
+// f_Rippe 0.77446, U_I 0.32744, while the sill received 0.75136.)
 // A top chord of Steico LVL in service class 3 has no k_mod (0), C24 studs
 // there 0.5: f_d = 0 would leave the studs no share of the vertical load;
 // the stud check names the chord's strength and is not made.
@@ -1108,12 +1231,16 @@ TEST_F(HolzNachweis, StudShareTakesTheTopChordsOwnModificationFactor) {
   rec.kmod_Gurt_unten = rec.kmod_Gurt_oben;
   const double U_R = Check_Holztafel_Rippen_Aussen(regeln, rec, kmod_Rippe, 2.5, 2.5, 10.0, 0.0, 10.0, 10.0);
   const double U_I = Check_Holztafel_Rippen_Innen(regeln, rec, kmod_Rippe, 2.5, 2.5, 10.0, 0.0, 10.0, 10.0);
-  EXPECT_NEAR(rec.Check_Rippen.Lastanteil, 0.774462, 1e-6);
-  EXPECT_NEAR(rec.Check_Rippen.F_aussen, 1897.432, 1e-3);
-  EXPECT_NEAR(U_R, 0.112494, 1e-6);
-  EXPECT_NEAR(rec.Check_Rippen.Innen.Lastanteil, 0.774462, 1e-6);
-  EXPECT_NEAR(rec.Check_Rippen.Innen.F_innen, 5522.883, 1e-3);
-  EXPECT_NEAR(U_I, 0.327438, 1e-6);
+  EXPECT_NEAR(rec.Check_Rippen.Lastanteil, 0.751363, 1e-6);
+  EXPECT_NEAR(rec.Check_Rippen.F_aussen, 1840.839, 1e-3);
+  EXPECT_NEAR(U_R, 0.109139, 1e-6);
+  EXPECT_NEAR(rec.Check_Rippen.Innen.Lastanteil, 0.751363, 1e-6);
+  EXPECT_NEAR(rec.Check_Rippen.Innen.F_innen, 5358.155, 1e-3);
+  EXPECT_NEAR(U_I, 0.317671, 1e-6);
+  // The sill under them receives the same share.
+  rec.Check_Schwelle.eta_Block = 0.0;
+  Check_Holztafel_Schwelle(regeln, rec, 2.5, 2.5, 10.0, 0.0, 10.0, 10.0);
+  EXPECT_NEAR(rec.Check_Schwelle.Lastanteil, 0.751363, 1e-6);
   rec = C24;
   rec.Anzahl_Rippen = 5;
   rec.Vertikallast_nur_Rippen = 0;
@@ -1159,6 +1286,148 @@ TEST_F(HolzNachweis, EachMemberCapacityTakesItsOwnPartialFactor) {
   Check_Holztafel_Rippen_Aussen(regeln, rec, 0.9, 2.5, 2.5, 16.0, 10.0, 5.0, 5.0);
   EXPECT_NEAR(Check_Holztafel_Rippen_Innen(regeln, rec, 0.9, 2.5, 2.5, 16.0, 10.0, 5.0, 5.0), 0.048531, 1e-6);
   EXPECT_NEAR(rec.Check_Rippen.Innen.f_c0_d, 14.538462, 1e-6);
+}
+
+// ---- Deformation and sill with each member's own values ------------------------
+//
+// The design deformation divides each stiffness by the partial factor of
+// its own member (EN 1995-1-1 2.4.1 (2.15), (2.16), 2.2.2: E_d = E_mean/γ_M,
+// G_d = G_mean/γ_M, K_u = 2/3·K_ser over the connections' γ_M), and the
+// edge stud bears on the sill, the bottom chord, with its own f_c,90 and
+// k_c,90. EN 1995-1-1 with an annex of γ_M 1.3 for solid timber, 1.25 for
+// glulam, 1.2 for OSB and 1.25 for connections; the panel of the
+// deformation test above (L = H = 2.5 m, five studs, K_ser = 500 N/mm in
+// every case, F = 1 kN, sill stress 0.5 N/mm² handed in, limit 25 mm):
+// studs and top chord C24 8/12 (E 11 000), bottom chord GL24h 10/12
+// (E 11 500, f_c,90,k 2.5), both sides OSB/3 15 mm (G 1080).
+//   ℓ = 5·2500 + 2·2500 = 17 500 mm; studs 5·2500, top chord 2500, bottom
+//   chord 2500 mm:
+//   E = (11 000/1.3·15 000 + 11 500/1.25·2500)/17 500 = 8567.033 N/mm²
+//   A = (9600·15 000 + 100·120·2500)/17 500 = 9942.857 mm²
+//   u_E = (2500 + 2500)·1000·2/3/8567.033/9942.857 = 0.039132 mm
+//   G = 1080/1.2 = 900: u_G = 1000/900/30 = 0.037037 mm
+//   K = 1000·2/3/1.25 = 533.33: u_k = (2·2500 + 2·2500)·100/533.33/2500²
+//     ·1000 = 0.3 mm
+//   sill GL24h 100 mm deep, a = 545 ≥ 2·100: k_c,90 = 1.5;
+//   u_v = 2·0.5/1.2/1.5/2.5 = 0.222222 mm
+//   u = 0.598392 mm, U = 0.023936
+// Side 1 a free board (G 1080, γ_M 1.1) of kind 14 with a list grade:
+//   G = (1080/1.2 + 1080/1.1)/2 = 940.909, u_G = 1000/940.909/30 =
+//   0.035427 mm; u = 0.596781 mm, U = 0.023871
+// The stiffness run takes the mean moduli: E = (11 000·15 000 + 11 500·
+// 2500)/17 500 = 11 071.43 N/mm².
+// (Before: everything over the studs' 1.3 and the top chord's C24 for both
+// chords: E 8461.54, A 9600, G 830.77, K 512.82, k_c,90 1.25 of the top
+// chord, u = 0.659825, U 0.026393; the free board of a list grade had
+// G = 0.)
+TEST_F(HolzNachweis, DeformationTakesEachMembersOwnFactors) {
+  NAD_EC5_Params ec5;
+  ec5.GammaM_Vollholz = 1.3;
+  ec5.GammaM_BSH = 1.25;
+  ec5.GammaM_LVL_Sperrholz_OSB = 1.2;
+  ec5.GammaM_Verbindungen = 1.25;
+  regeln = timber::Holz_Regeln(&ec5);
+  timber::VM_Ergebnis erg{};
+  erg.Kser = 500.0;
+  Alle_Verbindungen(erg);
+  rec.Anzahl_Rippen = 5;
+  rec.Gurte_gleich = 0;
+  rec.Gurt_unten_Art = timber::HMT_BSH_EC;
+  rec.Gurt_unten_Guete = 2;
+  rec.Gurt_unten_b = 10.0;
+  rec.GammaM = 1.3;
+  Freie_Platte(rec.Frei[1], 1.1, 7.0, 12.7, 6.8, 0.9);
+  const struct {
+    int art_vorne, guete_vorne;
+    double G, u_G, u, eta;
+  } faelle[] = {
+      {timber::HMT_OSB, 1, 900.0, 0.037037, 0.598392, 0.023936},
+      {kHolz_Freie_Beplankung, 1, 940.909091, 0.035427, 0.596781, 0.023871},
+  };
+  for (const auto& f : faelle) {
+    rec.Beplankung_Art[1] = f.art_vorne;
+    rec.Beplankung_Guete[1] = f.guete_vorne;
+    Holz_Verformung blk;
+    const double eta = Check_Holztafel_Verformung(regeln, rec, blk, 2.5, 2.5, 0.5, -1.0);
+    EXPECT_NEAR(blk.E_mittel, 8567.032967, 1e-6) << f.art_vorne;
+    EXPECT_NEAR(blk.A_mittel, 9942.857143, 1e-6) << f.art_vorne;
+    EXPECT_NEAR(blk.u_E, 0.039132, 1e-6) << f.art_vorne;
+    EXPECT_NEAR(blk.G_mittel, f.G, 1e-6) << f.art_vorne;
+    EXPECT_NEAR(blk.u_G, f.u_G, 1e-6) << f.art_vorne;
+    EXPECT_NEAR(blk.K_Schlupf, 533.333333, 1e-6) << f.art_vorne;
+    EXPECT_NEAR(blk.u_k, 0.3, 1e-9) << f.art_vorne;
+    EXPECT_EQ(blk.kc90, 1.5) << f.art_vorne;
+    EXPECT_NEAR(blk.f_Lager, 2.5, 1e-12) << f.art_vorne;
+    EXPECT_NEAR(blk.u_v, 0.222222, 1e-6) << f.art_vorne;
+    EXPECT_NEAR(blk.u, f.u, 1e-6) << f.art_vorne;
+    EXPECT_NEAR(eta, f.eta, 1e-6) << f.art_vorne;
+  }
+  const Holz_Verformung s =
+      Calc_Holztafel_Verformungsteile(regeln, rec, 2.5, 2.5, 1000.0, Holz_Verformungsansatz::Steifigkeit, 0.0);
+  EXPECT_NEAR(s.E_mittel, 11071.428571, 1e-6);
+}
+
+// The sill's k_c,90 takes the sill's own depth (EN 1995-1-1 6.1.5 (4): the
+// raised value for l1 ≥ 2h). EN 1995-1-1, studs C24 8 cm at 30 cm: clear
+// distance a = 300 − 80 = 220 mm; top chord 12 cm, bottom chord 8 cm deep:
+//   sill 2·80 = 160 ≤ 220: k_c,90 = 1.25 (the top chord's 2·120 = 240 > 220
+//   would give 1.0)
+// Fh = 10 kN, no vertical load, L = H = 2.5 m: an end stud puts 10 kN on
+// A_ef = (80 + 30)·120 = 13 200 mm², σ = 0.757576 N/mm²; f_c,90,d =
+// 0.9·2.5/1.3 = 1.730769: U = 0.757576/1.25/1.730769 = 0.350168 (before
+// 0.437710 with the top chord's 1.0).
+TEST_F(HolzNachweis, SillKc90TakesTheSillsOwnDepth) {
+  NAD_EC5_Params ec5;
+  regeln = timber::Holz_Regeln(&ec5);
+  rec.Gurte_gleich = 0;
+  rec.Rippenabstand = 30.0;
+  rec.Gurt_b = rec.Gurt_oben_b = 12.0;
+  rec.Gurt_unten_b = 8.0;
+  rec.Anzahl_Rippen = 10;
+  rec.Anzahl_Seiten = 2;
+  rec.kmod_Gurt_oben = rec.kmod_Gurt_unten = 0.9;
+  EXPECT_NEAR(Check_Holztafel_Schwelle(regeln, rec, 2.5, 2.5, 16.0, 10.0, 0.0, 0.0), 0.350168, 1e-6);
+  EXPECT_EQ(rec.Check_Schwelle.kc90, 1.25);
+  EXPECT_EQ(Get_Holz_Schwelle_kc90(rec, 220.0), 1.25);
+}
+
+// A column divides by the partial factor of its own material, not by the
+// factor a wall's members left in the record (GammaM_grund, here 1.5).
+//   EN 1995-1-1 with an annex of γ_M 1.25 for glulam: column GL24h 12 × 12
+//     cm (EN 14080: f_c,0,k 24, f_t,0,k 19.2 N/mm²), load group 0 (k_mod
+//     0.6): f_c,0,d = 0.6·24/1.25 = 11.52 N/mm² (before /1.5: 9.6);
+//     tension 30 kN: σ = 30 000/14 400 = 2.08333, f_t,0,d = 0.6·19.2/1.25
+//     = 9.216, U = 0.226056 (before 2.08333/7.68 = 0.271267)
+//   DIN 1052, C24 (f_c,0,k 21, f_t,0,k 14 N/mm²): f_c,0,d = 0.6·21/1.3 =
+//     9.69231 (before 8.4); tension U = 2.08333/(0.6·14/1.3) = 0.322421
+//     (before /1.5: 0.372024)
+TEST_F(HolzNachweis, ColumnTakesItsOwnPartialFactor) {
+  NAD_EC5_Params ec5;
+  ec5.GammaM_BSH = 1.25;
+  const Nachweis_Kontext eurocode{1, 0, *Get_NAD_EC2_Params(), *Get_NAD_EC3_Params(), ec5, *Get_NAD_EC6_Params(), 1};
+  const Holz_Daten C24 = rec;
+  const struct {
+    bool ec;
+    int art, guete;
+    double f_c_d, U_Zug;
+  } faelle[] = {
+      {true, timber::HMT_BSH_EC, 2, 11.52, 0.226056},
+      {false, timber::HMT_Nadelholz, 5, 9.692308, 0.322421},
+  };
+  for (const auto& f : faelle) {
+    rec = C24;
+    rec.Stuetze_Art = f.art;
+    rec.Stuetze_Guete = f.guete;
+    rec.GammaM_grund = 1.5;
+    const Nachweis_Kontext& kontext = f.ec ? eurocode : kuvo_test::Test_Kontext();
+    Holzstuetze_Result r;
+    Check_Holzstuetze(&rec, 2.5, -1, 0, &r, kontext);
+    Check_Holzstuetze(&rec, 2.5, 0, 50.0, &r, kontext);
+    EXPECT_NEAR(rec.Check_Stuetze.f_c_d, f.f_c_d, 1e-6) << f.art;
+    Check_Holzstuetze(&rec, 2.5, -1, 0, &r, kontext);
+    Check_Holzstuetze(&rec, 2.5, 0, -30.0, &r, kontext);
+    EXPECT_NEAR(r.eta_max, f.U_Zug, 1e-6) << f.art;
+  }
 }
 
 // ---- Panels ---------------------------------------------------------------------

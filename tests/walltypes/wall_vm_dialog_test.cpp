@@ -95,6 +95,36 @@ TEST_F(WandVMDialog, FrameWallPageOpensTheDialogAndKeepsOkOnly) {
   }
 }
 
+// A free sheathing in front whose values were never entered (all 0): the
+// button "Verbindungsmittel" of that side does not open the sheet (the
+// connection would reach the fastener calculation as a board of density
+// and k_mod 0); the side's fastener shows the failure with the side named.
+// (Before: the sheet opened on the empty board.)
+TEST_F(WandVMDialog, FreeSideWithoutValuesDoesNotOpenTheSheet) {
+  Holz_Daten rec;
+  Init_Holz_Defaults(rec);
+  rec.Vorne_wie_hinten = 0;
+  rec.Hinten_wie_vorne = 0;
+  rec.Beplankung_Art[1] = kHolz_Freie_Beplankung;
+  rec.Beplankung_Guete[1] = kHolz_Frei_Code;
+  rec.Frei[1] = Holz_Freies_Material{};
+  const double a_v = rec.VM_Abstand[1];
+  Fill_Holztafel_Nachweis_Page(area_, rec);
+  ASSERT_TRUE(Knopf(2));  // side 1 ("Verbindungsmittel")
+  // Were the sheet opened, this would type 60 mm and press OK.
+  kuvo::host::Set_Event_Script_Text(Abstand_tippen("60") + "click 8\n");
+  Clear_Area_Items(area_);
+  Fill_Holztafel_Nachweis_Page(area_, rec);
+  kuvo::host::Set_Event_Script_Text("");
+  EXPECT_DOUBLE_EQ(rec.VM_Abstand[1], a_v);
+  EXPECT_EQ(Bild(15 + 182), "bombe.bmp");  // the second column
+  std::string text;
+  for (const auto& it : View_Area_Record(area_)->items)
+    if (it->kind == Item_Kind::Text) text += it->text + " ";
+  EXPECT_NE(text.find("Beplankung vorne: die Kennwerte des freien Materials fehlen"), std::string::npos) << text;
+  Clear_Area_Items(area_);
+}
+
 // A nail-laminated wall: the lamella joint (side 0) with rows fixed; OK
 // keeps the typed spacing, side 1 stays; cancel keeps the record.
 TEST_F(WandVMDialog, SolidTimberPageOpensTheDialog) {

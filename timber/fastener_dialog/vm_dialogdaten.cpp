@@ -123,7 +123,9 @@ double Set_VM_gammaM(const Holz_Regeln& regeln, VM_Dialogdaten* block, int seite
   a.gammaM[0] = Get_gammaM_Material(regeln, Low_Byte(a.Rippe_Art), a.Rippe_Guete, 0);
   const int art = a.Beplankung_Art[s];
   if (art == HMT_Ohne) return 0.0;
-  if (art == HMT_Frei) return a.Frei[s].gamma_M;
+  // The free material's own factor, whichever code marks it (kind 14 or
+  // grade -999).
+  if (Is_Freies_Material(art, a.Beplankung_Guete[s]) != 0) return a.Frei[s].gamma_M;
   return Get_gammaM_Material(regeln, static_cast<signed char>(art), a.Beplankung_Guete[s], 0);
 }
 
@@ -133,7 +135,7 @@ int Fill_VM_Verbindung(const Holz_Regeln& regeln, const VM_Dialogwerte& w, VM_Di
   const int s = Seite(seite);
   const double gammaM_Beplankung = Set_VM_gammaM(regeln, block, s);
   const VM_Arbeitsdaten& a = block->Arbeit;
-  const bool frei = a.Beplankung_Guete[s] == kHolz_Frei_Code;
+  const bool frei = Is_Freies_Material(a.Beplankung_Art[s], a.Beplankung_Guete[s]) != 0;
 
   vm->Typ = Map_VM_Untertyp(w.Typ, w.Kopf, w.Gewinde);
   vm->Katalogsatz = w.Katalogsatz;
@@ -161,7 +163,7 @@ int Fill_VM_Verbindung(const Holz_Regeln& regeln, const VM_Dialogwerte& w, VM_Di
   vm->Seilwirkung = w.Seilwirkung;
   vm->Material1 = static_cast<std::int8_t>(frei ? a.Frei[s].Typ : a.Beplankung_Art[s]);
   vm->Material2 = Low_Byte(a.Rippe_Art);
-  vm->Guete1 = a.Beplankung_Guete[s];
+  vm->Guete1 = frei ? kHolz_Frei_Code : a.Beplankung_Guete[s];
   vm->Guete2 = a.Rippe_Guete;
   vm->Geharzt = w.Geharzt;
   vm->Fasersaettigung = block->Fasersaettigung;

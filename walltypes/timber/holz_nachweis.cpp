@@ -69,6 +69,10 @@ std::string Get_Holz_Fehlermeldung(int code) {
   const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
   if (code == kHolz_Fehler_keine_Beplankung) return "keine Beplankung: die Wand trägt keine Horizontallast";
   if (code == kHolz_Nicht_nachgewiesen) return kNicht_nachgewiesen;
+  for (int s = 0; s < 2; ++s)
+    if (code == kHolz_Fehler_Freies_Material[s])
+      return std::string(s == 0 ? "Beplankung hinten" : "Beplankung vorne") +
+             ": die Kennwerte des freien Materials fehlen oder liegen außerhalb ihrer Bereiche";
   return timber::Get_VM_Fehlermeldung(regeln, code);
 }
 
@@ -144,6 +148,18 @@ void Check_Holztafel(Holz_Daten* rec_p, double L, double H, int k, double qa, do
     const timber::Holzwerkstoff_Frei frei = Get_Holz_Freies_Material(rec, s);
     rec.kmod_Beplankung[s] =
         kmod_von(regeln, rec.Beplankung_Art[s], rec.Beplankung_Guete[s], rec.Nutzungsklasse[s], kled, &frei);
+  }
+  // A side sheathed with its free material whose values are missing or lie
+  // outside their ranges is not computed (its connections would reach the
+  // fastener library as a board of density, strength and k_mod 0): the
+  // wall is not proved, the side and the value named.
+  for (int s = 0; s < 2; ++s) {
+    const std::string frei = Holz_Freies_Material_Fehler(rec, s);
+    if (frei.empty()) continue;
+    Grund_merken(res->Grund[kHT_Scheibe], (s == 0 ? "Beplankung hinten: freies Material: "
+                                                  : "Beplankung vorne: freies Material: ") + frei);
+    res->Zustand = kHolz_Nicht_nachgewiesen;
+    return;
   }
   // The connections with the load-duration class of the call: the design
   // values of the design-value method take its k_mod.
@@ -246,8 +262,12 @@ int Calc_Holzstuetze_Knicken(const timber::Holz_Regeln& regeln, Holz_Daten& rec,
   f_c /= 1000.0;
   f_t /= 1000.0;
   const double E = E05 / 1000.0;
-  const double f_c_d = kmod * f_c / rec.GammaM;
-  const double f_t_d = kmod * f_t / rec.GammaM;
+  // EN 1995-1-1 2.4.1 (2.14): f_d = k_mod · f_k / γ_M with the partial
+  // factor of the column's own material (not the one a wall's members left
+  // in the record).
+  const double gamma_M = timber::Get_gammaM_Material(regeln, static_cast<signed char>(art), guete, 0);
+  const double f_c_d = kmod * f_c / gamma_M;
+  const double f_t_d = kmod * f_t / gamma_M;
   const double l_k = H * 1000.0;  // the storey height is the buckling length
   const double i[2] = {q.i_x, q.i_y};
   Holz_Knickwerte kn[2];

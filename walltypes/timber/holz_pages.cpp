@@ -16,6 +16,7 @@
 #include "timber/holzgueten.h"
 #include "timber/holzlisten.h"
 #include "timber/steico.h"
+#include "walltypes/timber/holz_nachweis.h"
 #include "walltypes/timber/holz_verbindungen.h"
 #include "walltypes/timber/holztafel.h"
 
@@ -357,7 +358,7 @@ void Fill_Holztafel_Nachweis_Page(int area, Holz_Daten& r) {
       Add_Text_to_Area(area, x + 30, y + 36, masse, kFont, farbe, 0);
       y += 58;
       if (status != 0) {
-        const std::string text = timber::Get_VM_Fehlermeldung(regeln, status);
+        const std::string text = Get_Holz_Fehlermeldung(status);
         const int zeilen = Add_Wrapped_Text_to_Area(area, x - 5, y, x + kNachweisSpalte - 10, y + 90,
                                                     kFont, rot, text.c_str(), 18);
         y += 18 * zeilen + 4;

@@ -525,14 +525,11 @@ bool Beplankt(const Holz_Daten& r, int s) {
   return s >= 0 && s <= 1 && r.Beplankung_Art[s] != kHolz_Ohne_Beplankung;
 }
 
-// A side whose sheathing counts as its free material: kind 14 ("Freies
-// Mat.", stored by the page with grade -999) or grade -999, whichever code a
-// file holds; its free values are then held to their ranges.
-bool Frei_beplankt(const Holz_Daten& r, int s) {
+}  // namespace
+
+bool Is_Holz_Seite_frei(const Holz_Daten& r, int s) {
   return Beplankt(r, s) && timber::Is_Freies_Material(r.Beplankung_Art[s], r.Beplankung_Guete[s]) != 0;
 }
-
-}  // namespace
 
 std::string Holz_VM_Abmessung_Fehler(const Holz_Daten& r, int s) {
   if (!Beplankt(r, s)) return std::string();
@@ -550,34 +547,39 @@ std::string Holz_Satz_Fehler(const Holz_Daten& rec) {
   return Holz_Bereiche_Pruefen_mit_Frei(regeln, kopie, rec);
 }
 
+std::string Holz_Freies_Material_Fehler(const Holz_Daten& r, int s) {
+  if (!Is_Holz_Seite_frei(r, s)) return std::string();
+  const timber::Holzwerkstoff_Frei_Bereiche& b = timber::kHolzwerkstoff_Frei_Bereiche;
+  std::string g;
+  const auto pruefe = [&](const Field_Range& bereich, double v) {
+    if (g.empty() && !In_Range(bereich, v)) g = Out_Of_Range_Text(bereich, v);
+  };
+  const Holz_Freies_Material& m = r.Frei[s];
+  for (const auto& zeile : m.kmod)
+    for (double v : zeile) pruefe(b.kmod, v);
+  for (double v : m.kdef) pruefe(b.kdef, v);
+  pruefe(b.gamma_M, m.gamma_M);
+  for (double v : m.E_mean) pruefe(b.Modul, v);
+  for (double v : m.G_mean) pruefe(b.Modul, v);
+  for (double v : m.fm_k) pruefe(b.Festigkeit, v);
+  for (double v : m.fc_k) pruefe(b.Festigkeit, v);
+  for (double v : m.fv_k) pruefe(b.Festigkeit, v);
+  pruefe(b.Festigkeit, m.ft_k[2]);
+  pruefe(b.Festigkeit, m.ft_k[3]);
+  pruefe(b.rho_k, m.rho_k);
+  if (m.Lochleibung_aktiv != 0) {
+    pruefe(b.c0, m.Lochleibung[0]);
+    for (int i = 1; i < 4; ++i) pruefe(b.Exponent, m.Lochleibung[i]);
+  }
+  return g;
+}
+
 std::string Holz_Bereiche_Pruefen_mit_Frei(const timber::Holz_Regeln& regeln, Holz_Daten& r, const Holz_Daten& vorher) {
   std::string f = Holz_Bereiche_Pruefen(r, vorher, kHolz_Ohne_Beplankung);
-  const timber::Holzwerkstoff_Frei_Bereiche& b = timber::kHolzwerkstoff_Frei_Bereiche;
   // A free sheathing material: the values its page shows. One outside its
   // range leaves the side's material as it was before reading.
   for (int s = 0; s < 2; ++s) {
-    if (!Frei_beplankt(r, s)) continue;
-    std::string g;
-    const auto pruefe = [&](const Field_Range& bereich, double v) {
-      if (g.empty() && !In_Range(bereich, v)) g = Out_Of_Range_Text(bereich, v);
-    };
-    const Holz_Freies_Material& m = r.Frei[s];
-    for (const auto& zeile : m.kmod)
-      for (double v : zeile) pruefe(b.kmod, v);
-    for (double v : m.kdef) pruefe(b.kdef, v);
-    pruefe(b.gamma_M, m.gamma_M);
-    for (double v : m.E_mean) pruefe(b.Modul, v);
-    for (double v : m.G_mean) pruefe(b.Modul, v);
-    for (double v : m.fm_k) pruefe(b.Festigkeit, v);
-    for (double v : m.fc_k) pruefe(b.Festigkeit, v);
-    for (double v : m.fv_k) pruefe(b.Festigkeit, v);
-    pruefe(b.Festigkeit, m.ft_k[2]);
-    pruefe(b.Festigkeit, m.ft_k[3]);
-    pruefe(b.rho_k, m.rho_k);
-    if (m.Lochleibung_aktiv != 0) {
-      pruefe(b.c0, m.Lochleibung[0]);
-      for (int i = 1; i < 4; ++i) pruefe(b.Exponent, m.Lochleibung[i]);
-    }
+    const std::string g = Holz_Freies_Material_Fehler(r, s);
     if (g.empty()) continue;
     if (f.empty()) f = g;
     r.Frei[s] = vorher.Frei[s];

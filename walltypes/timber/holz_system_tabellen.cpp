@@ -155,13 +155,6 @@ void Frei_Speicher_Aufnehmen(const Holz_Freies_Material& m) {
   ++s.Anzahl;
 }
 
-// A side sheathed with the user's own panel (the material of kind 15 "ohne"
-// is no sheathing, whatever grade it keeps).
-bool Frei_Beplankt(const Holz_Daten& r, int side) {
-  return r.Beplankung_Art[side] != kOhne_Beplankung &&
-         (r.Beplankung_Guete[side] == timber::kHolz_Frei_Code || r.Beplankung_Art[side] == timber::HMT_Frei);
-}
-
 void Beplankung_Zeile(const timber::Holz_Regeln& regeln, int number, const Holz_Daten& r) {
   double v[B_Anzahl] = {};
   const char* t[B_Anzahl] = {};
@@ -170,7 +163,7 @@ void Beplankung_Zeile(const timber::Holz_Regeln& regeln, int number, const Holz_
   const int name_key[2] = {B_Name_h, B_Name_v};
   const int erste[2] = {B_t_h, B_t_v};
   for (int s = 0; s < 2; ++s) {
-    if (Frei_Beplankt(r, s)) {
+    if (Is_Holz_Seite_frei(r, s)) {
       namen[s] = std::string(r.Frei[s].Name, strnlen(r.Frei[s].Name, sizeof r.Frei[s].Name));
       Frei_Speicher_Aufnehmen(r.Frei[s]);
     } else {

@@ -9,6 +9,7 @@
 #include "timber/holzformeln.h"
 #include "timber/holzgueten.h"
 #include "timber/steico.h"
+#include "walltypes/timber/holz_system_tabellen.h"
 #include "walltypes/timber/holz_tafelwerte.h"
 #include "walltypes/timber/holz_verbindungen.h"
 #include "walltypes/widerstand.h"
@@ -35,13 +36,6 @@ double GammaM_Bauteil(const timber::Holz_Regeln& regeln, int art, int guete) {
   return timber::Get_gammaM_Material(regeln, static_cast<signed char>(art), guete, 0);
 }
 
-// γ_M of the sheathing of side s: that of the material whose strengths its
-// capacities take, the free material's own whichever code marks it.
-double GammaM_Beplankung(const timber::Holz_Regeln& regeln, const Holz_Daten& rec, int s) {
-  if (timber::Is_Freies_Material(rec.Beplankung_Art[s], rec.Beplankung_Guete[s]) != 0) return rec.Frei[s].gamma_M;
-  return GammaM_Bauteil(regeln, rec.Beplankung_Art[s], rec.Beplankung_Guete[s]);
-}
-
 // Design compressive strength across the grain of a chord, N/mm²
 // (EN 1995-1-1 2.4.1 (2.14), likewise DIN 1052): f_c,90,d = k_mod ·
 // f_c,90,k / γ_M with the chord's own k_mod (the call's load-duration class)
@@ -49,6 +43,61 @@ double GammaM_Beplankung(const timber::Holz_Regeln& regeln, const Holz_Daten& re
 double Querdruckfestigkeit_d(const timber::Holz_Regeln& regeln, int art, int guete, int nkl, int option, double kmod) {
   return kmod * timber::Get_Material_Werte_VM(regeln, art, guete, nkl, option) / 1000.0 /
          GammaM_Bauteil(regeln, art, guete);
+}
+
+// The sill under the studs, as the sill check and every share of the
+// vertical load see it: the design strength across the grain of the two
+// chords the studs press on, each with its own k_mod and γ_M (the smaller
+// governs; DIN 1052 10.6 (7) and annex option NA.21 raise it by 20 %, as do
+// Steico LVL and GLVL sills in service class 1), the sill's k_c,90 and the
+// contact areas of the end studs and of an inner stud, each stud with its
+// own width (a product stud the product's area).
+struct Schwellen_Werte {
+  double f_oben = 0, f_unten = 0;  // N/mm²
+  double f_c90_d = 0;              // N/mm²
+  double kc90 = 0;
+  double A_links = 0, A_rechts = 0, A_innen = 0;  // mm²
+};
+
+Schwellen_Werte Schwelle(const timber::Holz_Regeln& regeln, const Holz_Daten& rec) {
+  Schwellen_Werte w;
+  const NAD_EC5_Params* nad = regeln.Annex();
+  const int nkl = rec.Nutzungsklasse_Rippen;
+  w.f_oben = Querdruckfestigkeit_d(regeln, rec.Gurt_Art, rec.Gurt_Guete, nkl, rec.Gurt_Option, rec.kmod_Gurt_oben);
+  w.f_unten = Querdruckfestigkeit_d(regeln, rec.Gurt_unten_Art, rec.Gurt_unten_Guete, nkl, rec.Gurt_unten_Option,
+                                    rec.kmod_Gurt_unten);
+  w.f_c90_d = std::min(w.f_oben, w.f_unten);
+  const bool lvl_nkl1 =
+      (rec.Gurt_unten_Art == timber::HMT_Steico_LVL || rec.Gurt_unten_Art == timber::HMT_Steico_GLVL) && nkl == 1;
+  if (nad == nullptr || nad->NA21_Schwelle != 0 || lvl_nkl1) w.f_c90_d *= 1.2;
+  // k_c,90 with the clear distance between the studs.
+  w.kc90 = Get_Holz_Schwelle_kc90(rec, (rec.Rippenabstand - rec.Rippe_innen_b) * 10.0);
+  timber::Calc_Schwelle_Aef(rec.Ueberstand_links * 10.0, rec.Ueberstand_rechts * 10.0, rec.Rippe_b * 10.0,
+                            rec.Rippe_innen_b * 10.0, rec.Rippe_h * 10.0, &w.A_links, &w.A_rechts, &w.A_innen);
+  if (const timber::Steico_Tabelle* t = Get_Holz_Produkttabelle(rec.Rippe_Art))
+    timber::Calc_Steico_Produkt_Werte(t, rec.Rippe_Guete, rec.Ueberstand_links * 10.0, rec.Ueberstand_rechts * 10.0,
+                                      &w.A_links, &w.A_rechts, nullptr);
+  if (const timber::Steico_Tabelle* t = Get_Holz_Produkttabelle(rec.Rippe_innen_Art))
+    timber::Calc_Steico_Produkt_Werte(t, rec.Rippe_innen_Guete, rec.Ueberstand_links * 10.0,
+                                      rec.Ueberstand_rechts * 10.0, nullptr, nullptr, &w.A_innen);
+  return w;
+}
+
+// Compression capacity R_S of the sill under all n studs (N):
+// k_c,90 · f_c,90,d · (A_ef,left + A_ef,right + (n − 2)·A_ef,inner).
+double Schwelle_R_S(const Schwellen_Werte& w, int n) {
+  double A = w.A_links + w.A_rechts;
+  if (n > 2) A += (n - 2) * w.A_innen;
+  return w.kc90 * w.f_c90_d * A;
+}
+
+// The share φ of the vertical load that the studs carry and put on the
+// sill: R_S / (L·f_v,90,d + R_S) where the sheathing carries the rest by its
+// vertical capacity R_B (N/mm), else 1. One share for the sill, the outer
+// and the inner studs; the diaphragm's sheathing carries 1 − φ.
+double Lastanteil_Rippen(const timber::Holz_Regeln& regeln, const Holz_Daten& rec, double L, double R_B) {
+  if (!Beplankung_traegt_Vertikallast(regeln, rec)) return 1.0;
+  return timber::Calc_Lastanteil_Rippen(Schwelle_R_S(Schwelle(regeln, rec), rec.Anzahl_Rippen), L * 1000.0, R_B);
 }
 
 // The side of a sheathing as the document names it.
@@ -87,7 +136,7 @@ double E_Knick(const timber::Holz_Regeln& regeln, int art, int guete) {
 // material whichever code marks it (as its k_mod and γ_M).
 void Plattenfestigkeiten(const timber::Holz_Regeln& regeln, const Holz_Daten& rec, int s, double f[4]) {
   f[0] = f[1] = f[2] = f[3] = 0.0;
-  if (timber::Is_Freies_Material(rec.Beplankung_Art[s], rec.Beplankung_Guete[s]) != 0) {
+  if (Is_Holz_Seite_frei(rec, s)) {
     const Holz_Freies_Material& m = rec.Frei[s];
     f[0] = m.fm_k[3] * 1000.0;
     f[1] = m.ft_k[3] * 1000.0;
@@ -113,7 +162,13 @@ double Verbindung_Bemessungswert(const Holz_Daten& rec, int s) {
   return timber::Calc_Wurzelterm(massgebend.Rk, rec.kmod_Rippe, rec.kmod_Beplankung[s], gamma);
 }
 
+// Both sides sheathed with the same board: of the same kind and grade, or
+// both with their free material (whichever code marks it) of the same
+// values; a free board beside a listed one, or two free boards of different
+// values, are different boards.
 bool Gleiche_Platte(const Holz_Daten& r) {
+  const bool frei0 = Is_Holz_Seite_frei(r, 0), frei1 = Is_Holz_Seite_frei(r, 1);
+  if (frei0 || frei1) return frei0 && frei1 && Compare_Beplankung_frei(r.Frei[0], r.Frei[1]) == 0;
   return r.Beplankung_Art[0] == r.Beplankung_Art[1] && r.Beplankung_Guete[0] == r.Beplankung_Guete[1];
 }
 bool Gleiches_VM(const Holz_Daten& r) { return r.VM_Typ[0] == r.VM_Typ[1] && r.VM_d[0] == r.VM_d[1]; }
@@ -135,21 +190,23 @@ struct Rippen_Werte {
   double sigma, F, phi, eta;
   Holz_Knickwerte knick;
   double f_c0_k, f_c0_d, A, i, E;
-  // The top chord's f_c,90,d where it enters the share φ, else 1.
-  double f_c90_d_Gurt;
+  // The sill's values where they enter the share φ, else 1.
+  double f_oben, f_unten, kc90;
 };
 
 // The quantities of a stud check that must carry: strength, area, modulus
-// and buckling factor of the outer or inner studs, and the top chord's
-// strength across the grain where it gives their share of the vertical
-// load (without it the studs would carry none).
+// and buckling factor of the outer or inner studs, and the chords' strength
+// across the grain and the sill's k_c,90 where they give the studs' share
+// of the vertical load (without them the studs would carry none).
 void Grund_der_Rippen(std::string* grund, const Rippen_Werte& w, bool innen) {
   const std::string wer = innen ? "der Innenrippen" : "der Außenrippen";
   Grund_der_Pruefung(grund,
                      {{"Druckfestigkeit " + wer + " f_c,0,d", w.f_c0_d},
                       {"Querschnittsfläche " + wer + " A", w.A},
                       {"Elastizitätsmodul " + wer + " E_0,05", w.E},
-                      {"Querdruckfestigkeit des oberen Gurts f_c,90,d", w.f_c90_d_Gurt},
+                      {"Querdruckfestigkeit des oberen Gurts f_c,90,d", w.f_oben},
+                      {"Querdruckfestigkeit der Schwelle f_c,90,d", w.f_unten},
+                      {"Querdruckbeiwert der Schwelle k_c,90", w.kc90},
                       {"Knickbeiwert " + wer + " k_c", w.knick.kc}},
                      w.eta, innen ? "Nachweis der Innenrippen" : "Nachweis der Außenrippen");
 }
@@ -160,12 +217,7 @@ Rippen_Werte Rechne_Rippe(const timber::Holz_Regeln& regeln, const Holz_Daten& r
   w.A = r.b_cm * rec.Rippe_h * 100.0;
   w.i = 0.289 * rec.Rippe_h * 10.0;
   w.phi = 1.0;
-  w.f_c90_d_Gurt = 1.0;
-  const double a = (rec.Rippenabstand - rec.Rippe_innen_b) * 10.0;
-  // The top chord's strength across the grain, with its own k_mod and γ_M,
-  // enters only the load share φ.
-  const double f_d = Querdruckfestigkeit_d(regeln, rec.Gurt_Art, rec.Gurt_Guete, rec.Nutzungsklasse_Rippen,
-                                           rec.Gurt_Option, rec.kmod_Gurt_oben);
+  w.f_oben = w.f_unten = w.kc90 = 1.0;
   const timber::Steico_Tabelle* tab = Get_Holz_Produkttabelle(r.Art);
   const timber::Steico_Produkt* p =
       tab != nullptr && r.Guete >= 0 && r.Guete < tab->Anzahl ? &tab->Zeilen[r.Guete] : nullptr;
@@ -178,11 +230,13 @@ Rippen_Werte Rechne_Rippe(const timber::Holz_Regeln& regeln, const Holz_Daten& r
       w.i = rec.Rippen_Knickwert != 0 ? p->i : 0.289 * p->b;
     }
   }
+  // The studs' share of the vertical load: the one the sill receives.
   if (Beplankung_traegt_Vertikallast(regeln, rec)) {
-    w.f_c90_d_Gurt = f_d;
-    w.phi = timber::Calc_Schwelle_Lastanteil_Rippen(regeln, r.Art, a, rec.Gurt_b * 10.0, rec.Ueberstand_links * 10.0,
-                                                    rec.Ueberstand_rechts * 10.0, r.b_cm * 10.0, rec.Rippe_h * 10.0,
-                                                    rec.Anzahl_Rippen, L * 1000.0, R_B, f_d);
+    const Schwellen_Werte sw = Schwelle(regeln, rec);
+    w.f_oben = sw.f_oben;
+    w.f_unten = sw.f_unten;
+    w.kc90 = sw.kc90;
+    w.phi = Lastanteil_Rippen(regeln, rec, L, R_B);
   }
   const double s_mm = rec.Rippenabstand * 10.0;
   w.F = (r.innen ? timber::Calc_Auflagerkraft_Innen(H * 1000.0, L * 1000.0, s_mm, 0.0, w.phi, Fh, 0.0, qa, qe)
@@ -223,6 +277,12 @@ void Rippenblock_fuellen(Holz_Check_Rippen_Werte& b, const Rippen_Werte& w, doub
 
 }  // namespace
 
+double Get_Holz_Schwelle_kc90(const Holz_Daten& rec, double l1_mm) {
+  double kc90 = timber::Get_kc90(rec.Gurt_unten_Art, l1_mm, rec.Gurt_unten_b * 10.0);
+  if (rec.Gurt_unten_Art == timber::HMT_Steico_LVL && rec.Nutzungsklasse_Rippen == 1) kc90 *= 1.2;
+  return kc90;
+}
+
 double Calc_Holztafel_Stossabminderung(double R_A, double Stoesse_horizontal, double L, double H, bool anwenden) {
   if (anwenden && Stoesse_horizontal > 0.0 && 0.5 * H >= L) return R_A * 0.8333333333333334;
   return R_A;
@@ -255,7 +315,7 @@ double Check_Holztafel_Scheibe(const timber::Holz_Regeln& regeln, Holz_Daten& re
     f3[s] = f[2];
     // The side's strengths with its own k_mod and γ_M.
     const double k = rec.kmod_Beplankung[s];
-    const double gamma = GammaM_Beplankung(regeln, rec, s);
+    const double gamma = Get_Holz_GammaM_Beplankung(regeln, rec, s, 0);
     X1[s] = k * f[3] / gamma / 1000.0;
     X2[s] = k * f[2] / gamma / 1000.0;
     const double X3 = k * f[1] / gamma / 1000.0;
@@ -291,21 +351,17 @@ double Check_Holztafel_Scheibe(const timber::Holz_Regeln& regeln, Holz_Daten& re
     R_B = Seiten_kombinieren(regeln, rec, R_B_s[0], R_B_s[1]);
   }
   if (R_B_Aufruf != nullptr) *R_B_Aufruf = R_B;
-  // Compression strength of the top chord across the grain (the sill
-  // capacity R_S of the vertical load share), with its own k_mod and γ_M.
-  const double f_G = rec.kmod_Gurt_oben * Druckfestigkeit_k(regeln, rec.Gurt_Art, rec.Gurt_Guete, rec.Nutzungsklasse_Rippen, 7) /
-                     GammaM_Bauteil(regeln, rec.Gurt_Art, rec.Gurt_Guete);
   double Schubfluss = 0.0;
   // Without a sheathed side the wall has no shear capacity: the check
   // answers 0 here and the wall check reports the wall as not verifiable.
   const double eta_A = R_A > 0.0 ? timber::Calc_Scheibe_Schubfluss_Ausnutzung(Fh, L * 100.0, R_A, &Schubfluss) : 0.0;
   double q_Beplankung = 0.0;
   double eta_B = -1.0;
+  // The sheathing carries what the studs and the sill under them do not:
+  // the sill's capacity R_S of the studs' share.
   if (vertikal && R_B > 0.0) {
-    eta_B = timber::Calc_Schwelle_Lastanteil(rec.Gurt_Art, (rec.Rippenabstand - rec.Rippe_b) * 10.0, rec.Gurt_b * 10.0,
-                                             rec.Ueberstand_links * 10.0, rec.Ueberstand_rechts * 10.0,
-                                             rec.Rippe_b * 10.0, rec.Rippe_h * 10.0, rec.Anzahl_Rippen, Fv * 1000.0,
-                                             L * 1000.0, R_B, f_G, &q_Beplankung);
+    const double R_S = Schwelle_R_S(Schwelle(regeln, rec), rec.Anzahl_Rippen);
+    eta_B = timber::Calc_Lastanteil_Beplankung(Fv * 1000.0, L * 1000.0, R_B, R_S, &q_Beplankung);
   }
   const double eta = Calc_Holztafel_Scheibe_eta(eta_A, eta_B);
   Grund_der_Pruefung(grund, {}, eta, "Scheibenbeanspruchung");
@@ -338,38 +394,15 @@ double Check_Holztafel_Scheibe(const timber::Holz_Regeln& regeln, Holz_Daten& re
 double Check_Holztafel_Schwelle(const timber::Holz_Regeln& regeln, Holz_Daten& rec, double L, double H, double R_B, double Fh, double qa, double qe,
                                 std::string* grund, double* sigma_mittel_Aufruf) {
   Holz_Check_Schwelle& blk = rec.Check_Schwelle;
-  const NAD_EC5_Params* nad = regeln.Annex();
-  const double a = (rec.Rippenabstand - rec.Rippe_innen_b) * 10.0;
-  const double b_G = rec.Gurt_oben_b * 10.0;
   const double r = timber::Get_Tafel_Abminderungsfaktor(regeln, L, H, rec.Anzahl_Seiten == 2 ? 1 : 0);
   Set_Holz_GammaM_Rippen(regeln, rec);
-  const int nkl = rec.Nutzungsklasse_Rippen;
-  // Each chord with its own k_mod and γ_M.
-  const double f_oben =
-      Querdruckfestigkeit_d(regeln, rec.Gurt_Art, rec.Gurt_Guete, nkl, rec.Gurt_Option, rec.kmod_Gurt_oben);
-  const double f_unten = Querdruckfestigkeit_d(regeln, rec.Gurt_unten_Art, rec.Gurt_unten_Guete, nkl,
-                                               rec.Gurt_unten_Option, rec.kmod_Gurt_unten);
-  double f_c90_d = std::min(f_oben, f_unten);
-  const bool lvl_nkl1 =
-      (rec.Gurt_unten_Art == timber::HMT_Steico_LVL || rec.Gurt_unten_Art == timber::HMT_Steico_GLVL) && nkl == 1;
-  // DIN 1052 10.6 (7) / NA.21: the sill's strength under the studs +20 %.
-  if (nad == nullptr || nad->NA21_Schwelle != 0 || lvl_nkl1) f_c90_d *= 1.2;
-  double kc90 = timber::Get_kc90(rec.Gurt_unten_Art, a, b_G);
-  if (rec.Gurt_unten_Art == timber::HMT_Steico_LVL && nkl == 1) kc90 *= 1.2;
+  const Schwellen_Werte sw = Schwelle(regeln, rec);
+  const double f_oben = sw.f_oben, f_unten = sw.f_unten, f_c90_d = sw.f_c90_d, kc90 = sw.kc90;
   // The studs' share of the vertical load: the whole when they carry it
-  // all, as in the stud checks.
-  const double phi = Beplankung_traegt_Vertikallast(regeln, rec)
-                         ? timber::Calc_Schwelle_Lastanteil_Rippen(
-                               regeln, rec.Rippe_Art, a, rec.Rippe_b * 10.0, rec.Ueberstand_links * 10.0,
-                               rec.Ueberstand_rechts * 10.0, rec.Rippe_b * 10.0, rec.Rippe_h * 10.0,
-                               rec.Anzahl_Rippen, L * 1000.0, R_B, f_c90_d)
-                         : 1.0;
-  double A_l = 0.0, A_r = 0.0, A_i = 0.0, A_i_Aef = 0.0;
-  timber::Calc_Schwelle_Aef(rec.Ueberstand_links * 10.0, rec.Ueberstand_rechts * 10.0, rec.Rippe_b * 10.0,
-                            rec.Rippe_innen_b * 10.0, rec.Rippe_h * 10.0, &A_l, &A_r, &A_i_Aef);
-  if (const timber::Steico_Tabelle* t = Get_Holz_Produkttabelle(rec.Rippe_Art))
-    timber::Calc_Steico_Produkt_Werte(t, rec.Rippe_Guete, rec.Ueberstand_links * 10.0, rec.Ueberstand_rechts * 10.0,
-                                      &A_l, &A_r, nullptr);
+  // all, the share of the stud checks otherwise.
+  const double phi = Lastanteil_Rippen(regeln, rec, L, R_B);
+  const double A_l = sw.A_links, A_r = sw.A_rechts;
+  double A_i = 0.0;
   const double s_mm = rec.Rippenabstand * 10.0;
   const double F_Rand =
       timber::Calc_Auflagerkraft_Rand(H * 1000.0, L * 1000.0, s_mm, r, phi, Fh, 0.0, qa, qe) * 1000.0;
@@ -378,10 +411,7 @@ double Check_Holztafel_Schwelle(const timber::Holz_Regeln& regeln, Holz_Daten& r
   double eta = std::max(sigma_l / kc90 / f_c90_d, sigma_r / kc90 / f_c90_d);
   double sigma_i = 0.0, F_Innen = 0.0;
   if (rec.Anzahl_Rippen > 2) {
-    A_i = A_i_Aef;
-    if (const timber::Steico_Tabelle* t = Get_Holz_Produkttabelle(rec.Rippe_innen_Art))
-      timber::Calc_Steico_Produkt_Werte(t, rec.Rippe_innen_Guete, rec.Ueberstand_links * 10.0,
-                                        rec.Ueberstand_rechts * 10.0, nullptr, nullptr, &A_i);
+    A_i = sw.A_innen;
     // The overturning part does not reach the inner studs.
     F_Innen = timber::Calc_Auflagerkraft_Innen(H * 1000.0, L * 1000.0, s_mm, 0.0, phi, Fh, 0.0, qa, qe) * 1000.0;
     sigma_i = F_Innen / A_i;

@@ -4,6 +4,13 @@
 // sheathing carries), the compression of the sill under the studs, the
 // compression chord, the outer (edge) studs and the inner studs.
 //
+// Under DIN 1052 with the sheathing carrying its share of the vertical
+// load, one share decides how the load divides: the studs carry φ = R_S /
+// (L·R_B + R_S), the sill under them receives it, and the sheathing the rest
+// (1 − φ), R_S the sill's compression capacity under all studs with the
+// sill check's own values (the chords' f_c,90,d, the sill's k_c,90 and the
+// studs' contact areas).
+//
 // A resistance of a check that is 0, below 0 or not determinable (a
 // strength, a k_mod, a fastener capacity, a buckling factor, an area it
 // divides by) is named in `grund` (when given; walltypes/widerstand.h): the
@@ -55,6 +62,12 @@ double Check_Holztafel_Rippen_Aussen(const timber::Holz_Regeln& regeln, Holz_Dat
 // Answers 0 and writes nothing for a wall with fewer than three studs.
 double Check_Holztafel_Rippen_Innen(const timber::Holz_Regeln& regeln, Holz_Daten& rec, double kmod_Rippe_innen, double L, double H, double R_B,
                                     double Fh, double qa, double qe, std::string* grund = nullptr);
+
+// k_c,90 of the sill (the bottom chord) under the studs (EN 1995-1-1
+// 6.1.5): its own material and depth h (its width in the wall plane) with
+// the clear distance l1 (mm) between the loaded areas; × 1.2 for a Steico
+// LVL sill in service class 1.
+double Get_Holz_Schwelle_kc90(const Holz_Daten& rec, double l1_mm);
 
 // Horizontal capacity of one side reduced to 5/6 at a horizontal sheathing
 // joint of a panel not longer than half its height (DIN 1052 10.6 (5); under

@@ -18,19 +18,10 @@ namespace kuvo {
 namespace {
 
 constexpr int kOhne_Beplankung = timber::HMT_Ohne;
-constexpr int kFreies_Material = timber::HMT_Frei;
-
-// γM of the sheathing of side s: the free material's own for code 14, else
-// the library's factor of code and grade.
-double GammaM_Beplankung(const timber::Holz_Regeln& regeln, const Holz_Daten& rec, int s, int flag) {
-  const int art = rec.Beplankung_Art[s];
-  if (art == kFreies_Material && flag == 0) return rec.Frei[s].gamma_M;
-  return timber::Get_gammaM_Material(regeln, static_cast<signed char>(art), rec.Beplankung_Guete[s], flag);
-}
 
 void Set_Holz_GammaM_Seite(const timber::Holz_Regeln& regeln, Holz_Daten& rec, int s, int flag) {
   const int art = rec.Beplankung_Art[s];
-  if (art != kOhne_Beplankung) rec.GammaM = GammaM_Beplankung(regeln, rec, s, flag);
+  if (art != kOhne_Beplankung) rec.GammaM = Get_Holz_GammaM_Beplankung(regeln, rec, s, flag);
   rec.GammaM_grund = rec.GammaM;
   rec.GammaM_ausserg = timber::Get_gammaM_Material(regeln, static_cast<signed char>(art), rec.Beplankung_Guete[s], 1);
 }
@@ -113,6 +104,12 @@ const timber::Steico_Tabelle* Get_Holz_Produkttabelle(int material) {
 
 bool Is_Holz_Seite_beplankt(const Holz_Daten& rec, int s) { return rec.Beplankung_Art[s] != kOhne_Beplankung; }
 
+double Get_Holz_GammaM_Beplankung(const timber::Holz_Regeln& regeln, const Holz_Daten& rec, int s, int flag) {
+  if (flag == 0 && Is_Holz_Seite_frei(rec, s)) return rec.Frei[s].gamma_M;
+  return timber::Get_gammaM_Material(regeln, static_cast<signed char>(rec.Beplankung_Art[s]), rec.Beplankung_Guete[s],
+                                     flag);
+}
+
 double Get_Holz_VM_a1(const timber::VM_Ergebnis& erg) { return std::max(erg.Abstaende1[0], erg.Abstaende2[0]); }
 
 int Fill_Holztafel_VM_Verbindung(const timber::Holz_Regeln& regeln, timber::VM_Verbindung* vm, int s, int modus, int fall, Holz_Daten& rec) {
@@ -152,7 +149,7 @@ int Fill_Holztafel_VM_Verbindung(const timber::Holz_Regeln& regeln, timber::VM_V
   // Member 1: the sheathing.
   const int art = rec.Beplankung_Art[s];
   if (art != kOhne_Beplankung) {
-    if (art == timber::kHolz_Frei_Code || rec.Beplankung_Guete[s] == timber::kHolz_Frei_Code) {
+    if (Is_Holz_Seite_frei(rec, s)) {
       vm->Material1 = static_cast<std::int8_t>(rec.Frei[s].Typ);
       vm->Guete1 = timber::kHolz_Frei_Code;
       vm->Frei = Get_Holz_Freies_Material(rec, s);
@@ -161,7 +158,7 @@ int Fill_Holztafel_VM_Verbindung(const timber::Holz_Regeln& regeln, timber::VM_V
       vm->Guete1 = rec.Beplankung_Guete[s];
     }
     vm->t1 = rec.Beplankung_t[s];
-    vm->gamma_M1 = GammaM_Beplankung(regeln, rec, s, 0);
+    vm->gamma_M1 = Get_Holz_GammaM_Beplankung(regeln, rec, s, 0);
   }
   // Member 2 by the case.
   int art2 = 0, guete2 = 0;
@@ -195,6 +192,13 @@ int Calc_Holztafel_Verbindungen_Seite(const timber::Holz_Regeln& regeln, Holz_Da
   if (!Is_Holz_Seite_beplankt(rec, s)) {
     for (int c = HVM_Rippe_aussen; c <= HVM_Gurt_unten; ++c) Set_Holz_VM_Ergebnis(rec, s, c, timber::VM_Ergebnis{});
     return 0;
+  }
+  // A free material without its values (chosen on the page, its parameters
+  // never entered, or damaged) would reach the library as a board of
+  // density, strength and k_mod 0: the side is refused instead.
+  if (!Holz_Freies_Material_Fehler(rec, s).empty()) {
+    for (int c = HVM_Rippe_aussen; c <= HVM_Gurt_unten; ++c) Set_Holz_VM_Ergebnis(rec, s, c, timber::VM_Ergebnis{});
+    return kHolz_Fehler_Freies_Material[s];
   }
   int fehler = 0;
   const bool din = regeln.Annex() == nullptr;

@@ -27,6 +27,11 @@ enum Holz_VM_Fall : int { HVM_Rippe_aussen = 0, HVM_Rippe_innen = 1, HVM_Gurt_ob
 // ("Nagelabstand a1 zu klein").
 inline constexpr int kHolz_Fehler_Nagelabstand = 74;
 
+// Error codes of a side sheathed with its free material whose values are
+// missing or outside their ranges (side 0, side 1): its connections are not
+// computed.
+inline constexpr int kHolz_Fehler_Freies_Material[2] = {1102, 1103};
+
 // Minimum spacing a1 (mm) of a connection result: the larger of the values
 // of both members.
 double Get_Holz_VM_a1(const timber::VM_Ergebnis& erg);
@@ -40,7 +45,8 @@ int Fill_Holztafel_VM_Verbindung(const timber::Holz_Regeln& regeln, timber::VM_V
 // Computes the connections of every sheathed side (side 0 first, cases 0..3)
 // into the record. Answers 0 when all are valid, else the code of the last
 // failing connection, or 74 when a side's spacing is below the minimum
-// spacing of one of its cases. Under DIN 1052 (no annex block) the minimum
+// spacing of one of its cases, or kHolz_Fehler_Freies_Material of a side
+// whose free material has no valid values (not computed, no results). Under DIN 1052 (no annex block) the minimum
 // spacing is 20·d (DIN 1052 Tab. 11, nails not predrilled, ρ_k ≤ 420). A side
 // without sheathing keeps the results it had.
 int Calc_Holztafel_Verbindungen(const timber::Holz_Regeln& regeln, Holz_Daten& rec, int modus);
@@ -80,5 +86,11 @@ const timber::Steico_Tabelle* Get_Holz_Produkttabelle(int material);
 
 // 1 when side s is sheathed (Beplankung_Art not 15).
 bool Is_Holz_Seite_beplankt(const Holz_Daten& rec, int s);
+
+// γ_M of the sheathing of side s: with flag 0 (fundamental combination) the
+// free material's own when the side is sheathed with it (Is_Holz_Seite_frei,
+// whichever code marks it), else the library's factor of kind and grade;
+// flag 1 the accidental factor.
+double Get_Holz_GammaM_Beplankung(const timber::Holz_Regeln& regeln, const Holz_Daten& rec, int s, int flag);
 
 }  // namespace kuvo

@@ -13,8 +13,9 @@ namespace kuvo {
 enum class Holz_Verformungsansatz {
   // Stiffness run: mean moduli, K_ser, sill stress from F, limit H/150.
   Steifigkeit,
-  // Design check: moduli / γM, slip 2/3·K_ser / γM, the sill stress handed
-  // in, limit H/100.
+  // Design check: each member's mean modulus over its own γM, each side's
+  // shear modulus over the side's γM, slip 2/3·K_ser over the connections'
+  // γM, the sill stress handed in, limit H/100.
   Bemessung,
 };
 

@@ -2,6 +2,7 @@
 
 #include "model/project_settings.h"
 #include "timber/holzwerkstoff_frei.h"
+#include "walltypes/timber/holz_verbindungen.h"
 #include "walltypes/timber/holztafel.h"
 
 namespace kuvo {
@@ -42,6 +43,10 @@ void Set_Holz_VM_Block(Holz_Daten& rec, const timber::VM_Dialogdaten& b) { VM_Bl
 int Edit_Holz_VM(Holz_Daten& rec, int side) {
   const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
   const int s = side == 1 ? 1 : 0;
+  // A free material without its values would reach the fastener
+  // calculation as a board of density and k_mod 0: the sheet is not
+  // opened, the side's fastener shows the error.
+  if (!Holz_Freies_Material_Fehler(rec, s).empty()) return kHolz_Fehler_Freies_Material[s];
   Sync_Holz_Daten(rec);
   timber::VM_Dialogdaten b = Get_Holz_VM_Block(rec);
   const int code = timber::Edit_Verbindungsmittel(regeln, &b, s, g_holz_blatt_orte.vm_dialog, g_holz_vm_kataloge);

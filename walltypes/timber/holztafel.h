@@ -60,6 +60,11 @@ bool Read_Holz_Daten(FILE* file, Holz_Daten& rec);
 // the first is answered as "Rippenabstand = 0 cm liegt außerhalb von über 0
 // bis 500 cm", empty when all lie within.
 std::string Holz_Bereiche_Pruefen_mit_Frei(const timber::Holz_Regeln& regeln, Holz_Daten& rec, const Holz_Daten& vorher);
+// The first value of side s's free sheathing material outside its range
+// ("kmod = 0 liegt außerhalb von über 0 bis 1.1"), as the reader names it;
+// empty when the side is not sheathed with its free material or all its
+// values lie within (an empty material has none within).
+std::string Holz_Freies_Material_Fehler(const Holz_Daten& rec, int side);
 // Conversion of a fastener code of records before version 200.
 void Map_Holz_VM_Altcode(Holz_Daten& rec, int side);
 
@@ -96,6 +101,13 @@ timber::VM_Ergebnis Get_Holz_Massgebendes_VM(const Holz_Daten& rec, int side);
 // 1 when the fasteners of side s are computed by the design-value method
 // ("Bemessungswerte-Verfahren"): their R_d is the design value itself.
 bool Is_Holz_Bemessungswerte_Verfahren(const Holz_Daten& rec, int side);
+
+// 1 when side s is sheathed with its free material: kind 14 ("Freies Mat.",
+// stored by the page with grade -999) or grade -999, whichever code a file
+// holds (timber::Is_Freies_Material). Every reader of the side asks this
+// one rule: its γ_M, strengths, k_mod, shear modulus, the connection's
+// member and the reader's check of the free values.
+bool Is_Holz_Seite_frei(const Holz_Daten& rec, int side);
 
 // The free sheathing material of a side in the timber library's layout, and
 // back.

@@ -207,22 +207,40 @@ TEST_F(DialogTest, RecordOfASide) {
   EXPECT_EQ(vm.Randerhoehung, 0);
 }
 
-// A free panel (grade -999) goes in as the type it behaves like, with its
-// own values: density 420 kg/m³ reaches the record.
+// A free panel goes in as the type it behaves like, with its own values and
+// its own γ_M 1.37, whichever code marks it: kind 14 ("Freies Mat.") with
+// grade -999 as the page stores it, kind 14 with a list grade, or grade
+// -999 under a listed kind (as a file may hold it). OSB of a list grade
+// stays OSB with the DIN 1052 factor 1.3.
+// (Before: kind 14 with a list grade went in as kind 14 without the free
+// values, density 0; grade -999 under OSB took the OSB's 1.3.)
 TEST_F(DialogTest, FreePanelGoesInWithItsTypeAndValues) {
-  VM_Dialogdaten b = Tafel_Block();
-  b.Arbeit.Beplankung_Art[0] = HMT_Frei;
-  b.Arbeit.Beplankung_Guete[0] = kHolz_Frei_Code;
-  b.Arbeit.Frei[0].Typ = HMT_Spanplatte;
-  b.Arbeit.Frei[0].rho_k = 420.0;
-  b.Arbeit.Frei[0].gamma_M = 1.37;
-  Load_VM_Dialogwerte(dlg_.Werte, &b, 0);
-  VM_Verbindung vm;
-  Fill_VM_Verbindung(regeln, dlg_.Werte, &b, 0, &vm);
-  EXPECT_EQ(vm.Material1, HMT_Spanplatte);
-  EXPECT_EQ(vm.Guete1, kHolz_Frei_Code);
-  EXPECT_DOUBLE_EQ(vm.Frei.rho_k, 420.0);
-  EXPECT_DOUBLE_EQ(vm.gamma_M1, 1.37);
+  const struct {
+    int art, guete;
+    int material1, guete1;
+    double rho_k, gamma_M;
+  } faelle[] = {
+      {HMT_Frei, kHolz_Frei_Code, HMT_Spanplatte, kHolz_Frei_Code, 420.0, 1.37},
+      {HMT_Frei, 1, HMT_Spanplatte, kHolz_Frei_Code, 420.0, 1.37},
+      {HMT_OSB, kHolz_Frei_Code, HMT_Spanplatte, kHolz_Frei_Code, 420.0, 1.37},
+      {HMT_OSB, 1, HMT_OSB, 1, 0.0, 1.3},
+  };
+  for (const auto& f : faelle) {
+    VM_Dialogdaten b = Tafel_Block();
+    b.Arbeit.Beplankung_Art[0] = f.art;
+    b.Arbeit.Beplankung_Guete[0] = f.guete;
+    b.Arbeit.Frei[0].Typ = HMT_Spanplatte;
+    b.Arbeit.Frei[0].rho_k = 420.0;
+    b.Arbeit.Frei[0].gamma_M = 1.37;
+    Load_VM_Dialogwerte(dlg_.Werte, &b, 0);
+    VM_Verbindung vm;
+    Fill_VM_Verbindung(regeln, dlg_.Werte, &b, 0, &vm);
+    const std::string fall = std::to_string(f.art) + " " + std::to_string(f.guete);
+    EXPECT_EQ(vm.Material1, f.material1) << fall;
+    EXPECT_EQ(vm.Guete1, f.guete1) << fall;
+    EXPECT_DOUBLE_EQ(vm.Frei.rho_k, f.rho_k) << fall;
+    EXPECT_DOUBLE_EQ(vm.gamma_M1, f.gamma_M) << fall;
+  }
 }
 
 // γ_M after EN 1995-1-1 Table 2.3 with the annex block's values: solid
