@@ -58,6 +58,10 @@ struct Holz_Seiten_State {
   Choice_Entry lage[2] = {{0, "liegend"}, {0, "hochkant"}};
   // Always 0: the activity of the fields shown but not edited here.
   int inaktiv = 0;
+  // One sheet, from Init_Holz_Props to Apply_Holz_Props: the kind a side
+  // held in the file when the file marks it free by its grade alone (0:
+  // none), shown as "Freies Mat." meanwhile.
+  int datei_art[2] = {0, 0};
   // One fill of the check page: activity flags of its items.
   struct Nachweis_Fuellung {
     int seite_aktiv[2] = {0, 0};
@@ -262,6 +266,27 @@ void Beplankungsspalte(const timber::Holz_Regeln& regeln, int area, Holz_Daten& 
 }  // namespace
 
 void Set_Holz_Freies_Material_Editor(Holz_Freies_Material_Editor f) { g_seiten.frei_editor = f; }
+
+void Init_Holz_Props(Holz_Daten& r) {
+  for (int s = 0; s < 2; ++s) {
+    g_seiten.datei_art[s] = 0;
+    const int art = r.Beplankung_Art[s];
+    if (art == kHolz_Ohne_Beplankung || art == kHolz_Freie_Beplankung) continue;
+    if (timber::Is_Freies_Material(art, r.Beplankung_Guete[s]) == 0) continue;
+    g_seiten.datei_art[s] = art;
+    r.Beplankung_Art[s] = kHolz_Freie_Beplankung;
+    r.Beplankung_Guete[s] = timber::kHolz_Frei_Code;
+  }
+}
+
+void Apply_Holz_Props(Holz_Daten& r) {
+  for (int s = 0; s < 2; ++s) {
+    const int art = g_seiten.datei_art[s];
+    g_seiten.datei_art[s] = 0;
+    if (art != 0 && r.Beplankung_Art[s] == kHolz_Freie_Beplankung && r.Beplankung_Guete[s] == timber::kHolz_Frei_Code)
+      r.Beplankung_Art[s] = art;
+  }
+}
 
 namespace {
 

@@ -95,6 +95,7 @@ void Register_Holz() {
   modul::Setze_Durchgang<Holz_VM_Memo_Scope>(m);
   modul::Setze_Seiten<kSatz, &Fill_Holztafel_Material_Page, &Fill_Holztafel_Nachweis_Page,
                       &Fill_Holzstuetze_Material_Page, &Fill_Holzstuetze_Nachweis_Page>(m);
+  modul::Setze_Props<kSatz, &Init_Holz_Props, &Apply_Holz_Props>(m);
   modul::Setze_Kapitel<kSatz, &Tafeln_Vorbereiten, &Print_HolzSystem_Tab, &Ergebnisse_Anzahl, &Print_HolzResult_Tab>(
       m, "Holz-Wandtafeln", "Holzstützen", "Holztafeln", "Holzstützen");
   m.Result_Panel[0] = &modul::Panel<Holz_Daten, &Draw_Holztafel_Panel>;
