@@ -364,39 +364,49 @@ TEST_F(HolzPagesTest, EurocodeLabelsAndInactiveVerticalLoadOptions) {
     }
 }
 
-// A side the file marks as its free material by the grade alone (OSB, grade
-// −999) is free like "Freies Mat." for the check. The sheet shows it so and
-// keeps it: the kind's grade list holds no place for −999, and the page put
-// list place 0 in its stead, so a sheet opened and confirmed turned the
-// user's board into OSB 3 of the list without a word. Confirmed unchanged,
-// the side keeps the file's kind and grade; a listed kind the user clicks
-// takes a list grade (the user's choice).
+// A side the file marks as its free material, by the grade alone (OSB,
+// grade −999, as older files hold it), by the kind alone (14 with a list
+// grade) or by both, is free like "Freies Mat." for the check. The sheet
+// shows it so and keeps it: the kind's grade list holds no place for −999,
+// and the page put list place 0 in its stead, so a sheet opened and
+// confirmed turned the user's board into OSB 3 of the list without a word.
+// Confirmed unchanged, the side keeps the file's kind and grade; a listed
+// kind the user clicks takes a list grade (the user's choice).
 TEST_F(HolzPagesTest, SideFreeByItsGradeStaysFreeThroughTheSheet) {
-  const auto frei = [](Holz_Daten& r) {
+  const auto frei = [](Holz_Daten& r, int art, int guete) {
     r.Vorne_wie_hinten = 0;
-    r.Beplankung_Art[0] = timber::HMT_OSB;
-    r.Beplankung_Guete[0] = timber::kHolz_Frei_Code;
+    r.Beplankung_Art[0] = art;
+    r.Beplankung_Guete[0] = guete;
     r.Frei[0].Typ = timber::HMT_OSB;
     r.Frei[0].rho_k = 550.0;
     r.Frei[0].gamma_M = 1.1;
   };
-  // Opened, shown, confirmed.
-  frei(rec_);
-  Init_Holz_Props(rec_);
-  Fill_Holztafel_Material_Page(area_, rec_);
-  EXPECT_EQ(rec_.Beplankung_Art[0], kHolz_Freie_Beplankung) << "shown as the free material";
-  EXPECT_EQ(rec_.Beplankung_Guete[0], timber::kHolz_Frei_Code);
-  bool parameter = false;
-  for (const auto* it : Items(Item_Kind::Selectable_Text)) parameter = parameter || it->text == "Parameter";
-  EXPECT_TRUE(parameter) << "the free material's values are offered";
-  Fill_Holztafel_Material_Page(area_, rec_);
-  Apply_Holz_Props(rec_);
-  EXPECT_EQ(rec_.Beplankung_Art[0], timber::HMT_OSB) << "the file's kind";
-  EXPECT_EQ(rec_.Beplankung_Guete[0], timber::kHolz_Frei_Code);
-  EXPECT_DOUBLE_EQ(rec_.Frei[0].rho_k, 550.0);
+  const struct {
+    int art, guete;
+  } faelle[] = {{timber::HMT_OSB, timber::kHolz_Frei_Code}, {kHolz_Freie_Beplankung, 3},
+                {kHolz_Freie_Beplankung, timber::kHolz_Frei_Code}};
+  for (const auto& f : faelle) {
+    // Opened, shown, confirmed.
+    Init_Holz_Defaults(rec_);
+    frei(rec_, f.art, f.guete);
+    Init_Holz_Props(rec_);
+    Clear_Area_Items(area_);
+    Fill_Holztafel_Material_Page(area_, rec_);
+    EXPECT_EQ(rec_.Beplankung_Art[0], kHolz_Freie_Beplankung) << "shown as the free material, " << f.art;
+    EXPECT_EQ(rec_.Beplankung_Guete[0], timber::kHolz_Frei_Code) << f.art;
+    bool parameter = false;
+    for (const auto* it : Items(Item_Kind::Selectable_Text)) parameter = parameter || it->text == "Parameter";
+    EXPECT_TRUE(parameter) << "the free material's values are offered, " << f.art;
+    Clear_Area_Items(area_);
+    Fill_Holztafel_Material_Page(area_, rec_);
+    Apply_Holz_Props(rec_);
+    EXPECT_EQ(rec_.Beplankung_Art[0], f.art) << "the file's kind";
+    EXPECT_EQ(rec_.Beplankung_Guete[0], f.guete) << "the file's grade, " << f.art;
+    EXPECT_DOUBLE_EQ(rec_.Frei[0].rho_k, 550.0);
+  }
   // Opened, the user clicks OSB, confirmed: OSB with a list grade.
   Init_Holz_Defaults(rec_);
-  frei(rec_);
+  frei(rec_, timber::HMT_OSB, timber::kHolz_Frei_Code);
   Init_Holz_Props(rec_);
   Clear_Area_Items(area_);
   Fill_Holztafel_Material_Page(area_, rec_);

@@ -58,10 +58,13 @@ struct Holz_Seiten_State {
   Choice_Entry lage[2] = {{0, "liegend"}, {0, "hochkant"}};
   // Always 0: the activity of the fields shown but not edited here.
   int inaktiv = 0;
-  // One sheet, from Init_Holz_Props to Apply_Holz_Props: the kind a side
-  // held in the file when the file marks it free by its grade alone (0:
-  // none), shown as "Freies Mat." meanwhile.
-  int datei_art[2] = {0, 0};
+  // One sheet, from Init_Holz_Props to Apply_Holz_Props: kind and grade of
+  // a side sheathed with its free material as the file marks it (by kind
+  // 14, by grade -999 or both), shown as "Freies Mat." meanwhile.
+  struct Freie_Seite {
+    bool frei = false;
+    int art = 0, guete = 0;
+  } datei[2];
   // One fill of the check page: activity flags of its items.
   struct Nachweis_Fuellung {
     int seite_aktiv[2] = {0, 0};
@@ -269,11 +272,10 @@ void Set_Holz_Freies_Material_Editor(Holz_Freies_Material_Editor f) { g_seiten.f
 
 void Init_Holz_Props(Holz_Daten& r) {
   for (int s = 0; s < 2; ++s) {
-    g_seiten.datei_art[s] = 0;
     const int art = r.Beplankung_Art[s];
-    if (art == kHolz_Ohne_Beplankung || art == kHolz_Freie_Beplankung) continue;
-    if (timber::Is_Freies_Material(art, r.Beplankung_Guete[s]) == 0) continue;
-    g_seiten.datei_art[s] = art;
+    const int guete = r.Beplankung_Guete[s];
+    g_seiten.datei[s] = {art != kHolz_Ohne_Beplankung && timber::Is_Freies_Material(art, guete) != 0, art, guete};
+    if (!g_seiten.datei[s].frei) continue;
     r.Beplankung_Art[s] = kHolz_Freie_Beplankung;
     r.Beplankung_Guete[s] = timber::kHolz_Frei_Code;
   }
@@ -281,10 +283,12 @@ void Init_Holz_Props(Holz_Daten& r) {
 
 void Apply_Holz_Props(Holz_Daten& r) {
   for (int s = 0; s < 2; ++s) {
-    const int art = g_seiten.datei_art[s];
-    g_seiten.datei_art[s] = 0;
-    if (art != 0 && r.Beplankung_Art[s] == kHolz_Freie_Beplankung && r.Beplankung_Guete[s] == timber::kHolz_Frei_Code)
-      r.Beplankung_Art[s] = art;
+    const Holz_Seiten_State::Freie_Seite d = g_seiten.datei[s];
+    g_seiten.datei[s] = {};
+    if (d.frei && r.Beplankung_Art[s] == kHolz_Freie_Beplankung && r.Beplankung_Guete[s] == timber::kHolz_Frei_Code) {
+      r.Beplankung_Art[s] = d.art;
+      r.Beplankung_Guete[s] = d.guete;
+    }
   }
 }
 

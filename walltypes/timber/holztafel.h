@@ -232,10 +232,10 @@ void Fill_Holzstuetze_Nachweis_Page(int area, Holz_Daten& rec);
 using Holz_Freies_Material_Editor = void (*)(Holz_Daten& rec, int side);
 void Set_Holz_Freies_Material_Editor(Holz_Freies_Material_Editor f);
 // Preparation and completion of a wall's sheet. A side the file marks as its
-// free material by the grade alone (a listed kind with grade -999) is shown
-// as "Freies Mat." (the kind's grade list holds no place for it and would
-// put a list grade in its stead); confirmed still free, it keeps the file's
-// kind. A listed kind the user clicks meanwhile takes a list grade.
+// free material (kind 14, grade -999 or both) is shown as "Freies Mat." (a
+// listed kind's grade list holds no place for -999 and would put a list
+// grade in its stead); confirmed still free, it keeps the file's kind and
+// grade. A listed kind the user clicks meanwhile takes a list grade.
 void Init_Holz_Props(Holz_Daten& rec);
 void Apply_Holz_Props(Holz_Daten& rec);
 void Fill_Holztafel_Material_Page(int area, Holz_Daten& rec);
