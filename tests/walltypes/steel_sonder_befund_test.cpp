@@ -144,6 +144,26 @@ TEST_F(Querschnittsbefund, EachFindingIsNamedWithFileAndLineAndNothingIsTakenFro
   }
 }
 
+// The finding follows the text and the kind as they are now: a record
+// edited in place (its text, then its kind) is checked anew. A text from no
+// file is named by its own lines: the T's "LINES 3" stands on its line 17.
+TEST_F(Querschnittsbefund, FindingFollowsAnEditedTextAndKind) {
+  const std::string T = test::T_Antwort();
+  Sonderquerschnitt_Import* rec = Neu(1, kT_Name, T);
+  EXPECT_EQ(Get_Sonderquerschnitt_Befund(rec), "");
+  rec->text = Mit(T, "LINES 3", "LINES 2");
+  EXPECT_EQ(Get_Sonderquerschnitt_Befund(rec), "Zeile 17 des Querschnittstextes: LINES 2, es folgen aber 3 Zeilen");
+  std::vector<SQ_Knoten> nodes;
+  EXPECT_FALSE(Read_SQ_Knoten(rec, nodes));
+  rec->text = T;
+  EXPECT_EQ(Get_Sonderquerschnitt_Befund(rec), "");
+  EXPECT_TRUE(Read_SQ_Knoten(rec, nodes));
+  EXPECT_EQ(nodes.size(), 4u);
+  // The same text as a thick-walled section: no "POLYS".
+  rec->kind = 2;
+  EXPECT_EQ(Get_Sonderquerschnitt_Befund(rec), "Zeile 1 des Querschnittstextes: Block POLYS fehlt");
+}
+
 // A column and a bracing whose sections are refused are not calculated:
 // no stiffness (the calculation stops naming the element with the reason
 // below), and a check asked all the same leaves them "nicht berechnet" with

@@ -336,20 +336,30 @@ Textbefund Pruefe_Dickwandig(const std::vector<std::string>& z) {
   return {};
 }
 
-Textbefund Pruefe_Text(const Sonderquerschnitt_Import* rec) {
-  if (rec == nullptr) return {};
-  const std::vector<std::string> z = Textzeilen(rec->text);
-  if (rec->kind == kSQ_Duennwandig) return Pruefe_Duennwandig(z);
-  if (rec->kind == kSQ_Dickwandig) return Pruefe_Dickwandig(z);
+Textbefund Pruefe_Text(const Sonderquerschnitt_Import& rec) {
+  const std::vector<std::string> z = Textzeilen(rec.text);
+  if (rec.kind == kSQ_Duennwandig) return Pruefe_Duennwandig(z);
+  if (rec.kind == kSQ_Dickwandig) return Pruefe_Dickwandig(z);
   return {};
 }
 
-bool Hat_Befund(const Sonderquerschnitt_Import* rec) { return static_cast<bool>(Pruefe_Text(rec)); }
+// The finding of the record's text, checked once for its kind and text.
+Textbefund Befund_von(const Sonderquerschnitt_Import* rec) {
+  if (rec == nullptr) return {};
+  Sonderquerschnitt_Import::Befund_Memo& m = rec->befund_memo;
+  if (!m.gemacht || m.kind != rec->kind || m.text != rec->text) {
+    const Textbefund f = Pruefe_Text(*rec);
+    m = {true, rec->kind, rec->text, f.zeile, f.text};
+  }
+  return {m.zeile, m.befund};
+}
+
+bool Hat_Befund(const Sonderquerschnitt_Import* rec) { return static_cast<bool>(Befund_von(rec)); }
 
 }  // namespace
 
 std::string Get_Sonderquerschnitt_Befund(const Sonderquerschnitt_Import* rec) {
-  const Textbefund f = Pruefe_Text(rec);
+  const Textbefund f = Befund_von(rec);
   if (!f) return std::string();
   const std::string ort = !rec->datei.empty() && rec->zeile > 0
                               ? rec->datei + ", Zeile " + std::to_string(rec->zeile + f.zeile)

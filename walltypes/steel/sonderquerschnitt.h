@@ -39,6 +39,18 @@ struct Sonderquerschnitt_Import {
   // and 0 for a text that was not read from a file.
   std::string datei;
   int zeile = 0;
+  // What the check of the text's blocks found (Get_Sonderquerschnitt_Befund),
+  // kept with the kind and text it was made for: the checks ask for every
+  // member and load case, the drawings and the scene for every redraw, and
+  // the text is checked again only once it or the kind changed.
+  struct Befund_Memo {
+    bool gemacht = false;
+    int kind = 0;
+    std::string text;
+    int zeile = -1;  // the line of the text (from 0) of the finding; -1 none
+    std::string befund;
+  };
+  mutable Befund_Memo befund_memo;
 };
 
 // Characters (code points) of a UTF-8 text.

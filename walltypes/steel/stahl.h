@@ -12,6 +12,7 @@
 
 #include "codes/ec3.h"
 #include "walltypes/nachweis_kontext.h"
+#include "walltypes/steel/stahl_result.h"
 #include "model/stahl_daten.h"
 #include "common/pass_memo.h"
 
@@ -263,19 +264,17 @@ constexpr double kStahl_Kein_Stab = -1.0;
 // when the options ask for the c/t check and the section has plate parts
 // (not a flat or round bar), the largest ratio c/t over its limit of the
 // class the check relies on (class 3 for the elastic check; class 2 where
-// the plastic check uses the section's reserve). ct.U > 1 leaves the
-// section unproved: a class 4 section would need an effective section,
-// which is not built. knicknachweis: the forces are those of the buckling
-// check of a compressed post or column (N/χ, EN 1993-1-1 6.3.1), whose
-// class-3 limits under the Eurocodes are those of Table 5.2 without the
-// raise of ε for a stress below f_y/γM (5.5.2(10)); a section check keeps
-// the raise (5.5.2(9)).
+// the plastic check uses the section's reserve), after the options' design
+// code; ct.U -1 when none was made. ct.U > 1 leaves the section unproved:
+// a class 4 section would need an effective section, which is not built.
+// knicknachweis: the forces are those of the buckling check of a
+// compressed post or column (N/χ, EN 1993-1-1 6.3.1), whose class-3 limits
+// under the Eurocodes are those of Table 5.2 without the raise of ε for a
+// stress below f_y/γM (5.5.2(10)); a section check keeps the raise
+// (5.5.2(9)).
 struct Stahl_Stab_Nachweis {
   double U = kStahl_Kein_Stab;
-  bool ct_gemacht = false;
-  double U_ct = 0.0;
-  int Klasse = 3;
-  bool Knicknachweis = false;
+  Stahl_ct ct;
 };
 Stahl_Stab_Nachweis Get_Stahl_Nachweis(double N_kN, double M_kNm, double Q_kN, bool knicknachweis = false);
 // The open section file of the imported sections for the checks (or null).

@@ -20,12 +20,10 @@ namespace {
 // the check relies on leaves the element not proved (a class 4 section
 // would need an effective section, EN 1993-1-1 6.2.2.5, which is not built;
 // under DIN 18800 a plate buckling check). An earlier failure stays.
-double Nachweis_Uebernehmen(const Stahl_Stab_Nachweis& n, int code, Stahl_ct& ct, Objekt_Result& result) {
+double Nachweis_Uebernehmen(const Stahl_Stab_Nachweis& n, Stahl_ct& ct, Objekt_Result& result) {
   if (n.U == kStahl_Kein_Stab) result.Zustand = kStahl_Fehler_Nachweis;
-  if (n.ct_gemacht) {
-    Merge_Stahl_ct(ct, Stahl_ct{n.U_ct, n.Klasse, code, n.Knicknachweis});
-    if (n.U_ct > 1.0 && result.Zustand == 0) result.Zustand = kStahl_Fehler_Grenz_ct;
-  }
+  Merge_Stahl_ct(ct, n.ct);
+  if (n.ct.U > 1.0 && result.Zustand == 0) result.Zustand = kStahl_Fehler_Grenz_ct;
   return n.U;
 }
 
@@ -116,15 +114,15 @@ Verband_Ausnutzungen Pruefe_Verband(const Stahl_Daten& rec, int situation, const
     return u;
   }
   Set_Stahl_Stab(r.Stiel_Guete, r.Stiel_Profil, 0.0);
-  u.Stiel_links = Nachweis_Uebernehmen(Stiel_Nachweis(k.N_Stiel_links, chi, r), code, result.ct_Stiele, result);
-  u.Stiel_rechts = Nachweis_Uebernehmen(Stiel_Nachweis(k.N_Stiel_rechts, chi, r), code, result.ct_Stiele, result);
+  u.Stiel_links = Nachweis_Uebernehmen(Stiel_Nachweis(k.N_Stiel_links, chi, r), result.ct_Stiele, result);
+  u.Stiel_rechts = Nachweis_Uebernehmen(Stiel_Nachweis(k.N_Stiel_rechts, chi, r), result.ct_Stiele, result);
   Set_Optionen(r, gamma, code);
   Set_Diagonale(r);
   for (const auto& [N, U] : {std::pair{k.N_Diagonale_1, &u.Diagonale_1}, std::pair{k.N_Diagonale_2, &u.Diagonale_2}})
-    *U = Nachweis_Uebernehmen(Get_Stahl_Nachweis(N, 0.0, 0.0), code, result.ct_Diagonalen, result);
+    *U = Nachweis_Uebernehmen(Get_Stahl_Nachweis(N, 0.0, 0.0), result.ct_Diagonalen, result);
   Set_Stahl_Stab(r.Riegel_Guete, r.Riegel_Profil, 0.0);
   for (int i = 0; i < kStahl_Stationen; ++i)
-    u.Riegel[i] = Nachweis_Uebernehmen(Get_Stahl_Nachweis(k.N_Riegel, k.M[i], k.Q[i]), code, result.ct_Riegel, result);
+    u.Riegel[i] = Nachweis_Uebernehmen(Get_Stahl_Nachweis(k.N_Riegel, k.M[i], k.Q[i]), result.ct_Riegel, result);
   return u;
 }
 
@@ -237,7 +235,7 @@ void Check_Stahlstuetze(const Stahl_Daten& rec, double, int situation, double N,
     else if (!Widerstand_brauchbar(gamma))
       result->Zustand = kStahl_Fehler_Festigkeit;
     else
-      U = Nachweis_Uebernehmen(Stiel_Nachweis(N_t, chi, r), code, ct, *result);
+      U = Nachweis_Uebernehmen(Stiel_Nachweis(N_t, chi, r), ct, *result);
   }
   Merge_Stahlstuetze(*result, situation, N, U, ct);
 }

@@ -214,7 +214,6 @@ void Baue_Stahl_Stab(int grade_index, int list_index, double area_cm2) {
 
 Stahl_Stab_Nachweis Get_Stahl_Nachweis(double N, double M, double Q, bool knicknachweis) {
   Stahl_Stab_Nachweis n;
-  n.Knicknachweis = knicknachweis;
   Aktueller_Stab& st = Stab();
   // No section (a profile or imported section that is missing): the check
   // cannot be made, which is not a utilisation.
@@ -237,11 +236,8 @@ Stahl_Stab_Nachweis Get_Stahl_Nachweis(double N, double M, double Q, bool knickn
   n.U = U;
   // The c/t ratios over their limits of the internal and the outstand
   // plate parts: the greater one governs.
-  if ((flags & kErg_Klassifizierung) != 0) {
-    n.ct_gemacht = true;
-    n.U_ct = std::max(U_ct_innen, U_ct_aussen);
-    n.Klasse = klasse;
-  }
+  if ((flags & kErg_Klassifizierung) != 0)
+    n.ct = Stahl_ct{std::max(U_ct_innen, U_ct_aussen), klasse, o.design_code, knicknachweis};
   return n;
 }
 

@@ -21,16 +21,9 @@ namespace {
 constexpr auto kSatz = &Objekt_Eigenschaften::Stahl;
 
 // An element whose imported section was refused when its file was read is
-// not calculated: no stiffness, the reason naming the file and line.
+// not calculated: no stiffness, the reason naming the section, file and line.
 bool Ohne_Steifigkeit_bei_Querschnittsbefund(const Objekt& o, bool column, Steifigkeit_Werte& out) {
-  const std::string befund = Get_Stahl_Querschnitt_Befund(o.Eigenschaften.Stahl, column);
-  if (befund.empty()) return false;
-  // Thread state: the values point to the reason, which lives until the thread's next call.
-  static thread_local std::string grund;
-  grund = befund;
-  out = Steifigkeit_Werte{};
-  out.Grund = grund.c_str();
-  return true;
+  return modul::Ohne_Steifigkeit_bei(Get_Stahl_Querschnitt_Befund(o.Eigenschaften.Stahl, column), out, "");
 }
 
 void Stahl_Steifigkeit_Wand_Op(const Objekt& o, double L, double, const Steifigkeit_Schalter& s,
