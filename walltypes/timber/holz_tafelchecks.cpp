@@ -94,10 +94,12 @@ double Schwelle_R_S(const Schwellen_Werte& w, int n) {
 // The share φ of the vertical load that the studs carry and put on the
 // sill: R_S / (L·f_v,90,d + R_S) where the sheathing carries the rest by its
 // vertical capacity R_B (N/mm), else 1. One share for the sill, the outer
-// and the inner studs; the diaphragm's sheathing carries 1 − φ.
-double Lastanteil_Rippen(const timber::Holz_Regeln& regeln, const Holz_Daten& rec, double L, double R_B) {
+// and the inner studs; the diaphragm's sheathing carries 1 − φ. sw: the
+// sill's values (Schwelle).
+double Lastanteil_Rippen(const timber::Holz_Regeln& regeln, const Holz_Daten& rec, const Schwellen_Werte& sw, double L,
+                         double R_B) {
   if (!Beplankung_traegt_Vertikallast(regeln, rec)) return 1.0;
-  return timber::Calc_Lastanteil_Rippen(Schwelle_R_S(Schwelle(regeln, rec), rec.Anzahl_Rippen), L * 1000.0, R_B);
+  return timber::Calc_Lastanteil_Rippen(Schwelle_R_S(sw, rec.Anzahl_Rippen), L * 1000.0, R_B);
 }
 
 // The side of a sheathing as the document names it.
@@ -236,7 +238,7 @@ Rippen_Werte Rechne_Rippe(const timber::Holz_Regeln& regeln, const Holz_Daten& r
     w.f_oben = sw.f_oben;
     w.f_unten = sw.f_unten;
     w.kc90 = sw.kc90;
-    w.phi = Lastanteil_Rippen(regeln, rec, L, R_B);
+    w.phi = Lastanteil_Rippen(regeln, rec, sw, L, R_B);
   }
   const double s_mm = rec.Rippenabstand * 10.0;
   w.F = (r.innen ? timber::Calc_Auflagerkraft_Innen(H * 1000.0, L * 1000.0, s_mm, 0.0, w.phi, Fh, 0.0, qa, qe)
@@ -400,7 +402,7 @@ double Check_Holztafel_Schwelle(const timber::Holz_Regeln& regeln, Holz_Daten& r
   const double f_oben = sw.f_oben, f_unten = sw.f_unten, f_c90_d = sw.f_c90_d, kc90 = sw.kc90;
   // The studs' share of the vertical load: the whole when they carry it
   // all, the share of the stud checks otherwise.
-  const double phi = Lastanteil_Rippen(regeln, rec, L, R_B);
+  const double phi = Lastanteil_Rippen(regeln, rec, sw, L, R_B);
   const double A_l = sw.A_links, A_r = sw.A_rechts;
   double A_i = 0.0;
   const double s_mm = rec.Rippenabstand * 10.0;
