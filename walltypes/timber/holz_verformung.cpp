@@ -25,11 +25,6 @@ double E_mean(const timber::Holz_Regeln& regeln, int art, int guete) {
   return E / 1000.0;
 }
 
-// Partial factor γ_M of a member's material (fundamental combination).
-double GammaM_Glied(const timber::Holz_Regeln& regeln, int art, int guete) {
-  return timber::Get_gammaM_Material(regeln, static_cast<signed char>(art), guete, 0);
-}
-
 // Partial factor γ_M of the connections, which the slip modulus of the
 // fastener lines is divided by: EN 1995-1-1 Table 2.3 "connections" (the
 // annex's factor), DIN 1052 Tab. 1 1.3.
@@ -62,7 +57,7 @@ Holz_Verformung Calc_Holztafel_Verformungsteile(const timber::Holz_Regeln& regel
     return gamma_M > 0.0 ? wert / gamma_M : 0.0;
   };
   const auto E_d = [&](int art, int guete) {
-    return bemessungswert(E_mean(regeln, art, guete), GammaM_Glied(regeln, art, guete));
+    return bemessungswert(E_mean(regeln, art, guete), Get_Holz_GammaM_Glied(regeln, art, guete));
   };
   const double a = (rec.Rippenabstand - rec.Rippe_b) * 10.0;
   const int n = rec.Anzahl_Rippen;
