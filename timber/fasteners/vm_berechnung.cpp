@@ -490,7 +490,10 @@ double Klammer_flach_Faktor(const VM_Verbindung& vm, double theta_min) {
 int Seitliche_Tragfaehigkeit(const Holz_Regeln& regeln, VM_Verbindung* vm_p, const VM_Kataloge* kataloge,
                              double theta_min, double dFv, VM_Ergebnis* erg) {
   VM_Verbindung& vm = *vm_p;
-  const double faktoren = Randfaktor(vm) * Klammer_flach_Faktor(vm, theta_min);
+  // The rows change neither the kind, the members nor the edge flags.
+  const double rand = Randfaktor(vm);
+  const double flach = Klammer_flach_Faktor(vm, theta_min);
+  const double faktoren = rand * flach;
   const Seilanteile s{dFv / faktoren,
                       vm.Verfahren == 2 ? Seilanteil_d(regeln, dFv, *erg) / faktoren : 0.0};
   Aluminium_Glied al;
@@ -508,12 +511,10 @@ int Seitliche_Tragfaehigkeit(const Holz_Regeln& regeln, VM_Verbindung* vm_p, con
   }
   if (code > 0) return code;
 
-  const double rand = Randfaktor(vm);
   erg->Rk *= rand;
   erg->Rd *= rand;
 
   // Axial capacity, second pass, with the working record as it now stands.
-  const double flach = Klammer_flach_Faktor(vm, theta_min);
   const Axialbasis ab = Axial_Vorbereitung(regeln, vm, *erg);
   erg->Rk *= flach;
   erg->Rd *= flach;
