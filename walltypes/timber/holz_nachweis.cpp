@@ -143,7 +143,7 @@ void Check_Holztafel(Holz_Daten* rec_p, double L, double H, int k, double qa, do
   rec.kmod_Rippe = kmod_von(regeln, rec.Rippe_Art, rec.Rippe_Guete, nkl, kled);
   rec.kmod_Rippe_innen = kmod_von(regeln, rec.Rippe_innen_Art, rec.Rippe_innen_Guete, nkl, kled);
   rec.kmod_Gurt_oben = kmod_von(regeln, rec.Gurt_Art, rec.Gurt_Guete, nkl, kled);
-  rec.kmod_Gurt_unten = kmod_von(regeln, rec.Gurt_unten_Art, rec.Gurt_Guete, nkl, kled);
+  rec.kmod_Gurt_unten = kmod_von(regeln, rec.Gurt_unten_Art, rec.Gurt_unten_Guete, nkl, kled);
   for (int s = 0; s < 2; ++s) {
     const timber::Holzwerkstoff_Frei frei = Get_Holz_Freies_Material(rec, s);
     rec.kmod_Beplankung[s] =
