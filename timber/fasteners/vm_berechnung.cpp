@@ -143,9 +143,8 @@ double Seilanteil(const Holz_Regeln& regeln, const VM_Verbindung& vm, double F, 
 // The design value of a (characteristic) rope-effect share in the
 // design-value method: with k_mod = √(k_mod,1 · k_mod,2) and the partial
 // factor of connections, as R_k in the exact method.
-double Seilanteil_d(const Holz_Regeln& regeln, VM_Verbindung vm, double dFv, const VM_Ergebnis& erg) {
-  vm.Verfahren = 1;
-  return Calc_Wurzelterm(dFv, erg.kmod1, erg.kmod2, Get_gammaM_Verbindung(regeln, vm, 0));
+double Seilanteil_d(const Holz_Regeln& regeln, double dFv, const VM_Ergebnis& erg) {
+  return Calc_Wurzelterm(dFv, erg.kmod1, erg.kmod2, Get_gammaM_Verbindungsmittel(regeln));
 }
 
 // The rope-effect share as the lateral rows add it to the modes in which
@@ -491,9 +490,12 @@ double Klammer_flach_Faktor(const VM_Verbindung& vm, double theta_min) {
 int Seitliche_Tragfaehigkeit(const Holz_Regeln& regeln, VM_Verbindung* vm_p, const VM_Kataloge* kataloge,
                              double theta_min, double dFv, VM_Ergebnis* erg) {
   VM_Verbindung& vm = *vm_p;
-  const double faktoren = Randfaktor(vm) * Klammer_flach_Faktor(vm, theta_min);
+  // The rows change neither the kind, the members nor the edge flags.
+  const double rand = Randfaktor(vm);
+  const double flach = Klammer_flach_Faktor(vm, theta_min);
+  const double faktoren = rand * flach;
   const Seilanteile s{dFv / faktoren,
-                      vm.Verfahren == 2 ? Seilanteil_d(regeln, vm, dFv, *erg) / faktoren : 0.0};
+                      vm.Verfahren == 2 ? Seilanteil_d(regeln, dFv, *erg) / faktoren : 0.0};
   Aluminium_Glied al;
   int code = 0;
   const int typ = vm.Typ;
@@ -509,12 +511,10 @@ int Seitliche_Tragfaehigkeit(const Holz_Regeln& regeln, VM_Verbindung* vm_p, con
   }
   if (code > 0) return code;
 
-  const double rand = Randfaktor(vm);
   erg->Rk *= rand;
   erg->Rd *= rand;
 
   // Axial capacity, second pass, with the working record as it now stands.
-  const double flach = Klammer_flach_Faktor(vm, theta_min);
   const Axialbasis ab = Axial_Vorbereitung(regeln, vm, *erg);
   erg->Rk *= flach;
   erg->Rd *= flach;
@@ -530,6 +530,10 @@ int Seitliche_Tragfaehigkeit(const Holz_Regeln& regeln, VM_Verbindung* vm_p, con
 double Get_gammaM_Verbindung(const Holz_Regeln& regeln, VM_Verbindung vm, int modus) {
   if (modus == 30) return Get_Holz_Aluminium_Block()->gamma_M2;
   if (vm.Verfahren == 0) return 1.1;
+  return Get_gammaM_Verbindungsmittel(regeln);
+}
+
+double Get_gammaM_Verbindungsmittel(const Holz_Regeln& regeln) {
   const NAD_EC5_Params* block = regeln.Annex();
   return block != nullptr ? block->GammaM_Verbindungen : 1.3;
 }

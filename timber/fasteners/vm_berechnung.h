@@ -25,6 +25,9 @@ int Check_VM_SPAX_Schraube(VM_Verbindung vm);
 // Partial factor of the lateral capacity for the governing mode code
 // (30: bearing of an aluminium plate).
 double Get_gammaM_Verbindung(const Holz_Regeln& regeln, VM_Verbindung vm, int modus);
+// Partial factor γ_M of connections: EN 1995-1-1 Table 2.3 with the annex's
+// value, DIN 1052 Tab. 1 1.3 (the factor of the exact method).
+double Get_gammaM_Verbindungsmittel(const Holz_Regeln& regeln);
 
 // Calculates one connection into *erg (spacings, K_ser, k_mod, axial and
 // lateral capacity, connector capacity, design values and totals). 0 when

@@ -143,7 +143,7 @@ void Check_Holztafel(Holz_Daten* rec_p, double L, double H, int k, double qa, do
   rec.kmod_Rippe = kmod_von(regeln, rec.Rippe_Art, rec.Rippe_Guete, nkl, kled);
   rec.kmod_Rippe_innen = kmod_von(regeln, rec.Rippe_innen_Art, rec.Rippe_innen_Guete, nkl, kled);
   rec.kmod_Gurt_oben = kmod_von(regeln, rec.Gurt_Art, rec.Gurt_Guete, nkl, kled);
-  rec.kmod_Gurt_unten = kmod_von(regeln, rec.Gurt_unten_Art, rec.Gurt_Guete, nkl, kled);
+  rec.kmod_Gurt_unten = kmod_von(regeln, rec.Gurt_unten_Art, rec.Gurt_unten_Guete, nkl, kled);
   for (int s = 0; s < 2; ++s) {
     const timber::Holzwerkstoff_Frei frei = Get_Holz_Freies_Material(rec, s);
     rec.kmod_Beplankung[s] =
@@ -265,7 +265,7 @@ int Calc_Holzstuetze_Knicken(const timber::Holz_Regeln& regeln, Holz_Daten& rec,
   // EN 1995-1-1 2.4.1 (2.14): f_d = k_mod · f_k / γ_M with the partial
   // factor of the column's own material (not the one a wall's members left
   // in the record).
-  const double gamma_M = timber::Get_gammaM_Material(regeln, static_cast<signed char>(art), guete, 0);
+  const double gamma_M = Get_Holz_GammaM_Glied(regeln, art, guete);
   const double f_c_d = kmod * f_c / gamma_M;
   const double f_t_d = kmod * f_t / gamma_M;
   const double l_k = H * 1000.0;  // the storey height is the buckling length

@@ -29,20 +29,13 @@ bool Beplankung_traegt_Vertikallast(const timber::Holz_Regeln& regeln, const Hol
   return DIN_Modus(regeln) && rec.Vertikallast_nur_Rippen == 0;
 }
 
-// Partial factor γ_M of a member's material (fundamental combination): a
-// capacity divides by the factor of its own material, never by the one
-// another member's check left in the record.
-double GammaM_Bauteil(const timber::Holz_Regeln& regeln, int art, int guete) {
-  return timber::Get_gammaM_Material(regeln, static_cast<signed char>(art), guete, 0);
-}
-
 // Design compressive strength across the grain of a chord, N/mm²
 // (EN 1995-1-1 2.4.1 (2.14), likewise DIN 1052): f_c,90,d = k_mod ·
 // f_c,90,k / γ_M with the chord's own k_mod (the call's load-duration class)
 // and γ_M.
 double Querdruckfestigkeit_d(const timber::Holz_Regeln& regeln, int art, int guete, int nkl, int option, double kmod) {
   return kmod * timber::Get_Material_Werte_VM(regeln, art, guete, nkl, option) / 1000.0 /
-         GammaM_Bauteil(regeln, art, guete);
+         Get_Holz_GammaM_Glied(regeln, art, guete);
 }
 
 // The sill under the studs, as the sill check and every share of the
@@ -94,10 +87,12 @@ double Schwelle_R_S(const Schwellen_Werte& w, int n) {
 // The share φ of the vertical load that the studs carry and put on the
 // sill: R_S / (L·f_v,90,d + R_S) where the sheathing carries the rest by its
 // vertical capacity R_B (N/mm), else 1. One share for the sill, the outer
-// and the inner studs; the diaphragm's sheathing carries 1 − φ.
-double Lastanteil_Rippen(const timber::Holz_Regeln& regeln, const Holz_Daten& rec, double L, double R_B) {
+// and the inner studs; the diaphragm's sheathing carries 1 − φ. sw: the
+// sill's values (Schwelle).
+double Lastanteil_Rippen(const timber::Holz_Regeln& regeln, const Holz_Daten& rec, const Schwellen_Werte& sw, double L,
+                         double R_B) {
   if (!Beplankung_traegt_Vertikallast(regeln, rec)) return 1.0;
-  return timber::Calc_Lastanteil_Rippen(Schwelle_R_S(Schwelle(regeln, rec), rec.Anzahl_Rippen), L * 1000.0, R_B);
+  return timber::Calc_Lastanteil_Rippen(Schwelle_R_S(sw, rec.Anzahl_Rippen), L * 1000.0, R_B);
 }
 
 // The side of a sheathing as the document names it.
@@ -236,7 +231,7 @@ Rippen_Werte Rechne_Rippe(const timber::Holz_Regeln& regeln, const Holz_Daten& r
     w.f_oben = sw.f_oben;
     w.f_unten = sw.f_unten;
     w.kc90 = sw.kc90;
-    w.phi = Lastanteil_Rippen(regeln, rec, L, R_B);
+    w.phi = Lastanteil_Rippen(regeln, rec, sw, L, R_B);
   }
   const double s_mm = rec.Rippenabstand * 10.0;
   w.F = (r.innen ? timber::Calc_Auflagerkraft_Innen(H * 1000.0, L * 1000.0, s_mm, 0.0, w.phi, Fh, 0.0, qa, qe)
@@ -251,7 +246,7 @@ Rippen_Werte Rechne_Rippe(const timber::Holz_Regeln& regeln, const Holz_Daten& r
     w.f_c0_k = Druckfestigkeit_k(regeln, r.Art, r.Guete, rec.Nutzungsklasse_Rippen, 6);
     E = E_Knick(regeln, r.Art, r.Guete);
   }
-  w.f_c0_d = r.kmod * w.f_c0_k / GammaM_Bauteil(regeln, r.Art, r.Guete);
+  w.f_c0_d = r.kmod * w.f_c0_k / Get_Holz_GammaM_Glied(regeln, r.Art, r.Guete);
   w.E = E;
   // The storey height is the buckling length of a stud.
   w.knick = Calc_Holz_Knickwerte(H * 1000.0, w.i, w.f_c0_k, E, r.Art);
@@ -400,7 +395,7 @@ double Check_Holztafel_Schwelle(const timber::Holz_Regeln& regeln, Holz_Daten& r
   const double f_oben = sw.f_oben, f_unten = sw.f_unten, f_c90_d = sw.f_c90_d, kc90 = sw.kc90;
   // The studs' share of the vertical load: the whole when they carry it
   // all, the share of the stud checks otherwise.
-  const double phi = Lastanteil_Rippen(regeln, rec, L, R_B);
+  const double phi = Lastanteil_Rippen(regeln, rec, sw, L, R_B);
   const double A_l = sw.A_links, A_r = sw.A_rechts;
   double A_i = 0.0;
   const double s_mm = rec.Rippenabstand * 10.0;
@@ -459,7 +454,7 @@ double Check_Holztafel_Druckgurt(const timber::Holz_Regeln& regeln, Holz_Daten& 
   Set_Holz_GammaM_Rippen(regeln, rec);
   const double f_c0_k = Druckfestigkeit_k(regeln, rec.Gurt_Art, rec.Gurt_Guete, rec.Nutzungsklasse_Rippen, 6);
   const double E = E_Knick(regeln, rec.Gurt_Art, rec.Gurt_Guete);
-  const double f_c0_d = kmod_Gurt_oben * f_c0_k / GammaM_Bauteil(regeln, rec.Gurt_Art, rec.Gurt_Guete);
+  const double f_c0_d = kmod_Gurt_oben * f_c0_k / Get_Holz_GammaM_Glied(regeln, rec.Gurt_Art, rec.Gurt_Guete);
   // The wall length is the buckling length of the chord.
   Holz_Knickwerte kn = Calc_Holz_Knickwerte(L * 1000.0, i, f_c0_k, E, rec.Gurt_Art);
   if (rec.Gurte_knicksicher != 0) kn.kc = 1.0;

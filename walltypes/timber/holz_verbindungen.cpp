@@ -110,6 +110,10 @@ double Get_Holz_GammaM_Beplankung(const timber::Holz_Regeln& regeln, const Holz_
                                      flag);
 }
 
+double Get_Holz_GammaM_Glied(const timber::Holz_Regeln& regeln, int art, int guete) {
+  return timber::Get_gammaM_Material(regeln, static_cast<signed char>(art), guete, 0);
+}
+
 double Get_Holz_VM_a1(const timber::VM_Ergebnis& erg) { return std::max(erg.Abstaende1[0], erg.Abstaende2[0]); }
 
 int Fill_Holztafel_VM_Verbindung(const timber::Holz_Regeln& regeln, timber::VM_Verbindung* vm, int s, int modus, int fall, Holz_Daten& rec) {
@@ -175,7 +179,7 @@ int Fill_Holztafel_VM_Verbindung(const timber::Holz_Regeln& regeln, timber::VM_V
     rec.GammaM = timber::Get_gammaM_Material(regeln, static_cast<signed char>(rec.Rippe_Art), rec.Rippe_Guete, 0);
   // γ_M of the member of the case (the design-value method divides its
   // embedding strength by it).
-  vm->gamma_M2 = timber::Get_gammaM_Material(regeln, static_cast<signed char>(art2), guete2, 0);
+  vm->gamma_M2 = Get_Holz_GammaM_Glied(regeln, art2, guete2);
   vm->gamma_Ms = rec.GammaM_VM;
   // Fixed entries: lateral load across the grain, one fastener in single
   // shear, no given k_mod.

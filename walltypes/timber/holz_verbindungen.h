@@ -92,5 +92,9 @@ bool Is_Holz_Seite_beplankt(const Holz_Daten& rec, int s);
 // whichever code marks it), else the library's factor of kind and grade;
 // flag 1 the accidental factor.
 double Get_Holz_GammaM_Beplankung(const timber::Holz_Regeln& regeln, const Holz_Daten& rec, int s, int flag);
+// γ_M of a member of kind `art` and grade `guete` (fundamental combination):
+// a capacity or stiffness divides by the factor of its own member's
+// material, never by the one another member's check left in the record.
+double Get_Holz_GammaM_Glied(const timber::Holz_Regeln& regeln, int art, int guete);
 
 }  // namespace kuvo

@@ -5,8 +5,8 @@
 
 #include "timber/holzformeln.h"
 #include "timber/holzgueten.h"
+#include "timber/fasteners/vm_berechnung.h"
 #include "timber/steico.h"
-#include "codes/ec5.h"
 #include "walltypes/timber/holz_tafelchecks.h"
 #include "walltypes/timber/holz_verbindungen.h"
 #include "walltypes/timber/holztafel.h"
@@ -23,19 +23,6 @@ double E_mean(const timber::Holz_Regeln& regeln, int art, int guete) {
   double E = 0.0;
   timber::Get_Material_Steifigkeit(regeln, art, guete, 6, 0.0, &E, nullptr, nullptr, nullptr);
   return E / 1000.0;
-}
-
-// Partial factor γ_M of a member's material (fundamental combination).
-double GammaM_Glied(const timber::Holz_Regeln& regeln, int art, int guete) {
-  return timber::Get_gammaM_Material(regeln, static_cast<signed char>(art), guete, 0);
-}
-
-// Partial factor γ_M of the connections, which the slip modulus of the
-// fastener lines is divided by: EN 1995-1-1 Table 2.3 "connections" (the
-// annex's factor), DIN 1052 Tab. 1 1.3.
-double GammaM_Verbindungen(const timber::Holz_Regeln& regeln) {
-  const NAD_EC5_Params* nad = regeln.Annex();
-  return nad != nullptr ? nad->GammaM_Verbindungen : 1.3;
 }
 
 // One member kind of the frame: modulus (N/mm², design value where asked),
@@ -62,7 +49,7 @@ Holz_Verformung Calc_Holztafel_Verformungsteile(const timber::Holz_Regeln& regel
     return gamma_M > 0.0 ? wert / gamma_M : 0.0;
   };
   const auto E_d = [&](int art, int guete) {
-    return bemessungswert(E_mean(regeln, art, guete), GammaM_Glied(regeln, art, guete));
+    return bemessungswert(E_mean(regeln, art, guete), Get_Holz_GammaM_Glied(regeln, art, guete));
   };
   const double a = (rec.Rippenabstand - rec.Rippe_b) * 10.0;
   const int n = rec.Anzahl_Rippen;
@@ -119,7 +106,8 @@ Holz_Verformung Calc_Holztafel_Verformungsteile(const timber::Holz_Regeln& regel
     const double K3 = Get_Holz_VM_Ergebnis(rec, s, HVM_Gurt_unten).Kser;
     K += (K0 * 2.0 * H_mm + (n > 2 ? (n - 2) * K1 * H_mm : 0.0) + K2 * L_mm + K3 * L_mm) / l_ges;
   }
-  K = bemessungswert(bemessung ? K * 2.0 / 3.0 : K, GammaM_Verbindungen(regeln));
+  // The slip modulus over the partial factor of connections.
+  K = bemessungswert(bemessung ? K * 2.0 / 3.0 : K, timber::Get_gammaM_Verbindungsmittel(regeln));
   // Bearing of the edge stud on the sill (DIN 1052 10.6 (7)).
   double A_l = 0.0, A_r = 0.0;
   timber::Calc_Schwelle_Aef(rec.Ueberstand_links * 10.0, rec.Ueberstand_rechts * 10.0, rec.Rippe_b * 10.0,
