@@ -163,18 +163,6 @@ double Calc_Lastanteil_Beplankung(double V_N, double L_mm, double f_v90d, double
   return s / f_v90d;
 }
 
-double Calc_Schwelle_Lastanteil_Rippen(const Holz_Regeln& regeln, int typ, double l1, double h, double ue_l, double ue_r, double l, double w,
-                                       int n, double L_mm, double f_v90d, double f_c90d) {
-  if (regeln.Eurocode()) return 1.0;
-  return Calc_Lastanteil_Rippen(Calc_Schwelle_Tragfaehigkeit(typ, f_c90d, l1, h, ue_l, ue_r, l, w, n), L_mm, f_v90d);
-}
-
-double Calc_Schwelle_Lastanteil(int typ, double l1, double h, double ue_l, double ue_r, double l, double w, int n,
-                                double V_N, double L_mm, double f_v90d, double f_c90d, double* s_v90d) {
-  return Calc_Lastanteil_Beplankung(V_N, L_mm, f_v90d, Calc_Schwelle_Tragfaehigkeit(typ, f_c90d, l1, h, ue_l, ue_r, l, w, n),
-                                    s_v90d);
-}
-
 double Calc_Scheibe_Schubfluss_Ausnutzung(double H_kN, double b_cm, double f_v0d, double* s_v0d) {
   const double s = std::fabs(H_kN) / b_cm * 100.0;  // kN/cm → N/mm
   if (s_v0d != nullptr) *s_v0d = s;

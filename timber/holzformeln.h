@@ -60,12 +60,6 @@ double Calc_Lastanteil_Rippen(double R_N, double L_mm, double f_v90d);
 // s_v,90,d = V·f_v,90,d / (L·f_v,90,d + R) is written, s_v,90,d / f_v,90,d
 // answered.
 double Calc_Lastanteil_Beplankung(double V_N, double L_mm, double f_v90d, double R_N, double* s_v90d);
-// Share of the vertical load carried by the studs (1.0 under the Eurocodes).
-double Calc_Schwelle_Lastanteil_Rippen(const Holz_Regeln& regeln, int typ, double l1, double h, double ue_l, double ue_r, double l, double w,
-                                       int n, double L_mm, double f_v90d, double f_c90d);
-// Utilisation of the sheathing's vertical shear flow; writes s_v,90,d (N/mm).
-double Calc_Schwelle_Lastanteil(int typ, double l1, double h, double ue_l, double ue_r, double l, double w, int n,
-                                double V_N, double L_mm, double f_v90d, double f_c90d, double* s_v90d);
 
 // ---- Shear flow (N/mm) ----
 // Utilisation of a panel's shear flow: H (kN), b (cm); writes s_v,0,d.

@@ -111,17 +111,13 @@ TEST_F(TimberTest, SillCapacityAndLoadShares) {
   // DIN: the studs carry R / (L·f_v,90,d + R); L 2500, f_v,90,d 4 N/mm.
   const double R = Calc_Schwelle_Tragfaehigkeit(HMT_Nadelholz, 2.0, 565, 60, 0, 0, 60, 60, 5);
   const double share = R / (2500 * 4.0 + R);
-  EXPECT_NEAR(Calc_Schwelle_Lastanteil_Rippen(regeln, HMT_Nadelholz, 565, 60, 0, 0, 60, 60, 5, 2500, 4.0, 2.0), share,
-              1e-12);
+  EXPECT_NEAR(Calc_Lastanteil_Rippen(R, 2500, 4.0), share, 1e-12);
   double s = 0;
   // V 20 000 N: s_v,90,d = 20 000·4 / (10 000 + R); u = s / 4.
-  const double u = Calc_Schwelle_Lastanteil(HMT_Nadelholz, 565, 60, 0, 0, 60, 60, 5, 20000, 2500, 4.0, 2.0, &s);
+  const double u = Calc_Lastanteil_Beplankung(20000, 2500, 4.0, R, &s);
   EXPECT_NEAR(s, 20000 * 4.0 / (10000 + R), 1e-9);
   EXPECT_NEAR(u, s / 4.0, 1e-12);
-  EC();
-  EXPECT_EQ(Calc_Schwelle_Lastanteil_Rippen(regeln, HMT_Nadelholz, 565, 60, 0, 0, 60, 60, 5, 2500, 4.0, 2.0), 1.0);
-  EXPECT_NEAR(Calc_Schwelle_Lastanteil(HMT_Nadelholz, 565, 60, 0, 0, 60, 60, 5, 20000, 2500, 4.0, 2.0, nullptr), u,
-              1e-12);
+  EXPECT_NEAR(Calc_Lastanteil_Beplankung(20000, 2500, 4.0, R, nullptr), u, 1e-12);
 }
 
 TEST(TimberFormulas, ShearFlowOfAPanel) {
