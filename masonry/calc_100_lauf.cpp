@@ -194,7 +194,7 @@ int Material(Mwk100_Lauf& L) {
   m.phi_Ende = o->phi_Ende;
   m.Grenzschlankheit = o->Grenzschlankheit;
   m.k_A = 1.0;
-  if (r->Flaeche >= 400.0 && r->Flaeche < 1000.0)
+  if (r->Flaeche >= kMwk_Mindestquerschnitt && r->Flaeche < 1000.0)
     m.k_A = o->k_A >= 0.001 ? o->k_A : Get_Mwk_kA(*L.regeln, r->Flaeche * 0.0001);
   m.zeta = o->zeta;
   m.gamma_M = o->gamma_M;

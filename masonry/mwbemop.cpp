@@ -275,8 +275,6 @@ const Abschaltbar kAbschaltbar[] = {
     {offsetof(Stab_MwkOps, fk_Abminderung), "Abminderung von fk um den Faktor 0.8",
      "gilt nur für typisiertes Mauerwerk mit Normalmörtel nach EC 6"},
 };
-
-std::int32_t Schalter(const Stab_MwkOps& o, std::size_t offset) { return Int_at(&o, offset); }
 }  // namespace
 
 std::vector<MwkOps_Abschaltung> MwkOps_Abschaltungen(const MwkOps_Gelesen& gelesen, int design_code) {
@@ -286,10 +284,10 @@ std::vector<MwkOps_Abschaltung> MwkOps_Abschaltungen(const MwkOps_Gelesen& geles
   Apply_Host_Rules(&nur_Anwendung, Bemessungs_Anwendungsnummer());
   std::vector<MwkOps_Abschaltung> out;
   for (const Abschaltbar& a : kAbschaltbar) {
-    if (gelesen.Wort(a.offset) == nullptr || Schalter(gelesen.Werte, a.offset) == 0 ||
-        Schalter(geprueft, a.offset) != 0)
+    if (gelesen.Wort(a.offset) == nullptr || Int_at(&gelesen.Werte, a.offset) == 0 ||
+        Int_at(&geprueft, a.offset) != 0)
       continue;
-    out.push_back({a.offset, a.was, Schalter(nur_Anwendung, a.offset) == 0 ? kNicht_gefuehrt : a.warum});
+    out.push_back({a.offset, a.was, Int_at(&nur_Anwendung, a.offset) == 0 ? kNicht_gefuehrt : a.warum});
   }
   return out;
 }

@@ -43,13 +43,13 @@ struct Mauerwerk_Daten {
   std::string Verweigerter_Satz;
   // What the reader switched off in a record it took, because this program
   // does not make that proof or the design code does not know that option
-  // (one line each, "<what> <why> - ausgeschaltet"), or switched as the
+  // (one text each, "<what> <why> - ausgeschaltet"), or switched as the
   // element's kind has it (a wall's or a pier's check, "... - eingeschaltet"
   // or "... - ausgeschaltet"), and the places of the words it so set among
-  // the words of the record's lines (from 0): the reading names the lines,
+  // the words of the record's lines (from 0): the reading names the texts,
   // not a damaged value, and passes over these words when it compares the
   // record read with the record written. Empty after the reading.
-  std::string Lesehinweis;
+  std::vector<std::string> Lesehinweise;
   std::vector<std::size_t> Abgeschaltete_Worte;
   // The open check-options page of the property sheet while it edits this
   // record as its working copy (the masonry wall type's dialog, opaque

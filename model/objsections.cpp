@@ -457,15 +457,11 @@ void Take_Mauerwerk_Record(const std::string& text, Mauerwerk_Daten& rec, const 
   } else if (f.Schreiben != nullptr) {
     // What the reader switched off is named as such; its words do not count
     // as damaged.
-    for (std::size_t at = 0; at < rec.Lesehinweis.size();) {
-      const std::size_t eol = std::min(rec.Lesehinweis.find('\n', at), rec.Lesehinweis.size());
-      if (eol > at) Problem(problems, "Mauerwerksdaten " + who + ": " + rec.Lesehinweis.substr(at, eol - at));
-      at = eol + 1;
-    }
+    for (const std::string& hinweis : rec.Lesehinweise) Problem(problems, "Mauerwerksdaten " + who + ": " + hinweis);
     Report_Changed_Record(text, Written_Text([&](FILE* m) { f.Schreiben(m, rec, achse); }), "Mauerwerksdaten " + who,
                           problems, rec.Abgeschaltete_Worte);
   }
-  rec.Lesehinweis.clear();
+  rec.Lesehinweise.clear();
   rec.Abgeschaltete_Worte.clear();
   // The wall/pier switches follow the element's column flag (after the
   // comparison above: they are set, not read).

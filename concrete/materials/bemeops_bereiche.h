@@ -8,6 +8,8 @@
 #pragma once
 
 #include <cstring>
+#include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "common/field_range.h"
@@ -48,6 +50,24 @@ inline std::string Stb_Bereichstext(const Field_Range& r, double v, bool ec2) {
   std::string text = Out_Of_Range_Text(r, v);
   if (ec2) text.insert(std::strlen(r.field), " (EC 2)");
   return text;
+}
+
+// One field of an options record held to its entry: its value in the
+// DIN 1045-1 set and, for a field kept once per option set, its EC 2 twin.
+struct Stb_Bereichswert {
+  const Field_Range& bereich;
+  double din;
+  std::optional<double> ec2 = std::nullopt;  // none for a general field
+};
+// The first value outside the entry of its field, each field's DIN 1045-1
+// value before its EC 2 twin, as the readers and the input check name it
+// (Stb_Bereichstext); empty when all lie within.
+inline std::string Stb_Bereichsfehler(std::initializer_list<Stb_Bereichswert> werte) {
+  for (const Stb_Bereichswert& w : werte) {
+    if (!In_Range(w.bereich, w.din)) return Stb_Bereichstext(w.bereich, w.din, false);
+    if (w.ec2 && !In_Range(w.bereich, *w.ec2)) return Stb_Bereichstext(w.bereich, *w.ec2, true);
+  }
+  return std::string();
 }
 
 }  // namespace kuvo

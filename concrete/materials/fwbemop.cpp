@@ -803,39 +803,18 @@ void Write_Faltwerk_BemeOps(Faltwerk_BemeOps* ops, int tag, FILE* file, BemeOps_
   std::fputc('\n', file);
 }
 
-namespace {
-
-// The number fields held to a range (bemeops_bereiche.h): a general field
-// (no EC 2 twin) or a field kept once per option set, whose two twins hold
-// the same range.
-struct Fw_Bereichsfeld {
-  const Field_Range* bereich;
-  double Faltwerk_BemeOps::*din;
-  double Faltwerk_BemeOps::*ec2;  // null for a general field
-};
-
-using Fw = Faltwerk_BemeOps;
-constexpr Fw_Bereichsfeld kFw_Bereichsfelder[] = {
-    {&kStb_Max_Bewehrungsgrad, &Fw::Max_Bewehrungsgrad, nullptr},
-    {&kStb_Rohdichte, &Fw::Rohdichte_DIN, &Fw::Rohdichte_EC2},
-    {&kStb_Querbew_Anteil, &Fw::Querbew_Anteil_DIN, &Fw::Querbew_Anteil_EC2},
-    {&kStb_sigma_Rdmax_Faktor, &Fw::sigma_Rdmax_Faktor_DIN, &Fw::sigma_Rdmax_Faktor_EC2},
-    {&kStb_Stabdurchmesser, &Fw::Stabdurchmesser_1o_DIN, &Fw::Stabdurchmesser_1o_EC2},
-    {&kStb_Stabdurchmesser, &Fw::Stabdurchmesser_2o_DIN, &Fw::Stabdurchmesser_2o_EC2},
-    {&kStb_Stabdurchmesser, &Fw::Stabdurchmesser_1u_DIN, &Fw::Stabdurchmesser_1u_EC2},
-    {&kStb_Stabdurchmesser, &Fw::Stabdurchmesser_2u_DIN, &Fw::Stabdurchmesser_2u_EC2},
-    {&kStb_wk, &Fw::wk_DIN, &Fw::wk_EC2},
-    {&kStb_fyk, &Fw::fyk_DIN, &Fw::fyk_EC2},
-    {&kStb_fyk, &Fw::fyk_Bue_DIN, &Fw::fyk_Bue_EC2}};
-
-}  // namespace
-
 std::string Faltwerk_BemeOps_Bereichsfehler(const Faltwerk_BemeOps& o) {
-  for (const Fw_Bereichsfeld& f : kFw_Bereichsfelder) {
-    if (!In_Range(*f.bereich, o.*f.din)) return Stb_Bereichstext(*f.bereich, o.*f.din, false);
-    if (f.ec2 != nullptr && !In_Range(*f.bereich, o.*f.ec2)) return Stb_Bereichstext(*f.bereich, o.*f.ec2, true);
-  }
-  return std::string();
+  return Stb_Bereichsfehler({{kStb_Max_Bewehrungsgrad, o.Max_Bewehrungsgrad},
+                             {kStb_Rohdichte, o.Rohdichte_DIN, o.Rohdichte_EC2},
+                             {kStb_Querbew_Anteil, o.Querbew_Anteil_DIN, o.Querbew_Anteil_EC2},
+                             {kStb_sigma_Rdmax_Faktor, o.sigma_Rdmax_Faktor_DIN, o.sigma_Rdmax_Faktor_EC2},
+                             {kStb_Stabdurchmesser, o.Stabdurchmesser_1o_DIN, o.Stabdurchmesser_1o_EC2},
+                             {kStb_Stabdurchmesser, o.Stabdurchmesser_2o_DIN, o.Stabdurchmesser_2o_EC2},
+                             {kStb_Stabdurchmesser, o.Stabdurchmesser_1u_DIN, o.Stabdurchmesser_1u_EC2},
+                             {kStb_Stabdurchmesser, o.Stabdurchmesser_2u_DIN, o.Stabdurchmesser_2u_EC2},
+                             {kStb_wk, o.wk_DIN, o.wk_EC2},
+                             {kStb_fyk, o.fyk_DIN, o.fyk_EC2},
+                             {kStb_fyk, o.fyk_Bue_DIN, o.fyk_Bue_EC2}});
 }
 
 Faltwerk_BemeOps* Read_Faltwerk_BemeOps(int* tag, FILE* file, BemeOps_Modul& modul, BemeOps_Lesung& lesung,

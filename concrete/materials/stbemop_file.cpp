@@ -144,38 +144,16 @@ int Write_Stab_BemeOps(Stab_BemeOps* ops, int identifier, FILE* file, BemeOps_Mo
   return ok ? 0 : 1;
 }
 
-namespace {
-
-// The fields kept once per option set that hold a range
-// (bemeops_bereiche.h), by their names without the set's suffix: both twins
-// hold the same range.
-struct Stab_Bereichsfeld {
-  const Field_Range* bereich;
-  const char* name;
-};
-constexpr Stab_Bereichsfeld kStab_Bereichsfelder[] = {
-    {&kStb_Rohdichte, "Rohdichte"},
-    {&kStb_Stabdurchmesser, "Stabdurchmesser[0]"},
-    {&kStb_Stabdurchmesser, "Stabdurchmesser[1]"},
-    {&kStb_Stabdurchmesser, "Stabdurchmesser[2]"},
-    {&kStb_Stabdurchmesser, "Stabdurchmesser[3]"},
-    {&kStb_wk, "wk"},
-    {&kStb_fyk, "fyk"},
-    {&kStb_fyk, "fyk_Bue"}};
-
-}  // namespace
-
 std::string Stab_BemeOps_Bereichsfehler(const Stab_BemeOps& o) {
-  // The maximum reinforcement ratio is a general field.
-  if (!In_Range(kStb_Max_Bewehrungsgrad, o.Allg_Wert_2))
-    return Stb_Bereichstext(kStb_Max_Bewehrungsgrad, o.Allg_Wert_2, false);
-  for (const Stab_Bereichsfeld& f : kStab_Bereichsfelder) {
-    for (const bool ec2 : {false, true}) {
-      const double v = Get_Stab_BemeOps_Wert(&o, Find_Stab_Satz_Feld(f.name, ec2 ? 1 : 0));
-      if (!In_Range(*f.bereich, v)) return Stb_Bereichstext(*f.bereich, v, ec2);
-    }
-  }
-  return std::string();
+  return Stb_Bereichsfehler({{kStb_Max_Bewehrungsgrad, o.Allg_Wert_2},
+                             {kStb_Rohdichte, o.Rohdichte_DIN, o.Rohdichte_EC2},
+                             {kStb_Stabdurchmesser, o.Stabdurchmesser_DIN[0], o.Stabdurchmesser_EC2[0]},
+                             {kStb_Stabdurchmesser, o.Stabdurchmesser_DIN[1], o.Stabdurchmesser_EC2[1]},
+                             {kStb_Stabdurchmesser, o.Stabdurchmesser_DIN[2], o.Stabdurchmesser_EC2[2]},
+                             {kStb_Stabdurchmesser, o.Stabdurchmesser_DIN[3], o.Stabdurchmesser_EC2[3]},
+                             {kStb_wk, o.wk_DIN, o.wk_EC2},
+                             {kStb_fyk, o.fyk_DIN, o.fyk_EC2},
+                             {kStb_fyk, o.fyk_Bue_DIN, o.fyk_Bue_EC2}});
 }
 
 Stab_BemeOps* Read_Stab_BemeOps(int* identifier, FILE* file, BemeOps_Modul& modul, BemeOps_Lesung& lesung,

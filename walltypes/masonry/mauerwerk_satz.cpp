@@ -182,7 +182,7 @@ bool Read_Mauerwerk_Daten(FILE* file, Mauerwerk_Daten& rec, int& wandmittelachse
   int version = -1;
   if (!in.I(version, "Version", 0, kMauerwerk_Version)) return fail();
   Mauerwerk_Daten r = rec;
-  r.Lesehinweis.clear();
+  r.Lesehinweise.clear();
   r.Abgeschaltete_Worte.clear();
   // Dimensions below 0.01 cm are repaired by the input check below.
   if (!in.D(r.Dicke, "Dicke", -kCm_max, kCm_max)) return fail();
@@ -222,13 +222,13 @@ bool Read_Mauerwerk_Daten(FILE* file, Mauerwerk_Daten& rec, int& wandmittelachse
       r.Abgeschaltete_Worte.push_back(davor + static_cast<std::size_t>(wort->Nummer));
   };
   for (const MwkOps_Abschaltung& a : MwkOps_Abschaltungen(gelesen, Mauerwerk_Bibliothekscode())) {
-    r.Lesehinweis += std::string(a.Was) + " " + a.Warum + " - ausgeschaltet\n";
+    r.Lesehinweise.push_back(std::string(a.Was) + " " + a.Warum + " - ausgeschaltet");
     vorbei(a.Feld);
   }
   // The switches of the element's kind: set by the kind, not read; a value
   // of the file that the kind turns is named.
   for (const Objektart_Befund& b : Objektart_Befunde(gelesen, pier, Mauerwerk_Bibliothekscode())) {
-    if (!b.hinweis.empty()) r.Lesehinweis += b.hinweis + "\n";
+    if (!b.hinweis.empty()) r.Lesehinweise.push_back(b.hinweis);
     vorbei(b.feld);
   }
   Reset_Mauerwerk_Kennwerte(r);
