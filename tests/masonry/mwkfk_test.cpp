@@ -249,12 +249,14 @@ TEST_F(MasonryTest, ApprovalStrengthsOfCatalogueUnits) {
 // CharacteristicStrengthEC6ByHand): place 5 (HLzW), III, class index 6:
 // 4.4602; place 2 (HLzA), III, class index 4: 5.0271.
 TEST_F(MasonryTest, CharacteristicStrengthOfACatalogueUnit) {
-  struct Case { int katalog, klasse, moertel, lochbild; double fk; } cases[] = {
-      {19, 2, Mwk_MG_DM, 1, 3.1},
-      {27, 3, Mwk_MG_DM, 1, 3.7},
-      {20, 3, Mwk_MG_DM, 1, 0.0},
-      {5, 6, Mwk_MG_III, 1, 4.4602},
-      {2, 4, Mwk_MG_III, 1, 5.0271},
+  // fk_din: a unit without approval under DIN 1053-100 takes Tab. 4 of its
+  // class and mortar (MG III: class 16 6.6, class 10 5.0 N/mm²).
+  struct Case { int katalog, klasse, moertel, lochbild; double fk, fk_din; } cases[] = {
+      {19, 2, Mwk_MG_DM, 1, 3.1, 0.0},
+      {27, 3, Mwk_MG_DM, 1, 3.7, 0.0},
+      {20, 3, Mwk_MG_DM, 1, 0.0, 0.0},
+      {5, 6, Mwk_MG_III, 1, 4.4602, 6.6},
+      {2, 4, Mwk_MG_III, 1, 5.0271, 5.0},
   };
   for (bool ec6 : {true, false}) {
     if (ec6) Use_Annex(1);
@@ -269,7 +271,7 @@ TEST_F(MasonryTest, CharacteristicStrengthOfACatalogueUnit) {
         EXPECT_NEAR(fk, c.fk, 0.0001) << c.katalog;
       } else {
         // DIN 1053-100 names no unit: its table.
-        EXPECT_DOUBLE_EQ(fk, Calc_Mwk_fk(regeln_, c.klasse, c.moertel, 0, c.lochbild, -1, 0, nullptr, nullptr));
+        EXPECT_DOUBLE_EQ(fk, c.fk_din) << c.katalog;
       }
     }
   }
