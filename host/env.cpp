@@ -399,7 +399,6 @@ int JZTEndStartedTool_(int process, int grace_ms) {
     ::kill(pid, SIGKILL);
     ended_within(1000);
   }
-  Reap_Finished_Tools();
   return Running_Tool(pid) == nullptr ? 1 : 0;
 }
 

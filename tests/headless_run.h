@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +19,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+extern char** environ;
 
 namespace kuvo::test {
 
@@ -62,22 +65,16 @@ inline int Run_Kuvo_Headless(const std::string& root, const std::string& compone
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// Runs a program (looked up in PATH) with the argument vector, its output
-// to /dev/null; answers its exit code, -1 when it did not end normally.
+// Runs a program (looked up in PATH) with the argument vector; answers its
+// exit code, -1 when it could not be started or did not end normally.
 inline int Run_Program(const std::vector<std::string>& args) {
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int null_fd = open("/dev/null", O_WRONLY);
-    dup2(null_fd, 1);
-    dup2(null_fd, 2);
-    execvp(argv[0], argv.data());
-    _exit(127);
-  }
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
   int status = 0;
-  if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
+  if (waitpid(pid, &status, 0) != pid) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

@@ -135,11 +135,12 @@ int Run_Tamrel(const std::vector<std::string>& args, std::ostream& out, std::ost
     return 1;
   }
   if (after_reading) after_reading();
-  // A newer print overtook this one: the document changed since it was read
-  // and another PDF was put in its place meanwhile. That one stays; a
+  // A newer print overtook this one: another PDF was put in its place
+  // meanwhile and the document changed since it was read. That one stays; a
   // document changed without a newer PDF (written again after the print)
-  // still gets this run's PDF.
-  if (!Same_Content(document_read, Take_File_Stamp(document)) && Identity_Of(output) != pdf_found) {
+  // still gets this run's PDF. The PDF's place is looked at first: only
+  // when another file stands there is the document read again.
+  if (Identity_Of(output) != pdf_found && !Same_Content(document_read, Take_File_Stamp(document))) {
     err << "tamrel: Die Drucklistendatei „" << document << "“ wurde nach dem Lesen geändert und die PDF-Datei „"
         << output << "“ inzwischen neu geschrieben; diese bleibt stehen.\n";
     return 3;
