@@ -65,6 +65,7 @@ void Wait_For_Earlier_Run(const std::string& name, const std::string& path, int 
   // The earlier run may be stuck: the program does not wait for ever, and
   // the run it ends would only have been overtaken by the next one.
   const int process = JZTFindStartedTool_(path.c_str());
+  if (process == 0) return;  // it ended in the instant after the last look
   const bool stopped = JZTEndStartedTool_(process, 2000) != 0;
   const std::string waited = "Der vorige Lauf von " + name + " war nach " + std::to_string(limit_ms / 1000) +
                              " s Wartezeit nicht beendet;";
