@@ -247,8 +247,10 @@ Modus Duennblech(const Holz_Regeln& regeln, const Blech_Eingabe& e) {
     const Modus m20 = mode(20, std::sqrt(2.0 * My * fh * d), 1.15);
     return Kleiner_Zweiter(m19, m20);
   }
-  // EN 1995-1-1 eq. (8.9 a) has 0.4 f_h,k t1 d; the program takes (√2 − 1).
-  const Modus m11 = mode(11, (std::sqrt(2.0) - 1.0) * fh * e.t * d);
+  // Embedding in the timber under a thin plate: EN 1995-1-1 eq. (8.9 a)
+  // 0.4 · f_h,k · t · d; DIN 1052 G.2 (√2 − 1) · f_h,k · t · d.
+  const double k11 = regeln.EC_Modus() ? 0.4 : std::sqrt(2.0) - 1.0;
+  const Modus m11 = mode(11, k11 * fh * e.t * d);
   const Modus m12 = mode(12, std::sqrt(2.0 * My * fh * d), 1.15);
   return Kleiner_Zweiter(m11, m12);
 }
