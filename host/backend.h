@@ -35,6 +35,7 @@ enum class Event_Kind {
   Close,        // the frame's (or dialog window's) close button
   Screenshot,   // text: PNG file
   Expect_Message,  // text: part of a message shown since the last check
+  Check_Layout,    // the waiting sheet's items checked, the faults written to the transcript
   Await,        // the following events reach only a call that waits
 };
 

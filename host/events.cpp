@@ -21,6 +21,9 @@
 #include "host/backend.h"
 #include "host/env_internal.h"
 #include "host/fonts.h"
+#include "host/layout_check.h"
+#include "host/sheet_stack.h"
+#include "host/transcript.h"
 #include "host/velkwin.h"
 
 // The mouse as the whole program reads it (host/velkwin.h): process state
@@ -55,6 +58,7 @@ const char* Kind_Name(Event_Kind k) {
     case Event_Kind::Close: return "close";
     case Event_Kind::Screenshot: return "screenshot";
     case Event_Kind::Expect_Message: return "expect-message";
+    case Event_Kind::Check_Layout: return "check-layout";
     case Event_Kind::Await: return "await";
   }
   return "?";
@@ -239,6 +243,9 @@ std::deque<Host_Event> Parse_Script(const std::string& text, long& clock_ms) {
       need(2);
       e.kind = Event_Kind::Expect_Message;
       e.text = w[1];
+    } else if (cmd == "check-layout") {
+      need(1);
+      e.kind = Event_Kind::Check_Layout;
     } else if (cmd == "await") {
       need(1);
       e.kind = Event_Kind::Await;
@@ -389,6 +396,19 @@ void Init_Backend(bool (*open_window)(std::string& why)) {
   std::exit(5);
 }
 
+namespace {
+
+// `check-layout`: a line naming the waiting sheet and the number of faults,
+// then one line a fault.
+void Write_Layout_Faults() {
+  const std::vector<std::string> faults = Waiting_Sheet_Layout_Faults();
+  Transcript_Line("LAYOUT " + Top_Sheet_Title() + ": " + std::to_string(faults.size()) +
+                  (faults.size() == 1 ? " Befund" : " Befunde"));
+  for (const std::string& f : faults) Transcript_Line("| " + f);
+}
+
+}  // namespace
+
 Host_Event* Peek_Input(bool waiting) {
   for (;;) {
     if (waiting) Input().Wait();
@@ -404,6 +424,11 @@ Host_Event* Peek_Input(bool waiting) {
       Input().Pop();
       if (!Write_Screenshot_PNG(copy.text))
         Input().Script_Error(copy, "Bildschirmfoto nicht schreibbar: " + copy.text);
+      continue;
+    }
+    if (e->kind == Event_Kind::Check_Layout) {
+      Input().Pop();
+      Write_Layout_Faults();
       continue;
     }
     if (e->kind == Event_Kind::Expect_Message) {

@@ -23,6 +23,7 @@
 
 #include "host/fonts.h"
 #include "host/font_symbols.h"
+#include "host/layout_check.h"
 #include "host/raster.h"
 #include "host/shortened_texts.h"
 #include "host/transcript.h"
@@ -201,6 +202,12 @@ const Glyph& Get_Glyph(int font, char32_t cp) {
 }  // namespace
 
 int Current_Font() { return F().current; }
+
+void Font_Line_Box(int font, int* above, int* below) {
+  const Font_Metrics& m = Metrics(font);
+  if (above) *above = m.ascent;
+  if (below) *below = m.height - m.ascent;
+}
 
 int Text_Width(const std::string& utf8) {
   int n = 0;

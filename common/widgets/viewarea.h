@@ -297,6 +297,12 @@ std::string Format_Number_Field(const View_Area_Item& item);
 
 // Width of a field for the hit test and scrolling into view.
 int Item_Field_Width(const View_Area_Item& item);
+// Where an item stands as it is drawn, in content pixels, [x1, x2) x
+// [y1, y2); false for an item that draws nothing (a click area, an empty text).
+bool Item_Drawn_Box(const View_Area_Item& item, int& x1, int& y1, int& x2, int& y2);
+// Hands the check of the areas' items to the host's `check-layout` (done at
+// the first area made).
+void Register_View_Area_Layout_Check();
 
 // ---- Drawing ---------------------------------------------------------------
 

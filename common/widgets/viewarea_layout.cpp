@@ -1,0 +1,343 @@
+// View areas: where each item stands as it is drawn, and the check of an
+// area that the event script's `check-layout` runs (host/layout_check.h):
+// every item whole inside the area (or inside the content its sliders
+// reach), no item over another, no line through an item, no item half on a
+// box or picture that it does not belong to, and no box or picture drawn
+// over an item added before it.
+#include <algorithm>
+#include <cstdio>
+#include <set>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "common/textwidth.h"
+#include "common/widgets/viewarea.h"
+#include "common/widgets/viewarea_marks.h"
+#include "host/layout_check.h"
+
+namespace kuvo {
+
+namespace {
+
+using host::Layout_Box;
+
+int Round_Up_Even(int v) { return (v % 2 != 0) ? v + 1 : v; }
+
+// The line of a text at base line y: [y - ascent, y - ascent + height).
+void Text_Line(int font, int y, int& top, int& bottom) {
+  int above = 0, below = 0;
+  host::Font_Line_Box(font, &above, &below);
+  top = y - above;
+  bottom = y + below;
+}
+
+std::string Item_Text(const View_Area_Item& it) {
+  switch (it.kind) {
+    case Item_Kind::Number_Field: return Format_Number_Field(it);
+    case Item_Kind::Text_Field:
+    case Item_Kind::MultiLine_Text: return it.buffer != nullptr ? it.buffer : "";
+    case Item_Kind::Choice: {
+      const int index = (it.value != nullptr && *it.value >= 0 && *it.value < it.extra) ? *it.value : 0;
+      return it.entries[index].text != nullptr ? it.entries[index].text : "";
+    }
+    case Item_Kind::Button: return it.has_second_text ? it.second_text : it.text;
+    default: return it.text;
+  }
+}
+
+const char* Kind_Name(Item_Kind kind) {
+  switch (kind) {
+    case Item_Kind::Text: return "Text";
+    case Item_Kind::Line: return "Linie";
+    case Item_Kind::Picture: return "Bild";
+    case Item_Kind::Custom: return "Zeichnung";
+    case Item_Kind::Mask: return "Maske";
+    case Item_Kind::Check_Box: return "Kontrollkästchen";
+    case Item_Kind::Option: return "Optionsfeld";
+    case Item_Kind::Selectable_Text: return "Auswahltext";
+    case Item_Kind::Number_Field: return "Zahlenfeld";
+    case Item_Kind::Box: return "Rechteck";
+    case Item_Kind::Hotspot: return "Klickfläche";
+    case Item_Kind::TreeView_Image: return "Bildchen";
+    case Item_Kind::Text_Field: return "Textfeld";
+    case Item_Kind::Choice: return "Auswahlliste";
+    case Item_Kind::Picture_Choice: return "Bildauswahl";
+    case Item_Kind::Button: return "Knopf";
+    case Item_Kind::MultiLine_Text: return "mehrzeiliger Text";
+  }
+  return "Element";
+}
+
+// What kind of thing an item is for the check.
+enum class Role {
+  None,        // nothing drawn (click areas)
+  Foreground,  // texts, marks, fields, buttons: nothing may lie on them
+  Ground,      // boxes and pictures: items lie on them, whole
+  Line,        // rules and sketch lines: none through a foreground item
+};
+
+Role Item_Role(const View_Area_Item& it) {
+  switch (it.kind) {
+    // A click area draws nothing; a caller-drawn item draws what it likes
+    // inside a rectangle that is mostly larger (a picture beside its click
+    // room): neither is held to the others.
+    case Item_Kind::Hotspot:
+    case Item_Kind::Custom: return Role::None;
+    case Item_Kind::Box:
+    case Item_Kind::Picture: return Role::Ground;
+    case Item_Kind::Line: return Role::Line;
+    case Item_Kind::Text:
+    case Item_Kind::Selectable_Text:
+      return it.text.find_first_not_of(' ') == std::string::npos ? Role::None : Role::Foreground;
+    default: return Role::Foreground;
+  }
+}
+
+}  // namespace
+
+// Where an item stands as Draw_Item draws it, in content pixels, [x1, x2) x
+// [y1, y2); false for an item that draws nothing.
+bool Item_Drawn_Box(const View_Area_Item& it, int& x1, int& y1, int& x2, int& y2) {
+  switch (it.kind) {
+    case Item_Kind::Hotspot: return false;
+    case Item_Kind::Text:
+    case Item_Kind::Selectable_Text: {
+      const int w = Get_Font_Text_Width(it.text.c_str(), it.font);
+      x1 = it.x1;
+      x2 = it.x1 + w + (it.x2 == 1 || it.x2 == 2 || it.x2 == 3 ? 1 : 0);
+      Text_Line(it.font, it.y1, y1, y2);
+      return w > 0;
+    }
+    case Item_Kind::Line:
+      x1 = std::min(it.x1, it.x2);
+      x2 = std::max(it.x1, it.x2) + 1;
+      y1 = std::min(it.y1, it.y2);
+      y2 = std::max(it.y1, it.y2) + 1;
+      return true;
+    case Item_Kind::Picture:
+    case Item_Kind::Custom:
+    case Item_Kind::Box:
+    case Item_Kind::TreeView_Image:
+    case Item_Kind::Mask:
+    case Item_Kind::MultiLine_Text:
+      x1 = std::min(it.x1, it.x2);
+      x2 = std::max(it.x1, it.x2) + 1;
+      y1 = std::min(it.y1, it.y2);
+      y2 = std::max(it.y1, it.y2) + 1;
+      if (it.kind == Item_Kind::TreeView_Image) {
+        const int cx = (it.x1 + it.x2) / 2, cy = (it.y1 + it.y2) / 2;
+        x1 = cx - 4, x2 = cx + 5, y1 = cy - 4, y2 = cy + 5;
+      }
+      return true;
+    case Item_Kind::Check_Box:
+    case Item_Kind::Option: {
+      // The mark left of the text: 20 pixels before the text's start, 10
+      // above its base line (a state picture 13 before, 3 above).
+      const Mask_Record& m = it.kind == Item_Kind::Check_Box ? Check_Box_Off_Mark() : Option_Off_Mark();
+      const bool picture = it.picture_on != nullptr || it.picture_off != nullptr || it.image_on != 0 ||
+                           it.image_off != 0;
+      x1 = picture ? it.x1 - 17 : it.x1 - 20;
+      y1 = picture ? it.y1 - 7 : it.y1 - 10;
+      x2 = picture ? it.x1 - 8 : it.x1 - 20 + m.width;
+      y2 = picture ? it.y1 + 2 : it.y1 - 10 + m.height;
+      if (!it.text.empty()) {
+        int top = 0, bottom = 0;
+        Text_Line(it.font, it.y1, top, bottom);
+        x2 = std::max(x2, it.x1 + Get_Font_Text_Width(it.text.c_str(), it.font) + (it.x2 == 1 ? 1 : 0));
+        y1 = std::min(y1, top);
+        y2 = std::max(y2, bottom);
+      }
+      return true;
+    }
+    case Item_Kind::Number_Field:
+    case Item_Kind::Text_Field: {
+      // The dotted frame around the shown text (see Draw_Field_Item).
+      std::string shown = Item_Text(it);
+      if (it.kind == Item_Kind::Text_Field && shown.size() > static_cast<std::size_t>(std::max(it.y2, 0))) {
+        std::size_t bytes = static_cast<std::size_t>(std::max(it.y2, 0));
+        while (bytes > 0 && (static_cast<unsigned char>(shown[bytes]) & 0xC0) == 0x80) --bytes;
+        shown.resize(bytes);
+      }
+      const int w = Round_Up_Even(Get_Font_Text_Width(shown.c_str(), it.font));
+      x1 = it.x1 - 7, x2 = it.x1 + w + 8;
+      y1 = it.y1 - 13, y2 = it.y1 + 6;
+      return true;
+    }
+    case Item_Kind::Choice: {
+      const int w = Round_Up_Even(it.parameter);
+      x1 = it.x1 - 7, x2 = it.x1 + w + 26;
+      y1 = it.y1 - 13, y2 = it.y1 + 6;
+      return true;
+    }
+    case Item_Kind::Picture_Choice:
+      x1 = it.x1, x2 = it.x1 + Round_Up_Even(it.x2 + 20) + 1;
+      y1 = it.y1, y2 = it.y1 + Round_Up_Even(it.y2 + 5) + 1;
+      return true;
+    case Item_Kind::Button:
+      x1 = it.x1, x2 = it.x2;
+      y1 = it.y1, y2 = it.y2;
+      return true;
+  }
+  return false;
+}
+
+namespace {
+
+struct Placed {
+  const View_Area_Item* item;
+  std::size_t order;
+  Role role;
+  Layout_Box box;  // content pixels
+};
+
+std::string Where(const Layout_Box& b) {
+  char text[80];
+  std::snprintf(text, sizeof text, " (x %d…%d, y %d…%d)", b.x1, b.x2 - 1, b.y1, b.y2 - 1);
+  return text;
+}
+
+std::string Name(const View_Area_Item& it) {
+  std::string text = Item_Text(it);
+  if (text.size() > 60) {
+    std::size_t cut = 57;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    text = text.substr(0, cut) + "…";
+  }
+  const std::string kind = Kind_Name(it.kind);
+  return text.empty() ? kind : kind + " „" + text + "“";
+}
+
+bool Contains(const Layout_Box& outer, const Layout_Box& inner) {
+  return inner.x1 >= outer.x1 && inner.x2 <= outer.x2 && inner.y1 >= outer.y1 && inner.y2 <= outer.y2;
+}
+
+// Whether the segment of a line item passes through the inside of a box
+// (its border pixels left free: a rule may touch a frame).
+bool Line_Through(const View_Area_Item& line, const Layout_Box& b) {
+  const double x1 = b.x1 + 1, y1 = b.y1 + 1, x2 = b.x2 - 2, y2 = b.y2 - 2;
+  if (x2 < x1 || y2 < y1) return false;
+  // Liang–Barsky clipping of the segment against the rectangle.
+  const double px = line.x1, py = line.y1, dx = line.x2 - line.x1, dy = line.y2 - line.y1;
+  double t0 = 0.0, t1 = 1.0;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {px - x1, x2 - px, py - y1, y2 - py};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0.0) {
+      if (q[i] < 0.0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0.0) {
+      if (t > t1) return false;
+      t0 = std::max(t0, t);
+    } else {
+      if (t < t0) return false;
+      t1 = std::min(t1, t);
+    }
+  }
+  return t0 <= t1;
+}
+
+void Check_Area(void* user, int X1, int Y1, int X2, int Y2, std::vector<Layout_Box>& boxes,
+                std::vector<std::string>& faults) {
+  const auto* a = static_cast<const Scrollable_View_Area*>(user);
+  if (a == nullptr || a->activity != 1) return;
+  std::vector<Placed> placed;
+  for (std::size_t i = 0; i < a->items.size(); ++i) {
+    const View_Area_Item& it = *a->items[i];
+    const Role role = Item_Role(it);
+    Layout_Box b;
+    if (role == Role::None || !Item_Drawn_Box(it, b.x1, b.y1, b.x2, b.y2)) continue;
+    b.name = Name(it);
+    if (it.kind != Item_Kind::Text) {
+      placed.push_back({&it, i, role, b});
+      continue;
+    }
+    // A text stands where its words stand: a page may leave blanks in a
+    // label for the fields that go between its words ("b/h      /").
+    const std::string& t = it.text;
+    for (std::size_t k = 0; k < t.size();) {
+      if (t[k] == ' ') {
+        ++k;
+        continue;
+      }
+      const std::size_t end = std::min(t.find(' ', k), t.size());
+      Layout_Box w = b;
+      w.x1 = b.x1 + Get_Font_Text_Width(t.substr(0, k).c_str(), it.font);
+      w.x2 = b.x1 + Get_Font_Text_Width(t.substr(0, end).c_str(), it.font) + (b.x2 - b.x1 -
+             Get_Font_Text_Width(t.c_str(), it.font));
+      placed.push_back({&it, i, role, w});
+      k = end;
+    }
+  }
+  // The room the items have: the view, or the content where a slider
+  // reaches it.
+  const int view_w = X2 - X1 + 1, view_h = Y2 - Y1 + 1;
+  const int room_w = a->horizontal_slider != 0 ? std::max(view_w, a->content_width) : view_w;
+  const int room_h = a->vertical_slider != 0 ? std::max(view_h, a->content_height) : view_h;
+  const std::string in_area = " der Fläche";
+  // A text stands in the list once a word; each fault is named once an
+  // item (the first word that shows it).
+  std::set<std::pair<const View_Area_Item*, const View_Area_Item*>> named;
+  auto first_time = [&named](const View_Area_Item* a, const View_Area_Item* b) {
+    return named.insert({a, b}).second;
+  };
+  for (const Placed& p : placed) {
+    if (!first_time(p.item, nullptr)) continue;
+    // A band or a rule may run to the edge and be cut there; a picture kept
+    // at its screen place does not scroll.
+    if (p.item->kind == Item_Kind::Box || p.item->kind == Item_Kind::Line) continue;
+    if (p.item->kind == Item_Kind::Picture && p.item->parameter == 1) continue;
+    const Layout_Box& b = p.box;
+    std::string side;
+    if (b.x1 < 0) side = "links";
+    else if (b.x2 > room_w) side = "rechts";
+    else if (b.y1 < 0) side = "oben";
+    else if (b.y2 > room_h) side = "unten";
+    if (side.empty())
+      named.erase({p.item, nullptr});  // another word of the text may stand outside
+    else
+      faults.push_back(b.name + Where(b) + " ragt " + side + " aus" + in_area + Where({0, 0, room_w, room_h, {}}));
+  }
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    const Placed& p = placed[i];
+    for (std::size_t j = i + 1; j < placed.size(); ++j) {
+      const Placed& q = placed[j];
+      if (p.item == q.item || !host::Boxes_Overlap(p.box, q.box)) continue;
+      const Placed* fore = p.role == Role::Foreground ? &p : q.role == Role::Foreground ? &q : nullptr;
+      const Placed* other = fore == &p ? &q : &p;
+      if (fore == nullptr) continue;  // grounds and lines among themselves
+      if (named.count({p.item, q.item}) != 0) continue;
+      const std::size_t before = faults.size();
+      if (other->role == Role::Foreground) {
+        faults.push_back(q.box.name + Where(q.box) + " liegt über " + p.box.name + Where(p.box));
+      } else if (other->role == Role::Line) {
+        if (Line_Through(*other->item, fore->box))
+          faults.push_back(other->box.name + Where(other->box) + " läuft durch " + fore->box.name + Where(fore->box));
+      } else if (other->order > fore->order) {
+        faults.push_back(other->box.name + Where(other->box) + " verdeckt " + fore->box.name + Where(fore->box));
+      } else if (!Contains(other->box, fore->box)) {
+        faults.push_back(fore->box.name + Where(fore->box) + " liegt halb auf " + other->box.name +
+                         Where(other->box));
+      }
+      if (faults.size() > before) named.insert({p.item, q.item});
+    }
+  }
+  // What the sheet holds against its other elements: the foreground items
+  // on the screen, clipped to the view.
+  for (const Placed& p : placed) {
+    if (p.role != Role::Foreground) continue;
+    Layout_Box s{X1 + p.box.x1 - a->scroll_x, Y1 + p.box.y1 - a->scroll_y, X1 + p.box.x2 - a->scroll_x,
+                 Y1 + p.box.y2 - a->scroll_y, p.box.name};
+    s.x1 = std::max(s.x1, X1), s.y1 = std::max(s.y1, Y1);
+    s.x2 = std::min(s.x2, X2 + 1), s.y2 = std::min(s.y2, Y2 + 1);
+    if (s.x1 < s.x2 && s.y1 < s.y2) boxes.push_back(s);
+  }
+}
+
+}  // namespace
+
+void Register_View_Area_Layout_Check() { host::Set_Area_Layout_Check(Draw_Scrollable_Area, Check_Area); }
+
+}  // namespace kuvo

@@ -1,0 +1,153 @@
+// The look at a waiting sheet for `check-layout` (see host/layout_check.h).
+#include "host/layout_check.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+#include "host/fonts.h"
+#include "host/sheet_stack.h"
+
+namespace kuvo::host {
+namespace {
+
+// The checks the program registered, by the drawing function of its areas.
+std::vector<std::pair<PS_Area_Draw_Fct, Area_Layout_Check>>& Checks() {
+  // Process state: registered once by the program's widget layer.
+  static std::vector<std::pair<PS_Area_Draw_Fct, Area_Layout_Check>> checks;
+  return checks;
+}
+
+std::string Where(const Layout_Box& b) {
+  char text[80];
+  std::snprintf(text, sizeof text, " (x %d…%d, y %d…%d)", b.x1, b.x2 - 1, b.y1, b.y2 - 1);
+  return text;
+}
+
+std::string Quoted(const std::string& kind, const std::string& text) {
+  return text.empty() ? kind : kind + " „" + text + "“";
+}
+
+// What an element shows on the screen; false for what shows nothing of its
+// own (escape areas, buttons whose picture the program draws, sliders of an
+// inactive area).
+bool Element_Box(const Element& e, Layout_Box& b) {
+  b = Layout_Box{e.x1, e.y1, e.x2 + 1, e.y2 + 1, {}};
+  switch (e.kind) {
+    case Element_Kind::Button:
+      if (!e.has_raster && e.label.empty()) return false;
+      b.name = Quoted("Knopf", !e.label.empty() ? e.label : !e.comment.empty() ? e.comment : e.raster);
+      return true;
+    case Element_Kind::Help: b.name = "Hilfeknopf"; return true;
+    case Element_Kind::Escape: return false;
+    case Element_Kind::Register:
+      b.y2 = e.y1 + e.head_h + 1;
+      b.name = "Register";
+      return true;
+    case Element_Kind::Float: b.name = "Zahlenfeld"; return true;
+    case Element_Kind::Text: b.name = "Textfeld"; return true;
+    case Element_Kind::Check: {
+      Pop_RFont_(0x1000);
+      const int w = Text_Width(e.label);
+      Push_RFont_();
+      b.x2 = std::max(e.x1 + 13, e.x1 + 18 + w);
+      b.y2 = std::max(e.y1 + 13, e.y1 + 14);
+      b.name = Quoted("Schalter", e.label);
+      return true;
+    }
+    case Element_Kind::List:
+      b.name = Quoted("Liste", e.items.empty() ? std::string() : e.items.front());
+      return true;
+    case Element_Kind::Area: b.name = "Fläche"; return true;
+    case Element_Kind::VSlider:
+    case Element_Kind::HSlider: {
+      const Element* a = Find_Element(e.area);
+      if (a == nullptr || !a->active || !e.active) return false;
+      b.name = "Schieber";
+      return true;
+    }
+  }
+  return false;
+}
+
+// Whether two elements belong together: an area and its own sliders.
+bool Own_Slider(const Element& a, const Element& b) {
+  const bool slider_a = a.kind == Element_Kind::VSlider || a.kind == Element_Kind::HSlider;
+  const bool slider_b = b.kind == Element_Kind::VSlider || b.kind == Element_Kind::HSlider;
+  return (slider_a && a.area == b.id) || (slider_b && b.area == a.id) || (slider_a && slider_b && a.area == b.area);
+}
+
+bool Inside(const Layout_Box& outer, const Layout_Box& inner) {
+  return inner.x1 >= outer.x1 && inner.x2 <= outer.x2 && inner.y1 >= outer.y1 && inner.y2 <= outer.y2;
+}
+
+// Whether the program checks the area's items itself.
+bool Checked_Area(const Element& area) {
+  for (const auto& c : Checks())
+    if (c.first == area.draw && c.second != nullptr) return true;
+  return false;
+}
+
+}  // namespace
+
+void Set_Area_Layout_Check(PS_Area_Draw_Fct draw, Area_Layout_Check check) {
+  for (auto& c : Checks())
+    if (c.first == draw) {
+      c.second = check;
+      return;
+    }
+  Checks().emplace_back(draw, check);
+}
+
+std::vector<std::string> Waiting_Sheet_Layout_Faults() {
+  std::vector<std::string> faults;
+  const Sheet* s = Top_Sheet();
+  if (s == nullptr) return faults;
+  // The sheet's room for elements: below the title bar of a framed sheet.
+  const Layout_Box sheet{s->x1, s->y1 + (s->frameless ? 0 : 21), s->x2 + 1, s->y2 + 1, {}};
+  std::vector<std::pair<const Element*, Layout_Box>> shown;
+  for (const Element& e : s->elements) {
+    Layout_Box b;
+    if (!Element_Box(e, b)) continue;
+    if (b.x1 < sheet.x1 || b.y1 < sheet.y1 || b.x2 > sheet.x2 || b.y2 > sheet.y2)
+      faults.push_back(b.name + Where(b) + " ragt aus dem Blatt" + Where(sheet));
+    shown.emplace_back(&e, b);
+  }
+  for (std::size_t i = 0; i < shown.size(); ++i)
+    for (std::size_t j = i + 1; j < shown.size(); ++j) {
+      const Element& a = *shown[i].first;
+      const Element& b = *shown[j].first;
+      if (Own_Slider(a, b) || !Boxes_Overlap(shown[i].second, shown[j].second)) continue;
+      // An area set into another whole (the main sheet's head over its
+      // graphic area) is drawn over it on purpose.
+      if (a.kind == Element_Kind::Area && b.kind == Element_Kind::Area &&
+          (Inside(shown[i].second, shown[j].second) || Inside(shown[j].second, shown[i].second)))
+        continue;
+      // An element on an area the program checks itself: a fault only
+      // where it lies over something the area shows (below).
+      if ((a.kind == Element_Kind::Area) != (b.kind == Element_Kind::Area) &&
+          Checked_Area(a.kind == Element_Kind::Area ? a : b))
+        continue;
+      faults.push_back(shown[j].second.name + Where(shown[j].second) + " liegt über " + shown[i].second.name +
+                       Where(shown[i].second));
+    }
+  // The areas of the program: their own faults, and what they show against
+  // the sheet's other elements.
+  for (const auto& [area, box] : shown) {
+    if (area->kind != Element_Kind::Area || !area->active) continue;
+    for (const auto& [draw, check] : Checks()) {
+      if (draw != area->draw || check == nullptr) continue;
+      std::vector<Layout_Box> items;
+      check(area->user, area->x1, area->y1, area->x2, area->y2, items, faults);
+      for (const Layout_Box& item : items)
+        for (const auto& [other, other_box] : shown) {
+          if (other == area || Own_Slider(*other, *area) || !Boxes_Overlap(item, other_box)) continue;
+          if (other->kind == Element_Kind::Area) continue;  // named once as a pair of elements above
+          faults.push_back(other_box.name + Where(other_box) + " liegt über " + item.name + Where(item));
+        }
+    }
+  }
+  return faults;
+}
+
+}  // namespace kuvo::host

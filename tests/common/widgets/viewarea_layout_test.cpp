@@ -1,0 +1,193 @@
+// The look at a waiting sheet that the event script's `check-layout` makes:
+// small pages with one fault each (and a clean one), the places worked out
+// from how the items are drawn.
+//
+// The normal raster font 0x1000 is 7 pixels a character; its line reaches
+// 11 pixels above the base line and 3 below. So a text at (x, y) stands in
+// x … x + 7·n − 1, y − 11 … y + 2. A check box or option at (x, y) draws its
+// 13 × 13 (option 12 × 12) mark at x − 20, y − 10, and its label as a text
+// at (x, y). A number field at (x, y) draws its dotted frame from x − 7,
+// y − 13 to x + w + 7, y + 5, w the shown text's width rounded up to even.
+#include "common/widgets/viewarea.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/layout_check.h"
+#include "host/velkwin.h"
+
+namespace kuvo {
+namespace {
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string all;
+  for (const std::string& l : lines) all += l + "\n";
+  return all;
+}
+
+class LayoutTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (int i = 0; i < kMaxViewAreas; ++i) Release_Scrollable_Area(i);
+    kuvo::host::Reset_Host(1280, 1024);
+    Define_Prop_Sheet_(100, 100, 700, 600, 1, 0, "Blatt", 0);
+  }
+  void TearDown() override {
+    for (int i = 0; i < kMaxViewAreas; ++i) Release_Scrollable_Area(i);
+  }
+  // An area of 400 × 300 pixels at (120, 140) on the sheet.
+  int Area(bool vertical_slider = false) {
+    const int a = Create_Scrollable_Area(120, 140, 520, 440, 0, vertical_slider ? 1 : 0);
+    return a;
+  }
+  std::vector<std::string> Faults() { return kuvo::host::Waiting_Sheet_Layout_Faults(); }
+};
+
+TEST_F(LayoutTest, AWholePageHasNoFault) {
+  const int a = Area();
+  static int on = 1, choice = 1;
+  static double value = 12.5;
+  // Heading at base line 20 (9 … 22), its rule at 24, the first option 20
+  // below (its mark 30 … 41, its text 29 … 42), a field further down
+  // (67 … 85) and its label's two words around it.
+  Add_Text_to_Area(a, 30, 20, "Rippen außen", 0x1000, 0, 0);
+  Add_Line_to_Area(a, 30, 24, 200, 24, 0);
+  Add_Option_to_Area(a, 30, 40, "Nadelholz", 0x1000, 0, 1, &choice, nullptr);
+  Add_Check_Box_to_Area(a, 30, 60, "gleich", 0x1000, 0, &on, nullptr);
+  Add_Text_to_Area(a, 10, 80, "b/h        cm", 0x1000, 0, 0);
+  Add_Float_to_Area(a, 45, 80, &value, "%4.1f", 0x1000, 0, nullptr);
+  // A band with its heading whole on it.
+  Add_Box_to_Area(a, 0, 100, 399, 120, 0);
+  Add_Text_to_Area(a, 10, 115, "Nachweise", 0x1000, 0, 0);
+  Update_Scrollable_Area(a);
+  EXPECT_EQ(Joined(Faults()), "");
+}
+
+struct Fault_Case {
+  const char* name;
+  std::function<void(int area)> page;
+  const char* fault;  // a part of the one line expected
+};
+
+class LayoutFaults : public LayoutTest, public ::testing::WithParamInterface<Fault_Case> {};
+
+int g_value = 0;
+double g_number = 62.5;
+
+TEST_P(LayoutFaults, OneFaultNamedWithItsPlace) {
+  const int a = Area();
+  GetParam().page(a);
+  Update_Scrollable_Area(a);
+  const std::vector<std::string> faults = Faults();
+  ASSERT_EQ(faults.size(), 1u) << Joined(faults);
+  EXPECT_NE(faults[0].find(GetParam().fault), std::string::npos) << faults[0];
+}
+
+const Fault_Case kFaults[] = {
+    // The mark of a check box at x 5 begins at 5 − 20 = −15.
+    {"MarkCutAtTheLeft",
+     [](int a) { Add_Check_Box_to_Area(a, 5, 30, "innen/außen gleich", 0x1000, 0, &g_value, nullptr); },
+     "Kontrollkästchen „innen/außen gleich“ (x -15…130, y 19…32) ragt links aus der Fläche (x 0…400, y 0…300)"},
+    // 60 characters from x 10 end at 10 + 420 − 1 = 429 > 400 (the view is
+    // x1 … x2 of the area: 401 pixels).
+    {"TextCutAtTheRight",
+     [](int a) { Add_Text_to_Area(a, 10, 30, std::string(60, 'x').c_str(), 0x1000, 0, 0); },
+     "ragt rechts aus der Fläche"},
+    // Heading at 20 (9 … 22) and an option 10 below it (its text 19 … 32).
+    {"OptionOverTheHeading",
+     [](int a) {
+       Add_Text_to_Area(a, 30, 20, "Gurt", 0x1000, 0, 0);
+       Add_Option_to_Area(a, 30, 30, "Nadelholz", 0x1000, 0, 1, &g_value, nullptr);
+     },
+     "Optionsfeld „Nadelholz“ (x 10…92, y 19…32) liegt über Text „Gurt“ (x 30…57, y 9…22)"},
+    // The rule at 24 runs through the option's line 19 … 32.
+    {"RuleThroughAnOption",
+     [](int a) {
+       Add_Line_to_Area(a, 10, 24, 200, 24, 0);
+       Add_Option_to_Area(a, 30, 30, "Nadelholz", 0x1000, 0, 1, &g_value, nullptr);
+     },
+     "Linie (x 10…200, y 24…24) läuft durch Optionsfeld „Nadelholz“"},
+    // A band added after the check box covers it.
+    {"BandDrawnOverAnItem",
+     [](int a) {
+       Add_Check_Box_to_Area(a, 30, 60, "Druck", 0x1000, 0, &g_value, nullptr);
+       Add_Box_to_Area(a, 0, 50, 399, 70, 0);
+     },
+     "Rechteck (x 0…399, y 50…70) verdeckt Kontrollkästchen „Druck“"},
+    // The band 0 … 50 and a check box whose mark begins at 59 − 10 = 49.
+    {"ItemHalfOnABand",
+     [](int a) {
+       Add_Box_to_Area(a, 0, 0, 399, 50, 0);
+       Add_Check_Box_to_Area(a, 30, 59, "gleich", 0x1000, 0, &g_value, nullptr);
+     },
+     "Kontrollkästchen „gleich“ (x 10…71, y 48…61) liegt halb auf Rechteck (x 0…399, y 0…50)"},
+    // A field "62.5" at (20, 80) reaches x 20 + 28 + 7 = 55; a check box
+    // at x 70 draws its mark from 50.
+    {"CheckBoxOnAField",
+     [](int a) {
+       Add_Float_to_Area(a, 20, 80, &g_number, "%4.1f", 0x1000, 0, nullptr);
+       Add_Check_Box_to_Area(a, 70, 80, "", 0x1000, 0, &g_value, nullptr);
+     },
+     "Kontrollkästchen (x 50…62, y 70…82) liegt über Zahlenfeld „62.5“ (x 13…55, y 67…85)"},
+    // The label "b/h      /" leaves room for one field; a second field
+    // reaches over its "/" at x 10 + 9·7 = 73.
+    {"FieldOverTheLastWordOfItsLabel",
+     [](int a) {
+       Add_Text_to_Area(a, 10, 80, "b/h      /", 0x1000, 0, 0);
+       Add_Float_to_Area(a, 40, 80, &g_number, "%4.1f", 0x1000, 0, nullptr);
+     },
+     "Zahlenfeld „62.5“ (x 33…75, y 67…85) liegt über Text „b/h      /“ (x 73…79, y 69…82)"},
+    // Below the view of 300 pixels, with no slider to reach it.
+    {"BelowTheViewWithoutASlider",
+     [](int a) { Add_Text_to_Area(a, 10, 320, "unten", 0x1000, 0, 0); },
+     "Text „unten“ (x 10…44, y 309…322) ragt unten aus der Fläche"},
+};
+
+INSTANTIATE_TEST_SUITE_P(SmallPages, LayoutFaults, ::testing::ValuesIn(kFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LayoutTest, ASliderReachesTheContentBelowTheView) {
+  const int a = Area(true);
+  Add_Text_to_Area(a, 10, 320, "unten", 0x1000, 0, 0);
+  Update_Scrollable_Area(a);
+  EXPECT_EQ(Joined(Faults()), "");
+}
+
+TEST_F(LayoutTest, ElementsOfTheSheet) {
+  static const char* const rows[] = {"eins", "zwei"};
+  static int selected = 0;
+  // A list and a button half on it; a button beyond the sheet's right edge
+  // (the sheet ends at 700).
+  Add_String_List_to_PS_(130, 460, 330, 560, rows, 2, &selected, 7);
+  Add_Single_Button_to_PS_(320, 470, 0, 8, 0, "OK", 0);
+  Add_Single_Button_to_PS_(690, 130, 0, 9, 0, "Abbrechen", 0);
+  const std::string all = Joined(Faults());
+  EXPECT_NE(all.find("Knopf „OK“ (x 320…345, y 470…493) liegt über Liste „eins“ (x 130…330, y 460…560)"),
+            std::string::npos)
+      << all;
+  EXPECT_NE(all.find("ragt aus dem Blatt (x 100…700, y 121…600)"), std::string::npos) << all;
+}
+
+TEST_F(LayoutTest, AnElementOverWhatAnAreaShows) {
+  const int a = Area();
+  Add_Text_to_Area(a, 10, 20, "benutzerdef. Anmerkungen", 0x1000, 0, 0);
+  Update_Scrollable_Area(a);
+  // The area's text stands on the screen from 120 + 10 = 130, its word
+  // "Anmerkungen" (13 characters in) at 130 + 91 … 130 + 91 + 77 − 1 =
+  // 221 … 297, y 140 + 20 − 11 … 140 + 20 + 2 = 149 … 162. A button at x 330
+  // leaves it free, one at x 280 (280 … 305) not.
+  Add_Single_Button_to_PS_(330, 150, 0, 8, 0, "OK", 0);
+  EXPECT_EQ(Joined(Faults()), "");
+  Add_Single_Button_to_PS_(280, 150, 0, 9, 0, "Abbrechen", 0);
+  const std::vector<std::string> faults = Faults();
+  ASSERT_EQ(faults.size(), 1u) << Joined(faults);
+  EXPECT_EQ(faults[0],
+            "Knopf „Abbrechen“ (x 280…305, y 150…173) liegt über Text „benutzerdef. Anmerkungen“ (x 221…297, y "
+            "149…162)");
+}
+
+}  // namespace
+}  // namespace kuvo
