@@ -1085,6 +1085,32 @@ TEST(SideBySide, MarginThePageCannotHoldIsRefusedWithDocumentAndLine) {
   EXPECT_NE(Find_Word(words, "UNVOLLSTÄNDIG:"), nullptr);
 }
 
+// A stripe graphic in centimetres whose head window is 0.5 cm high: a
+// stripe "65 …" is a band of 65 window units, 65 cm, which no page holds.
+// Like the window of a graphic, the bands are narrowed to the page height:
+// the band of 65 units becomes 25 cm high (the text height 25.5 cm less
+// the 0.5 cm a drawing keeps free), the scale 25 / 65 = 0.3846 cm per
+// unit, and the text at 30 units stands 30 × 0.3846 = 11.54 cm below the
+// band's top (y runs downwards: "0 1 0.5 0"). Under the head band
+// (0.5 × 0.3846 = 0.19 cm) the page has 25.5 − 0.19 ≥ 25 cm left. The text
+// was set 30 cm below the band's top, off the page, and cut.
+TEST(Stripes, BandTallerThanThePageIsNarrowedToIt) {
+  const fs::path dir = Fresh_Dir("tall_band");
+  const fs::path qdl = dir / "T_DOC.QDL";
+  std::ofstream(qdl, std::ios::binary)
+      << "#STRIPEGRAFIC\n0 0 0\n0 0 0\n-1\n0 1 0.5 0\n0\n65 260\n2 0 30 \xaeStreifen\xaf\n0\n";
+  std::ostringstream out, err;
+  EXPECT_EQ(Run_Tamrel({"tamrel", qdl.string(), "-f", kPictures}, out, err), 0) << err.str();
+  const std::vector<Word> words = Pdf_Words(dir / "T_DOC.pdf");
+  const Word* w = Find_Word(words, "Streifen");
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->page, 1);
+  // Base line: the text top 2.2 cm + the head band 0.19 cm + 11.54 cm.
+  const double base = 2.2 + 0.5 * 25.0 / 65.0 + 30.0 * 25.0 / 65.0;
+  EXPECT_LT(w->y1 / kPointsPerCm, base);
+  EXPECT_GT(w->y2 / kPointsPerCm, base);
+}
+
 // The example's script through every tab and page: no text of the screen
 // is cut by its area (an entry too long for its list is shortened with "…"
 // and keeps the whole text as its tool tip).

@@ -321,6 +321,10 @@ TEST(QdlReader, ReportsDamagedBlocksWithTheirLineAndReadsOn) {
        "Zeile 1: Block „#SHOWGRAFIC“ beschädigt und übersprungen (Zeile 7: Dateiende", 0},
       {"window without extent", "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 0 4 0\n-1\n",
        "Zeile 1: Block „#SHOWGRAFIC“ beschädigt und übersprungen (Zeile 5: Zeichenfenster", 0},
+      // A window of a vanishing area gave no scale on the box of a positive
+      // mode: the drawing and every block after it went to the page's corner.
+      {"window of a vanishing area", "#SHOWGRAFIC\n0 0 0\n0 0 0\n83790\n0 1e-200 1e-200 0\n-1\n",
+       "Zeile 1: Block „#SHOWGRAFIC“ beschädigt und übersprungen (Zeile 5: Zeichenfenster ohne messbare", 0},
       {"coordinate mode 0", "#SHOWGRAFIC\n0 0 0\n0 0 0\n0\n0 10 4 0\n-1\n",
        "Zeile 1: Block „#SHOWGRAFIC“ beschädigt und übersprungen (Zeile 4: unzulässiger Wert", 0},
       {"coordinate mode -3", "#SHOWGRAFIC\n0 0 0\n0 0 0\n-3\n0 10 4 0\n-1\n",

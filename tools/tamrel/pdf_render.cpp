@@ -2217,6 +2217,12 @@ class Layout {
     const double uh = std::fabs(g.window.y_bottom - g.window.y_top);
     double w = 0, h = 0, scale = 1;
     Window_Size(g.mode, uw, uh, w, h, scale);
+    // A page may break between the bands, not inside one: the tallest band
+    // is narrowed to the page height as the head's window is.
+    double tallest = uh;
+    for (const auto& s : g.stripes) tallest = std::max(tallest, double(s.type));
+    const double page_room = kContentBottom - kContentTop - 0.5;
+    if (tallest * scale > page_room) scale = page_room / tallest;
     Pen pen;
     Band(g.head, g.window, uh, scale, pen);
     for (const auto& s : g.stripes) {

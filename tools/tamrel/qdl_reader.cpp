@@ -400,6 +400,15 @@ void Grafic_Head(Cursor& c, const char* key, std::array<std::vector<std::string>
   w = Qdl_Window{v[0], v[1], v[2], v[3]};
   if (w.x_left == w.x_right || w.y_bottom == w.y_top)
     throw Damage{no, "Zeichenfenster ohne Ausdehnung"};
+  // A positive mode sets the window on a box of mode / 1710 cm²: its
+  // scale (cm per unit) must be a number, which a window of a vanishing
+  // area ("0 1e-200 1e-200 0") does not give.
+  if (mode > 0) {
+    const double uw = std::fabs(w.x_right - w.x_left), uh = std::fabs(w.y_bottom - w.y_top);
+    const double scale = std::sqrt(double(mode) / 1710.0 / (uw * uh));
+    if (!(std::isfinite(uw * scale) && std::isfinite(uh * scale) && uw * scale > 0 && uh * scale > 0))
+      throw Damage{no, "Zeichenfenster ohne messbare Ausdehnung"};
+  }
 }
 
 Qdl_Grafic Read_Grafic(Cursor& c, std::vector<std::string>& problems) {
