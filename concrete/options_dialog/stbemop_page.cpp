@@ -332,9 +332,11 @@ void Begrenze_Wert_Negativ(double* v) {
 
 void Stab_Bau::Text(int x, const char* t, int font) { Add_Text_to_Area(area, x, y, t, font ? font : f.Schrift, _BLACK_CI, 0); }
 void Stab_Bau::Index(int x, const char* t) { Add_Text_to_Area(area, x, y + 2, t, f.Index, _BLACK_CI, 0); }
+// The two lines 14 pixels apart: a text's line reaches 11 pixels above its
+// base line and 2 below, so the lines touch without lying on each other.
 void Stab_Bau::Text2(int x, const char* a, const char* b2, int font) {
-  Add_Text_to_Area(area, x, y - 6, a, font ? font : f.Schrift, _BLACK_CI, 0);
-  Add_Text_to_Area(area, x, y + 6, b2, font ? font : f.Schrift, _BLACK_CI, 0);
+  Add_Text_to_Area(area, x, y - 7, a, font ? font : f.Schrift, _BLACK_CI, 0);
+  Add_Text_to_Area(area, x, y + 7, b2, font ? font : f.Schrift, _BLACK_CI, 0);
 }
 void Stab_Bau::Notiz(int top, const char* t) {
   Add_Box_to_Area(area, kStab_X0 + d.Notizspalte, top, kStab_X0 + d.Breite, y + 5, f.Notiz);
