@@ -183,7 +183,7 @@ void Block_Kriechen(Bau& b, Faltwerk_BemeOps& w, Fw_Seite_Satz& p) {
   aktiv.Schwind_frei = p.Schwindmass_berechnen == 0 ? 1 : 0;
   b.Zeile();
   b.Text(kRand, "┌(ý,t   )");
-  b.Index(kRand + 40, "0k");
+  b.Index(kRand + 35, "0k");
   b.Zahl(kRand + kFeld, &w.Kriechzahl_DIN, "   %5.3f", &aktiv.Kriech_frei);
   b.Check(b.d.Halbe_Breite, "┌(ý,t   ) berechnen", &p.Kriechzahl_berechnen);
   // A computed value comes from the panel of the shared inputs below the
