@@ -532,7 +532,8 @@ int Draw_Einwirkung_Kind(int area, const Tab_State& t, Einwirkung* A, int* act_q
   Add_Choice_to_Area(area, bx + 110, ey - 3, t.structure.typ_entries.data(), kText, 34, 7, &A->type, act_q);
   ey += 26;
   if (A->type == EWT_VERAENDERLICH || A->type == EWT_ZWANG) {
-    Add_Choice_to_Area(area, bx + 110, ey - 3, t.structure.kat_entries.data(), kText, 44, 17, &A->category, act_q);
+    // As wide as the type above it: the area's right edge cuts a wider one.
+    Add_Choice_to_Area(area, bx + 110, ey - 3, t.structure.kat_entries.data(), kText, 34, 17, &A->category, act_q);
     ey += 26;
   }
   Add_Text_to_Area(area, bx, ey, "Die Lastfälle dieser Einwirkung", kText, t.c_black, 0);
