@@ -292,12 +292,14 @@ def make_dachformen():
     rects = [(23, 47, 114, 105), (138, 44, 221, 102), (136, 122, 221, 173), (246, 45, 331, 103),
              (247, 117, 330, 175), (356, 56, 440, 107), (358, 125, 441, 173), (29, 218, 113, 272),
              (134, 217, 218, 271), (245, 228, 329, 273), (354, 218, 435, 272)]
+    # Each shape's name stands inside its click rectangle, below the
+    # house: the rectangles of shapes 3 and 4 are only 14 pixels apart.
     for shape, (x1, y1, x2, y2) in enumerate(rects):
         d.rectangle([x1, y1, x2, y2], fill=(250, 246, 228), outline=(196, 203, 150))
-        wall_top = y1 + (y2 - y1) * 0.55
-        d.rectangle([x1 + 12, wall_top, x2 - 12, y2 - 4], fill=(235, 228, 210), outline=INK)
-        draw_roof(d, shape, x1 + 12, y1 + 5, x2 - 12, wall_top)
-        text_c(d, (x1 + x2) / 2, y2 + 10, "%d %s" % (shape, ROOF_NAMES[shape]), 10)
+        wall_top = y1 + (y2 - 15 - y1) * 0.55
+        d.rectangle([x1 + 12, wall_top, x2 - 12, y2 - 15], fill=(235, 228, 210), outline=INK)
+        draw_roof(d, shape, x1 + 12, y1 + 4, x2 - 12, wall_top)
+        text_c(d, (x1 + x2) / 2, y2 - 7, "%d %s" % (shape, ROOF_NAMES[shape]), 9)
     save(img, "Dachformen.bmp")
 
 

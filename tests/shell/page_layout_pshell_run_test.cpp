@@ -3,8 +3,9 @@
 // model, each wind page, braking loads, earth pressure, earthquake and
 // imperfections in each of their modes, stiffnesses), the annex selection
 // sheet, the print menu with its options, comment and named-sets sheets,
-// tab 2 in both forms with the defaults sheet, the slab and its sheets,
-// every view of tab 3, the pages of tab 4 and every entry of tab 5's list.
+// tab 2 in both forms with the plan's raster and template sheets and the
+// defaults sheet, the slab and its sheets, every view of tab 3, the pages of
+// tab 4 with the automatic loads' sheets and every entry of tab 5's list.
 // Each is whole: no item outside its area, none over another, no rule
 // through an item, no text shortened.
 //
@@ -91,8 +92,12 @@ TEST_F(Main_Pages_Run, BuildingModelPagesAndTheirSheetsStandWhole) {
   v.Look("Imperfektionen");
   v.Click(70, 227);
   v.Look("Steifigkeiten");
-  // The annex sheet from the model page's annex button.
+  // The roof-shape picker from the roof picture, and the annex sheet from
+  // the model page's annex button.
   v.Click(70, 67);
+  v.Click(715, 320);
+  v.Look("Auswahl der Dachformen");
+  v.Line("key Esc");
   v.Click(910, 745);
   v.Look("Nationale Anwendungsdokumente");
   v.Line("click \"OK\"");
@@ -140,6 +145,12 @@ TEST_F(Main_Pages_Run, WallsResultsAndLoadPagesStandWhole) {
   Visit v;
   v.Line("tab 2");
   v.Look("Wandscheiben grafisch");
+  v.Click(481, 70);  // "Raster + Maßlinien"
+  v.Look("Maßlinien, Fangrasterpunkte");
+  v.Line("key Esc");
+  v.Click(525, 70);  // "DXF-Datei einblenden"
+  v.Look("DXF-Vorlagen");
+  v.Line("key Esc");
   v.Click(93, 200);  // "weitere Voreinstellungen"
   v.Look("Voreinstellung Lasten");
   v.Click(724, 266);
@@ -179,6 +190,18 @@ TEST_F(Main_Pages_Run, WallsResultsAndLoadPagesStandWhole) {
   v.Look("Lastfall Wind");
   v.Click(63, 88);
   v.Look("Lasten");
+  // The automatic loads of the dead-weight and the live-load case, with the
+  // sheets their "bearbeiten" opens.
+  v.Click(303, 85);
+  v.Look("Lasten Eigengewicht");
+  v.Click(80, 160);
+  v.Look("Eigengewichtslasten");
+  v.Line("key Esc");
+  v.Click(290, 125);
+  v.Look("Lasten Verkehr");
+  v.Click(80, 160);
+  v.Look("Verkehrslasten");
+  v.Line("key Esc");
   v.Click(63, 65);
   v.Click(625, 69);
   v.Look("neue Einwirkung");
