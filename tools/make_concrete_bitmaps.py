@@ -6,7 +6,7 @@ them as "tools\\<name>": the host looks a picture up below the data folder).
 Sizes and places follow walltypes/concrete/stahlbeton_panels.cpp: the panel
 draws the picture at (10, 5) of the panel, with RGB 255, 251, 240
 transparent. The wall panel writes the values of design point (i, j) centred
-at x = 91 + 47 i of the panel, four lines from y = 49 + 88 j (base lines,
+at x = 87 + 44 i of the panel, four lines from y = 49 + 88 j (base lines,
 22 pixels apart: a_sh, a_sv, sigma_1d, U); the column panel writes A_s
 centred at (189, 106).
 
@@ -42,9 +42,9 @@ def wall_panel():
             text(d, 2, y, labels[line], 11, fill=POINT)
             text(d, 10, y + 3, subs[line], 8, fill=POINT)
         for i in range(5):
-            cx = 91 + 47 * i - DX
+            cx = 87 + 44 * i - DX
             top = 49 + 88 * j - 16 - DY
-            d.rectangle([cx - 18, top, min(cx + 18, 281), top + 84], fill=(255, 255, 255), outline=POINT)
+            d.rectangle([cx - 20, top, cx + 20, top + 84], fill=(255, 255, 255), outline=POINT)
     text(d, 48, 14, "\u03b7 = 0", 10, fill=GREY)
     text(d, 282, 14, "\u03b7 = 1", 10, fill=GREY, anchor="rs")
     text(d, 150, 318, "Bewehrung je Seite in cm\u00b2/m,", 10, fill=GREY, anchor="ms")

@@ -145,10 +145,15 @@ bool Item_Drawn_Box(const View_Area_Item& it, int& x1, int& y1, int& x2, int& y2
     case Item_Kind::Check_Box:
     case Item_Kind::Option: {
       Mark_Box(it, x1, y1, x2, y2);
-      if (!it.text.empty()) {
+      // The label draws as far as its last letter: blanks at its end (a
+      // label of blanks only, beside which the page writes its own text)
+      // show nothing.
+      const std::size_t last = it.text.find_last_not_of(' ');
+      if (last != std::string::npos) {
+        const std::string shown = it.text.substr(0, last + 1);
         int top = 0, bottom = 0;
         Text_Line(it.font, it.y1, top, bottom);
-        x2 = std::max(x2, it.x1 + Get_Font_Text_Width(it.text.c_str(), it.font) + (it.x2 == 1 ? 1 : 0));
+        x2 = std::max(x2, it.x1 + Get_Font_Text_Width(shown.c_str(), it.font) + (it.x2 == 1 ? 1 : 0));
         y1 = std::min(y1, top);
         y2 = std::max(y2, bottom);
       }
@@ -277,6 +282,31 @@ bool Line_Through(const View_Area_Item& line, const Layout_Box& b) {
   return t0 <= t1;
 }
 
+// Whether a text stands whole on a button added before it: the button's
+// caption, written on its face.
+bool Caption_On_Button(const Placed& p, const Placed& q) {
+  const Placed& first = p.order < q.order ? p : q;
+  const Placed& second = p.order < q.order ? q : p;
+  return first.item->kind == Item_Kind::Button && second.item->kind == Item_Kind::Text &&
+         Contains(first.box, second.box);
+}
+
+// Whether two marks stand on exactly one place: the layers of one mark in
+// two colours (a ring round a disc).
+bool Layers_Of_One_Mark(const Placed& p, const Placed& q) {
+  return p.item->kind == Item_Kind::Mask && q.item->kind == Item_Kind::Mask && p.box.x1 == q.box.x1 &&
+         p.box.y1 == q.box.y1 && p.box.x2 == q.box.x2 && p.box.y2 == q.box.y2;
+}
+
+// Whether a box or picture added after a line covers the place of an item
+// whole: the line is hidden there (a dimension figure on a blank under it
+// in the middle of its dimension line).
+bool Covered_After(const std::vector<Placed>& placed, const Placed& line, const Layout_Box& place) {
+  for (const Placed& g : placed)
+    if (g.role == Role::Ground && g.order > line.order && Contains(g.box, place)) return true;
+  return false;
+}
+
 void Check_Area(void* user, int X1, int Y1, int X2, int Y2, std::vector<Layout_Box>& boxes,
                 std::vector<std::string>& faults) {
   const auto* a = static_cast<const Scrollable_View_Area*>(user);
@@ -350,9 +380,10 @@ void Check_Area(void* user, int X1, int Y1, int X2, int Y2, std::vector<Layout_B
       const std::size_t before = faults.size();
       if (other->role == Role::Foreground) {
         if (!Parts_Overlap(p, q)) continue;
-        faults.push_back(q.box.name + Where(q.box) + " liegt über " + p.box.name + Where(p.box));
+        if (!Caption_On_Button(p, q) && !Layers_Of_One_Mark(p, q))
+          faults.push_back(q.box.name + Where(q.box) + " liegt über " + p.box.name + Where(p.box));
       } else if (other->role == Role::Line) {
-        if (Line_Through(*other->item, fore->box))
+        if (Line_Through(*other->item, fore->box) && !Covered_After(placed, *other, fore->box))
           faults.push_back(other->box.name + Where(other->box) + " läuft durch " + fore->box.name + Where(fore->box));
       } else if (other->order > fore->order) {
         faults.push_back(other->box.name + Where(other->box) + " verdeckt " + fore->box.name + Where(fore->box));

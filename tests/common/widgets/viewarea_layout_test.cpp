@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "common/widgets/viewarea_marks.h"
 #include "host/layout_check.h"
 #include "host/velkwin.h"
 
@@ -164,10 +165,64 @@ const Fault_Case kFaults[] = {
     {"BelowTheViewWithoutASlider",
      [](int a) { Add_Text_to_Area(a, 10, 320, "unten", 0x1000, 0, 0); },
      "Text „unten“ (x 10…44, y 309…322) ragt unten aus der Fläche"},
+    // A caption half off its button: the button (20 … 112 × 30 … 54)
+    // and a text at (100, 47) whose line runs 100 … 169, 36 … 49.
+    {"TextHalfOnAButton",
+     [](int a) {
+       Add_Button_to_Area(a, 20, 30, 92, 24, "Glory3.bmp", 0, 0, 0, "Hilfe", 2, &g_value, nullptr);
+       Add_Text_to_Area(a, 100, 47, "abbrechen", 0x1000, 0, 0);
+     },
+     "Text „abbrechen“ (x 100…162, y 36…49) liegt über Knopf „Hilfe“ (x 20…111, y 30…53)"},
+    // A figure on the dimension line without the blank under it.
+    {"FigureOnItsDimensionLineWithoutBlank",
+     [](int a) {
+       Add_Line_to_Area(a, 10, 100, 300, 100, 0);
+       Add_Text_to_Area(a, 140, 104, "12.00", 0x1000, 0, 0);
+     },
+     "Linie (x 10…300, y 100…100) läuft durch Text „12.00“ (x 140…174, y 93…106)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(SmallPages, LayoutFaults, ::testing::ValuesIn(kFaults),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What the page draws over or beside an item on purpose, whole:
+// - a dimension figure "12.00" at (140, 104) stands 140 … 174, 93 … 106
+//   on its dimension line at y 100; a blank box of the page's colour
+//   137 … 179 × 93 … 107, added after the line, hides the line there;
+// - a check box labelled with three blanks at (50, 140) draws only its
+//   mark (30 … 42, 130 … 142); the page writes its own text from 60;
+// - a button 20 … 112 × 170 … 194 with its caption "bestätigen" at
+//   (31, 187), 31 … 100, 176 … 189, on its face;
+// - a mark in two colours, two masks on one place (300, 30).
+TEST_F(LayoutTest, WhatAPageDrawsOnPurposeStandsWhole) {
+  const int a = Area();
+  static int on = 1, pressed = 0;
+  Add_Line_to_Area(a, 10, 100, 300, 100, 0);
+  Add_Box_to_Area(a, 137, 93, 179, 107, 0);
+  Add_Text_to_Area(a, 140, 104, "12.00", 0x1000, 0, 0);
+  Add_Check_Box_to_Area(a, 50, 140, "   ", 0x1000, 0, &on, nullptr);
+  Add_Text_to_Area(a, 60, 140, "Masse M [t]", 0x1000, 0, 0);
+  Add_Button_to_Area(a, 20, 170, 92, 24, "Glory3.bmp", 0, 0, 0, "bestätigen", 3, &pressed, nullptr);
+  Add_Text_to_Area(a, 31, 187, "bestätigen", 0x1000, 0, 0);
+  Add_Mask_to_Area(a, 300, 30, &Check_Box_Off_Mark(), 0);
+  Add_Mask_to_Area(a, 300, 30, &Check_Box_Off_Mark(), 1);
+  Update_Scrollable_Area(a);
+  EXPECT_EQ(Joined(Faults()), "");
+}
+
+// A button added before an area that it overlaps lies under the area: the
+// sheet draws its elements in the order they were added, and the area
+// paints its whole view (120 … 520 × 140 … 440) over the button at
+// (500, 200), 500 … 525 × 200 … 223.
+TEST_F(LayoutTest, AnElementUnderAnAreaAddedAfterIt) {
+  Add_Single_Button_to_PS_(500, 200, 0, 8, 0, "Mehr", 0);
+  const int a = Area();
+  Add_Text_to_Area(a, 10, 20, "Auswahl", 0x1000, 0, 0);
+  Update_Scrollable_Area(a);
+  const std::vector<std::string> faults = Faults();
+  ASSERT_EQ(faults.size(), 1u) << Joined(faults);
+  EXPECT_EQ(faults[0], "Fläche (x 120…520, y 140…440) verdeckt Knopf „Mehr“ (x 500…525, y 200…223)");
+}
 
 TEST_F(LayoutTest, ASliderReachesTheContentBelowTheView) {
   const int a = Area(true);
