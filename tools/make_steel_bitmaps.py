@@ -21,8 +21,10 @@
   Anima1.bmp       1134 x 63   animation of the wait box of the profile
                                manager (steel/profilmanager.cpp): 18 frames of
                                63 x 63 side by side, frame f at x 63·f, drawn
-                               without transparency into the box's grey
-                               (RGB 192, 192, 192): an I-section turning by
+                               without transparency into the box, on the
+                               box's grey (the palette's colour nearest to
+                               RGB 192, 192, 192: 188, 188, 188): an
+                               I-section turning by
                                10° a frame (half a turn shows it again as at
                                the start, so frame 0 follows frame 17
                                smoothly)
@@ -44,6 +46,7 @@ from bitmaplib import KEY, INK, BLUE, GREY, FACE, button_cells, font, new, save,
 
 STEEL = (70, 96, 130)         # members in elevation
 STEEL_FACE = (150, 172, 198)  # the section's face
+BOX_GREY = (188, 188, 188)    # the wait box's fill: the host palette's nearest to 192, 192, 192
 WHITE = (255, 255, 255)
 
 # Row offsets in "Kaspo-Buttons.bmp" (stahl_pages.cpp uses the same numbers).
@@ -143,7 +146,7 @@ def anima_picture():
     # 18 frames of 63 x 63, drawn four times larger and scaled down so that
     # the turned edges are smooth.
     scale = 4
-    big = Image.new("RGB", (18 * 63 * scale, 63 * scale), KEY)
+    big = Image.new("RGB", (18 * 63 * scale, 63 * scale), BOX_GREY)
     d = ImageDraw.Draw(big)
     for f in range(18):
         cx, cy = (63 * f + 31.5) * scale, 31.5 * scale
