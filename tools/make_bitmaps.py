@@ -95,10 +95,14 @@ def tool_icon(n):
 def make_kaspo_buttons():
     from make_plan_bitmaps import (KASPO_BUTTONS_TABLE_HEIGHT, KASPO_BUTTONS_WIDTH,
                                    kaspo_buttons_table_cells)  # wall table, rows 640 ...
-    img = Image.new("RGB", (KASPO_BUTTONS_WIDTH, 16 * 40 + KASPO_BUTTONS_TABLE_HEIGHT), KEY)
+    from make_steel_bitmaps import (KASPO_BUTTONS_STEEL_HEIGHT, KASPO_BUTTONS_STEEL_WIDTH,
+                                    kaspo_buttons_steel_cells)  # steel pages, rows 726 ...
+    img = Image.new("RGB", (max(KASPO_BUTTONS_WIDTH, KASPO_BUTTONS_STEEL_WIDTH),
+                            16 * 40 + KASPO_BUTTONS_TABLE_HEIGHT + KASPO_BUTTONS_STEEL_HEIGHT), KEY)
     for n in range(1, 17):
         button_cells(img, 0, (n - 1) * 40, 40, 40, tool_icon(n))
     kaspo_buttons_table_cells(img)
+    kaspo_buttons_steel_cells(img)
     save(img, "Kaspo-Buttons.bmp")
 
 

@@ -161,6 +161,16 @@ const Fault_Case kFaults[] = {
        Add_Float_to_Area(a, 40, 80, &g_number, "%4.1f", 0x1000, 0, nullptr);
      },
      "Zahlenfeld „62.5“ (x 33…75, y 67…85) liegt über Text „b/h      /“ (x 73…79, y 69…82)"},
+    // A check box label "s/s        0.5" at (80, 40) leaves eight blanks
+    // (x 101 … 156) for an index; one at x 140 (140 … 160) reaches into
+    // "0.5" (157 … 177). The check box is named whole: its mark from
+    // 80 − 20 = 60, its text to 80 + 14·7 − 1 = 177.
+    {"IndexOverTheLastWordOfACheckBoxLabel",
+     [](int a) {
+       Add_Check_Box_to_Area(a, 80, 40, "s/s        0.5", 0x1000, 0, &g_value, nullptr);
+       Add_Text_to_Area(a, 140, 44, "R,d", 0x1000, 0, 0);
+     },
+     "Text „R,d“ (x 140…160, y 33…46) liegt über Kontrollkästchen „s/s        0.5“ (x 60…177, y 29…42)"},
     // Below the view of 300 pixels, with no slider to reach it.
     {"BelowTheViewWithoutASlider",
      [](int a) { Add_Text_to_Area(a, 10, 320, "unten", 0x1000, 0, 0); },
@@ -206,6 +216,23 @@ TEST_F(LayoutTest, WhatAPageDrawsOnPurposeStandsWhole) {
   Add_Text_to_Area(a, 31, 187, "bestätigen", 0x1000, 0, 0);
   Add_Mask_to_Area(a, 300, 30, &Check_Box_Off_Mark(), 0);
   Add_Mask_to_Area(a, 300, 30, &Check_Box_Off_Mark(), 1);
+  Update_Scrollable_Area(a);
+  EXPECT_EQ(Joined(Faults()), "");
+}
+
+// The label of a check box or option stands where its words stand, like a
+// text: "s/s        0.5" at (80, 40) has "s/s" at 80 … 100, blanks at
+// 101 … 156 and "0.5" at 157 … 177; the index "R,d" at 102 … 122 (4 lower)
+// and the sign at 136 … 142 stand in the blanks. The same beside an
+// option's mark (60 … 71).
+TEST_F(LayoutTest, ItemsInTheBlanksOfACheckBoxOrOptionLabel) {
+  const int a = Area();
+  static int on = 1, choice = 1;
+  Add_Check_Box_to_Area(a, 80, 40, "s/s        0.5", 0x1000, 0, &on, nullptr);
+  Add_Text_to_Area(a, 102, 44, "R,d", 0x1000, 0, 0);
+  Add_Text_to_Area(a, 136, 40, "<", 0x1000, 0, 0);
+  Add_Option_to_Area(a, 80, 70, "für Stäbe mit   -Querschnitt", 0x1000, 0, 1, &choice, nullptr);
+  Add_Text_to_Area(a, 178, 70, "I", 0x1000, 0, 0);  // blanks at 80 + 13·7 = 171 … 191
   Update_Scrollable_Area(a);
   EXPECT_EQ(Joined(Faults()), "");
 }
