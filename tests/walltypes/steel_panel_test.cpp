@@ -37,8 +37,9 @@ TEST(SteelPanelTest, BracingPanelDraws) {
   r.U_max = 0.5;
   Stahl_Panel_Daten p{&rec, &r, 4.0};
   Draw_Stahlverband_Panel(100, 100, &p);
-  // Left post at x = 160 from y = 150 down; the hatch line at y = 150 + 8
-  // runs from x = 160 to 125.
+  // Left post at x = 160 from the beam line y = 126 down (the panel's top
+  // row 104, the title's row 18 high, the room of the hinges 4: no beam
+  // band); the hatch line at y = 126 + 32 runs from x = 160 to 125.
   const int pixel = host::Frame_Pixel(140, 158);
   EXPECT_EQ(pixel, (0 << 16) | (128 << 8) | 0);
   Stahlverband_Result flat;

@@ -54,9 +54,46 @@ void Gelenk(int x, int y) {
   pxLine_(x + 3, y + 3, x + 3, y + 3);
 }
 
+// The frame's rectangle, to which the diagonals' bands are cut: a band
+// stands square to its diagonal, so that at the diagonal's ends it would
+// reach past the posts and below the feet, onto the posts' bands and the
+// labels below the feet.
+struct Feld {
+  double x1, y1, x2, y2;
+};
+
+// Cuts the segment (ax, ay)–(bx, by) to the field (Liang–Barsky); false
+// when nothing of it lies inside.
+bool Schneiden(const Feld& f, double& ax, double& ay, double& bx, double& by) {
+  const double dx = bx - ax, dy = by - ay;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {ax - f.x1, f.x2 - ax, ay - f.y1, f.y2 - ay};
+  double t0 = 0.0, t1 = 1.0;
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0.0) {
+      if (q[i] < 0.0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0.0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+  }
+  if (t0 > t1) return false;
+  bx = ax + t1 * dx, by = ay + t1 * dy;
+  ax = ax + t0 * dx, ay = ay + t0 * dy;
+  return true;
+}
+
+void Linie(const Feld* f, double ax, double ay, double bx, double by) {
+  if (f != nullptr && !Schneiden(*f, ax, ay, bx, by)) return;
+  pxLine_(R(ax), R(ay), R(bx), R(by));
+}
+
 // A band of width w beside the member (x1, y1)–(x2, y2) on the side of the
-// unit normal (nx, ny): green hatch lines every 4 pixels, its outline black.
-void Band(double x1, double y1, double x2, double y2, double w, double nx, double ny, int hatch) {
+// unit normal (nx, ny): green hatch lines every 4 pixels, its outline black;
+// cut to the field f where one is given.
+void Band(double x1, double y1, double x2, double y2, double w, double nx, double ny, int hatch,
+          const Feld* f = nullptr) {
   if (!(w > 0.5)) return;
   const double len = std::hypot(x2 - x1, y2 - y1);
   if (!(len > 0.0)) return;
@@ -64,12 +101,12 @@ void Band(double x1, double y1, double x2, double y2, double w, double nx, doubl
   pxFgc_(hatch);
   for (double t = 0.0; t <= len; t += 4.0) {
     const double x = x1 + ux * t, y = y1 + uy * t;
-    pxLine_(R(x), R(y), R(x + nx * w), R(y + ny * w));
+    Linie(f, x, y, x + nx * w, y + ny * w);
   }
   pxFgc_(Get_Farben().schwarz);
-  pxLine_(R(x1 + nx * w), R(y1 + ny * w), R(x2 + nx * w), R(y2 + ny * w));
-  pxLine_(R(x1), R(y1), R(x1 + nx * w), R(y1 + ny * w));
-  pxLine_(R(x2), R(y2), R(x2 + nx * w), R(y2 + ny * w));
+  Linie(f, x1 + nx * w, y1 + ny * w, x2 + nx * w, y2 + ny * w);
+  Linie(f, x1, y1, x1 + nx * w, y1 + ny * w);
+  Linie(f, x2, y2, x2 + nx * w, y2 + ny * w);
 }
 
 // Envelope of a beam diagram over the eleven stations (values × scale
@@ -152,11 +189,12 @@ void Normale(double x1, double y1, double x2, double y2, double* nx, double* ny)
 void Baender(double x0, double x1, int y0, int h, const Stahlverband_Panel_Rahmen& r, int hatch) {
   Band(x0, y0, x0, y0 + h, r.band_links, -1.0, 0.0, hatch);
   Band(x1, y0, x1, y0 + h, r.band_rechts, 1.0, 0.0, hatch);
+  const Feld feld{x0, static_cast<double>(y0), x1, static_cast<double>(y0 + h)};
   double nx = 0, ny = 0;
   Normale(x1, y0, x0, y0 + h, &nx, &ny);
-  Band(x1, y0, x0, y0 + h, r.band_d1, nx, ny, hatch);
+  Band(x1, y0, x0, y0 + h, r.band_d1, nx, ny, hatch, &feld);
   Normale(x0, y0, x1, y0 + h, &nx, &ny);
-  Band(x0, y0, x1, y0 + h, r.band_d2, nx, ny, hatch);
+  Band(x0, y0, x1, y0 + h, r.band_d2, nx, ny, hatch, &feld);
 }
 
 // Why the member is not proved, word-wrapped in lines 20 pixels apart from
@@ -214,6 +252,10 @@ int Im_Panel(int x, int left, int w) {
   return std::max(x + kInnen, std::min(left, x + kStahl_Panel_Breite - kInnen - w));
 }
 
+// Whether a box from `left`, w wide, stands over the point at x: a label
+// moved right of its title still names the beam's middle or its station.
+bool Steht_Ueber(int left, int w, double x) { return left <= x && x <= left + w - 1; }
+
 struct Rahmen_Werte {
   const char* titel;
   std::string riegel, links, rechts, d1, d2;
@@ -221,7 +263,8 @@ struct Rahmen_Werte {
 };
 
 // A frame drawing from the row `top` down: the title, on its row (when it
-// fits right of the title) or the next the beam's label, the beam's band,
+// fits right of the title over the beam's middle) or the next the beam's
+// label, the beam's band,
 // the frame, the posts' labels below their feet and the diagonals' labels.
 // Answers the lowest row it takes.
 int Rahmen_Legen(int x, int top, double x0, double x1, int h, const Rahmen_Werte& v, Stahlverband_Panel_Rahmen& r) {
@@ -238,7 +281,7 @@ int Rahmen_Legen(int x, int top, double x0, double x1, int h, const Rahmen_Werte
   int zeile = top;
   if (left < titel_ende) {
     left = titel_ende;
-    if (left + 0.5 * wb > x1 || left != Im_Panel(x, left, wb)) {
+    if (!Steht_Ueber(left, wb, xm) || left != Im_Panel(x, left, wb)) {
       zeile = top + kZeile;
       left = Im_Panel(x, R(xm - 0.5 * wb), wb);
     }
@@ -287,9 +330,9 @@ int Station_Min(const double* v) { return static_cast<int>(std::min_element(v, v
 
 // A beam diagram from the row `top` down: the title, for the shear forces
 // the label of the smallest Q_min above the envelope (on the title's row
-// when it fits right of the title over the beam), the envelope filling its
-// band of `hoehe` pixels, the label of the largest maximum below it at its
-// station. Answers the lowest row it takes.
+// when it fits there right of the title over its station), the envelope
+// filling its band of `hoehe` pixels, the label of the largest maximum
+// below it at its station. Answers the lowest row it takes.
 int Balken_Legen(int x, int top, double x0, double x1, const char* titel, const double* max, const double* min,
                  double hoehe, const char* format, bool label_oben, Stahlverband_Panel_Balken& b) {
   b.titel = {x + 10, top + kTitel_Oben, titel};
@@ -308,7 +351,7 @@ int Balken_Legen(int x, int top, double x0, double x1, const char* titel, const 
     int zeile = top;
     if (left < titel_ende) {
       left = titel_ende;
-      if (left + 0.5 * w > x1 || left != Im_Panel(x, left, w)) {
+      if (!Steht_Ueber(left, w, station(k)) || left != Im_Panel(x, left, w)) {
         zeile = top + kZeile;
         left = Im_Panel(x, R(station(k) - 0.5 * w), w);
       }
@@ -383,7 +426,8 @@ void Label_Teil(std::vector<Stahl_Panel_Teil>& teile, const std::string& name, i
   Pop_RFont_(kFont);
   const int w = pxQTxX_(t.text.c_str(), -1);
   Push_RFont_();
-  Teil(teile, name + " „" + t.text + "“", true, zeichnung, Kasten(t.x - 2, t.y - 1, t.x + w + 2, t.y + kZeilenhoehe));
+  Teil(teile, name + " „" + t.text + "“", true, zeichnung,
+       Kasten(t.x - 2, t.y - 1, t.x + w + 2, t.y + kZeilenhoehe));
 }
 
 // A line of text at its base line in a raster font (its line reaches 11
@@ -400,10 +444,39 @@ void Gelenk_Teil(std::vector<Stahl_Panel_Teil>& teile, const std::string& name, 
   Teil(teile, name, false, zeichnung, Kasten(R(x) - 4, R(y) - 4, R(x) + 4, R(y) + 4));
 }
 
+// A band's outline, cut to the field f where one is given (Sutherland–
+// Hodgman against its four sides).
 void Band_Teil(std::vector<Stahl_Panel_Teil>& teile, const std::string& name, int zeichnung, double x1, double y1,
-               double x2, double y2, double w, double nx, double ny) {
+               double x2, double y2, double w, double nx, double ny, const Feld* f = nullptr) {
   if (!(w > 0.5)) return;
-  Teil(teile, name, false, zeichnung, {{x1, y1}, {x2, y2}, {x2 + nx * w, y2 + ny * w}, {x1 + nx * w, y1 + ny * w}});
+  Umriss u = {{x1, y1}, {x2, y2}, {x2 + nx * w, y2 + ny * w}, {x1 + nx * w, y1 + ny * w}};
+  if (f != nullptr) {
+    // Inside of side k: the distance answered >= 0.
+    const auto innen = [f](int k, const std::array<double, 2>& p) {
+      switch (k) {
+        case 0: return p[0] - f->x1;
+        case 1: return f->x2 - p[0];
+        case 2: return p[1] - f->y1;
+        default: return f->y2 - p[1];
+      }
+    };
+    for (int k = 0; k < 4 && !u.empty(); ++k) {
+      Umriss neu;
+      for (std::size_t i = 0; i < u.size(); ++i) {
+        const auto& a = u[i];
+        const auto& b = u[(i + 1) % u.size()];
+        const double da = innen(k, a), db = innen(k, b);
+        if (da >= 0.0) neu.push_back(a);
+        if ((da >= 0.0) != (db >= 0.0)) {
+          const double t = da / (da - db);
+          neu.push_back({a[0] + t * (b[0] - a[0]), a[1] + t * (b[1] - a[1])});
+        }
+      }
+      u = neu;
+    }
+    if (u.empty()) return;
+  }
+  Teil(teile, name, false, zeichnung, u);
 }
 
 void Rahmen_Teile(std::vector<Stahl_Panel_Teil>& teile, int zeichnung, const Stahlverband_Panel_Layout& l,
@@ -428,14 +501,16 @@ void Rahmen_Teile(std::vector<Stahl_Panel_Teil>& teile, int zeichnung, const Sta
   Gelenk_Teil(teile, was + "Gelenk unten rechts", zeichnung, x1, y1);
   if (!baender) return;
   // The beam's curve or band, above the beam up to its highest point.
-  if (r.band_riegel > 0.5) Teil(teile, was + "Band Riegel", false, zeichnung, Kasten(x0, y0 - r.band_riegel - 0.5, x1, y0));
+  if (r.band_riegel > 0.5)
+    Teil(teile, was + "Band Riegel", false, zeichnung, Kasten(x0, y0 - r.band_riegel - 0.5, x1, y0));
   Band_Teil(teile, was + "Band Stiel links", zeichnung, l.x0, y0, l.x0, y1, r.band_links, -1.0, 0.0);
   Band_Teil(teile, was + "Band Stiel rechts", zeichnung, l.x1, y0, l.x1, y1, r.band_rechts, 1.0, 0.0);
+  const Feld feld{l.x0, y0, l.x1, y1};
   double nx = 0, ny = 0;
   Normale(l.x1, y0, l.x0, y1, &nx, &ny);
-  Band_Teil(teile, was + "Band Diagonale 1", zeichnung, l.x1, y0, l.x0, y1, r.band_d1, nx, ny);
+  Band_Teil(teile, was + "Band Diagonale 1", zeichnung, l.x1, y0, l.x0, y1, r.band_d1, nx, ny, &feld);
   Normale(l.x0, y0, l.x1, y1, &nx, &ny);
-  Band_Teil(teile, was + "Band Diagonale 2", zeichnung, l.x0, y0, l.x1, y1, r.band_d2, nx, ny);
+  Band_Teil(teile, was + "Band Diagonale 2", zeichnung, l.x0, y0, l.x1, y1, r.band_d2, nx, ny, &feld);
 }
 
 void Balken_Teile(std::vector<Stahl_Panel_Teil>& teile, int zeichnung, const Stahlverband_Panel_Layout& l,
@@ -499,7 +574,8 @@ std::vector<Stahl_Panel_Teil> Get_Stahlverband_Panel_Teile(int x, int y, const S
   const auto* r = dynamic_cast<const Stahlverband_Result*>(p.Result);
   if (r == nullptr) return teile;
   if (r->Zustand != 0) {
-    const std::vector<std::string> zeilen = Grund_Zeilen(x, x + 10, y + 40, Get_Stahl_Fehler_Grund(*r, *p.Daten, false));
+    const std::vector<std::string> zeilen =
+        Grund_Zeilen(x, x + 10, y + 40, Get_Stahl_Fehler_Grund(*r, *p.Daten, false));
     for (std::size_t k = 0; k < zeilen.size(); ++k)
       Text_Teil(teile, "Grund", 0, kFont, {x + 10, y + 40 + kGrund_Abstand * static_cast<int>(k), zeilen[k]});
     return teile;
