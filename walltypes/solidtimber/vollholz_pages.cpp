@@ -109,9 +109,9 @@ void Material_Page_BSPH(const timber::Holz_Regeln& regeln, int area, Vollholz_Da
     }
   }
   // "Parameter" opens the sheet of the free build-up (field 475..595 ×
-  // 154..173).
+  // 147..166, above the options).
   if (r.Freies_Material != 0)
-    timber::Draw_Material_Auswahlfeld(area, kSpalte - 5, 167, 120, -1, -1, "Parameter", kFont, schwarz, 1, 1,
+    timber::Draw_Material_Auswahlfeld(area, kSpalte - 5, 160, 120, -1, -1, "Parameter", kFont, schwarz, 1, 1,
                                       &g_seiten.frei_klick);
   Add_Option_to_Area(area, kSpalte + 15, 184, "Decklagen in X-Richtung", kFont, schwarz, 0, &r.Decklagen_vertikal,
                      nullptr);

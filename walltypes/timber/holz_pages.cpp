@@ -96,6 +96,8 @@ constexpr int kErste_Zeile = kKopf + 14;
 // Options and check boxes stand 20 pixels right of the column's texts: their
 // mark goes before them, under the texts' left edge.
 constexpr int kMarke = 20;
+// The widest list of a column (in the list's characters).
+constexpr int kListe_Zeichen = 8;
 
 int Spalte_x(int k) { return 10 + k * kSpalte; }
 
@@ -138,7 +140,8 @@ int Add_Material_Optionen(const timber::Holz_Regeln& regeln, int area, int x, in
 }
 
 // Below the material options: the product, the position of LVL members or
-// the grade. Answers the next line.
+// the grade, its list at most 8 characters wide (16 of the page's font) so
+// that it ends inside the column. Answers the next line.
 int Add_Guete_Auswahl(const timber::Holz_Regeln& regeln, int area, int x, int y, int art, int* guete, int* option) {
   const int c = Black();
   int breite = 0, anzahl = 0;
@@ -154,7 +157,7 @@ int Add_Guete_Auswahl(const timber::Holz_Regeln& regeln, int area, int x, int y,
   } else {
     liste = timber::Init_Material_Stringlists(regeln, art, &breite, &anzahl, c);
   }
-  Add_Liste(area, x, y, liste, breite, anzahl, guete);
+  Add_Liste(area, x, y, liste, std::min(breite, kListe_Zeichen), anzahl, guete);
   return y + 22;
 }
 
@@ -238,7 +241,7 @@ void Beplankungsspalte(const timber::Holz_Regeln& regeln, int area, Holz_Daten& 
     if (r.Beplankung_Guete[s] == timber::kHolz_Frei_Code) r.Beplankung_Guete[s] = 0;
     int breite = 0, anzahl = 0;
     Choice_Entry* liste = timber::Init_Material_Stringlists(regeln, art, &breite, &anzahl, c);
-    Add_Liste(area, x, y, liste, breite, anzahl, &r.Beplankung_Guete[s]);
+    Add_Liste(area, x, y, liste, std::min(breite, kListe_Zeichen), anzahl, &r.Beplankung_Guete[s]);
   }
   y += 26;
   // Fermacell boards come in the thicknesses of their grade.
@@ -578,13 +581,15 @@ void Fill_Holztafel_Material_Page(int area, Holz_Daten& r) {
   Add_Float_to_Area(area, x, y + 20, &r.Ueberstand_rechts, "%5.1f", kFont, c, nullptr);
   Set_Item_Range(area, &kHolz_Bereiche.Ueberstand);
   y += 50;
-  Add_Check_Box_to_Area(area, x + kMarke, y, "Gurte gegen", kFont, c, &r.Gurte_knicksicher, nullptr);
-  Add_Text_to_Area(area, x + kMarke + 20, y + 18, "Knicken ", kFont, c, 0);
-  Add_Text_to_Area(area, x + kMarke + 20, y + 36, "gesichert", kFont, c, 0);
+  // The marks of the last column's check boxes on its left edge, so that
+  // "halbe Lagerung" ends inside the page.
+  Add_Check_Box_to_Area(area, x + 15, y, "Gurte gegen", kFont, c, &r.Gurte_knicksicher, nullptr);
+  Add_Text_to_Area(area, x + 35, y + 18, "Knicken ", kFont, c, 0);
+  Add_Text_to_Area(area, x + 35, y + 36, "gesichert", kFont, c, 0);
   // The bearing of I-joist studs beside an open side: below the options,
   // as the studs' column is full with both stud blocks.
   if (halbe_Lagerung)
-    Add_Check_Box_to_Area(area, x + kMarke, y + 66, "halbe Lagerung", kFont, c, &r.Rippen_Knickwert, nullptr);
+    Add_Check_Box_to_Area(area, x + 15, y + 66, "halbe Lagerung", kFont, c, &r.Rippen_Knickwert, nullptr);
 
   r.Gurt_h = r.Rippe_h;
 }

@@ -2,6 +2,7 @@
 #include "walltypes/timber/holz_panel.h"
 
 #include <cstdio>
+#include <string>
 
 #include "common/qdl/qdl_scene.h"
 #include "common/widgets/viewarea.h"
@@ -49,8 +50,11 @@ void Draw_Karte(const timber::Holz_Regeln& regeln, int x, int y, const Holz_Date
   Push_RFont_();
 }
 
+// Each row in black: the bar leaves its own colour behind.
 void Draw_Zeilen(int x, int y, const std::vector<Holz_Panel_Zeile>& zeilen) {
+  const int black = Nearest_RGB_Color_(0, 0, 0);
   for (const Holz_Panel_Zeile& z : zeilen) {
+    pxFgc_(black);
     pxText_(x + 5, y + z.dy, z.Text.c_str(), -1);
     Draw_Ausnutzung_Bar(x + 170, y + z.dy, z.eta);
   }
@@ -98,9 +102,15 @@ void Draw_Holztafel_Panel(int x, int y, const Holz_Daten* d, const Holztafel_Res
     const std::vector<Holz_Panel_Zeile> zeilen = Get_Holztafel_Panel_Zeilen(*r);
     Draw_Zeilen(x, y, zeilen);
     if (r->Anker != 0) {
+      // The two support forces on a row each (on one they would run 350
+      // pixels wide, into the panel beside), in black.
       const int ya = y + kErste_Zeile + kZeilenabstand * static_cast<int>(zeilen.size());
-      pxText_(x + 5, ya, Get_Holztafel_Ankertext(*r).c_str(), -1);
-      pxText_(x + 5, ya + kZeilenabstand, "(Zugkräfte sind negativ)", -1);
+      const std::string anker = Get_Holztafel_Ankertext(*r);
+      const std::size_t trenn = anker.find(",  ");
+      pxFgc_(Nearest_RGB_Color_(0, 0, 0));
+      pxText_(x + 5, ya, anker.substr(0, trenn == std::string::npos ? anker.size() : trenn + 1).c_str(), -1);
+      if (trenn != std::string::npos) pxText_(x + 5, ya + kZeilenabstand, anker.substr(trenn + 3).c_str(), -1);
+      pxText_(x + 5, ya + 2 * kZeilenabstand, "(Zugkräfte sind negativ)", -1);
     }
   });
 }
