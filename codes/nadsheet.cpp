@@ -153,6 +153,9 @@ void Edit_NAD_Selection() {
   Add_Single_Button_to_PS_(x1 + 250, y1 + 261, 1, 2, 0, _SYMBOLIC_OK_RASTER, 0);
   const int more = Add_Single_Button_to_PS_(x1 + 237, y1 + 113, 1, 4, 0, _SYMBOLIC_MORE_RASTER, 0);
   Change_Activity_PS_(more, 0);
+  // Enter confirms and Esc cancels, as the two buttons do.
+  Set_Windows_OK_Button_(2);
+  Set_Windows_Break_Button_(3);
 
   Add_Escape_Area_to_PS_(x1 + 12, y1 + 60, x1 + 260, y2 - 37, 1);
   const int list_area = Create_Scrollable_Area(x1 + 12, y1 + 60, x1 + 260, y2 - 37, 0, 1);
@@ -235,7 +238,9 @@ void Show_NAD_Missing_Warning(const char* requested, const char* taken) {
   const int escape = Add_Escape_Area_to_PS_(x1 + 10, y1 + 40, x2 - 10, y2 - 10, 1);
   Set_Escape_Area_to_MouseMoveEvent_(escape, 1);
   const int area = Create_Scrollable_Area(x1 + 10, y1 + 40, x2 - 10, y2 - 10, 0, 0);
+  // Enter, Esc and the close box close the warning: its one answer.
   Set_Windows_OK_Button_(2);
+  Set_Windows_Break_Button_(2);
 
   // The text lines, the two names on yellow boxes. The lines are written in
   // the small cell font (6 pixels): in the medium one (0x41003, 8 pixels)

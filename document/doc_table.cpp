@@ -81,6 +81,8 @@ void Append_Field(std::string& out, const Simple_Format& f, std::string_view val
 
 }  // namespace
 
+std::string Over_Columns(const std::string& text) { return qdl::kRowTextOverColumns + text; }
+
 std::string Pad(const std::string& text, int width, Align align, bool by_bytes) {
   const int shown = Shown(text, by_bytes);
   if (shown >= width) return text;
@@ -277,6 +279,20 @@ int Table::Row(std::initializer_list<Cell> values) {
   row_.clear();
   if (text_rows_) row_ += ' ';
   Append_Row_Text(row_, values);
+  row_ += '\n';
+  return qdl::Write_Raw(doc_, row_);
+}
+
+int Table::Row_Over_Columns(std::initializer_list<Cell> lead, const std::string& text) {
+  row_.clear();
+  if (text_rows_) row_ += ' ';
+  Append_Row_Text(row_, lead);
+  static const Column kAs_Written = {0, Align::Left, "%s"};
+  const Column& col = lead.size() < columns_.size() ? columns_[lead.size()] : kAs_Written;
+  row_.append(col.before);
+  Cell(text).Marked(qdl::kRowTextOverColumns, "").Append_Placed(row_, col, row_width_ == Row_Width::Bytes,
+                                                                row_width_ == Row_Width::Shown_Characters);
+  row_.append(col.after);
   row_ += '\n';
   return qdl::Write_Raw(doc_, row_);
 }

@@ -80,6 +80,14 @@ class Cell {
   std::string open_, close_;
 };
 
+// A text that stands in a row in place of the row's values, as the reason
+// "nicht nachgewiesen: …" of an element that was not proved: written after
+// the inline object "╬{╬Z}", which tells the print tool that the row's text
+// from there on is one line over the columns it passes, with no vertical
+// rule through it and not divided into their cells (the cells before it
+// keep their columns). The one form of such texts in every result table.
+std::string Over_Columns(const std::string& text);
+
 // `text` placed in `width` characters; a longer text is kept whole. The
 // heading and unit lines count characters; the data rows count bytes, as
 // printf's field widths do (a row with an umlaut is one place shorter in
@@ -186,6 +194,11 @@ class Table {
   // One data row: the values in column order (no leading blank unless
   // Text_Rows was chosen).
   int Row(std::initializer_list<Cell> values);
+  // A row of the cells `lead` in the first columns and then `text` over
+  // the columns after them (Over_Columns): the text is converted by the
+  // next column's format (its leading blanks stand before the text), or
+  // stands as it is when the table has no further column.
+  int Row_Over_Columns(std::initializer_list<Cell> lead, const std::string& text);
   // The row text without writing it (rows assembled in pieces).
   std::string Row_Text(std::initializer_list<Cell> values) const;
   // The same appended to `out`.

@@ -79,6 +79,9 @@ struct Sheet_State {
   int base_x1 = 0, base_y1 = 0, base_x2 = -1, base_y2 = -1;
   void (*call_always)() = nullptr;
   bool call_always_on = false;
+  // Framed sheets that waited without their Enter or Esc event, each noted
+  // once (host/sheets.cpp, Sheets_Without_Keys).
+  std::vector<std::string> without_keys;
 };
 
 Sheet_State& Sheet_Stack();

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "host/backend.h"
 #include "host/frame.h"
@@ -161,6 +162,8 @@ void Set_Windows_Break_Button_(int event) {
   if (Sheet* s = kuvo::host::Top_Sheet()) s->break_event = event;
 }
 
+std::vector<std::string> kuvo::host::Sheets_Without_Keys() { return Sheet_Stack().without_keys; }
+
 namespace kuvo::host {
 namespace {
 
@@ -268,18 +271,30 @@ bool Help_Key(Sheet& s, Sheet_Answer& event) {
   return false;
 }
 
+// Whether the event of the sheet's default or cancel key may be answered: a
+// key stands for its button and gives nothing while that button is
+// inactive (the OK of a choice not yet made, UNDO with nothing to undo).
+bool Key_Button_Active(const Sheet& s, int event) {
+  bool has_button = false;
+  for (const auto& e : s.elements) {
+    if (e.kind != Element_Kind::Button || e.event != event) continue;
+    if (e.active) return true;
+    has_button = true;
+  }
+  return !has_button;
+}
+
 // A key or typed text: Enter and Esc answer the sheet's OK and break
-// events, F1 its help; other keys go to the escape area under the mouse,
-// which takes them with getkey_; a key it leaves is dropped at the next wait.
+// events (nothing while their button is inactive), F1 its help; other keys
+// go to the escape area under the mouse, which takes them with getkey_; a
+// key it leaves is dropped at the next wait.
 Sheet_Answer Key(Sheet& s, Host_Event& ev) {
   const int key = ev.kind == Event_Kind::Key ? ev.a : -1;
-  if (key == 13 && s.ok_event >= 0) {
+  const int key_event = key == 13 ? s.ok_event : key == 27 ? s.break_event : -1;
+  if (key_event >= 0) {
     Pop_Input();
-    return s.ok_event;
-  }
-  if (key == 27 && s.break_event >= 0) {
-    Pop_Input();
-    return s.break_event;
+    if (Key_Button_Active(s, key_event)) return key_event;
+    return std::nullopt;
   }
   if (key == 315) {
     Sheet_Answer event;
@@ -293,6 +308,27 @@ Sheet_Answer Key(Sheet& s, Host_Event& ev) {
   }
   Pop_Input();
   return std::nullopt;
+}
+
+// A framed sheet that waits answers Enter with its default button and Esc
+// with its cancel (or close) button; a sheet without one of the two keys,
+// or whose OK or cancel button gives another event than its key, is noted
+// once by its title with what it lacks (Sheets_Without_Keys). Frameless
+// sheets (the main sheet, the plan's menus) are the program's own frame.
+void Note_Sheet_Keys(const Sheet& s) {
+  if (s.frameless) return;
+  std::string lacks;
+  if (s.ok_event < 0) lacks += " Enter";
+  if (s.break_event < 0) lacks += " Esc";
+  for (const auto& e : s.elements) {
+    if (e.kind != Element_Kind::Button || !e.has_raster) continue;
+    if (e.raster == _SYMBOLIC_OK_RASTER && e.event != s.ok_event) lacks += " Enter/OK";
+    if (e.raster == _SYMBOLIC_BREAK_RASTER && e.event != s.break_event) lacks += " Esc/Abbrechen";
+  }
+  if (lacks.empty()) return;
+  auto& noted = Sheet_Stack().without_keys;
+  const std::string note = s.title + ":" + lacks;
+  if (std::find(noted.begin(), noted.end(), note) == noted.end()) noted.push_back(note);
 }
 
 // One event of the input on the top sheet s.
@@ -356,6 +392,7 @@ int Edit_Prop_Sheet_() {
       return h.pending_event;
     }
     if (h.call_always_on && h.call_always) h.call_always();
+    Note_Sheet_Keys(*s);
     Host_Event& ev = Wait_Input(Where(s));
     if (Handle_Frame_Event(ev)) continue;
     if (Expand_Click(ev)) continue;

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "host/env.h"
 
@@ -468,6 +469,13 @@ void Set_Transcript_File(const std::string& path);
 // Back to the state after start-up: no sheets, no callbacks, empty input,
 // screen of the given size cleared, font 0x1000 (tests).
 void Reset_Host(int width = 1280, int height = 1024);
+// The framed sheets that waited for an event (Edit_Prop_Sheet_) without a
+// default key (Set_Windows_OK_Button_) or a cancel key
+// (Set_Windows_Break_Button_), or whose button "OK" or "Abbrechen" gives
+// another event than its key: one text per sheet, its title and what it
+// lacks ("Warnung: Esc", "Auswahl: Enter/OK"), since the last Reset_Host.
+// Empty when every sheet a run showed answers Enter and Esc (tests).
+std::vector<std::string> Sheets_Without_Keys();
 // Pixel of the frame buffer as 0xRRGGBB (-1 outside the screen).
 int Frame_Pixel(int x, int y);
 // Writes the frame buffer as PNG; answers false when it cannot be written.

@@ -159,7 +159,10 @@ void Edit_Lastfall_Automatik(const Splitting_Kennwerte& k) {
   const int area = Create_Scrollable_Area(x1 + 6, y1 + 37, x2 - 6, y2 - 6, 0, 1);
   g_sheet.button = 0;
   Fill_AutoVLoads_Area(area, permanent ? 1 : 0, &work);
+  // Esc cancels; Enter is "bestätigen und anwenden" (event 3: the area
+  // reports its own events as 1).
   Set_Windows_Break_Button_(2);
+  Set_Windows_OK_Button_(3);
   int dx = 0, dy = 0;
   Prop_Sheet_Displacement_(&dx, &dy);
   Activate_Prop_Sheet_();
@@ -170,6 +173,8 @@ void Edit_Lastfall_Automatik(const Splitting_Kennwerte& k) {
       if (Edit_Scrollable_Area(area)) result = Fill_AutoVLoads_Area(area, permanent ? 1 : 0, &work);
     } else if (ev == 2) {
       result = 2;
+    } else if (ev == 3) {
+      result = 1;
     }
   }
   g_sheet.centre_x += dx;

@@ -224,6 +224,7 @@ void Show_Erlaeuterungen(int topic) {
   int x1 = 0, y1 = 0;
   Open_Sheet(place, w, h, "Erläuterungen", &x1, &y1);
   Set_Windows_Break_Button_(9);
+  Set_Windows_OK_Button_(9);
   const int area = Create_Scrollable_Area(x1 + 5, y1 + 30, x1 + w - 5, y1 + h - 5, 0, 1);
   int y = 0;
   for (const Zeile& z : zeilen) {
@@ -746,7 +747,10 @@ int Run_SaPR_Sheet() {
   const int area = Create_Scrollable_Area(x1 + 5, y1 + 30, x1 + 615, y1 + 470, 0, 0);
   const int escape = Add_Escape_Area_to_PS_(x1 + 5, y1 + 30, x1 + 615, y1 + 470, 1);
   Set_Escape_Area_to_MouseMoveEvent_(escape, 1);
+  // The sheet has no button of its own to close it: Enter, Esc and the
+  // close box close it (the site value is taken by its button in the area).
   Set_Windows_OK_Button_(2);
+  Set_Windows_Break_Button_(2);
   Activate_Prop_Sheet_();
   pxBuff_(buff);
   // The content is built into the active sheet: each build is drawn at once.
@@ -915,6 +919,7 @@ int Run_Ort_Auswahl_Sheet(const std::vector<Ort_Eintrag>& liste) {
   const int ok = Add_Single_Button_to_PS_(x1 + 300 - 50, y1 + 400 - 27, 0, 1, 1, _SYMBOLIC_OK_RASTER, 0);
   Change_Activity_PS_(ok, 0);
   Set_Windows_Break_Button_(2);
+  Set_Windows_OK_Button_(1);  // nothing while no place is chosen
   std::vector<std::string>& plz = g_eq.plz;
   auto build = [&]() {
     Clear_Area_Items(area);

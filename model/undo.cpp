@@ -223,6 +223,8 @@ int Edit_Undo_Redo() {
   Add_Button_to_PS_(x1 + 8, y1 + 72, 34, 34, 2, "REDO");
   if (g_undo.ring.count == 0) Change_Activity_PS_(undo, 0);
   Set_Windows_Break_Button_(3);  // the close button
+  // Enter: UNDO, where the pointer stands; REDO when nothing is left to undo.
+  Set_Windows_OK_Button_(g_undo.ring.count > 0 ? 1 : 2);
   Activate_Prop_Sheet_();
   Move_Mouse_Cursor_to_Button_of_PS_(undo, 17, 17);
   const int event = Edit_Prop_Sheet_();

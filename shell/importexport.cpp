@@ -84,7 +84,9 @@ int Edit_Import_Export() {
     Add_Text_to_Area(area, x + 4, kXIO_H + 30, kLabels[i], 0x1001, black, 0);
   }
   Update_Scrollable_Area(area);
+  // The menu has no button to confirm: Enter closes it as Esc does.
   Set_Windows_Break_Button_(11);
+  Set_Windows_OK_Button_(11);
   Activate_Prop_Sheet_();
   int event = 0;
   while (event == 0) {

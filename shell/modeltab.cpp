@@ -316,7 +316,10 @@ void Edit_Roof_Shape() {
     const int id = Add_Escape_Area_to_PS_(bx + r.x1, by + r.y1, bx + r.x2, by + r.y2, 10 + s);
     (void)id;
   }
+  // Without a button to confirm, Enter closes the choice as Esc does: the
+  // roof shape stays.
   Set_Windows_Break_Button_(2);
+  Set_Windows_OK_Button_(2);
   Activate_Prop_Sheet_();
   int event = 0;
   do {

@@ -237,7 +237,9 @@ void Print_Menu(int walls_shown) {
     Add_Button_to_PS_(x1 + 10, y1 + 30, 70, 70, 1, "optionale Einstellungen");
     Add_Button_to_PS_(x1 + 80, y1 + 30, 70, 70, 2, "im Viewer einsehen");
     Add_Button_to_PS_(x1 + 150, y1 + 30, 70, 70, 3, "auf Drucker ausgeben");
+    // The menu has no button to confirm: Enter closes it as Esc does.
     Set_Windows_Break_Button_(4);
+    Set_Windows_OK_Button_(4);
     Activate_Prop_Sheet_();
     event = Edit_Prop_Sheet_();
     if (event < 1 || event > 4) event = 4;
@@ -275,7 +277,9 @@ void Edit_Print_Options() {
   Set_Escape_Area_to_MouseMoveEvent_(escape, 1);
   const int area = Create_Scrollable_Area(lx1, ly1, lx2, ly2, 0, 1);
   Fill_Options_List(area);
+  // "bestätigen" (4) closes the sheet: Enter and Esc give it.
   Set_Windows_Break_Button_(4);
+  Set_Windows_OK_Button_(4);
   Activate_Prop_Sheet_();
   for (;;) {
     const int event = Edit_Prop_Sheet_();
@@ -351,7 +355,10 @@ int Edit_Druckoptionen_Sets(std::array<int, DRUCKOPTIONEN_WORTE>& words) {
     }
     (void)save_button;
     Add_Help_to_PS_(x2 - 40, y1 + 30, 0, 0, 0, "QDLOPTIONS");
+    // Enter is the tab's action ("speichern", or "laden" once a set is
+    // chosen); Esc closes.
     Set_Windows_Break_Button_(9);
+    Set_Windows_OK_Button_(member == 1 ? 6 : 7);
     Activate_Prop_Sheet_();
     const int event = Edit_Prop_Sheet_();
     Undefine_Prop_Sheet_();

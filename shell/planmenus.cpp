@@ -206,8 +206,12 @@ class Plan_Menu {
     for (;;) {
       const int kind = GetJZTMessage_(0xFFFF, &m);
       if ((kind & 0x10000) != 0) {
-        // Esc closes the menu without a choice; other keys are dropped.
-        if (getkey_() == 27) return 0;
+        // Esc closes the menu without a choice, Enter chooses the entry
+        // under the pointer (without one it closes the menu as Esc does);
+        // other keys are dropped.
+        const int key = getkey_();
+        if (key == 27) return 0;
+        if (key == 13) return lit_ >= 0 ? entries_[lit_].key : 0;
         continue;
       }
       Track(m.x, m.y);

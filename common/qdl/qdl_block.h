@@ -25,6 +25,9 @@ inline constexpr const char* kHeading = "╬H";
 inline constexpr const char* kHeadingUnder = "╬_";
 inline constexpr const char* kChapterNumber = "╬@";
 inline constexpr const char* kRowRule = "╬{╬L}";   // a rule with this row
+// Before a text in a table row: the row's text from here on is one line over
+// the columns after it, with no vertical rule through it.
+inline constexpr const char* kRowTextOverColumns = "╬{╬Z}";
 
 // Signs of the viewer's character set (code page 850 bytes).
 inline constexpr const char* kSumSign = "▓";       // 0xB2

@@ -530,6 +530,7 @@ int Rename_PSC_Data() {
   Add_Single_Button_to_PS_(x2 - 80, y2 - 34, 0, kEventCancel, 0, _SYMBOLIC_BREAK_RASTER, 0);
   Add_Single_Button_to_PS_(x2 - 44, y2 - 34, 0, kEventOk, 0, _SYMBOLIC_OK_RASTER, 0);
   Set_Windows_Break_Button_(kEventCancel);
+  Set_Windows_OK_Button_(kEventOk);
   Update_Scrollable_Area(area);
   Activate_Prop_Sheet_();
   int event;
@@ -629,6 +630,7 @@ void Add_Psc_Buttons(Psc_Sheet& s) {
   Add_Escape_Area_to_PS_(s.x1 + 20, s.ly1, s.x2 - 38, s.ly2, kEventList);
   Add_Escape_Area_to_PS_(s.x1 + 20, s.ly2 + 8, s.x2 - 20, s.y2 - 52, kEventForm);
   Set_Windows_Break_Button_(kEventCancel);
+  Set_Windows_OK_Button_(kEventOk);
 }
 
 // The form of the tab: its picture, (tab "speichern") the name field, and

@@ -293,7 +293,10 @@ bool Edit_User_Comment(std::string& comment, const char* title) {
   Add_MultiLine_Text_to_Area(area, 6, 80, aw - 6, ah - 40, buffer.get(), capacity, black, white,
                              1, nullptr);
   Add_Escape_Area_to_PS_(x1 + 8, y1 + 26, x2 - 8, y2 - 8, 100);
+  // Esc cancels, Enter confirms (the text field takes its own Enter while
+  // it is being edited).
   Set_Windows_Break_Button_(1);
+  Set_Windows_OK_Button_(3);
   Update_Scrollable_Area(area);
   Activate_Prop_Sheet_();
   int result = 0;
@@ -301,6 +304,8 @@ bool Edit_User_Comment(std::string& comment, const char* title) {
     const int event = Edit_Prop_Sheet_();
     if (event == 1) {
       result = 1;  // closed or cancelled
+    } else if (event == 3) {
+      result = 3;  // Enter: confirmed
     } else if (event == 100) {
       pressed = 0;
       Edit_Scrollable_Area(area);

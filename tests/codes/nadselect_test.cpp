@@ -9,6 +9,7 @@
 #include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "nad_fixture.h"
+#include "tests/sheet_keys.h"
 #include "common/textwidth.h"
 
 namespace kuvo {
@@ -51,6 +52,37 @@ TEST_F(NadSheetTest, CancelRestoresTheNameAtOpeningAndLoadsItsSet) {
   Edit_NAD_Selection();
   EXPECT_STREQ(Get_Activ_NADName(), "Bayern");
   EXPECT_EQ(NAD_Process_Record().Name, "Bayern");
+}
+
+// Esc cancels and Enter confirms, as the sheet's two buttons do, also after
+// a row was clicked: Esc brings back the annex of the opening, Enter keeps
+// the row clicked. The click after the key, on the other button, is left
+// unread. (Before, the sheet bound neither key: both were dropped, the
+// sheet went on waiting, and the click after them decided.) The warning
+// sheet closes on either key.
+TEST_F(NadSheetTest, EscCancelsAndEnterConfirms) {
+  struct Fall {
+    const char* key;
+    const char* otherwise;  // the other button
+    const char* active;     // the annex afterwards
+  };
+  const Fall faelle[] = {{"Esc", "click 2\n", "Bayern"}, {"Enter", "click 3\n", "Sachsen"}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.key);
+    host::Reset_Host(1280, 1024);
+    Set_Activ_NAD("Bayern");
+    host::Set_Event_Script_Text(Click_Row(3) + test::Key_Then(f.key, f.otherwise));
+    Edit_NAD_Selection();
+    EXPECT_TRUE(test::Key_Closed_It());
+    EXPECT_STREQ(Get_Activ_NADName(), f.active);
+    EXPECT_EQ(NAD_Process_Record().Name, f.active);
+
+    Set_NAD_Message_Sink(nullptr);
+    host::Set_Event_Script_Text(test::Key_Then(f.key, "key Enter\n"));
+    Show_NAD_Missing_Warning("Thüringen", "Deutschland");
+    EXPECT_TRUE(test::Key_Closed_It());
+    EXPECT_TRUE(host::Sheets_Without_Keys().empty()) << ::testing::PrintToString(host::Sheets_Without_Keys());
+  }
 }
 
 // The list: the two built-in entries in blue, user sets in black, the

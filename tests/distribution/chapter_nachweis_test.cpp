@@ -354,8 +354,9 @@ TEST_F(Chapter_Nachweis_Test, ChecksWithoutResistanceAreNamedNotProved) {
   EXPECT_TRUE(Has(text, " => Nr. 1: ╬bnicht nachgewiesen: " + holz + "╬r\n")) << text;
   EXPECT_TRUE(Has(text, " => Ausnutzung der übrigen: ╬bU = ")) << text;
   EXPECT_FALSE(Has(text, "╬bU = 0.00 Nachweis erfüllt")) << text;
-  // The user-defined table: the row of wall 3 names the limit.
-  EXPECT_TRUE(Has(text, "    3  nicht nachgewiesen: " + grenze + "\n")) << text;
+  // The user-defined table: the row of wall 3 names the limit, one line
+  // over the value columns ("╬{╬Z}").
+  EXPECT_TRUE(Has(text, "    3  ╬{╬Z}nicht nachgewiesen: " + grenze + "\n")) << text;
   // The summary.
   EXPECT_TRUE(Has(text, " 2 100 16 «Holztafel»\n7 7\n 2 480 16 «  ??»\n7 7\n 2  665 16 «nicht nachgewiesen: " + holz +
                             "»\n"))

@@ -113,6 +113,26 @@ TEST(DocTable, MarkupAroundACell) {
   std::fclose(f);
 }
 
+// A reason in place of a row's values: the lead cells in their columns,
+// then the text in the next column's format with "╬{╬Z}" right before it
+// (after the format's blanks), so the print tool sets it as one line over
+// the columns; without a further column the text stands as it is, and a
+// text row keeps its leading blank.
+TEST(DocTable, RowOverColumns) {
+  FILE* f = std::tmpfile();
+  ASSERT_NE(f, nullptr);
+  Table t(f, {{5, Align::Right, "%d"}, {0, Align::Left, "   %s"}});
+  EXPECT_EQ(t.Row_Over_Columns({19}, "nicht nachgewiesen: c/t 125 %"), 0);
+  Table u(f, {{6, Align::Right, "%d  "}});
+  u.Text_Rows();
+  EXPECT_EQ(u.Row_Over_Columns({3}, "nicht nachgewiesen"), 0);
+  EXPECT_EQ(Read_All(f),
+            "   19   ╬{╬Z}nicht nachgewiesen: c/t 125 %\n"
+            "    3  ╬{╬Z}nicht nachgewiesen\n");
+  EXPECT_EQ(Over_Columns("nicht berechnet: x"), "╬{╬Z}nicht berechnet: x");
+  std::fclose(f);
+}
+
 // A head whose heading lines stand as given: the block keyword, title
 // counts and lines, layout, rules without the leading blank, the lines.
 TEST(DocTable, HeadWithHeadingLinesAsGiven) {

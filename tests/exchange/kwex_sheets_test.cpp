@@ -11,6 +11,7 @@
 #include "host/backend.h"
 #include "host/velkwin.h"
 #include "kwex_fixture.h"
+#include "tests/sheet_keys.h"
 
 namespace kwex_test {
 namespace {
@@ -70,6 +71,41 @@ TEST_F(Kwex_Sheets_Test, WallPickingSheetIsDrawnAndEndsWithEnter) {
   if (const char* keep = std::getenv("KWEX_KEEP_SHOTS")) std::filesystem::copy_file(shot, std::string(keep) + "/walls.png", std::filesystem::copy_options::overwrite_existing);
   EXPECT_DOUBLE_EQ(Positionsplan_Transform().scale, before.scale);
   EXPECT_EQ(View_Area_Record(0), nullptr);
+}
+
+// Every sheet of the positions answers Esc and Enter: the editor and the
+// wall picking with their one way out ("Ende", OK), the export options
+// with their OK, the properties with OK (1) and cancel (0). The line after
+// the key, which would close the sheet otherwise, is left unread. (Before,
+// Esc was dropped on all four and Enter on the options and the properties.)
+TEST_F(Kwex_Sheets_Test, EverySheetOfThePositionsAnswersEscAndEnter) {
+  struct Fall {
+    const char* sheet;
+    const char* key;
+    const char* otherwise;
+    int (*run)();
+    int answer;
+  };
+  const auto editor = [] { return kwex::Edit_KWEX_Positions_Sheet(), 0; };
+  const auto walls = [] { return Edit_Wandauswahl_Sheet(), 0; };
+  const auto options = [] { return Edit_KWEX_Export_Options(), 0; };
+  const auto properties = [] {
+    return Edit_Deckentafelposition_Properties(Deckentafel_List().current, "Positionsbezeichnung");
+  };
+  const Fall faelle[] = {
+      {"editor", "Esc", "key Enter\n", editor, 0},      {"editor", "Enter", "click 18\n", editor, 0},
+      {"walls", "Esc", "key Enter\n", walls, 0},        {"walls", "Enter", "click 2\n", walls, 0},
+      {"options", "Esc", "click 1\n", options, 0},      {"options", "Enter", "click 1\n", options, 0},
+      {"properties", "Esc", "click 1\n", properties, 0}, {"properties", "Enter", "click 2\n", properties, 1},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::string(f.sheet) + ", " + f.key);
+    host::Reset_Host(1280, 1024);
+    host::Set_Event_Script_Text(test::Key_Then(f.key, f.otherwise));
+    EXPECT_EQ(f.run(), f.answer);
+    EXPECT_TRUE(test::Key_Closed_It());
+    EXPECT_TRUE(host::Sheets_Without_Keys().empty()) << ::testing::PrintToString(host::Sheets_Without_Keys());
+  }
 }
 
 }  // namespace

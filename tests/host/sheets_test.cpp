@@ -169,6 +169,67 @@ TEST(Sheets, KeysEndTheWaitOrGoToTheAreaUnderTheMouse) {
   Undefine_Prop_Sheet_();
 }
 
+// Enter and Esc stand for their buttons: while the button of the key's
+// event is inactive (an OK of a choice not made yet) the key gives nothing
+// and is dropped; a key event without a button of its own (the close box)
+// is always given.
+TEST(Sheets, KeysGiveNothingWhileTheirButtonIsInactive) {
+  Reset_Host(800, 600);
+  Set_Event_Script_Text("key Enter\nclick 9\nkey Enter\nkey Esc\n");
+  Define_Prop_Sheet_(0, 0, 799, 599, 1, 0, "Auswahl", 0);
+  Add_Single_Button_to_PS_(114, 371, 1, 9, 0, _SYMBOLIC_BREAK_RASTER, 0);
+  const int ok = Add_Single_Button_to_PS_(460, 371, 1, 8, 0, _SYMBOLIC_OK_RASTER, 0);
+  Change_Activity_PS_(ok, 0);
+  Set_Windows_OK_Button_(8);
+  Set_Windows_Break_Button_(9);
+  Activate_Prop_Sheet_();
+  EXPECT_EQ(Edit_Prop_Sheet_(), 9);  // Enter dropped, the click answers
+  Change_Activity_PS_(ok, 1);
+  EXPECT_EQ(Edit_Prop_Sheet_(), 8);
+  EXPECT_EQ(Edit_Prop_Sheet_(), 9);
+  Undefine_Prop_Sheet_();
+
+  Reset_Host(800, 600);
+  Set_Event_Script_Text("key Enter\nkey Esc\n");
+  Define_Prop_Sheet_(0, 0, 799, 599, 1, 0, "Import/Export", 0);
+  Set_Windows_OK_Button_(11);
+  Set_Windows_Break_Button_(11);
+  Activate_Prop_Sheet_();
+  EXPECT_EQ(Edit_Prop_Sheet_(), 11);
+  EXPECT_EQ(Edit_Prop_Sheet_(), 11);
+  Undefine_Prop_Sheet_();
+}
+
+// A framed sheet that waits without Enter or Esc, or whose button "OK" or
+// "Abbrechen" gives another event than its key, is noted once with what it
+// lacks; sheets with both keys and frameless ones (the main sheet) are not.
+TEST(Sheets, SheetsThatWaitWithoutTheirKeysAreNoted) {
+  Reset_Host(800, 600);
+  Set_Event_Script_Text("click 1\nclick 1\nclick 1\nclick 1\nclick 1\n");
+  const auto wait = [](const char* title, int ok, int cancel, bool framed) {
+    if (!framed) Set_NoFrameFlag_to_Next_PropSheet_();
+    Define_Prop_Sheet_(0, 0, 799, 599, 1, 0, title, 0);
+    Add_Button_to_PS_(10, 10, 30, 30, 1, "speichern");
+    Add_Single_Button_to_PS_(114, 371, 1, 9, 0, _SYMBOLIC_BREAK_RASTER, 0);
+    Add_Single_Button_to_PS_(460, 371, 1, 8, 0, _SYMBOLIC_OK_RASTER, 0);
+    if (ok >= 0) Set_Windows_OK_Button_(ok);
+    if (cancel >= 0) Set_Windows_Break_Button_(cancel);
+    Activate_Prop_Sheet_();
+    Edit_Prop_Sheet_();
+    Undefine_Prop_Sheet_();
+  };
+  wait("Hauptblatt", -1, -1, false);
+  wait("Beide", 8, 9, true);
+  wait("Ohne Tasten", -1, -1, true);
+  wait("Ohne Tasten", -1, -1, true);
+  wait("Vertauscht", 9, 8, true);
+  EXPECT_EQ(kuvo::host::Sheets_Without_Keys(),
+            (std::vector<std::string>{"Ohne Tasten: Enter Esc Esc/Abbrechen Enter/OK",
+                                      "Vertauscht: Esc/Abbrechen Enter/OK"}));
+  Reset_Host(800, 600);
+  EXPECT_TRUE(kuvo::host::Sheets_Without_Keys().empty());
+}
+
 TEST(Sheets, AwaitHoldsKeysBackFromLooksButNotFromWaits) {
   kuvo::host::Reset_Host(800, 600);
   kuvo::host::Set_Event_Script_Text("mouse 10 10 down\nawait\nkey Enter\n");

@@ -11,6 +11,7 @@
 #include "model/objekt.h"
 #include "model/project.h"
 #include "tests/loads/actions_fixture.h"
+#include "tests/sheet_keys.h"
 
 namespace {
 
@@ -122,6 +123,35 @@ TEST_F(VLoad_Sheet_Test, CancelAndCloseLeaveTheLoadCaseAlone) {
   Edit_Lastfall_Automatik(kennwerte_);
   EXPECT_DOUBLE_EQ(l->automatik->Waende_Multiplikator, 0.0);
   EXPECT_DOUBLE_EQ(l->wandlasten[0].qa, 1.25);
+}
+
+// Enter gives "bestätigen und anwenden" (the number field takes its own
+// Enter while it is edited), Esc "abbrechen": the multiplier typed as 2
+// gives qa = 3.5 · 2 = 7 kN/m with Enter, nothing with Esc. The press on the
+// other button after the key is left unread. (Before, Enter was dropped.)
+TEST_F(VLoad_Sheet_Test, EnterConfirmsAndEscCancels) {
+  Einwirkung* g = New_Einwirkung();
+  Lastfall* l = New_Lastfall(LFA_NORMAL, g);
+  l->automatic = 1;
+  l->automatik = New_Lastfall_Automatik();
+  l->automatik->Waende_Eigengewicht = 3.5;
+  l->wandlasten[0].qa = 1.25;
+  Pick(l);
+  struct Fall {
+    const char* key;
+    int otherwise_x;
+    double multiplier, qa;
+  };
+  const Fall faelle[] = {{"Esc", kConfirmX, 0.0, 1.25}, {"Enter", kCancelX, 2.0, 7.0}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.key);
+    host::Set_Event_Script_Text(Type_Into(380, 24 + 26 + 48, true, "2") +
+                                test::Key_Then(f.key, Press(f.otherwise_x, kButtonsY_Permanent, true)));
+    Edit_Lastfall_Automatik(kennwerte_);
+    EXPECT_TRUE(test::Key_Closed_It());
+    EXPECT_DOUBLE_EQ(l->automatik->Waende_Multiplikator, f.multiplier);
+    EXPECT_DOUBLE_EQ(Qa(l, wall1_), f.qa);
+  }
 }
 
 // Variable action: an area load of 2.5 kN/m² on one slab, the multiplier

@@ -224,8 +224,11 @@ TEST_F(Stahl_Profil_Fehlt, MembersOfAProfileNotInTheCatalogueAreNotProved) {
   projekt.replace(at, 6, "IPX400");
   const Page_Run run = Run_Example("", projekt);
   ASSERT_EQ(run.exit_code, 0);
-  EXPECT_EQ(Zaehle(run.document, "   19   nicht nachgewiesen: Profil IPX400 nicht gefunden"), 3);
-  EXPECT_EQ(Zaehle(run.document, "   20   nicht nachgewiesen: Profil IPX400 nicht gefunden"), 1);
+  // Each row names it over the value columns ("╬{╬Z}", the markup byte 0xCE
+  // of the document's code page): beams, posts and support reactions of the
+  // bracing, the column.
+  EXPECT_EQ(Zaehle(run.document, "   19   \xCE{\xCEZ}nicht nachgewiesen: Profil IPX400 nicht gefunden"), 3);
+  EXPECT_EQ(Zaehle(run.document, "   20   \xCE{\xCEZ}nicht nachgewiesen: Profil IPX400 nicht gefunden"), 1);
   EXPECT_NE(run.document.find("nicht nachgewiesen: Profil nicht gefunden"), std::string::npos);
 }
 

@@ -79,4 +79,26 @@ TEST_F(ImportedSectionRunTest, ASectionFileWithAWrongCountIsNamedAndItsColumnNot
   EXPECT_EQ(sound.transcript.find("Steifigkeitskennwerte nicht ermittelbar"), std::string::npos) << sound.transcript;
 }
 
+// After an edit is undone and redone the sections come from the snapshot's
+// copies of HAUS1.KXQ (HAUS1_000.KXQ, HAUS1_RDO.KXQ): the calculation
+// still names the project's file and its line 19. The edit:
+// wall 9 deleted on the plan (Del over it); Ctrl+Z undoes it, the second
+// Ctrl+Z asks "UNDO oder REDO", and REDO deletes it again. (Before, they
+// named "HAUS1_RDO.KXQ, Zeile 19".)
+TEST_F(ImportedSectionRunTest, AfterUndoAndRedoTheFindingNamesTheProjectsFile) {
+  const std::string project = Project();
+  ASSERT_FALSE(project.empty());
+  const std::string befund = "HAUS1.KXQ, Zeile 19: LINES 2, es folgen aber 3 Zeilen";
+  const std::string plan = "tab 2\nmouse 76 67 down\nmouse 76 67 up\nmouse 26 89 down\nmouse 26 89 up\n";
+  const Page_Run run = Run_Example(plan + "mouse 437 564 move\nkey Del\nmouse 560 460 move\nkey Ctrl+Z\n"
+                                          "key Ctrl+Z\nclick \"REDO\"\n",
+                                   project, "", {{"HAUS1.KXQ", KXQ(T_Text(2))}});
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_NE(run.transcript.find("SHEET UNDO oder REDO"), std::string::npos) << run.transcript;
+  EXPECT_NE(run.transcript.find("(Querschnitt «T-Profil 100x100x10»: " + befund + ")"), std::string::npos)
+      << run.transcript;
+  for (const std::string& text : {run.transcript, run.document})
+    for (const char* copy : {"_000.KXQ", "_RDO.KXQ"}) EXPECT_EQ(text.find(copy), std::string::npos) << copy;
+}
+
 }  // namespace

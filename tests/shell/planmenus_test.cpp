@@ -12,6 +12,7 @@
 #include "shell/planmenus.h"
 #include "shell/planwindow.h"
 #include "shell/selection.h"
+#include "tests/sheet_keys.h"
 
 using namespace kuvo;
 
@@ -89,6 +90,32 @@ TEST_F(Plan_Menu_Test, EntriesAnswerTheirShortcutKeys) {
       case 3: answer = Show_Unite_Menu(); break;
     }
     EXPECT_EQ(answer, c.answer) << c.menu << " " << c.script;
+  }
+}
+
+// Enter chooses the entry under the pointer, as a click on it does; without
+// one (the pointer beside the rows, or on an entry a column cannot take)
+// it closes the menu as Esc does. The Esc after it is left unread. (Before,
+// Enter was dropped.) Rows are 26 pixels from 45 pixels below the top: row
+// 1 "kopieren", row 3 "neue Länge".
+TEST_F(Plan_Menu_Test, EnterChoosesTheEntryUnderThePointer) {
+  struct Case {
+    int column;
+    int row;  // -1: the pointer stays where the menu opened
+    int answer;
+  };
+  const Case cases[] = {{0, 1, 3}, {0, -1, 0}, {1, 3, 0}, {0, 3, 12}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.column) + " " + std::to_string(c.row));
+    host::Reset_Host(1280, 1024);
+    _M_XPOS = 400;
+    _M_YPOS = 300;
+    const Plan_Menu_Frame f = Place_Plan_Menu(400, 300, 309);
+    const std::string move = c.row < 0 ? "" : "mouse " + std::to_string(f.x1 + 100) + " " +
+                                                  std::to_string(f.y1 + 45 + 26 * c.row + 13) + " move\n";
+    host::Set_Event_Script_Text(move + "key Enter\nkey Esc\n");
+    EXPECT_EQ(Show_Objekt_Menu(7, c.column), c.answer);
+    EXPECT_TRUE(kuvo::test::Key_Closed_It());
   }
 }
 

@@ -14,6 +14,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/cp850.h"
@@ -130,6 +131,38 @@ std::vector<std::string> Rule_Crossings(const std::vector<Word>& words,
   return faults;
 }
 
+// A reason in place of an element's values ("nicht nachgewiesen: …",
+// "nicht berechnet: …") reads as one line: no vertical rule of its page
+// passes between its first word and the line's last word at its height.
+// The words of a line are those of one page whose boxes share their top
+// (pdftotext gives the words of a line one box height).
+std::vector<std::string> Reason_Crossings(const std::vector<Word>& words,
+                                          const std::vector<Table_Rule>& rules) {
+  constexpr double kHair = 0.5;  // points of height the line and rule share
+  std::vector<std::string> faults;
+  for (const Word& w : words) {
+    if (w.text != "nicht") continue;
+    const Word* next = nullptr;
+    double right = w.x2;
+    for (const Word& v : words) {
+      if (v.page != w.page || std::fabs(v.y1 - w.y1) >= kHair || v.x1 <= w.x1) continue;
+      right = std::max(right, v.x2);
+      if (next == nullptr || v.x1 < next->x1) next = &v;
+    }
+    if (next == nullptr || (next->text != "nachgewiesen:" && next->text != "berechnet:")) continue;
+    for (const Table_Rule& r : rules) {
+      if (r.page != w.page || std::min(w.y2, r.bottom) - std::max(w.y1, r.top) <= kHair) continue;
+      if (w.x1 - kClear < r.x && r.x < right + kClear) {
+        char buf[96];
+        std::snprintf(buf, sizeof buf, " bis x %.1f cm: Linie bei x %.1f cm", right / kPointsPerCm,
+                      r.x / kPointsPerCm);
+        faults.push_back(Describe(w) + buf);
+      }
+    }
+  }
+  return faults;
+}
+
 // No word touches the top rule of a table: a caption set directly above a
 // table keeps its descenders off the rule, and the head below it keeps its
 // distance. A word box (pdftotext's: from the font's ascent to its descent)
@@ -234,6 +267,9 @@ void Expect_Clean(const Printed& p, const std::string& name) {
   const std::vector<std::string> crossings = Rule_Crossings(words, p.rules);
   EXPECT_TRUE(crossings.empty()) << name << ": " << crossings.size() << " Wörter auf Linien\n"
                                  << ::testing::PrintToString(crossings);
+  const std::vector<std::string> reasons = Reason_Crossings(words, p.rules);
+  EXPECT_TRUE(reasons.empty()) << name << ": " << reasons.size() << " Gründe mit Linien\n"
+                               << ::testing::PrintToString(reasons);
   const std::vector<std::string> touches = Hrule_Touches(words, p.top_rules);
   EXPECT_TRUE(touches.empty()) << name << ": " << touches.size() << " Wörter an Querlinien\n"
                                << ::testing::PrintToString(touches);
@@ -774,6 +810,82 @@ TEST(TableColumns, HeadingsUnitsAndCellsStayBetweenTheirRules) {
       EXPECT_EQ(column(w), e.column) << Describe(w);
     }
     EXPECT_GT(found, 0) << e.part;
+  }
+}
+
+// A reason in place of a row's values, written after "╬{╬Z}" (byte 0xCE,
+// "{", 0xCE, "Z}"), is one line over the value columns: no rule through it,
+// its words unsqueezed at the places their writer gave them. The rows as
+// read (leading blank dropped): "  18    1.20   12.50    40" and
+// "  19   nicht nachgewiesen: c/t über grenz (c/t), c/t 125 %", rules at
+// 5.5, 13 and 20. The grid is 8.5 pt DejaVu Sans Mono, one cell
+// 8.5 × 0.602 = 5.117 pt, from the margin at 2 cm = 56.69 pt:
+//   rule 5.5   56.69 +  5.5 × 5.117 =  84.84 pt (left of the reason at 7: stays)
+//   rule 13    56.69 + 13.0 × 5.117 = 123.21 pt (right of it: stops over row 19)
+//   rule 20    56.69 + 20.0 × 5.117 = 159.03 pt (stops too)
+//   "nicht" at 7: 56.69 + 7 × 5.117 = 92.51 pt, "nachgewiesen:" at 13: 123.21 pt,
+//   "grenz" at 36: 240.89 pt, "125" at 53: 327.89 pt.
+// In the first table the reason row stands between two rows of values: the
+// rules at 13 and 20 are drawn above and below it (two pieces each), the
+// rule at 5.5 whole. In the second it is the only row: the rules at 13 and
+// 20 end at the rule under the head (one piece each, none below it).
+TEST(TableColumns, ReasonOverTheValueColumnsReadsAsOneLine) {
+  const fs::path dir = Fresh_Dir("reason");
+  const fs::path qdl = dir / "R_DOC.QDL";
+  const std::string head =
+      "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 3\n 5.5 13.0 20.0\n"
+      "  Nr.     x     max M    c/t\n"
+      "   -      m      kNm      %\n";
+  const std::string reason = "   19   \xce{\xceZ}nicht nachgewiesen: c/t \x81" "ber grenz (c/t), c/t 125 %\n";
+  std::ofstream(qdl, std::ios::binary) << head << "   18    1.20   12.50    40\n" << reason
+                                       << "   20    1.40   11.00    35\n#END_OF_TEXT\n"
+                                       << head << reason << "#END_OF_TEXT\n";
+  const Printed p = Print(qdl, dir);
+  EXPECT_TRUE(p.problems.empty()) << ::testing::PrintToString(p.problems);
+  const std::vector<Word> words = Pdf_Words(p.pdf);
+  EXPECT_TRUE(Rule_Crossings(words, p.rules).empty()) << ::testing::PrintToString(Rule_Crossings(words, p.rules));
+  EXPECT_TRUE(Reason_Crossings(words, p.rules).empty())
+      << ::testing::PrintToString(Reason_Crossings(words, p.rules));
+
+  // The reason's words where their writer put them, in both tables.
+  const std::pair<const char*, double> places[] = {
+      {"nicht", 92.51}, {"nachgewiesen:", 123.21}, {"grenz", 240.89}, {"125", 327.89}};
+  std::vector<const Word*> nicht;
+  for (const auto& [text, x] : places) {
+    int found = 0;
+    for (const Word& w : words) {
+      if (w.text != text) continue;
+      ++found;
+      EXPECT_NEAR(w.x1, x, 0.3) << Describe(w);
+      if (w.text == std::string("nicht")) nicht.push_back(&w);
+    }
+    EXPECT_EQ(found, 2) << text;
+  }
+  ASSERT_EQ(nicht.size(), 2u);
+  std::sort(nicht.begin(), nicht.end(), [](const Word* a, const Word* b) { return a->y1 < b->y1; });
+
+  // The pieces of each rule, table by table (the second table starts below
+  // the first reason row's table).
+  auto pieces = [&](double x, double from, double to) {
+    std::vector<Table_Rule> out;
+    for (const Table_Rule& r : p.rules)
+      if (std::fabs(r.x - x) < 0.05 && r.top >= from && r.top < to) out.push_back(r);
+    return out;
+  };
+  const double second = nicht[0]->y2 + 20.0;  // below the first table's reason row and the row under it
+  for (const auto& [from, to, expected] : {std::tuple{0.0, second, 2u}, std::tuple{second, 2000.0, 1u}}) {
+    const Word& row = from == 0.0 ? *nicht[0] : *nicht[1];
+    ASSERT_EQ(pieces(84.84, from, to).size(), 1u);
+    EXPECT_LT(pieces(84.84, from, to)[0].top, row.y1);
+    EXPECT_GT(pieces(84.84, from, to)[0].bottom, row.y2);
+    for (double x : {123.21, 159.03}) {
+      const std::vector<Table_Rule> v = pieces(x, from, to);
+      ASSERT_EQ(v.size(), expected) << x;
+      EXPECT_LT(v[0].bottom, row.y1) << x;
+      if (expected == 2) {
+        EXPECT_GT(v[1].top, row.y2) << x;
+      }
+    }
   }
 }
 

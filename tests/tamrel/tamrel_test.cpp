@@ -466,6 +466,19 @@ TEST(Markup, SpansAndSigns) {
   EXPECT_TRUE(r.rules[0].across);
   EXPECT_DOUBLE_EQ(r.rules[0].top, 1.0);
   EXPECT_FALSE(Parse_Markup("╬{╬L}x").rules.at(0).across);
+  // A text over the columns: the row's text from "╬{╬Z}" on, whatever its
+  // styles ("╬r" does not end it); the object itself shows nothing.
+  const Marked_Text z = Parse_Markup("  19   ╬{╬Z}nicht ╬bU╬r > 100 %");
+  ASSERT_EQ(z.spans.size(), 4u);
+  EXPECT_EQ(z.spans[0].text, "  19   ");
+  EXPECT_FALSE(z.spans[0].over_columns);
+  EXPECT_EQ(z.spans[1].text, "nicht ");
+  EXPECT_TRUE(z.spans[1].over_columns);
+  EXPECT_TRUE(z.spans[2].style.bold);
+  EXPECT_TRUE(z.spans[2].over_columns);
+  EXPECT_EQ(z.spans[3].text, " > 100 %");
+  EXPECT_TRUE(z.spans[3].over_columns);
+  EXPECT_TRUE(z.rules.empty());
   const std::pair<const char*, const char*> signs[] = {
       {"╠", "σ"}, {"¥", "ε"}, {"ë", "‰"}, {"▓", "Σ"}, {"î", "⌀"}, {"ý", "∞"},
       {"ú", "Δ"}, {"└", "γ"}, {"©", "ψ"}, {"¾", "≤"}, {"‗", "≥"}, {"ä", "ä"}};

@@ -1367,27 +1367,73 @@ TEST_F(HolzNachweis, DeformationTakesEachMembersOwnFactors) {
   EXPECT_NEAR(s.E_mittel, 11071.428571, 1e-6);
 }
 
-// The sill's k_c,90 takes the sill's own depth (EN 1995-1-1 6.1.5 (4): the
-// raised value for l1 ≥ 2h). EN 1995-1-1, studs C24 8 cm at 30 cm: clear
-// distance a = 300 − 80 = 220 mm; top chord 12 cm, bottom chord 8 cm deep:
-//   sill 2·80 = 160 ≤ 220: k_c,90 = 1.25 (the top chord's 2·120 = 240 > 220
-//   would give 1.0)
-// Fh = 10 kN, no vertical load, L = H = 2.5 m: an end stud puts 10 kN on
-// A_ef = (80 + 30)·120 = 13 200 mm², σ = 0.757576 N/mm²; f_c,90,d =
-// 0.9·2.5/1.3 = 1.730769: U = 0.757576/1.25/1.730769 = 0.350168 (before
-// 0.437710 with the top chord's 1.0).
-TEST_F(HolzNachweis, SillKc90TakesTheSillsOwnDepth) {
+// The studs press on the sill and the top chord presses on them with the
+// same forces: each chord is checked with its own k_c,90 (its own material
+// and depth, EN 1995-1-1 6.1.5 (4): the raised value for l1 ≥ 2h) and its
+// own f_c,90,d, and the one with the smaller k_c,90 · f_c,90,d governs
+// (before: the smaller f_c,90,d of both with the sill's k_c,90 alone).
+// EN 1995-1-1 with NA.21 (f_c,90,d × 1.2), studs C24 8/12 cm at 30 cm:
+// clear distance l1 = 300 − 80 = 220 mm; L = H = 2.5 m, Fh = 0,
+// qa = qe = 10 kN/m, k_mod 0.9, γ_M 1.3 (also glulam):
+//   8 fields of 300 mm: inner stud F = 10 · 1.141 · 0.3 = 3.423 kN on
+//   A_ef = (80 + 60) · 120 = 16 800 mm²: σ = 3423 / 16 800 = 0.203750;
+//   (end studs 10 · 0.393 · 0.3 / 13 200 mm², far below);
+//   C24 and GL24h f_c,90,k 2.5: f_c,90,d = 1.2 · 0.9 · 2.5 / 1.3 = 2.076923;
+//   k_c,90: C24 1.25 when 2h ≤ 220 (h = 80 mm), 1.0 for h = 120 mm
+//   (240 > 220); GL24h 8 cm deep 1.5.
+//   top C24 8, sill C24 8:   1.25 both          U = 0.20375 / (1.25 · 2.076923) = 0.078481
+//   top C24 12, sill C24 8:  top 1.0 governs    U = 0.20375 / (1.0 · 2.076923) = 0.098102
+//                            (before 0.078481 with the sill's 1.25: 25 % unsafe)
+//   top C24 8, sill C24 12:  sill 1.0 governs   U = 0.098102
+//   top GL24h 8, sill C24 8: sill 1.25 governs  U = 0.078481
+//   top C24 8, sill GL24h 8: top 1.25 governs   U = 0.078481
+//                            (before 0.20375 / (1.5 · 2.076923) = 0.065401)
+// The row shows the governing chord's k_c,90 and f_c,90,d.
+TEST_F(HolzNachweis, EachChordWithItsOwnKc90) {
   NAD_EC5_Params ec5;
+  ec5.NA21_Schwelle = 1;
   regeln = timber::Holz_Regeln(&ec5);
   rec.Gurte_gleich = 0;
   rec.Rippenabstand = 30.0;
-  rec.Gurt_b = rec.Gurt_oben_b = 12.0;
-  rec.Gurt_unten_b = 8.0;
   rec.Anzahl_Rippen = 10;
   rec.Anzahl_Seiten = 2;
   rec.kmod_Gurt_oben = rec.kmod_Gurt_unten = 0.9;
-  EXPECT_NEAR(Check_Holztafel_Schwelle(regeln, rec, 2.5, 2.5, 16.0, 10.0, 0.0, 0.0), 0.350168, 1e-6);
-  EXPECT_EQ(rec.Check_Schwelle.kc90, 1.25);
+  const struct {
+    const char* name;
+    int art_oben;
+    double h_oben;
+    int art_unten;
+    double h_unten;
+    double kc90, U;
+  } faelle[] = {
+      {"C24 8 / C24 8", timber::HMT_Nadelholz, 8.0, timber::HMT_Nadelholz, 8.0, 1.25, 0.078481},
+      {"C24 12 / C24 8", timber::HMT_Nadelholz, 12.0, timber::HMT_Nadelholz, 8.0, 1.0, 0.098102},
+      {"C24 8 / C24 12", timber::HMT_Nadelholz, 8.0, timber::HMT_Nadelholz, 12.0, 1.0, 0.098102},
+      {"GL24h 8 / C24 8", timber::HMT_BSH_EC, 8.0, timber::HMT_Nadelholz, 8.0, 1.25, 0.078481},
+      {"C24 8 / GL24h 8", timber::HMT_Nadelholz, 8.0, timber::HMT_BSH_EC, 8.0, 1.25, 0.078481},
+  };
+  for (const auto& f : faelle) {
+    rec.Gurt_Art = f.art_oben;
+    rec.Gurt_Guete = f.art_oben == timber::HMT_BSH_EC ? 2 : 5;
+    rec.Gurt_b = rec.Gurt_oben_b = f.h_oben;
+    rec.Gurt_unten_Art = f.art_unten;
+    rec.Gurt_unten_Guete = f.art_unten == timber::HMT_BSH_EC ? 2 : 5;
+    rec.Gurt_unten_b = f.h_unten;
+    rec.Check_Schwelle.eta_Block = 0.0;
+    EXPECT_NEAR(Check_Holztafel_Schwelle(regeln, rec, 2.5, 2.5, 16.0, 0.0, 10.0, 10.0), f.U, 1e-6) << f.name;
+    const Holz_Check_Schwelle& b = rec.Check_Schwelle;
+    EXPECT_NEAR(b.F_Innen, 3423.0, 1e-9) << f.name;
+    EXPECT_NEAR(b.sigma_innen, 0.203750, 1e-9) << f.name;
+    EXPECT_EQ(b.kc90, f.kc90) << f.name;
+    EXPECT_NEAR(b.f_c90_d, 2.076923, 1e-6) << f.name;
+    EXPECT_NEAR(b.eta_Block, f.U, 1e-6) << f.name;
+  }
+  // Each chord's k_c,90 by its own depth and material.
+  rec.Gurt_Art = rec.Gurt_unten_Art = timber::HMT_Nadelholz;
+  rec.Gurt_oben_b = 12.0;
+  rec.Gurt_unten_b = 8.0;
+  EXPECT_EQ(Get_Holz_Gurt_kc90(rec, 0, 220.0), 1.0);
+  EXPECT_EQ(Get_Holz_Gurt_kc90(rec, 1, 220.0), 1.25);
   EXPECT_EQ(Get_Holz_Schwelle_kc90(rec, 220.0), 1.25);
 }
 

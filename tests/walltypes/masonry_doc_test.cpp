@@ -1028,8 +1028,9 @@ TEST_F(MasonryPagesTest, ANewUnitKindLeavesTheCatalogueUnit) {
 }
 
 // A pier or wall below the minimum section names it in its row, in place
-// of the governing check or after the failure mark, and its panel shows it
-// in place of the utilisation.
+// of the governing check or after the failure mark (one line over the
+// columns after it, "╬{╬Z}"), and its panel shows it in place of the
+// utilisation.
 TEST_F(MasonryDocTest, SectionBelowTheMinimumIsNamedInRowsAndPanels) {
   const Mauerwerk_Daten rec = Typed_Record();
   Mauerwerkspfeiler_Result pier;
@@ -1041,7 +1042,7 @@ TEST_F(MasonryDocTest, SectionBelowTheMinimumIsNamedInRowsAndPanels) {
     Print_Mauerwerk_Ergebnisse(c.file(), 1, 1, 1, 14, 0, 2.75, &rec, option, &pier, kuvo_test::Test_Kontext());
     Print_Mauerwerk_Ergebnisse_Ende(c.file(), 1, 1, option, {&pier});
     const std::string t = c.text();
-    EXPECT_TRUE(Contains(t, "   14     -90.0  ***   nicht nachgewiesen: Querschnitt A = 360 cm² < 400 cm² "
+    EXPECT_TRUE(Contains(t, "   14     -90.0  ***   ╬{╬Z}nicht nachgewiesen: Querschnitt A = 360 cm² < 400 cm² "
                             "(Mindestquerschnitt tragender Pfeiler)\n"))
         << t;
     EXPECT_FALSE(Contains(t, "maximale Ausnutzung")) << t;
@@ -1056,13 +1057,51 @@ TEST_F(MasonryDocTest, SectionBelowTheMinimumIsNamedInRowsAndPanels) {
   Capture c;
   Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 0, 0, 0, 0, nullptr, 1, nullptr, kuvo_test::Test_Kontext());
   Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 3, 0.15, 2.75, &rec, 1, &wall, kuvo_test::Test_Kontext());
-  EXPECT_TRUE(Contains(c.text(), "    3    ***   nicht nachgewiesen: Querschnitt A = 360 cm² < 400 cm² "
+  EXPECT_TRUE(Contains(c.text(), "    3    ***   ╬{╬Z}nicht nachgewiesen: Querschnitt A = 360 cm² < 400 cm² "
                                  "(Mindestquerschnitt tragender Wände)\n"))
       << c.text();
   Mauerwerk_Panel_Daten w{2.75, &rec, &wall};
   EXPECT_EQ(Texts(Mauerwerkswand_Panel_Texte(w)),
             (std::vector<std::string>{"nicht nachgewiesen:",
                                       "Querschnitt A = 360 cm² < 400 cm² (Mindestquerschnitt tragender Wände)"}));
+}
+
+// Every masonry result table that names a reason in a row, as one golden
+// file that the print tool's tests print: options 1 and 2 (axis and
+// elastic mode) with a wall of 50 % and a wall below the minimum section,
+// and the piers with one of 60 % and one below the minimum section. The
+// reason stands after the row's cells, marked as one line over the columns
+// ("╬{╬Z}"): in option 1 it begins left of the rule after U (5.5 18.5), so
+// the print tool stops that rule over its row instead of drawing it
+// through the reason.
+TEST_F(MasonryDocTest, ReasonRowsOfEveryTableMatchGoldenFile) {
+  const Mauerwerk_Daten rec = Typed_Record();
+  const Mauerwerkswand_Result ok = Wall_With_Umax(0.5);
+  Mauerwerkswand_Result wall = Wall_With_Umax(-1.0);
+  wall.Querschnitt_unzulaessig = Mauerwerk_Mindestquerschnitt_Grund(0, 360.0);
+  Mauerwerkspfeiler_Result good;
+  good.N = -120.0, good.U = 0.6, good.Flags = 0x10;
+  Mauerwerkspfeiler_Result pier;
+  pier.Zustand = 1, pier.U = -1.0, pier.N = -90.0, pier.Flags = 0x1000 | 0x8;
+  pier.Querschnitt_unzulaessig = Mauerwerk_Mindestquerschnitt_Grund(1, 360.0);
+  std::string text;
+  for (const auto& [option, achse] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{2, 0}}) {
+    Basics().Mauerwerk_Wandmittelachse = achse;
+    Capture c;
+    Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 0, 0, 0, 0, nullptr, option, nullptr, kuvo_test::Test_Kontext());
+    Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 2, 5.0, 2.75, &rec, option, &ok, kuvo_test::Test_Kontext());
+    Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 3, 0.15, 2.75, &rec, option, &wall, kuvo_test::Test_Kontext());
+    Print_Mauerwerk_Ergebnisse_Ende(c.file(), 0, 1, option, {&ok, &wall});
+    text += c.text();
+  }
+  Basics().Mauerwerk_Wandmittelachse = 1;
+  Capture c;
+  Print_Mauerwerk_Ergebnisse(c.file(), 1, 1, 0, 0, 0, 0, nullptr, 1, nullptr, kuvo_test::Test_Kontext());
+  Print_Mauerwerk_Ergebnisse(c.file(), 1, 1, 1, 13, 0, 2.75, &rec, 1, &good, kuvo_test::Test_Kontext());
+  Print_Mauerwerk_Ergebnisse(c.file(), 1, 1, 1, 14, 0, 2.75, &rec, 1, &pier, kuvo_test::Test_Kontext());
+  Print_Mauerwerk_Ergebnisse_Ende(c.file(), 1, 1, 1, {&good, &pier});
+  text += c.text();
+  kuvo_test::Expect_Golden(text, "walltypes/masonry_reasons.qdl");
 }
 
 // The detailed result tables (print option 3) as one golden file: a wall

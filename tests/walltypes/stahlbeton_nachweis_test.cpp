@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "concrete/checks/btn015.h"
@@ -226,6 +227,84 @@ TEST_F(Stahlbeton_Nachweis, StressWithoutLimitIsNamed) {
   EXPECT_STREQ(riss.Grund, "");
 }
 
+namespace {
+// A double whose limit of the principal compressive stress depends on the
+// situation as the design strength of the concrete does (DIN 1045-1: γc
+// 1.5 persistent and earthquake, 1.3 accidental): σRd = 0.38 N/mm², in
+// the accidental situation 0.38 · 1.5 / 1.3 = 0.438462; σ1d = |nxy| / 100.
+int Treiber_Grenze_nach_Situation(Btn015_Lauf&, int kind, int, int situation, Btn015_Bauteil*, int,
+                                  Nachweis_Lastfall* lf, Btn015_Ergebnis* e) {
+  Init0_Btn015_Ergebnis(e);
+  e->Flags = kSb_Bit_Hauptdruck;
+  e->As_1 = e->As_2 = 1.0;
+  if (kind == 1) {
+    const double grenze = situation == 1 ? 0.38 * 1.5 / 1.3 : 0.38;
+    e->Schub_Ergebnis = std::fabs(lf[0].Wert[2]) / 100.0;
+    e->Schub_Grenze = grenze;
+    e->Ausnutzung = e->Schub_Ergebnis / grenze;
+  }
+  return 0;
+}
+}  // namespace
+
+// The principal compressive stress is reported with the largest
+// utilisation over the situations, not the largest stress with whatever
+// utilisation it had: σRd differs by the situation's γc. Wall L = 4 m,
+// h = 3 m, qa = qe = 0: nxy at mid-length (η = 0.5, all three heights) =
+// −1.5 · H / L = −0.375 · H kN/m, σ1d = 0.00375 · H N/mm²:
+//   persistent H = 104: σ1d = 0.390, U = 0.390 / 0.38 = 1.026316 (exceeded);
+//   accidental H = 110: σ1d = 0.4125, U = 0.4125 / 0.438462 = 0.940789;
+//   accidental H = 100: σ1d = 0.375, U = 0.855263.
+// Before, the accidental 0.4125 replaced the persistent 0.390 with its
+// U = 94 %: the wall read "erfüllt" although the persistent situation
+// exceeds σRd.
+TEST_F(Stahlbeton_Nachweis, PrincipalStressWithTheLargestUtilisation) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<int, double>> saetze;  // situation, H (kN)
+    double sig, U;
+  } faelle[] = {
+      {"persistent then accidental", {{0, 104.0}, {1, 110.0}}, 0.390, 1.026316},
+      {"accidental then persistent", {{1, 110.0}, {0, 104.0}}, 0.390, 1.026316},
+      {"accidental smaller", {{0, 104.0}, {1, 100.0}}, 0.390, 1.026316},
+      {"accidental alone", {{1, 110.0}}, 0.4125, 0.940789},
+  };
+  Stahlbeton_Daten rec = Stahlbeton_Record();
+  rec.Ankerkraft_berechnen = 0;
+  for (const auto& f : faelle) {
+    Stahlbetonwand_Result r;
+    Check_Stahlbetonwand(rec, 4.0, 3.0, kSb_Init, 0, 0, 0, &r, kuvo_test::Test_Kontext(),
+                         &Treiber_Grenze_nach_Situation);
+    for (const auto& [k, H] : f.saetze)
+      Check_Stahlbetonwand(rec, 4.0, 3.0, k, 0.0, 0.0, H, &r, kuvo_test::Test_Kontext(),
+                           &Treiber_Grenze_nach_Situation);
+    EXPECT_NEAR(r.sig1d[2][1], f.sig, 1e-9) << f.name;
+    EXPECT_NEAR(r.U_sig[2][1], f.U, 1e-6) << f.name;
+    EXPECT_NEAR(r.nxy_sig[2][1], -f.sig * 100.0, 1e-9) << f.name;
+    EXPECT_NEAR(r.sig1d_max, f.sig, 1e-9) << f.name;
+    EXPECT_NEAR(r.Umax, f.U, 1e-6) << f.name;
+    EXPECT_EQ(r.Pos_sig1d_max.i, 2) << f.name;
+    EXPECT_EQ(r.Pos_sig1d_max.j, 0) << f.name;
+    EXPECT_NEAR(Get_Stahlbetonwand_MaxAusnutzung(&r, nullptr, nullptr, nullptr), f.U, 1e-6) << f.name;
+  }
+}
+
+// Which stress a point or the wall keeps: the larger utilisation; equal
+// utilisation the larger stress; a utilisation that cannot be determined
+// (-1.0) replaces and stays.
+TEST(Stahlbeton_Wand, StressReplacedByTheLargerUtilisation) {
+  const struct {
+    double U_alt, sig_alt, U, sig;
+    bool ersetzt;
+  } faelle[] = {
+      {1.026316, 0.390, 0.940789, 0.4125, false}, {0.940789, 0.4125, 1.026316, 0.390, true},
+      {0.0, 0.0, 0.0, 0.0, false},                {0.5, 0.2, 0.5, 0.3, true},
+      {0.5, 0.2, -1.0, 0.1, true},                {-1.0, 0.1, 0.5, 0.2, false},
+  };
+  for (const auto& f : faelle)
+    EXPECT_EQ(Ausnutzung_ersetzt(f.U_alt, f.sig_alt, f.U, f.sig), f.ersetzt) << f.U_alt << " " << f.U;
+}
+
 TEST(Stahlbeton_Wand, AnchorTakenPerSide) {
   Stahlbetonwand_Result r;
   Sb_Anker a = Calc_Stahlbetonwand_Anker(4.0, 0.0, 0.0, 112.5);
@@ -244,6 +323,61 @@ TEST(Stahlbeton_Wand, AnchorTakenPerSide) {
   EXPECT_DOUBLE_EQ(r.Z_Anteile_links[0], -1.0);
   Stahlbetonwand_Anker_Eintragen(r, a, 2.59);
   EXPECT_DOUBLE_EQ(r.Z_links, -1.0);
+}
+
+// The anchor steel is the largest A_s,z over all design situations, not
+// the steel of the largest force: each situation anchors with its own γ_s
+// (DIN 1045-1 defaults of the library: persistent 1.15, accidental 1.0,
+// earthquake 1.15). Wall L = 4 m, h = 3 m, qa = qe = 0, B500 (f_yk 500):
+//   m = 6·H·h/L² = 1.125·H kN/m; the tension zone is the first half,
+//   Z = m·L/4 = 1.125·H kN, l_z = 2.0 m (the anchor example above);
+//   A_s,z = Z/(f_yk/γ_s)·10 cm²:
+//   persistent H = 100:  Z = 112.5, A_s,z = 112.5·1.15/500·10 = 2.5875;
+//   accidental H = 104:  Z = 117.0, A_s,z = 117.0·1.0/500·10 = 2.34
+//     (before it replaced Z, l_z and A_s,z together: 2.34 printed);
+//   accidental H = 120:  Z = 135.0, A_s,z = 2.70 > 2.5875: it governs;
+//   earthquake H = 100 after the accidental 104: 2.5875 again.
+TEST_F(Stahlbeton_Nachweis, AnchorSteelIsTheLargestOverTheSituations) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<int, double>> saetze;  // situation, H (kN)
+    double Z, Asz;
+  } faelle[] = {
+      {"persistent then accidental", {{0, 100.0}, {1, 104.0}}, 112.5, 2.5875},
+      {"accidental then persistent", {{1, 104.0}, {0, 100.0}}, 112.5, 2.5875},
+      {"accidental needs more", {{0, 100.0}, {1, 120.0}}, 135.0, 2.70},
+      {"earthquake after accidental", {{1, 104.0}, {2, 100.0}}, 112.5, 2.5875},
+  };
+  Stahlbeton_Daten rec = Stahlbeton_Record();
+  rec.Ankerkraft_berechnen = 1;
+  for (const auto& f : faelle) {
+    Stahlbetonwand_Result r;
+    Check_Stahlbetonwand(rec, 4.0, 3.0, kSb_Init, 0, 0, 0, &r, kuvo_test::Test_Kontext(), &Treiber);
+    for (const auto& [k, H] : f.saetze)
+      Check_Stahlbetonwand(rec, 4.0, 3.0, k, 0.0, 0.0, H, &r, kuvo_test::Test_Kontext(), &Treiber);
+    EXPECT_NEAR(r.Z_links, f.Z, 1e-9) << f.name;
+    EXPECT_NEAR(r.Asz_links, f.Asz, 1e-9) << f.name;
+    EXPECT_DOUBLE_EQ(r.lz_links, 2.0) << f.name;
+    EXPECT_NEAR(r.Z_Anteile_links[0], 0.75 * f.Z, 1e-9) << f.name;  // 84.375 of 112.5
+    double As_z = 0.0;
+    Get_Stahlbetonwand_MaxAusnutzung(&r, nullptr, nullptr, &As_z);
+    EXPECT_NEAR(As_z, f.Asz, 1e-9) << f.name;
+  }
+}
+
+// Which load set a side keeps: the larger steel; equal steel the larger
+// force; a steel that cannot be determined (-1.0) replaces and stays.
+TEST(Stahlbeton_Wand, AnchorReplacedByTheLargerSteel) {
+  const struct {
+    double Asz_alt, Z_alt, Asz, Z;
+    bool ersetzt;
+  } faelle[] = {
+      {2.5875, 112.5, 2.34, 117.0, false}, {2.34, 117.0, 2.5875, 112.5, true},
+      {0.0, 0.0, 0.0, 0.05, true},         {0.0, 0.08, 0.0, 0.05, false},
+      {2.5875, 112.5, -1.0, 50.0, true},   {-1.0, 50.0, 2.5875, 112.5, false},
+  };
+  for (const auto& f : faelle)
+    EXPECT_EQ(Anker_ersetzt(f.Asz_alt, f.Z_alt, f.Asz, f.Z), f.ersetzt) << f.Asz_alt << " " << f.Asz;
 }
 
 // The driver's answer at one point: each direction at least its basic

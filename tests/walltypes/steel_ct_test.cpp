@@ -136,7 +136,8 @@ TEST_F(Grenz_ct_Test, CtResultStandsBesideTheUtilisation) {
   EXPECT_EQ(t.grund, grund);
   FILE* doc = std::tmpfile();
   Print_Stahlverband_Ergebnisse(doc, 1, 1, 1, 20, 0.0, 2.8, &rec, 2, &r);
-  EXPECT_EQ(test::Read_Whole(doc), "   20   " + grund + "\n");
+  // In the table the reason stands over the value columns ("╬{╬Z}").
+  EXPECT_EQ(test::Read_Whole(doc), "   20   ╬{╬Z}" + grund + "\n");
   std::fclose(doc);
 
   r = Stuetze(0.2, 0, 0, 1, 400.0, &rec);

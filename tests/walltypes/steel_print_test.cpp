@@ -100,12 +100,13 @@ TEST_F(SteelPrintTest, ResultRows) {
             "    7    1.20      12.50       0.00       0.00       0.00       0.00       0.00 ╬H     40╬r       14\n");
   Print_Stahlverband_Ergebnisse(doc_, 0, 1, 1, 7, 4.0, 2.8, &rec, 1, &r);
   EXPECT_EQ(Text(), "    7        25            25           40           50      ╬H      50╬r       23\n");
-  // A c/t above its limit: the row names it with the member.
+  // A c/t above its limit: the row names it with the member, one line over
+  // the value columns ("╬{╬Z}").
   Stahlverband_Result ct = r;
   ct.Zustand = kStahl_Fehler_Grenz_ct;
   ct.ct_Riegel = {1.5, 2, 1};
   Print_Stahlverband_Ergebnisse(doc_, 0, 1, 1, 7, 4.0, 2.8, &rec, 2, &ct);
-  EXPECT_EQ(Text(), "    7   nicht nachgewiesen: c/t über grenz (c/t) der Klasse 2 (plastische Reserve nicht nutzbar), "
+  EXPECT_EQ(Text(), "    7   ╬{╬Z}nicht nachgewiesen: c/t über grenz (c/t) der Klasse 2 (plastische Reserve nicht nutzbar), "
                     "c/t 150 % (Riegel)\n");
   // Level 0 and 4 write nothing.
   Print_Stahlverband_Ergebnisse(doc_, 0, 1, 0, 7, 4.0, 2.8, &rec, 0, &r);
@@ -124,7 +125,7 @@ TEST_F(SteelPrintTest, ResultRows) {
   // A failed check names its error.
   c.Zustand = kStahl_Fehler_Nachweis;
   Print_Stahlverband_Ergebnisse(doc_, 1, 1, 1, 12, 0.0, 2.8, &rec, 3, &c);
-  EXPECT_EQ(Text(), std::string("   12   ") + Get_Stahl_Fehlertext(kStahl_Fehler_Nachweis) + "\n");
+  EXPECT_EQ(Text(), std::string("   12   ╬{╬Z}") + Get_Stahl_Fehlertext(kStahl_Fehler_Nachweis) + "\n");
 }
 
 TEST_F(SteelPrintTest, DescriptionRows) {

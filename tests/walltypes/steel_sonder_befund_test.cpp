@@ -17,6 +17,7 @@
 
 #include "common/ttool.h"
 #include "model/objekt.h"
+#include "model/undo.h"
 #include "steel_sonder_fixture.h"
 #include "steel_text.h"
 #include "walltypes/check_context.h"
@@ -228,6 +229,55 @@ TEST_F(Querschnittsbefund, AnswerOfPlavWithAWrongCountIsNotTaken) {
             (std::vector<std::string>{"Die Antwort von 7R-PLAV kann nicht gelesen werden:",
                                       "HAUS1XPRT.TMP, Zeile 12: NODES 5, es folgen aber 4 Zeilen",
                                       "Der Querschnitt wurde nicht übernommen."}));
+}
+
+// After an undo or a redo the sections come from the snapshot's copy of the
+// conversion file (HAUS1_000.KXQ, HAUS1_RDO.KXQ), which the user never
+// sees: a finding names the project's HAUS1.KXQ and the line the section
+// has there. The project's file here holds a blank line after its head, so
+// that its lines differ from the copies the program writes: "LINES 2"
+// stands on line 19 + 1 = 20 of HAUS1.KXQ, on line 19 of each copy. Once a
+// save wrote HAUS1.KXQ anew, its line is 19. A section imported since the
+// file was written (not in it) is named by its own lines: "LINES 3" is its
+// line 17. Before, the undo named "HAUS1_000.KXQ, Zeile 19" for both.
+TEST_F(Querschnittsbefund, AfterUndoAndRedoTheFindingNamesTheProjectsFile) {
+  const std::string T2 = Mit(test::T_Antwort(), "LINES 3", "LINES 2");
+  const auto befund = [](int k) { return Get_Sonderquerschnitt_Befund(Get_Sonderquerschnitt_By_Number(k)); };
+  Neu(1, kT_Name, T2);
+  Write_KXQ_File(-1);
+  std::string file = Datei("HAUS1.KXQ");
+  file.insert(file.find('\n') + 1, "\n");
+  ASSERT_TRUE(Write_Text_File((dir_ / "HAUS1.KXQ").string(), file));
+  Read_KXQ_File(-1);
+  const std::string im_projekt = "HAUS1.KXQ, Zeile 20: LINES 2, es folgen aber 3 Zeilen";
+  ASSERT_EQ(befund(1), im_projekt);
+  // The cross-section list keeps the sections that a state read back holds.
+  ASSERT_GE(Add_QList_Import(Get_Sonderquerschnitt_By_Number(1)), 0);
+
+  Delete_Undo_Files();
+  ASSERT_TRUE(Store_Undo_Snapshot("eins"));
+  // An edit: a new section in the list.
+  ASSERT_GE(Add_QList_Import(Neu(1, kRechteck_Name, Mit(test::T_Antwort(), "LINES 3", "LINES 4"))), 0);
+  ASSERT_TRUE(Store_Undo_Snapshot("zwei"));
+  ASSERT_EQ(Undo_Redo(-1), 1);  // back to "zwei": both sections, from HAUS1_001.KXQ
+  ASSERT_EQ(Count_Sonderquerschnitte(), 2);
+  EXPECT_EQ(befund(1), im_projekt);
+  EXPECT_EQ(befund(2), "Zeile 17 des Querschnittstextes: LINES 4, es folgen aber 3 Zeilen");
+  ASSERT_EQ(Undo_Redo(-1), 1);  // back to "eins"
+  ASSERT_EQ(Count_Sonderquerschnitte(), 1);
+  EXPECT_EQ(befund(1), im_projekt);
+  ASSERT_EQ(Undo_Redo(-2), 1);  // redo: from HAUS1_RDO.KXQ
+  EXPECT_EQ(befund(1), im_projekt);
+  EXPECT_EQ(befund(2), "Zeile 17 des Querschnittstextes: LINES 4, es folgen aber 3 Zeilen");
+
+  // A save writes HAUS1.KXQ anew, both sections in it.
+  Write_KXQ_File(-1);
+  EXPECT_EQ(befund(1), "HAUS1.KXQ, Zeile 19: LINES 2, es folgen aber 3 Zeilen");
+  ASSERT_EQ(Undo_Redo(-1), 1);
+  EXPECT_EQ(befund(1), "HAUS1.KXQ, Zeile 19: LINES 2, es folgen aber 3 Zeilen");
+  for (const auto& m : test::Meldungen())
+    for (const std::string& l : m.lines) EXPECT_EQ(l.find("_0"), std::string::npos) << l;
+  Delete_Undo_Files();
 }
 
 }  // namespace

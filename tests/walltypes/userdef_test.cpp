@@ -8,6 +8,7 @@
 
 #include "common/files/kfile.h"
 #include "model/model_fixture.h"
+#include "tests/distribution/chapter_golden.h"
 
 using namespace kuvo;
 using kuvo_test::Model_Test;
@@ -204,6 +205,36 @@ TEST_F(UserdefTest, ResultTableOfColumns) {
             "    -     %      %       %\n"
             "   21     88      0 ╬H     88╬r\n"
             "#END_OF_TEXT\n");
+}
+
+// An element that is not proved names the reason in place of its
+// utilisations: after its number, one line over the value columns
+// ("╬{╬Z}"), so that the rules at 5.5 and 52.0 (walls) or 21.0 (columns)
+// are not drawn through it. Walls and columns as one golden file, which
+// the print tool's tests print.
+TEST_F(UserdefTest, ResultTablesNameTheReasonOverTheColumns) {
+  Frei_Wand_Result ok;
+  ok.u_H_max = ok.u_max = 0.5;
+  Frei_Wand_Result wall;
+  wall.Zustand = kFrei_Nicht_nachgewiesen;
+  wall.Grund = "zulässige Bemessungslast H_max,d = 0";
+  Frei_Stuetze_Result column;
+  column.Zustand = kFrei_Nicht_nachgewiesen;
+  column.Grund = "Nachweis ausgeschaltet";
+  const std::string text = Written(dir_ + "/r.qdl", [&](FILE* f) {
+    Print_Frei_Ausnutzungsgrade(f, 0, 1, 0, 0, nullptr);
+    Print_Frei_Ausnutzungsgrade(f, 0, 1, 1, 3, &ok);
+    Print_Frei_Ausnutzungsgrade(f, 0, 1, 1, 4, &wall);
+    Print_Frei_Ausnutzungsgrade(f, 0, 1, 2, 0, nullptr);
+    Print_Frei_Ausnutzungsgrade(f, 1, 1, 0, 0, nullptr);
+    Print_Frei_Ausnutzungsgrade(f, 1, 1, 1, 21, &column);
+    Print_Frei_Ausnutzungsgrade(f, 1, 1, 2, 0, nullptr);
+  });
+  EXPECT_NE(text.find("\n    4  ╬{╬Z}nicht nachgewiesen: zulässige Bemessungslast H_max,d = 0\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("\n   21  ╬{╬Z}nicht nachgewiesen: Nachweis ausgeschaltet\n"), std::string::npos) << text;
+  kuvo_test::Expect_Golden(text, "walltypes/userdef_reasons.qdl");
 }
 
 TEST_F(UserdefTest, ProtocolTableListsOnlyCheckedElements) {

@@ -247,8 +247,10 @@ Modus Duennblech(const Holz_Regeln& regeln, const Blech_Eingabe& e) {
     const Modus m20 = mode(20, std::sqrt(2.0 * My * fh * d), 1.15);
     return Kleiner_Zweiter(m19, m20);
   }
-  // EN 1995-1-1 eq. (8.9 a) has 0.4 f_h,k t1 d; the program takes (√2 − 1).
-  const Modus m11 = mode(11, (std::sqrt(2.0) - 1.0) * fh * e.t * d);
+  // Embedding in the timber under a thin plate: EN 1995-1-1 eq. (8.9 a)
+  // 0.4 · f_h,k · t · d; DIN 1052 G.2 (√2 − 1) · f_h,k · t · d.
+  const double k11 = regeln.EC_Modus() ? 0.4 : std::sqrt(2.0) - 1.0;
+  const Modus m11 = mode(11, k11 * fh * e.t * d);
   const Modus m12 = mode(12, std::sqrt(2.0 * My * fh * d), 1.15);
   return Kleiner_Zweiter(m11, m12);
 }
@@ -282,23 +284,25 @@ Modus Dickblech(const Holz_Regeln& regeln, const Blech_Eingabe& e) {
 // the thin and the thick plate as each ends, share included (EN 1995-1-1
 // 8.2.3(1)), and reported by the code of the thick part (27, 28, 29; 23,
 // 24).
-Modus Blech_Auswahl(const Holz_Regeln& regeln, int klasse, double r, const Blech_Eingabe& e) {
-  if (klasse == 0) return Duennblech(regeln, e);
-  if (klasse == 2) return Dickblech(regeln, e);
-  const Modus duenn = Duennblech(regeln, e);
-  const Modus dick = Dickblech(regeln, e);
+Modus Interpoliert(const Modus& duenn, const Modus& dick, double r) {
   Modus m;
   m.R = (1.0 - r) * duenn.R + r * dick.R;
   m.Rk = (1.0 - r) * duenn.Rk + r * dick.Rk;
   switch (dick.code) {
-    case 13: m.code = 27; break;
-    case 14: m.code = 28; break;
-    case 15: m.code = 29; break;
+    case 13: case 16: m.code = 27; break;
+    case 14: case 17: m.code = 28; break;
+    case 15: case 18: m.code = 29; break;
     case 21: m.code = 23; break;
     case 22: m.code = 24; break;
     default: m.code = dick.code; break;
   }
   return m;
+}
+
+Modus Blech_Auswahl(const Holz_Regeln& regeln, int klasse, double r, const Blech_Eingabe& e) {
+  if (klasse == 0) return Duennblech(regeln, e);
+  if (klasse == 2) return Dickblech(regeln, e);
+  return Interpoliert(Duennblech(regeln, e), Dickblech(regeln, e), r);
 }
 
 struct Stahl_Vorbereitung {
@@ -397,8 +401,8 @@ int Calc_VM_Abscheren_Stahl_A(const Holz_Regeln& regeln, VM_Verbindung vm_in, do
 }
 
 // ---------------------------------------------------------------------------
-// Failure modes with a metal plate as member 2 (EN 1995-1-1 eq. 8.10 c-e,
-// 8.11 f-h).
+// Failure modes with a metal plate as member 2 (EN 1995-1-1 eq. 8.9, 8.10
+// c-e in single shear by the plate class, 8.11 f-h in double shear).
 
 namespace {
 
@@ -411,18 +415,45 @@ Modus Blech_Mitte(const Holz_Regeln& regeln, int verfahren, bool charakt, double
   return Kleiner_Erster(Kleiner_Erster(m16, m17), m18);
 }
 
+// The plate behind the timber member 1: in double shear the middle member
+// (8.11, any thickness); in single shear thin (8.9, the modes 11 and 12 on
+// the timber member 1), thick (8.10) or in between by its plate class.
+// *klasse: the plate class in single shear, else untouched.
+Modus Blech2_Auswahl(const Holz_Regeln& regeln, int verfahren, bool charakt, int typ, const VM_Blech2& blech,
+                     double fh, double t1, double d, double My, double dFv, int* klasse) {
+  const Modus dick = Blech_Mitte(regeln, verfahren, charakt, fh, t1, d, My, dFv);
+  if (blech.Schnitt == 2) return dick;
+  double r = 0.0;
+  *klasse = Calc_VM_Blechklasse(typ, blech.Material, blech.d_Bezug, blech.t, &r);
+  if (*klasse == 2) return dick;
+  Blech_Eingabe e{};
+  e.verfahren = verfahren;
+  e.charakteristisch = charakt;
+  e.schnitt = 1;
+  e.d = d;
+  e.t = e.t2 = t1;
+  e.fh = fh;
+  e.My = e.Mys = My;
+  e.dFv = dFv;
+  const Modus duenn = Duennblech(regeln, e);
+  if (*klasse == 0) return duenn;
+  return Interpoliert(duenn, dick, r);
+}
+
 }  // namespace
 
 int Calc_VM_Abscheren_E(const Holz_Regeln& regeln, int verfahren, double d, int typ, int vorgebohrt, int zulassung,
                         int bolzen, int lochspiel, double alpha1, double t1, double rho1,
-                        int material1, int guete1, double fu, VM_Ergebnis* erg) {
+                        int material1, int guete1, double fu, const VM_Blech2& blech, VM_Ergebnis* erg) {
   const double d_e = (typ == VMT_Bolzen && lochspiel == 0) ? d + 1.0 : d;
   const double My = VM_Fliessmoment(regeln, typ, bolzen, zulassung, d, fu, false);
   double fh1 = 0.0;
   const int meldung =
       Calc_Lochleibungsfestigkeit(regeln, &fh1, nullptr, d_e, typ, vorgebohrt, alpha1, 0.0, t1, 0.0, rho1,
                                   0.0, material1, HMT_Stahlblech, guete1, -1, nullptr, nullptr);
-  const Modus m = Blech_Mitte(regeln, verfahren, true, fh1, t1, d, My, erg->Seilwirkung);
+  int klasse = -1;
+  const Modus m = Blech2_Auswahl(regeln, verfahren, true, typ, blech, fh1, t1, d, My, erg->Seilwirkung, &klasse);
+  if (klasse >= 0) erg->Blechklasse = static_cast<std::int8_t>(klasse);
   erg->Meldung = meldung;
   erg->gamma_Abscheren = m.R > 0.0 ? m.Rk / m.R : 1.0;
   erg->Rk = Kapazitaet(m.Rk);
@@ -437,14 +468,15 @@ int Calc_VM_Abscheren_E(const Holz_Regeln& regeln, int verfahren, double d, int 
 int Calc_VM_Abscheren_D(const Holz_Regeln& regeln, double gamma_M1, double gamma_M2, double gamma_Ms, double kmod1,
                         double d, int typ, int vorgebohrt, int zulassung, int bolzen,
                         int lochspiel, double alpha1, double t1, double rho1, int material1,
-                        int guete1, double fu, double dFv_d, VM_Ergebnis* erg) {
+                        int guete1, double fu, const VM_Blech2& blech, double dFv_d, VM_Ergebnis* erg) {
   const double d_e = (typ == VMT_Bolzen && lochspiel == 0) ? d + 1.0 : d;
   const double Myd = VM_Fliessmoment(regeln, typ, bolzen, zulassung, d, fu, false) / gamma_Ms;
   double fh1d = 0.0;
   Calc_Lochleibung_Skaliert(regeln, gamma_M1, gamma_M2, kmod1, 0.0, &fh1d, nullptr, d_e, typ, vorgebohrt,
                             alpha1, 0.0, t1, 0.0, rho1, 0.0, material1, HMT_Stahlblech, guete1, -1,
                             nullptr, nullptr);
-  const Modus m = Blech_Mitte(regeln, 2, false, fh1d, t1, d, Myd, dFv_d);
+  int klasse = -1;
+  const Modus m = Blech2_Auswahl(regeln, 2, false, typ, blech, fh1d, t1, d, Myd, dFv_d, &klasse);
   erg->Rd = Kapazitaet(m.R);
   erg->Myd = Myd;
   erg->fu = fu;

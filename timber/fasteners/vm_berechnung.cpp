@@ -240,11 +240,12 @@ int Blech2_exakt(const Holz_Regeln& regeln, const VM_Verbindung& v, double t1, c
   const double a1 = Bogenmass(v.alpha1);
   const double fu = Stahl_fu(v);
   erg->Seilwirkung = s.k;
+  const VM_Blech2 blech{v.Schnittigkeit, v.Material2, std::fmax(v.d, v.d_Bezug), v.t2};
   Calc_VM_Abscheren_E(regeln, v.Verfahren, v.d, v.Typ, v.Vorgebohrt, v.Zulassung, v.Bolzen_Gewinde,
-                      v.Lochspiel, a1, t1, erg->rho_k1, v.Material1, v.Guete1, fu, erg);
+                      v.Lochspiel, a1, t1, erg->rho_k1, v.Material1, v.Guete1, fu, blech, erg);
   return Calc_VM_Abscheren_D(regeln, v.gamma_M1, v.gamma_M2, v.gamma_Ms, erg->kmod1, v.d, v.Typ,
                              v.Vorgebohrt, v.Zulassung, v.Bolzen_Gewinde, v.Lochspiel, a1, t1,
-                             erg->rho_k1, v.Material1, v.Guete1, fu, s.d, erg);
+                             erg->rho_k1, v.Material1, v.Guete1, fu, blech, s.d, erg);
 }
 
 // The value R of a simplified kernel: its rule is a mode in which the

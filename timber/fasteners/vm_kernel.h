@@ -204,13 +204,27 @@ double Calc_VM_Abscheren_C(const Holz_Regeln& regeln, int typ, int schnitt, doub
 // Failure modes, steel to timber (EN 1995-1-1 8.2.3). erg must not be null.
 int Calc_VM_Abscheren_Stahl_B(const Holz_Regeln& regeln, VM_Verbindung vm, VM_Ergebnis* erg);
 int Calc_VM_Abscheren_Stahl_A(const Holz_Regeln& regeln, VM_Verbindung vm, double dFv_d, VM_Ergebnis* erg);
+// The metal plate as member 2 (E, D): the shear kind, the plate's material
+// code and thickness t (mm) and the reference diameter of its class
+// (Calc_VM_Blechklasse). In double shear it is the middle member, EN
+// 1995-1-1 (8.11 f-h) for any thickness (modes 16 to 18); in single shear
+// it lies behind the timber member 1 and is thin, thick or in between as a
+// plate as member 1 (8.2.3(1)): thin (8.9) modes 11, 12 with the timber
+// member 1, thick (8.10 c-e) modes 16 to 18, in between interpolated and
+// reported as 27, 28, 29. The plate class goes into erg in single shear.
+struct VM_Blech2 {
+  int Schnitt = 2;
+  int Material = HMT_Stahlblech;
+  double d_Bezug = 0.0;
+  double t = 0.0;
+};
 int Calc_VM_Abscheren_E(const Holz_Regeln& regeln, int verfahren, double d, int typ, int vorgebohrt, int zulassung,
                         int bolzen, int lochspiel, double alpha1, double t1, double rho1,
-                        int material1, int guete1, double fu, VM_Ergebnis* erg);
+                        int material1, int guete1, double fu, const VM_Blech2& blech, VM_Ergebnis* erg);
 int Calc_VM_Abscheren_D(const Holz_Regeln& regeln, double gamma_M1, double gamma_M2, double gamma_Ms, double kmod1,
                         double d, int typ, int vorgebohrt, int zulassung, int bolzen,
                         int lochspiel, double alpha1, double t1, double rho1, int material1,
-                        int guete1, double fu, double dFv_d, VM_Ergebnis* erg);
+                        int guete1, double fu, const VM_Blech2& blech, double dFv_d, VM_Ergebnis* erg);
 
 // Failure modes, timber to timber (EN 1995-1-1 8.2.2). erg must not be null.
 int Calc_VM_Abscheren_Holz(const Holz_Regeln& regeln, int verfahren, int schnitt, double d, double l, double winkel,

@@ -24,6 +24,14 @@ namespace {
 
 constexpr char32_t kMarkupSign = 0x256C;  // ╬ 0xCE
 
+// The object "╬{╬Z}" (the ╬ before Z already removed): the rest of the
+// row is one line over the columns.
+bool Is_Row_Text_Object(const std::string& body) {
+  const std::size_t a = body.find_first_not_of(' ');
+  const std::size_t b = body.find_last_not_of(' ');
+  return a != std::string::npos && a == b && body[a] == 'Z';
+}
+
 // "L 0 -1 -1 a b" or "L" inside "╬{ … }" (the ╬ before L already removed).
 void Parse_Inline_Object(const std::string& body, Marked_Text& out) {
   std::size_t i = 0;
@@ -58,6 +66,7 @@ Marked_Text Parse_Markup(std::string_view utf8, Text_Style base) {
   // the blanks after the index.
   bool index_open = false;
   std::string held_blanks;
+  bool over_columns = false;  // after "╬{╬Z}"
   auto flush = [&] {
     if (index_open) {
       current += held_blanks;
@@ -65,10 +74,10 @@ Marked_Text Parse_Markup(std::string_view utf8, Text_Style base) {
       index_open = false;
     }
     if (current.empty()) return;
-    if (!out.spans.empty() && out.spans.back().style == style)
+    if (!out.spans.empty() && out.spans.back().style == style && out.spans.back().over_columns == over_columns)
       out.spans.back().text += current;
     else
-      out.spans.push_back(Text_Span{current, style});
+      out.spans.push_back(Text_Span{current, style, over_columns});
     current.clear();
   };
   std::size_t pos = 0;
@@ -99,6 +108,13 @@ Marked_Text Parse_Markup(std::string_view utf8, Text_Style base) {
       while (q < body.size()) {
         const char32_t c = Utf8_Next(body, q);
         if (c != kMarkupSign) Utf8_Append(plain, c);
+      }
+      if (Is_Row_Text_Object(plain)) {
+        // The text before it keeps its columns; the rest of the row,
+        // whatever its styles, is one line over the columns.
+        flush();
+        over_columns = true;
+        continue;
       }
       Parse_Inline_Object(plain, out);
       continue;

@@ -5,8 +5,9 @@
 // heading or lead word (bold), S an explanatory line, N a symbol letter
 // (italic) and T its index (a subscript until r; the blanks right after T
 // are set after the index),
-// "{ … }" an inline object (the rules of table rows). The other codes (_, s,
-// D, @) change nothing in the printout.
+// "{ … }" an inline object (the rules of table rows, and "╬{╬Z}": the rest
+// of a table row is one line over the columns). The other codes (_, s, D,
+// @) change nothing in the printout.
 #pragma once
 
 #include <string>
@@ -26,9 +27,14 @@ struct Text_Style {
 };
 
 // A piece of text in one style (UTF-8, signs already replaced).
+// `over_columns`: the piece follows "╬{╬Z}" in a table row, whose text from
+// there on is one line across the columns after it (the reason of an
+// element that was not proved, in place of its values): set as written,
+// with no vertical rule through it.
 struct Text_Span {
   std::string text;
   Text_Style style;
+  bool over_columns = false;
 };
 
 // An inline rule "╬{╬L}" (with the row) or "╬{╬L 0 -1 -1 a b }" (across the

@@ -76,16 +76,26 @@ cairo_status_t Discard(void*, const unsigned char*, unsigned int) { return CAIRO
 // A word of a table line: its pieces in their styles, the
 // place its writer gave it (characters from the table's left edge) and its
 // width on the grid in cells (sub- and superscripts a fifth narrower).
+// `over_columns`: the word belongs to the row's text after "╬{╬Z}", one line
+// over the columns.
 struct Grid_Word {
   double at = 0;
   double cells = 0;
   std::vector<Text_Span> pieces;
+  bool over_columns = false;
 };
 
 struct Grid_Text {
   std::vector<Grid_Word> words;
   double end = 0;  // place after the last character (blanks included)
   bool has_text() const { return !words.empty(); }
+  // The place of the first word of the line's text over the columns; -1
+  // when the line has none.
+  double Over_Columns_From() const {
+    for (const Grid_Word& w : words)
+      if (w.over_columns) return w.at;
+    return -1;
+  }
 };
 
 // The head lines of the table writer open every heading and unit with the
@@ -105,9 +115,9 @@ Grid_Text Grid_Words(const Marked_Text& m, bool table_writer) {
   int script_run = 0;  // characters of the sub- or superscript being set
   int held = 0;        // blanks in it not yet followed by a character
   bool in_word = false;
-  auto append = [&](std::string_view ch, const Text_Style& style, double cells) {
+  auto append = [&](std::string_view ch, const Text_Style& style, double cells, bool over_columns) {
     if (!in_word) {
-      g.words.push_back(Grid_Word{at, 0, {}});
+      g.words.push_back(Grid_Word{at, 0, {}, over_columns});
       in_word = true;
     }
     Grid_Word& w = g.words.back();
@@ -145,11 +155,11 @@ Grid_Text Grid_Words(const Marked_Text& m, bool table_writer) {
         continue;
       }
       for (; held > 0; --held) {
-        append(" ", s.style, kScriptAdvance);
+        append(" ", s.style, kScriptAdvance, s.over_columns);
         ++script_run;
       }
       if (script) ++script_run;
-      append(ch, s.style, script ? kScriptAdvance : 1.0);
+      append(ch, s.style, script ? kScriptAdvance : 1.0, s.over_columns);
     }
   }
   end_run();
@@ -248,24 +258,38 @@ void Cut_Column(Grid_Column& c, double room, Grid_Cut& cut) {
   c.words.resize(keep);
 }
 
+// A vertical rule stops over a row whose text over the columns begins right
+// of it or less than the room beside a rule (kRuleGap) left of it.
+bool Rule_Stops_At_Row(double rule, double over_columns_from) {
+  return over_columns_from >= 0 && rule > over_columns_from - kRuleGap;
+}
+
 // Sorts the words of a line into the columns between the rules (a word
 // belongs to the column it begins in; a column narrower than a character,
 // as between the two strokes of a double rule, passes its words to the
-// next) and fits every column between its rules.
+// next) and fits every column between its rules. The words of the line's
+// text over the columns ("╬{╬Z}") form one column of their own, from their
+// first word to the table's right edge: no rule divides them.
 std::vector<Grid_Column> Grid_Columns(const Grid_Text& g, std::vector<double> rules,
                                       double chars, Grid_Cut& cut) {
   std::sort(rules.begin(), rules.end());
   const std::size_t n = rules.size() + 1;
-  auto left = [&](std::size_t j) { return j == 0 ? 0.0 : rules[j - 1] + kRuleGap; };
-  auto right = [&](std::size_t j) { return j + 1 == n ? chars + 0.5 : rules[j] - kRuleGap; };
-  std::vector<Grid_Column> cols(n);
+  auto left = [&](std::size_t j) {
+    return j == n ? g.Over_Columns_From() : j == 0 ? 0.0 : rules[j - 1] + kRuleGap;
+  };
+  auto right = [&](std::size_t j) { return j + 1 >= n ? chars + 0.5 : rules[j] - kRuleGap; };
+  std::vector<Grid_Column> cols(n + 1);
   for (const Grid_Word& w : g.words) {
+    if (w.over_columns) {
+      cols[n].words.push_back(&w);
+      continue;
+    }
     std::size_t j = std::size_t(std::upper_bound(rules.begin(), rules.end(), w.at) - rules.begin());
     while (j + 1 < n && right(j) - left(j) < 1.0) ++j;
     cols[j].words.push_back(&w);
   }
   std::vector<Grid_Column> out;
-  for (std::size_t j = 0; j < n; ++j) {
+  for (std::size_t j = 0; j <= n; ++j) {
     Grid_Column& c = cols[j];
     if (c.words.empty()) continue;
     double lo = c.words.front()->at, hi = lo;
@@ -1134,7 +1158,8 @@ class Layout {
     for (const auto& r : t.rows) rows.push_back(grid_row(r));
     // A rule right of which no line has a word closes an empty column (the
     // writers give the last column a rule of its own): it is left out, and
-    // the table ends after its last word or its last rule left.
+    // the table ends after its last word or its last rule left. The words of
+    // a text over the columns keep no rule (it stops over their row anyway).
     std::vector<double> rules = t.rules;
     std::sort(rules.begin(), rules.end());
     double last_word_end = 0, last_word_at = -1;
@@ -1142,7 +1167,7 @@ class Layout {
       for (const Grid_Row& r : *lines)
         for (const Grid_Word& w : r.text.words) {
           last_word_end = std::max(last_word_end, w.at + w.cells);
-          last_word_at = std::max(last_word_at, w.at);
+          if (!w.over_columns) last_word_at = std::max(last_word_at, w.at);
         }
     bool dropped = false;
     while (!rules.empty() && last_word_at >= 0 && rules.back() > last_word_at) {
@@ -1169,8 +1194,17 @@ class Layout {
     Set_Colour({0, 0, 0});
 
     double segment_top = 0;
+    // The rows of the segment with a text over the columns: from where to
+    // where down the page, and where their text begins. The rules right of
+    // that place stop over the row (the first row's from the rule under the
+    // head on, the last row's down to the rule under the table).
+    struct Open_Row {
+      double top, bottom, from;
+    };
+    std::vector<Open_Row> open_rows;
     auto open_segment = [&] {
       segment_top = y_;
+      open_rows.clear();
       Horizontal_Rule(x0, x1, y_, 0.02);
       if (paint_)
         table_top_rules_.push_back(
@@ -1194,11 +1228,21 @@ class Layout {
       cairo_set_line_width(cr_, 0.015);
       for (double p : rules) {
         const double x = x0 + cell * p;
-        cairo_move_to(cr_, x, segment_top);
-        cairo_line_to(cr_, x, y_);
-        if (paint_)
-          table_rules_.push_back(Table_Rule{page_, x * kPointsPerCm, segment_top * kPointsPerCm,
-                                            y_ * kPointsPerCm});
+        auto piece = [&](double top, double bottom) {
+          if (bottom - top < 1e-6) return;
+          cairo_move_to(cr_, x, top);
+          cairo_line_to(cr_, x, bottom);
+          if (paint_)
+            table_rules_.push_back(Table_Rule{page_, x * kPointsPerCm, top * kPointsPerCm,
+                                              bottom * kPointsPerCm});
+        };
+        double top = segment_top;
+        for (const Open_Row& o : open_rows) {
+          if (!Rule_Stops_At_Row(p, o.from)) continue;
+          piece(top, o.top);
+          top = o.bottom + pad >= y_ - 1e-9 ? y_ : o.bottom;
+        }
+        piece(top, y_);
       }
       Stroke();
       Mark_Bottom(y_);
@@ -1243,6 +1287,8 @@ class Layout {
       }
       Set_Colour({0, 0, 0});
       Grid_Line(r.text, rules, chars, x0, y_ + size_cm * 0.95, cell, f, Line_Of(t.rows_line, i));
+      if (const double from = r.text.Over_Columns_From(); from >= 0)
+        open_rows.push_back({segment_start ? y_ - pad : y_, y_ + lh, from});
       for (const auto& rule : r.rules) {
         if (!rule.across && segment_start) continue;
         const double y = rule.across ? y_ + lh * std::clamp(rule.top, 0.0, 1.0) : y_;

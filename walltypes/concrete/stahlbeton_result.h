@@ -168,6 +168,17 @@ double Stahlbetonwand_Biegebeiwert(double L, double h, double H);  // m = 6·H·
 double Stahlbetonwand_nyy(double qa_t, double qe_t, double m, int i, int j);
 double Stahlbetonwand_nxy(double L, double H, int i);
 
+// Whether a principal compressive stress sig (N/mm²) with its utilisation U
+// = σ1d/σRd replaces the one held (sig_alt, U_alt), at a point over the
+// calls and over the points of the wall. The utilisation decides, not the
+// stress: σRd depends on the situation (γc 1.5 persistent, 1.3 or 1.2
+// accidental), so a larger stress of an accidental load set may use less
+// of its limit than a smaller stress of a persistent one, and the check
+// holds only when the largest utilisation does. Equal utilisation: the
+// larger stress. A utilisation that cannot be determined (-1.0) replaces
+// and then stays.
+bool Ausnutzung_ersetzt(double U_alt, double sig_alt, double U, double sig);
+
 // Merges one point's values into the record (found 0: overwritten).
 void Stahlbetonwand_Punkt_Eintragen(Stahlbetonwand_Result& r, int i, int j, bool riss, int found,
                                     const Sb_Punktwerte& p, double nyy, double nxy);
@@ -184,9 +195,18 @@ struct Sb_Anker {
   double Anteile[kSb_Segmente] = {};  // kN per segment
 };
 Sb_Anker Calc_Stahlbetonwand_Anker(double L, double qa_t, double qe_t, double m);
-// Takes a load set's anchor into the record (the larger force of a side
-// wins; a side marked -1.0 stays so).
+// Takes a load set's anchor into the record: a side keeps the load set
+// that needs the most steel to anchor (Anker_ersetzt), with its Z, l_z and
+// segment tensions; a side marked -1.0 stays so.
 void Stahlbetonwand_Anker_Eintragen(Stahlbetonwand_Result& r, const Sb_Anker& a, double Asz);
+// Whether a load set's anchor (steel Asz in cm², force Z in kN) replaces
+// the one a side holds (Asz_alt, Z_alt). The steel decides, not the force:
+// the design situations anchor with their own γ_s (persistent 1.15,
+// accidental 1.0), so a larger Z of an accidental load set may need less
+// steel than a smaller Z of a persistent one, and the wall needs the
+// largest A_s,z of all. Equal steel (0 for Z up to 0.1 kN): the larger Z.
+// A steel that cannot be determined (-1.0) replaces and then stays.
+bool Anker_ersetzt(double Asz_alt, double Z_alt, double Asz, double Z);
 
 // Steel to anchor Z (kN) in the design situation k (0, 1, 2): As,z = Z/(fyk/γs)
 // in cm²; 0 when Z is not above 0.1 kN. fyk of the wall's steel grade (a

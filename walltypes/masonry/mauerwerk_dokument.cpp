@@ -312,13 +312,21 @@ double Zeilen_U(int kind, const Objekt_Result* result) {
   return r != nullptr && r->Zustand == 0 ? r->Umax : -1.0;
 }
 
-// What a row of a result without utilisation names after its cells:
-// "  nicht nachgewiesen: <grund>" (Mauerwerk_Grund_ohne_Ergebnis), empty
-// for a valid result or one without a known reason.
-std::string Zeilen_Grund(int kind, const Objekt_Result* result) {
+// Why a result has no utilisation: "nicht nachgewiesen: <grund>"
+// (Mauerwerk_Grund_ohne_Ergebnis), empty for a valid result or one without
+// a known reason.
+std::string Grund_Text(int kind, const Objekt_Result* result) {
   if (result == nullptr || result->Zustand == 0) return std::string();
   const char* grund = Mauerwerk_Grund_ohne_Ergebnis(kind, result);
-  return grund != nullptr ? "  " + Nicht_nachgewiesen_Text(grund) : std::string();
+  return grund != nullptr ? Nicht_nachgewiesen_Text(grund) : std::string();
+}
+
+// What a row of a result without utilisation names after its cells: the
+// reason as one line over the columns that follow, no rule through it;
+// empty for a valid result or one without a known reason.
+std::string Zeilen_Grund(int kind, const Objekt_Result* result) {
+  const std::string grund = Grund_Text(kind, result);
+  return grund.empty() ? grund : "  " + doc::Over_Columns(grund);
 }
 
 // The maximum of a table's rows, at least 0; a failed row (below −0.1)
@@ -577,7 +585,7 @@ void Wand_Option3(FILE* f, int phase, int number, double length, double height, 
   }
   if (exz) Exzentrizitaet_Block(f, w, Mauerwerk_nur_NA_DE_entfaellt(k));
   // A wall not proved names why in place of the maximum.
-  if (const std::string grund = Zeilen_Grund(0, r); !grund.empty()) Textblock(f, grund + "\n", true);
+  if (const std::string grund = Grund_Text(0, r); !grund.empty()) Textblock(f, "  " + grund + "\n", true);
   Maximum_Block(f, U);
 }
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "common/cp850.h"
 #include "common/files/kfile.h"
@@ -126,6 +128,50 @@ std::string Lies_KXQ(const std::string& text, const std::string& datei) {
 }
 
 void Schreibfehler(const std::vector<std::string>& lines) { Show_User_Message("Fehler", lines); }
+
+// Where the sections stand in the project's own conversion file as it was
+// last read or written: the file the user knows. An undo or redo reads the
+// sections from the snapshot's copy, which the user never sees; its findings
+// name the project's file and the line the same section has there.
+struct Projekt_Stelle {
+  int kind = 0;
+  std::string name, text;
+  int zeile = 0;
+};
+struct Projekt_Datei {
+  std::string datei;  // empty: the project has no conversion file
+  std::vector<Projekt_Stelle> stellen;
+};
+// Process state: the one project's conversion file.
+Projekt_Datei g_projekt_datei;
+
+void Merke_Projekt_Stellen(const std::string& datei) {
+  g_projekt_datei = {datei, {}};
+  for (int k = 1; k <= Count_Sonderquerschnitte(); ++k) {
+    const Sonderquerschnitt_Import* rec = Get_Sonderquerschnitt_By_Number(k);
+    g_projekt_datei.stellen.push_back({rec->kind, rec->name, rec->text, rec->zeile});
+  }
+}
+
+// The sections read from a snapshot's copy take their place in the
+// project's file (each place once, in order); a section that is not there
+// (imported since the file was last written) is named by its own lines.
+void Nimm_Projekt_Stellen() {
+  std::vector<bool> vergeben(g_projekt_datei.stellen.size(), false);
+  for (int k = 1; k <= Count_Sonderquerschnitte(); ++k) {
+    Sonderquerschnitt_Import* rec = Get_Sonderquerschnitt_By_Number(k);
+    rec->datei.clear();
+    rec->zeile = 0;
+    for (std::size_t i = 0; i < g_projekt_datei.stellen.size(); ++i) {
+      const Projekt_Stelle& st = g_projekt_datei.stellen[i];
+      if (vergeben[i] || st.kind != rec->kind || st.name != rec->name || st.text != rec->text) continue;
+      vergeben[i] = true;
+      rec->datei = g_projekt_datei.datei;
+      rec->zeile = st.zeile;
+      break;
+    }
+  }
+}
 
 // The sections read whose blocks do not hold what they announce: kept as
 // they are (the project names them by position, and a save writes them back
@@ -322,6 +368,7 @@ void Write_KXQ_File(int slot) {
   const std::string path = KXQ_File_Path(slot);
   if (Count_Sonderquerschnitte() == 0) {
     Entferne(path);
+    if (slot == -1) g_projekt_datei = {};
     return;
   }
   std::string out = kKXQ_Kopf;
@@ -348,6 +395,7 @@ void Write_KXQ_File(int slot) {
     rec->datei = Dateiname(path);
     rec->zeile = zeilen[static_cast<std::size_t>(k - 1)];
   }
+  Merke_Projekt_Stellen(Dateiname(path));
 }
 
 void Read_KXQ_File(int slot) {
@@ -359,8 +407,15 @@ void Read_KXQ_File(int slot) {
     path = Alte_KXQ_Path();
     gelesen = Read_Text_File(path, text);
   }
-  if (!gelesen) return;
+  if (!gelesen) {
+    if (slot == -1) g_projekt_datei = {};
+    return;
+  }
   const std::string befund = Lies_KXQ(text, Dateiname(path));
+  // A snapshot's sections are named by the project's file; the project's
+  // own are remembered with their places for that.
+  if (slot == -1) Merke_Projekt_Stellen(Dateiname(path));
+  else Nimm_Projekt_Stellen();
   // Named once, when the project is read (an undo or redo brings back the
   // sections the project had).
   if (slot == -1) Melde_Querschnittsbefunde(path);

@@ -449,9 +449,11 @@ bool Lager_trotz_Fehler(Verband_Tabelle t, const Stahlverband_Result& r) {
   return t == Verband_Tabelle::Lager && r.Zustand == kStahl_Fehler_Grenz_ct && r.filled != 0;
 }
 
-// A row of an element whose check failed names the error instead of numbers.
+// A row of an element whose check failed names the error instead of numbers:
+// one line over the value columns, no rule through it.
 void Zeile_Fehler(FILE* doc, int number, const Objekt_Result& r, const Stahl_Daten& rec, bool column) {
-  doc::Table(doc, {kNummer, {0, Align::Left, "   %s"}}).Row({number, Get_Stahl_Fehler_Grund(r, rec, column)});
+  doc::Table(doc, {kNummer, {0, Align::Left, "   %s"}})
+      .Row_Over_Columns({number}, Get_Stahl_Fehler_Grund(r, rec, column));
 }
 
 }  // namespace

@@ -38,17 +38,22 @@ double Querdruckfestigkeit_d(const timber::Holz_Regeln& regeln, int art, int gue
          Get_Holz_GammaM_Glied(regeln, art, guete);
 }
 
-// The sill under the studs, as the sill check and every share of the
-// vertical load see it: the design strength across the grain of the two
-// chords the studs press on, each with its own k_mod and γ_M (the smaller
-// governs; DIN 1052 10.6 (7) and annex option NA.21 raise it by 20 %, as do
-// Steico LVL and GLVL sills in service class 1), the sill's k_c,90 and the
-// contact areas of the end studs and of an inner stud, each stud with its
-// own width (a product stud the product's area).
+// The chords under and over the studs, as the sill check and every share
+// of the vertical load see them: the studs press on the sill (the bottom
+// chord) and the top chord presses on them, with the same forces. Each
+// chord has its own design strength across the grain f_c,90,d (its own
+// k_mod and γ_M; DIN 1052 10.6 (7) and the annex option NA.21 raise it by
+// 20 %, as does a Steico LVL or GLVL chord in service class 1) and its own
+// k_c,90 (its own material and depth, EN 1995-1-1 6.1.5 (4), DIN 1052
+// 10.2.4); the chord with the smaller k_c,90 · f_c,90,d governs (the sill
+// on a tie), and its values are the sill check's. The contact areas of the
+// end studs and of an inner stud, each stud with its own width (a product
+// stud the product's area).
 struct Schwellen_Werte {
-  double f_oben = 0, f_unten = 0;  // N/mm²
-  double f_c90_d = 0;              // N/mm²
-  double kc90 = 0;
+  double f_oben = 0, f_unten = 0;  // N/mm², each chord's f_c,90,d
+  double kc90_oben = 0, kc90_unten = 0;
+  double f_c90_d = 0;  // N/mm², of the governing chord
+  double kc90 = 0;     // of the governing chord
   double A_links = 0, A_rechts = 0, A_innen = 0;  // mm²
 };
 
@@ -56,15 +61,21 @@ Schwellen_Werte Schwelle(const timber::Holz_Regeln& regeln, const Holz_Daten& re
   Schwellen_Werte w;
   const NAD_EC5_Params* nad = regeln.Annex();
   const int nkl = rec.Nutzungsklasse_Rippen;
-  w.f_oben = Querdruckfestigkeit_d(regeln, rec.Gurt_Art, rec.Gurt_Guete, nkl, rec.Gurt_Option, rec.kmod_Gurt_oben);
-  w.f_unten = Querdruckfestigkeit_d(regeln, rec.Gurt_unten_Art, rec.Gurt_unten_Guete, nkl, rec.Gurt_unten_Option,
-                                    rec.kmod_Gurt_unten);
-  w.f_c90_d = std::min(w.f_oben, w.f_unten);
-  const bool lvl_nkl1 =
-      (rec.Gurt_unten_Art == timber::HMT_Steico_LVL || rec.Gurt_unten_Art == timber::HMT_Steico_GLVL) && nkl == 1;
-  if (nad == nullptr || nad->NA21_Schwelle != 0 || lvl_nkl1) w.f_c90_d *= 1.2;
+  const bool erhoeht = nad == nullptr || nad->NA21_Schwelle != 0;
+  const auto f_c90_d = [&](int art, int guete, int option, double kmod) {
+    const bool lvl_nkl1 = (art == timber::HMT_Steico_LVL || art == timber::HMT_Steico_GLVL) && nkl == 1;
+    const double f = Querdruckfestigkeit_d(regeln, art, guete, nkl, option, kmod);
+    return erhoeht || lvl_nkl1 ? 1.2 * f : f;
+  };
+  w.f_oben = f_c90_d(rec.Gurt_Art, rec.Gurt_Guete, rec.Gurt_Option, rec.kmod_Gurt_oben);
+  w.f_unten = f_c90_d(rec.Gurt_unten_Art, rec.Gurt_unten_Guete, rec.Gurt_unten_Option, rec.kmod_Gurt_unten);
   // k_c,90 with the clear distance between the studs.
-  w.kc90 = Get_Holz_Schwelle_kc90(rec, (rec.Rippenabstand - rec.Rippe_innen_b) * 10.0);
+  const double l1 = (rec.Rippenabstand - rec.Rippe_innen_b) * 10.0;
+  w.kc90_oben = Get_Holz_Gurt_kc90(rec, 0, l1);
+  w.kc90_unten = Get_Holz_Gurt_kc90(rec, 1, l1);
+  const bool oben = w.kc90_oben * w.f_oben < w.kc90_unten * w.f_unten;
+  w.f_c90_d = oben ? w.f_oben : w.f_unten;
+  w.kc90 = oben ? w.kc90_oben : w.kc90_unten;
   timber::Calc_Schwelle_Aef(rec.Ueberstand_links * 10.0, rec.Ueberstand_rechts * 10.0, rec.Rippe_b * 10.0,
                             rec.Rippe_innen_b * 10.0, rec.Rippe_h * 10.0, &w.A_links, &w.A_rechts, &w.A_innen);
   if (const timber::Steico_Tabelle* t = Get_Holz_Produkttabelle(rec.Rippe_Art))
@@ -272,11 +283,15 @@ void Rippenblock_fuellen(Holz_Check_Rippen_Werte& b, const Rippen_Werte& w, doub
 
 }  // namespace
 
-double Get_Holz_Schwelle_kc90(const Holz_Daten& rec, double l1_mm) {
-  double kc90 = timber::Get_kc90(rec.Gurt_unten_Art, l1_mm, rec.Gurt_unten_b * 10.0);
-  if (rec.Gurt_unten_Art == timber::HMT_Steico_LVL && rec.Nutzungsklasse_Rippen == 1) kc90 *= 1.2;
+double Get_Holz_Gurt_kc90(const Holz_Daten& rec, int gurt, double l1_mm) {
+  const int art = gurt == 0 ? rec.Gurt_Art : rec.Gurt_unten_Art;
+  const double h_cm = gurt == 0 ? rec.Gurt_oben_b : rec.Gurt_unten_b;
+  double kc90 = timber::Get_kc90(art, l1_mm, h_cm * 10.0);
+  if (art == timber::HMT_Steico_LVL && rec.Nutzungsklasse_Rippen == 1) kc90 *= 1.2;
   return kc90;
 }
+
+double Get_Holz_Schwelle_kc90(const Holz_Daten& rec, double l1_mm) { return Get_Holz_Gurt_kc90(rec, 1, l1_mm); }
 
 double Calc_Holztafel_Stossabminderung(double R_A, double Stoesse_horizontal, double L, double H, bool anwenden) {
   if (anwenden && Stoesse_horizontal > 0.0 && 0.5 * H >= L) return R_A * 0.8333333333333334;

@@ -63,10 +63,12 @@ double Check_Holztafel_Rippen_Aussen(const timber::Holz_Regeln& regeln, Holz_Dat
 double Check_Holztafel_Rippen_Innen(const timber::Holz_Regeln& regeln, Holz_Daten& rec, double kmod_Rippe_innen, double L, double H, double R_B,
                                     double Fh, double qa, double qe, std::string* grund = nullptr);
 
-// k_c,90 of the sill (the bottom chord) under the studs (EN 1995-1-1
-// 6.1.5): its own material and depth h (its width in the wall plane) with
-// the clear distance l1 (mm) between the loaded areas; × 1.2 for a Steico
-// LVL sill in service class 1.
+// k_c,90 of a chord under or over the studs (EN 1995-1-1 6.1.5), gurt 0
+// the top chord, 1 the sill (the bottom chord): its own material and depth
+// h (its width in the wall plane) with the clear distance l1 (mm) between
+// the loaded areas; × 1.2 for a Steico LVL chord in service class 1.
+double Get_Holz_Gurt_kc90(const Holz_Daten& rec, int gurt, double l1_mm);
+// The sill's: Get_Holz_Gurt_kc90(rec, 1, l1_mm).
 double Get_Holz_Schwelle_kc90(const Holz_Daten& rec, double l1_mm);
 
 // Horizontal capacity of one side reduced to 5/6 at a horizontal sheathing

@@ -190,11 +190,12 @@ void Frei_Tabelle_Schritt(FILE* fp, const Frei_Tabelle& def, int phase, Row row)
 using doc::Align;
 
 // The row of an element that is not proved: its number and the reason in
-// place of the utilisations; false (nothing written) for a valid result.
+// place of the utilisations, one line over their columns; false (nothing
+// written) for a valid result.
 bool Nicht_nachgewiesen_Zeile(doc::Table& t, int number, const Objekt_Result* res) {
   const char* grund = Get_Frei_Grund(res);
   if (grund == nullptr) return false;
-  t.Row_Line(Format_String("%5d  ", number) + Nicht_nachgewiesen_Text(grund));
+  t.Row_Line(Format_String("%5d  ", number) + doc::Over_Columns(Nicht_nachgewiesen_Text(grund)));
   return true;
 }
 

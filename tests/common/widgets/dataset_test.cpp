@@ -12,6 +12,7 @@
 
 #include "common/cp850.h"
 #include "host/velkwin.h"
+#include "tests/sheet_keys.h"
 
 namespace kuvo {
 namespace {
@@ -379,6 +380,35 @@ TEST_F(DatasetSheetTest, RenameThenOkRewritesOnlyThatHeader) {
   const std::string renamed_b =
       "##### HOLZWERKSTOFF\n~~~~~ Span neu\n~~~~~ 1718003600\nE 2500 N/mm\xFD\n\n";
   EXPECT_EQ(Read_Bytes(), kSetA + kSetC + renamed_b);
+}
+
+// Enter gives both sheets' OK (the name field takes its own Enter while it
+// is edited), Esc their cancel; the two clicks after the keys are left
+// unread. (Before, Enter was dropped on both sheets.)
+TEST_F(DatasetSheetTest, EnterConfirmsAndEscCancelsTheRenameAndTheLibrary) {
+  const std::string renamed_b = "##### HOLZWERKSTOFF\n~~~~~ Span neu\n~~~~~ 1718003600\nE 2500 N/mm\xFD\n\n";
+  struct Fall {
+    const char* key;
+    const char* otherwise;
+    std::string file;
+  };
+  const Fall faelle[] = {{"Enter", "click 1\nclick 1\n", kSetA + kSetC + renamed_b},
+                         {"Esc", "click 4\nclick 4\n", kSetA + kSetC + kSetB}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.key);
+    Write_Bytes(kSetA + kSetC + kSetB);
+    kuvo::host::Reset_Host(1280, 1024);
+    Panel panel{"", 0.0};
+    const int answer = Run(
+        "tab 3\nmouse 468 350 down\nmouse 468 350 up\nclick \"umbenennen\"\n"
+        "mouse 445 525 down\ntype \"Span neu\"\nkey Enter\nmouse 445 525 up\n"
+        "key " + std::string(f.key) + "\nkey " + f.key + "\n" + f.otherwise,
+        &panel);
+    EXPECT_EQ(answer, 0);
+    EXPECT_TRUE(kuvo::test::Key_Closed_It());
+    EXPECT_EQ(Read_Bytes(), f.file);
+    EXPECT_TRUE(kuvo::host::Sheets_Without_Keys().empty());
+  }
 }
 
 TEST_F(DatasetSheetTest, DeleteThenCancelLeavesTheFile) {

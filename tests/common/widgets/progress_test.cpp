@@ -14,6 +14,7 @@
 
 #include "host/env.h"
 #include "host/velkwin.h"
+#include "tests/sheet_keys.h"
 #include "common/textwidth.h"
 
 namespace kuvo {
@@ -277,6 +278,23 @@ TEST_F(CommentTest, ConfirmAnswersTheEditedCopy) {
   char* result = Edit_User_Comment(comment, "Anmerkungen");
   ASSERT_NE(result, nullptr);
   EXPECT_STREQ(result, "Neu: alt\n");
+  delete[] result;
+}
+
+// Enter in the text field begins a new line; once the editing ended (the
+// click outside the field), Enter confirms the sheet as "bestätigen" does.
+// The cancel press after it is left unread. (Before, Enter at the sheet was
+// dropped and only the mouse confirmed.)
+TEST_F(CommentTest, EnterInTheFieldIsANewLineAndAtTheSheetConfirms) {
+  char* comment = new char[5];
+  std::memcpy(comment, "alt\n", 5);
+  kuvo::host::Set_Event_Script_Text(Press_At(360, 430) + "type \"Neu:\"\nkey Enter\n" + Press_At(878, 684) +
+                                    "key Enter\n" + Press_At(678, 684));
+  char* result = Edit_User_Comment(comment, "Anmerkungen");
+  ASSERT_NE(result, nullptr);
+  EXPECT_STREQ(result, "Neu:\nalt\n");
+  EXPECT_TRUE(kuvo::test::Key_Closed_It());
+  EXPECT_TRUE(kuvo::host::Sheets_Without_Keys().empty());
   delete[] result;
 }
 

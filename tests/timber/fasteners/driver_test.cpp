@@ -427,8 +427,7 @@ TEST_F(DriverTest, DesignMethodRopeShareOnlyForYieldingModes) {
 //   0.3 · 600 · 4^2.6 = 180 · 36.75835 = 6616.50, √(2 · M_y,k · f_h,2,k · d)
 //   = 1001.13; a thin plate up to 0.5 · 3^(1/3) · d = 2.88 mm (aluminium);
 //   J: method 0 1001.13 (thin plate, η 1); method 1 (8.9) b 1.15 · 1001.13 =
-//   1151.30 < (8.9) a (with √2 − 1 for 0.4) (√2 − 1) · 18.9349 · t_pen · 4
-//   ≥ 1797.6;
+//   1151.30 < (8.9) a 0.4 · 18.9349 · t_pen · 4 ≥ 1734.1 (t_pen ≥ 57.24);
 //   R_ax,k = 2.45 · 4 · t_pen (the plate holds the head), ΔF_v = min(0.15 J,
 //   R_ax,k / 4); bearing R_b = k1 · α_b · f_u · d · t1 = 1.66 · 0.4 · 170 ·
 //   4 · t1 = 451.52 · t1 (e1 = e2 = 1.2 d0, p1 = 2.2 d0, p2 = 2.4 d0: k1 =
@@ -606,6 +605,75 @@ TEST_F(DriverTest, DesignShareNeverReplacesAnEmbeddingMode) {
   EXPECT_NEAR(erg.Seilwirkung, 1049.65, 0.01);
   EXPECT_NEAR(erg.Rd, 337.19, 0.01);
   EXPECT_EQ(erg.Modus_d, 1);
+}
+
+// A nail through a thin steel plate (EN 1995-1-1 8.2.3: t ≤ 0.5 d) takes
+// under the Eurocode the embedding mode of eq. (8.9 a), 0.4 · f_h,k · t · d;
+// DIN 1052 G.2 keeps (√2 − 1) · f_h,k · t · d. Smooth nail d 4 × 36
+// (f_u 600) through a steel plate t1 into C24 (ρ_k 350), t = t_pen =
+// 36 − t1, single shear, k_mod 0.8, no rope effect:
+//   f_h,k = 0.082 · 350 · 4^-0.3 = 28.7 · 0.659754 = 18.93494 N/mm²;
+//   M_y,k = 0.3 · 600 · 4^2.6 = 180 · 36.75835 = 6616.50 N·mm;
+//   √(2 · M_y,k · f_h,k · d) = √(2 · 6616.50 · 18.93494 · 4) = 1001.131.
+// t1 = 2 mm (thin, 2 ≤ 0.5 · 4), t = 34 mm:
+//   (8.9 a) 0.4 · 18.93494 · 34 · 4 = 1030.06 (before (√2 − 1) · 18.93494
+//   · 34 · 4 = 1066.66, 3.6 % higher);
+//   (8.9 b) 1.15 · 1001.131 = 1151.30;
+//   German annex, method 1 (one γ_M 1.3): R_k = 1030.06 (11), R_d =
+//   1030.06 · 0.8 / 1.3 = 633.88 (before 656.41);
+//   method 2: f_h,d = 18.93494 · 0.8 / 1.3 = 11.65227, M_y,d = 6616.50 /
+//   1.1 = 6015.00: (8.9 a) 0.4 · 11.65227 · 136 = 633.88, (8.9 b) without
+//   1.15 √(2 · 6015.00 · 11.65227 · 4) = 748.80: R_d = 633.88 (11);
+//   DIN 1052, method 1: (√2 − 1) · 18.93494 · 136 = 1066.66 / 1.3 = 820.51
+//   against 1001.131 / 1.1 = 910.12: R_k = 1066.66 (11).
+// t1 = 3 mm (intermediate, r = 2 · 3 / 4 − 1 = 0.5), t = 33 mm, German
+// annex, method 1:
+//   thin (8.9 a) 0.4 · 18.93494 · 33 · 4 = 999.76 < (8.9 b) 1151.30;
+//   thick (8.10 c) 18.93494 · 132 = 2499.41, (8.10 d) 2499.41 · (√(2 + 4 ·
+//   6616.50 / (18.93494 · 4 · 33²)) − 1) = 1308.30, (8.10 e) 2.3 ·
+//   √(6616.50 · 18.93494 · 4) = 1628.19: 1308.30 (d);
+//   R_k = 0.5 · (999.76 + 1308.30) = 1154.03, reported as 28 (before
+//   0.5 · (1035.29 + 1308.30) = 1171.79).
+TEST_F(DriverTest, ThinSteelPlateTakesTheEurocodesEmbeddingMode) {
+  const auto nagel = [&](double t1, int verfahren) {
+    VM_Verbindung vm = Nagel();
+    vm.d = 4.0;
+    vm.dk = 8.0;
+    vm.l = vm.l_ef = 36.0;
+    vm.Material1 = HMT_Stahlblech;
+    vm.Guete1 = 0;
+    vm.t1 = t1;
+    vm.t2 = 60.0;
+    vm.Verfahren = verfahren;
+    return vm;
+  };
+  const struct {
+    const char* name;
+    bool ec;
+    double t1;
+    int verfahren;
+    double R_k, R_d;  // N; R_k not checked in method 2 (0)
+    int modus;
+  } faelle[] = {
+      {"EC 2 mm m1", true, 2.0, 1, 1030.06, 633.88, 11},
+      {"EC 2 mm m2", true, 2.0, 2, 0.0, 633.88, 11},
+      {"DIN 2 mm m1", false, 2.0, 1, 1066.66, 656.41, 11},
+      {"EC 3 mm m1", true, 3.0, 1, 1154.03, 710.17, 28},
+  };
+  ec5 = Deutscher_EC5_Block();
+  for (const auto& f : faelle) {
+    if (f.ec) EC();
+    else DIN();
+    VM_Ergebnis erg{};
+    ASSERT_EQ(Calc_VM_Verbindung(regeln, nagel(f.t1, f.verfahren), &erg), 0) << f.name;
+    if (f.verfahren == 1) {
+      EXPECT_NEAR(erg.Rk, f.R_k, 0.01) << f.name;
+      EXPECT_EQ(erg.Modus_k, f.modus) << f.name;
+    } else {
+      EXPECT_EQ(erg.Modus_d, f.modus) << f.name;
+    }
+    EXPECT_NEAR(erg.Rd, f.R_d, 0.01) << f.name;
+  }
 }
 
 // The bearing of an aluminium plate (EN 1999-1-1 8.5.5, Table 8.5, γ_M2

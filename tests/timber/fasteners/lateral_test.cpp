@@ -13,6 +13,10 @@ namespace {
 
 class LateralTest : public FastenerTest {};
 
+// A steel plate 8 mm thick as member 2 in single shear with the dowel of
+// 8 mm below: a thick plate (t ≥ d).
+const VM_Blech2 kDickblech2{1, HMT_Stahlblech, 8.0, 8.0};
+
 // Timber to timber, single shear, β = 1, t1 = t2 = 40, d = 4, f_h = 20
 // (a free material with the law 20 · d^0), M_y = 6600 (f_u chosen so that
 // 0.3 · f_u · 4^2.6 = 6600), a dowel (no penetration rule):
@@ -249,7 +253,7 @@ TEST_F(PlateTest, PartialFactorOfEachModeWithTheRopeShare) {
     EXPECT_NEAR(b.gamma_Abscheren, f.gamma, 1e-9) << f.t;
     VM_Ergebnis e{};
     e.Seilwirkung = 500.0;
-    Calc_VM_Abscheren_E(regeln, 1, 8, VMT_Stabduebel, 1, 0, 0, 1, 0, f.t, 350, 0, 5, 360, &e);
+    Calc_VM_Abscheren_E(regeln, 1, 8, VMT_Stabduebel, 1, 0, 0, 1, 0, f.t, 350, 0, 5, 360, kDickblech2, &e);
     EXPECT_EQ(e.Modus_k, f.modus_1) << f.t;
     EXPECT_NEAR(e.Rk, f.R_k, 0.01) << f.t;
     EXPECT_NEAR(e.Rd, f.R, 0.01) << f.t;
@@ -344,14 +348,83 @@ TEST_F(PlateTest, ScrewWithoutSmoothShankTakesSZero) {
 TEST_F(LateralTest, PlateAsMemberTwo) {
   DIN();
   VM_Ergebnis erg{};
-  Calc_VM_Abscheren_E(regeln, 1, 8, VMT_Stabduebel, 1, 0, 0, 1, 0, 10, 350, 0, 5, 360, &erg);
+  Calc_VM_Abscheren_E(regeln, 1, 8, VMT_Stabduebel, 1, 0, 0, 1, 0, 10, 350, 0, 5, 360, kDickblech2, &erg);
   EXPECT_EQ(erg.Modus_k, 16);
   EXPECT_NEAR(erg.Rk, 2112.3, 0.05);
   EXPECT_NEAR(erg.Rd, 1624.9, 0.05);
   Calc_VM_Abscheren_D(regeln, 1.3, 1.3, 1.1, 0.9, 8, VMT_Stabduebel, 1, 0, 0, 1, 0, 10, 350, 0, 5, 360,
-                      0.0, &erg);
+                      kDickblech2, 0.0, &erg);
   EXPECT_EQ(erg.Modus_d, 16);
   EXPECT_NEAR(erg.Rd, 1462.4, 0.1);
+}
+
+// A plate behind the timber member 1 in single shear is thin, thick or in
+// between as a plate as member 1 (EN 1995-1-1 8.2.3(1)); before, it was
+// always taken as thick (8.10 c-e). The dowel d 8 of PlateAsMemberTwo
+// (f_u 360, C24 ρ 350, t1 = 10): f_h,1 = 0.082 · 0.92 · 350 = 26.404,
+// M_y = 0.3 · 360 · 8^2.6 = 24069.0, f_h · t1 · d = 2112.32, √(2 · M_y ·
+// f_h · d) = 3188.77; thick: 16 = 2112.32, 17 = 3296.96, 18 = √2 · 3188.77
+// = 4509.61 (× 1.15 EC).
+//   steel plate 4 mm (thin, 4 ≤ 0.5 · 8):
+//     DIN 1052 G.2: 11 = (√2 − 1) · 2112.32 = 874.95 / 1.3 = 673.04 < 12 =
+//     3188.77 / 1.1: R_k = 874.95 (11), R_k / γ = 673.04;
+//     EN 1995-1-1 (8.9): 11 = 0.4 · 2112.32 = 844.93 < 12 = 1.15 · 3188.77
+//     = 3667.09 (one γ 1.3): R_k = 844.93 (11), 649.94;
+//     (before: 2112.32 (16) in both, 2.4 and 2.5 times the thin value);
+//   6 mm (r = 2 · 6 / 8 − 1 = 0.5): DIN R_k = (874.95 + 2112.32) / 2 =
+//     1493.64, (673.04 + 1624.86) / 2 = 1148.95; EC (844.93 + 2112.32) / 2
+//     = 1478.62, 1137.40; reported as 27;
+//   8 mm (thick): 2112.32 (16), 1624.86;
+//   4 mm in double shear (the plate as middle member, 8.11 for any
+//     thickness): 2112.32 (16).
+// The same plate as member 1 before the timber (Stahl_B, t2 = 10) gives the
+// same values. Design values, EC, 4 mm: f_h,d = 26.404 · 0.9 / 1.3 =
+// 18.2797, 11 = 0.4 · 18.2797 · 80 = 584.95 < 12 = √(2 · 21881.0 · 18.2797
+// · 8) = 2529.75: R_d = 584.95 (11); DIN (√2 − 1) · 1462.38 = 605.74.
+TEST_F(PlateTest, PlateAsMemberTwoByItsPlateClass) {
+  const struct {
+    const char* name;
+    bool ec;
+    int schnitt;
+    double t_blech;
+    double R_k, R;
+    int modus, klasse;
+    double R_d;  // design-value kernel; 0: not checked
+  } faelle[] = {
+      {"DIN 4", false, 1, 4.0, 874.95, 673.04, 11, 0, 605.74},
+      {"EC 4", true, 1, 4.0, 844.93, 649.94, 11, 0, 584.95},
+      {"DIN 6", false, 1, 6.0, 1493.64, 1148.95, 27, 1, 0.0},
+      {"EC 6", true, 1, 6.0, 1478.62, 1137.40, 27, 1, 0.0},
+      {"DIN 8", false, 1, 8.0, 2112.32, 1624.86, 16, 2, 1462.38},
+      {"DIN 4 zweischnittig", false, 2, 4.0, 2112.32, 1624.86, 16, -1, 1462.38},
+  };
+  for (const auto& f : faelle) {
+    if (f.ec) EC();
+    else DIN();
+    const VM_Blech2 blech{f.schnitt, HMT_Stahlblech, 8.0, f.t_blech};
+    VM_Ergebnis e{};
+    e.Blechklasse = -1;
+    Calc_VM_Abscheren_E(regeln, 1, 8, VMT_Stabduebel, 1, 0, 0, 1, 0, 10, 350, 0, 5, 360, blech, &e);
+    EXPECT_EQ(e.Modus_k, f.modus) << f.name;
+    EXPECT_NEAR(e.Rk, f.R_k, 0.01) << f.name;
+    EXPECT_NEAR(e.Rd, f.R, 0.01) << f.name;
+    EXPECT_EQ(e.Blechklasse, f.klasse) << f.name;
+    if (f.schnitt == 1) {
+      // The plate before the timber: the same connection.
+      VM_Ergebnis b = erg;
+      vm.t1 = f.t_blech;
+      vm.t2 = 10.0;
+      Calc_VM_Abscheren_Stahl_B(regeln, vm, &b);
+      EXPECT_NEAR(b.Rk, f.R_k, 0.01) << f.name;
+      EXPECT_EQ(b.Modus_k, f.modus == 16 ? 13 : f.modus) << f.name;
+    }
+    if (f.R_d > 0.0) {
+      VM_Ergebnis d{};
+      Calc_VM_Abscheren_D(regeln, 1.3, 1.3, 1.1, 0.9, 8, VMT_Stabduebel, 1, 0, 0, 1, 0, 10, 350, 0, 5, 360, blech,
+                          0.0, &d);
+      EXPECT_NEAR(d.Rd, f.R_d, 0.01) << f.name;
+    }
+  }
 }
 
 // The design kernels add the design rope share (a share of the R_d they
@@ -388,7 +461,7 @@ TEST_F(PlateTest, DesignKernelsAddTheShareToTheYieldingModes) {
   const Kern blech1 = [&](double s, VM_Ergebnis* e) { Calc_VM_Abscheren_Stahl_A(regeln, vm, s, e); };
   const Kern blech2 = [&](double s, VM_Ergebnis* e) {
     Calc_VM_Abscheren_D(regeln, 1.3, 1.3, 1.1, 0.9, 8, VMT_Stabduebel, 1, 0, 0, 1, 0, 10, 350, 0, 5, 360,
-                        s, e);
+                        kDickblech2, s, e);
   };
   const Kern klammer = [&](double s, VM_Ergebnis* e) {
     Calc_VM_Abscheren_Holz_Bemessung(regeln, 1.3, 1.3, 1.1, 0.9, 0.9, 1, 1.8, 50, 90, 0, 0, 1, 0,
