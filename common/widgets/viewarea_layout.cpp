@@ -94,6 +94,18 @@ Role Item_Role(const View_Area_Item& it) {
   }
 }
 
+// The mark of a check box or an option: 20 pixels before the text's start,
+// 10 above its base line (a state picture 13 before, 3 above).
+void Mark_Box(const View_Area_Item& it, int& x1, int& y1, int& x2, int& y2) {
+  const Mask_Record& m = it.kind == Item_Kind::Check_Box ? Check_Box_Off_Mark() : Option_Off_Mark();
+  const bool picture = it.picture_on != nullptr || it.picture_off != nullptr || it.image_on != 0 ||
+                       it.image_off != 0;
+  x1 = picture ? it.x1 - 17 : it.x1 - 20;
+  y1 = picture ? it.y1 - 7 : it.y1 - 10;
+  x2 = picture ? it.x1 - 8 : it.x1 - 20 + m.width;
+  y2 = picture ? it.y1 + 2 : it.y1 - 10 + m.height;
+}
+
 }  // namespace
 
 // Where an item stands as Draw_Item draws it, in content pixels, [x1, x2) x
@@ -132,15 +144,7 @@ bool Item_Drawn_Box(const View_Area_Item& it, int& x1, int& y1, int& x2, int& y2
       return true;
     case Item_Kind::Check_Box:
     case Item_Kind::Option: {
-      // The mark left of the text: 20 pixels before the text's start, 10
-      // above its base line (a state picture 13 before, 3 above).
-      const Mask_Record& m = it.kind == Item_Kind::Check_Box ? Check_Box_Off_Mark() : Option_Off_Mark();
-      const bool picture = it.picture_on != nullptr || it.picture_off != nullptr || it.image_on != 0 ||
-                           it.image_off != 0;
-      x1 = picture ? it.x1 - 17 : it.x1 - 20;
-      y1 = picture ? it.y1 - 7 : it.y1 - 10;
-      x2 = picture ? it.x1 - 8 : it.x1 - 20 + m.width;
-      y2 = picture ? it.y1 + 2 : it.y1 - 10 + m.height;
+      Mark_Box(it, x1, y1, x2, y2);
       if (!it.text.empty()) {
         int top = 0, bottom = 0;
         Text_Line(it.font, it.y1, top, bottom);
@@ -206,6 +210,40 @@ std::string Name(const View_Area_Item& it) {
   }
   const std::string kind = Kind_Name(it.kind);
   return text.empty() ? kind : kind + " „" + text + "“";
+}
+
+// The parts of a check box or an option that draw something: its mark and
+// each word of its label (a label may leave blanks for an index that goes
+// between its words: "¥      berechnen"); any other item is one part.
+std::vector<Layout_Box> Drawn_Parts(const Placed& p) {
+  const View_Area_Item& it = *p.item;
+  if ((it.kind != Item_Kind::Check_Box && it.kind != Item_Kind::Option) || it.text.empty()) return {p.box};
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  Mark_Box(it, x1, y1, x2, y2);
+  std::vector<Layout_Box> parts = {{x1, y1, x2, y2, p.box.name}};
+  int top = 0, bottom = 0;
+  Text_Line(it.font, it.y1, top, bottom);
+  const std::string& t = it.text;
+  for (std::size_t k = 0; k < t.size();) {
+    if (t[k] == ' ') {
+      ++k;
+      continue;
+    }
+    const std::size_t end = std::min(t.find(' ', k), t.size());
+    parts.push_back({it.x1 + Get_Font_Text_Width(t.substr(0, k).c_str(), it.font), top,
+                     it.x1 + Get_Font_Text_Width(t.substr(0, end).c_str(), it.font) + (it.x2 == 1 ? 1 : 0), bottom,
+                     p.box.name});
+    k = end;
+  }
+  return parts;
+}
+
+// Whether two items lie on each other where they draw something.
+bool Parts_Overlap(const Placed& p, const Placed& q) {
+  for (const Layout_Box& a : Drawn_Parts(p))
+    for (const Layout_Box& b : Drawn_Parts(q))
+      if (host::Boxes_Overlap(a, b)) return true;
+  return false;
 }
 
 bool Contains(const Layout_Box& outer, const Layout_Box& inner) {
@@ -311,6 +349,7 @@ void Check_Area(void* user, int X1, int Y1, int X2, int Y2, std::vector<Layout_B
       if (named.count({p.item, q.item}) != 0) continue;
       const std::size_t before = faults.size();
       if (other->role == Role::Foreground) {
+        if (!Parts_Overlap(p, q)) continue;
         faults.push_back(q.box.name + Where(q.box) + " liegt über " + p.box.name + Where(p.box));
       } else if (other->role == Role::Line) {
         if (Line_Through(*other->item, fore->box))

@@ -536,8 +536,8 @@ std::vector<Walk_Field> Page_Fields() {
       On_Page("Bewehrungsgrad Stütze", &kStb_Max_Bewehrungsgrad, 6, Sheet(880, 643, mat), 433, 612, kSheet_Close),
       On_Page("Querbewehrung", &kStb_Querbew_Anteil, 6, Sheet(380, 682, nw), 420, 419, kSheet_Close),
       On_Page("σRd,max", &kStb_sigma_Rdmax_Faktor, 6, Sheet(380, 682, nw), 379, 461, kSheet_Close),
-      On_Page("Stabdurchmesser", &kStb_Stabdurchmesser, 6, Sheet(380, 682, nw), 326, 507, kSheet_Close),
-      On_Page("Rissbreite", &kStb_wk, 6, Sheet(380, 682, nw), 387, 611, kSheet_Close),
+      On_Page("Stabdurchmesser", &kStb_Stabdurchmesser, 6, Sheet(380, 682, nw), 326, 518, kSheet_Close),
+      On_Page("Rissbreite", &kStb_wk, 6, Sheet(380, 682, nw), 399, 590, kSheet_Close),
   };
 }
 

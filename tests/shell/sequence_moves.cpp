@@ -326,9 +326,9 @@ const std::vector<Element_Sheet>& Element_Sheets() {
            {"Mindestbewehrung Zwang", 265, 654, {}},
            {"Querbewehrung Anteil", 420, 419, {"0.2", "0.25", "0.2000004"}},
            {"sigma Rd,max", 379, 461, {"0.75", "0.7", "0.7499996"}},
-           {"Stabdurchmesser links", 326, 507, {"8", "10"}},
-           {"Stabdurchmesser rechts", 426, 507, {"8", "12"}},
-           {"Rissbreite", 387, 611, {"0.3", "0.25", "0.3000004"}}}}}}},
+           {"Stabdurchmesser links", 326, 518, {"8", "10"}},
+           {"Stabdurchmesser rechts", 426, 518, {"8", "12"}},
+           {"Rissbreite", 399, 590, {"0.3", "0.25", "0.3000004"}}}}}}},
       {22,
        {kLasten_Page,
         {kMaterial_x,
@@ -347,7 +347,7 @@ const std::vector<Element_Sheet>& Element_Sheets() {
            {"Begrenzung der Rissbreite", 282, 524, {}},
            {"Mindestbewehrung Zwang", 282, 544, {}},
            {"Stabdurchmesser", 376, 480, {"16", "20"}},
-           {"Rissbreite", 385, 500, {"0.3", "0.2", "0.2000004"}}}}}}},
+           {"Rissbreite", 395, 500, {"0.3", "0.2", "0.2000004"}}}}}}},
   };
   return s;
 }

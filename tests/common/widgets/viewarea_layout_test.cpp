@@ -66,6 +66,26 @@ TEST_F(LayoutTest, AWholePageHasNoFault) {
   EXPECT_EQ(Joined(Faults()), "");
 }
 
+// A check box whose label leaves blanks for an index: "¥      berechnen"
+// at x 100 draws "¥" at 100 … 106 and "berechnen" from 100 + 7·7 = 149; the
+// index "cs,ý" at x 108 (108 … 135, base line 2 lower) stands between them.
+// An index over the label's last word is still one.
+TEST_F(LayoutTest, AnIndexInTheBlanksOfACheckBoxLabel) {
+  const int a = Area();
+  static int on = 1;
+  Add_Check_Box_to_Area(a, 100, 40, "¥      berechnen", 0x1000, 0, &on, nullptr);
+  Add_Text_to_Area(a, 108, 42, "cs,ý", 0x1002, 0, 0);
+  Update_Scrollable_Area(a);
+  EXPECT_EQ(Joined(Faults()), "");
+  Add_Text_to_Area(a, 145, 42, "cs", 0x1002, 0, 0);
+  Update_Scrollable_Area(a);
+  const std::vector<std::string> faults = Faults();
+  ASSERT_EQ(faults.size(), 1u) << Joined(faults);
+  EXPECT_NE(faults[0].find("Text „cs“ (x 145…158, y 31…44) liegt über Kontrollkästchen „¥      berechnen“"),
+            std::string::npos)
+      << faults[0];
+}
+
 struct Fault_Case {
   const char* name;
   std::function<void(int area)> page;
