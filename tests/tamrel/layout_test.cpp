@@ -971,9 +971,11 @@ TEST(TableColumns, ReasonLeavesItsTableAsWideAsItsColumns) {
 // as it prints without those rows: the same widths of the top rules and the
 // same places of the vertical rules (so the same type size). The old tool
 // widened a table to its widest reason (masonry option 1 from 11.5 to 96.5
-// cells, the steel columns' table to 93.5). A block of free text lines
-// without a head is as wide as its lines: the steel level-3 block of a
-// bracing not proved (its number and reason only) is left out of both.
+// cells, the user-defined columns from 27.5 to 48.5, a steel columns' table
+// with a long reason to the text width in smaller type). A block of free
+// text lines without a head is as wide as its lines: the steel level-3
+// block of a bracing not proved (its number and reason only) is left out
+// of both.
 TEST(TableColumns, ReasonRowsLeaveEveryGoldenTableAsWideAsItsColumns) {
   const std::string marker = "\u256c{\u256cZ}";
   auto has_reason = [&](const std::string& row) { return row.find(marker) != std::string::npos; };
