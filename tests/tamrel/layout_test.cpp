@@ -1233,6 +1233,122 @@ TEST(Pictures, StandInSignsPrintAsTheirSigns) {
   EXPECT_EQ(text.substr(0, text.find("S_DOC")), "σ ε ‰ Σ ⌀12 ∞ → ");
 }
 
+// --- blocks beside each other ------------------------------------------
+
+// The timber annex page of the example (tests/tamrel/side_by_side): the
+// safety factors at the left; "#RESTOREYPOS 1" and "#SETMARGINSCM 1 11 0"
+// (line 38) set three tables in a column beside them, indented 11 cm;
+// "#SETMARGINSCM 1 0 0" (line 73) and "#MOVEYPOS 1 -6.2" (line 75) bring
+// the "Rissfaktor" table back up to the left, under the safety factors.
+// A variant replaces the value line `line` by `value`.
+fs::path Side_By_Side(const fs::path& dir, int line, const std::string& value) {
+  const std::string text = Read_All(fs::path(KUVO_SOURCE_DIR) / "tests/tamrel/side_by_side/EC5_DOC.QDL");
+  std::vector<std::string> lines = Split_Qdl_Lines(text);
+  lines.at(std::size_t(line - 1)) = value;
+  const fs::path qdl = dir / "EC5_DOC.QDL";
+  std::ofstream out(qdl, std::ios::binary);
+  for (const std::string& l : lines) out << l << "\n";
+  return qdl;
+}
+
+const Word* Find_Word(const std::vector<Word>& words, const std::string& text) {
+  for (const Word& w : words)
+    if (w.text == text) return &w;
+  return nullptr;
+}
+
+// Every margin and move the page can hold leaves the texts readable: a
+// block placed back up the page that would fall on what is printed there
+// goes down until it stands clear. With an indent of 14 cm in line 38 the
+// right column is narrower and shorter, and the step up of 6.2 cm put
+// "Rissfaktor" onto the last row of the safety factors ("Brandschutz");
+// with 14 cm in line 73 the "Rissfaktor" table fell on the right column;
+// a step up of 25.5 cm put it onto the page's first lines.
+TEST(SideBySide, NoMarginOrMoveThePageHoldsSetsTextOverText) {
+  const struct {
+    int line;
+    const char* value;
+  } cases[] = {
+      {38, "1 11.0000 0.0000"},  // as the program writes it
+      {38, "1 14.0000 0.0000"},  {38, "1 15.5000 0.0000"}, {38, "1 11.0000 4.5000"},
+      {73, "1 14.0000 0.0000"},  {73, "1 1.0000 0.0000"},  {73, "1 7.7500 7.7500"},
+      {75, "1 -25.5000"},        {75, "1 -12.0000"},
+  };
+  int k = 0;
+  for (const auto& c : cases) {
+    const std::string name = "Zeile " + std::to_string(c.line) + " „" + c.value + "“";
+    const fs::path dir = Fresh_Dir("side" + std::to_string(++k));
+    const Printed p = Print(Side_By_Side(dir, c.line, c.value), dir);
+    EXPECT_TRUE(p.problems.empty()) << name << ": " << ::testing::PrintToString(p.problems);
+    const std::vector<std::string> faults = Layout_Faults(Pdf_Words(p.pdf));
+    EXPECT_TRUE(faults.empty()) << name << ": " << ::testing::PrintToString(faults);
+  }
+}
+
+// A block that stands clear where its writer put it stays there: as the
+// program writes the page, "Rissfaktor" stands under the safety factors and
+// beside the right column (above its last table's last row).
+TEST(SideBySide, BlocksThatStandClearKeepTheirPlace) {
+  const fs::path dir = Fresh_Dir("side_as_written");
+  const Printed p = Print(Side_By_Side(dir, 38, "1 11.0000 0.0000"), dir);
+  const std::vector<Word> words = Pdf_Words(p.pdf);
+  const Word* riss = Find_Word(words, "Rissfaktor");
+  const Word* brand = Find_Word(words, "Brandschutz");
+  const Word* right = Find_Word(words, "Verformungsgrenzwerte");
+  std::vector<const Word*> last_row;
+  for (const Word& w : words)
+    if (w.text == "l/150") last_row.push_back(&w);
+  ASSERT_TRUE(riss && brand && right && last_row.size() == 2u);
+  EXPECT_GT(riss->y1, brand->y2);
+  EXPECT_LT(riss->y1, last_row.back()->y1);
+  EXPECT_LT(riss->x2, right->x1);
+}
+
+// A margin the page cannot hold is refused like any damaged record: the
+// document and the line are named, the rest is printed and marked
+// incomplete, exit code 1. 25 cm was taken as 14 cm without a word, and the
+// "Rissfaktor" table was set over the right column.
+TEST(SideBySide, MarginThePageCannotHoldIsRefusedWithDocumentAndLine) {
+  const fs::path dir = Fresh_Dir("side_refused");
+  const fs::path qdl = Side_By_Side(dir, 73, "1 25.0000 0.0000");
+  std::ostringstream out, err;
+  EXPECT_EQ(Run_Tamrel({"tamrel", qdl.string(), "-f", kPictures}, out, err), 1);
+  EXPECT_NE(err.str().find("EC5_DOC.QDL, Zeile 72: Block „#SETMARGINSCM“ beschädigt und "
+                           "übersprungen (Zeile 73: Einzüge links 25 cm und rechts 0 cm lassen von "
+                           "der Textbreite der Seite (17.5 cm) weniger als 2 cm für den Text)"),
+            std::string::npos)
+      << err.str();
+  const std::vector<Word> words = Pdf_Words(dir / "EC5_DOC.pdf");
+  EXPECT_TRUE(Layout_Faults(words).empty()) << ::testing::PrintToString(Layout_Faults(words));
+  EXPECT_NE(Find_Word(words, "UNVOLLSTÄNDIG:"), nullptr);
+}
+
+// A stripe graphic in centimetres whose head window is 0.5 cm high: a
+// stripe "65 …" is a band of 65 window units, 65 cm, which no page holds.
+// Like the window of a graphic, the bands are narrowed to the page height:
+// the band of 65 units becomes 25 cm high (the text height 25.5 cm less
+// the 0.5 cm a drawing keeps free), the scale 25 / 65 = 0.3846 cm per
+// unit, and the text at 30 units stands 30 × 0.3846 = 11.54 cm below the
+// band's top (y runs downwards: "0 1 0.5 0"). Under the head band
+// (0.5 × 0.3846 = 0.19 cm) the page has 25.5 − 0.19 ≥ 25 cm left. The text
+// was set 30 cm below the band's top, off the page, and cut.
+TEST(Stripes, BandTallerThanThePageIsNarrowedToIt) {
+  const fs::path dir = Fresh_Dir("tall_band");
+  const fs::path qdl = dir / "T_DOC.QDL";
+  std::ofstream(qdl, std::ios::binary)
+      << "#STRIPEGRAFIC\n0 0 0\n0 0 0\n-1\n0 1 0.5 0\n0\n65 260\n2 0 30 \xaeStreifen\xaf\n0\n";
+  std::ostringstream out, err;
+  EXPECT_EQ(Run_Tamrel({"tamrel", qdl.string(), "-f", kPictures}, out, err), 0) << err.str();
+  const std::vector<Word> words = Pdf_Words(dir / "T_DOC.pdf");
+  const Word* w = Find_Word(words, "Streifen");
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->page, 1);
+  // Base line: the text top 2.2 cm + the head band 0.19 cm + 11.54 cm.
+  const double base = 2.2 + 0.5 * 25.0 / 65.0 + 30.0 * 25.0 / 65.0;
+  EXPECT_LT(w->y1 / kPointsPerCm, base);
+  EXPECT_GT(w->y2 / kPointsPerCm, base);
+}
+
 // The example's script through every tab and page: no text of the screen
 // is cut by its area (an entry too long for its list is shortened with "…"
 // and keeps the whole text as its tool tip).

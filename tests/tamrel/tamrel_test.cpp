@@ -321,6 +321,10 @@ TEST(QdlReader, ReportsDamagedBlocksWithTheirLineAndReadsOn) {
        "Zeile 1: Block „#SHOWGRAFIC“ beschädigt und übersprungen (Zeile 7: Dateiende", 0},
       {"window without extent", "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 0 4 0\n-1\n",
        "Zeile 1: Block „#SHOWGRAFIC“ beschädigt und übersprungen (Zeile 5: Zeichenfenster", 0},
+      // A window of a vanishing area gave no scale on the box of a positive
+      // mode: the drawing and every block after it went to the page's corner.
+      {"window of a vanishing area", "#SHOWGRAFIC\n0 0 0\n0 0 0\n83790\n0 1e-200 1e-200 0\n-1\n",
+       "Zeile 1: Block „#SHOWGRAFIC“ beschädigt und übersprungen (Zeile 5: Zeichenfenster ohne messbare", 0},
       {"coordinate mode 0", "#SHOWGRAFIC\n0 0 0\n0 0 0\n0\n0 10 4 0\n-1\n",
        "Zeile 1: Block „#SHOWGRAFIC“ beschädigt und übersprungen (Zeile 4: unzulässiger Wert", 0},
       {"coordinate mode -3", "#SHOWGRAFIC\n0 0 0\n0 0 0\n-3\n0 10 4 0\n-1\n",
@@ -339,6 +343,62 @@ TEST(QdlReader, ReportsDamagedBlocksWithTheirLineAndReadsOn) {
     ASSERT_EQ(doc.problems.size(), 1u) << c.name;
     EXPECT_EQ(doc.problems[0].rfind(c.problem, 0), 0u) << c.name << ": " << doc.problems[0];
     EXPECT_EQ(doc.blocks.size(), c.blocks) << c.name;
+  }
+}
+
+// The text area of a page is 17.5 cm wide (2.0 to 19.5 cm across) and
+// 25.5 cm high (2.2 to 27.7 cm down). A layout record whose value it cannot
+// hold is refused like a damaged record, with its line: an indent below 0,
+// indents that leave less than 2 cm of the 17.5 cm (so at most 15.5 cm
+// together), a reserved space or a move beyond 25.5 cm, a mode, slot or
+// kind that is no whole number, a table rule outside its grid (0 to 400
+// characters). The values at the limits are read.
+TEST(QdlReader, RefusesLayoutValuesThePageCannotHold) {
+  const struct {
+    const char* text;
+    const char* problem;  // the start of the one message expected
+  } refused[] = {
+      {"#SETMARGINSCM\n1 25.0000 0.0000\n",
+       "Zeile 1: Block „#SETMARGINSCM“ beschädigt und übersprungen (Zeile 2: Einzüge links 25 cm "
+       "und rechts 0 cm lassen von der Textbreite der Seite (17.5 cm) weniger als 2 cm für den Text)"},
+      {"#SETMARGINSCM\n1 8 7.6\n", "Zeile 1: Block „#SETMARGINSCM“ beschädigt und übersprungen (Zeile 2: Einzüge links 8 cm und rechts 7.6 cm"},
+      {"#SETMARGINS\n257 -1 0\n", "Zeile 1: Block „#SETMARGINS“ beschädigt und übersprungen (Zeile 2: negativer Einzug (links -1 cm, rechts 0 cm)"},
+      {"#SETMARGINSCM\n1 0 -0.5\n", "Zeile 1: Block „#SETMARGINSCM“ beschädigt und übersprungen (Zeile 2: negativer Einzug"},
+      {"#RESERVESPACE\n25.6\n", "Zeile 1: Block „#RESERVESPACE“ beschädigt und übersprungen (Zeile 2: Platz von 25.6 cm außerhalb der Texthöhe der Seite (0 bis 25.5 cm)"},
+      {"#RESERVESPACE\n-1\n", "Zeile 1: Block „#RESERVESPACE“ beschädigt und übersprungen (Zeile 2: Platz von -1 cm"},
+      {"#RESERVESPACE\n1e12\n", "Zeile 1: Block „#RESERVESPACE“ beschädigt und übersprungen (Zeile 2: Zahl außerhalb des Bereichs"},
+      {"#RESERVESPACE\nnan\n", "Zeile 1: Block „#RESERVESPACE“ beschädigt und übersprungen (Zeile 2: Zahl außerhalb des Bereichs"},
+      {"#MOVEYPOS\n1 -30\n", "Zeile 1: Block „#MOVEYPOS“ beschädigt und übersprungen (Zeile 2: Verschiebung um -30 cm größer als die Texthöhe der Seite (25.5 cm)"},
+      {"#MOVEYPOS\n1.5 0.4\n", "Zeile 1: Block „#MOVEYPOS“ beschädigt und übersprungen (Zeile 2: ganze Zahl erwartet statt 1.5)"},
+      {"#SETYPOS\n256 26\n", "Zeile 1: Block „#SETYPOS“ beschädigt und übersprungen (Zeile 2: Verschiebung um 26 cm"},
+      {"#SETYPOS\n5e9 1\n", "Zeile 1: Block „#SETYPOS“ beschädigt und übersprungen (Zeile 2: ganze Zahl erwartet statt 5e+09)"},
+      {"#STOREYPOS\n3000000000\n", "Zeile 1: Block „#STOREYPOS“ beschädigt und übersprungen (Zeile 2: ganze Zahl erwartet"},
+      {"#RESTOREYPOS\n0.5\n", "Zeile 1: Block „#RESTOREYPOS“ beschädigt und übersprungen (Zeile 2: ganze Zahl erwartet"},
+      {"#BOOKMARK\n16.5 0\n", "Zeile 1: Block „#BOOKMARK“ beschädigt und übersprungen (Zeile 2: ganze Zahl erwartet"},
+      {"#SHOWTABLE\n 0 0 0\n 1 0 -1 -1 2\n -3 5\n Kopf\n 1\n#END_OF_TEXT\n",
+       "Zeile 1: Block „#SHOWTABLE“ beschädigt und übersprungen (Zeile 4: senkrechte Linie bei Zeichen -3 außerhalb der Tabelle (0 bis 400 Zeichen))"},
+      {"#SHOWTABLE\n 0 0 0\n 1 0 -1 -1 2\n 5 400.5\n Kopf\n 1\n#END_OF_TEXT\n",
+       "Zeile 1: Block „#SHOWTABLE“ beschädigt und übersprungen (Zeile 4: senkrechte Linie bei Zeichen 400.5"},
+  };
+  for (const auto& c : refused) {
+    const Qdl_Document doc = Read_Qdl_Text(c.text);
+    // (A damaged table is skipped up to "#END_OF_TEXT", which is then
+    // named as a stray keyword.)
+    ASSERT_FALSE(doc.problems.empty()) << c.text;
+    EXPECT_EQ(doc.problems[0].rfind(c.problem, 0), 0u) << c.text << ": " << doc.problems[0];
+    EXPECT_TRUE(doc.blocks.empty()) << c.text;
+  }
+  const char* const read[] = {
+      "#SETMARGINSCM\n1 15.5 0\n", "#SETMARGINSCM\n1 7.75 7.75\n", "#SETMARGINS\n257 0 0\n",
+      "#RESERVESPACE\n25.5\n",     "#RESERVESPACE\n0\n",          "#MOVEYPOS\n1 -25.5\n",
+      "#MOVEYPOS\n4 99\n",         "#SETYPOS\n256 25.5\n",        "#SETYPOS\n768 1\n",
+      "#STOREYPOS\n4\n",           "#BOOKMARK\n17 0\n",
+      "#SHOWTABLE\n 0 0 0\n 1 0 -1 -1 2\n 0 400\n Kopf\n 1\n#END_OF_TEXT\n",
+  };
+  for (const char* text : read) {
+    const Qdl_Document doc = Read_Qdl_Text(text);
+    EXPECT_TRUE(doc.problems.empty()) << text << ": " << ::testing::PrintToString(doc.problems);
+    EXPECT_EQ(doc.blocks.size(), 1u) << text;
   }
 }
 

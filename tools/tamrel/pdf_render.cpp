@@ -17,17 +17,12 @@
 #include "common/cp850.h"
 #include "tools/tamrel/glyph_metrics.h"
 #include "tools/tamrel/markup.h"
+#include "tools/tamrel/page.h"
 
 namespace kuvo::tamrel {
 namespace {
 
-// Page geometry in centimetres (A4 portrait).
-constexpr double kPageWidth = 21.0;
-constexpr double kPageHeight = 29.7;
-constexpr double kMarginLeft = 2.0;
-constexpr double kMarginRight = 1.5;
-constexpr double kContentTop = 2.2;
-constexpr double kContentBottom = 27.7;
+// Page geometry in centimetres: tools/tamrel/page.h.
 constexpr double kPointsPerCm = 72.0 / 2.54;
 constexpr double kCmPerPoint = 2.54 / 72.0;
 
@@ -391,16 +386,8 @@ class Layout {
   Layout& operator=(const Layout&) = delete;
 
   void Block(const Qdl_Block& b) {
-    current_line_ = b.line_no;
-    std::visit([this](const auto& body) { Draw(body); }, b.body);
-    Show_Table_Text();
-    // Once something is printed after a skipped block, the writer's moves
-    // count from it again.
-    if (!std::holds_alternative<Qdl_Command>(b.body)) {
-      floor_page_ = 0;
-      last_printed_page_ = page_;
-      last_printed_y_ = y_;
-    }
+    if (!std::holds_alternative<Qdl_Command>(b.body)) Clear_Of_Printed(b);
+    Set_Block(b);
   }
 
   // A damaged block was skipped here. The moves its writer made after it
@@ -431,7 +418,7 @@ class Layout {
       const auto& body = doc.blocks[j].body;
       if (const auto* c = std::get_if<Qdl_Command>(&body)) {
         if (c->kind == Qdl_Command_Kind::MoveYPos && c->values.size() > 1 && c->values[0] == 1)
-          need += std::clamp(c->values[1], -30.0, 30.0);
+          need += std::clamp(c->values[1], -kTextHeight, kTextHeight);
         if (c->kind == Qdl_Command_Kind::SetYPos || c->kind == Qdl_Command_Kind::SetMargins ||
             c->kind == Qdl_Command_Kind::SetMarginsCM)
           break;  // a drawing with text beside it: the heading alone is kept
@@ -460,6 +447,173 @@ class Layout {
   cairo_status_t Status() const { return cairo_status(cr_); }
 
  private:
+  void Set_Block(const Qdl_Block& b) {
+    current_line_ = b.line_no;
+    std::visit([this](const auto& body) { Draw(body); }, b.body);
+    Show_Table_Text();
+    // Once something is printed after a skipped block, the writer's moves
+    // count from it again.
+    if (!std::holds_alternative<Qdl_Command>(b.body)) {
+      floor_page_ = 0;
+      last_printed_page_ = page_;
+      last_printed_y_ = y_;
+    }
+  }
+
+  // --- text never over text -------------------------------------------
+
+  // What a block printed on a page: a line of text, a table between its
+  // top and bottom rule, a drawing's window, a plot with its captions.
+  struct Printed_Box {
+    int page = 0;
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;  // cm from the page's top left corner
+  };
+
+  void Note_Printed(double x1, double x2, double y1, double y2) {
+    if (x2 > x1 && y2 > y1) printed_.push_back(Printed_Box{page_, x1, x2, y1, y2});
+  }
+
+  // Two boxes that share more than a rounding's width in both directions.
+  static bool Overlap(const Printed_Box& a, const Printed_Box& b) {
+    constexpr double kShared = 1e-6;  // cm
+    return std::min(a.x2, b.x2) - std::max(a.x1, b.x1) > kShared &&
+           std::min(a.y2, b.y2) - std::max(a.y1, b.y1) > kShared;
+  }
+
+  // The lowest edge of what is printed on the page (the text top when
+  // nothing is).
+  double Printed_Bottom() const {
+    double bottom = kContentTop;
+    for (const Printed_Box& p : printed_)
+      if (p.page == page_) bottom = std::max(bottom, p.y2);
+    return bottom;
+  }
+
+  // A block moved down because it met a printed one keeps this much room
+  // below it (the room the writers leave below a table before the next).
+  static constexpr double kRoomBelowMet = 0.35;  // cm
+
+  // The writers place blocks back up the page, beside a table or drawing
+  // printed before them ("#RESTOREYPOS", "#SETYPOS 1024", a negative
+  // "#MOVEYPOS", with the margins moved aside). Whether a block placed
+  // there stands clear depends on the heights and widths of what was
+  // printed; a block that would fall on printed text goes down until it
+  // stands clear (on the next page if this one has no such room). So no
+  // margin or move of a document sets text over text.
+  void Clear_Of_Printed(const Qdl_Block& b) {
+    std::erase_if(printed_, [this](const Printed_Box& p) { return p.page < page_; });
+    constexpr int kTries = 3;  // each try lays the block out once more
+    for (int i = 0; i < kTries; ++i) {
+      if (y_ >= Printed_Bottom()) return;  // below all that is printed here
+      const double clear = Clear_Start(b);
+      if (clear <= y_) return;
+      y_ = clear;
+    }
+    if (y_ < Printed_Bottom()) New_Page();
+  }
+
+  // Where the block must start on this page to stand clear of what is
+  // printed: it is laid out here without painting, and each of its boxes
+  // that falls on a printed box moves it down below that box.
+  double Clear_Start(const Qdl_Block& b) {
+    const double y0 = y_;
+    const int page = page_;
+    const std::size_t before = printed_.size();
+    std::vector<Printed_Box> mine;
+    {
+      const Trial trial(*this);
+      Set_Block(b);
+      for (std::size_t k = before; k < printed_.size(); ++k)
+        if (printed_[k].page == page) mine.push_back(printed_[k]);
+    }
+    double start = y0;
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (const Printed_Box& m : mine) {
+        for (const Printed_Box& p : printed_) {
+          if (p.page != page) continue;
+          const double shift = start - y0;
+          if (Overlap(Printed_Box{page, m.x1, m.x2, m.y1 + shift, m.y2 + shift}, p)) {
+            start = y0 + p.y2 + kRoomBelowMet - m.y1;
+            moved = true;
+          }
+        }
+      }
+    }
+    return start;
+  }
+
+  // A block laid out only to find its place: nothing is painted, no cut is
+  // reported, and the layout is as before when the trial ends.
+  class Trial {
+   public:
+    explicit Trial(Layout& l)
+        : l_(l),
+          page_(l.page_),
+          y_(l.y_),
+          has_content_(l.has_content_),
+          bottom_mark_(l.bottom_mark_),
+          page_header_(l.page_header_),
+          page_header_line_(l.page_header_line_),
+          current_line_(l.current_line_),
+          face_(l.face_),
+          bold_(l.bold_),
+          italic_(l.italic_),
+          floor_page_(l.floor_page_),
+          floor_y_(l.floor_y_),
+          last_printed_page_(l.last_printed_page_),
+          last_printed_y_(l.last_printed_y_),
+          indent_left_(l.indent_left_),
+          indent_right_(l.indent_right_),
+          printed_(l.printed_.size()),
+          paint_(l.paint_) {
+      l.paint_ = false;
+      cairo_save(l.cr_);
+    }
+    ~Trial() {
+      cairo_restore(l_.cr_);
+      l_.page_ = page_;
+      l_.y_ = y_;
+      l_.has_content_ = has_content_;
+      l_.bottom_mark_ = bottom_mark_;
+      l_.page_header_ = page_header_;
+      l_.page_header_line_ = page_header_line_;
+      l_.current_line_ = current_line_;
+      l_.face_ = face_;
+      l_.bold_ = bold_;
+      l_.italic_ = italic_;
+      l_.floor_page_ = floor_page_;
+      l_.floor_y_ = floor_y_;
+      l_.last_printed_page_ = last_printed_page_;
+      l_.last_printed_y_ = last_printed_y_;
+      l_.indent_left_ = indent_left_;
+      l_.indent_right_ = indent_right_;
+      l_.printed_.resize(printed_);
+      l_.paint_ = paint_;
+    }
+    Trial(const Trial&) = delete;
+    Trial& operator=(const Trial&) = delete;
+
+   private:
+    Layout& l_;
+    int page_;
+    double y_;
+    bool has_content_;
+    double bottom_mark_;
+    std::string page_header_;
+    int page_header_line_;
+    int current_line_;
+    Font face_;
+    bool bold_, italic_;
+    int floor_page_;
+    double floor_y_;
+    int last_printed_page_;
+    double last_printed_y_;
+    double indent_left_, indent_right_;
+    std::size_t printed_;
+    bool paint_;
+  };
+
   // --- pages ------------------------------------------------------------
 
   void Start_Page() {
@@ -808,6 +962,7 @@ class Layout {
         Ensure(line_height);
         Set_Colour({0, 0, 0});
         const double w = Spans_Width(wrapped, f);
+        Note_Printed(Left(), Left() + std::min(w, Width()), y_, y_ + line_height);
         if (w > Width()) {
           cairo_save(cr_);
           cairo_translate(cr_, Left(), 0);
@@ -1241,7 +1396,7 @@ class Layout {
     }
     if (dropped) chars = std::max(1.0, last_word_end);
     for (double p : rules) chars = std::max(chars, p + 1);
-    chars = std::min(chars, 400.0);
+    chars = std::min(chars, kMaxTableChars);
 
     // The grid: 8.5 pt characters, narrower when the table is wider than the
     // text width.
@@ -1323,6 +1478,7 @@ class Layout {
         piece(top, y_);
       }
       Stroke();
+      Note_Printed(x0, x1, segment_top, y_);
       Mark_Bottom(y_);
     };
 
@@ -2140,6 +2296,7 @@ class Layout {
     cairo_clip(cr_);
     Records(g.records, fr, pen);
     cairo_restore(cr_);
+    Note_Printed(fr.x0, fr.x0 + w, fr.y0, fr.y0 + h);
     has_content_ = true;
     y_ += h + 0.1;
     Mark_Bottom(y_);
@@ -2153,6 +2310,7 @@ class Layout {
   void Band(const std::vector<Qdl_Record>& records, const Qdl_Window& win, double units_h,
             double scale, Pen& pen) {
     const double h = units_h * scale;
+    const double w = std::fabs(win.x_right - win.x_left) * scale;
     Ensure(h);
     Frame fr;
     fr.x0 = Left();
@@ -2168,6 +2326,7 @@ class Layout {
     cairo_clip(cr_);
     Records(records, fr, pen);
     cairo_restore(cr_);
+    Note_Printed(fr.x0, fr.x0 + w, fr.y0, fr.y0 + h);
     has_content_ = true;
     y_ += h;
     Mark_Bottom(y_);
@@ -2182,6 +2341,12 @@ class Layout {
     const double uh = std::fabs(g.window.y_bottom - g.window.y_top);
     double w = 0, h = 0, scale = 1;
     Window_Size(g.mode, uw, uh, w, h, scale);
+    // A page may break between the bands, not inside one: the tallest band
+    // is narrowed to the page height as the head's window is.
+    double tallest = uh;
+    for (const auto& s : g.stripes) tallest = std::max(tallest, double(s.type));
+    const double page_room = kContentBottom - kContentTop - 0.5;
+    if (tallest * scale > page_room) scale = page_room / tallest;
     Pen pen;
     Band(g.head, g.window, uh, scale, pen);
     for (const auto& s : g.stripes) {
@@ -2247,9 +2412,12 @@ class Layout {
     // extremes and the range of the x axis below the plot.
     const auto& axes = p.captions[1];
     const auto& extremes = p.captions[2];
-    if (!axes.empty()) Draw_Spans(Parse_Markup(axes[0]).spans, x0, top - 0.08, caption);
+    double right = x0 + w;
+    if (!axes.empty())
+      right = std::max(right, x0 + Draw_Spans(Parse_Markup(axes[0]).spans, x0, top - 0.08, caption));
     if (axes.size() > 1)
-      Draw_Spans(Parse_Markup(axes[1]).spans, x0 + w + 0.1, ay + 0.1, caption);
+      right += 0.1 + Draw_Spans(Parse_Markup(axes[1]).spans, x0 + w + 0.1, ay + 0.1, caption);
+    Note_Printed(Left(), right, top - cap_h, top + h + cap_h * 1.2);
     char range[96];
     std::snprintf(range, sizeof range, "%.1f", x_lo);
     Draw_Spans({Text_Span{range, {}}}, x0, top + h + cap_h * 0.9, caption);
@@ -2282,14 +2450,16 @@ class Layout {
   void Draw(const Qdl_Command& c) {
     const auto& v = c.values;
     switch (c.kind) {
+      // The reader refused the values the page cannot hold; the layout
+      // holds the rest to the page as well (a document made without it).
       case Qdl_Command_Kind::ReserveSpace:
-        Ensure(std::clamp(v[0], 0.0, kContentBottom - kContentTop));
+        Ensure(std::clamp(v[0], 0.0, kTextHeight));
         break;
       case Qdl_Command_Kind::MoveYPos:
         if (v[0] == 4) {
           y_ = std::max(y_, bottom_mark_);  // below the text beside the comment logo
         } else {
-          y_ = Not_Above_Floor(std::max(kContentTop, y_ + std::clamp(v[1], -30.0, 30.0)));
+          y_ = Not_Above_Floor(std::max(kContentTop, y_ + std::clamp(v[1], -kTextHeight, kTextHeight)));
           if (y_ > kContentBottom) New_Page();
         }
         break;
@@ -2314,8 +2484,8 @@ class Layout {
         break;
       case Qdl_Command_Kind::SetMarginsCM:
       case Qdl_Command_Kind::SetMargins:
-        indent_left_ = std::clamp(v[1], 0.0, 14.0);
-        indent_right_ = std::clamp(v[2], 0.0, 14.0);
+        indent_left_ = std::clamp(v[1], 0.0, kTextWidth - kLeastTextWidth);
+        indent_right_ = std::clamp(v[2], 0.0, kTextWidth - kLeastTextWidth - indent_left_);
         break;
       case Qdl_Command_Kind::SetYPos:
         // Around a drawing beside a table: 768 remembers the position, 1024
@@ -2331,7 +2501,7 @@ class Layout {
             if (side_.first == page_) y_ = Not_Above_Floor(side_.second);
             break;
           case 256:
-            y_ = Not_Above_Floor(y_ + std::clamp(v[1], -30.0, 30.0));
+            y_ = Not_Above_Floor(std::max(kContentTop, y_ + std::clamp(v[1], -kTextHeight, kTextHeight)));
             if (y_ > kContentBottom) New_Page();
             break;
           case 4:
@@ -2428,6 +2598,7 @@ class Layout {
   double floor_y_ = 0;
   int last_printed_page_ = 0;
   double last_printed_y_ = 0;
+  std::vector<Printed_Box> printed_;  // on the current page (and before the block, the last)
   std::vector<std::size_t> placed_tall_;  // of them those taller or wider than the cells
   std::unordered_map<std::uint64_t, std::vector<std::size_t>> placed_bands_;  // by Ink_Key
 

@@ -4,12 +4,14 @@
 #include <cerrno>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <optional>
 
 #include "common/cp850.h"
 #include "common/files/kfile.h"
+#include "tools/tamrel/page.h"
 
 namespace kuvo::tamrel {
 namespace {
@@ -225,6 +227,15 @@ Qdl_Table Read_Table(Cursor& c) {
     t.rules = Numbers(c.Need(key), no);
     if (t.rules.empty() || t.rules.size() > std::size_t(kMaxRules))
       throw Damage{no, "Lage der senkrechten Linien fehlt"};
+    // A rule stands on the table's character grid, from its left edge.
+    for (const double p : t.rules)
+      if (p < 0 || p > kMaxTableChars) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.6g", p);
+        throw Damage{no, std::string("senkrechte Linie bei Zeichen ") + buf +
+                             " außerhalb der Tabelle (0 bis " +
+                             std::to_string(int(kMaxTableChars)) + " Zeichen)"};
+      }
   } else if (!c.At_End() && c.Peek().empty()) {
     c.Skip();  // the empty rule line of a table without rules
   }
@@ -389,6 +400,15 @@ void Grafic_Head(Cursor& c, const char* key, std::array<std::vector<std::string>
   w = Qdl_Window{v[0], v[1], v[2], v[3]};
   if (w.x_left == w.x_right || w.y_bottom == w.y_top)
     throw Damage{no, "Zeichenfenster ohne Ausdehnung"};
+  // A positive mode sets the window on a box of mode / 1710 cm²: its
+  // scale (cm per unit) must be a number, which a window of a vanishing
+  // area ("0 1e-200 1e-200 0") does not give.
+  if (mode > 0) {
+    const double uw = std::fabs(w.x_right - w.x_left), uh = std::fabs(w.y_bottom - w.y_top);
+    const double scale = std::sqrt(double(mode) / 1710.0 / (uw * uh));
+    if (!(std::isfinite(uw * scale) && std::isfinite(uh * scale) && uw * scale > 0 && uh * scale > 0))
+      throw Damage{no, "Zeichenfenster ohne messbare Ausdehnung"};
+  }
 }
 
 Qdl_Grafic Read_Grafic(Cursor& c, std::vector<std::string>& problems) {
@@ -500,6 +520,74 @@ constexpr Command_Syntax kCommands[] = {
     {"#PAGEHEADER", Qdl_Command_Kind::PageHeader, -1},
 };
 
+// A length in a message: "25 cm", "15.5 cm".
+std::string Cm(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.6g cm", v);
+  return buf;
+}
+
+// A mode word, slot or kind: a whole number of the int range.
+void Whole(double v, int line_no) {
+  if (v != std::floor(v) || v < std::numeric_limits<int>::min() ||
+      v > std::numeric_limits<int>::max()) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.6g", v);
+    throw Damage{line_no, std::string("ganze Zahl erwartet statt ") + buf};
+  }
+}
+
+// A move of the position by d cm: no page moves further than its text
+// height, up or down.
+void Move_On_Page(double d, int line_no) {
+  if (std::fabs(d) > kTextHeight)
+    throw Damage{line_no, "Verschiebung um " + Cm(d) + " größer als die Texthöhe der Seite (" +
+                              Cm(kTextHeight) + ")"};
+}
+
+// The values of a layout record that the page must hold: what is refused
+// here would otherwise be taken as some other value without a word.
+void Check_Layout_Values(const Qdl_Command& cmd, int line_no) {
+  const std::vector<double>& v = cmd.values;
+  switch (cmd.kind) {
+    case Qdl_Command_Kind::ReserveSpace:
+      if (v[0] < 0 || v[0] > kTextHeight)
+        throw Damage{line_no, "Platz von " + Cm(v[0]) + " außerhalb der Texthöhe der Seite (0 bis " +
+                                  Cm(kTextHeight) + ")"};
+      break;
+    case Qdl_Command_Kind::MoveYPos:
+      Whole(v[0], line_no);
+      if (v[0] != 4) Move_On_Page(v[1], line_no);  // mode 4 goes below, without a distance
+      break;
+    case Qdl_Command_Kind::StoreYPos:
+    case Qdl_Command_Kind::RestoreYPos:
+      Whole(v[0], line_no);
+      break;
+    case Qdl_Command_Kind::SetMarginsCM:
+    case Qdl_Command_Kind::SetMargins: {
+      // Left and right indent from the edges of the text area: both at
+      // least 0, and together they leave the text its least width.
+      const double left = v[1], right = v[2];
+      if (left < 0 || right < 0)
+        throw Damage{line_no, "negativer Einzug (links " + Cm(left) + ", rechts " + Cm(right) + ")"};
+      if (left + right > kTextWidth - kLeastTextWidth)
+        throw Damage{line_no, "Einzüge links " + Cm(left) + " und rechts " + Cm(right) +
+                                  " lassen von der Textbreite der Seite (" + Cm(kTextWidth) +
+                                  ") weniger als " + Cm(kLeastTextWidth) + " für den Text"};
+      break;
+    }
+    case Qdl_Command_Kind::SetYPos:
+      Whole(v[0], line_no);
+      if (v[0] == 256) Move_On_Page(v[1], line_no);  // the only mode that moves by its value
+      break;
+    case Qdl_Command_Kind::Bookmark:
+      Whole(v[0], line_no);
+      break;
+    default:
+      break;
+  }
+}
+
 Qdl_Command Read_Command(Cursor& c, const Command_Syntax& s) {
   Qdl_Command cmd;
   cmd.kind = s.kind;
@@ -511,6 +599,7 @@ Qdl_Command Read_Command(Cursor& c, const Command_Syntax& s) {
   }
   cmd.values = Numbers_Exactly(c.Need(s.keyword), no, std::size_t(s.numbers),
                                std::size_t(s.numbers));
+  Check_Layout_Values(cmd, no);
   if (s.kind == Qdl_Command_Kind::Bookmark && cmd.values[1] == 1) {
     cmd.text = Text_Of(c.Need(s.keyword));
     cmd.has_text = true;

@@ -1,0 +1,26 @@
+// The page of the print tool, in centimetres: A4 portrait, its text area
+// and the least room a line of text needs. The reader refuses a layout
+// record whose value this page cannot hold (docs/tamrel.md, "Layout
+// records"); the layout sets every block inside the text area.
+#pragma once
+
+namespace kuvo::tamrel {
+
+constexpr double kPageWidth = 21.0;
+constexpr double kPageHeight = 29.7;
+constexpr double kMarginLeft = 2.0;     // text area from 2.0 cm across
+constexpr double kMarginRight = 1.5;    // to 19.5 cm
+constexpr double kContentTop = 2.2;     // and from 2.2 cm down
+constexpr double kContentBottom = 27.7;  // to 27.7 cm
+constexpr double kTextWidth = kPageWidth - kMarginLeft - kMarginRight;  // 17.5 cm
+constexpr double kTextHeight = kContentBottom - kContentTop;            // 25.5 cm
+
+// The indents of a block leave it at least this width of the text area (a
+// few words of a paragraph, a table set on a narrower grid).
+constexpr double kLeastTextWidth = 2.0;
+
+// A table's character grid is at most this many characters wide (a longer
+// line is cut to the page, whole words only); a vertical rule stands on it.
+constexpr double kMaxTableChars = 400.0;
+
+}  // namespace kuvo::tamrel
