@@ -1257,6 +1257,34 @@ const Word* Find_Word(const std::vector<Word>& words, const std::string& text) {
   return nullptr;
 }
 
+// What a table prints reaches as far as its reasons run on to the right:
+// a block that its writer puts back up beside the table ("#RESTOREYPOS",
+// indented 8 cm) would fall on the reason of wall 3 (from 2 cm + 6 × 5.117
+// pt = 3.08 cm to 2 cm + 96 × 5.117 pt = 19.33 cm across), though it
+// stands clear of the table's columns (2.0 to 4.08 cm): it goes down below
+// the table. Nothing is set over the reason.
+TEST(TableColumns, BlockBesideATableStandsClearOfItsReason) {
+  const fs::path dir = Fresh_Dir("reason_beside");
+  const fs::path qdl = dir / "B_DOC.QDL";
+  std::ofstream(qdl, std::ios::binary)
+      << "#STOREYPOS\n1\n"
+         "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 2\n5.5 12.0\n   Nr.    U  \n    -     %  \n    2     50 \n"
+         "    3  \xce{\xceZ}nicht nachgewiesen: Querschnitt A = 360 cm\xfd < 400 cm\xfd (Mindestquerschnitt "
+         "tragender W\x84nde)\n#END_OF_TEXT\n"
+         "#RESTOREYPOS\n1\n#SETMARGINSCM\n1 8.0000 0.0000\n"
+         "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 1\n5.5\n   Nr.     x\n    -      m\n    1   1.00\n    2   2.00\n"
+         "    3   3.00\n    4   4.00\n    5   5.00\n    6   6.00\n#END_OF_TEXT\n";
+  const Printed p = Print(qdl, dir);
+  EXPECT_TRUE(p.problems.empty()) << ::testing::PrintToString(p.problems);
+  const std::vector<Word> words = Pdf_Words(p.pdf);
+  EXPECT_TRUE(Layout_Faults(words).empty()) << ::testing::PrintToString(Layout_Faults(words));
+  const Word* reason = Find_Word(words, "tragender");
+  const Word* first = Find_Word(words, "1.00");
+  ASSERT_TRUE(reason != nullptr && first != nullptr);
+  EXPECT_GT(first->y1, reason->y2);
+  EXPECT_GT(first->x1, 8.0 * kPointsPerCm + 56.69);
+}
+
 // Every margin and move the page can hold leaves the texts readable: a
 // block placed back up the page that would fall on what is printed there
 // goes down until it stands clear. With an indent of 14 cm in line 38 the

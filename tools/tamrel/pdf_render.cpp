@@ -1435,8 +1435,12 @@ class Layout {
       double top, bottom, from;
     };
     std::vector<Open_Row> open_rows;
+    // The right edge of what the segment prints: the table's, or the end of
+    // a text over the columns that runs on to the right of it.
+    double segment_right = x1;
     auto open_segment = [&] {
       segment_top = y_;
+      segment_right = x1;
       open_rows.clear();
       Horizontal_Rule(x0, x1, y_, 0.02);
       if (paint_)
@@ -1478,7 +1482,7 @@ class Layout {
         piece(top, y_);
       }
       Stroke();
-      Note_Printed(x0, x1, segment_top, y_);
+      Note_Printed(x0, segment_right, segment_top, y_);
       Mark_Bottom(y_);
     };
 
@@ -1521,8 +1525,10 @@ class Layout {
       }
       Set_Colour({0, 0, 0});
       Grid_Line(r.text, rules, chars, x0, y_ + size_cm * 0.95, cell, f, Line_Of(t.rows_line, source[i]));
-      if (const double from = r.text.Over_Columns_From(); from >= 0)
+      if (const double from = r.text.Over_Columns_From(); from >= 0) {
         open_rows.push_back({segment_start ? y_ - pad : y_, y_ + lh, from});
+        segment_right = std::max(segment_right, x0 + cell * std::min(r.text.end, Width() / cell));
+      }
       for (const auto& rule : r.rules) {
         if (!rule.across && segment_start) continue;
         const double y = rule.across ? y_ + lh * std::clamp(rule.top, 0.0, 1.0) : y_;
