@@ -1,6 +1,7 @@
 // Choosing the national annex: the selection, the warning about a missing
 // annex, the flag strip and the start of the annex editor.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -109,13 +110,18 @@ void Draw_NAD_List(int area) {
   Clear_Area_Items(area);
   const char* active = Activ_NADName();
   int active_top = -1;
+  // The active row's frame ends 3 pixels inside the view (left of the
+  // slider), so that its right edge shows.
+  int view_w = 0, view_h = 0;
+  Get_Area_View_Size(area, &view_w, &view_h);
+  const int right = std::min(240, view_w - 3);
   for (std::size_t i = 0; i < list.size(); ++i) {
     const int y = 5 + static_cast<int>(i) * kRowHeight;
     if (active && list[i].Name == active) {
-      Add_Box_to_Area(area, 2, y - 1, 240, y + 23, g_sheet.colour_white);
-      Add_Line_to_Area(area, 2, y - 1, 240, y - 1, _BLACK_CI);
-      Add_Line_to_Area(area, 240, y - 1, 240, y + 23, _BLACK_CI);
-      Add_Line_to_Area(area, 240, y + 23, 2, y + 23, _BLACK_CI);
+      Add_Box_to_Area(area, 2, y - 1, right, y + 23, g_sheet.colour_white);
+      Add_Line_to_Area(area, 2, y - 1, right, y - 1, _BLACK_CI);
+      Add_Line_to_Area(area, right, y - 1, right, y + 23, _BLACK_CI);
+      Add_Line_to_Area(area, right, y + 23, 2, y + 23, _BLACK_CI);
       Add_Line_to_Area(area, 2, y + 23, 2, y - 1, _BLACK_CI);
       active_top = y;
     }
@@ -126,7 +132,7 @@ void Draw_NAD_List(int area) {
                      i < 2 ? g_sheet.colour_blue : _BLACK_CI, 0);
     Add_Hotspot_to_Area(area, 2, y - 1, 220, y + 23, static_cast<int>(i), &g_sheet.pending_choice);
   }
-  if (active_top >= 0) Scroll_Area_to_Rect(area, 0, active_top + 23 - 35, 240, active_top + 23 + 35);
+  if (active_top >= 0) Scroll_Area_to_Rect(area, 0, active_top + 23 - 35, right, active_top + 23 + 35);
   Update_Scrollable_Area(area);
 }
 
@@ -151,7 +157,8 @@ void Edit_NAD_Selection() {
   Add_Single_Button_to_PS_(x1 + 16, y1 + 261, 1, 3, 0, _SYMBOLIC_BREAK_RASTER, 0);
   Add_Help_to_PS_(x1 + 133, y1 + 261, 1, 0, 0, "NAD_SELECTION_SHEET");
   Add_Single_Button_to_PS_(x1 + 250, y1 + 261, 1, 2, 0, _SYMBOLIC_OK_RASTER, 0);
-  const int more = Add_Single_Button_to_PS_(x1 + 237, y1 + 113, 1, 4, 0, _SYMBOLIC_MORE_RASTER, 0);
+  // Right of the list and its slider (to x1 + 260), not under them.
+  const int more = Add_Single_Button_to_PS_(x1 + 262, y1 + 113, 1, 4, 0, _SYMBOLIC_MORE_RASTER, 0);
   Change_Activity_PS_(more, 0);
   // Enter confirms and Esc cancels, as the two buttons do.
   Set_Windows_OK_Button_(2);

@@ -61,11 +61,15 @@ void Add_Text_Button(int area, int x, int y, const Text& text) {
                      text.has_value() ? &g_pages.active : &g_pages.inactive);
 }
 
-// Card frame: picture, title, material text and key plan.
+// Card frame: picture, title, material text and key plan. The title
+// stands 20 pixels into the card's head band, so that the longest material
+// text ("freies Material,  Länge = 10.00 m", 238 pixels from x + 90) ends
+// inside the band's 333 pixels and a title of three digits ("Pfeiler 140",
+// 78 pixels bold) ends before a material text at x + 110.
 void Add_Card_Frame(int area, int x, int picture_y2, const std::string& title, const std::string& material,
                     int material_x, const Objekt* o) {
   Add_Picture_to_Area(area, "EinwExtrLoad.bmp", x, 20, x + 332, picture_y2, Get_Area_Background(area));
-  Add_Text_to_Area(area, x + 40, 35, title.c_str(), kStyleHeading, Black(), 0);
+  Add_Text_to_Area(area, x + 20, 35, title.c_str(), kStyleHeading, Black(), 0);
   Add_Text_to_Area(area, x + material_x, 35, material.c_str(), kStylePlain, Black(), 0);
   Add_Custom_Item_to_Area(area, x + 40, 55, x + 265, 160, const_cast<Objekt*>(o), &Draw_Key_Plan);
 }
@@ -92,7 +96,7 @@ std::string Title(const char* fmt, int number) {
 // Standard card frame of the load pages.
 void Add_Load_Card_Frame(int area, int x, const Objekt& o, int picture_y2) {
   if (o.Eigenschaften.Stuetze == 0)
-    Add_Card_Frame(area, x, picture_y2, Title("Wand %d", o.Nummer), Wall_Material_Text(o), 110, &o);
+    Add_Card_Frame(area, x, picture_y2, Title("Wand %d", o.Nummer), Wall_Material_Text(o), 90, &o);
   else
     Add_Card_Frame(area, x, picture_y2, Title("Stütze %d", o.Nummer),
                    Column_Material_Text(o.Eigenschaften.Material), 110, &o);
@@ -396,7 +400,10 @@ void Fill_Nachweislasten_Page(int kind) {
         Add_Text_to_Area(area, x, top + 14 * static_cast<int>(l), h[l], kStyleHeading, black, 0);
       if (timber && b == 0) {
         Add_Text_to_Area(area, x + 139, Y - 70, "KLED = ", kStylePlain, black, 0);
-        Add_Choice_to_Area(area, x + 192, Y - 70, KLED_Set_Entries(), kStylePlain, 10, 6, &kled, nullptr);
+        // 8 characters' room (112 pixels) hold the longest set, "kürzer +
+        // länger" (105 pixels); the frame then ends at x + 330, before the
+        // next card at x + 350.
+        Add_Choice_to_Area(area, x + 192, Y - 70, KLED_Set_Entries(), kStylePlain, 8, 6, &kled, nullptr);
       }
       if (column) {
         Add_Column_Block(area, x, Y, *rec);
@@ -427,13 +434,13 @@ const Result_Page kResult_Pages[6] = {
     // The wall panel of the checks in the wall axis runs down three heights.
     {MAT_MAUERWERK, {"Wand %d", "Länge = %.2f m", 140, 0, 175, 310, 560},
      {"Pfeiler %d", "Mauerwerkspfeiler", 110, 50, 195, 260, 420}, true},
-    {MAT_STAHLBETON, {"Wand %d", "Stahlbeton,  Länge = %.2f m", 110, 0, 175, 310, 420},
+    {MAT_STAHLBETON, {"Wand %d", "Stahlbeton,  Länge = %.2f m", 90, 0, 175, 310, 420},
      {"Stütze %d", "Stahlbetonstütze", 110, 0, 175, 310, 420}, true},
-    {MAT_STAHL, {"Wand %d", "Stahlverband,  Länge = %.2f m", 110, 0, 175, 310, 820},
+    {MAT_STAHL, {"Wand %d", "Stahlverband,  Länge = %.2f m", 90, 0, 175, 310, 820},
      {"Stütze %d", "Stahlstütze", 110, 0, 175, 310, 420}, true},
-    {MAT_FREI, {"Wand %d", "freies Material,  Länge = %.2f m", 110, 0, 175, 310, 420},
+    {MAT_FREI, {"Wand %d", "freies Material,  Länge = %.2f m", 90, 0, 175, 310, 420},
      {"Stütze %d", "freies Material", 110, 0, 175, 310, 420}, true},
-    {MAT_VOLLHOLZ, {"Wand %d", "Vollholzwand,  Länge = %.2f m", 110, 0, 175, 310, 820}, {}, false},
+    {MAT_VOLLHOLZ, {"Wand %d", "Vollholzwand,  Länge = %.2f m", 90, 0, 175, 310, 820}, {}, false},
 };
 
 void Fill_Result_Page(int page) {

@@ -102,7 +102,9 @@ void Fill_Lability_Page() {
     y += 15;
   }
   int top = y - 8;
-  Add_Picture_to_Area(area, "LabilityResult2.bmp", 30, top, 603, top + 124, bg);
+  // The sum line and the load table's heads; the table's title (written
+  // below) stands whole on it, its first row below it.
+  Add_Picture_to_Area(area, "LabilityResult2.bmp", 30, top, 629, top + 101, bg);
   text(68, top + 19, "▓", black, true);
   text(331, top + 19, F("%.0f", w.EI_omega), black, true);
   text(530, top + 19, F("%.1f", w.GI_T_sum), black, true);

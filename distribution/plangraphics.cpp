@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "common/widgets/viewarea.h"
@@ -327,6 +328,15 @@ void Draw_Perspective(int X1, int Y1, int X2, int Y2, int mode, const Splitting_
     static const int kColumn[12] = {11, 11, 9, 9, 7, 7, 5, 5, 3, 3, 1, 1};
     auto colour_of = [&](int o) { return o > 0 ? red : blue; };
     char buf[48];
+    // The labels are drawn last, over every diagram, each where it is clear
+    // of the labels before it (Place_Plan_Labels).
+    struct Label {
+      int x, y;
+      std::string text;
+      int colour;
+    };
+    std::vector<Label> labels;
+    auto label = [&](int x, int y, int colour) { labels.push_back({x, y, buf, colour}); };
     for (Objekt* o : Get_Objects_Sorted_for_Graphic()) {
       double a, e;
       Shown_Vertical(*o, mode, j, &a, &e);
@@ -341,7 +351,7 @@ void Draw_Perspective(int X1, int Y1, int X2, int Y2, int mode, const Splitting_
         pxLine_(x1 + 1, y1 + 2 * dir, x1 + 1, y1 + oa);
         Arrow_Head(x1, y1 + 11 * dir, -dir, kColumn, 12);
         std::snprintf(buf, sizeof buf, "%.0fN", std::fabs(a) * 1000);
-        Draw_Label_Box(x1 + 5, y1 + oa, buf, oa < 0 ? blue : red);
+        label(x1 + 5, y1 + oa, oa < 0 ? blue : red);
         continue;
       }
       pxFgc_(white);
@@ -374,10 +384,16 @@ void Draw_Perspective(int X1, int Y1, int X2, int Y2, int mode, const Splitting_
       const int sh[5][2] = {{0, 0}, {0, -1}, {0, 1}, {-1, 0}, {1, 0}};
       for (const auto& s : sh) pxLine_(x1 + s[0], y1 + s[1], x2 + s[0], y2 + s[1]);
       std::snprintf(buf, sizeof buf, "%.0fN/m", std::fabs(a) * 1000);
-      Draw_Label_Box(x1 + 5, y1 + oa, buf, oa < 0 ? blue : red);
+      label(x1 + 5, y1 + oa, oa < 0 ? blue : red);
       std::snprintf(buf, sizeof buf, "%.0fN/m", std::fabs(e) * 1000);
-      Draw_Label_Box(x2 + 5, y2 + oe, buf, oe < 0 ? blue : red);
+      label(x2 + 5, y2 + oe, oe < 0 ? blue : red);
     }
+    Set_RFont_(kFontNormal);
+    std::vector<Plan_Label> places;
+    for (const Label& l : labels) places.push_back({l.x, l.y, pxQTxX_(l.text.c_str(), -1)});
+    const std::vector<int> ys = Place_Plan_Labels(places, _RFONT_HEIGHT);
+    for (std::size_t i = 0; i < labels.size(); ++i)
+      Draw_Label_Box(labels[i].x, ys[i], labels[i].text.c_str(), labels[i].colour);
   }
   if (mode >= 4 && mode <= 6) {
     // The axis symbol reaches into the legend's square: it goes first, so
@@ -487,6 +503,37 @@ std::string Plan_Force_Text(double F_kN) {
   char buf[48];
   std::snprintf(buf, sizeof buf, "%.0fN", std::fabs(F_kN) * 1000);
   return buf;
+}
+
+std::vector<int> Place_Plan_Labels(const std::vector<Plan_Label>& labels, int h) {
+  struct Box {
+    int x1, y1, x2, y2;  // inclusive
+  };
+  auto box_of = [h](const Plan_Label& l, int y) { return Box{l.x - 2, y - h + 2, l.x + l.w + 2, y + 3}; };
+  auto overlap = [](const Box& a, const Box& b) {
+    return a.x1 <= b.x2 && b.x1 <= a.x2 && a.y1 <= b.y2 && b.y1 <= a.y2;
+  };
+  std::vector<Box> placed;
+  std::vector<int> ys;
+  const int step = h + 3;
+  for (const Plan_Label& l : labels) {
+    int y = l.y;
+    for (int k = 0; k <= 16; ++k) {
+      // 0, +1, −1, +2, −2, … label heights
+      const int shift = (k + 1) / 2 * (k % 2 == 1 ? 1 : -1);
+      const int candidate = l.y + shift * step;
+      const Box b = box_of(l, candidate);
+      bool free = true;
+      for (const Box& p : placed) free = free && !overlap(b, p);
+      if (free) {
+        y = candidate;
+        break;
+      }
+    }
+    placed.push_back(box_of(l, y));
+    ys.push_back(y);
+  }
+  return ys;
 }
 
 void Draw_Label_Box(int x, int y, const char* text, int colour) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace kuvo {
 
@@ -41,6 +42,20 @@ void Draw_Results_Graphic(int mode);
 void Draw_Vertical_Forces(int mode);
 // Label in a light yellow box with a grey frame (font 4096).
 void Draw_Label_Box(int x, int y, const char* text, int colour);
+
+// A label of the perspective view: its text at (x, y), y its base line, w
+// its width in pixels. Its box reaches from x − 2 to x + w + 2 and from
+// y − h + 2 to y + 3 (h the font's line height), as Draw_Label_Box draws it.
+struct Plan_Label {
+  int x = 0, y = 0, w = 0;
+};
+// The base lines the labels are drawn at, in their order: each at its own
+// place where its box is clear of the boxes placed before it, else moved by
+// whole label heights (h + 3: a pixel between two boxes), first down, then
+// up, then two heights down, … at most eight heights, so that the values at
+// a corner where walls meet stand one below the other instead of over each
+// other.
+std::vector<int> Place_Plan_Labels(const std::vector<Plan_Label>& labels, int h);
 // The axes at the centre S of the splitting's values kw.
 void Draw_Axis_Symbol(int offset, const Splitting_Kennwerte& kw);
 

@@ -197,7 +197,9 @@ void Fill_Results_Tab(int area) {
     Add_Text_to_Area(area, 10, hd.y, hd.text, kStyleListHeading, g_tab3.heading, 0);
   for (const View_Entry& e : kEntries) {
     const bool current = e.view == g_tab3.current_view;
-    if (current) Add_Box_to_Area(area, 7, e.y - 11, 155, e.y + 5, g_tab3.highlight);
+    // The highlight reaches past the longest entry ("lotrechte Wölbkräfte"
+    // from 39, 120 pixels, to 158) and stays inside the list (163 pixels).
+    if (current) Add_Box_to_Area(area, 7, e.y - 11, 160, e.y + 5, g_tab3.highlight);
     Add_TreeViewImage_to_Area(area, 2, 10, e.y - 2 - 8, 26, e.y - 2 + 8, current ? g_tab3.highlight : bg);
     Add_Text_to_Area(area, 39, e.y, e.label, kStyleList, black, 0);
     Add_Hotspot_to_Area(area, 5, e.y - 10, 200, e.y + 6, e.view, &g_tab3.pending_view);

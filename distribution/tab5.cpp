@@ -198,7 +198,9 @@ void Fill_Extremes_Tab(int area) {
     }
     g_tab5.row_ids.push_back(r.id);
     const int index = static_cast<int>(g_tab5.row_ids.size());
-    if (Same_Node(r.id, sel)) Add_Box_to_Area(area, 7, r.y - 11, 350, r.y + 5, highlight);
+    // The highlight behind the row's line, and behind its second line too.
+    const int box_bottom = r.y + 5 + (r.text2.empty() ? 0 : 14);
+    if (Same_Node(r.id, sel)) Add_Box_to_Area(area, 7, r.y - 11, 350, box_bottom, highlight);
     const int pic = r.picture >= 0 && r.picture < 30 ? r.picture : 0;
     Add_Custom_Item_to_Area(area, 10, r.y - 12, 50, r.y + 5, &g_tab5.pictures[pic], &Draw_Load_Button);
     Add_Text_to_Area(area, 33, r.y, r.text.c_str(), kStylePlain, black, 0);

@@ -139,6 +139,9 @@ void Edit_Chapter_UserComment(int n) {
 
 // Pixels the comment button of a chapter row reaches above its label's base line.
 constexpr int kKommentar_Knopf_ueber_Grundlinie = 12;
+// Left edge of the comment button and its picture row in "PrinterOptsButs.bmp".
+constexpr int kKommentar_Knopf_x = 236;
+constexpr int kKommentar_Knopf_Bildzeile = 40;
 
 void Add_Chapter_UserComment_Item(int area, int* y, int n, int* target) {
   int& dark_green = State().comment_green;
@@ -153,13 +156,16 @@ void Add_Chapter_UserComment_Item(int area, int* y, int n, int* target) {
     // *y is the base line of the row's label; its letters and the check
     // mark stand 10 pixels above it. The 15-pixel button stands from 12
     // above to 3 below the base line, level with its label and clear of the
-    // next row's (17 pixels down), and the mark of a kept text beside it.
+    // next row's (17 pixels down), right of the label (24 characters, 60 to
+    // 228) with a gap, and the mark of a kept text beside it. Its picture
+    // is the 32 x 15 cell row at row 40 of the strip's picture.
     Add_Check_Box_to_Area(area, 60, *y, "benutzerdef. Anmerkungen", 0x1000, dark_green,
                           &k.Drucken, nullptr);
-    Add_Button_to_Area(area, 220, *y - kKommentar_Knopf_ueber_Grundlinie, 32, 15, "PrinterOptsButs.bmp", 0,
-                       background, 0, "Anmerkungen bearbeiten", n + 1, target, nullptr);
+    Add_Button_to_Area(area, kKommentar_Knopf_x, *y - kKommentar_Knopf_ueber_Grundlinie, 32, 15,
+                       "PrinterOptsButs.bmp", kKommentar_Knopf_Bildzeile, background, 0, "Anmerkungen bearbeiten",
+                       n + 1, target, nullptr);
     if (!k.Text.empty()) {
-      Add_Text_to_Area(area, 260, *y, "*", 0x1000 | 0x10000, dark_green, 0);
+      Add_Text_to_Area(area, kKommentar_Knopf_x + 40, *y, "*", 0x1000 | 0x10000, dark_green, 0);
     }
   }
   *y += 17;

@@ -124,10 +124,16 @@ std::vector<std::string> Waiting_Sheet_Layout_Faults() {
           (Inside(shown[i].second, shown[j].second) || Inside(shown[j].second, shown[i].second)))
         continue;
       // An element on an area the program checks itself: a fault only
-      // where it lies over something the area shows (below).
+      // where it lies over something the area shows (below). An element
+      // added before the area lies under it: the area, drawn after it,
+      // paints its view over it.
       if ((a.kind == Element_Kind::Area) != (b.kind == Element_Kind::Area) &&
-          Checked_Area(a.kind == Element_Kind::Area ? a : b))
+          Checked_Area(a.kind == Element_Kind::Area ? a : b)) {
+        if (b.kind == Element_Kind::Area)
+          faults.push_back(shown[j].second.name + Where(shown[j].second) + " verdeckt " + shown[i].second.name +
+                           Where(shown[i].second));
         continue;
+      }
       faults.push_back(shown[j].second.name + Where(shown[j].second) + " liegt über " + shown[i].second.name +
                        Where(shown[i].second));
     }

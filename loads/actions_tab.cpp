@@ -253,6 +253,9 @@ void Fill_Loads_Tab(int area, const Splitting_Kennwerte& kennwerte) {
     Add_Text_to_Area(area, 30, y + 13, kPages[p - 1], kText, g_tab.c_black, 0);
     Add_Hotspot_to_Area(area, 4, y - 2, 170, y + 18, p, &g_tab.page_click);
   }
+  // The load case's buttons (pictures 160 pixels wide) stand whole in the
+  // list (163 pixels).
+  constexpr int kListe_Knopf_x = 2;
   Lastfall* L = g_tab.lasten_selection;
   if (g_tab.page == 2 && L != nullptr && Exists(L) && L->einwirkung != nullptr) {
     int y = 70;
@@ -271,11 +274,11 @@ void Fill_Loads_Tab(int area, const Splitting_Kennwerte& kennwerte) {
       g_tab.panel_event = 0;
       int& active_edit = g_tab.panel.active_edit;
       active_edit = L->automatic != 0 ? 1 : 0;
-      Add_Button_to_Area(area, 8, y, 160, 24, "Load-Buttons.bmp",
+      Add_Button_to_Area(area, kListe_Knopf_x, y, 160, 24, "Load-Buttons.bmp",
                          L->automatic != 0 ? LB_AUTOMATIK_AUS : LB_AUTOMATIK_AN, g_tab.panel_background, 1,
                          L->automatic != 0 ? "Automatik deaktivieren" : "Automatik aktivieren", 1,
                          &g_tab.panel_event, nullptr);
-      Add_Button_to_Area(area, 8, y + 30, 160, 24, "Load-Buttons.bmp", LB_BEARBEITEN, g_tab.panel_background, 1,
+      Add_Button_to_Area(area, kListe_Knopf_x, y + 30, 160, 24, "Load-Buttons.bmp", LB_BEARBEITEN, g_tab.panel_background, 1,
                          "bearbeiten", 2, &g_tab.panel_event, &active_edit);
       y += 70;
     }
@@ -299,12 +302,12 @@ void Fill_Loads_Tab(int area, const Splitting_Kennwerte& kennwerte) {
       if (g_tab.panel_event == 4) Show_Erlaeuterungen(5);
       g_tab.panel_event = 0;
       if (type == EWT_IMPERFEKTION)
-        Add_Button_to_Area(area, 8, y, 160, 34, "Load-Buttons.bmp", LB_IMPERFEKTION_AKTUELL, g_tab.panel_background,
+        Add_Button_to_Area(area, kListe_Knopf_x, y, 160, 34, "Load-Buttons.bmp", LB_IMPERFEKTION_AKTUELL, g_tab.panel_background,
                            1, "Imperfektionslasten\naktualisieren", 3, &g_tab.panel_event, nullptr);
       else
-        Add_Button_to_Area(area, 8, y, 160, 34, "Load-Buttons.bmp", LB_ERDBEBEN_AKTUELL, g_tab.panel_background, 1,
+        Add_Button_to_Area(area, kListe_Knopf_x, y, 160, 34, "Load-Buttons.bmp", LB_ERDBEBEN_AKTUELL, g_tab.panel_background, 1,
                            "Erdbebenlasten\naktualisieren", 3, &g_tab.panel_event, nullptr);
-      Add_Button_to_Area(area, 8, y + 40, 160, 34, "Load-Buttons.bmp", LB_WANN_AKTUALISIEREN,
+      Add_Button_to_Area(area, kListe_Knopf_x, y + 40, 160, 34, "Load-Buttons.bmp", LB_WANN_AKTUALISIEREN,
                          g_tab.panel_background, 1, "Wann sollte\naktualisiert werden?", 4, &g_tab.panel_event,
                          nullptr);
     }
@@ -532,7 +535,8 @@ int Draw_Einwirkung_Kind(int area, const Tab_State& t, Einwirkung* A, int* act_q
   Add_Choice_to_Area(area, bx + 110, ey - 3, t.structure.typ_entries.data(), kText, 34, 7, &A->type, act_q);
   ey += 26;
   if (A->type == EWT_VERAENDERLICH || A->type == EWT_ZWANG) {
-    Add_Choice_to_Area(area, bx + 110, ey - 3, t.structure.kat_entries.data(), kText, 44, 17, &A->category, act_q);
+    // As wide as the type above it: the area's right edge cuts a wider one.
+    Add_Choice_to_Area(area, bx + 110, ey - 3, t.structure.kat_entries.data(), kText, 34, 17, &A->category, act_q);
     ey += 26;
   }
   Add_Text_to_Area(area, bx, ey, "Die Lastfälle dieser Einwirkung", kText, t.c_black, 0);

@@ -82,7 +82,7 @@ int Fill_AutoVLoads_Area(int area, int permanent, Lastfall_Automatik* R) {
   g_sheet.fill = {};
   int by = 0;  // top of the buttons
   if (permanent != 0) {
-    Add_Picture_to_Area(area, "AutoVLoads.bmp", 0, 0, 590, 500, -1);
+    Add_Picture_to_Area(area, "AutoVLoads.bmp", 0, 0, 575, 500, -1);
     Weight_Group(area, 24, 0, "aus Wänden", &R->aus_Waende, &R->Waende_automatisch, &R->Waende_Eigengewicht,
                  &R->Waende_zusaetzlich, &R->Waende_Multiplikator, &automatik_bereich::kWaende_Eigengewicht,
                  &automatik_bereich::kWaende_zusaetzlich);
@@ -110,7 +110,7 @@ int Fill_AutoVLoads_Area(int area, int permanent, Lastfall_Automatik* R) {
                        _BLACK_CI, 1);
     by = 458;
   } else {
-    Add_Picture_to_Area(area, "AutoVLoadq.bmp", 0, 0, 590, 180, -1);
+    Add_Picture_to_Area(area, "AutoVLoadq.bmp", 0, 0, 575, 180, -1);
     Fill_Lastschema_List(area, kScheme_X, 26, &R->Lastschema_Q);
     Add_Float_to_Area(area, kField_X, 52, &R->Lastordinate, "%7.2f", kText, _BLACK_CI, nullptr);
     Set_Item_Range(area, &automatik_bereich::kLastordinate);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/textwidth.h"
 #include "common/ttool.h"
 #include "model/project_bereiche.h"
 #include "common/widgets/viewarea.h"
@@ -413,7 +414,6 @@ void Draw_Oscillator(int area, Extraloads_Daten& e, const Page_Colours& c, int y
   double* werte[4] = {&e.M, &e.EI_x, &e.EI_y, &e.h_i};
   static const char* const namen[4] = {"Masse M [t]", "Steifigkeit EI", "Steifigkeit EI", "Höhe h"};
   static const char* const index[4] = {"", "x", "y", "i"};
-  static const int index_x[4] = {0, 172, 172, 108};
   static const char* const einheit[4] = {"", "[MNm²]", "[MNm²]", "[m]"};
   static const char* const formate[4] = {"%9.0f", "%9.0f", "%9.0f", "%9.2f"};
   static const Field_Range* const bereiche[4] = {&extraloads_bereich::kMasse, &extraloads_bereich::kEI,
@@ -426,8 +426,10 @@ void Draw_Oscillator(int area, Extraloads_Daten& e, const Page_Colours& c, int y
                           &g_eq.active);
     Add_Text_to_Area(area, 60, b, namen[i], 4099, c.black, 0);
     if (index[i][0] != 0) {
-      Add_Text_to_Area(area, index_x[i], b + 4, index[i], 4101, c.black, 0);
-      Add_Text_to_Area(area, index_x[i] + 10, b, einheit[i], 4099, c.black, 0);
+      // The subscript right behind its symbol ("EI", "h"), the unit after it.
+      const int index_x = 60 + Get_Font_Text_Width(namen[i], 4099);
+      Add_Text_to_Area(area, index_x, b + 4, index[i], 4101, c.black, 0);
+      Add_Text_to_Area(area, index_x + 10, b, einheit[i], 4099, c.black, 0);
     }
     Add_Float_to_Area(area, 250, b, werte[i], formate[i], 4099, c.black, &inaktiv[i]);
     Set_Item_Range(area, bereiche[i]);

@@ -330,9 +330,10 @@ void Draw_Fehlflaechen();
 void Show_Lastschema_Ordinates(int area);
 // Entry panel of the directly given ordinates (refreshes the array).
 void Edit_Lastschema_DirectData(int area);
-// Choice list of the schemes (15 characters wide), bound to the selected
-// index or to *index (set to 0 when beyond the last scheme).
-void Fill_Lastschema_List(int area, int x, int y, int* index);
+// Choice list of the schemes (width_chars characters wide, 15 unless a
+// narrower place asks for less), bound to the selected index or to *index
+// (set to 0 when beyond the last scheme).
+void Fill_Lastschema_List(int area, int x, int y, int* index, int width_chars = 15);
 void Fill_Lastschema_List(int area, int x, int y);
 // The name sheet "Bezeichnung" of the current scheme.
 void Edit_Lastschema_Name();

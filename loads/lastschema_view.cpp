@@ -373,6 +373,9 @@ void Edit_Lastschema_DirectData(int area) {
   y += 75;
   double total = 0.0;
   const std::shared_ptr<Direktwert_Array> arr = Lastschema_Working().Direktwerte;
+  // One row a wall or column: a field frame is 19 pixels high, the rows
+  // 20 apart so that neighbouring frames stand clear of each other.
+  constexpr int kZeile = 20;
   if (arr) {
     for (Lastschema_Direktwert& e : *arr) {
       if (e.Obj == nullptr || e.Obj->Eigenschaften.Stuetze != 0) continue;
@@ -386,7 +389,7 @@ void Edit_Lastschema_DirectData(int area) {
       Add_Float_to_Area(area, 150, y, &e.qe, "%8.3f", font, black, nullptr);
       Set_Item_Range(area, &lastschema_bereich::kOrdinate_qe);
       total += e.Obj->Laenge * 0.5 * (e.qa + e.qe);
-      y += 18;
+      y += kZeile;
     }
     for (Lastschema_Direktwert& e : *arr) {
       if (e.Obj == nullptr || e.Obj->Eigenschaften.Stuetze == 0) continue;
@@ -397,7 +400,7 @@ void Edit_Lastschema_DirectData(int area) {
       Add_Float_to_Area(area, 60, y, &e.qa, "%8.3f", font, black, nullptr);
       Set_Item_Range(area, &lastschema_bereich::kOrdinate_qa);
       total += e.qa;
-      y += 18;
+      y += kZeile;
     }
   }
   y += 10;
@@ -411,7 +414,7 @@ void Edit_Lastschema_DirectData(int area) {
   Update_Scrollable_Area(area);
 }
 
-void Fill_Lastschema_List(int area, int x, int y, int* index) {
+void Fill_Lastschema_List(int area, int x, int y, int* index, int width_chars) {
   Fill_Lastschema_Rows();
   const Lastschema_Liste& L = Lastschema_List();
   std::vector<Choice_Entry>& choices = g_view.choices;
@@ -423,7 +426,7 @@ void Fill_Lastschema_List(int area, int x, int y, int* index) {
     target = index;
   }
   if (choices.empty()) return;
-  Add_Choice_to_Area(area, x, y, choices.data(), 0x1000, 15, static_cast<int>(choices.size()), target, nullptr);
+  Add_Choice_to_Area(area, x, y, choices.data(), 0x1000, width_chars, static_cast<int>(choices.size()), target, nullptr);
 }
 
 void Fill_Lastschema_List(int area, int x, int y) { Fill_Lastschema_List(area, x, y, nullptr); }

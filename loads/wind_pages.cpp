@@ -93,6 +93,10 @@ const Choice_Entry* Method_Entries() {
 namespace {
 
 constexpr int kCell = 7;  // cell width of the row font, pixels
+// Base line of a table's units below its heads: the heads' subscripts
+// reach 2 + 3 pixels below the heads' base line, the units' letters 11
+// above theirs (a line of 14 pixels and the 2 of the subscripts).
+constexpr int kUnits_Below_Heads = 16;
 
 int Text_Width(const std::string& s, int font) { return Get_Font_Text_Width(s.c_str(), font); }
 
@@ -104,7 +108,9 @@ int Formula(int a, int x, int y, const std::string& s, int font, int colour) {
     const std::string base = s.substr(i, mark == std::string::npos ? std::string::npos : mark - i);
     if (!base.empty()) {
       T(a, x, y, base, font, colour);
-      x += Text_Width(base, font);
+      // A bold text is struck twice, one pixel apart: it reaches a pixel
+      // further than its cells, and its subscript begins behind that.
+      x += Text_Width(base, font) + ((font & kRowBold) != 0 ? 1 : 0);
     }
     if (mark == std::string::npos) break;
     const std::size_t end = s.find('}', mark + 2);
@@ -184,7 +190,9 @@ void Draw_Wind_Waende_Block(int a, int& y, const Wind_Waende_Ergebnis& r, int co
   const Col* cols = ec ? ec_cols : din_cols;
   const int ncols = ec ? 11 : 10;
   for (int i = 0; i < ncols; ++i) Formula(a, kX + cols[i].at * kCell, y, cols[i].text, kText, black);
-  y += 15;
+  // The units' line below the heads' subscripts (2 pixels below their
+  // base line): a line and 2 pixels down.
+  y += kUnits_Below_Heads;
   T(a, kX, y,
     ec ? "    m       m        m       m       m     kN/m²  kN/m²  kN/m²     kN      m        kNm"
        : "    m       m        m       m       m      -     kN/m²     kN      m        kNm",
@@ -267,9 +275,9 @@ void Draw_Wind_Dach_Block(int a, int& y, const Wind_Dach_Ergebnis& r, int code) 
                       : Text_Width(h.substr(0, mark), kText) +
                             Text_Width(h.substr(mark + 2, h.size() - mark - 3), kIndex);
     Formula(a, i == 0 ? kX : kX + ends[i] * kCell - w, y, h, kText, black);
-    Right(a, i == 0 ? kX + 4 * kCell : kX + ends[i] * kCell, y + 15, units[i], kText, teal);
+    Right(a, i == 0 ? kX + 4 * kCell : kX + ends[i] * kCell, y + kUnits_Below_Heads, units[i], kText, teal);
   }
-  y += 15;
+  y += kUnits_Below_Heads;
   L(a, kX, y + 6, kX + 520, y + 6, teal);
   y += 6;
   for (const Dach_Zeile& z : r.Zeilen) {

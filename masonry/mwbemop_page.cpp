@@ -32,6 +32,7 @@ namespace {
 
 constexpr int kFontText = 0x1000;
 constexpr int kFontIndex = 0x1002;
+constexpr int kFontNarrow = 0x1003;
 constexpr int kFontHeading = 0x1000 | 0x10000;
 
 // The rules of the masonry library under the page's code: EC 6 with the
@@ -280,9 +281,12 @@ class Page_Builder {
   }
   int y() const { return y_; }
 
+  // The running y is the base line of the row: a text reaches from y - 11
+  // to y + 2, a field from y - 13 to y + 5, a check mark from y - 10. The
+  // boxes of a row (heading band, note, description) hold all of that.
   void Heading(const std::string& text, bool top) {
-    if (farbe_ == _BLACK_CI) Add_Box_to_Area(area_, x_, y_, x_ + width_, y_ + 20, top ? top_bg_ : section_bg_);
-    Add_Text_to_Area(area_, x_ + 4, y_ + 3, text.c_str(), kFontHeading, farbe_, 0);
+    if (farbe_ == _BLACK_CI) Add_Box_to_Area(area_, x_, y_ - 14, x_ + width_, y_ + 5, top ? top_bg_ : section_bg_);
+    Add_Text_to_Area(area_, x_ + 4, y_, text.c_str(), kFontHeading, farbe_, 0);
     y_ += 23;
   }
   void End_Section(int extra = 0) { y_ += 30 + extra - 23; }
@@ -299,23 +303,29 @@ class Page_Builder {
     y_ += 23;
   }
   void Note(const char* note) {
-    const int w = static_cast<int>(std::strlen(note)) * 7 + 8;
-    Add_Box_to_Area(area_, x_ + width_ - w, y_, x_ + width_, y_ + 18, box_bg_);
-    Add_Text_to_Area(area_, x_ + width_ - 4, y_ + 2, note, kFontText, _BLACK_CI, 1);
+    // Right-aligned 10 pixels before the page's end: the page reaches a few
+    // pixels past the view area's right edge.
+    const int w = static_cast<int>(std::strlen(note)) * 7 + 14;
+    Add_Box_to_Area(area_, x_ + width_ - w, y_ - 13, x_ + width_, y_ + 5, box_bg_);
+    Add_Text_to_Area(area_, x_ + width_ - 10, y_, note, kFontText, _BLACK_CI, 1);
   }
   // Text beside the item of the row above.
   void Beside(const char* text, int dx) {
     Add_Text_to_Area(area_, x_ + dx, y_ - 23, text, kFontText, farbe_, 0);
   }
+  // An explanation under the row above, on a box that begins under that
+  // row's items. Its lines stand in the narrow text font: a line of the
+  // longest explanation (106 characters) stands whole inside the page.
   void Explanation(const std::vector<const char*>& lines) {
-    const int h = static_cast<int>(lines.size()) * 17 + 4;
-    Add_Box_to_Area(area_, x_ + 30, y_, x_ + width_, y_ + h, box_bg_);
-    int yy = y_ + 2;
+    const int n = static_cast<int>(lines.size());
+    const int top = y_ - 16;
+    Add_Box_to_Area(area_, x_ + 30, top, x_ + width_, top + 17 * n + 1, box_bg_);
+    int yy = top + 13;
     for (const char* line : lines) {
-      Add_Text_to_Area(area_, x_ + 34, yy, line, kFontIndex, farbe_, 0);
+      Add_Text_to_Area(area_, x_ + 34, yy, line, kFontNarrow, farbe_, 0);
       yy += 17;
     }
-    y_ += h + 4;
+    y_ += 17 * n + 8;
   }
   // A number row: symbol with its index, unit, field, description.
   void Number(const char* symbol, const char* index, const char* unit, double* value, const char* format,
@@ -333,12 +343,17 @@ class Page_Builder {
   void Rule(Item_Rule rule) { rule_ = std::move(rule); }
   void Symbol(const char* symbol, const char* index, int x) {
     Add_Text_to_Area(area_, x, y_, symbol, kFontText, farbe_, 0);
-    if (index != nullptr)
-      Add_Text_to_Area(area_, x + 7 * static_cast<int>(std::strlen(symbol)), y_ + 2, index, kFontIndex, farbe_, 0);
+    // The index follows the symbol's characters (7 pixels each; a UTF-8
+    // character of several bytes counts once).
+    int zeichen = 0;
+    for (const char* p = symbol; *p != '\0'; ++p) zeichen += (static_cast<unsigned char>(*p) & 0xC0) != 0x80 ? 1 : 0;
+    if (index != nullptr) Add_Text_to_Area(area_, x + 7 * zeichen, y_ + 2, index, kFontIndex, farbe_, 0);
   }
+  // The description box begins 14 pixels after the frame of an "%8.xf"
+  // field, so that a description of 40 characters stands whole.
   void Description(const char* text) {
-    Add_Box_to_Area(area_, field_x_ + 80, y_, x_ + width_, y_ + 18, box_bg_);
-    Add_Text_to_Area(area_, field_x_ + 84, y_ + 2, text, kFontText, farbe_, 0);
+    Add_Box_to_Area(area_, field_x_ + 70, y_ - 13, x_ + width_, y_ + 5, box_bg_);
+    Add_Text_to_Area(area_, field_x_ + 74, y_, text, kFontText, farbe_, 0);
   }
   void Text(const char* text, int indent = 10, int colour = -1) {
     Add_Text_to_Area(area_, x_ + indent, y_, text, kFontText, colour < 0 ? farbe_ : colour, 0);

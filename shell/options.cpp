@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/textwidth.h"
 #include "common/ttool.h"
 
 #include "common/widgets/viewarea.h"
@@ -262,10 +263,10 @@ void Edit_Print_Options() {
   Define_Prop_Sheet_(x1, y1, x2, y2, 1, 0, "Optionen zur Systemdruckliste", 0);
   int dx = 0, dy = 0;
   Prop_Sheet_Displacement_(&dx, &dy);
-  // Button strip: the picture shows the symbols, the buttons carry the
-  // comments.
-  pxDrawTransparentDIB_("PrinterOptsButs.bmp", x1 + 10, y1 + 28, x1 + 10 + 6 * 44 + 40 - 1,
-                        y1 + 28 + 39, 0, 0, 192, 192, 192);
+  // Button strip: the picture's first 40 rows show the symbols, the
+  // buttons carry the comments.
+  pxDrawPartialTransparentDIB_("PrinterOptsButs.bmp", 0, 0, 6 * 44 + 40 - 1, 39, x1 + 10, y1 + 28,
+                               x1 + 10 + 6 * 44 + 40 - 1, y1 + 28 + 39, 0, 0, 192, 192, 192);
   static const char* const kComments[6] = {"Optionen namentlich\nspeichern oder laden",
                                            "schreibtischglobale\nEinstellungen laden",
                                            "aktuelle Einstellungen\nschreibtischglobal speichern",
@@ -340,21 +341,30 @@ int Edit_Druckoptionen_Sets(std::array<int, DRUCKOPTIONEN_WORTE>& words) {
     const int list_y2 = member == 1 ? y2 - 110 : y2 - 60;
     Add_String_List_to_PS_(x1 + 20, y1 + 82, x2 - 20, list_y2, items.data(),
                            static_cast<int>(items.size()), &selected, 5);
-    int save_button = 0, load_button = 0, delete_button = 0;
+    // The host draws nothing for a button without picture: each stands on
+    // a labelled box of its size.
+    auto face = [](int x, int y, const char* label) {
+      Draw_Prop_Sheet_Box_(x, y, x + 99, y + 25);
+      Draw_Funny_Text_to_PS_(x + (100 - Get_Font_Text_Width(label, 0x1000)) / 2, y + 17, label, 0x1000, 2);
+    };
     if (member == 1) {
       Draw_Funny_Text_to_PS_(x1 + 20, y2 - 84, "Bezeichnung der zu speichernden Druckoption", 0x1000,
                              2);
       Add_Text_to_PS_(x1 + 20, y2 - 74, DRUCKOPTIONEN_NAME_MAX, 1, 0, name);
-      save_button = Add_Button_to_PS_(x2 - 120, y2 - 44, 100, 26, 6, "speichern");
+      face(x2 - 120, y2 - 44, "speichern");
+      Add_Button_to_PS_(x2 - 120, y2 - 44, 100, 26, 6, "speichern");
     } else {
-      load_button = Add_Button_to_PS_(x1 + 20, y2 - 44, 100, 26, 7, "laden");
-      delete_button = Add_Button_to_PS_(x1 + 130, y2 - 44, 100, 26, 8, "löschen");
+      face(x1 + 20, y2 - 44, "laden");
+      const int load_button = Add_Button_to_PS_(x1 + 20, y2 - 44, 100, 26, 7, "laden");
+      face(x1 + 130, y2 - 44, "löschen");
+      const int delete_button = Add_Button_to_PS_(x1 + 130, y2 - 44, 100, 26, 8, "löschen");
       const int active = selected >= 0 && selected < static_cast<int>(items.size()) ? 1 : 0;
       Change_Activity_PS_(load_button, active);
       Change_Activity_PS_(delete_button, active);
     }
-    (void)save_button;
-    Add_Help_to_PS_(x2 - 40, y1 + 30, 0, 0, 0, "QDLOPTIONS");
+    // Inside the page, right of the list's heading: the register's head
+    // row is the members' own.
+    Add_Help_to_PS_(x2 - 46, y1 + 56, 0, 0, 0, "QDLOPTIONS");
     // Enter is the tab's action ("speichern", or "laden" once a set is
     // chosen); Esc closes.
     Set_Windows_Break_Button_(9);

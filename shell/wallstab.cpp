@@ -154,13 +154,16 @@ int Fill_Slab_Settings(int area, int y) {
   y += 60;
   Add_Text_to_Area(area, 8, y, "aktuelles Lastschema:", 0x1000, black, 0);
   y += 20;
-  Fill_Lastschema_List(area, 8, y);
+  // The picker as wide as the list leaves room for (9 characters' room).
+  Fill_Lastschema_List(area, 8, y, nullptr, 9);
   y += 24;
   Lastschema_Arbeitskopie& w = Lastschema_Working();
   Add_Check_Box_to_Area(area, 28, y, "direkte Eingabe", 0x1000, black, &w.Direkt, nullptr);
   y += 14;
+  // The four edge distances stand whole on the picture, each beside its
+  // label, around the slab (tools/make_bitmaps.py draws it to these places).
   Add_Picture_to_Area(area, "Plate-Tools.bmp", 8, y, 157, y + 119, -1);
-  Add_Float_to_Area(area, 14, y + 66, &w.Rand_links, "%6.3f", 0x1000, black, nullptr);
+  Add_Float_to_Area(area, 16, y + 66, &w.Rand_links, "%6.3f", 0x1000, black, nullptr);
   Set_Item_Range(area, &lastschema_bereich::kRand_links);
   Set_Item_Rule(area, Randpaar_Regel);
   Add_Float_to_Area(area, 60, y + 20, &w.Rand_oben, "%6.3f", 0x1000, black, nullptr);

@@ -95,10 +95,14 @@ def tool_icon(n):
 def make_kaspo_buttons():
     from make_plan_bitmaps import (KASPO_BUTTONS_TABLE_HEIGHT, KASPO_BUTTONS_WIDTH,
                                    kaspo_buttons_table_cells)  # wall table, rows 640 ...
-    img = Image.new("RGB", (KASPO_BUTTONS_WIDTH, 16 * 40 + KASPO_BUTTONS_TABLE_HEIGHT), KEY)
+    from make_steel_bitmaps import (KASPO_BUTTONS_STEEL_HEIGHT, KASPO_BUTTONS_STEEL_WIDTH,
+                                    kaspo_buttons_steel_cells)  # steel pages, rows 726 ...
+    img = Image.new("RGB", (max(KASPO_BUTTONS_WIDTH, KASPO_BUTTONS_STEEL_WIDTH),
+                            16 * 40 + KASPO_BUTTONS_TABLE_HEIGHT + KASPO_BUTTONS_STEEL_HEIGHT), KEY)
     for n in range(1, 17):
         button_cells(img, 0, (n - 1) * 40, 40, 40, tool_icon(n))
     kaspo_buttons_table_cells(img)
+    kaspo_buttons_steel_cells(img)
     save(img, "Kaspo-Buttons.bmp")
 
 
@@ -235,9 +239,11 @@ def make_modell():
     d.rectangle([150, 128, 400, 200], fill=(235, 228, 210), outline=INK)
     d.rectangle([150, 200, 400, 262], fill=(250, 210, 190), outline=INK)
     d.rectangle([150, 262, 400, 300], fill=(225, 225, 225), outline=INK)
+    # Two rows of windows with a free band between them for the label
+    # "oberhalb" (its letters stand 158 to 170).
     for x in range(160, 400, 40):
-        d.rectangle([x, 140, x + 18, 160], outline=GREY)
-        d.rectangle([x, 170, x + 18, 190], outline=GREY)
+        d.rectangle([x, 134, x + 18, 152], outline=GREY)
+        d.rectangle([x, 176, x + 18, 194], outline=GREY)
     d.line([(130, 300), (420, 300)], fill=(107, 119, 40), width=2)
     text_c(d, 275, 164, "oberhalb", 11, False, GREY)
     text_c(d, 275, 231, "Geschoss der Wandscheiben", 11, True, (160, 50, 30))
@@ -290,12 +296,14 @@ def make_dachformen():
     rects = [(23, 47, 114, 105), (138, 44, 221, 102), (136, 122, 221, 173), (246, 45, 331, 103),
              (247, 117, 330, 175), (356, 56, 440, 107), (358, 125, 441, 173), (29, 218, 113, 272),
              (134, 217, 218, 271), (245, 228, 329, 273), (354, 218, 435, 272)]
+    # Each shape's name stands inside its click rectangle, below the
+    # house: the rectangles of shapes 3 and 4 are only 14 pixels apart.
     for shape, (x1, y1, x2, y2) in enumerate(rects):
         d.rectangle([x1, y1, x2, y2], fill=(250, 246, 228), outline=(196, 203, 150))
-        wall_top = y1 + (y2 - y1) * 0.55
-        d.rectangle([x1 + 12, wall_top, x2 - 12, y2 - 4], fill=(235, 228, 210), outline=INK)
-        draw_roof(d, shape, x1 + 12, y1 + 5, x2 - 12, wall_top)
-        text_c(d, (x1 + x2) / 2, y2 + 10, "%d %s" % (shape, ROOF_NAMES[shape]), 10)
+        wall_top = y1 + (y2 - 15 - y1) * 0.55
+        d.rectangle([x1 + 12, wall_top, x2 - 12, y2 - 15], fill=(235, 228, 210), outline=INK)
+        draw_roof(d, shape, x1 + 12, y1 + 4, x2 - 12, wall_top)
+        text_c(d, (x1 + x2) / 2, y2 - 7, "%d %s" % (shape, ROOF_NAMES[shape]), 9)
     save(img, "Dachformen.bmp")
 
 
@@ -303,15 +311,23 @@ def make_dachformen():
 # Walls tab pictures
 
 def make_plate_tools():
+    # Drawn at (8, y) of the slab list; the four edge-distance fields stand
+    # on it (frames in picture pixels): "oben" 45..101 x 7..26, "links"
+    # 1..57 x 53..72, "rechts" 91..147 x 53..72, "unten" 45..101 x 99..118.
+    # The slab lies between them inside the building's outer skin, each
+    # label beside its field.
     img = Image.new("RGB", (150, 120), PAPER)
     d = ImageDraw.Draw(img)
-    d.rectangle([50, 30, 100, 90], fill=(241, 244, 223), outline=(107, 119, 40), width=2)
-    d.rectangle([40, 20, 110, 100], outline=GREY)
-    d.text((56, 52), "Platte", font=font(10), fill=INK)
-    d.text((2, 40), "links", font=font(9), fill=INK)
-    d.text((112, 40), "rechts", font=font(9), fill=INK)
-    d.text((64, 22), "oben", font=font(9), fill=INK)
-    d.text((62, 92), "unten", font=font(9), fill=INK)
+    d.rectangle([59, 29, 88, 97], outline=GREY)
+    d.rectangle([63, 33, 84, 93], fill=(241, 244, 223), outline=(107, 119, 40), width=2)
+    label = Image.new("RGBA", (40, 14), (0, 0, 0, 0))
+    ImageDraw.Draw(label).text((20, 7), "Platte", font=font(9), fill=INK, anchor="mm")
+    label = label.rotate(90, expand=True)
+    img.paste(label, (67, 43), label)
+    d.text((2, 49), "links", font=font(9), fill=INK, anchor="ls")
+    d.text((147, 49), "rechts", font=font(9), fill=INK, anchor="rs")
+    d.text((106, 20), "oben", font=font(9), fill=INK, anchor="ls")
+    d.text((106, 112), "unten", font=font(9), fill=INK, anchor="ls")
     save(img, "Plate-Tools.bmp")
 
 
@@ -354,8 +370,19 @@ def make_print_menue():
     save(img, "PrintMenue.bmp")
 
 
+def comment_icon(d, x, y, w, h, c):
+    # "Anmerkungen bearbeiten": a note (three lines) and a pencil.
+    for k in range(3):
+        d.line([(x + 5, y + 4 + 3 * k), (x + 17, y + 4 + 3 * k)], fill=c or GREY)
+    d.line([(x + 19, y + 11), (x + 27, y + 3)], fill=c or BLUE, width=2)
+    d.point((x + 18, y + 12), fill=c or INK)
+
+
 def make_printer_opts():
-    img = Image.new("RGB", (304, 40), KEY)
+    # Rows 0 to 39: the six buttons of the options sheet's strip; rows 40 to
+    # 54: the chapter rows' button "Anmerkungen bearbeiten", 32 x 15 in four
+    # cells (inactive, normal, mouse over, pressed).
+    img = Image.new("RGB", (304, 55), KEY)
     d = ImageDraw.Draw(img)
     for i in range(6):
         x = i * 44
@@ -379,9 +406,10 @@ def make_printer_opts():
     for k in range(3):
         d.rectangle([184, 6 + 10 * k, 191, 13 + 10 * k], fill=(255, 255, 255), outline=INK)
         d.line([(185, 10 + 10 * k), (187, 12 + 10 * k), (191, 6 + 10 * k)], fill=GREEN, width=2)
-        d.rectangle([228, 6 + 10 * k, 235, 13 + 10 * k], fill=(255, 255, 255), outline=INK)
+        d.rectangle([223, 6 + 10 * k, 230, 13 + 10 * k], fill=(255, 255, 255), outline=INK)
     d.text((195, 14), "alle", font=font(9), fill=INK)
-    d.text((238, 14), "keine", font=font(8), fill=INK)
+    d.text((233, 14), "keine", font=font(8), fill=INK)
+    button_cells(img, 0, 40, 32, 15, comment_icon)
     save(img, "PrinterOptsButs.bmp")
 
 

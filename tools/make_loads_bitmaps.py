@@ -191,7 +191,9 @@ SUM_LINE = (40, 520)
 
 
 def group_frame(d, y1, y2):
-    d.rounded_rectangle([8, y1, 582, y2], radius=6, fill=(255, 255, 255), outline=FRAME)
+    # The sheet's view is 581 pixels wide beside its slider: the pictures
+    # are 576 wide, their frames end at 570.
+    d.rounded_rectangle([8, y1, 570, y2], radius=6, fill=(255, 255, 255), outline=FRAME)
 
 
 def rows(d, y0, captions, units, sum_caption, sum_unit):
@@ -208,7 +210,7 @@ def rows(d, y0, captions, units, sum_caption, sum_unit):
 
 
 def make_autovloads():
-    img, d = new(591, 501)
+    img, d = new(576, 501)
     # walls: check boxes on line 24, rows from 50, sum on 126
     group_frame(d, 4, 138)
     rows(d, 50, ["Eigengewicht:", "zusätzlich (Putz o.ä. ):", "Multiplikator (Anzahl Geschosse):"],
@@ -225,7 +227,7 @@ def make_autovloads():
          ["kN/m²", "kN/m²", ""], "Summe (Deckenplatten):", "kN/m²")
     save(img, "AutoVLoads.bmp")
 
-    img, d = new(591, 181)
+    img, d = new(576, 181)
     group_frame(d, 4, 130)
     text(d, CAPTION_X, 26, "Verteilungsfunktion:", 11)
     rows(d, 52, ["Lastordinate (eine Deckenplatte):", "Multiplikator (Anzahl Deckenplatten):"],

@@ -51,9 +51,11 @@ def axis_panel():
     masonry(d, 30, 20, 60, 170, course=10, unit=30)
     d.line([10, 20, 80, 20], fill=INK, width=2)
     d.line([10, 170, 80, 170], fill=INK, width=2)
-    for y, name in ((28, "Kopf"), (98, "Mitte"), (166, "Fuß")):
+    # Each design point's tick beside the wall, its name left of the wall
+    # clear of the head and foot lines (20 and 170, 2 pixels wide).
+    for y, name, label_y in ((28, "Kopf", 35), (98, "Mitte", 98), (166, "Fuß", 163)):
         d.line([62, y - 4, 72, y - 4], fill=POINT, width=2)
-        text(d, 2, y, name, 10, fill=POINT)
+        text(d, 1, label_y, name, 9, fill=POINT)
     save(img, "Mauer-Mitte-Results.bmp")
 
 

@@ -180,16 +180,18 @@ def lability_bmp(ec):
 
 
 def lability2_bmp():
-    img, d = new(573, 124)
-    d.line([5, 4, 568, 4], fill=FRAME)
+    # Drawn from (30, top) to (629, top + 101): the page writes the title of
+    # the load table (which combination, up to 84 characters from x 40, to
+    # 628) at top + 55 and the first row at top + 114, below the picture.
+    img, d = new(600, 102)
+    d.line([5, 4, 595, 4], fill=FRAME)
     text(d, 200, 19, "EIω =", 10, anchor="rs")
     text(d, 420, 19, "GIT =", 10, anchor="rs")
-    # The title of the load table (which combination) is written by the page.
     for x, h in ((38, "Wand"), (125, "qa"), (193, "qe"), (262, "qm"), (307, "l"), (363, "r"), (425, "κqm·l·r²")):
-        text(d, x, 84, h, 10, True, anchor="rs")
+        text(d, x, 81, h, 10, True, anchor="rs")
     for x, u in ((125, "kN/m"), (193, "kN/m"), (262, "kN/m"), (307, "m"), (363, "m"), (425, "MNm²")):
-        text(d, x, 99, u, 9, anchor="rs")
-    d.line([5, 103, 568, 103], fill=FRAME)
+        text(d, x, 96, u, 9, anchor="rs")
+    d.line([5, 100, 595, 100], fill=FRAME)
     save(img, "LabilityResult2.bmp")
 
 

@@ -94,6 +94,18 @@ Role Item_Role(const View_Area_Item& it) {
   }
 }
 
+// The mark of a check box or option: 20 pixels before the text's start, 10
+// above its base line (a state picture 17 before, 7 above, 9 × 9).
+void Mark_Box(const View_Area_Item& it, int& x1, int& y1, int& x2, int& y2) {
+  const Mask_Record& m = it.kind == Item_Kind::Check_Box ? Check_Box_Off_Mark() : Option_Off_Mark();
+  const bool picture =
+      it.picture_on != nullptr || it.picture_off != nullptr || it.image_on != 0 || it.image_off != 0;
+  x1 = picture ? it.x1 - 17 : it.x1 - 20;
+  y1 = picture ? it.y1 - 7 : it.y1 - 10;
+  x2 = picture ? it.x1 - 8 : it.x1 - 20 + m.width;
+  y2 = picture ? it.y1 + 2 : it.y1 - 10 + m.height;
+}
+
 }  // namespace
 
 // Where an item stands as Draw_Item draws it, in content pixels, [x1, x2) x
@@ -132,19 +144,17 @@ bool Item_Drawn_Box(const View_Area_Item& it, int& x1, int& y1, int& x2, int& y2
       return true;
     case Item_Kind::Check_Box:
     case Item_Kind::Option: {
-      // The mark left of the text: 20 pixels before the text's start, 10
-      // above its base line (a state picture 13 before, 3 above).
-      const Mask_Record& m = it.kind == Item_Kind::Check_Box ? Check_Box_Off_Mark() : Option_Off_Mark();
-      const bool picture = it.picture_on != nullptr || it.picture_off != nullptr || it.image_on != 0 ||
-                           it.image_off != 0;
-      x1 = picture ? it.x1 - 17 : it.x1 - 20;
-      y1 = picture ? it.y1 - 7 : it.y1 - 10;
-      x2 = picture ? it.x1 - 8 : it.x1 - 20 + m.width;
-      y2 = picture ? it.y1 + 2 : it.y1 - 10 + m.height;
-      if (!it.text.empty()) {
+      // The mark left of the text.
+      Mark_Box(it, x1, y1, x2, y2);
+      // The label draws as far as its last letter: blanks at its end (a
+      // label of blanks only, beside which the page writes its own text)
+      // show nothing.
+      const std::size_t last = it.text.find_last_not_of(' ');
+      if (last != std::string::npos) {
+        const std::string shown = it.text.substr(0, last + 1);
         int top = 0, bottom = 0;
         Text_Line(it.font, it.y1, top, bottom);
-        x2 = std::max(x2, it.x1 + Get_Font_Text_Width(it.text.c_str(), it.font) + (it.x2 == 1 ? 1 : 0));
+        x2 = std::max(x2, it.x1 + Get_Font_Text_Width(shown.c_str(), it.font) + (it.x2 == 1 ? 1 : 0));
         y1 = std::min(y1, top);
         y2 = std::max(y2, bottom);
       }
@@ -188,7 +198,8 @@ struct Placed {
   const View_Area_Item* item;
   std::size_t order;
   Role role;
-  Layout_Box box;  // content pixels
+  Layout_Box box;    // content pixels
+  Layout_Box shown;  // where a fault names it: the word of a text, the whole of any other item
 };
 
 std::string Where(const Layout_Box& b) {
@@ -208,8 +219,35 @@ std::string Name(const View_Area_Item& it) {
   return text.empty() ? kind : kind + " „" + text + "“";
 }
 
+std::string Shown(const Placed& p) { return p.shown.name + Where(p.shown); }
+
 bool Contains(const Layout_Box& outer, const Layout_Box& inner) {
   return inner.x1 >= outer.x1 && inner.x2 <= outer.x2 && inner.y1 >= outer.y1 && inner.y2 <= outer.y2;
+}
+
+// Whether a text stands whole on a button added before it: the button's
+// caption, written on its face.
+bool Caption_On_Button(const Placed& p, const Placed& q) {
+  const Placed& first = p.order < q.order ? p : q;
+  const Placed& second = p.order < q.order ? q : p;
+  return first.item->kind == Item_Kind::Button && second.item->kind == Item_Kind::Text &&
+         Contains(first.box, second.box);
+}
+
+// Whether two marks stand on exactly one place: the layers of one mark in
+// two colours (a ring round a disc).
+bool Layers_Of_One_Mark(const Placed& p, const Placed& q) {
+  return p.item->kind == Item_Kind::Mask && q.item->kind == Item_Kind::Mask && p.box.x1 == q.box.x1 &&
+         p.box.y1 == q.box.y1 && p.box.x2 == q.box.x2 && p.box.y2 == q.box.y2;
+}
+
+// Whether a box or picture added after a line covers the place of an item
+// whole: the line is hidden there (a dimension figure on a blank under it
+// in the middle of its dimension line).
+bool Covered_After(const std::vector<Placed>& placed, const Placed& line, const Layout_Box& place) {
+  for (const Placed& g : placed)
+    if (g.role == Role::Ground && g.order > line.order && Contains(g.box, place)) return true;
+  return false;
 }
 
 // Whether the segment of a line item passes through the inside of a box
@@ -250,12 +288,27 @@ void Check_Area(void* user, int X1, int Y1, int X2, int Y2, std::vector<Layout_B
     Layout_Box b;
     if (role == Role::None || !Item_Drawn_Box(it, b.x1, b.y1, b.x2, b.y2)) continue;
     b.name = Name(it);
-    if (it.kind != Item_Kind::Text) {
-      placed.push_back({&it, i, role, b});
+    const bool labelled = (it.kind == Item_Kind::Check_Box || it.kind == Item_Kind::Option) && !it.text.empty();
+    if (it.kind != Item_Kind::Text && !labelled) {
+      placed.push_back({&it, i, role, b, b});
       continue;
     }
     // A text stands where its words stand: a page may leave blanks in a
-    // label for the fields that go between its words ("b/h      /").
+    // label for the fields that go between its words ("b/h      /"), and
+    // so in the label of a check box or option, which stands beside its
+    // mark ("σ/σ        0.5" with the index and the sign in the blanks).
+    Layout_Box line = b;  // where the text's whole line stands
+    int extra = 0;        // pixels the text reaches beyond its characters
+    if (labelled) {
+      Layout_Box mark = b;
+      Mark_Box(it, mark.x1, mark.y1, mark.x2, mark.y2);
+      placed.push_back({&it, i, role, mark, b});
+      line.x1 = it.x1;
+      Text_Line(it.font, it.y1, line.y1, line.y2);
+      extra = it.x2 == 1 ? 1 : 0;
+    } else {
+      extra = b.x2 - b.x1 - Get_Font_Text_Width(it.text.c_str(), it.font);
+    }
     const std::string& t = it.text;
     for (std::size_t k = 0; k < t.size();) {
       if (t[k] == ' ') {
@@ -263,11 +316,10 @@ void Check_Area(void* user, int X1, int Y1, int X2, int Y2, std::vector<Layout_B
         continue;
       }
       const std::size_t end = std::min(t.find(' ', k), t.size());
-      Layout_Box w = b;
-      w.x1 = b.x1 + Get_Font_Text_Width(t.substr(0, k).c_str(), it.font);
-      w.x2 = b.x1 + Get_Font_Text_Width(t.substr(0, end).c_str(), it.font) + (b.x2 - b.x1 -
-             Get_Font_Text_Width(t.c_str(), it.font));
-      placed.push_back({&it, i, role, w});
+      Layout_Box w = line;
+      w.x1 = line.x1 + Get_Font_Text_Width(t.substr(0, k).c_str(), it.font);
+      w.x2 = line.x1 + Get_Font_Text_Width(t.substr(0, end).c_str(), it.font) + extra;
+      placed.push_back({&it, i, role, w, labelled ? b : w});
       k = end;
     }
   }
@@ -298,7 +350,7 @@ void Check_Area(void* user, int X1, int Y1, int X2, int Y2, std::vector<Layout_B
     if (side.empty())
       named.erase({p.item, nullptr});  // another word of the text may stand outside
     else
-      faults.push_back(b.name + Where(b) + " ragt " + side + " aus" + in_area + Where({0, 0, room_w, room_h, {}}));
+      faults.push_back(Shown(p) + " ragt " + side + " aus" + in_area + Where({0, 0, room_w, room_h, {}}));
   }
   for (std::size_t i = 0; i < placed.size(); ++i) {
     const Placed& p = placed[i];
@@ -310,16 +362,18 @@ void Check_Area(void* user, int X1, int Y1, int X2, int Y2, std::vector<Layout_B
       if (fore == nullptr) continue;  // grounds and lines among themselves
       if (named.count({p.item, q.item}) != 0) continue;
       const std::size_t before = faults.size();
+      // An item lies whole on a band or picture: a word of a text, the
+      // whole of any other item (the label of a check box with its mark).
       if (other->role == Role::Foreground) {
-        faults.push_back(q.box.name + Where(q.box) + " liegt über " + p.box.name + Where(p.box));
+        if (!Caption_On_Button(p, q) && !Layers_Of_One_Mark(p, q))
+          faults.push_back(Shown(q) + " liegt über " + Shown(p));
       } else if (other->role == Role::Line) {
-        if (Line_Through(*other->item, fore->box))
-          faults.push_back(other->box.name + Where(other->box) + " läuft durch " + fore->box.name + Where(fore->box));
+        if (Line_Through(*other->item, fore->box) && !Covered_After(placed, *other, fore->box))
+          faults.push_back(Shown(*other) + " läuft durch " + Shown(*fore));
       } else if (other->order > fore->order) {
-        faults.push_back(other->box.name + Where(other->box) + " verdeckt " + fore->box.name + Where(fore->box));
-      } else if (!Contains(other->box, fore->box)) {
-        faults.push_back(fore->box.name + Where(fore->box) + " liegt halb auf " + other->box.name +
-                         Where(other->box));
+        faults.push_back(Shown(*other) + " verdeckt " + Shown(*fore));
+      } else if (!Contains(other->box, fore->shown)) {
+        faults.push_back(Shown(*fore) + " liegt halb auf " + Shown(*other));
       }
       if (faults.size() > before) named.insert({p.item, q.item});
     }

@@ -81,13 +81,15 @@ struct Bau {
   void Zeile(int dy = 21) { y += dy; }
   void Text(int x, const char* t, int font = kFont_Text) { Add_Text_to_Area(area, x, y, t, font, farbe, 0); }
   void Index(int x, const char* t) { Add_Text_to_Area(area, x, y + 2, t, kFont_Index, farbe, 0); }
+  // Heading and explanation boxes hold the row's texts whole: a text at
+  // base line y reaches from y - 11 to y + 2, a field from y - 13 to y + 5.
   void Kopf(const char* t) {
     Zeile(25);
-    Add_Box_to_Area(area, kRand - 5, y - 3, d.Breite, y + 17, farben.kopf);
+    Add_Box_to_Area(area, kRand - 5, y - 13, d.Breite, y + 4, farben.kopf);
     Text(kRand, t, kFont_Kopf);
   }
   void Erklaerung(const char* t) {
-    Add_Box_to_Area(area, d.Box_Start, y - 2, d.Breite, y + 16, farben.erklaerung);
+    Add_Box_to_Area(area, d.Box_Start, y - 13, d.Breite, y + 5, farben.erklaerung);
     Add_Text_to_Area(area, d.Halbe_Breite, y, t, kFont_Index, farbe, 0);
   }
   void Check(int x, const char* t, int* v) {
@@ -173,7 +175,7 @@ void Block_Beton(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Sa
 
 void Block_Kriechen(Bau& b, Faltwerk_BemeOps& w, Fw_Seite_Satz& p) {
   b.Zeile();
-  b.Check(kRand, "Kriechen und Schwinden", &w.Kriechen_Schwinden_DIN);
+  b.Check(kRand + 20, "Kriechen und Schwinden", &w.Kriechen_Schwinden_DIN);
   if (w.Kriechen_Schwinden_DIN == 0) return;
   b.Erklaerung("(nur für Nachweise im GZG)");
   Faltwerk_BemeOps_Aktiv& aktiv = b.d.Aktiv;
@@ -181,7 +183,7 @@ void Block_Kriechen(Bau& b, Faltwerk_BemeOps& w, Fw_Seite_Satz& p) {
   aktiv.Schwind_frei = p.Schwindmass_berechnen == 0 ? 1 : 0;
   b.Zeile();
   b.Text(kRand, "┌(ý,t   )");
-  b.Index(kRand + 40, "0k");
+  b.Index(kRand + 35, "0k");
   b.Zahl(kRand + kFeld, &w.Kriechzahl_DIN, "   %5.3f", &aktiv.Kriech_frei);
   b.Check(b.d.Halbe_Breite, "┌(ý,t   ) berechnen", &p.Kriechzahl_berechnen);
   // A computed value comes from the panel of the shared inputs below the
@@ -236,7 +238,7 @@ void Block_Stahl(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w) {
 
 void Block_Exposition(Bau& b, Fw_Seite_Satz& p) {
   b.Zeile();
-  b.Check(kRand, "Expositionsklasse", &p.Expo_an);
+  b.Check(kRand + 20, "Expositionsklasse", &p.Expo_an);
   b.Erklaerung("ohne Einfluss auf die Bemessung");
   if (p.Expo_an == 0) return;
   const char* texte[] = {"für Bewehrungskorrosion", "für Betonangriff", "für Betonkorrosion"};
@@ -284,7 +286,7 @@ void Block_Biegung(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_
     b.Text(b.d.Halbe_Breite, "Bewehrungsrichtung");
   }
   b.Zeile();
-  b.Check(kRand, "Querbewehrung", &p.Querbew_an);
+  b.Check(kRand + 20, "Querbewehrung", &p.Querbew_an);
   b.Zahl(kRand + kFeld + 40, &w.Querbew_Anteil_DIN, "%4.2f", &p.Querbew_an);
   Set_Item_Range(b.area, &kStb_Querbew_Anteil);
   b.Text(kRand + kFeld + 80, "* A");
@@ -293,20 +295,21 @@ void Block_Biegung(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_
 
 void Block_Hauptdruck(Bau& b, Faltwerk_BemeOps& w) {
   b.Zeile();
-  b.Check(kRand, "Hauptdruckspannungsnachweis", &w.Schubbemessung_DIN);
+  b.Check(kRand + 20, "Hauptdruckspannungsnachweis", &w.Schubbemessung_DIN);
   if (w.Schubbemessung_DIN == 0) return;
   b.Zeile();
-  b.Text(kRand + 20, "╠         =");
-  b.Index(kRand + 28, "Rd,max");
+  // "=" ends 13 pixels before the field's frame; the index follows "f".
+  b.Text(kRand, "╠         =");
+  b.Index(kRand + 8, "Rd,max");
   b.Zahl(kRand + kFeld, &w.sigma_Rdmax_Faktor_DIN, "%4.2f");
   Set_Item_Range(b.area, &kStb_sigma_Rdmax_Faktor);
   b.Text(kRand + kFeld + 40, "* f");
-  b.Index(kRand + kFeld + 58, "cd");
+  b.Index(kRand + kFeld + 61, "cd");
 }
 
 void Block_Schub(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Satz& p) {
   b.Zeile();
-  b.Check(kRand, "Schubbemessung", &w.Schubbemessung_DIN);
+  b.Check(kRand + 20, "Schubbemessung", &w.Schubbemessung_DIN);
   if (w.Schubbemessung_DIN == 0) return;
   std::vector<Choice_Entry>& bue = b.d.Schubstahl;  // kept while the page shows it
   bue = Liste(Make_BSt_Schub_Stringlist(a.gueteliste, 0));
@@ -364,7 +367,7 @@ void Block_Schub(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Sa
     b.Zeile();
     b.Text(kRand, "winkel");
     b.Zeile();
-    b.Check(kRand, "Verbundfuge", &w.Verbundfuge_DIN);
+    b.Check(kRand + 20, "Verbundfuge", &w.Verbundfuge_DIN);
     if (w.Verbundfuge_DIN != 0) {
       b.Zeile();
       b.Text(kRand, "Ober-");
@@ -379,17 +382,22 @@ void Block_Schub(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Sa
 void Block_Riss(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Satz& p) {
   const bool kuvo = a.nummer == kAnwendung_Kuvo;
   b.Zeile(25);
-  b.Check(kRand, "Rissnachweis", &w.Rissnachweis_DIN);
+  b.Check(kRand + 20, "Rissnachweis", &w.Rissnachweis_DIN);
   if (w.Rissnachweis_DIN == 0) return;
   if (kuvo) {
     b.Zeile();
-    Add_Picture_to_Area(b.area, "tools\\fwbemop_Riss1.bmp", kRand, b.y, kRand + 200, b.y + 80,
+    // The picture's top row holds the two fields whole (base line 24
+    // pixels below its top edge) between "ø" and "mm".
+    Add_Picture_to_Area(b.area, "tools\\fwbemop_Riss1.bmp", kRand, b.y - 13, kRand + 199, b.y + 66,
                         Get_Area_Background(b.area));
+    const int zeile = b.y;
+    b.y = zeile + 11;
     b.Zahl(kRand + 40, &w.Stabdurchmesser_1o_DIN, "%3.0f");
     Set_Item_Range(b.area, &kStb_Stabdurchmesser);
     b.Zahl(kRand + 140, &w.Stabdurchmesser_2o_DIN, "%3.0f");
+    b.y = zeile;
     Set_Item_Range(b.area, &kStb_Stabdurchmesser);
-    b.Zeile(84);
+    b.Zeile(63);
     w.Stabdurchmesser_1u_DIN = w.Stabdurchmesser_1o_DIN;
     w.Stabdurchmesser_2u_DIN = w.Stabdurchmesser_2o_DIN;
   } else {
@@ -411,12 +419,14 @@ void Block_Riss(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Sat
     }
   }
   b.Zeile();
+  // The label with its index reaches kRand + 91: the field stands 12
+  // pixels right of the field column.
   b.Text(kRand, "Rissbreite w");
-  b.Index(kRand + 70, "k");
-  b.Zahl(kRand + kFeld, &w.wk_DIN, "%5.2f");
+  b.Index(kRand + 84, "k");
+  b.Zahl(kRand + kFeld + 12, &w.wk_DIN, "%5.2f");
   Set_Item_Range(b.area, &kStb_wk);
   Set_Item_Callback(b.area, [](int, double* v) { Korrigiere_wk(v); });
-  b.Text(kRand + kFeld + 50, "mm");
+  b.Text(kRand + kFeld + 62, "mm");
   if (!kuvo) {
     b.Zeile();
     b.Text(kRand, "Verbund");
@@ -425,7 +435,7 @@ void Block_Riss(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Sat
   const bool last_gezeigt = b.d.Modul.Optionsstufe >= 2 && a.roh != 902 && a.roh != 916;
   if (last_gezeigt) {
     b.Zeile();
-    b.Check(kRand, "Begrenzung der Rissbreite (aus Lastbeanspruchung)", &w.Rissbreite_Last_DIN);
+    b.Check(kRand + 20, "Begrenzung der Rissbreite (aus Lastbeanspruchung)", &w.Rissbreite_Last_DIN);
     if (w.Rissbreite_Last_DIN != 0 && !kuvo) {
       if (p.Erstriss_an != 0 && w.kzt0_DIN < w.kzt_DIN) w.kzt0_DIN = w.kzt_DIN;
       b.Zeile();
@@ -443,7 +453,7 @@ void Block_Riss(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Sat
     w.kzt0_DIN = 1.0;
   }
   b.Zeile();
-  b.Check(kRand, "Mindestbewehrung (Erstrissbildung aus unbeabsichtigtem Zwang)", &p.Erstriss_an);
+  b.Check(kRand + 20, "Mindestbewehrung (Erstrissbildung aus unbeabsichtigtem Zwang)", &p.Erstriss_an);
   if (p.Erstriss_an != 0 && !kuvo) {
     b.Zeile();
     b.Text(kRand, "Beiwert");
@@ -473,14 +483,14 @@ void Block_Riss(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Sat
   const int app = a.roh;
   if (app == 206 || app == 897 || app == 902 || app == 916 || app == 925) {
     b.Zeile();
-    b.Check(kRand, "langsam erhärtender Beton", &w.Langsam_erhaertend_DIN);
+    b.Check(kRand + 20, "langsam erhärtender Beton", &w.Langsam_erhaertend_DIN);
     b.Erklaerung("Reduktion der Mindestbewehrung");
   }
 }
 
 void Block_Ermuedung(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Satz& p) {
   b.Zeile(25);
-  b.Check(kRand, "Ermüdungsnachweis", &w.Ermuedungsnachweis_DIN);
+  b.Check(kRand + 20, "Ermüdungsnachweis", &w.Ermuedungsnachweis_DIN);
   if (w.Ermuedungsnachweis_DIN == 0) return;
   b.Zeile();
   b.Text(kRand, a.fachbericht != 0 ? "ú╠    /┼" : "ú╠");
@@ -503,7 +513,7 @@ void Block_Ermuedung(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seit
 
 void Block_Spannung(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Satz& p) {
   b.Zeile(25);
-  b.Check(kRand, "Spannungsnachweis", &w.Spannungsnachweis_DIN);
+  b.Check(kRand + 20, "Spannungsnachweis", &w.Spannungsnachweis_DIN);
   if (w.Spannungsnachweis_DIN == 0) return;
   Faltwerk_BemeOps_Aktiv& aktiv = b.d.Aktiv;
   aktiv.Faktor = w.Spannungsvorgabe_DIN == 1 ? 1 : 0;
@@ -535,7 +545,7 @@ void Block_Spannung(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite
 
 void Block_Dichtigkeit(Bau& b, Faltwerk_BemeOps& w) {
   b.Zeile(25);
-  b.Check(kRand, "Dichtigkeitsnachweis", &w.Dichtigkeitsnachweis_DIN);
+  b.Check(kRand + 20, "Dichtigkeitsnachweis", &w.Dichtigkeitsnachweis_DIN);
   if (w.Dichtigkeitsnachweis_DIN == 0) return;
   b.Zeile();
   b.Text(kRand, "min x");

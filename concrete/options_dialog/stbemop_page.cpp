@@ -175,21 +175,24 @@ void Allg_Knickzeilen(Stab_Bau& b) {
   Stab_BemeOps& w = b.d.Seite.Werte;
   b.Text(kStab_X0 + 20, "für Knicknachweise:");
   b.y += 21;
+  // Each index stands in the blanks its text leaves for it, after the
+  // character it belongs to (7 pixels a character); the ratio's field
+  // follows the index of its last M.
   b.Text(kStab_X0 + 10, "M       /M");
   b.Index(kStab_X0 + 20, "1perm");
-  b.Index(kStab_X0 + 64, "1Ed");
-  b.Zahl(kStab_X0 + 90, &w.M1perm_M1Ed_DIN, "  %6.3f");
+  b.Index(kStab_X0 + 80, "1Ed");
+  b.Zahl(kStab_X0 + 110, &w.M1perm_M1Ed_DIN, "  %6.3f");
   b.y += 23;
   b.Text(kStab_X0, "┌    =");
-  b.Index(kStab_X0 + 29, "eff");
+  b.Index(kStab_X0 + 8, "eff");
   b.Text(kStab_X0 + 63, "┌(ý,t   )");
-  b.Index(kStab_X0 + 95, "0k");
-  b.Text(kStab_X0 + 118, "M       /M     =");
-  b.Index(kStab_X0 + 128, "1perm");
-  b.Index(kStab_X0 + 172, "1Ed");
+  b.Index(kStab_X0 + 98, "0k");
+  b.Text(kStab_X0 + 130, "M       /M     =");
+  b.Index(kStab_X0 + 140, "1perm");
+  b.Index(kStab_X0 + 200, "1Ed");
   char t[40];
   std::snprintf(t, sizeof t, "%.3lf", w.Kriechzahl_DIN * w.M1perm_M1Ed_DIN);
-  b.Text(kStab_X0 + 208, t, b.f.Kopf);
+  b.Text(kStab_X0 + 250, t, b.f.Kopf);
   b.y += 25;
 }
 
@@ -203,13 +206,13 @@ void Allg_Kriechzahl_Schwindmass(Stab_Bau& b, const Stab_Seitenschalter& s, int 
   const int W = Get_Stab_BemeOps_Breite(b.d), H = Get_Stab_BemeOps_Halbbreite(b.d);
   const int code = s.Code;
   b.Text(kStab_X0 + 20, "┌(ý,t   )");
-  b.Index(kStab_X0 + 52, "0k");
+  b.Index(kStab_X0 + 55, "0k");
   aktiv.phi = (A == 839 || z.Berechne_phi) ? 0 : 1;
   b.Zahl(kStab_X0 + 90, &w.Kriechzahl_DIN, "   %5.3f", &aktiv.phi);
   Set_Item_Callback(b.area, [p = &w.Kriechzahl_DIN](int, double*) { Begrenze_Wert_Positiv(p); });
   b.Notiz(b.y - 13, "");
   b.Check(kStab_X0 + H + 25, "┌(ý,t   ) berechnen", &z.Berechne_phi);
-  b.Index(kStab_X0 + H + 57, "0k");
+  b.Index(kStab_X0 + H + 60, "0k");
   const double fck =
       art == 0 && !ohne_guete ? -Get_Beton_Festigkeit_Position(w.Betonguete_DIN, w.fck_DIN, code) : w.fck_DIN;
   const double fcm = Calc_Beton_fcm(1, fck, w.Rohdichte_DIN);
@@ -243,7 +246,7 @@ void Allg_Kriechen_Schwinden(Stab_Bau& b, const Stab_Seitenschalter& s, int art,
   } else {
     b.Check(kStab_X0 + 20, "Kriechen und Schwinden", &w.Kriechen_Schwinden_DIN);
     if (w.Kriechen_Schwinden_DIN)
-      b.Text(kStab_X0 + 165, Stab_Ist(A, {741, 938, 851}) ? "(nur für Knicknachweise und Nachweise im GZG)"
+      b.Text(kStab_X0 + 185, Stab_Ist(A, {741, 938, 851}) ? "(nur für Knicknachweise und Nachweise im GZG)"
                                                      : "(nur für Nachweise im GZG)");
   }
   b.y += 21;
@@ -332,9 +335,11 @@ void Begrenze_Wert_Negativ(double* v) {
 
 void Stab_Bau::Text(int x, const char* t, int font) { Add_Text_to_Area(area, x, y, t, font ? font : f.Schrift, _BLACK_CI, 0); }
 void Stab_Bau::Index(int x, const char* t) { Add_Text_to_Area(area, x, y + 2, t, f.Index, _BLACK_CI, 0); }
+// The two lines 14 pixels apart: a text's line reaches 11 pixels above its
+// base line and 2 below, so the lines touch without lying on each other.
 void Stab_Bau::Text2(int x, const char* a, const char* b2, int font) {
-  Add_Text_to_Area(area, x, y - 6, a, font ? font : f.Schrift, _BLACK_CI, 0);
-  Add_Text_to_Area(area, x, y + 6, b2, font ? font : f.Schrift, _BLACK_CI, 0);
+  Add_Text_to_Area(area, x, y - 7, a, font ? font : f.Schrift, _BLACK_CI, 0);
+  Add_Text_to_Area(area, x, y + 7, b2, font ? font : f.Schrift, _BLACK_CI, 0);
 }
 void Stab_Bau::Notiz(int top, const char* t) {
   Add_Box_to_Area(area, kStab_X0 + d.Notizspalte, top, kStab_X0 + d.Breite, y + 5, f.Notiz);

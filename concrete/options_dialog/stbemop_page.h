@@ -44,7 +44,7 @@ struct Stab_Bau {
   const Stab_BemeOps_Farben f;
   void Text(int x, const char* t, int font = 0);
   void Index(int x, const char* t);
-  void Text2(int x, const char* a, const char* b, int font = 0);  // two-line label at y - 6 and y + 6
+  void Text2(int x, const char* a, const char* b, int font = 0);  // two-line label at y - 7 and y + 7
   void Notiz(int top, const char* t);  // note box of the right column from top to y + 5, text at X0 + H
   void Kopf(const char* t);            // block heading; the first row follows 25 pixels lower
   void Check(int x, const char* t, std::int32_t* v, int* aktiv = nullptr, int font = 0);

@@ -93,8 +93,10 @@ void Rissbreite(Stab_Bau& b, const Stab_Seitenschalter& s) {
   auto grenze = [](int, double* v) { Begrenze_Wert_01_1(v); };
   // The limits hold for a value typed in and for one that comes from a file.
   Begrenze_Wert_01_1(&w.wk_DIN);
+  // The label with its index reaches x0 + 91: the single field stands 10
+  // pixels right of the field column.
   b.Text(kStab_X0, "Rissbreite w");
-  b.Index(kStab_X0 + 72, "k");
+  b.Index(kStab_X0 + 84, "k");
   if (A == 785) {
     Begrenze_Wert_01_1(&w.wk2_DIN);
     const int y = b.y;
@@ -110,10 +112,10 @@ void Rissbreite(Stab_Bau& b, const Stab_Seitenschalter& s) {
     }
     b.y = y + 60;
   } else {
-    b.Zahl(kStab_X0 + 90, &w.wk_DIN, "%5.2f");
+    b.Zahl(kStab_X0 + 100, &w.wk_DIN, "%5.2f");
     Set_Item_Range(b.area, &kStb_wk);
     Set_Item_Callback(b.area, grenze);
-    b.Text(kStab_X0 + 145, "mm");
+    b.Text(kStab_X0 + 150, "mm");
     if (A != 851) Notiz2(b, "wk < 0.30 mm: häufige oder seltene Ewk", "wk ‗ 0.30 mm: quasi-ständige Ewk");
     b.y += 23;
   }

@@ -209,12 +209,13 @@ TEST_F(Pages_Test, PagesOfTheHandStorey) {
   ASSERT_NE(Text("Stütze"), nullptr);
   EXPECT_EQ(Text("Stütze")->y1, 150);
   ASSERT_NE(Text("Sonstige"), nullptr);
-  // User-defined cards: walls first at x = 20, 370, 720, the column at 1070.
+  // User-defined cards: walls first at x = 20, 370, 720, the column at 1070;
+  // each title 20 pixels into its card's head band.
   Fill_Frei_Result_Page();
   ASSERT_NE(Text("Wand 1"), nullptr);
-  EXPECT_EQ(Text("Wand 1")->x1, 20 + 40);
+  EXPECT_EQ(Text("Wand 1")->x1, 20 + 20);
   ASSERT_NE(Text("Stütze 4"), nullptr);
-  EXPECT_EQ(Text("Stütze 4")->x1, 20 + 350 * 3 + 40);
+  EXPECT_EQ(Text("Stütze 4")->x1, 20 + 350 * 3 + 20);
   ASSERT_NE(Text("freies Material,  Länge = 4.00 m"), nullptr);
   // No masonry in the storey: an empty page.
   Fill_Mauerwerk_Result_Page();

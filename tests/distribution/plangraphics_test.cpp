@@ -294,3 +294,54 @@ TEST_F(Plan_Graphic, FailedSplittingShowsTheErrorPanel) {
 }
 
 }  // namespace
+
+namespace {
+
+// The labels of the perspective view at the corners where walls meet. A
+// label's box reaches from x − 2 to x + w + 2 and from y − h + 2 to y + 3
+// (inclusive); with the normal font's line height h = 14 that is the rows
+// y − 12 … y + 3, 16 rows, and a move is h + 3 = 17 rows, one row between
+// two boxes. For labels at (100, 200), 35 pixels wide ("12N/m" at 7 pixels a
+// character), the box is 98 … 137 × 188 … 203:
+//   - a second label at the same place moves one height down: 217
+//     (box 205 … 220, a row free after 203);
+//   - a third moves one height up: 183 (box 171 … 186);
+//   - a label at (100, 215) shares the row 203 (box 203 … 218) and moves
+//     down to 232; one at (140, 200) begins at 138, clear of 137, and stays.
+struct Label_Case {
+  const char* name;
+  std::vector<Plan_Label> labels;
+  std::vector<int> ys;
+};
+
+class Plan_Labels : public ::testing::TestWithParam<Label_Case> {};
+
+TEST_P(Plan_Labels, StandOneBelowTheOther) {
+  EXPECT_EQ(Place_Plan_Labels(GetParam().labels, 14), GetParam().ys);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Corners, Plan_Labels,
+    ::testing::Values(Label_Case{"Alone", {{100, 200, 35}}, {200}},
+                      Label_Case{"TwoAtOnePlace", {{100, 200, 35}, {100, 200, 35}}, {200, 217}},
+                      Label_Case{"ThreeAtOnePlace", {{100, 200, 35}, {100, 200, 35}, {100, 200, 35}}, {200, 217, 183}},
+                      Label_Case{"SharingARow", {{100, 200, 35}, {100, 215, 35}}, {200, 232}},
+                      Label_Case{"SideBySide", {{100, 200, 35}, {140, 200, 35}}, {200, 200}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Many labels crowded round one corner end with no two boxes sharing a pixel.
+TEST(Plan_Labels_Crowd, NoTwoBoxesShareAPixel) {
+  std::vector<Plan_Label> labels;
+  for (int i = 0; i < 8; ++i) labels.push_back({300 + 6 * (i % 3), 400 + 5 * (i % 4), 42});
+  const std::vector<int> ys = Place_Plan_Labels(labels, 14);
+  ASSERT_EQ(ys.size(), labels.size());
+  for (std::size_t i = 0; i < labels.size(); ++i)
+    for (std::size_t j = i + 1; j < labels.size(); ++j) {
+      const bool x_apart = labels[i].x + labels[i].w + 2 < labels[j].x - 2 ||
+                           labels[j].x + labels[j].w + 2 < labels[i].x - 2;
+      const bool y_apart = ys[i] + 3 < ys[j] - 12 || ys[j] + 3 < ys[i] - 12;
+      EXPECT_TRUE(x_apart || y_apart) << i << " and " << j;
+    }
+}
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include "common/qdl/qdl_test_util.h"
 #include "common/widgets/viewarea.h"
 #include "common/qdl/qdl_text.h"
+#include "common/textwidth.h"
 #include "model/paths.h"
 #include "document/printprops.h"
 #include "model/project.h"
@@ -285,6 +286,39 @@ TEST(ChapterCommentLine, EditButtonStandsInItsOwnRow) {
     EXPECT_LT(buttons[i]->y2, base + 17 - 10) << i;  // clear of the row below
     EXPECT_LE(buttons[i]->y1, base - 10) << i;      // level with its own label
   }
+  Release_Scrollable_Area(area);
+}
+
+// Across the row the button stands right of its label: the label's text
+// begins at x 60 (its check mark 20 pixels before) and runs 24 characters
+// of 7 pixels, to x 60 + 168 = 228; the button (32 wide) must begin after
+// that, and the mark "*" of a kept text after the button. At x 220 the
+// button lay over the label's last letter "n".
+TEST(ChapterCommentLine, EditButtonStandsRightOfItsLabel) {
+  host::Reset_Host(1280, 1024);
+  Define_Prop_Sheet_(0, 0, 1279, 1023, 1, 0, "Test", 0);
+  const int area = Create_Scrollable_Area(0, 0, 600, 400, 0, 1);
+  ASSERT_GE(area, 0);
+  Kapitel_Kommentare()[0].Text = "eine Anmerkung zum Gebäudemodell";
+  int target = 0;
+  int y = 40;
+  Add_Chapter_UserComment_Item(area, &y, 1, &target);
+  Kapitel_Kommentare()[0].Text.clear();
+  const View_Area_Item* label = nullptr;
+  const View_Area_Item* button = nullptr;
+  const View_Area_Item* mark = nullptr;
+  for (const auto& it : View_Area_Record(area)->items) {
+    if (it->kind == Item_Kind::Check_Box) label = it.get();
+    if (it->kind == Item_Kind::Button) button = it.get();
+    if (it->kind == Item_Kind::Text && it->text == "*") mark = it.get();
+  }
+  ASSERT_NE(label, nullptr);
+  ASSERT_NE(button, nullptr);
+  ASSERT_NE(mark, nullptr);
+  const int label_end = label->x1 + Get_Font_Text_Width(label->text.c_str(), label->font);
+  EXPECT_EQ(label_end, 228);
+  EXPECT_GT(button->x1, label_end);
+  EXPECT_GT(mark->x1, button->x2);
   Release_Scrollable_Area(area);
 }
 

@@ -210,8 +210,9 @@ TEST_F(WindPages, DirectionPageTextsDoNotOverlap) {
 
 TEST_F(WindPages, DirectionPageWritesEachSubscriptBehindItsSymbol) {
   Fill_Richtung(1);
-  // "R" of the wall total, then its subscript "Wände" right behind it (one
-  // cell of 7 pixels) and 2 pixels lower.
+  // "R" of the wall total, then its subscript "Wände" right behind it and 2
+  // pixels lower: the bold "R" is struck twice, one pixel apart, so it
+  // reaches one cell of 7 pixels and one pixel more.
   const View_Area_Item* r = nullptr;
   const View_Area_Item* index = nullptr;
   for (const auto* it : Items(Item_Kind::Text)) {
@@ -220,7 +221,7 @@ TEST_F(WindPages, DirectionPageWritesEachSubscriptBehindItsSymbol) {
   }
   ASSERT_NE(r, nullptr);
   ASSERT_NE(index, nullptr);
-  EXPECT_EQ(index->x1, r->x1 + 7);
+  EXPECT_EQ(index->x1, r->x1 + 7 + 1);
   EXPECT_EQ(index->y1, r->y1 + 2);
 }
 

@@ -53,8 +53,8 @@ const std::vector<Seite>& Seiten() {
       {"Vollholzwand 18", 919, 265, kMaterial_x,
        {{"Wanddicke", 293, 659, false, false}, {"Lamellendicke", 917, 411, false, false}}},
       {"Stahlverband 19", 1076, 300, kMaterial_x,
-       {{"Höhe", 363, 535, false, false}, {"Rundstahl î", 582, 564, false, false}}},
-      {"Stahlstütze 20", 841, 840, kMaterial_x, {{"Höhe", 512, 424, false, false}}},
+       {{"Höhe", 363, 546, false, false}, {"Rundstahl î", 582, 602, false, false}}},
+      {"Stahlstütze 20", 841, 840, kMaterial_x, {{"Höhe", 512, 436, false, false}}},
   };
   return s;
 }
@@ -124,7 +124,7 @@ TEST_F(Holz_Stahl_Pages, EveryBadTextIsRefusedWithAMessageInEveryField) {
 // did; the saved file held "nan" at the height and the next start refused
 // the element. Now the editor keeps 3.20 m and says why.
 TEST_F(Holz_Stahl_Pages, SteelWallHeightNanIsRefused) {
-  const std::string events = "tab 2\ndblclick 1076 300\n" + Type_Into(362, 535, "nan") +
+  const std::string events = "tab 2\ndblclick 1076 300\n" + Type_Into(362, 546, "nan") +
                              Click_At(kBestaetigen_x, kBestaetigen_y);
   const Page_Run run = Run_Example(events);
   ASSERT_EQ(run.exit_code, 0);
@@ -161,7 +161,7 @@ TEST_F(Holz_Stahl_Pages, ValidValuesAreTaken) {
   const std::string zu = Click_At(kMaterial_x, kTab_y) + Click_At(kBestaetigen_x, kBestaetigen_y);
   const std::string events = "tab 2\ndblclick 470 801\n" + Type_Into(897, 356, "50") + zu +
                              "dblclick 604 840\n" + Type_Into(432, 387, "14") + zu +
-                             "dblclick 1076 300\n" + Type_Into(363, 535, "3.05") + zu;
+                             "dblclick 1076 300\n" + Type_Into(363, 546, "3.05") + zu;
   const Page_Run before = Run_Example("");
   const Page_Run run = Run_Example(events);
   ASSERT_EQ(run.exit_code, 0);

@@ -508,9 +508,9 @@ std::vector<Walk_Field> Page_Fields() {
       On_Page("Wanddicke", &vh.Wanddicke, 6, Sheet(919, 265, mat), 293, 659, kSheet_Close),
       On_Page("Lamellendicke", &vh.Lamellendicke, 6, Sheet(919, 265, mat), 917, 411, kSheet_Close),
       // Steel bracing 19 (round bar), steel column 20.
-      On_Page("Stahlverband Höhe", &st.Hoehe, 2, Sheet(1076, 300, mat), 363, 535, kSheet_Close),
-      On_Page("Rundstahl", &st.Rundstahl_d, 2, Sheet(1076, 300, mat), 582, 564, kSheet_Close),
-      On_Page("Stahlstütze Höhe", &st.Hoehe, 2, Sheet(841, 840, mat), 512, 424, kSheet_Close),
+      On_Page("Stahlverband Höhe", &st.Hoehe, 2, Sheet(1076, 300, mat), 363, 546, kSheet_Close),
+      On_Page("Rundstahl", &st.Rundstahl_d, 2, Sheet(1076, 300, mat), 582, 602, kSheet_Close),
+      On_Page("Stahlstütze Höhe", &st.Hoehe, 2, Sheet(841, 840, mat), 512, 436, kSheet_Close),
       // Masonry wall 13 (free parameters), pier 14.
       On_Page("fk", &kMwk_fk, 6, Sheet(940, 406, mat), 632, 376, kSheet_Close),
       On_Page("E", &kMwk_E, 6, Sheet(940, 406, mat), 632, 416, kSheet_Close),
@@ -536,8 +536,8 @@ std::vector<Walk_Field> Page_Fields() {
       On_Page("Bewehrungsgrad Stütze", &kStb_Max_Bewehrungsgrad, 6, Sheet(880, 643, mat), 433, 612, kSheet_Close),
       On_Page("Querbewehrung", &kStb_Querbew_Anteil, 6, Sheet(380, 682, nw), 420, 419, kSheet_Close),
       On_Page("σRd,max", &kStb_sigma_Rdmax_Faktor, 6, Sheet(380, 682, nw), 379, 461, kSheet_Close),
-      On_Page("Stabdurchmesser", &kStb_Stabdurchmesser, 6, Sheet(380, 682, nw), 326, 507, kSheet_Close),
-      On_Page("Rissbreite", &kStb_wk, 6, Sheet(380, 682, nw), 387, 611, kSheet_Close),
+      On_Page("Stabdurchmesser", &kStb_Stabdurchmesser, 6, Sheet(380, 682, nw), 326, 518, kSheet_Close),
+      On_Page("Rissbreite", &kStb_wk, 6, Sheet(380, 682, nw), 399, 590, kSheet_Close),
   };
 }
 

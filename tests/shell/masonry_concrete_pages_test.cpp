@@ -96,13 +96,13 @@ const std::vector<Seite>& Seiten() {
        Open(380, 682, 828),
        {{420, 419, &kStb_Querbew_Anteil, 0.2, "0.25"},
         {379, 461, &kStb_sigma_Rdmax_Faktor, 0.75, "0.7"},
-        {326, 507, &kStb_Stabdurchmesser, 8.0, "10"},
-        {426, 507, &kStb_Stabdurchmesser, 8.0, "12"},
-        {387, 611, &kStb_wk, 0.3, "0.25"}},
+        {326, 518, &kStb_Stabdurchmesser, 8.0, "10"},
+        {426, 518, &kStb_Stabdurchmesser, 8.0, "12"},
+        {399, 590, &kStb_wk, 0.3, "0.25"}},
        {"   21   C20/25    B500    B2  0.25  ja   0.70 ", "   21     10      12       gut       0.25"}},
       {"Stahlbetonstütze 22, Nachweis",
        Open(880, 643, 828),
-       {{376, 480, &kStb_Stabdurchmesser, 16.0, "20"}, {385, 500, &kStb_wk, 0.3, "0.2"}},
+       {{376, 480, &kStb_Stabdurchmesser, 16.0, "20"}, {395, 500, &kStb_wk, 0.3, "0.2"}},
        {}},
   };
   return seiten;

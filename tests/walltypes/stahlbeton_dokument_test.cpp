@@ -93,6 +93,30 @@ class Stahlbeton_Dokument : public Model_Test {
 
 }  // namespace
 
+// The grid stands whole on its picture: the picture is drawn from x 10 to
+// Bild_x2 (293) of the panel; a value is written centred at its column in
+// the normal raster font, 7 pixels a character. The widest value of the
+// fifth column, "99.99" (5 characters, 35 pixels), centred at the fifth
+// column's x must end before the picture's right edge:
+//   old places: 91 + 4 · 47 = 279, 279 + 35 / 2 = 296.5 > 293 (cut);
+//   new places: 87 + 4 · 44 = 263, 263 + 17.5 = 280.5 ≤ 293.
+// The first column's values must begin right of the row labels (picture x
+// 0 to 30, panel 10 to 40): 87 − 17.5 = 69.5.
+TEST_F(Stahlbeton_Dokument, WallPanelGridStandsOnItsPicture) {
+  const Stahlbeton_Daten rec = Stahlbeton_Record();
+  Stahlbetonwand_Result r = Wall_Result();
+  for (int i = 0; i < kSb_Punkte_L; ++i)
+    for (int j = 0; j < kSb_Punkte_H; ++j) r.ash_end[i][j] = 99.99;
+  const Sb_Panel p = Stahlbetonwand_Panel(&rec, &r);
+  ASSERT_FALSE(p.Texte.empty());
+  for (const Sb_Panel_Text& t : p.Texte) {
+    if (t.breite == 0) continue;  // the anchor block's rows
+    const double half = 7.0 * static_cast<double>(t.text.size()) / 2.0;
+    EXPECT_LE(t.x + half, p.Bild_x2) << t.text << " at " << t.x;
+    EXPECT_GE(t.x - half, 40.0) << t.text << " at " << t.x;
+  }
+}
+
 TEST_F(Stahlbeton_Dokument, WallPanelGridAndAnchor) {
   Stahlbeton_Daten rec = Stahlbeton_Record();
   rec.Ankerkraft_berechnen = 1;
@@ -104,10 +128,10 @@ TEST_F(Stahlbeton_Dokument, WallPanelGridAndAnchor) {
   const Sb_Panel p = Stahlbetonwand_Panel(&rec, &r);
   ASSERT_NE(p.Bild, nullptr);
   EXPECT_STREQ(p.Bild, "Beton-Results.bmp");
-  // The grid: four lines per point at (91 + 47 i, 49 + 22 (4 j + line)).
+  // The grid: four lines per point at (87 + 44 i, 49 + 22 (4 j + line)).
   const Sb_Panel_Text* ash = Text(p, "3.75");
   ASSERT_NE(ash, nullptr);
-  EXPECT_EQ(ash->x, 91 + 47 * 2);
+  EXPECT_EQ(ash->x, 87 + 44 * 2);
   EXPECT_EQ(ash->y, 49 + 22 * 4);
   EXPECT_TRUE(ash->unterstrichen);  // the wall's largest a_sh
   const Sb_Panel_Text* asv = Text(p, "11.25");

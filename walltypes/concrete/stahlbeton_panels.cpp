@@ -21,7 +21,10 @@ constexpr int kFont = 0x1000;  // the host's normal raster font
 constexpr int kBild_x1 = 10, kBild_y1 = 5;
 constexpr int kWand_Bild_x2 = 293, kWand_Bild_y2 = 539;
 constexpr int kStuetze_Bild_x2 = 293, kStuetze_Bild_y2 = 452;
-constexpr int kRaster_x0 = 91, kRaster_dx = 47;  // first column, column spacing
+// First column, column spacing: the fifth column's values (up to "99.99",
+// 35 pixels centred at 263) end inside the picture's cell (245 to 281) and
+// the picture (to 293).
+constexpr int kRaster_x0 = 87, kRaster_dx = 44;
 constexpr int kRaster_y0 = 49, kZeile = 22;      // first line, line spacing
 constexpr int kFeld = 68;                        // width of a value field
 constexpr int kAnker_x = 20, kAnker_y = 578, kAnker_Zeile = 18;

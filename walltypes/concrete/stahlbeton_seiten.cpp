@@ -125,17 +125,20 @@ void Fill_Stahlbetonwand_Material_Page(int area, Stahlbeton_Daten& rec) {
   Add_Picture_to_Area(area, "Beton-Props.bmp", 15, 0, 15 + 691, 530, Get_Area_Background(area));
   Add_Choice_to_Area(area, 509, 181, g.beton.data(), kFont, 11, static_cast<int>(g.beton.size()),
                      &w.Betonguete_DIN, nullptr);
+  // The density of a lightweight grade stands in the row under the grade
+  // (the choice fills the column to the picture's right edge).
   if (Leichtbeton(w.Betonguete_DIN)) {
-    Add_Text_to_Area(area, 629, 161, "Dichte", kFont, c, 0);
-    Add_Float_to_Area(area, 639, 181, &w.Rohdichte_DIN, "%4.0f", kFont, c, nullptr);
+    Add_Text_to_Area(area, 509, 204, "Dichte", kFont, c, 0);
+    Add_Float_to_Area(area, 580, 204, &w.Rohdichte_DIN, "%4.0f", kFont, c, nullptr);
     Set_Item_File_Decimals(area, kSatz_Dezimalen);
     Set_Item_Range(area, &kStb_Rohdichte);
-    Add_Text_to_Area(area, 684, 181, "kg/m·", kFont, c, 0);
+    Add_Text_to_Area(area, 625, 204, "kg/m·", kFont, c, 0);
   }
   g.stahl_aktiv = g.stahl.size() > 1 ? 1 : 0;
   Add_Choice_to_Area(area, 509, 227, g.stahl.data(), kFont, 11, static_cast<int>(g.stahl.size()),
                      &w.Stahlguete_DIN, &g.stahl_aktiv);
-  if (w.Stahlguete_DIN == 2) Add_Text_to_Area(area, 639, 227, "= B500A", kFont, c, 0);
+  // The note on the steel grade stands under its choice.
+  if (w.Stahlguete_DIN == 2) Add_Text_to_Area(area, 509, 250, "= B500A", kFont, c, 0);
   // The axis distances and the thickness are held to their rule together.
   const auto wand_regel = [r = &rec] { return Stahlbeton_Wand_Achsabstand_Fehler(*r); };
   Add_Float_to_Area(area, 565, 279, &rec.Achsabstand_horizontal, "%5.1f", kFont, c, nullptr);
@@ -183,7 +186,8 @@ void Fill_Stahlbetonstuetze_Material_Page(int area, Stahlbeton_Daten& rec) {
   g.stahl_aktiv = g.stahl.size() > 1 ? 1 : 0;
   Add_Choice_to_Area(area, xf, y, g.stahl.data(), kFont, 11, static_cast<int>(g.stahl.size()),
                      &s.Stahlguete_DIN, &g.stahl_aktiv);
-  if (s.Stahlguete_DIN == 2) Add_Text_to_Area(area, xf + 110, y, "B500A =", kFont, c, 0);
+  // The note stands right of the choice, which reaches xf + 180.
+  if (s.Stahlguete_DIN == 2) Add_Text_to_Area(area, xf + 190, y, "B500A =", kFont, c, 0);
   y += 34;
   static const Choice_Entry kForm[] = {{0, "Rechteck"}, {0, "Kreis   "}};
   Add_Text_to_Area(area, x, y, "Querschnitt", kLabel, c, 0);

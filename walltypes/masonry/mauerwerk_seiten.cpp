@@ -162,7 +162,8 @@ int Freie_Parameter(int area, int x, int y, Mauerwerk_Daten& rec, bool pfeiler) 
   for (int k = 0; k < n; ++k) {
     const Parameterzeile& z = zeilen[static_cast<size_t>(k)];
     if (k == n - 1) {
-      Add_Check_Box_to_Area(area, x, y, "Stoßfuge unvermörtelt", kFont, c, stossfuge, nullptr);
+      // Its mark 20 pixels before the text stands inside the box.
+      Add_Check_Box_to_Area(area, x + 20, y, "Stoßfuge unvermörtelt", kFont, c, stossfuge, nullptr);
       y += 24;
     }
     Add_Text_to_Area(area, x, y, z.label, kBold, c, 0);
@@ -279,7 +280,8 @@ void Fill_Mauerwerkswand_Nachweis_Page(int area, Mauerwerk_Daten& rec) {
   int x = 10, y = 30;
   const int breite = 730;
   Clear_Area_Items(area);
-  Add_Box_to_Area(area, x + 18, y - 13, x + breite - 15, y + 23, Nearest_RGB_Color_(234, 244, 215));
+  // The box holds the two options whole, their marks 20 pixels before x + 20.
+  Add_Box_to_Area(area, x - 5, y - 13, x + breite - 15, y + 23, Nearest_RGB_Color_(234, 244, 215));
   // Right-aligned in the box: the raster font is too wide for the text to
   // start 300 pixels before the end.
   Add_Text_to_Area(area, x + breite - 20, y, "(Einstellung gilt für alle Mauerwerkswände !)", kFont, Schwarz(), 1);

@@ -9,6 +9,7 @@
 #include "timber/fasteners/vm_meldungen.h"
 #include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/solidtimber/vollholz_panel.h"
+#include "walltypes/timber/holz_panel.h"
 #include "walltypes/timber/holztafel.h"
 #include "walltypes/widerstand.h"
 
@@ -117,12 +118,31 @@ void Draw_Vollholzwand_Panel(int x, int y, const Vollholz_Daten* rec, const Voll
           rec->Wandtyp == 0 ? "Brettsperrholz  Ausnutzungsgrad der..." : "Brettstapelholz Ausnutzungsgrad der...",
           -1);
   int ty = y + 70;
+  // A row of text only (the support forces, the h/d hint) stays inside the
+  // panel's 300 pixels from x + 5: wider, the two forces stand on two rows
+  // and a longer text is wrapped at its blanks.
+  auto breite = [](const char* text) { return pxQTxX_(text, -1); };
+  auto zeilen = [&](const std::string& text) {
+    std::vector<std::string> out;
+    for (const std::string& teil : Ankertext_Zeilen(text, 300, breite)) {
+      if (breite(teil.c_str()) <= 300) out.push_back(teil);
+      else for (const std::string& w : Vollholz_Umbruch(teil.c_str(), 300, kFont)) out.push_back(w);
+    }
+    return out;
+  };
   for (const Vollholz_Panel_Zeile& z : Vollholz_Panel_Zeilen(*rec, *res)) {
     if (z.Rot) pxFgc_(Nearest_RGB_Color_(255, 0, 0));
-    pxText_(x + 5, ty, z.Text.c_str(), -1);
-    if (z.Balken) Draw_Ausnutzung_Bar(x + 170, ty, z.U);
+    if (z.Balken) {
+      pxText_(x + 5, ty, z.Text.c_str(), -1);
+      Draw_Ausnutzung_Bar(x + 170, ty, z.U);
+      ty += 20;
+    } else {
+      for (const std::string& t : zeilen(z.Text)) {
+        pxText_(x + 5, ty, t.c_str(), -1);
+        ty += 20;
+      }
+    }
     if (z.Rot) pxFgc_(schwarz);
-    ty += 20;
   }
   Push_RFont_();
 }

@@ -23,6 +23,13 @@ namespace {
 constexpr int kFont = 0x1000;
 constexpr int kBold = kFont | kFontBold;
 constexpr int kTransparent = 0x1000000 | (192 << 16) | (192 << 8) | 192;
+// Rows (pixel offsets) of the profile buttons in "Kaspo-Buttons.bmp"
+// (tools/make_steel_bitmaps.py draws them there): four cells side by side.
+constexpr int kButtons_Profilmanager = 726;  // 110 x 24
+constexpr int kButtons_Plav = 750;           // 80 x 24
+// "Stahl-Props.bmp" at (10, 10) of the bracing's material page, 241 x 241;
+// the members' items stand right of it from x 270.
+constexpr int kProps_Rand = 250;
 
 // State of the steel pages; the view areas keep pointers to its flags and
 // choice lists, so it lives as long as the program.
@@ -58,10 +65,11 @@ const Choice_Entry* Guete_Liste() {
   return entries;
 }
 
+// The two buttons of a profile, side by side from (x, y), 24 pixels high.
 void Profil_Buttons(int area, int x, int y, int code_select, int* pending) {
-  Add_Button_to_Area(area, x, y, 110, 24, "Kaspo-Buttons.bmp", 0, kTransparent, 0, "Profilmanager", code_select,
-                     pending, nullptr);
-  Add_Button_to_Area(area, x + 115, y, 80, 24, "Kaspo-Buttons.bmp", 1, kTransparent, 0, "7R-Plav",
+  Add_Button_to_Area(area, x, y, 110, 24, "Kaspo-Buttons.bmp", kButtons_Profilmanager, kTransparent, 0,
+                     "Profilmanager", code_select, pending, nullptr);
+  Add_Button_to_Area(area, x + 115, y, 80, 24, "Kaspo-Buttons.bmp", kButtons_Plav, kTransparent, 0, "7R-Plav",
                      code_select + 1, pending, nullptr);
 }
 
@@ -85,34 +93,36 @@ void Knick_Block(int area, int y, Stahl_Daten& r, bool ec) {
   const int c = Black();
   char text[80];
   std::snprintf(text, sizeof text, "┼    = %.3f", r.Schlankheit);
-  Add_Text_to_Area(area, 30, y, text, kFont, c, 0);
-  Add_Text_to_Area(area, 30, y - 8, "_", kFont, c, 0);
-  if (!ec) Add_Text_to_Area(area, 40, y + 4, "k", kFont, c, 0);
+  Add_Text_to_Area(area, 40, y, text, kFont, c, 0);
+  // The overline on its own line just above the symbol (the font draws "_"
+  // at the foot of its line), the index right after the symbol.
+  Add_Text_to_Area(area, 40, y - 14, "_", kFont, c, 0);
+  if (!ec) Add_Text_to_Area(area, 47, y + 4, "k", kFont, c, 0);
   y += 25;
-  Add_Text_to_Area(area, 30, y, "Knickspannungslinie", kFont, c, 0);
+  Add_Text_to_Area(area, 40, y, "Knickspannungslinie", kFont, c, 0);
   Stahl_Seiten_State::Nachweis_Fuellung& fill = g_seiten.nachweis;
   int type = 0;
   const int kind = Get_QList_Kind(r.Stiel_Profil, &type);
   fill.aktiv_automatisch = kind == 1 && type != 0 ? 1 : 0;
   if (fill.aktiv_automatisch == 0) r.Knicklinie_Wahl = 2;
-  Add_Option_to_Area(area, 200, y, "automatisch", kFont, fill.aktiv_automatisch ? c : Grey(), 1,
+  Add_Option_to_Area(area, 230, y, "automatisch", kFont, fill.aktiv_automatisch ? c : Grey(), 1,
                      &r.Knicklinie_Wahl, &fill.aktiv_automatisch);
-  Add_Option_to_Area(area, 330, y, "benutzerdefiniert", kFont, c, 2, &r.Knicklinie_Wahl, nullptr);
+  Add_Option_to_Area(area, 360, y, "benutzerdefiniert", kFont, c, 2, &r.Knicklinie_Wahl, nullptr);
   y += 25;
   if (r.Knicklinie_Wahl == 1) {
     double h = 0, b = 0, t = 0, s = 0;
     Get_QList_Abmessungen(r.Stiel_Profil, nullptr, &h, &b, &t, &s);
     if (type == 5 || type == 6) {
-      Add_Text_to_Area(area, 30, y, "Hohlprofil,   Fertigung:", kFont, c, 0);
-      Add_Option_to_Area(area, 200, y, "warm", kFont, c, 1, &r.Hohlprofil_Fertigung, nullptr);
-      Add_Option_to_Area(area, 280, y, "kalt", kFont, c, 2, &r.Hohlprofil_Fertigung, nullptr);
+      Add_Text_to_Area(area, 40, y, "Hohlprofil,   Fertigung:", kFont, c, 0);
+      Add_Option_to_Area(area, 230, y, "warm", kFont, c, 1, &r.Hohlprofil_Fertigung, nullptr);
+      Add_Option_to_Area(area, 310, y, "kalt", kFont, c, 2, &r.Hohlprofil_Fertigung, nullptr);
     } else if (type == 1) {
-      Add_Text_to_Area(area, 30, y, "gewalztes I-Profil", kFont, c, 0);
+      Add_Text_to_Area(area, 40, y, "gewalztes I-Profil", kFont, c, 0);
       if (b > 0.0 && h / b > 1.2)
-        Add_Text_to_Area(area, 200, y, t <= 4.0 ? "mit h/b > 1.2;  t ¾ 40 mm" : "mit h/b > 1.2;  t > 40 mm", kFont,
+        Add_Text_to_Area(area, 230, y, t <= 4.0 ? "mit h/b > 1.2;  t ¾ 40 mm" : "mit h/b > 1.2;  t > 40 mm", kFont,
                          c, 0);
     } else {
-      Add_Text_to_Area(area, 30, y, "U-, L-, T-Profile gemäß Tab. 5, Zeile 5", kFont, c, 0);
+      Add_Text_to_Area(area, 40, y, "U-, L-, T-Profile gemäß Tab. 5, Zeile 5", kFont, c, 0);
     }
     y += 25;
   }
@@ -120,23 +130,23 @@ void Knick_Block(int area, int y, Stahl_Daten& r, bool ec) {
   Choice_Entry* const kurven = g_seiten.kurven;
   for (int i = 0; i < 5; ++i) kurven[i] = Choice_Entry{c, kKurven[i].text};
   fill.aktiv_benutzer = r.Knicklinie_Wahl == 2 ? 1 : 0;
-  Add_Text_to_Area(area, 30, y, "gewählt:  KSL", kFont, c, 0);
-  Add_Choice_to_Area(area, 150, y - 12, kurven, kFont, 3, 5, &r.Knicklinie, &fill.aktiv_benutzer);
+  Add_Text_to_Area(area, 40, y, "gewählt:  KSL", kFont, c, 0);
+  Add_Choice_to_Area(area, 160, y, kurven, kFont, 3, 5, &r.Knicklinie, &fill.aktiv_benutzer);
   static const double kAlpha[5] = {0.13, 0.21, 0.34, 0.49, 0.76};
   const int k = r.Knicklinie >= 0 && r.Knicklinie <= 4 ? r.Knicklinie : 0;
   std::snprintf(text, sizeof text, "ê Ó = %.2f", kAlpha[k]);
-  Add_Text_to_Area(area, 230, y, text, kFont, c, 0);
+  Add_Text_to_Area(area, 240, y, text, kFont, c, 0);
   // χ under EN 1993-1-1, κ under DIN 18800-2.
   std::snprintf(text, sizeof text, ec ? "ê ╝ = %.3f" : "ê ı = %.3f", r.Abminderungsfaktor);
-  Add_Text_to_Area(area, 340, y, text, kFont, c, 0);
-  if (ec) Add_Text_to_Area(area, 30, y + 20, "(nur für Querschnittsklassen QK 1, 2 und 3)", kFont, c, 0);
+  Add_Text_to_Area(area, 350, y, text, kFont, c, 0);
+  if (ec) Add_Text_to_Area(area, 40, y + 20, "(nur für Querschnittsklassen QK 1, 2 und 3)", kFont, c, 0);
 }
 
 // The height field that ends a material page, and the page's update.
 void Hoehe_Feld(int area, int x, int y, int dx, Stahl_Daten& r) {
   const int c = Black();
   Add_Text_to_Area(area, x, y, "Höhe", kFont, c, 0);
-  Add_Float_to_Area(area, x + dx, y - 12, &r.Hoehe, "%5.2f", kFont, c, nullptr);
+  Add_Float_to_Area(area, x + dx, y, &r.Hoehe, "%5.2f", kFont, c, nullptr);
   Set_Item_Range(area, &kStahl_Bereiche.Hoehe);
   Add_Text_to_Area(area, x + dx + 70, y, "m", kFont, c, 0);
   Update_Scrollable_Area(area);
@@ -145,13 +155,14 @@ void Hoehe_Feld(int area, int x, int y, int dx, Stahl_Daten& r) {
 void Gamma_Texte(int area, int y, Stahl_Daten& r, bool ec) {
   const int c = Black();
   if (ec) {
-    Add_Text_to_Area(area, 30, y, "Die Materialsicherheitsbeiwerte werden dem gewählten", kFont, c, 0);
-    Add_Text_to_Area(area, 30, y + 18, "nationalen Anwendungsdokument (NAD) entnommen.", kFont, c, 0);
+    Add_Text_to_Area(area, 40, y, "Die Materialsicherheitsbeiwerte werden dem gewählten", kFont, c, 0);
+    Add_Text_to_Area(area, 40, y + 18, "nationalen Anwendungsdokument (NAD) entnommen.", kFont, c, 0);
     return;
   }
-  Add_Text_to_Area(area, 30, y, "Materialsicherheitsbeiwert   └", kFont, c, 0);
-  Add_Text_to_Area(area, 232, y + 4, "M", kFont, c, 0);
-  Add_Float_to_Area(area, 260, y - 12, &r.Gamma_M, "%4.1f", kFont, c, nullptr);
+  // γ is the text's last character (x 243 … 249): the index right after it.
+  Add_Text_to_Area(area, 40, y, "Materialsicherheitsbeiwert   └", kFont, c, 0);
+  Add_Text_to_Area(area, 250, y + 4, "M", kFont, c, 0);
+  Add_Float_to_Area(area, 270, y, &r.Gamma_M, "%4.1f", kFont, c, nullptr);
   Set_Item_Range(area, &kStahl_Bereiche.Gamma_M);
 }
 
@@ -203,12 +214,12 @@ void Add_QList_Beschreibung(int area, int index, int x, int y, int lines) {
   Get_QList_Werte(index, &A, &Im, &In);
   char text[64];
   std::snprintf(text, sizeof text, "A   = %.1f cm²", A * 1e4);
-  Add_Text_to_Area(area, x, y + 13, text, font, grey, 0);
+  Add_Text_to_Area(area, x, y + 14, text, font, grey, 0);
   if (lines <= 1) return;
   std::snprintf(text, sizeof text, "Im = %.0f cm¨", Im * 1e8);
-  Add_Text_to_Area(area, x, y + 26, text, font, grey, 0);
+  Add_Text_to_Area(area, x, y + 28, text, font, grey, 0);
   std::snprintf(text, sizeof text, "In = %.0f cm¨", In * 1e8);
-  Add_Text_to_Area(area, x, y + 39, text, font, grey, 0);
+  Add_Text_to_Area(area, x, y + 42, text, font, grey, 0);
 }
 
 void Fill_Stahlstuetze_Material_Page(int area, Stahl_Daten& r) {
@@ -216,12 +227,14 @@ void Fill_Stahlstuetze_Material_Page(int area, Stahl_Daten& r) {
   Nimm_Button(g_seiten.button_stuetze, 1, r.Stiel_Profil);
   g_seiten.button_stuetze = 0;
   const int c = Black();
+  // Each label with its choice on one line; the profile's buttons after its
+  // choice.
   Add_Picture_to_Area(area, "Stuetze.bmp", 10, 10, 110, 170, kTransparent);
   Add_Text_to_Area(area, 130, 30, "Stahlgüte", kFont, c, 0);
-  Add_Choice_to_Area(area, 230, 18, Guete_Liste(), kFont, 11, kStahl_Gueten, &r.Stiel_Guete, nullptr);
-  Add_Text_to_Area(area, 130, 65, "Profil", kFont, c, 0);
-  Profil_Buttons(area, 230, 50, 1, &g_seiten.button_stuetze);
-  Profil_Auswahl(area, 230, 85, &r.Stiel_Profil);
+  Add_Choice_to_Area(area, 230, 30, Guete_Liste(), kFont, 11, kStahl_Gueten, &r.Stiel_Guete, nullptr);
+  Add_Text_to_Area(area, 130, 66, "Profil", kFont, c, 0);
+  Profil_Auswahl(area, 230, 66, &r.Stiel_Profil);
+  Profil_Buttons(area, 425, 50, 1, &g_seiten.button_stuetze);
   double A = 0;
   Get_QList_Werte(r.Stiel_Profil, &A, nullptr, nullptr);
   char text[64];
@@ -237,54 +250,59 @@ void Fill_Stahlverband_Material_Page(int area, Stahl_Daten& r) {
   Nimm_Button(g_seiten.button_verband, 5, r.Diagonale_Profil);
   g_seiten.button_verband = 0;
   const int c = Black();
-  Add_Picture_to_Area(area, "Stahl-Props.bmp", 10, 10, 250, 250, kTransparent);
+  Add_Picture_to_Area(area, "Stahl-Props.bmp", 10, 10, kProps_Rand, kProps_Rand, kTransparent);
+  // Each member a block of 120 pixels right of the picture: its heading
+  // with the profile buttons, below them the profile and the grade side by
+  // side, then the entry's describing lines.
   struct Glied {
     const char* titel;
     int y, code;
     int* profil;
     int* guete;
-  } const glieder[2] = {{"Stiele", 20, 1, &r.Stiel_Profil, &r.Stiel_Guete},
-                        {"Riegel", 140, 3, &r.Riegel_Profil, &r.Riegel_Guete}};
+  } const glieder[2] = {{"Stiele", 10, 1, &r.Stiel_Profil, &r.Stiel_Guete},
+                        {"Riegel", 130, 3, &r.Riegel_Profil, &r.Riegel_Guete}};
   for (const Glied& g : glieder) {
-    Add_Text_to_Area(area, 270, g.y + 12, g.titel, kBold, c, 0);
+    Add_Text_to_Area(area, 270, g.y + 16, g.titel, kBold, c, 0);
     Profil_Buttons(area, 350, g.y, g.code, &g_seiten.button_verband);
-    Profil_Auswahl(area, 270, g.y + 30, g.profil);
-    Add_Choice_to_Area(area, 420, g.y + 30, Guete_Liste(), kFont, 11, kStahl_Gueten, g.guete, nullptr);
-    Add_QList_Beschreibung(area, *g.profil, 270, g.y + 65, 2);
+    Profil_Auswahl(area, 277, g.y + 44, g.profil);
+    Add_Choice_to_Area(area, 477, g.y + 44, Guete_Liste(), kFont, 11, kStahl_Gueten, g.guete, nullptr);
+    Add_QList_Beschreibung(area, *g.profil, 277, g.y + 66, 2);
   }
-  int y = 260;
-  Add_Text_to_Area(area, 270, y + 12, "Diagonalen", kBold, c, 0);
+  // The diagonals: heading (with the profile buttons when they are
+  // profiles), kind and grade, then the fields of the kind.
+  int y = 250;
+  Add_Text_to_Area(area, 270, y + 16, "Diagonalen", kBold, c, 0);
+  if (r.Diagonale_Art == 2) Profil_Buttons(area, 350, y, 5, &g_seiten.button_verband);
   Choice_Entry* const arten = g_seiten.arten;
   const char* const kArten[4] = {"Rundstahl", "Flachstahl", "sonstige", "allgemein"};
   for (int i = 0; i < 4; ++i) arten[i] = Choice_Entry{c, kArten[i]};
-  Add_Choice_to_Area(area, 370, y, arten, kFont, 11, 4, &r.Diagonale_Art, nullptr);
-  Add_Choice_to_Area(area, 520, y, Guete_Liste(), kFont, 11, kStahl_Gueten, &r.Diagonale_Guete, nullptr);
-  y += 40;
+  Add_Choice_to_Area(area, 277, y + 44, arten, kFont, 11, 4, &r.Diagonale_Art, nullptr);
+  Add_Choice_to_Area(area, 477, y + 44, Guete_Liste(), kFont, 11, kStahl_Gueten, &r.Diagonale_Guete, nullptr);
+  y += 76;
   switch (r.Diagonale_Art) {
     case 0:
       Add_Text_to_Area(area, 270, y, "î", kFont, c, 0);
-      Add_Float_to_Area(area, 300, y - 12, &r.Rundstahl_d, "%5.1f", kFont, c, nullptr);
+      Add_Float_to_Area(area, 300, y, &r.Rundstahl_d, "%5.1f", kFont, c, nullptr);
       Set_Item_Range(area, &kStahl_Bereiche.Rundstahl_d);
       Add_Text_to_Area(area, 370, y, "mm", kFont, c, 0);
       break;
     case 1:
       Add_Text_to_Area(area, 270, y, "h", kFont, c, 0);
-      Add_Float_to_Area(area, 300, y - 12, &r.Flachstahl_h, "%5.1f", kFont, c, nullptr);
+      Add_Float_to_Area(area, 300, y, &r.Flachstahl_h, "%5.1f", kFont, c, nullptr);
       Set_Item_Range(area, &kStahl_Bereiche.Flachstahl_h);
       Add_Text_to_Area(area, 370, y, "mm", kFont, c, 0);
       Add_Text_to_Area(area, 420, y, "b", kFont, c, 0);
-      Add_Float_to_Area(area, 450, y - 12, &r.Flachstahl_b, "%5.1f", kFont, c, nullptr);
+      Add_Float_to_Area(area, 450, y, &r.Flachstahl_b, "%5.1f", kFont, c, nullptr);
       Set_Item_Range(area, &kStahl_Bereiche.Flachstahl_b);
       Add_Text_to_Area(area, 520, y, "mm", kFont, c, 0);
       break;
     case 2:
-      Profil_Buttons(area, 350, y - 12, 5, &g_seiten.button_verband);
-      Profil_Auswahl(area, 270, y + 18, &r.Diagonale_Profil);
-      Add_QList_Beschreibung(area, r.Diagonale_Profil, 420, y + 18, 1);
+      Profil_Auswahl(area, 277, y, &r.Diagonale_Profil);
+      Add_QList_Beschreibung(area, r.Diagonale_Profil, 477, y - 5, 1);
       break;
     default:
       Add_Text_to_Area(area, 270, y, "A", kFont, c, 0);
-      Add_Float_to_Area(area, 300, y - 12, &r.Diagonale_A, "%6.2f", kFont, c, nullptr);
+      Add_Float_to_Area(area, 300, y, &r.Diagonale_A, "%6.2f", kFont, c, nullptr);
       Set_Item_Range(area, &kStahl_Bereiche.Diagonale_A);
       Add_Text_to_Area(area, 380, y, "cm²", kFont, c, 0);
       break;
@@ -299,16 +317,16 @@ void Fill_Stahlstuetze_Nachweis_Page(int area, Stahl_Daten& r) {
   const int c = Black();
   Add_Text_to_Area(area, 10, 20, ec ? "Nachweise nach EC3" : "Nachweise nach DIN 18800", kBold, c, 0);
   Add_Line_to_Area(area, 10, 30, 600, 30, c);
-  Add_Check_Box_to_Area(area, 20, 50,
+  Add_Check_Box_to_Area(area, 30, 50,
                         ec ? "Normalspannungsnachweis (EC3-1-1 6.2.1(5))" : "Normalspannungsnachweis (Gl. 33)",
                         kFont, c, &r.Normalspannungen, nullptr);
-  Add_Check_Box_to_Area(area, 20, 75,
+  Add_Check_Box_to_Area(area, 30, 75,
                         ec ? "Grenzwerte grenz (c/t) (EC3-1-1 Tabelle 5.2)" : "Grenzwerte grenz (b/t) (Tab. 12-14,15,18)",
                         kFont, c, &r.Grenz_ct, nullptr);
   Gamma_Texte(area, 110, r, ec);
   if (r.Normalspannungen != 0) {
     Add_Line_to_Area(area, 10, 150, 600, 150, c);
-    Add_Check_Box_to_Area(area, 20, 170,
+    Add_Check_Box_to_Area(area, 30, 170,
                           ec ? "Biegeknicknachweis nach EC3 Abs. 6.3.1.1" : "Biegeknicknachweis nach DIN 18800-2 Abs. 3.2.1",
                           kFont, c, &r.Biegeknicken, nullptr);
     if (r.Biegeknicken != 0) Knick_Block(area, 205, r, ec);
@@ -321,7 +339,7 @@ void Fill_Stahlverband_Nachweis_Page(int area, Stahl_Daten& r) {
   Clear_Area_Items(area);
   const bool ec = Get_Design_Code() != 0;
   const int c = Black();
-  Add_Check_Box_to_Area(area, 10, 20, ec ? "Nachweise nach EC3 führen" : "Nachweise nach DIN 18800 führen", kBold, c,
+  Add_Check_Box_to_Area(area, 30, 20, ec ? "Nachweise nach EC3 führen" : "Nachweise nach DIN 18800 führen", kBold, c,
                         &r.Nachweise, nullptr);
   if (r.Nachweise == 0) {
     Update_Scrollable_Area(area);
@@ -330,12 +348,12 @@ void Fill_Stahlverband_Nachweis_Page(int area, Stahl_Daten& r) {
   Add_Line_to_Area(area, 10, 32, 600, 32, c);
   int y = 55;
   if (ec) {
-    Add_Option_to_Area(area, 20, y, "plastischer Querschnittsnachweis (EC3-1-1 6-2.1(6))", kFont, c, 1, &r.Nachweistyp,
+    Add_Option_to_Area(area, 30, y, "plastischer Querschnittsnachweis (EC3-1-1 6-2.1(6))", kFont, c, 1, &r.Nachweistyp,
                        nullptr);
-    Add_Text_to_Area(area, 45, y + 18, "Teilschnittgrößenverfahren mit Umlagerung (Kindmann)", kFont, c, 0);
-    Add_Option_to_Area(area, 20, y + 45, "elastischer Querschnittsnachweis (EC3-1-1 6.2.1(5))", kFont, c, 2,
+    Add_Text_to_Area(area, 55, y + 18, "Teilschnittgrößenverfahren mit Umlagerung (Kindmann)", kFont, c, 0);
+    Add_Option_to_Area(area, 30, y + 45, "elastischer Querschnittsnachweis (EC3-1-1 6.2.1(5))", kFont, c, 2,
                        &r.Nachweistyp, nullptr);
-    Add_Check_Box_to_Area(area, 20, y + 75, "Grenzwerte grenz (c/t) (EC3-1-1 Tabelle 5.2)", kFont, c, &r.Grenz_ct,
+    Add_Check_Box_to_Area(area, 30, y + 75, "Grenzwerte grenz (c/t) (EC3-1-1 Tabelle 5.2)", kFont, c, &r.Grenz_ct,
                           nullptr);
     Gamma_Texte(area, y + 110, r, ec);
     y += 150;
@@ -349,39 +367,41 @@ void Fill_Stahlverband_Nachweis_Page(int area, Stahl_Daten& r) {
             : 0;
     const int c_el = fill.aktiv_elastisch ? c : Grey();
     const int c_var = fill.aktiv_varianten ? c : Grey();
-    Add_Option_to_Area(area, 20, y, "plastischer Querschnittsnachweis (El. 757)", kFont, c, 1, &r.Nachweistyp, nullptr);
-    Add_Text_to_Area(area, 45, y + 18, "Teilschnittgrößenverfahren mit Umlagerung (Kindmann)", kFont, c, 0);
-    Add_Check_Box_to_Area(area, 45, y + 40, "Begrenzung der Grenzbiegemomente (El. 755)", kFont,
+    Add_Option_to_Area(area, 30, y, "plastischer Querschnittsnachweis (El. 757)", kFont, c, 1, &r.Nachweistyp, nullptr);
+    Add_Text_to_Area(area, 55, y + 18, "Teilschnittgrößenverfahren mit Umlagerung (Kindmann)", kFont, c, 0);
+    Add_Check_Box_to_Area(area, 55, y + 40, "Begrenzung der Grenzbiegemomente (El. 755)", kFont,
                           fill.aktiv_plastisch ? c : Grey(), &r.Begrenzung_Mpl, &fill.aktiv_plastisch);
-    Add_Option_to_Area(area, 20, y + 70, "elastischer Querschnittsnachweis (El. 747)", kFont, c, 2, &r.Nachweistyp,
+    Add_Option_to_Area(area, 30, y + 70, "elastischer Querschnittsnachweis (El. 747)", kFont, c, 2, &r.Nachweistyp,
                        nullptr);
-    Add_Check_Box_to_Area(area, 45, y + 92, "Normalspannungen (Gl. 33)", kFont, c_el, &r.Normalspannungen,
+    Add_Check_Box_to_Area(area, 55, y + 92, "Normalspannungen (Gl. 33)", kFont, c_el, &r.Normalspannungen,
                           &fill.aktiv_elastisch);
-    Add_Check_Box_to_Area(area, 45, y + 114, "Schubspannungen (Gl. 34)", kFont, c_el, &r.Schubspannungen,
+    Add_Check_Box_to_Area(area, 55, y + 114, "Schubspannungen (Gl. 34)", kFont, c_el, &r.Schubspannungen,
                           &fill.aktiv_elastisch);
-    Add_Check_Box_to_Area(area, 45, y + 136, "Vergleichsspannungen (Gl. 35)", kFont, c_el, &r.Vergleichsspannungen,
+    Add_Check_Box_to_Area(area, 55, y + 136, "Vergleichsspannungen (Gl. 35)", kFont, c_el, &r.Vergleichsspannungen,
                           &fill.aktiv_elastisch);
-    Add_Check_Box_to_Area(area, 45, y + 158, "Erlaubnis örtlich begrenzter Plastizierung", kFont, c_el,
+    Add_Check_Box_to_Area(area, 55, y + 158, "Erlaubnis örtlich begrenzter Plastizierung", kFont, c_el,
                           &r.Plastizierung, &fill.aktiv_elastisch);
-    Add_Check_Box_to_Area(area, 70, y + 180, "╠/╠        0.5 oder Í/Í        0.5 (El. 747)", kFont, c_var,
+    Add_Check_Box_to_Area(area, 80, y + 180, "╠/╠        0.5 oder Í/Í        0.5 (El. 747)", kFont, c_var,
                           &r.Plastizierung_El747, &fill.aktiv_varianten);
-    Add_Text_to_Area(area, 118, y + 184, "R,d", kFont, c_var, 0);
-    Add_Text_to_Area(area, 135, y + 180, "¾", kFont, c_var, 0);
-    Add_Text_to_Area(area, 228, y + 184, "R,d", kFont, c_var, 0);
-    Add_Text_to_Area(area, 245, y + 180, "¾", kFont, c_var, 0);
-    Add_Check_Box_to_Area(area, 70, y + 202, "allgemein (El. 749)", kFont, c_var, &r.Plastizierung_El749,
+    // σ/σR,d ≤ 0.5 and τ/τR,d ≤ 0.5: the label leaves eight blanks after
+    // each σR and τR (x 101 … 156 and 241 … 296) for the index and the sign.
+    Add_Text_to_Area(area, 102, y + 184, "R,d", kFont, c_var, 0);
+    Add_Text_to_Area(area, 136, y + 180, "¾", kFont, c_var, 0);
+    Add_Text_to_Area(area, 242, y + 184, "R,d", kFont, c_var, 0);
+    Add_Text_to_Area(area, 276, y + 180, "¾", kFont, c_var, 0);
+    Add_Check_Box_to_Area(area, 80, y + 202, "allgemein (El. 749)", kFont, c_var, &r.Plastizierung_El749,
                           &fill.aktiv_varianten);
-    Add_Check_Box_to_Area(area, 70, y + 224, "für Stäbe mit   -Querschnitt (El. 750)", kFont, c_var,
+    Add_Check_Box_to_Area(area, 80, y + 224, "für Stäbe mit   -Querschnitt (El. 750)", kFont, c_var,
                           &r.Plastizierung_El750, &fill.aktiv_varianten);
-    Add_Text_to_Area(area, 196, y + 224, "I", kFont, c_var, 0);
-    Add_Check_Box_to_Area(area, 20, y + 252, "Grenzwerte grenz (b/t) (Tab. 12-14,15,18)", kFont, c, &r.Grenz_ct,
+    Add_Text_to_Area(area, 185, y + 224, "I", kFont, c_var, 0);  // the last blank before "-Querschnitt" (x 171 … 191)
+    Add_Check_Box_to_Area(area, 30, y + 252, "Grenzwerte grenz (b/t) (Tab. 12-14,15,18)", kFont, c, &r.Grenz_ct,
                           nullptr);
     Gamma_Texte(area, y + 285, r, ec);
     y += 320;
   }
   Add_Line_to_Area(area, 10, y, 600, y, c);
-  Add_Text_to_Area(area, 20, y + 20, "nur für Stiele:", kBold, c, 0);
-  Add_Check_Box_to_Area(area, 20, y + 45,
+  Add_Text_to_Area(area, 30, y + 20, "nur für Stiele:", kBold, c, 0);
+  Add_Check_Box_to_Area(area, 30, y + 45,
                         ec ? "Biegeknicknachweis nach EC3 Abs. 6.3.1.1" : "Biegeknicknachweis nach DIN 18800-2 Abs. 3.2.1",
                         kFont, c, &r.Biegeknicken, nullptr);
   if (r.Biegeknicken != 0) Knick_Block(area, y + 80, r, ec);

@@ -307,7 +307,9 @@ void Draw_Stahlstuetze_Panel(int x, int y, const Stahl_Panel_Daten* p) {
   const Stahlstuetze_Panel_Text t = Get_Stahlstuetze_Panel_Text(*p->Daten, *r);
   const int xs = x + 40;
   Pop_RFont_(kFont);
-  pxDrawTransparentDIB_("Stahl-Stutz.bmp", xs + 20, y + 30, xs + 59, y + 229, 0, 0, 192, 192, 192);
+  // The column's picture, 32 x 200, at its own size: the texts start 8
+  // pixels right of it.
+  pxDrawTransparentDIB_("Stahl-Stutz.bmp", xs + 20, y + 30, xs + 51, y + 229, 0, 0, 192, 192, 192);
   pxFgc_(Get_Farben().schwarz);
   pxText_(xs + 60, y + 80, t.N_min.c_str(), -1);
   pxText_(xs + 60, y + 80 + 20, t.N_max.c_str(), -1);

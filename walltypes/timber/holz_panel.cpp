@@ -17,8 +17,13 @@ namespace {
 constexpr int kPanel_Font = 0x1000;
 constexpr int kErste_Zeile = 70;
 constexpr int kZeilenabstand = 20;
+// Room of a text row from x + 5 to the panel's right edge (x + 310).
+constexpr int kPanel_Textbreite = 300;
 
 bool Gezeigt(double eta) { return eta > -0.5; }
+
+// Width of a text in the panel's current raster font.
+int Panel_Textbreite(const char* text) { return pxQTxX_(text, -1); }
 
 void Zeile(std::vector<Holz_Panel_Zeile>& z, const char* text, double eta) {
   if (!Gezeigt(eta)) return;
@@ -91,6 +96,12 @@ std::string Get_Holztafel_Ankertext(const Holztafel_Result& r) {
   return buffer;
 }
 
+std::vector<std::string> Ankertext_Zeilen(const std::string& text, int breite, int (*width)(const char*)) {
+  const std::size_t fuge = text.find(",  ");
+  if (width(text.c_str()) <= breite || fuge == std::string::npos) return {text};
+  return {text.substr(0, fuge + 1), text.substr(fuge + 3)};
+}
+
 void Draw_Holztafel_Panel(int x, int y, const Holz_Daten* d, const Holztafel_Result* r) {
   const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
   Draw_Karte(regeln, x, y, d, r, [&] {
@@ -98,9 +109,12 @@ void Draw_Holztafel_Panel(int x, int y, const Holz_Daten* d, const Holztafel_Res
     const std::vector<Holz_Panel_Zeile> zeilen = Get_Holztafel_Panel_Zeilen(*r);
     Draw_Zeilen(x, y, zeilen);
     if (r->Anker != 0) {
-      const int ya = y + kErste_Zeile + kZeilenabstand * static_cast<int>(zeilen.size());
-      pxText_(x + 5, ya, Get_Holztafel_Ankertext(*r).c_str(), -1);
-      pxText_(x + 5, ya + kZeilenabstand, "(Zugkräfte sind negativ)", -1);
+      int ya = y + kErste_Zeile + kZeilenabstand * static_cast<int>(zeilen.size());
+      for (const std::string& z : Ankertext_Zeilen(Get_Holztafel_Ankertext(*r), kPanel_Textbreite, Panel_Textbreite)) {
+        pxText_(x + 5, ya, z.c_str(), -1);
+        ya += kZeilenabstand;
+      }
+      pxText_(x + 5, ya, "(Zugkräfte sind negativ)", -1);
     }
   });
 }

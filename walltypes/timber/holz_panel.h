@@ -26,6 +26,12 @@ std::vector<Holz_Panel_Zeile> Get_Holzstuetze_Panel_Zeilen(const Holz_Daten& d, 
 // The support-force line of a wall ("min A,links = ..."); forces never
 // computed (above 1e99) are shown as 0.000.
 std::string Get_Holztafel_Ankertext(const Holztafel_Result& r);
+// A support-force line as the panel shows it: whole where it is at most
+// `breite` pixels wide (widths by `width`, the host's text extent in the
+// panel's font), else its two forces on two rows ("min A,links = … kN," and
+// "min A,rechts = … kN"), so that it stays inside the panel and off the
+// next card.
+std::vector<std::string> Ankertext_Zeilen(const std::string& text, int breite, int (*width)(const char*));
 
 // The text below "Fehler!" of a wall or column without valid result: the
 // error's text, or "nicht nachgewiesen: " with the reasons of the checks

@@ -141,13 +141,14 @@ struct Panel_Last {
   double u_min, u_max;
 };
 
-// Shift of the "min"/"max" column so that it starts after the widest row
-// title: the layout leaves 115 pixels for a title, but the raster font is
-// wider than a proportional one and "Horizontalkraft H:" would run into it.
+// Shift of the "min"/"max" column so that it starts a character cell
+// after the widest row title: the layout leaves 115 pixels for a title, but
+// the raster font is wider than a proportional one and "Horizontalkraft H:"
+// would run into it.
 int Panel_Shift(const std::vector<Panel_Last>& loads) {
   int widest = 0;
   for (const Panel_Last& l : loads) widest = std::max(widest, Panel_Text_Width(l.title));
-  return std::max(0, 10 + widest + 4 - 125);
+  return std::max(0, 10 + widest + Panel_Text_Width(" ") + 1 - 125);
 }
 
 // One row of the panel: "min"/"max" at x + 125 with its bar at x + 160,

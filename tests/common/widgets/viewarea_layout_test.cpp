@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "common/widgets/viewarea_marks.h"
 #include "host/layout_check.h"
 #include "host/velkwin.h"
 
@@ -64,6 +65,26 @@ TEST_F(LayoutTest, AWholePageHasNoFault) {
   Add_Text_to_Area(a, 10, 115, "Nachweise", 0x1000, 0, 0);
   Update_Scrollable_Area(a);
   EXPECT_EQ(Joined(Faults()), "");
+}
+
+// A check box whose label leaves blanks for an index: "¥      berechnen"
+// at x 100 draws "¥" at 100 … 106 and "berechnen" from 100 + 7·7 = 149; the
+// index "cs,ý" at x 108 (108 … 135, base line 2 lower) stands between them.
+// An index over the label's last word is still one.
+TEST_F(LayoutTest, AnIndexInTheBlanksOfACheckBoxLabel) {
+  const int a = Area();
+  static int on = 1;
+  Add_Check_Box_to_Area(a, 100, 40, "¥      berechnen", 0x1000, 0, &on, nullptr);
+  Add_Text_to_Area(a, 108, 42, "cs,ý", 0x1002, 0, 0);
+  Update_Scrollable_Area(a);
+  EXPECT_EQ(Joined(Faults()), "");
+  Add_Text_to_Area(a, 145, 42, "cs", 0x1002, 0, 0);
+  Update_Scrollable_Area(a);
+  const std::vector<std::string> faults = Faults();
+  ASSERT_EQ(faults.size(), 1u) << Joined(faults);
+  EXPECT_NE(faults[0].find("Text „cs“ (x 145…158, y 31…44) liegt über Kontrollkästchen „¥      berechnen“"),
+            std::string::npos)
+      << faults[0];
 }
 
 struct Fault_Case {
@@ -140,14 +161,95 @@ const Fault_Case kFaults[] = {
        Add_Float_to_Area(a, 40, 80, &g_number, "%4.1f", 0x1000, 0, nullptr);
      },
      "Zahlenfeld „62.5“ (x 33…75, y 67…85) liegt über Text „b/h      /“ (x 73…79, y 69…82)"},
+    // A check box label "s/s        0.5" at (80, 40) leaves eight blanks
+    // (x 101 … 156) for an index; one at x 140 (140 … 160) reaches into
+    // "0.5" (157 … 177). The check box is named whole: its mark from
+    // 80 − 20 = 60, its text to 80 + 14·7 − 1 = 177.
+    {"IndexOverTheLastWordOfACheckBoxLabel",
+     [](int a) {
+       Add_Check_Box_to_Area(a, 80, 40, "s/s        0.5", 0x1000, 0, &g_value, nullptr);
+       Add_Text_to_Area(a, 140, 44, "R,d", 0x1000, 0, 0);
+     },
+     "Text „R,d“ (x 140…160, y 33…46) liegt über Kontrollkästchen „s/s        0.5“ (x 60…177, y 29…42)"},
     // Below the view of 300 pixels, with no slider to reach it.
     {"BelowTheViewWithoutASlider",
      [](int a) { Add_Text_to_Area(a, 10, 320, "unten", 0x1000, 0, 0); },
      "Text „unten“ (x 10…44, y 309…322) ragt unten aus der Fläche"},
+    // A caption half off its button: the button (20 … 112 × 30 … 54)
+    // and a text at (100, 47) whose line runs 100 … 169, 36 … 49.
+    {"TextHalfOnAButton",
+     [](int a) {
+       Add_Button_to_Area(a, 20, 30, 92, 24, "Glory3.bmp", 0, 0, 0, "Hilfe", 2, &g_value, nullptr);
+       Add_Text_to_Area(a, 100, 47, "abbrechen", 0x1000, 0, 0);
+     },
+     "Text „abbrechen“ (x 100…162, y 36…49) liegt über Knopf „Hilfe“ (x 20…111, y 30…53)"},
+    // A figure on the dimension line without the blank under it.
+    {"FigureOnItsDimensionLineWithoutBlank",
+     [](int a) {
+       Add_Line_to_Area(a, 10, 100, 300, 100, 0);
+       Add_Text_to_Area(a, 140, 104, "12.00", 0x1000, 0, 0);
+     },
+     "Linie (x 10…300, y 100…100) läuft durch Text „12.00“ (x 140…174, y 93…106)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(SmallPages, LayoutFaults, ::testing::ValuesIn(kFaults),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What the page draws over or beside an item on purpose, whole:
+// - a dimension figure "12.00" at (140, 104) stands 140 … 174, 93 … 106
+//   on its dimension line at y 100; a blank box of the page's colour
+//   137 … 179 × 93 … 107, added after the line, hides the line there;
+// - a check box labelled with three blanks at (50, 140) draws only its
+//   mark (30 … 42, 130 … 142); the page writes its own text from 60;
+// - a button 20 … 112 × 170 … 194 with its caption "bestätigen" at
+//   (31, 187), 31 … 100, 176 … 189, on its face;
+// - a mark in two colours, two masks on one place (300, 30).
+TEST_F(LayoutTest, WhatAPageDrawsOnPurposeStandsWhole) {
+  const int a = Area();
+  static int on = 1, pressed = 0;
+  Add_Line_to_Area(a, 10, 100, 300, 100, 0);
+  Add_Box_to_Area(a, 137, 93, 179, 107, 0);
+  Add_Text_to_Area(a, 140, 104, "12.00", 0x1000, 0, 0);
+  Add_Check_Box_to_Area(a, 50, 140, "   ", 0x1000, 0, &on, nullptr);
+  Add_Text_to_Area(a, 60, 140, "Masse M [t]", 0x1000, 0, 0);
+  Add_Button_to_Area(a, 20, 170, 92, 24, "Glory3.bmp", 0, 0, 0, "bestätigen", 3, &pressed, nullptr);
+  Add_Text_to_Area(a, 31, 187, "bestätigen", 0x1000, 0, 0);
+  Add_Mask_to_Area(a, 300, 30, &Check_Box_Off_Mark(), 0);
+  Add_Mask_to_Area(a, 300, 30, &Check_Box_Off_Mark(), 1);
+  Update_Scrollable_Area(a);
+  EXPECT_EQ(Joined(Faults()), "");
+}
+
+// The label of a check box or option stands where its words stand, like a
+// text: "s/s        0.5" at (80, 40) has "s/s" at 80 … 100, blanks at
+// 101 … 156 and "0.5" at 157 … 177; the index "R,d" at 102 … 122 (4 lower)
+// and the sign at 136 … 142 stand in the blanks. The same beside an
+// option's mark (60 … 71).
+TEST_F(LayoutTest, ItemsInTheBlanksOfACheckBoxOrOptionLabel) {
+  const int a = Area();
+  static int on = 1, choice = 1;
+  Add_Check_Box_to_Area(a, 80, 40, "s/s        0.5", 0x1000, 0, &on, nullptr);
+  Add_Text_to_Area(a, 102, 44, "R,d", 0x1000, 0, 0);
+  Add_Text_to_Area(a, 136, 40, "<", 0x1000, 0, 0);
+  Add_Option_to_Area(a, 80, 70, "für Stäbe mit   -Querschnitt", 0x1000, 0, 1, &choice, nullptr);
+  Add_Text_to_Area(a, 178, 70, "I", 0x1000, 0, 0);  // blanks at 80 + 13·7 = 171 … 191
+  Update_Scrollable_Area(a);
+  EXPECT_EQ(Joined(Faults()), "");
+}
+
+// A button added before an area that it overlaps lies under the area: the
+// sheet draws its elements in the order they were added, and the area
+// paints its whole view (120 … 520 × 140 … 440) over the button at
+// (500, 200), 500 … 525 × 200 … 223.
+TEST_F(LayoutTest, AnElementUnderAnAreaAddedAfterIt) {
+  Add_Single_Button_to_PS_(500, 200, 0, 8, 0, "Mehr", 0);
+  const int a = Area();
+  Add_Text_to_Area(a, 10, 20, "Auswahl", 0x1000, 0, 0);
+  Update_Scrollable_Area(a);
+  const std::vector<std::string> faults = Faults();
+  ASSERT_EQ(faults.size(), 1u) << Joined(faults);
+  EXPECT_EQ(faults[0], "Fläche (x 120…520, y 140…440) verdeckt Knopf „Mehr“ (x 500…525, y 200…223)");
+}
 
 TEST_F(LayoutTest, ASliderReachesTheContentBelowTheView) {
   const int a = Area(true);

@@ -1,0 +1,67 @@
+// The pages of the concrete and masonry walls and columns of the example
+// (walls 12, 13, 21, piers 14 and 22) held to the look at the waiting sheet
+// (`check-layout`): their "Material" and "Nachweis" pages, and the rows the
+// "Nachweis" pages open when the user switches them on.
+//
+// Screen points (1280 × 1024) besides those of page_layout_fixture.h: the
+// view area of the sheet's pages begins at (264, 281), so an item at
+// content (x, y) is clicked at (264 + x, 281 + y). Wall 21, "Nachweis":
+// "Kriechen und Schwinden" (282, 331), then "┌(ý,t   ) berechnen"
+// (615, 352). Column 22, "Nachweis": "Kriechen und Schwinden" (282, 326).
+// Wall 12, "Nachweis": "Wandscheibe unter Windbelastung" (270, 761), then
+// the option "Elastische Tragfähigkeitsnachweise" (281, 307).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "shell/page_layout_fixture.h"
+
+namespace {
+
+using kuvo_test::Page_Click;
+using Page_Layout_Run = kuvo_test::Page_Layout_Run;
+
+bool Whole(const std::string& look) { return look.find(": 0 Befunde\n") != std::string::npos; }
+
+// Every page of the concrete and masonry elements stands whole, and no text
+// of theirs is shortened to fit its area.
+TEST_F(Page_Layout_Run, ConcreteAndMasonryPagesStandWhole) {
+  Look_At_Every_Page();
+  for (const char* row : {"12", "13", "14", "21", "22"})
+    for (const char* page : {"Material", "Nachweis"}) {
+      const std::string name = std::string(row) + " " + page;
+      EXPECT_TRUE(Whole(Look(name))) << name << ":\n" << Look(name);
+    }
+  EXPECT_FALSE(Shown("Text gekürzt")) << transcript_;
+}
+
+// The rows that the check boxes of the "Nachweis" pages open: creep and
+// shrinkage with the input panel of the creep coefficient (wall 21), creep
+// with the buckling rows (column 22), the wind note and the elastic proofs
+// of a masonry wall (wall 12).
+TEST_F(Page_Layout_Run, OpenedRowsStandWhole) {
+  kuvo_test::Write_Bytes(Work("HAUS1.INP"), example_);
+  const std::string nachweis = Page_Click(827, 266);
+  const std::string script = "tab 2\n" + Page_Click(27, 107) +
+                             // Wall 21: creep on, then its coefficient computed.
+                             Page_Click(758, 406) + nachweis + Page_Click(282, 331) + "check-layout\n" +
+                             Page_Click(615, 352) + "check-layout\nkey Esc\n" +
+                             // Column 22: creep on.
+                             Page_Click(758, 526) + nachweis + Page_Click(282, 326) + "check-layout\nkey Esc\n" +
+                             // Wall 12: wind on, then the elastic proofs.
+                             Page_Click(758, 286) + nachweis + Page_Click(270, 761) + "check-layout\n" +
+                             Page_Click(281, 307) + "check-layout\nkey Esc\nclose\nanswer yes\n";
+  ASSERT_EQ(Run(script), 0) << transcript_;
+  std::size_t looks = 0;
+  for (std::size_t at = transcript_.find("LAYOUT "); at != std::string::npos;
+       at = transcript_.find("LAYOUT ", at + 1)) {
+    ++looks;
+    const std::size_t end = transcript_.find('\n', at);
+    EXPECT_NE(transcript_.substr(at, end - at).find(": 0 Befunde"), std::string::npos)
+        << transcript_.substr(at, transcript_.find("\nLAYOUT", end) - at);
+  }
+  EXPECT_EQ(looks, 5u) << transcript_;
+  EXPECT_FALSE(Shown("Text gekürzt")) << transcript_;
+}
+
+}  // namespace
