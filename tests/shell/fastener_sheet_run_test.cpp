@@ -4,7 +4,7 @@
 // the session saves started anew.
 //
 // Screen points (1280 × 1024): wall 15 double click (470, 801), page
-// "Nachweis" (828, 266), the back's button "Verbindungsmittel" (415, 480);
+// "Nachweis" (828, 266), the back's button "Verbindungsmittel" (330, 505);
 // on the sheet the kinds at x 271: "Nagel" 284, "Klammer" 302,
 // "Holzschraube" 320, "SPAX Senkkopf Teilgewinde" 340, "ASSY-plus VG
 // Zylinderkopf" 394, "Sondernagel" 432; "freie Parameter" (519, 455) and,
@@ -25,7 +25,7 @@ using kuvo_test::Read_Bytes;
 using kuvo_test::Type_Into;
 using kuvo_test::Write_Bytes;
 
-const std::string kBlatt = "tab 2\ndblclick 470 801\n" + Click_At(828, 266) + Click_At(415, 480);
+const std::string kBlatt = "tab 2\ndblclick 470 801\n" + Click_At(828, 266) + Click_At(330, 505);
 const std::string kOK_bestaetigen = "click 8\n" + Click_At(994, 248);
 const std::string kEnde = "tab 5\nclick \"Ende\"\n";
 

@@ -492,8 +492,8 @@ std::vector<Walk_Field> Page_Fields() {
       On_Page("Koordinate y", &sa::kY, 6, SaPR_Open(2), 806, 470, kSaPR_Close, true),
       On_Page("S_aP,R", &sa::kSaPR, 6, SaPR_Open(3), 776, 448, kSaPR_Close, true),
       // Timber frame wall 15, timber column 16.
-      On_Page("Rippen außen b", &ho.Rippe_b, 2, Sheet(470, 801, mat), 326, 554, kSheet_Close),
-      On_Page("Rippen außen h", &ho.Rippe_h, 2, Sheet(470, 801, mat), 378, 554, kSheet_Close),
+      On_Page("Rippen außen b", &ho.Rippe_b, 2, Sheet(470, 801, mat), 326, 565, kSheet_Close),
+      On_Page("Rippen außen h", &ho.Rippe_h, 2, Sheet(470, 801, mat), 378, 565, kSheet_Close),
       On_Page("Rippenabstand", &ho.Rippenabstand, 2, Sheet(470, 801, mat), 897, 356, kSheet_Close),
       On_Page("Überstand links", &ho.Ueberstand, 2, Sheet(470, 801, mat), 897, 406, kSheet_Close),
       // The sheathing material clamps its own thickness after the range (OSB 6
@@ -501,12 +501,12 @@ std::vector<Walk_Field> Page_Fields() {
       Outside_Only(At(On_Page("Beplankung hinten t", &ho.Beplankung_t, 2, Sheet(470, 801, mat), 612, 595, kSheet_Close), 318, 0)),
       // The record's reader names a count as the page does, with the page's
       // range.
-      On_Page("Stösse horizontal", &ho.Stoesse_horizontal, 2, Sheet(470, 801, nw), 413, 556, kSheet_Close),
+      On_Page("Stösse horizontal", &ho.Stoesse_horizontal, 2, Sheet(470, 801, nw), 413, 596, kSheet_Close),
       On_Page("Holzstütze b", &ho.Stuetze_b, 2, Sheet(604, 840, mat), 432, 387, kSheet_Close),
       On_Page("Holzstütze d", &ho.Stuetze_d, 2, Sheet(604, 840, mat), 432, 412, kSheet_Close),
       // Solid-timber wall 18 (dowel-laminated).
       On_Page("Wanddicke", &vh.Wanddicke, 6, Sheet(919, 265, mat), 293, 659, kSheet_Close),
-      On_Page("Lamellendicke", &vh.Lamellendicke, 6, Sheet(919, 265, mat), 917, 411, kSheet_Close),
+      On_Page("Lamellendicke", &vh.Lamellendicke, 6, Sheet(919, 265, mat), 862, 411, kSheet_Close),
       // Steel bracing 19 (round bar), steel column 20.
       On_Page("Stahlverband Höhe", &st.Hoehe, 2, Sheet(1076, 300, mat), 363, 546, kSheet_Close),
       On_Page("Rundstahl", &st.Rundstahl_d, 2, Sheet(1076, 300, mat), 582, 602, kSheet_Close),

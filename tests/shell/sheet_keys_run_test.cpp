@@ -69,7 +69,7 @@ std::vector<Walk_Step> Walk(const std::string& key) {
       {{"individuelle Eigenschaften (Objekt 1)"}, kPlan + "dblclick 426 180\n{K}"},
       // The fastener sheet of the timber frame wall 15 above its own sheet.
       {{"individuelle Eigenschaften (Objekt 15)", "Verbindungsmittel"},
-       kPlan + "dblclick 470 801\n" + Click(828, 266) + Click(415, 480) + "{K}{K}"},
+       kPlan + "dblclick 470 801\n" + Click(828, 266) + Click(330, 505) + "{K}{K}"},
       {{"Eigenschaften der ausgewählten Objekte"},
        kPlan + kPark + "key Ctrl+O\n" + Click(426, 180) + Click(998, 180) + Click(293, 70) + "{K}" + kPark +
            "key Ctrl+O\n"},

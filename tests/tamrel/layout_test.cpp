@@ -889,6 +889,132 @@ TEST(TableColumns, ReasonOverTheValueColumnsReadsAsOneLine) {
   }
 }
 
+// A reason in place of a row's values leaves its table as wide as the
+// table's own columns, in the table's own size; the reason runs on to the
+// right up to the end of the text width. Three tables of walls, each with
+// rules at 5.5 and 12 (the one at 12 closes an empty last column and is
+// left out), head "  Nr.    U  ", a row "   2     50 " and a row "   3  "
+// whose reason begins at character 6 (rows as read, leading blank
+// dropped). Grid: one cell 8.5 pt × 0.602 = 5.117 pt, from the margin at
+// 2 cm = 56.69 pt; text width 17.5 cm = 496.06 pt = 96.94 cells, its end
+// at 552.76 pt.
+//   Table: the last word "50" ends at 11: 11.5 cells, top rule from 56.69
+//   to 56.69 + 11.5 × 5.117 = 115.54 pt (the old tool widened it to the
+//   reason: 96.5 cells, 550.48 pt, and beyond the text width narrowed its
+//   type).
+//   1. The masonry reason of 90 characters ends at 96 ≤ 96.94: at full size,
+//      "nicht" at 6: 87.39 pt, "Wände)" at 90: 517.22 pt.
+//   2. "nicht nachgewiesen: Wort01 … Wort11", 96 characters, room 96.94 − 6
+//      = 90.94 cells: up to 1.125 times the room (102.31) it stays one line,
+//      set narrower by 90.94 / 96 = 0.9473: "Wort11" (at 6 + 90) at
+//      6 + 90 × 0.9473 = 91.26 cells: 523.67 pt, the line ends at the
+//      text width's end.
+//   3. The same with Wort12 … Wort19 after it, 152 characters: more than
+//      102.31, broken at the blank after "Wort11" (which ends 96 cells after
+//      the start; "Wort12" would end at 103): the first line as in 2, the
+//      second from the same place at full size, "Wort12" at 87.39 pt,
+//      "Wort19" (at 6 + 49) at 338.13 pt. Nothing is cut.
+TEST(TableColumns, ReasonLeavesItsTableAsWideAsItsColumns) {
+  const fs::path dir = Fresh_Dir("reason_width");
+  const fs::path qdl = dir / "W_DOC.QDL";
+  std::string words;
+  for (int i = 1; i <= 19; ++i) words += (i == 1 ? "" : " ") + std::string(i < 10 ? "Wort0" : "Wort") + std::to_string(i);
+  const std::string eleven = words.substr(0, 11 * 7 - 1);
+  const std::string table =
+      "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 2\n5.5 12.0\n   Nr.    U  \n    -     %  \n    2     50 \n"
+      "    3  \xce{\xceZ}nicht nachgewiesen: ";
+  std::ofstream(qdl, std::ios::binary)
+      << table << "Querschnitt A = 360 cm\xfd < 400 cm\xfd (Mindestquerschnitt tragender W\x84nde)\n#END_OF_TEXT\n"
+      << table << eleven << "\n#END_OF_TEXT\n" << table << words << "\n#END_OF_TEXT\n";
+  const Printed p = Print(qdl, dir);
+  EXPECT_TRUE(p.problems.empty()) << ::testing::PrintToString(p.problems);
+  ASSERT_EQ(p.top_rules.size(), 3u);
+  for (const Table_Hrule& r : p.top_rules) {
+    EXPECT_NEAR(r.left, 56.69, 0.05);
+    EXPECT_NEAR(r.right, 115.54, 0.05);
+  }
+  const std::vector<Word> printed = Pdf_Words(p.pdf);
+  EXPECT_TRUE(Rule_Crossings(printed, p.rules).empty()) << ::testing::PrintToString(Rule_Crossings(printed, p.rules));
+  EXPECT_TRUE(Reason_Crossings(printed, p.rules).empty())
+      << ::testing::PrintToString(Reason_Crossings(printed, p.rules));
+  EXPECT_TRUE(Layout_Faults(printed).empty()) << ::testing::PrintToString(Layout_Faults(printed));
+  auto found = [&](const std::string& text) {
+    std::vector<Word> out;
+    for (const Word& w : printed)
+      if (w.text == text) out.push_back(w);
+    std::sort(out.begin(), out.end(), [](const Word& a, const Word& b) { return a.y1 < b.y1; });
+    return out;
+  };
+  const std::vector<Word> nicht = found("nicht"), wort11 = found("Wort11"), wort12 = found("Wort12"),
+                          wort19 = found("Wort19"), waende = found("W\u00e4nde)");
+  ASSERT_EQ(nicht.size(), 3u);
+  for (const Word& w : nicht) EXPECT_NEAR(w.x1, 87.39, 0.3) << Describe(w);
+  ASSERT_EQ(waende.size(), 1u);
+  EXPECT_NEAR(waende[0].x1, 517.22, 0.3);
+  EXPECT_NEAR(waende[0].x2 - waende[0].x1, 6 * 5.117, 0.5);  // full size
+  ASSERT_EQ(wort11.size(), 2u);
+  for (const Word& w : wort11) {
+    EXPECT_NEAR(w.x1, 523.67, 0.3) << Describe(w);
+    EXPECT_NEAR(w.x2, 552.76, 0.5) << Describe(w);
+    EXPECT_NEAR(w.y1, nicht[&w == &wort11[0] ? 1 : 2].y1, 0.5) << Describe(w);
+  }
+  ASSERT_EQ(wort12.size(), 1u);
+  ASSERT_EQ(wort19.size(), 1u);
+  EXPECT_NEAR(wort12[0].x1, 87.39, 0.3);
+  EXPECT_NEAR(wort19[0].x1, 338.13, 0.3);
+  EXPECT_NEAR(wort19[0].x2 - wort19[0].x1, 6 * 5.117, 0.5);  // full size
+  EXPECT_GT(wort12[0].y1, nicht[2].y2 - 0.5);                  // the line below
+  EXPECT_NEAR(wort19[0].y1, wort12[0].y1, 0.5);
+}
+
+// The golden chapters with reasons in their rows print every table as wide
+// as it prints without those rows: the same widths of the top rules and the
+// same places of the vertical rules (so the same type size). The old tool
+// widened a table to its widest reason (masonry option 1 from 11.5 to 96.5
+// cells, the user-defined columns from 27.5 to 48.5, a steel columns' table
+// with a long reason to the text width in smaller type). A block of free
+// text lines without a head is as wide as its lines: the steel level-3
+// block of a bracing not proved (its number and reason only) is left out
+// of both.
+TEST(TableColumns, ReasonRowsLeaveEveryGoldenTableAsWideAsItsColumns) {
+  const std::string marker = "\u256c{\u256cZ}";
+  auto has_reason = [&](const std::string& row) { return row.find(marker) != std::string::npos; };
+  struct Measured {
+    std::set<long> widths, places;  // hundredths of a point
+  };
+  auto measure = [](const Qdl_Document& doc) {
+    Render_Options options;
+    options.title = "R_DOC.QDL";
+    std::string bytes;
+    const Render_Result r = Render_Pdf(doc, options, bytes);
+    EXPECT_TRUE(r.ok) << r.error;
+    Measured m;
+    for (const Table_Hrule& h : r.table_top_rules) m.widths.insert(std::lround((h.right - h.left) * 100));
+    for (const Table_Rule& v : r.table_rules) m.places.insert(std::lround(v.x * 100));
+    return m;
+  };
+  int with_reasons = 0;
+  for (const fs::path& qdl : Golden_Documents()) {
+    Qdl_Document with;
+    ASSERT_TRUE(Read_Qdl_File(qdl.string(), with)) << qdl;
+    std::erase_if(with.blocks, [&](const Qdl_Block& b) {
+      const auto* t = std::get_if<Qdl_Table>(&b.body);
+      return t != nullptr && t->head.empty() && std::any_of(t->rows.begin(), t->rows.end(), has_reason);
+    });
+    Qdl_Document without = with;
+    int reasons = 0;
+    for (Qdl_Block& b : without.blocks)
+      if (auto* t = std::get_if<Qdl_Table>(&b.body)) reasons += int(std::erase_if(t->rows, has_reason));
+    if (reasons == 0) continue;
+    ++with_reasons;
+    const Measured a = measure(with), b = measure(without);
+    const std::string name = fs::relative(qdl, KUVO_SOURCE_DIR).string();
+    EXPECT_EQ(a.widths, b.widths) << name;
+    EXPECT_EQ(a.places, b.places) << name;
+  }
+  EXPECT_GE(with_reasons, 4);
+}
+
 // Lines a little wider than the text width stay one line each, but a block
 // of them is not set narrower line by line (three squeezed lines over a
 // fourth in the normal face): the whole block takes the size at which its
@@ -1129,6 +1255,34 @@ const Word* Find_Word(const std::vector<Word>& words, const std::string& text) {
   for (const Word& w : words)
     if (w.text == text) return &w;
   return nullptr;
+}
+
+// What a table prints reaches as far as its reasons run on to the right:
+// a block that its writer puts back up beside the table ("#RESTOREYPOS",
+// indented 8 cm) would fall on the reason of wall 3 (from 2 cm + 6 × 5.117
+// pt = 3.08 cm to 2 cm + 96 × 5.117 pt = 19.33 cm across), though it
+// stands clear of the table's columns (2.0 to 4.08 cm): it goes down below
+// the table. Nothing is set over the reason.
+TEST(TableColumns, BlockBesideATableStandsClearOfItsReason) {
+  const fs::path dir = Fresh_Dir("reason_beside");
+  const fs::path qdl = dir / "B_DOC.QDL";
+  std::ofstream(qdl, std::ios::binary)
+      << "#STOREYPOS\n1\n"
+         "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 2\n5.5 12.0\n   Nr.    U  \n    -     %  \n    2     50 \n"
+         "    3  \xce{\xceZ}nicht nachgewiesen: Querschnitt A = 360 cm\xfd < 400 cm\xfd (Mindestquerschnitt "
+         "tragender W\x84nde)\n#END_OF_TEXT\n"
+         "#RESTOREYPOS\n1\n#SETMARGINSCM\n1 8.0000 0.0000\n"
+         "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 1\n5.5\n   Nr.     x\n    -      m\n    1   1.00\n    2   2.00\n"
+         "    3   3.00\n    4   4.00\n    5   5.00\n    6   6.00\n#END_OF_TEXT\n";
+  const Printed p = Print(qdl, dir);
+  EXPECT_TRUE(p.problems.empty()) << ::testing::PrintToString(p.problems);
+  const std::vector<Word> words = Pdf_Words(p.pdf);
+  EXPECT_TRUE(Layout_Faults(words).empty()) << ::testing::PrintToString(Layout_Faults(words));
+  const Word* reason = Find_Word(words, "tragender");
+  const Word* first = Find_Word(words, "1.00");
+  ASSERT_TRUE(reason != nullptr && first != nullptr);
+  EXPECT_GT(first->y1, reason->y2);
+  EXPECT_GT(first->x1, 8.0 * kPointsPerCm + 56.69);
 }
 
 // Every margin and move the page can hold leaves the texts readable: a

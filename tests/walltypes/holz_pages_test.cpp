@@ -345,9 +345,11 @@ TEST_F(HolzPagesTest, DinLabelsAndActiveVerticalLoadOptions) {
   for (const auto* it : Items(Item_Kind::Check_Box))
     for (const char* t : {"Scheibenbeanspruchung", "Schwellenpressung", "Druckgurt", "Vertikale Rippen",
                           "Verformung Tragfähigkeit", "Minimale Auflagerkräfte ausgeben",
-                          "Nur Linienlastanteil des Randfeldes berücksichtigen"})
+                          "Nur Linienlastanteil des Randfeldes"})
       nachweise += it->text == t;
   EXPECT_EQ(nachweise, 7);
+  // The last label's second line.
+  EXPECT_TRUE(Has_Text("berücksichtigen"));
 }
 
 TEST_F(HolzPagesTest, EurocodeLabelsAndInactiveVerticalLoadOptions) {

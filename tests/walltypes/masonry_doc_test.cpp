@@ -23,6 +23,7 @@
 #include "walltypes/masonry/mauerwerk.h"
 #include "walltypes/requests.h"
 #include "walltypes/check_context.h"
+#include "walltypes/widerstand.h"
 
 using namespace kuvo;
 using kuvo_test::Model_Test;
@@ -1028,9 +1029,8 @@ TEST_F(MasonryPagesTest, ANewUnitKindLeavesTheCatalogueUnit) {
 }
 
 // A pier or wall below the minimum section names it in its row, in place
-// of the governing check or after the failure mark (one line over the
-// columns after it, "╬{╬Z}"), and its panel shows it in place of the
-// utilisation.
+// of its values (one line over the columns after its number, "╬{╬Z}"), and
+// its panel shows it in place of the utilisation.
 TEST_F(MasonryDocTest, SectionBelowTheMinimumIsNamedInRowsAndPanels) {
   const Mauerwerk_Daten rec = Typed_Record();
   Mauerwerkspfeiler_Result pier;
@@ -1042,7 +1042,7 @@ TEST_F(MasonryDocTest, SectionBelowTheMinimumIsNamedInRowsAndPanels) {
     Print_Mauerwerk_Ergebnisse(c.file(), 1, 1, 1, 14, 0, 2.75, &rec, option, &pier, kuvo_test::Test_Kontext());
     Print_Mauerwerk_Ergebnisse_Ende(c.file(), 1, 1, option, {&pier});
     const std::string t = c.text();
-    EXPECT_TRUE(Contains(t, "   14     -90.0  ***   ╬{╬Z}nicht nachgewiesen: Querschnitt A = 360 cm² < 400 cm² "
+    EXPECT_TRUE(Contains(t, "   14  ╬{╬Z}nicht nachgewiesen: Querschnitt A = 360 cm² < 400 cm² "
                             "(Mindestquerschnitt tragender Pfeiler)\n"))
         << t;
     EXPECT_FALSE(Contains(t, "maximale Ausnutzung")) << t;
@@ -1057,7 +1057,7 @@ TEST_F(MasonryDocTest, SectionBelowTheMinimumIsNamedInRowsAndPanels) {
   Capture c;
   Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 0, 0, 0, 0, nullptr, 1, nullptr, kuvo_test::Test_Kontext());
   Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 3, 0.15, 2.75, &rec, 1, &wall, kuvo_test::Test_Kontext());
-  EXPECT_TRUE(Contains(c.text(), "    3    ***   ╬{╬Z}nicht nachgewiesen: Querschnitt A = 360 cm² < 400 cm² "
+  EXPECT_TRUE(Contains(c.text(), "    3  ╬{╬Z}nicht nachgewiesen: Querschnitt A = 360 cm² < 400 cm² "
                                  "(Mindestquerschnitt tragender Wände)\n"))
       << c.text();
   Mauerwerk_Panel_Daten w{2.75, &rec, &wall};
@@ -1066,14 +1066,68 @@ TEST_F(MasonryDocTest, SectionBelowTheMinimumIsNamedInRowsAndPanels) {
                                       "Querschnitt A = 360 cm² < 400 cm² (Mindestquerschnitt tragender Wände)"}));
 }
 
+// A wall or pier not proved for a known reason has one row in every result
+// table that has rows of elements (walls: options 1 and 2 in both modes;
+// piers: options 1 to 3): its number and the reason in place of all its
+// values, one line over their columns ("╬{╬Z}") from where the first value
+// would stand. No value cell ("***", "---", "0.0", "max U_D") stands before
+// the reason: those pushed it to character 15 (option 1), 33 (axis mode),
+// 82 (elastic mode) and 24 (piers), and the row made its table wider than
+// the rows of valid elements (the elastic table to 165 characters, printed
+// at about 5 pt). Now the part of the row before the reason is the number
+// cell " %4d  ": the reason follows its 7 characters, right of the
+// number's rule at 5.5 in every table. In elastic mode the row carries the
+// rule under a wall's rows, and the wall has no second row ("max U_S").
+TEST_F(MasonryDocTest, ReasonStandsInPlaceOfTheValuesRightAfterTheNumber) {
+  const Mauerwerk_Daten rec = Typed_Record();
+  const Mauerwerkswand_Result ok = Wall_With_Umax(0.5);
+  Mauerwerkswand_Result wall = Wall_With_Umax(-1.0);
+  wall.Querschnitt_unzulaessig = Mauerwerk_Mindestquerschnitt_Grund(0, 360.0);
+  Mauerwerkspfeiler_Result good;
+  good.N = -120.0, good.U = 0.6, good.Flags = 0x10;
+  Mauerwerkspfeiler_Result pier;
+  pier.Zustand = 1, pier.U = -1.0, pier.N = -90.0, pier.Flags = 0x1000 | 0x8;
+  pier.Querschnitt_unzulaessig = Mauerwerk_Mindestquerschnitt_Grund(1, 360.0);
+  struct Case {
+    int kind, option, achse;
+    const char* rule;  // inline markup of the failed row
+  };
+  const Case cases[] = {
+      {0, 1, 1, ""}, {0, 2, 1, ""}, {0, 2, 0, "╬{╬L 0 -1 -1 1 1}"}, {1, 1, 1, ""}, {1, 2, 1, ""}, {1, 3, 1, ""},
+  };
+  for (const Case& k : cases) {
+    Basics().Mauerwerk_Wandmittelachse = k.achse;
+    const Objekt_Result* valid = k.kind == 0 ? static_cast<const Objekt_Result*>(&ok) : &good;
+    const Objekt_Result* failed = k.kind == 0 ? static_cast<const Objekt_Result*>(&wall) : &pier;
+    Capture c;
+    Print_Mauerwerk_Ergebnisse(c.file(), k.kind, 1, 0, 0, 0, 0, nullptr, k.option, nullptr, kuvo_test::Test_Kontext());
+    Print_Mauerwerk_Ergebnisse(c.file(), k.kind, 1, 1, 2, 5.0, 2.75, &rec, k.option, valid, kuvo_test::Test_Kontext());
+    Print_Mauerwerk_Ergebnisse(c.file(), k.kind, 1, 1, 3, 0.15, 2.75, &rec, k.option, failed,
+                               kuvo_test::Test_Kontext());
+    Print_Mauerwerk_Ergebnisse_Ende(c.file(), k.kind, 1, k.option, {valid, failed});
+    const std::string t = c.text();
+    const std::string what = "kind " + std::to_string(k.kind) + ", option " + std::to_string(k.option) +
+                             ", axis " + std::to_string(k.achse);
+    const std::string grund = Nicht_nachgewiesen_Text(k.kind == 0 ? wall.Querschnitt_unzulaessig
+                                                                   : pier.Querschnitt_unzulaessig);
+    EXPECT_TRUE(Contains(t, "\n " + std::string(k.rule) + "   3  ╬{╬Z}" + grund + "\n")) << what << "\n" << t;
+    // One row of wall 3, the reason's: the rows after it close the table.
+    const std::size_t row = t.find("   3  ╬{╬Z}");
+    EXPECT_NE(row, std::string::npos) << what;
+    if (row == std::string::npos) continue;
+    EXPECT_EQ(t.substr(t.find('\n', row) + 1, 12), "#END_OF_TEXT") << what << "\n" << t;
+    EXPECT_EQ(std::count(t.begin(), t.end(), '*'), 0) << what << "\n" << t;
+  }
+}
+
 // Every masonry result table that names a reason in a row, as one golden
 // file that the print tool's tests print: options 1 and 2 (axis and
 // elastic mode) with a wall of 50 % and a wall below the minimum section,
 // and the piers with one of 60 % and one below the minimum section. The
-// reason stands after the row's cells, marked as one line over the columns
-// ("╬{╬Z}"): in option 1 it begins left of the rule after U (5.5 18.5), so
-// the print tool stops that rule over its row instead of drawing it
-// through the reason.
+// reason stands right after the number in place of the row's values,
+// marked as one line over the columns ("╬{╬Z}"); the print tool stops the
+// rules right of it over its row, and the row leaves its table as wide as
+// the rows of valid elements.
 TEST_F(MasonryDocTest, ReasonRowsOfEveryTableMatchGoldenFile) {
   const Mauerwerk_Daten rec = Typed_Record();
   const Mauerwerkswand_Result ok = Wall_With_Umax(0.5);

@@ -690,14 +690,14 @@ TEST(VollholzPanel, SlendernessHintAndRows) {
     std::vector<std::string> texte;
     for (const auto& x : z) texte.push_back(x.Text);
     if (d == 150.0) {
-      ASSERT_EQ(texte.size(), 6u);
+      ASSERT_EQ(texte.size(), 7u);
       EXPECT_EQ(texte[1], "h/d = 16.7 < 20, es wird empf., diese Bed. einzuh.");
       EXPECT_TRUE(z[1].Rot);
       EXPECT_FALSE(z[1].Balken);
       texte.erase(texte.begin() + 1);
     }
     EXPECT_EQ(texte, (std::vector<std::string>{"Drucknormalspannung", "Torsionsschubspannung", "Verformung",
-                                               "min A,links = -8.696 kN,  min A,rechts = 8.696 kN",
+                                               "min A,links = -8.696 kN,", "min A,rechts = 8.696 kN",
                                                "(Zugkräfte sind negativ)"}));
   }
   // All off: nothing below the title.

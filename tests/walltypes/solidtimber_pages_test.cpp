@@ -90,7 +90,7 @@ TEST_F(VollholzPages, LaminatedWallSetsTopLayersVertical) {
 TEST_F(VollholzPages, LamellaThicknessLeavesTheNailRoomToHold) {
   r_.Wandtyp = 1;
   Fill_Vollholzwand_Material_Page(area_, &r_);
-  const View_Area_Item* feld = Item_At(Item_Kind::Number_Field, 640, 134);
+  const View_Area_Item* feld = Item_At(Item_Kind::Number_Field, 585, 134);
   ASSERT_NE(feld, nullptr);
   ASSERT_EQ(feld->number, &r_.BSTH_Lamellendicke);
   ASSERT_TRUE(feld->rule);
@@ -121,8 +121,8 @@ TEST_F(VollholzPages, StapleOfTooLargeDiameterShowsTheBomb) {
   r_.VM_Einstellungen.VM_Typ[0] = 1;
   r_.VM_Einstellungen.VM_d[0] = 2.5;
   Fill_Vollholzwand_Material_Page(area_, &r_);
-  EXPECT_NE(Item_At(Item_Kind::Picture, 660, 169), nullptr);
-  EXPECT_EQ(Item_At(Item_Kind::Picture, 660, 169)->text, "bombe.bmp");
+  EXPECT_NE(Item_At(Item_Kind::Picture, 595, 169), nullptr);
+  EXPECT_EQ(Item_At(Item_Kind::Picture, 595, 169)->text, "bombe.bmp");
   EXPECT_TRUE(Has_Text("Klammerdurchmesser muss >= 1 und <= 2 mm sein"));
   EXPECT_TRUE(Has_Text("î 2.50/65.00"));
 }
@@ -138,7 +138,7 @@ TEST_F(VollholzPages, FastenerButtonWithoutTheSheetSaysSo) {
   Set_Vollholz_VM_Dialog([](Vollholz_Daten&, int) { return 0; });
   Vollholz_VM_Knopf() = 96;
   Fill_Vollholzwand_Material_Page(area_, &r_);
-  EXPECT_EQ(Item_At(Item_Kind::Picture, 660, 169)->text, "haken.bmp");
+  EXPECT_EQ(Item_At(Item_Kind::Picture, 595, 169)->text, "haken.bmp");
   Set_Vollholz_VM_Dialog(nullptr);
 }
 
@@ -151,7 +151,7 @@ TEST_F(VollholzPages, CheckPageRaisesTheLimitAndFollowsTheSwitches) {
   const View_Area_Item* knick = Item_At(Item_Kind::Check_Box, 420, 105);
   ASSERT_NE(knick, nullptr);
   EXPECT_FALSE(knick->Is_Active());
-  const View_Area_Item* n = Item_At(Item_Kind::Number_Field, 475, 255);
+  const View_Area_Item* n = Item_At(Item_Kind::Number_Field, 485, 255);
   ASSERT_NE(n, nullptr);
   EXPECT_FALSE(n->Is_Active());
   // Laminated: the deformation field at its own place.
@@ -159,8 +159,8 @@ TEST_F(VollholzPages, CheckPageRaisesTheLimitAndFollowsTheSwitches) {
   r_.BSTH_Verformung.n = -3.0;
   Fill_Vollholzwand_Nachweis_Page(area_, &r_);
   EXPECT_EQ(r_.BSTH_Verformung.n, 1.0);
-  ASSERT_NE(Item_At(Item_Kind::Number_Field, 475, 230), nullptr);
-  EXPECT_TRUE(Item_At(Item_Kind::Number_Field, 475, 230)->Is_Active());
+  ASSERT_NE(Item_At(Item_Kind::Number_Field, 485, 230), nullptr);
+  EXPECT_TRUE(Item_At(Item_Kind::Number_Field, 485, 230)->Is_Active());
 }
 
 TEST_F(VollholzPages, ProductOutsideTheMakersListFallsBack) {
@@ -200,7 +200,7 @@ TEST_F(VollholzPages, InactiveLabelsAreGrey) {
       {1, Item_Kind::Check_Box, 420, 130, "mit Knicksicherheit senkrecht zur Wandebene", Normal},
       {1, Item_Kind::Check_Box, 420, 155, "mit Knicksicherheit in Wandebene", Normal},
       {1, Item_Kind::Text, 400, 230, "zul u = h /", Verformung},
-      {1, Item_Kind::Text, 515, 230, "[-]", Verformung},
+      {1, Item_Kind::Text, 525, 230, "[-]", Verformung},
       {1, Item_Kind::Text, 400, 290, "Abstand a der Achse des Zug-", Anker},
       {1, Item_Kind::Text, 400, 315, "ankers vom Rand der Wand", Anker},
       {1, Item_Kind::Text, 635, 315, "[mm]", Anker},

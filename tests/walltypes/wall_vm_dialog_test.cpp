@@ -49,7 +49,7 @@ class WandVMDialog : public DialogTest {
       }
     return false;
   }
-  // The status picture of the fastener in the page's column at x.
+  // The status picture of the fastener at x (beside the side's button).
   std::string Bild(int x) const {
     for (const auto& it : View_Area_Record(area_)->items)
       if (it->kind == Item_Kind::Picture && it->x1 == x &&
@@ -90,7 +90,7 @@ TEST_F(WandVMDialog, FrameWallPageOpensTheDialogAndKeepsOkOnly) {
     EXPECT_DOUBLE_EQ(rec.VM_Abstand[0], f.a_v_hinten) << f.eingabe << " " << f.knopf;
     EXPECT_DOUBLE_EQ(rec.VM_Abstand[1], f.a_v_vorne) << f.eingabe << " " << f.knopf;
     EXPECT_DOUBLE_EQ(rec.VM_d[0], 2.8);
-    EXPECT_EQ(Bild(15), f.bild) << f.eingabe << " " << f.knopf;
+    EXPECT_EQ(Bild(125), f.bild) << f.eingabe << " " << f.knopf;
     Clear_Area_Items(area_);
   }
 }
@@ -117,7 +117,7 @@ TEST_F(WandVMDialog, FreeSideWithoutValuesDoesNotOpenTheSheet) {
   Fill_Holztafel_Nachweis_Page(area_, rec);
   kuvo::host::Set_Event_Script_Text("");
   EXPECT_DOUBLE_EQ(rec.VM_Abstand[1], a_v);
-  EXPECT_EQ(Bild(15 + 182), "bombe.bmp");  // the second column
+  EXPECT_EQ(Bild(125 + 182), "bombe.bmp");  // the second column
   std::string text;
   for (const auto& it : View_Area_Record(area_)->items)
     if (it->kind == Item_Kind::Text) text += it->text + " ";

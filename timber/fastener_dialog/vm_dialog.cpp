@@ -71,7 +71,7 @@ int Spalte1(VM_Dialog& dialog, int area, const VM_Dialogdaten* block, bool schra
   const Holz_Regeln& regeln = dialog.Regeln;
   VM_Dialogwerte& w = dialog.Werte;
   Aktiv& a = dialog.Aktiv;
-  const int x = 35;
+  const int x = 30;
   int y = 75;
   Add_Option_to_Area(area, x, y, "Nagel", kSchrift, _BLACK_CI, VMT_Nagel, &w.Typ, &a.immer);
   y += 18;
@@ -146,7 +146,8 @@ int Spalte1(VM_Dialog& dialog, int area, const VM_Dialogdaten* block, bool schra
   Add_Text_to_Area(area, 87, y, "mm", kSchrift, _BLACK_CI, 0);
   Malen(dialog, dialog.Reihen, 9, a.reihen != 0);
   Add_Choice_to_Area(area, 118, y, dialog.Reihen, kSchrift, 2, 9, &w.Reihen, &a.reihen);
-  Add_Text_to_Area(area, 170, y, "- reihig", kSchrift, a.reihen ? _BLACK_CI : dialog.Farben.Grau,
+  // Right of the list's arrow (the list ends at 172).
+  Add_Text_to_Area(area, 178, y, "- reihig", kSchrift, a.reihen ? _BLACK_CI : dialog.Farben.Grau,
                    0);
   return y + 15;
 }
@@ -167,17 +168,23 @@ int Fill_Verbindungsmittel_Page(VM_Dialog& dialog, int area, int breite, int hoe
   Clear_Area_Items(area);
   Farben_waehlen(dialog.Farben, area);
   const Farben& f = dialog.Farben;
-  const int cw = (breite - 35) / 3;
+  // The columns: the kinds (the longest, "ASSY-plus VG Senkfrästaschenkopf",
+  // ends at 254), the dimensions (three lists of 85 pixels) and the options
+  // (their longest box text needs 278 pixels); their bodies end where the
+  // frame of the result strip begins.
+  const int x2 = kSpalte1_Breite;
+  const int x3 = breite - kSpalte3_Breite;
   const int unten = hoehe - 68;
-  Add_Box_to_Area(area, 0, 0, cw, kSpaltenkopf, f.Kopf1);
-  Add_Box_to_Area(area, 0, kSpaltenkopf, cw, unten, f.Rumpf1);
-  Add_Box_to_Area(area, cw, 0, 2 * cw, kSpaltenkopf, f.Kopf2);
-  Add_Box_to_Area(area, cw, kSpaltenkopf, 2 * cw, unten, f.Rumpf2);
-  Add_Box_to_Area(area, 2 * cw, 0, breite, kSpaltenkopf, f.Kopf3);
-  Add_Box_to_Area(area, 0, hoehe - 162, breite, unten, f.Ergebnis);
+  const int streifen = Ergebnis_Oben(hoehe);
+  Add_Box_to_Area(area, 0, 0, x2, kSpaltenkopf, f.Kopf1);
+  Add_Box_to_Area(area, 0, kSpaltenkopf, x2, streifen - 1, f.Rumpf1);
+  Add_Box_to_Area(area, x2, 0, x3, kSpaltenkopf, f.Kopf2);
+  Add_Box_to_Area(area, x2, kSpaltenkopf, x3, streifen - 1, f.Rumpf2);
+  Add_Box_to_Area(area, x3, 0, breite, kSpaltenkopf, f.Kopf3);
+  Add_Box_to_Area(area, 0, streifen, breite, unten, f.Ergebnis);
   Add_Text_to_Area(area, 15, 29, "Verbindungsmittel", kUeberschrift, _BLACK_CI, 0);
-  Add_Text_to_Area(area, cw + 15, 29, "Dimension", kUeberschrift, _BLACK_CI, 0);
-  Add_Text_to_Area(area, 2 * cw + 15, 29, "Optionen", kUeberschrift, _BLACK_CI, 0);
+  Add_Text_to_Area(area, x2 + 15, 29, "Dimension", kUeberschrift, _BLACK_CI, 0);
+  Add_Text_to_Area(area, x3 + 15, 29, "Optionen", kUeberschrift, _BLACK_CI, 0);
 
   // Activity of column 1.
   a.schrauben = schrauben ? 1 : 0;
@@ -191,7 +198,7 @@ int Fill_Verbindungsmittel_Page(VM_Dialog& dialog, int area, int breite, int hoe
                                                                                                 : 0;
   if (!a.seilwirkung) w.Seilwirkung = 0;
 
-  Fill_VM_Spalten(dialog, area, cw, breite, y_bild, block, seite);
+  Fill_VM_Spalten(dialog, area, x2, x3, breite, y_bild, block, seite);
   Auf_Dateistellen(w);
   w.Typ_gezeigt = w.Typ;
   w.Katalogsatz_gezeigt = w.Katalogsatz;

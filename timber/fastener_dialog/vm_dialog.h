@@ -231,9 +231,11 @@ int Map_VM_Untertyp(int typ, int kopf, int gewinde);
 // A text item in black; a null text shows "unbekannter Fehler".
 void Add_VM_Fehlertext(int area, int x, int y, const char* text, int font);
 // Shows an error code of the connection checks: with a view area (handle ≥ 0)
-// "Errors.bmp" and the text in the area, without one a host message "Fehler".
-// y1 is not used. Code 0 shows nothing.
-void Show_VM_Fehler(const Holz_Regeln& regeln, int area, int x1, int y1, int x2, int y2, int code);
+// "Errors.bmp" and the text in the area, word-wrapped right of the picture's
+// warning sign, without one a host message "Fehler". y1 is not used. Code 0
+// shows nothing. Answers the base line below the text (with a view area),
+// where a note may follow.
+int Show_VM_Fehler(const Holz_Regeln& regeln, int area, int x1, int y1, int x2, int y2, int code);
 
 // ---- The dialog ------------------------------------------------------------
 

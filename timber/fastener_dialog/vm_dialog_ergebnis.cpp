@@ -96,11 +96,11 @@ int Fill_VM_Ergebnis(const VM_Dialog& dialog, int area, int breite, int hoehe,
   const int fehler = !zu_kurz.empty() ? kVM_Fehler_zu_kurz : Calc_VM_Verbindung(regeln, vm, &erg, &dialog.Kataloge);
   const Farben& f = dialog.Farben;
   if (fehler != 0) {
-    Show_VM_Fehler(regeln, area, 0, 0, breite, hoehe, fehler);
+    const int y_text = Show_VM_Fehler(regeln, area, 0, 0, breite, hoehe, fehler);
     const std::string text = !zu_kurz.empty() ? zu_kurz : Hat_VM_Meldung(regeln, fehler) ? Get_VM_Meldung(regeln, fehler) : "";
+    // The note under the error's text, right of the warning sign.
     if (area >= 0 && !text.empty())
-      Add_Wrapped_Text_to_Area(area, 12, hoehe - 135, breite - 60, hoehe - 68, kSchrift,
-                               _BLACK_CI, text.c_str(), 18);
+      Add_Wrapped_Text_to_Area(area, 105, y_text, breite - 60, hoehe - 86, kSchrift, _BLACK_CI, text.c_str(), 18);
     return fehler;
   }
 
@@ -121,7 +121,9 @@ int Fill_VM_Ergebnis(const VM_Dialog& dialog, int area, int breite, int hoehe,
   }
 
   // The strip.
-  Add_Picture_to_Area(area, "Results.bmp", 0, hoehe - 192, breite - 36, hoehe - 67, f.Hintergrund);
+  // The frame (12 pixels below the picture's top) ends on the page's last
+  // visible line, 68 pixels above the foot.
+  Add_Picture_to_Area(area, "Results.bmp", 0, Ergebnis_Oben(hoehe) - 12, breite - 36, hoehe - 68, f.Hintergrund);
   Add_Line_to_Area(area, 10, hoehe - 151, 415, hoehe - 151, _BLACK_CI);
   Add_Line_to_Area(area, 120, hoehe - 175, 120, hoehe - 110, _BLACK_CI);
   Add_Line_to_Area(area, 204, hoehe - 175, 204, hoehe - 110, _BLACK_CI);
@@ -157,7 +159,8 @@ int Fill_VM_Ergebnis(const VM_Dialog& dialog, int area, int breite, int hoehe,
   if (code != 0)
     Add_Text_to_Area(area, 10, hoehe - 93, Get_VM_Fehlermeldung(regeln, code).c_str(), kSchrift, _BLACK_CI, 0);
 
-  // Spacing table: a1, a2, a3,c, a3,t, a4,c, a4,t.
+  // Spacing table: a1, a2, a3,c, a3,t, a4,c, a4,t (to x 430; the notes
+  // stand right of it, from 437, and end before the tick of the frame).
   const double halbe_breite = 5.0 * block->Arbeit.Rippe_b1;  // half the width in mm
   auto zeile = [&](int y, const double* a) {
     const struct {
@@ -178,10 +181,10 @@ int Fill_VM_Ergebnis(const VM_Dialog& dialog, int area, int breite, int hoehe,
 
   int zeilen = 0;
   if (bemessung)
-    zeilen = Add_Wrapped_Text_to_Area(area, 423, hoehe - 153, breite - 63, hoehe - 68, kSchrift, _BLACK_CI,
+    zeilen = Add_Wrapped_Text_to_Area(area, 432, hoehe - 153, breite - 80, hoehe - 68, kSchrift, _BLACK_CI,
                                       Bemessungswert_Text(ec, tafel, erg).c_str(), 18);
   if (erg.Meldung != 0)
-    Add_Wrapped_Text_to_Area(area, 423, hoehe - 153 + 18 * zeilen, breite - 63, hoehe - 68, kSchrift,
+    Add_Wrapped_Text_to_Area(area, 432, hoehe - 153 + 18 * zeilen, breite - 80, hoehe - 68, kSchrift,
                              _BLACK_CI, Get_VM_Meldung(regeln, erg.Meldung).c_str(), 18);
   return code;
 }

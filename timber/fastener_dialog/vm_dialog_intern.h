@@ -10,6 +10,12 @@ constexpr int kSchrift = 0x1000;         // labels
 constexpr int kUeberschrift = 0x11000;   // column headings (bold)
 constexpr int kIndex = 2;                // added to a font: subscript
 constexpr int kSpaltenkopf = 50;         // height of the column heads
+constexpr int kSpalte1_Breite = 256;     // the kinds of column 1
+constexpr int kSpalte3_Breite = 278;     // the options of column 3 (from the page's right edge)
+
+// Top of the result strip's frame on a page of height `hoehe` (the strip's
+// picture begins 12 pixels above it and ends 68 pixels above the foot).
+constexpr int Ergebnis_Oben(int hoehe) { return hoehe - 181; }
 
 // Label with an optional subscript (font + 2, 2 pixels lower, right of the
 // letter); in the dialog's grey when the field it belongs to is inactive.
@@ -37,9 +43,9 @@ VM_Abmessungen Abmessungen(const VM_Dialogwerte& w, const VM_Dialogdaten& b, int
 // ("Verbindungsmittel zu kurz").
 constexpr int kVM_Fehler_zu_kurz = 77;
 
-// Columns 2 and 3 of the working kind (cw the column width); the picture of
-// the kind goes into column 1 at y_bild.
-void Fill_VM_Spalten(VM_Dialog& dialog, int area, int cw, int breite, int y_bild,
+// Columns 2 and 3 of the working kind (x2, x3 their left edges, breite the
+// page's width); the picture of the kind goes into column 1 at y_bild.
+void Fill_VM_Spalten(VM_Dialog& dialog, int area, int x2, int x3, int breite, int y_bild,
                      VM_Dialogdaten* block, int seite);
 
 // Indices of the six spacings of a member in the result record.

@@ -175,10 +175,12 @@ void Feld(VM_Dialog& dialog, int area, int x, int y, const Feldangabe& f, const 
           int seite) {
   const bool an = *f.aktiv != 0;
   Bezeichnung(dialog, area, x, y, f.text, f.index, an);
-  Add_Float_to_Area(area, x + 25, y, f.wert, f.format, kSchrift, _BLACK_CI, f.aktiv);
+  // The field right of a label with its index ("l" "ef"), "mm" right of the
+  // field.
+  Add_Float_to_Area(area, x + 30, y, f.wert, f.format, kSchrift, _BLACK_CI, f.aktiv);
   if (f.bereich != nullptr) Set_Item_Range(area, f.bereich);
   if (Item_Rule regel = Abmessungsregel(dialog, block, seite, f.regel)) Set_Item_Rule(area, std::move(regel));
-  Add_Text_to_Area(area, x + 70, y, "mm", kSchrift, an ? _BLACK_CI : dialog.Farben.Grau, 0);
+  Add_Text_to_Area(area, x + 78, y, "mm", kSchrift, an ? _BLACK_CI : dialog.Farben.Grau, 0);
 }
 
 // The check box "freie Parameter" (active by `box`) and below it the
@@ -325,7 +327,7 @@ void Spalte2(VM_Dialog& dialog, int area, int cw, int y_bild, const VM_Dialogdat
   std::vector<std::string> durchmesser, laengen;
   for (int i = 0; i < n; ++i) durchmesser.push_back(Format(art->format_d, kat->Satz[i].d));
   for (int j = 0; j < satz.n_l; ++j) laengen.push_back(Format("%.0lf mm", satz.l[j]));
-  const int x = cw + 35;
+  const int x = cw + 25;
   int y = 75;
   y = Liste(dialog, area, x, y, "Durchmesser", durchmesser, &w.Katalogsatz, &a.katalog);
   y = Liste(dialog, area, x, y, "Länge", laengen, &w.Katalogwert, &a.katalog);
@@ -419,7 +421,7 @@ void Spalte2(VM_Dialog& dialog, int area, int cw, int y_bild, const VM_Dialogdat
 }
 
 // Column 3.
-void Spalte3(VM_Dialog& dialog, int area, int cw, int breite, const VM_Dialogdaten* block,
+void Spalte3(VM_Dialog& dialog, int area, int xs, int breite, const VM_Dialogdaten* block,
              int seite) {
   const Holz_Regeln& regeln = dialog.Regeln;
   VM_Dialogwerte& w = dialog.Werte;
@@ -428,10 +430,9 @@ void Spalte3(VM_Dialog& dialog, int area, int cw, int breite, const VM_Dialogdat
   if (Art_von(typ) == nullptr) return;
   const bool ec = regeln.EC_Modus() != 0;
   const int material1 = block->Arbeit.Beplankung_Art[seite];
-  const int xs = 2 * cw;
   // The longest box text ("Mindestdicke t nach Gleichung (8.18)") ends
   // inside the page only from here.
-  const int x = xs + 24;
+  const int x = xs + 22;
   int y = 75;
   const char* mindestdicke =
       ec ? "Mindestdicke t nach Gleichung (8.18)" : "Mindestdicke t nach Gleichung (219)";
@@ -565,10 +566,10 @@ void Auf_Dateistellen(VM_Dialogwerte& w) {
   for (double* v : {&w.d, &w.dk, &w.l, &w.l_ef, &w.a_v}) *v = Hundertstel(*v);
 }
 
-void Fill_VM_Spalten(VM_Dialog& dialog, int area, int cw, int breite, int y_bild,
+void Fill_VM_Spalten(VM_Dialog& dialog, int area, int x2, int x3, int breite, int y_bild,
                      VM_Dialogdaten* block, int seite) {
-  Spalte2(dialog, area, cw, y_bild, block, seite);
-  Spalte3(dialog, area, cw, breite, block, seite);
+  Spalte2(dialog, area, x2, y_bild, block, seite);
+  Spalte3(dialog, area, x3, breite, block, seite);
 }
 
 }  // namespace kuvo::timber::vm_dialog

@@ -91,6 +91,14 @@ struct Grid_Text {
       if (w.over_columns) return w.at;
     return -1;
   }
+  // How much of the table's width the line claims: all of it, or up to
+  // where its text over the columns begins. That text (a reason in place of
+  // an element's values) runs on to the right as far as the page lets it
+  // and does not make its table wider.
+  double Table_End() const {
+    const double from = Over_Columns_From();
+    return from >= 0 ? from : end;
+  }
 };
 
 // The head lines of the table writer open every heading and unit with the
@@ -162,10 +170,12 @@ Grid_Text Grid_Words(const Marked_Text& m, bool table_writer) {
   return g;
 }
 
-// A line of a table on the grid, with the rules it draws.
+// A line of a table on the grid, with the rules it draws. `continued`: a
+// further line of a row's text over the columns (Over_Columns_Lines).
 struct Grid_Row {
   Grid_Text text;
   std::vector<Inline_Rule> rules;
+  bool continued = false;
   bool Blank() const { return !text.has_text() && rules.empty(); }
   bool Rule_Only() const { return !text.has_text() && !rules.empty(); }
   // A rule at the top of the row ("╬{╬L}") opens an element's group.
@@ -187,6 +197,9 @@ std::vector<bool> Break_Places(const std::vector<Grid_Row>& rows) {
   std::vector<bool> may_break(n, true);
   if (std::any_of(rows.begin(), rows.end(), [](const Grid_Row& r) { return r.Opens_Group(); }))
     for (std::size_t i = 0; i < n; ++i) may_break[i] = rows[i].Opens_Group();
+  // The further lines of a row's text stay with its first.
+  for (std::size_t i = 0; i < n; ++i)
+    if (rows[i].continued) may_break[i] = false;
   for (std::size_t b = n; b-- > 1;) {
     if (!rows[b].Blank()) continue;
     if (n - 1 - b >= 1 && n - 1 - b <= 3 &&
@@ -264,15 +277,19 @@ bool Rule_Stops_At_Row(double rule, double over_columns_from) {
 // as between the two strokes of a double rule, passes its words to the
 // next) and fits every column between its rules. The words of the line's
 // text over the columns ("╬{╬Z}") form one column of their own, from their
-// first word to the table's right edge: no rule divides them.
+// first word to `over_right` (the end of the text width, cells from the
+// table's left edge; not less than the table's right edge): no rule
+// divides them.
 std::vector<Grid_Column> Grid_Columns(const Grid_Text& g, std::vector<double> rules,
-                                      double chars, Grid_Cut& cut) {
+                                      double chars, double over_right, Grid_Cut& cut) {
   std::sort(rules.begin(), rules.end());
   const std::size_t n = rules.size() + 1;
   auto left = [&](std::size_t j) {
     return j == n ? g.Over_Columns_From() : j == 0 ? 0.0 : rules[j - 1] + kRuleGap;
   };
-  auto right = [&](std::size_t j) { return j + 1 >= n ? chars + 0.5 : rules[j] - kRuleGap; };
+  auto right = [&](std::size_t j) {
+    return j == n ? std::max(over_right, chars + 0.5) : j + 1 >= n ? chars + 0.5 : rules[j] - kRuleGap;
+  };
   std::vector<Grid_Column> cols(n + 1);
   for (const Grid_Word& w : g.words) {
     if (w.over_columns) {
@@ -306,6 +323,47 @@ std::vector<Grid_Column> Grid_Columns(const Grid_Text& g, std::vector<double> ru
     out.push_back(std::move(c));
   }
   return out;
+}
+
+// The lines of a table row whose text over the columns ("╬{╬Z}") begins
+// at `from` and has `right` − `from` cells of room up to the end of the
+// text width. A text up to kLineSqueeze times its room stays one line (set
+// narrower); a longer one is broken at its blanks: the first line keeps the
+// row's cells and the text's first words, every further line (`continued`)
+// the next words from the same place, each as many as fit that way. A word
+// wider than the room stands on a line of its own (and is set narrower or
+// cut there). The row's rules with it ("╬{╬L}") and across its upper half
+// stay with the first line, those across its lower half go to the last.
+std::vector<Grid_Row> Over_Columns_Lines(const Grid_Row& row, double right) {
+  const double from = row.text.Over_Columns_From();
+  if (from < 0) return {row};
+  const double room = std::max(right - from, 1.0) * kLineSqueeze;
+  double hi = from;
+  for (const Grid_Word& w : row.text.words)
+    if (w.over_columns) hi = std::max(hi, w.at + w.cells);
+  if (hi - from <= room + 1e-9) return {row};
+  std::vector<Grid_Row> lines(1);
+  double shift = 0;  // how far the words of the current line moved left
+  for (const Grid_Word& w : row.text.words) {
+    Grid_Word v = w;
+    if (w.over_columns) {
+      const bool first = lines.back().text.Over_Columns_From() < 0;
+      if (!first && w.at - shift + w.cells - from > room + 1e-9) {
+        lines.emplace_back();
+        lines.back().continued = true;
+        shift = w.at - from;
+      }
+      v.at -= shift;
+    }
+    lines.back().text.words.push_back(std::move(v));
+  }
+  for (Grid_Row& l : lines) {
+    const Grid_Word& last = l.text.words.back();
+    l.text.end = last.at + last.cells;
+  }
+  for (const Inline_Rule& r : row.rules)
+    (r.across && r.top >= 0.5 ? lines.back() : lines.front()).rules.push_back(r);
+  return lines;
 }
 
 class Layout {
@@ -1124,7 +1182,7 @@ class Layout {
     if (paint_) {
       Glyph_Run run;
       Grid_Cut cut;
-      const std::vector<Grid_Column> columns = Grid_Columns(g, rules, chars, cut);
+      const std::vector<Grid_Column> columns = Grid_Columns(g, rules, chars, Width() / cell, cut);
       if (cut.words > 0)
         Report_Cut(line, "Tabellenzeile zu lang für die Seite, gekürzt: " + std::to_string(cut.words) +
                              (cut.words == 1 ? " Eintrag" : " Einträge") + " ab Zeichen " +
@@ -1302,11 +1360,16 @@ class Layout {
     if (captioned) y_ += kCaptionGap;
 
     std::vector<Grid_Row> head, rows;
+    std::vector<std::size_t> source;
     double chars = 1;
+    // A text over the columns sets no width of a table with a head: it
+    // runs on to the right of the table's columns. A block without a head
+    // (free text lines) is as wide as its lines, that text included.
+    const bool columns = !t.head.empty();
     auto grid_row = [&](const std::string& line) {
       Marked_Text m = Parse_Markup(line);
       Grid_Row r{Grid_Words(m, Measured_By_Table_Writer(line)), std::move(m.rules)};
-      chars = std::max(chars, r.text.end);
+      chars = std::max(chars, columns ? r.text.Table_End() : r.text.end);
       return r;
     };
     for (const auto& h : t.head) head.push_back(grid_row(h));
@@ -1314,13 +1377,15 @@ class Layout {
     // A rule right of which no line has a word closes an empty column (the
     // writers give the last column a rule of its own): it is left out, and
     // the table ends after its last word or its last rule left. The words of
-    // a text over the columns keep no rule (it stops over their row anyway).
+    // a text over the columns keep no rule (it stops over their row anyway)
+    // and set no width of a table with a head (they run on to the right).
     std::vector<double> rules = t.rules;
     std::sort(rules.begin(), rules.end());
     double last_word_end = 0, last_word_at = -1;
     for (const auto* lines : {&head, &rows})
       for (const Grid_Row& r : *lines)
         for (const Grid_Word& w : r.text.words) {
+          if (w.over_columns && columns) continue;
           last_word_end = std::max(last_word_end, w.at + w.cells);
           if (!w.over_columns) last_word_at = std::max(last_word_at, w.at);
         }
@@ -1348,6 +1413,19 @@ class Layout {
     const double pad = lh * 0.2;
     Set_Colour({0, 0, 0});
 
+    // A text over the columns too long for the text width goes on over
+    // further lines of its row; `source` is the row of the document each
+    // line comes from.
+    {
+      std::vector<Grid_Row> lines;
+      for (std::size_t i = 0; i < rows.size(); ++i)
+        for (Grid_Row& l : Over_Columns_Lines(rows[i], Width() / cell)) {
+          lines.push_back(std::move(l));
+          source.push_back(i);
+        }
+      rows = std::move(lines);
+    }
+
     double segment_top = 0;
     // The rows of the segment with a text over the columns: from where to
     // where down the page, and where their text begins. The rules right of
@@ -1357,8 +1435,12 @@ class Layout {
       double top, bottom, from;
     };
     std::vector<Open_Row> open_rows;
+    // The right edge of what the segment prints: the table's, or the end of
+    // a text over the columns that runs on to the right of it.
+    double segment_right = x1;
     auto open_segment = [&] {
       segment_top = y_;
+      segment_right = x1;
       open_rows.clear();
       Horizontal_Rule(x0, x1, y_, 0.02);
       if (paint_)
@@ -1400,7 +1482,7 @@ class Layout {
         piece(top, y_);
       }
       Stroke();
-      Note_Printed(x0, x1, segment_top, y_);
+      Note_Printed(x0, segment_right, segment_top, y_);
       Mark_Bottom(y_);
     };
 
@@ -1442,9 +1524,11 @@ class Layout {
         continue;
       }
       Set_Colour({0, 0, 0});
-      Grid_Line(r.text, rules, chars, x0, y_ + size_cm * 0.95, cell, f, Line_Of(t.rows_line, i));
-      if (const double from = r.text.Over_Columns_From(); from >= 0)
+      Grid_Line(r.text, rules, chars, x0, y_ + size_cm * 0.95, cell, f, Line_Of(t.rows_line, source[i]));
+      if (const double from = r.text.Over_Columns_From(); from >= 0) {
         open_rows.push_back({segment_start ? y_ - pad : y_, y_ + lh, from});
+        segment_right = std::max(segment_right, x0 + cell * std::min(r.text.end, Width() / cell));
+      }
       for (const auto& rule : r.rules) {
         if (!rule.across && segment_start) continue;
         const double y = rule.across ? y_ + lh * std::clamp(rule.top, 0.0, 1.0) : y_;

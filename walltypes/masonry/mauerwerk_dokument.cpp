@@ -321,12 +321,18 @@ std::string Grund_Text(int kind, const Objekt_Result* result) {
   return grund != nullptr ? Nicht_nachgewiesen_Text(grund) : std::string();
 }
 
-// What a row of a result without utilisation names after its cells: the
-// reason as one line over the columns that follow, no rule through it;
-// empty for a valid result or one without a known reason.
-std::string Zeilen_Grund(int kind, const Objekt_Result* result) {
+// The row of a wall or pier that is not proved for a known reason: its
+// number and the reason in place of all its values, one line over their
+// columns from where the first value would stand (no rule through it), so
+// that the row is no wider than a row of values and the table keeps its
+// width. `rule` is inline markup the row carries (the rule under an
+// element's rows). False, nothing written, for a valid result or one
+// without a known reason: its row shows its cells.
+bool Zeile_nicht_nachgewiesen(FILE* f, int kind, int number, const Objekt_Result* result, const char* rule = "") {
   const std::string grund = Grund_Text(kind, result);
-  return grund.empty() ? grund : "  " + doc::Over_Columns(grund);
+  if (grund.empty()) return false;
+  doc::Table(f, {}).Row_Line(Format_String(" %s%4d  ", rule, number) + doc::Over_Columns(grund));
+  return true;
 }
 
 // The maximum of a table's rows, at least 0; a failed row (below −0.1)
@@ -442,6 +448,9 @@ bool Schub_gezeigt(int bits) { return (bits & kBit_Schub) != 0; }
 constexpr doc::Column kNr = {6, doc::Align::Right, "%d  "};
 constexpr doc::Column kZelle = {0, doc::Align::Left, "%s"};
 
+// The rule under the two rows of a wall in elastic mode (option 2).
+constexpr const char* kZeilen_Linie = "╬{╬L 0 -1 -1 1 1}";
+
 void Wand_Option1(FILE* f, int phase, int number, const Mauerwerkswand_Result* r) {
   // Number and the extreme utilisation U.
   doc::Table t(f, {kNr, kZelle});
@@ -452,8 +461,8 @@ void Wand_Option1(FILE* f, int phase, int number, const Mauerwerkswand_Result* r
                    "ggf. aus planmäßiger Exzentrizität"},
                   "5.5 18.5",
                   {"  Nr.    U  ", "   -     %  "}});
-  } else if (phase == 1) {
-    t.Row({number, Mwk_Prozent_Zelle(Zeilen_U(0, r), false) + Zeilen_Grund(0, r)});
+  } else if (phase == 1 && !Zeile_nicht_nachgewiesen(f, 0, number, r)) {
+    t.Row({number, Mwk_Prozent_Zelle(Zeilen_U(0, r), false)});
   }
 }
 
@@ -493,6 +502,9 @@ void Wand_Option2(FILE* f, int phase, int number, double length, double height, 
     return;
   }
   if (phase != 1) return;
+  // A wall not proved: one row of its number and the reason, in elastic
+  // mode with the rule under it that closes every wall's rows.
+  if (Zeile_nicht_nachgewiesen(f, 0, number, r, achse ? "" : kZeilen_Linie)) return;
   static const Mauerwerkswand_Result kOhne{};
   const Mauerwerkswand_Result& w = r != nullptr ? *r : kOhne;
   if (achse) {
@@ -504,11 +516,11 @@ void Wand_Option2(FILE* f, int phase, int number, double length, double height, 
     if (e_fehlt) {
       doc::Table t(f, {kNr, kZelle, kZelle, kZelle, kZelle});
       t.Text_Rows();
-      t.Row({number, UD, US, kStrich_e, kStrich_Prozent + Zeilen_Grund(0, r)});
+      t.Row({number, UD, US, kStrich_e, kStrich_Prozent});
     } else {
       doc::Table t(f, {kNr, kZelle, kZelle, {6, doc::Align::Right, "%.1f"}, kZelle});
       t.Text_Rows();
-      t.Row({number, UD, US, w.e_E * 100.0, Mwk_Prozent_Zelle(w.U_E, false) + Zeilen_Grund(0, r)});
+      t.Row({number, UD, US, w.e_E * 100.0, Mwk_Prozent_Zelle(w.U_E, false)});
     }
   } else {
     const auto zellen = [&](int i, int j, bool D) {
@@ -524,9 +536,8 @@ void Wand_Option2(FILE* f, int phase, int number, double length, double height, 
     t.Row_Line(Format_String(" %4d  ", number) + Koordinaten(w.UD_i, w.UD_j, length, height) +
                zellen(w.UD_i, w.UD_j, true) + "  max U╬\\D╬r " +
                (e_fehlt ? std::string(kStrich_e) + kStrich_Prozent
-                       : Format_String("%6.1f", w.e_E * 100.0) + Mwk_Prozent_Zelle(w.U_E, false)) +
-               Zeilen_Grund(0, r));
-    t.Row_Line(" ╬{╬L 0 -1 -1 1 1}      " + Koordinaten(w.US_i, w.US_j, length, height) + zellen(w.US_i, w.US_j, false) +
+                       : Format_String("%6.1f", w.e_E * 100.0) + Mwk_Prozent_Zelle(w.U_E, false)));
+    t.Row_Line(std::string(" ") + kZeilen_Linie + "      " + Koordinaten(w.US_i, w.US_j, length, height) + zellen(w.US_i, w.US_j, false) +
                "  max U╬\\S╬r");
   }
 }
@@ -600,7 +611,7 @@ void Ergebnisse_Pfeiler(FILE* f, int phase, int number, int option, const Mauerw
     t.Text("Erläuterungen:  N╬\\d╬r: Bemessungsnormalkraft,  U: Querschnittsausnutzung aus Druck- bzw. "
            "Knicknachweis");
     t.Head(3, "5.5 14.5 20.5", "  Nr.      N╬\\d╬r    U   ", "   -       kN    %   ");
-  } else if (phase == 1) {
+  } else if (phase == 1 && !Zeile_nicht_nachgewiesen(f, 1, number, r)) {
     const double U = Zeilen_U(1, r);
     std::string nachweis;
     if (option == 3 && r != nullptr) {
@@ -608,8 +619,6 @@ void Ergebnisse_Pfeiler(FILE* f, int phase, int number, int option, const Mauerw
       else if (r->Flags & kBit_Knicken) nachweis = " Knicknw.";
       else nachweis = "         ";
     }
-    // A pier not proved names why in place of the check.
-    if (const std::string grund = Zeilen_Grund(1, r); !grund.empty()) nachweis = grund;
     t.Row({number, Mwk_Zahl_Zelle(r != nullptr ? r->N : kKein_Wert, false), Mwk_Prozent_Zelle(U, false), nachweis});
   }
 }

@@ -1,5 +1,6 @@
 // Solid timber walls: the material page and the check-options page of the
 // wall properties, with the change callbacks of their number fields.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -61,14 +62,20 @@ struct Vollholz_Seiten_State {
 // Process state: the view areas point into it while the pages are shown.
 Vollholz_Seiten_State g_seiten;
 
+// The material page: its picture (676 × 540 at the page's top left, drawn
+// first so that every item stands on it) leaves the sketch's right the
+// column of the lists and the fastener from x = kSpalte, the foot from
+// y = kFuss for the message line.
+constexpr int kSpalte = 480;
+constexpr int kFuss = 505;
+
 bool Gueltiger_Freier_Aufbau(const clt::BSP_Produkt& p) {
   return p.Anzahl_Lagen > 0 && clt::Pruefe_Freies_Material_BSP(p) == nullptr;
 }
 
-void Material_Page_BSPH(const timber::Holz_Regeln& regeln, int area, Vollholz_Daten& r, int hintergrund) {
+void Material_Page_BSPH(const timber::Holz_Regeln& regeln, int area, Vollholz_Daten& r) {
   const int schwarz = Schwarz();
   const int grau = Vollholz_Farben().Grau;
-  Add_Picture_to_Area(area, "VollHolz-Props.bmp", 0, 0, 676, 540, hintergrund);
   int* const frei_aus = &g_seiten.material.frei_aus;
   *frei_aus = r.Freies_Material == 0 ? 1 : 0;
   // A maker or product outside the catalogue (an old file, another maker
@@ -78,15 +85,17 @@ void Material_Page_BSPH(const timber::Holz_Regeln& regeln, int area, Vollholz_Da
   if (h != nullptr && (r.Produkt < 0 || r.Produkt >= h->Anzahl_Produkte)) r.Produkt = 0;
   const int label = r.Freies_Material != 0 ? grau : schwarz;
   int breite = 0, anzahl = 0;
-  Add_Text_to_Area(area, 545, 25, "Hersteller", kBold, label, 0);
+  // The lists are 11 characters wide, so that they end on the picture
+  // (a longer name is cut in the closed list, whole in the open one).
+  Add_Text_to_Area(area, kSpalte, 25, "Hersteller", kBold, label, 0);
   if (const Choice_Entry* l =
           clt::Get_BSP_Hersteller_Liste(regeln, g_vollholz_bsp_katalog, &breite, &anzahl, schwarz))
-    Add_Choice_to_Area(area, 545, 47, l, kFont, breite, anzahl, &r.Hersteller, frei_aus);
-  Add_Text_to_Area(area, 545, 77, "Typ", kBold, label, 0);
+    Add_Choice_to_Area(area, kSpalte, 47, l, kFont, std::min(breite, 11), anzahl, &r.Hersteller, frei_aus);
+  Add_Text_to_Area(area, kSpalte, 77, "Typ", kBold, label, 0);
   if (const Choice_Entry* l = clt::Get_BSP_Produkt_Liste(regeln, g_vollholz_bsp_katalog, r.Hersteller,
                                                          &breite, &anzahl, schwarz))
-    Add_Choice_to_Area(area, 545, 99, l, kFont, breite, anzahl, &r.Produkt, frei_aus);
-  Add_Check_Box_to_Area(area, 560, 129, "Freies Material", r.Freies_Material != 0 ? kBold : kFont, schwarz,
+    Add_Choice_to_Area(area, kSpalte, 99, l, kFont, std::min(breite, 11), anzahl, &r.Produkt, frei_aus);
+  Add_Check_Box_to_Area(area, kSpalte + 15, 129, "Freies Material", r.Freies_Material != 0 ? kBold : kFont, schwarz,
                         &r.Freies_Material, nullptr);
   if (r.Freies_Material != 0) {
     if (g_seiten.frei_klick != 0) {
@@ -99,13 +108,14 @@ void Material_Page_BSPH(const timber::Holz_Regeln& regeln, int area, Vollholz_Da
       if (!Gueltiger_Freier_Aufbau(p)) r.Freies_Material = 0;
     }
   }
-  // "Parameter" opens the sheet of the free build-up (field 540..660 ×
-  // 154..173).
+  // "Parameter" opens the sheet of the free build-up (field 475..595 ×
+  // 147..166, above the options).
   if (r.Freies_Material != 0)
-    timber::Draw_Material_Auswahlfeld(area, 540, 167, 120, -1, -1, "Parameter", kFont, schwarz, 1, 1,
+    timber::Draw_Material_Auswahlfeld(area, kSpalte - 5, 160, 120, -1, -1, "Parameter", kFont, schwarz, 1, 1,
                                       &g_seiten.frei_klick);
-  Add_Option_to_Area(area, 560, 184, "Decklagen in X-Richtung", kFont, schwarz, 0, &r.Decklagen_vertikal, nullptr);
-  Add_Option_to_Area(area, 560, 209, "Decklagen in Z-Richtung", kFont, schwarz, 1, &r.Decklagen_vertikal, nullptr);
+  Add_Option_to_Area(area, kSpalte + 15, 184, "Decklagen in X-Richtung", kFont, schwarz, 0, &r.Decklagen_vertikal,
+                     nullptr);
+  Add_Option_to_Area(area, kSpalte + 15, 209, "Decklagen in Z-Richtung", kFont, schwarz, 1, &r.Decklagen_vertikal, nullptr);
   clt::BSP_Produkt p;
   if (Get_Vollholz_Aufbau(regeln, r, p)) {
     if (r.Freies_Material != 0) Set_Freier_Aufbau(r, p);  // recalculated
@@ -120,26 +130,26 @@ void Material_Page_BSTH(const timber::Holz_Regeln& regeln, int area, Vollholz_Da
   const int schwarz = Schwarz();
   const int rot = Nearest_RGB_Color_(255, 20, 20);
   r.Decklagen_vertikal = 1;
-  Add_Picture_to_Area(area, "VollHolz-Props3.bmp", 0, 0, 676, 540, hintergrund);
   Add_Float_to_Area(area, 17, 383, &r.Wanddicke, "%3.0f", kFont, schwarz, nullptr);
   Set_Item_Range(area, &kVollholz_Bereiche.Wanddicke);
   Set_Item_Rule(area, [satz = &r] { return Vollholz_Ausmitte_Fehler(*satz); });
   Add_Text_to_Area(area, 53, 383, "mm", kFont, schwarz, 0);
   int breite = 0, anzahl = 0;
-  Add_Text_to_Area(area, 545, 25, "Holzart", kFont, schwarz, 0);
+  Add_Text_to_Area(area, kSpalte, 25, "Holzart", kFont, schwarz, 0);
   if (const Choice_Entry* l = timber::Init_Material_Stringlists(regeln, -1, &breite, &anzahl, schwarz))
-    Add_Choice_to_Area(area, 555, 47, l, kFont, 11, anzahl < 4 ? anzahl : 4, &r.BSTH_Holzart, nullptr);
-  Add_Text_to_Area(area, 545, 77, "Güteklasse", kFont, schwarz, 0);
+    Add_Choice_to_Area(area, kSpalte + 10, 47, l, kFont, 11, anzahl < 4 ? anzahl : 4, &r.BSTH_Holzart, nullptr);
+  Add_Text_to_Area(area, kSpalte, 77, "Güteklasse", kFont, schwarz, 0);
   if (const Choice_Entry* l = timber::Init_Material_Stringlists(regeln, r.BSTH_Holzart, &breite, &anzahl, schwarz))
-    Add_Choice_to_Area(area, 555, 99, l, kFont, 11, anzahl, &r.BSTH_Guete, nullptr);
-  Add_Text_to_Area(area, 545, 134, "Lamellendicke", kFont, schwarz, 0);
-  Add_Float_to_Area(area, 640, 134, &r.BSTH_Lamellendicke, "%4.1f", kFont, schwarz, nullptr);
+    Add_Choice_to_Area(area, kSpalte + 10, 99, l, kFont, 11, anzahl, &r.BSTH_Guete, nullptr);
+  // The field right of the whole label.
+  Add_Text_to_Area(area, kSpalte, 134, "Lamellendicke", kFont, schwarz, 0);
+  Add_Float_to_Area(area, kSpalte + 105, 134, &r.BSTH_Lamellendicke, "%4.1f", kFont, schwarz, nullptr);
   Set_Item_Range(area, &kVollholz_Bereiche.Lamellendicke);
   Set_Item_Rule(area, [satz = &r] { return Vollholz_VM_Laenge_Fehler(*satz); });
   Set_Item_Callback(area, [](int, double* v) { Clamp_Vollholz_Lamellendicke(v); });
-  Add_Text_to_Area(area, 685, 134, "mm", kFont, schwarz, 0);
-  Add_Text_to_Area(area, 545, 159, "Verbindungsmittel", kFont, schwarz, 0);
-  Add_Button_to_Area(area, 548, 169, 99, 40, "V-Mittel.bmp", 0, hintergrund, 1, "Verbindungsmittel", kVM_Knopf,
+  Add_Text_to_Area(area, kSpalte + 148, 134, "mm", kFont, schwarz, 0);
+  Add_Text_to_Area(area, kSpalte, 159, "Verbindungsmittel", kFont, schwarz, 0);
+  Add_Button_to_Area(area, kSpalte + 3, 169, 99, 40, "V-Mittel.bmp", 0, hintergrund, 1, "Verbindungsmittel", kVM_Knopf,
                      &g_seiten.vm_klick, nullptr);
   int code = 0;
   bool vom_dialog = false, dialog_fehlt = false;
@@ -158,20 +168,22 @@ void Material_Page_BSTH(const timber::Holz_Regeln& regeln, int area, Vollholz_Da
   if (!vom_dialog) code = Get_Vollholz_VM_Status(regeln, r);
   const Vollholz_VM_Einstellungen& v = r.VM_Einstellungen;
   const int farbe = code != 0 ? rot : schwarz;
-  Add_Picture_to_Area(area, code == 0 ? "haken.bmp" : "bombe.bmp", 660, 169, 687, 208,
+  Add_Picture_to_Area(area, code == 0 ? "haken.bmp" : "bombe.bmp", kSpalte + 115, 169, kSpalte + 142, 208,
                       Transparent_RGB(128, 255, 255));
-  Add_Text_to_Area(area, 545, 224, "aktuell gewählt:", kFont, farbe, 0);
-  Add_Text_to_Area(area, 545, 242, timber::Get_VM_Typname(v.VM_Typ[0], 0), kFont, farbe, 0);
+  Add_Text_to_Area(area, kSpalte, 224, "aktuell gewählt:", kFont, farbe, 0);
+  Add_Text_to_Area(area, kSpalte, 242, timber::Get_VM_Typname(v.VM_Typ[0], 0), kFont, farbe, 0);
   char buf[64];
   std::snprintf(buf, sizeof buf, "î %.2lf/%.2lf", v.VM_d[0], v.VM_l[0]);
-  Add_Text_to_Area(area, 545, 260, buf, kFont, farbe, 0);
+  Add_Text_to_Area(area, kSpalte, 260, buf, kFont, farbe, 0);
+  // The message on the picture's free foot, wrapped to its width.
+  int y = kFuss;
   if (code != 0) {
     const std::string text = timber::Get_VM_Fehlermeldung(regeln, code);
-    Add_Text_to_Area(area, 25, 545, text.c_str(), kFont, rot, 0);
+    y += 16 * Add_Wrapped_Text_to_Area(area, 20, y, 670, 540, kFont, rot, text.c_str(), 16);
   }
   if (dialog_fehlt)
-    Add_Text_to_Area(area, 25, 565, "Der Dialog \"Verbindungsmittel\" ist in diesem Programm nicht enthalten.",
-                     kFont, rot, 0);
+    Add_Wrapped_Text_to_Area(area, 20, y, 670, 540, kFont, rot,
+                             "Der Dialog \"Verbindungsmittel\" ist in diesem Programm nicht enthalten.", 16);
 }
 
 }  // namespace
@@ -215,10 +227,12 @@ void Fill_Vollholzwand_Material_Page(int area, Vollholz_Daten* rec) {
   const int hintergrund = Get_Area_Background(area);
   Clear_Area_Items(area);
   const int schwarz = Schwarz();
+  if (rec->Wandtyp == 0) Add_Picture_to_Area(area, "VollHolz-Props.bmp", 0, 0, 676, 540, hintergrund);
+  else if (rec->Wandtyp == 1) Add_Picture_to_Area(area, "VollHolz-Props3.bmp", 0, 0, 676, 540, hintergrund);
   Add_Text_to_Area(area, 40, 30, "Wandtyp", kBold, schwarz, 0);
   Add_Option_to_Area(area, 40, 55, "Brettsperrholz", kFont, schwarz, 0, &rec->Wandtyp, nullptr);
   Add_Option_to_Area(area, 40, 80, "Brettstapelholz", kFont, schwarz, 1, &rec->Wandtyp, nullptr);
-  if (rec->Wandtyp == 0) Material_Page_BSPH(regeln, area, *rec, hintergrund);
+  if (rec->Wandtyp == 0) Material_Page_BSPH(regeln, area, *rec);
   else if (rec->Wandtyp == 1) Material_Page_BSTH(regeln, area, *rec, hintergrund);
   Update_Scrollable_Area(area);
 }
@@ -245,6 +259,7 @@ void Fill_Vollholzwand_Nachweis_Page(int area, Vollholz_Daten* rec) {
   Add_Text_to_Area(area, 380, 29, "Nachweise", kBold, schwarz, 0);
   Add_Option_to_Area(area, 35, 80, "Nutzungsklasse 1", kFont, schwarz, 1, &r.Nutzungsklasse, nullptr);
   Add_Option_to_Area(area, 35, 105, "Nutzungsklasse 2", kFont, schwarz, 2, &r.Nutzungsklasse, nullptr);
+  // The field right of the label's last sign "/".
   const auto verformung_n = [&](double* n, int x, int y, int* aktiv) {
     if (*n < 1.0) *n = 1.0;
     Add_Text_to_Area(area, 400, y, "zul u = h /", kFont, farbe(*aktiv), 0);
@@ -293,7 +308,7 @@ void Fill_Vollholzwand_Nachweis_Page(int area, Vollholz_Daten* rec) {
     Set_Item_Callback(area, [](int, double* v) { Clamp_Vollholz_Brettabstand(v); });
     Add_Text_to_Area(area, 635, 205, "[mm]", kFont, brett_farbe, 0);
     Add_Check_Box_to_Area(area, 400, 230, "Verformungen", kFont, schwarz, &r.BSPH_Verformung.Schalter, nullptr);
-    verformung_n(&r.BSPH_Verformung.n, 475, 255, &fill.verf_aktiv);
+    verformung_n(&r.BSPH_Verformung.n, 485, 255, &fill.verf_aktiv);
     anker(r.BSPH_Anker, 290, &fill.anker_aktiv);
   } else if (r.Wandtyp == 1) {
     fill.bsth_n_aktiv = r.BSTH_Normalspannung.Schalter != 0 ? 1 : 0;
@@ -313,8 +328,8 @@ void Fill_Vollholzwand_Nachweis_Page(int area, Vollholz_Daten* rec) {
     Add_Check_Box_to_Area(area, 400, 180, "Schubfluss (Verbindungsmittel)", kFont, schwarz,
                           &r.BSTH_Schubfluss.Schalter, nullptr);
     Add_Check_Box_to_Area(area, 400, 205, "Verformungen", kFont, schwarz, &r.BSTH_Verformung.Schalter, nullptr);
-    verformung_n(&r.BSTH_Verformung.n, 475, 230, &fill.bsth_verf_aktiv);
-    Add_Text_to_Area(area, 515, 230, "[-]", kFont, farbe(fill.bsth_verf_aktiv), 0);
+    verformung_n(&r.BSTH_Verformung.n, 485, 230, &fill.bsth_verf_aktiv);
+    Add_Text_to_Area(area, 525, 230, "[-]", kFont, farbe(fill.bsth_verf_aktiv), 0);
     anker(r.BSTH_Anker, 265, &fill.bsth_anker_aktiv);
   }
   Update_Scrollable_Area(area);

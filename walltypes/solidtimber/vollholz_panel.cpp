@@ -35,9 +35,13 @@ void Zeile(std::vector<Vollholz_Panel_Zeile>& z, const char* text, double u) {
   if (u > -0.5) z.push_back({text, true, u, false});
 }
 
+// The two support forces on a row each: on one row they would run 350
+// pixels wide, into the panel beside.
 void Anker_Zeilen(std::vector<Vollholz_Panel_Zeile>& z, double links, double rechts) {
   char buf[96];
-  std::snprintf(buf, sizeof buf, "min A,links = %.3lf kN,  min A,rechts = %.3lf kN", links, rechts);
+  std::snprintf(buf, sizeof buf, "min A,links = %.3lf kN,", links);
+  z.push_back({buf, false, 0.0, false});
+  std::snprintf(buf, sizeof buf, "min A,rechts = %.3lf kN", rechts);
   z.push_back({buf, false, 0.0, false});
   z.push_back({"(Zugkräfte sind negativ)", false, 0.0, false});
 }
@@ -131,7 +135,9 @@ void Draw_Vollholzwand_Panel(int x, int y, const Vollholz_Daten* rec, const Voll
     return out;
   };
   for (const Vollholz_Panel_Zeile& z : Vollholz_Panel_Zeilen(*rec, *res)) {
-    if (z.Rot) pxFgc_(Nearest_RGB_Color_(255, 0, 0));
+    // Each row in black (the bar leaves its own colour behind), the hint in
+    // red.
+    pxFgc_(z.Rot ? Nearest_RGB_Color_(255, 0, 0) : schwarz);
     if (z.Balken) {
       pxText_(x + 5, ty, z.Text.c_str(), -1);
       Draw_Ausnutzung_Bar(x + 170, ty, z.U);
@@ -142,7 +148,6 @@ void Draw_Vollholzwand_Panel(int x, int y, const Vollholz_Daten* rec, const Voll
         ty += 20;
       }
     }
-    if (z.Rot) pxFgc_(schwarz);
   }
   Push_RFont_();
 }

@@ -90,6 +90,14 @@ Seitenfarben Farben() {
 
 constexpr int kSpalte = 150;  // column width of the members-and-sheathing page
 constexpr int kKopf = 50;     // head band
+// The first line of a column: its items (a text stands 11 pixels above its
+// base line) begin below the head band.
+constexpr int kErste_Zeile = kKopf + 14;
+// Options and check boxes stand 20 pixels right of the column's texts: their
+// mark goes before them, under the texts' left edge.
+constexpr int kMarke = 20;
+// The widest list of a column (in the list's characters).
+constexpr int kListe_Zeichen = 8;
 
 int Spalte_x(int k) { return 10 + k * kSpalte; }
 
@@ -117,7 +125,7 @@ int Add_Material_Optionen(const timber::Holz_Regeln& regeln, int area, int x, in
   int breite = 0, anzahl = 0;
   const Choice_Entry* typen = timber::Init_Material_Stringlists(regeln, -1, &breite, &anzahl, c);
   for (int k = 0; k < 4 && typen != nullptr && k < anzahl; ++k, y += 20)
-    Add_Option_to_Area(area, x, y, typen[k].text, kFont, c, k, art, nullptr);
+    Add_Option_to_Area(area, x + kMarke, y, typen[k].text, kFont, c, k, art, nullptr);
   struct Produkt_Option {
     const char* text;
     int code;
@@ -125,14 +133,15 @@ int Add_Material_Optionen(const timber::Holz_Regeln& regeln, int area, int x, in
                   {"Steico Wall", timber::HMT_Steico_Wall}, {"Steico Joist", timber::HMT_Steico_Joist}};
   for (const Produkt_Option& p : produkte) {
     if (!mit_produkten && Is_Produkt(p.code)) continue;
-    Add_Option_to_Area(area, x, y, p.text, kFont, c, p.code, art, nullptr);
+    Add_Option_to_Area(area, x + kMarke, y, p.text, kFont, c, p.code, art, nullptr);
     y += 20;
   }
   return y;
 }
 
 // Below the material options: the product, the position of LVL members or
-// the grade. Answers the next line.
+// the grade, its list at most 8 characters wide (16 of the page's font) so
+// that it ends inside the column. Answers the next line.
 int Add_Guete_Auswahl(const timber::Holz_Regeln& regeln, int area, int x, int y, int art, int* guete, int* option) {
   const int c = Black();
   int breite = 0, anzahl = 0;
@@ -148,18 +157,18 @@ int Add_Guete_Auswahl(const timber::Holz_Regeln& regeln, int area, int x, int y,
   } else {
     liste = timber::Init_Material_Stringlists(regeln, art, &breite, &anzahl, c);
   }
-  Add_Liste(area, x, y, liste, breite, anzahl, guete);
+  Add_Liste(area, x, y, liste, std::min(breite, kListe_Zeichen), anzahl, guete);
   return y + 22;
 }
 
 // "b/h" with the width field and the depth field (inactive where not
-// editable here).
+// editable here); the "/" of the label stands between the two fields.
 int Add_Querschnitt(int area, int x, int y, double* b, double* h, bool h_aktiv, int grau) {
   const int c = Black();
-  Add_Text_to_Area(area, x, y, "b/h             /", kFont, c, 0);
+  Add_Text_to_Area(area, x, y, "b/h       /", kFont, c, 0);
   Add_Float_to_Area(area, x + 30, y, b, "%4.1f", kFont, c, nullptr);
   Set_Item_Range(area, &kHolz_Bereiche.Rippe_b);
-  Add_Float_to_Area(area, x + 85, y, h, "%4.1f", kFont, h_aktiv ? c : grau, h_aktiv ? nullptr : &g_seiten.inaktiv);
+  Add_Float_to_Area(area, x + 90, y, h, "%4.1f", kFont, h_aktiv ? c : grau, h_aktiv ? nullptr : &g_seiten.inaktiv);
   Set_Item_Range(area, &kHolz_Bereiche.Rippe_h);
   return y + 24;
 }
@@ -211,11 +220,11 @@ void Beplankungsspalte(const timber::Holz_Regeln& regeln, int area, Holz_Daten& 
   const int x = Spalte_x(2 + s) + 5;
   static const int kCodes[] = {kHolz_Ohne_Beplankung, 4, 5, 6, 7, 8, 9, 10, 11};
   for (int code : kCodes) {
-    Add_Option_to_Area(area, x, y, timber::Get_Material_Name(regeln, code, -1).c_str(), kFont, c, code,
+    Add_Option_to_Area(area, x + kMarke, y, timber::Get_Material_Name(regeln, code, -1).c_str(), kFont, c, code,
                        &r.Beplankung_Art[s], nullptr);
     y += 20;
   }
-  Add_Option_to_Area(area, x, y, "Freies Mat.", kFont, c, kHolz_Freie_Beplankung, &r.Beplankung_Art[s],
+  Add_Option_to_Area(area, x + kMarke, y, "Freies Mat.", kFont, c, kHolz_Freie_Beplankung, &r.Beplankung_Art[s],
                      nullptr);
   y += 26;
   const int art = r.Beplankung_Art[s];
@@ -232,7 +241,7 @@ void Beplankungsspalte(const timber::Holz_Regeln& regeln, int area, Holz_Daten& 
     if (r.Beplankung_Guete[s] == timber::kHolz_Frei_Code) r.Beplankung_Guete[s] = 0;
     int breite = 0, anzahl = 0;
     Choice_Entry* liste = timber::Init_Material_Stringlists(regeln, art, &breite, &anzahl, c);
-    Add_Liste(area, x, y, liste, breite, anzahl, &r.Beplankung_Guete[s]);
+    Add_Liste(area, x, y, liste, std::min(breite, kListe_Zeichen), anzahl, &r.Beplankung_Guete[s]);
   }
   y += 26;
   // Fermacell boards come in the thicknesses of their grade.
@@ -353,39 +362,43 @@ void Fill_Holztafel_Nachweis_Page(int area, Holz_Daten& r) {
     const int x = 15 + s * kNachweisSpalte;
     int* aktiv = &fill.seite_aktiv[s];
     const int tc = *aktiv != 0 ? c : f.grau;
-    int y = kKopf + 10;
+    int y = kErste_Zeile;
     static const char* const kNkl[3] = {"Nutzungsklasse 1", "Nutzungsklasse 2", "Nutzungsklasse 3"};
     for (int k = 0; k < 3; ++k, y += 20)
-      Add_Option_to_Area(area, x, y, kNkl[k], kFont, tc, k + 1, &r.Nutzungsklasse[s], aktiv);
+      Add_Option_to_Area(area, x + kMarke, y, kNkl[k], kFont, tc, k + 1, &r.Nutzungsklasse[s], aktiv);
     if (s == 0) {
-      y += 6;
+      y += 4;
       Add_Text_to_Area(area, x, y, "Nutzungsklasse der Rippen", kFont, c, 0);
-      Add_Option_to_Area(area, x, y + 20, "wie Beplankung hinten", kFont,
+      Add_Option_to_Area(area, x + kMarke, y + 20, "wie Beplankung hinten", kFont,
                          fill.seite_aktiv[0] != 0 ? c : f.grau, 0, &r.Nutzungsklasse_Rippen_wie,
                          &fill.seite_aktiv[0]);
-      Add_Option_to_Area(area, x, y + 40, "wie Beplankung vorne", kFont,
+      Add_Option_to_Area(area, x + kMarke, y + 40, "wie Beplankung vorne", kFont,
                          fill.seite_aktiv[1] != 0 ? c : f.grau, 1, &r.Nutzungsklasse_Rippen_wie,
                          &fill.seite_aktiv[1]);
       r.Nutzungsklasse_Rippen = Get_Holz_Nutzungsklasse_Rippen(r);
       y += 66;
     } else {
-      y += 72;
+      y += 70;
     }
+    // The button (99 × 40, the cells of "V-Mittel.bmp") under its label,
+    // the status picture (28 × 40) beside it and the chosen fastener below.
     Add_Text_to_Area(area, x, y, "Verbindungsmittel", kFont, tc, 0);
-    Add_Button_to_Area(area, x + 120, y - 4, 32, 24, "V-Mittel.bmp", 0, cyan, 0, "Verbindungsmittel",
-                       s + 1, &g_seiten.vm_knopf, aktiv);
-    y += 30;
+    Add_Button_to_Area(area, x, y + 8, 99, 40, "V-Mittel.bmp", 0, cyan, 0, "Verbindungsmittel", s + 1,
+                       &g_seiten.vm_knopf, aktiv);
     if (*aktiv != 0) {
       const int status = knopf == s + 1 && g_seiten.vm_editor != nullptr ? g_seiten.vm_editor(r, s)
                                                                            : Get_Holz_VM_Status(r, s);
       const int farbe = status != 0 ? rot : c;
-      Add_Picture_to_Area(area, status == 0 ? "haken.bmp" : "bombe.bmp", x, y, x + 23, y + 23, cyan);
-      Add_Text_to_Area(area, x + 30, y, "aktuell gewählt:", kFont, farbe, 0);
-      Add_Text_to_Area(area, x + 30, y + 18, timber::Get_VM_Typname(r.VM_Typ[s], 1), kFont, farbe, 0);
+      Add_Picture_to_Area(area, status == 0 ? "haken.bmp" : "bombe.bmp", x + 110, y + 8, x + 137, y + 47, cyan);
+      y += 66;
+      Add_Text_to_Area(area, x, y, "aktuell gewählt:", kFont, farbe, 0);
+      // A long type name takes two lines.
+      y += 18 * Add_Wrapped_Text_to_Area(area, x - 5, y + 18, x + kNachweisSpalte - 15, y + 36, kFont, farbe,
+                                         timber::Get_VM_Typname(r.VM_Typ[s], 1), 18);
       char masse[64];
       std::snprintf(masse, sizeof masse, "î %.2lf/%.0lf", r.VM_d[s], r.VM_l[s]);
-      Add_Text_to_Area(area, x + 30, y + 36, masse, kFont, farbe, 0);
-      y += 58;
+      Add_Text_to_Area(area, x, y + 18, masse, kFont, farbe, 0);
+      y += 40;
       if (status != 0) {
         const std::string text = Get_Holz_Fehlermeldung(status);
         const int zeilen = Add_Wrapped_Text_to_Area(area, x - 5, y, x + kNachweisSpalte - 10, y + 90,
@@ -393,7 +406,7 @@ void Fill_Holztafel_Nachweis_Page(int area, Holz_Daten& r) {
         y += 18 * zeilen + 4;
       }
     } else {
-      y += 58;
+      y += 124;
     }
     Add_Text_to_Area(area, x, y, "Stösse horizontal", kFont, tc, 0);
     Add_Float_to_Area(area, x + 130, y, &r.Stoesse_horizontal[s], "%1.0f", kFont, tc, aktiv);
@@ -403,41 +416,45 @@ void Fill_Holztafel_Nachweis_Page(int area, Holz_Daten& r) {
     Set_Item_Range(area, &kHolz_Bereiche.Stoesse_vertikal);
   }
 
-  // Options and checks.
+  // Options and checks: the notes in lines of 16 pixels, so that the last
+  // check box stands on the page.
   const int x = 15 + 2 * kNachweisSpalte;
-  int y = kKopf + 10;
+  const int rechts = x + kNachweisSpalte + 150;
+  int y = kErste_Zeile;
   fill.din_aktiv = ec ? 0 : 1;
   const int dc = ec ? f.grau : c;
   Add_Option_to_Area(area, x, y, "Vertikallasten nur von den Rippen aufnehmen", kFont, dc, 1,
                      &r.Vertikallast_nur_Rippen, &fill.din_aktiv);
   Add_Option_to_Area(area, x, y + 20, "Vertikallasten von Rippen und Beplankung aufnehmen", kFont, dc, 0,
                      &r.Vertikallast_nur_Rippen, &fill.din_aktiv);
-  y += 48;
+  y += 46;
   Add_Check_Box_to_Area(area, x, y, "Plattenränder schubsteif", kFont, c, &r.Plattenraender_schubsteif,
                         nullptr);
-  y += 24;
+  y += 22;
   Add_Check_Box_to_Area(area, x, y, ec ? "Fv,Rk gemäß 9.2.4.2 (5) erhöhen" : "Rk gemäß 10.6 (4) erhöhen",
                         kFont, c, &r.Rk_erhoehen, nullptr);
-  y += 20;
-  y += 18 * Add_Wrapped_Text_to_Area(area, x + 15, y, x + kNachweisSpalte + 120, y + 40, kFont, c,
-                                     "Bei Tafeln mit schubsteif verbundenen Plattenrändern", 18);
+  y += 18;
+  y += 16 * Add_Wrapped_Text_to_Area(area, x + 15, y, rechts, y + 32, kFont, c,
+                                     "Bei Tafeln mit schubsteif verbundenen Plattenrändern", 16);
   y += 6;
   Add_Check_Box_to_Area(area, x, y, "Bauholz mit Fasersätigung (8.3.2(8))", kFont, c, &r.Fasersaettigung,
                         nullptr);
-  y += 24;
+  y += 22;
   Add_Check_Box_to_Area(area, x, y, "Fichte, Tanne, Kiefer", kFont, c, &r.Holzart_Nadelholz, nullptr);
-  y += 20;
-  y += 18 * Add_Wrapped_Text_to_Area(area, x + 15, y, x + kNachweisSpalte + 120, y + 90, kFont, f.grau,
-                                     timber::Get_VM_Meldung(regeln, 1006).c_str(), 18);
+  y += 18;
+  y += 16 * Add_Wrapped_Text_to_Area(area, x + 15, y, rechts, y + 80, kFont, f.grau,
+                                     timber::Get_VM_Meldung(regeln, 1006).c_str(), 16);
   y += 4;
   Add_Check_Box_to_Area(area, x, y, "Douglasie", kFont, c, &r.Holzart_Douglasie, nullptr);
-  y += 20;
-  y += 18 * Add_Wrapped_Text_to_Area(area, x + 15, y, x + kNachweisSpalte + 120, y + 90, kFont, f.grau,
-                                     timber::Get_VM_Meldung(regeln, 1005).c_str(), 18);
-  y += 10;
+  y += 18;
+  y += 16 * Add_Wrapped_Text_to_Area(area, x + 15, y, rechts, y + 80, kFont, f.grau,
+                                     timber::Get_VM_Meldung(regeln, 1005).c_str(), 16);
+  y += 8;
+  // The title's rule 5 pixels below its base line, the first check box 14
+  // pixels below the rule.
   Add_Text_to_Area(area, x, y, "Nachweise", kBold, c, 0);
-  Add_Line_to_Area(area, x, y + 4, x + kNachweisSpalte + 100, y + 4, c);
-  y += 14;
+  Add_Line_to_Area(area, x, y + 5, x + kNachweisSpalte + 100, y + 5, c);
+  y += 19;
   struct Schalter {
     const char* text;
     int* wert;
@@ -449,10 +466,13 @@ void Fill_Holztafel_Nachweis_Page(int area, Holz_Daten& r) {
                   {"Minimale Auflagerkräfte ausgeben", &r.Check_Anker.Schalter}};
   for (const Schalter& k : schalter) {
     Add_Check_Box_to_Area(area, x, y, k.text, kFont, c, k.wert, nullptr);
-    y += 20;
+    y += 19;
   }
-  Add_Check_Box_to_Area(area, x + 20, y, "Nur Linienlastanteil des Randfeldes berücksichtigen", kFont, c,
+  // Indented under the support forces; its label takes two lines, as one it
+  // would run past the page's right edge.
+  Add_Check_Box_to_Area(area, x + 20, y, "Nur Linienlastanteil des Randfeldes", kFont, c,
                         &r.Check_Anker.Nur_Randfeld, nullptr);
+  Add_Text_to_Area(area, x + 20, y + 17, "berücksichtigen", kFont, c, 0);
 }
 
 void Fill_Holztafel_Material_Page(int area, Holz_Daten& r) {
@@ -467,13 +487,14 @@ void Fill_Holztafel_Material_Page(int area, Holz_Daten& r) {
   const char* titel[5] = {"Rippen", "Gurte", "Beplankung hinten", "Beplankung vorne", "Optionen"};
   for (int k = 0; k < 5; ++k) Spaltenkopf(area, k, titel[k], f.schatten[k], kKopf);
 
-  // Column 1: studs.
-  int x = Spalte_x(0) + 5, y = kKopf + 10;
-  Add_Check_Box_to_Area(area, x, y, "innen/außen gleich", kFont, c, &r.Rippen_gleich, nullptr);
-  y += 26;
+  // Column 1: studs. A block's title has its rule 5 pixels below the base
+  // line and the first option 18 pixels below that.
+  int x = Spalte_x(0) + 5, y = kErste_Zeile;
+  Add_Check_Box_to_Area(area, x + kMarke, y, "innen/außen gleich", kFont, c, &r.Rippen_gleich, nullptr);
+  y += 24;
   Add_Text_to_Area(area, x, y, "Rippen außen", kBold, c, 0);
-  Add_Line_to_Area(area, x, y + 4, x + kSpalte - 20, y + 4, c);
-  y = Add_Material_Optionen(regeln, area, x, y + 10, &r.Rippe_Art, true);
+  Add_Line_to_Area(area, x, y + 5, x + kSpalte - 20, y + 5, c);
+  y = Add_Material_Optionen(regeln, area, x, y + 18, &r.Rippe_Art, true);
   r.Nutzungsklasse_Rippen = Get_Holz_Nutzungsklasse_Rippen(r);
   y = Add_Guete_Auswahl(regeln, area, x, y, r.Rippe_Art, &r.Rippe_Guete, &r.Rippe_Option);
   if (const timber::Steico_Produkt* p = Produkt(r.Rippe_Art, r.Rippe_Guete)) {
@@ -482,10 +503,10 @@ void Fill_Holztafel_Material_Page(int area, Holz_Daten& r) {
   }
   y = Add_Querschnitt(area, x, y, &r.Rippe_b, &r.Rippe_h, !Is_Produkt(r.Rippe_Art), f.grau);
   if (r.Rippen_gleich == 0) {
-    y += 6;
+    y += 2;
     Add_Text_to_Area(area, x, y, "Rippen innen", kBold, c, 0);
-    Add_Line_to_Area(area, x, y + 4, x + kSpalte - 20, y + 4, c);
-    y = Add_Material_Optionen(regeln, area, x, y + 10, &r.Rippe_innen_Art, true);
+    Add_Line_to_Area(area, x, y + 5, x + kSpalte - 20, y + 5, c);
+    y = Add_Material_Optionen(regeln, area, x, y + 18, &r.Rippe_innen_Art, true);
     y = Add_Guete_Auswahl(regeln, area, x, y, r.Rippe_innen_Art, &r.Rippe_innen_Guete, &r.Rippe_innen_Option);
     if (Is_Produkt(r.Rippe_Art) && Is_Produkt(r.Rippe_innen_Art)) {
       const timber::Steico_Produkt* a = Produkt(r.Rippe_Art, r.Rippe_Guete);
@@ -511,46 +532,46 @@ void Fill_Holztafel_Material_Page(int area, Holz_Daten& r) {
   }
   const bool eine_Seite_offen = r.Beplankung_Art[0] == kHolz_Ohne_Beplankung ||
                                 r.Beplankung_Art[1] == kHolz_Ohne_Beplankung;
-  if (eine_Seite_offen &&
-      (Is_Produkt(r.Rippe_Art) || (r.Rippen_gleich == 0 && Is_Produkt(r.Rippe_innen_Art))))
-    Add_Check_Box_to_Area(area, x, y + 6, "halbe Lagerung", kFont, c, &r.Rippen_Knickwert, nullptr);
+  const bool halbe_Lagerung =
+      eine_Seite_offen && (Is_Produkt(r.Rippe_Art) || (r.Rippen_gleich == 0 && Is_Produkt(r.Rippe_innen_Art)));
 
   // Column 2: chords.
   x = Spalte_x(1) + 5;
-  y = kKopf + 10;
-  Add_Check_Box_to_Area(area, x, y, "oben/unten gleich", kFont, c, &r.Gurte_gleich, nullptr);
-  y += 26;
+  y = kErste_Zeile;
+  Add_Check_Box_to_Area(area, x + kMarke, y, "oben/unten gleich", kFont, c, &r.Gurte_gleich, nullptr);
+  y += 24;
   Add_Text_to_Area(area, x, y, "Gurt oben", kBold, c, 0);
-  Add_Line_to_Area(area, x, y + 4, x + kSpalte - 20, y + 4, c);
-  y = Add_Material_Optionen(regeln, area, x, y + 10, &r.Gurt_Art, false);
+  Add_Line_to_Area(area, x, y + 5, x + kSpalte - 20, y + 5, c);
+  y = Add_Material_Optionen(regeln, area, x, y + 18, &r.Gurt_Art, false);
   y = Add_Guete_Auswahl(regeln, area, x, y, r.Gurt_Art, &r.Gurt_Guete, &r.Gurt_Option);
   y = Add_Querschnitt(area, x, y, &r.Gurt_oben_b, &r.Rippe_h, false, f.grau);
   if (r.Gurte_gleich == 0) {
-    y += 6;
+    y += 2;
     Add_Text_to_Area(area, x, y, "Gurt unten", kBold, c, 0);
-    Add_Line_to_Area(area, x, y + 4, x + kSpalte - 20, y + 4, c);
-    y = Add_Material_Optionen(regeln, area, x, y + 10, &r.Gurt_unten_Art, false);
+    Add_Line_to_Area(area, x, y + 5, x + kSpalte - 20, y + 5, c);
+    y = Add_Material_Optionen(regeln, area, x, y + 18, &r.Gurt_unten_Art, false);
     y = Add_Guete_Auswahl(regeln, area, x, y, r.Gurt_unten_Art, &r.Gurt_unten_Guete, &r.Gurt_unten_Option);
     Add_Querschnitt(area, x, y, &r.Gurt_unten_b, &r.Rippe_h, false, f.grau);
   }
   r.Gurt_b = r.Gurt_oben_b;
 
   // Columns 3 and 4: sheathing of the back and of the front.
-  Beplankungsspalte(regeln, area, r, 0, kKopf + 36, f.grau);
-  Add_Check_Box_to_Area(area, Spalte_x(3) + 5, kKopf + 10, "wie hinten", kFont, c, &r.Vorne_wie_hinten,
-                        nullptr);
-  Beplankungsspalte(regeln, area, r, 1, kKopf + 36, f.grau);
+  Beplankungsspalte(regeln, area, r, 0, kErste_Zeile + 26, f.grau);
+  Add_Check_Box_to_Area(area, Spalte_x(3) + 5 + kMarke, kErste_Zeile, "wie hinten", kFont, c,
+                        &r.Vorne_wie_hinten, nullptr);
+  Beplankungsspalte(regeln, area, r, 1, kErste_Zeile + 26, f.grau);
 
-  // Column 5: options.
+  // Column 5: options; the unlabelled check box of the standard spacing
+  // right of the spacing's field.
   x = Spalte_x(4) + 5;
-  y = kKopf + 10;
+  y = kErste_Zeile;
   if (r.Standard_Rippenabstand != 0) r.Rippenabstand = 62.5;
   Add_Text_to_Area(area, x, y, "Rippenabstand", kFont, c, 0);
   Add_Float_to_Area(area, x, y + 20, &r.Rippenabstand, "%5.1f", kFont,
                     r.Standard_Rippenabstand != 0 ? f.grau : c,
                     r.Standard_Rippenabstand != 0 ? &g_seiten.inaktiv : nullptr);
   Set_Item_Range(area, &kHolz_Bereiche.Rippenabstand);
-  Add_Check_Box_to_Area(area, x + 60, y + 20, "", kFont, c, &r.Standard_Rippenabstand, nullptr);
+  Add_Check_Box_to_Area(area, x + 75, y + 20, "", kFont, c, &r.Standard_Rippenabstand, nullptr);
   y += 50;
   Add_Text_to_Area(area, x, y, "Überstand links", kFont, c, 0);
   Add_Float_to_Area(area, x, y + 20, &r.Ueberstand_links, "%5.1f", kFont, c, nullptr);
@@ -560,9 +581,15 @@ void Fill_Holztafel_Material_Page(int area, Holz_Daten& r) {
   Add_Float_to_Area(area, x, y + 20, &r.Ueberstand_rechts, "%5.1f", kFont, c, nullptr);
   Set_Item_Range(area, &kHolz_Bereiche.Ueberstand);
   y += 50;
-  Add_Check_Box_to_Area(area, x, y, "Gurte gegen", kFont, c, &r.Gurte_knicksicher, nullptr);
-  Add_Text_to_Area(area, x + 20, y + 18, "Knicken ", kFont, c, 0);
-  Add_Text_to_Area(area, x + 20, y + 36, "gesichert", kFont, c, 0);
+  // The marks of the last column's check boxes on its left edge, so that
+  // "halbe Lagerung" ends inside the page.
+  Add_Check_Box_to_Area(area, x + 15, y, "Gurte gegen", kFont, c, &r.Gurte_knicksicher, nullptr);
+  Add_Text_to_Area(area, x + 35, y + 18, "Knicken ", kFont, c, 0);
+  Add_Text_to_Area(area, x + 35, y + 36, "gesichert", kFont, c, 0);
+  // The bearing of I-joist studs beside an open side: below the options,
+  // as the studs' column is full with both stud blocks.
+  if (halbe_Lagerung)
+    Add_Check_Box_to_Area(area, x + 15, y + 66, "halbe Lagerung", kFont, c, &r.Rippen_Knickwert, nullptr);
 
   r.Gurt_h = r.Rippe_h;
 }

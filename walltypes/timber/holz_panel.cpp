@@ -2,6 +2,7 @@
 #include "walltypes/timber/holz_panel.h"
 
 #include <cstdio>
+#include <string>
 
 #include "common/qdl/qdl_scene.h"
 #include "common/widgets/viewarea.h"
@@ -54,8 +55,11 @@ void Draw_Karte(const timber::Holz_Regeln& regeln, int x, int y, const Holz_Date
   Push_RFont_();
 }
 
+// Each row in black: the bar leaves its own colour behind.
 void Draw_Zeilen(int x, int y, const std::vector<Holz_Panel_Zeile>& zeilen) {
+  const int black = Nearest_RGB_Color_(0, 0, 0);
   for (const Holz_Panel_Zeile& z : zeilen) {
+    pxFgc_(black);
     pxText_(x + 5, y + z.dy, z.Text.c_str(), -1);
     Draw_Ausnutzung_Bar(x + 170, y + z.dy, z.eta);
   }
@@ -109,6 +113,9 @@ void Draw_Holztafel_Panel(int x, int y, const Holz_Daten* d, const Holztafel_Res
     const std::vector<Holz_Panel_Zeile> zeilen = Get_Holztafel_Panel_Zeilen(*r);
     Draw_Zeilen(x, y, zeilen);
     if (r->Anker != 0) {
+      // The support forces in black (the bars leave their own colour
+      // behind), broken into rows that stay inside the panel.
+      pxFgc_(Nearest_RGB_Color_(0, 0, 0));
       int ya = y + kErste_Zeile + kZeilenabstand * static_cast<int>(zeilen.size());
       for (const std::string& z : Ankertext_Zeilen(Get_Holztafel_Ankertext(*r), kPanel_Textbreite, Panel_Textbreite)) {
         pxText_(x + 5, ya, z.c_str(), -1);

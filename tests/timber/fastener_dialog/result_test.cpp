@@ -260,10 +260,10 @@ TEST_F(ResultTest, DesignValueMethodShowsItsDesignCapacity) {
     EXPECT_EQ(index->text, f.index) << f.was;
     EXPECT_EQ(wert->text, f.wert) << f.was;
     // The k_mod of the design value are named (member 1 the sheathing) in
-    // the note area, its lines at x 423 + 5.
+    // the note area right of the spacing table, its lines at x 432 + 5.
     std::string notiz;
     for (const auto& it : Items())
-      if (it->kind == Item_Kind::Text && it->x1 == 428) notiz += (notiz.empty() ? "" : " ") + it->text;
+      if (it->kind == Item_Kind::Text && it->x1 == 437) notiz += (notiz.empty() ? "" : " ") + it->text;
     const std::string erwartet = std::string(f.ec ? "F_v,Rd" : "R_d") + " mit k_mod der KLED mittel: Beplankung 0.70, Rippe 0.80";
     EXPECT_EQ(notiz.rfind(erwartet, 0) == 0, f.verfahren == 2) << f.was << ": " << notiz;
   }
