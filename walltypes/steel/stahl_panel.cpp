@@ -722,7 +722,7 @@ std::vector<Stahl_Panel_Teil> Get_Stahlstuetze_Panel_Teile(int x, int y, const S
   if (r == nullptr) return teile;
   const Stahlstuetze_Panel_Text t = Get_Stahlstuetze_Panel_Text(*p.Daten, *r);
   const int xs = x + 40, links = xs + 60;
-  Teil(teile, "Bild Stahl-Stutz.bmp", false, 0, Kasten(xs + 20, y + 30, xs + 51, y + 229));
+  Teil(teile, "Bild der Stütze", false, 0, Kasten(xs + 20, y + 30, xs + 51, y + 229));
   Text_Teil(teile, "Text", 0, kFont, {links, y + 80, t.N_min});
   Text_Teil(teile, "Text", 0, kFont, {links, y + 100, t.N_max});
   Text_Teil(teile, "Text", 0, kFont, {links, y + 120, "max U ="});
