@@ -235,12 +235,18 @@ int Stahl_exakt(const Holz_Regeln& regeln, VM_Verbindung v, double t1, double t2
   return Calc_VM_Abscheren_Stahl_A(regeln, v, s.d, erg);
 }
 
+// The metal plate as member 2: shear kind, material, reference diameter
+// (the larger of d and the record's) and thickness.
+VM_Blech2 Blech2_von(const VM_Verbindung& v) {
+  return {v.Schnittigkeit, v.Material2, std::fmax(v.d, v.d_Bezug), v.t2};
+}
+
 int Blech2_exakt(const Holz_Regeln& regeln, const VM_Verbindung& v, double t1, const Seilanteile& s,
                  VM_Ergebnis* erg) {
   const double a1 = Bogenmass(v.alpha1);
   const double fu = Stahl_fu(v);
   erg->Seilwirkung = s.k;
-  const VM_Blech2 blech{v.Schnittigkeit, v.Material2, std::fmax(v.d, v.d_Bezug), v.t2};
+  const VM_Blech2 blech = Blech2_von(v);
   Calc_VM_Abscheren_E(regeln, v.Verfahren, v.d, v.Typ, v.Vorgebohrt, v.Zulassung, v.Bolzen_Gewinde,
                       v.Lochspiel, a1, t1, erg->rho_k1, v.Material1, v.Guete1, fu, blech, erg);
   return Calc_VM_Abscheren_D(regeln, v.gamma_M1, v.gamma_M2, v.gamma_Ms, erg->kmod1, v.d, v.Typ,
@@ -340,9 +346,9 @@ int Abscheren_Nagel_Schraube(const Holz_Regeln& regeln, VM_Verbindung* vm, const
                                v.Guete2, erg->rho_k2, erg);
       alu1_zeile = !klammer;
     } else if (Blech(m2)) {
-      Rk = Calc_VM_Abscheren_C(regeln, v.Typ, v.Schnittigkeit, v.d, t1, v.Vorgebohrt, v.Zulassung,
-                               v.Lochspiel, v.Bolzen_Gewinde, a1, Stahl_fu(v), m1, v.Guete1,
-                               erg->rho_k1, an, nullptr, erg);
+      Rk = Calc_VM_Abscheren_Blech2(regeln, v.Typ, v.d, t1, v.Vorgebohrt, v.Zulassung, v.Lochspiel,
+                                    v.Bolzen_Gewinde, a1, Stahl_fu(v), m1, v.Guete1, erg->rho_k1, an,
+                                    Blech2_von(v), erg);
       blech2_zeile = true;
     } else if (klammer) {
       Rk = Calc_VM_Rk_Klammer_vereinfacht(regeln, v.Schnittigkeit, v.d, v.l, v.fu, v.Vorgebohrt, t1, t2,
@@ -405,10 +411,9 @@ int Abscheren_Stabduebel(const Holz_Regeln& regeln, VM_Verbindung* vm, bool nur_
       code = Blech2_exakt(regeln, v, v.t1, s, erg);
     } else {
       Vereinfacht_Ende(regeln, v,
-                       Calc_VM_Abscheren_C(regeln, v.Typ, v.Schnittigkeit, v.d, v.t1, v.Vorgebohrt,
-                                           v.Zulassung, v.Lochspiel, v.Bolzen_Gewinde, a1,
-                                           Stahl_fu(v), m1, v.Guete1, erg->rho_k1, an, nullptr,
-                                           erg),
+                       Calc_VM_Abscheren_Blech2(regeln, v.Typ, v.d, v.t1, v.Vorgebohrt, v.Zulassung,
+                                                v.Lochspiel, v.Bolzen_Gewinde, a1, Stahl_fu(v), m1,
+                                                v.Guete1, erg->rho_k1, an, Blech2_von(v), erg),
                        s.k, erg);
     }
   } else if (exakt) {

@@ -218,6 +218,14 @@ struct VM_Blech2 {
   double d_Bezug = 0.0;
   double t = 0.0;
 };
+// Simplified method, a metal plate as member 2 behind the timber member 1
+// (t1, α1, material, grade and ρ of member 1): in double shear the middle
+// member, thick for any thickness (C); in single shear thin, thick or in
+// between by its plate class, as a plate before the timber (B).
+double Calc_VM_Abscheren_Blech2(const Holz_Regeln& regeln, int typ, double d, double t1, int vorgebohrt,
+                                int zulassung, int lochspiel, int bolzen, double alpha1, double fu,
+                                int material1, int guete1, double rho1, const VM_Lochleibungsansatz* ansatz1,
+                                const VM_Blech2& blech, VM_Ergebnis* erg);
 int Calc_VM_Abscheren_E(const Holz_Regeln& regeln, int verfahren, double d, int typ, int vorgebohrt, int zulassung,
                         int bolzen, int lochspiel, double alpha1, double t1, double rho1,
                         int material1, int guete1, double fu, const VM_Blech2& blech, VM_Ergebnis* erg);

@@ -676,6 +676,65 @@ TEST_F(DriverTest, ThinSteelPlateTakesTheEurocodesEmbeddingMode) {
   }
 }
 
+// Simplified method: a steel plate behind the timber (member 2) in single
+// shear is thin, thick or in between as the same plate before the timber
+// (DIN 1052 12.3, EN 1995-1-1 8.2.3(1)); only the middle plate of a double
+// shear connection counts as thick for any thickness. Dowel d 8 (f_u 360)
+// in C24 (ρ_k 350) t = 60, along the grain, k_mod 0.8:
+//   M_y,k = 0.3 · 360 · 8^2.6 = 108 · 222.861 = 24068.99 N·mm;
+//   f_h,0,k = 0.082 · (1 − 0.01 · 8) · 350 = 26.404 N/mm²;
+//   thin R_k = √(2 · 24068.99 · 26.404 · 8) = 3188.77 N (t = 60 is above
+//   the required thickness, η = 1); thick √2 · 3188.77 = 4509.61 N;
+//   plate 2 and 4 mm (≤ 0.5 d) thin, 8 mm (≥ d) thick, 6 mm r = 0.5:
+//   0.5 · (3188.77 + 4509.61) = 3849.19 N. DIN 1052: R_d = R_k · 0.8 / 1.1.
+// Before, the plate as member 2 was thick for any thickness: 4509.61 N for
+// the 2 mm plate, 41 % above the thin plate's 3188.77 N.
+TEST_F(DriverTest, SimplifiedPlateAsMemberTwoByItsPlateClass) {
+  const auto duebel = [&](bool blech_hinten, double t_blech, int schnitt) {
+    VM_Verbindung vm = Nagel();
+    vm.Typ = VMT_Stabduebel;
+    vm.d = 8.0;
+    vm.l = vm.l_ef = 66.0;
+    vm.fu = 360.0;
+    vm.Schnittigkeit = schnitt;
+    vm.Material1 = blech_hinten ? HMT_Nadelholz : HMT_Stahlblech;
+    vm.Material2 = blech_hinten ? HMT_Stahlblech : HMT_Nadelholz;
+    vm.Guete1 = blech_hinten ? 5 : 0;
+    vm.Guete2 = blech_hinten ? 0 : 5;
+    vm.t1 = blech_hinten ? 60.0 : t_blech;
+    vm.t2 = blech_hinten ? t_blech : 60.0;
+    return vm;
+  };
+  const struct {
+    const char* name;
+    bool ec;
+    double t_blech;
+    int schnitt;
+    double R_k;
+    int klasse;  // -1: not checked
+  } faelle[] = {
+      {"DIN 2 mm", false, 2.0, 1, 3188.77, 0},     {"DIN 4 mm", false, 4.0, 1, 3188.77, 0},
+      {"DIN 6 mm", false, 6.0, 1, 3849.19, 1},     {"DIN 8 mm", false, 8.0, 1, 4509.61, 2},
+      {"EC 2 mm", true, 2.0, 1, 3188.77, 0},       {"EC 6 mm", true, 6.0, 1, 3849.19, 1},
+      {"DIN 2 mm Mitte", false, 2.0, 2, 4509.61, -1},
+  };
+  for (const auto& f : faelle) {
+    if (f.ec) EC();
+    else DIN();
+    VM_Ergebnis hinten{};
+    ASSERT_EQ(Calc_VM_Verbindung(regeln, duebel(true, f.t_blech, f.schnitt), &hinten), 0) << f.name;
+    EXPECT_NEAR(hinten.Rk, f.R_k, 0.01) << f.name;
+    if (f.klasse >= 0) EXPECT_EQ(hinten.Blechklasse, f.klasse) << f.name;
+    if (!f.ec) EXPECT_NEAR(hinten.Rd, f.R_k * 0.8 / 1.1, 0.01) << f.name;
+    if (f.schnitt == 1) {
+      VM_Ergebnis vorn{};
+      ASSERT_EQ(Calc_VM_Verbindung(regeln, duebel(false, f.t_blech, 1), &vorn), 0) << f.name;
+      EXPECT_NEAR(vorn.Rk, hinten.Rk, 0.01) << f.name;
+      EXPECT_NEAR(vorn.Rd, hinten.Rd, 0.01) << f.name;
+    }
+  }
+}
+
 // The bearing of an aluminium plate (EN 1999-1-1 8.5.5, Table 8.5, γ_M2
 // 1.25) against the nail d 4 × 60 through it (CharacteristicMethodsRopeShare:
 // J = √(2 · M_y,k · f_h,2,k · d) = 1001.13, (8.9) b 1.15 · J = 1151.30, R_b
