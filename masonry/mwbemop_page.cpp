@@ -274,7 +274,8 @@ void Set_Range(int area, const Field_Range* range) {
 class Page_Builder {
  public:
   Page_Builder(int area, int x, int y, int width, int colour)
-      : area_(area), x_(x), y_(y), width_(width), field_x_(width > 450 ? x + width / 2 : x + 225), farbe_(colour) {
+      : area_(area), x_(x), y_(y), right_(x + width - 10),
+        field_x_(width > 450 ? right_ - 420 : x + 225), farbe_(colour) {
     section_bg_ = Nearest_RGB_Color_(203, 248, 235);
     top_bg_ = Nearest_RGB_Color_(26, 187, 196);
     box_bg_ = Nearest_RGB_Color_(234, 244, 215);
@@ -285,7 +286,7 @@ class Page_Builder {
   // to y + 2, a field from y - 13 to y + 5, a check mark from y - 10. The
   // boxes of a row (heading band, note, description) hold all of that.
   void Heading(const std::string& text, bool top) {
-    if (farbe_ == _BLACK_CI) Add_Box_to_Area(area_, x_, y_ - 14, x_ + width_, y_ + 5, top ? top_bg_ : section_bg_);
+    if (farbe_ == _BLACK_CI) Add_Box_to_Area(area_, x_, y_ - 14, right_, y_ + 5, top ? top_bg_ : section_bg_);
     Add_Text_to_Area(area_, x_ + 4, y_, text.c_str(), kFontHeading, farbe_, 0);
     y_ += 23;
   }
@@ -303,11 +304,10 @@ class Page_Builder {
     y_ += 23;
   }
   void Note(const char* note) {
-    // Right-aligned 10 pixels before the page's end: the page reaches a few
-    // pixels past the view area's right edge.
-    const int w = static_cast<int>(std::strlen(note)) * 7 + 14;
-    Add_Box_to_Area(area_, x_ + width_ - w, y_ - 13, x_ + width_, y_ + 5, box_bg_);
-    Add_Text_to_Area(area_, x_ + width_ - 10, y_, note, kFontText, _BLACK_CI, 1);
+    // Right-aligned 5 pixels before the boxes' right end.
+    const int w = static_cast<int>(std::strlen(note)) * 7 + 9;
+    Add_Box_to_Area(area_, right_ - w, y_ - 13, right_, y_ + 5, box_bg_);
+    Add_Text_to_Area(area_, right_ - 5, y_, note, kFontText, _BLACK_CI, 1);
   }
   // Text beside the item of the row above.
   void Beside(const char* text, int dx) {
@@ -319,7 +319,7 @@ class Page_Builder {
   void Explanation(const std::vector<const char*>& lines) {
     const int n = static_cast<int>(lines.size());
     const int top = y_ - 16;
-    Add_Box_to_Area(area_, x_ + 30, top, x_ + width_, top + 17 * n + 1, box_bg_);
+    Add_Box_to_Area(area_, x_ + 30, top, right_, top + 17 * n + 1, box_bg_);
     int yy = top + 13;
     for (const char* line : lines) {
       Add_Text_to_Area(area_, x_ + 34, yy, line, kFontNarrow, farbe_, 0);
@@ -329,14 +329,15 @@ class Page_Builder {
   }
   // A number row: symbol with its index, unit, field, description.
   void Number(const char* symbol, const char* index, const char* unit, double* value, const char* format,
-              const Field_Range* range, const char* description, int* active = nullptr, int indent = 10) {
+              const Field_Range* range, const char* description, int* active = nullptr, int indent = 10,
+              int description_dx = 70) {
     Symbol(symbol, index, x_ + indent);
     if (unit != nullptr) Add_Text_to_Area(area_, field_x_ - 8, y_, unit, kFontText, farbe_, 1);
     Add_Float_to_Area(area_, field_x_, y_, value, format, kFontText, farbe_, active);
     Set_Item_File_Decimals(area_, kSatz_Dezimalen);
     Set_Range(area_, range);
     if (rule_) Set_Item_Rule(area_, std::exchange(rule_, Item_Rule{}));
-    if (description != nullptr) Description(description);
+    if (description != nullptr) Description(description, description_dx);
     y_ += 21;
   }
   // The next number row held to a rule with other fields of the options.
@@ -350,10 +351,12 @@ class Page_Builder {
     if (index != nullptr) Add_Text_to_Area(area_, x + 7 * zeichen, y_ + 2, index, kFontIndex, farbe_, 0);
   }
   // The description box begins 14 pixels after the frame of an "%8.xf"
-  // field, so that a description of 40 characters stands whole.
-  void Description(const char* text) {
-    Add_Box_to_Area(area_, field_x_ + 70, y_ - 13, x_ + width_, y_ + 5, box_bg_);
-    Add_Text_to_Area(area_, field_x_ + 74, y_, text, kFontText, farbe_, 0);
+  // field (dx 70; more where the row writes something after the field). On
+  // a wide page the fields stand 420 pixels before the boxes' end, so that
+  // the longest description (49 characters of 7 pixels) stands whole.
+  void Description(const char* text, int dx = 70) {
+    Add_Box_to_Area(area_, field_x_ + dx, y_ - 13, right_, y_ + 5, box_bg_);
+    Add_Text_to_Area(area_, field_x_ + dx + 4, y_, text, kFontText, farbe_, 0);
   }
   void Text(const char* text, int indent = 10, int colour = -1) {
     Add_Text_to_Area(area_, x_ + indent, y_, text, kFontText, colour < 0 ? farbe_ : colour, 0);
@@ -380,7 +383,9 @@ class Page_Builder {
   int Farbe() const { return farbe_; }
 
  private:
-  int area_, x_, y_, width_, field_x_;
+  // The boxes end 10 pixels before the page's width: a page of 730 from x
+  // 10 ends 5 pixels inside the sheet's view area.
+  int area_, x_, y_, right_, field_x_;
   Item_Rule rule_;  // rule of the next number row (empty: none)
   int farbe_;  // colour index of the texts
   int section_bg_, top_bg_, box_bg_;
@@ -522,11 +527,12 @@ void Abschnitt_Knicken(Page_Builder& b, const Seitenlage& L) {
       L.d.Aktiv_Knickbeiwert = w.Knick_Eingabe == 1 ? 1 : 0;
       b.Option("Knicklänge", 0, &w.Knick_Eingabe);
       b.Next_Row(-23);
+      // h_k = value · h_w: ". h_w" after the field, the description after it.
       b.Number("h", "k", nullptr, &w.Knickwert, "%8.3f", &kMwk_Knicklaenge, "Knicklänge (h  = 0  ê  h   nach Norm)",
-               &L.d.Aktiv_Knicklaenge, 130);
+               &L.d.Aktiv_Knicklaenge, 130, 97);
       b.Next_Row(-21);
       b.Text(".", b.Field_X() + 70);
-      b.Symbol("h", "w", L.px + b.Field_X() + 76);
+      b.Symbol("h", "w", L.px + b.Field_X() + 77);
       b.Next_Row(21);
       b.Option("Knickbeiwert", 1, &w.Knick_Eingabe);
       b.Next_Row(-23);

@@ -12,6 +12,7 @@
 // the option "Elastische Tragfähigkeitsnachweise" (281, 307).
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "shell/page_layout_fixture.h"
@@ -61,6 +62,33 @@ TEST_F(Page_Layout_Run, OpenedRowsStandWhole) {
         << transcript_.substr(at, transcript_.find("\nLAYOUT", end) - at);
   }
   EXPECT_EQ(looks, 5u) << transcript_;
+  EXPECT_FALSE(Shown("Text gekürzt")) << transcript_;
+}
+
+// The full options page of a masonry wall (host application 960), with
+// every check that opens rows switched on (partial-area compression,
+// bending tension, basement wall, minimum load): the fields stand 420 pixels
+// before the boxes' end, so the longest descriptions ("Ausmitte der Platte
+// (senkr. z. Wandlängsachse)", "Höhe der Anschüttung …") stand inside the
+// area, and the buckling length's ". h_w" after its field stands before its
+// description (before, both ran out of the area and ". h_w" lay on the
+// description). The only fault left is the index "vk0", which stands in the
+// blanks its check box's label keeps for it. Wall 12, "Nachweis": the check
+// boxes at (313, 572), (313, 549), (313, 503), (313, 480), taken from the
+// lowest up.
+TEST_F(Page_Layout_Run, FullMasonryOptionsPageStandsWhole) {
+  kuvo_test::Write_Bytes(Work("HAUS1.INP"), example_);
+  const std::string script = "tab 2\n" + Page_Click(27, 107) + Page_Click(758, 286) + Page_Click(827, 266) +
+                             Page_Click(313, 572) + Page_Click(313, 549) + Page_Click(313, 503) +
+                             Page_Click(313, 480) + "check-layout\nkey Esc\nclose\nanswer yes\n";
+  ASSERT_EQ(Run(script, {{"JZT_APPLICATION", "960"}}), 0) << transcript_;
+  const std::size_t at = transcript_.find("LAYOUT ");
+  ASSERT_NE(at, std::string::npos) << transcript_;
+  std::istringstream faults(transcript_.substr(at));
+  std::string line;
+  std::getline(faults, line);
+  while (std::getline(faults, line) && line.rfind("| ", 0) == 0)
+    EXPECT_NE(line.find("Text „vk0“"), std::string::npos) << line;
   EXPECT_FALSE(Shown("Text gekürzt")) << transcript_;
 }
 

@@ -281,10 +281,12 @@ void Fill_Mauerwerkswand_Nachweis_Page(int area, Mauerwerk_Daten& rec) {
   const int breite = 730;
   Clear_Area_Items(area);
   // The box holds the two options whole, their marks 20 pixels before x + 20.
-  Add_Box_to_Area(area, x - 5, y - 13, x + breite - 15, y + 23, Nearest_RGB_Color_(234, 244, 215));
+  // Its right end is that of the option page's boxes below, 5 pixels inside
+  // the sheet's view area.
+  Add_Box_to_Area(area, x - 5, y - 13, x + breite - 10, y + 23, Nearest_RGB_Color_(234, 244, 215));
   // Right-aligned in the box: the raster font is too wide for the text to
   // start 300 pixels before the end.
-  Add_Text_to_Area(area, x + breite - 20, y, "(Einstellung gilt für alle Mauerwerkswände !)", kFont, Schwarz(), 1);
+  Add_Text_to_Area(area, x + breite - 15, y, "(Einstellung gilt für alle Mauerwerkswände !)", kFont, Schwarz(), 1);
   Add_Option_to_Area(area, x + 20, y, "Elastische Tragfähigkeitsnachweise", kFont, Schwarz(), 0, &g_seiten.achse,
                      nullptr);
   Add_Option_to_Area(area, x + 20, y + 18, "Nachweise in vertikaler Wandmittelachse", kFont, Schwarz(), 1,
