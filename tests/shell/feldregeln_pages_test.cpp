@@ -10,7 +10,7 @@
 // "Rand oben" (97, 245) and "Rand unten" (97, 337); column 22 (double click
 // 881 643), page "Material" (725, 266), d1 (432, 501), A_s0 (433, 556),
 // "bestätigen" (994, 248); masonry wall 13 (940, 406), page "Nachweis"
-// (828, 266), üst (669, 711), page "Material" (725, 266), Wanddicke t
+// (828, 266), üst (604, 711), page "Material" (725, 266), Wanddicke t
 // (332, 582).
 #include <gtest/gtest.h>
 
@@ -99,10 +99,10 @@ TEST_F(FeldregelnPagesTest, PagesRefuseWhatTwoFieldsMakeImpossible) {
        "Stützendicke d = 900 cm²"},
       {Open(881, 643, 725) + Type_Into(432, 501, "14.5") + kBestaetigen, ""},
       // Masonry wall 13, units 498 mm long: üst ≤ 249 mm.
-      {Open(940, 406, 828) + Type_Into(669, 711, "250") + kBestaetigen,
+      {Open(940, 406, 828) + Type_Into(604, 711, "250") + kBestaetigen,
        "Überbindemaß üst = 250 mm darf höchstens die halbe Steinlänge lst / 2 = 249 mm betragen; der bisherige "
        "Wert bleibt."},
-      {Open(940, 406, 828) + Type_Into(669, 711, "249") + kBestaetigen, ""},
+      {Open(940, 406, 828) + Type_Into(604, 711, "249") + kBestaetigen, ""},
       // Action 2 "Verkehrslasten", its factors no longer automatic (sup 1.5,
       // inf 0): the favourable factor at most the unfavourable one.
       {kEinwirkung_2 + Type_Into(885, 477, "1.6"),

@@ -522,8 +522,8 @@ std::vector<Walk_Field> Page_Fields() {
       On_Page("Mauerwerk Wanddicke", &kMwk_Dicke, 6, Sheet(940, 406, mat), 332, 582, kSheet_Close),
       On_Page("Pfeiler b", &kMwk_Pfeiler_b, 6, Sheet(486, 368, mat), 418, 336, kSheet_Close),
       On_Page("Pfeiler d", &kMwk_Pfeiler_d, 6, Sheet(486, 368, mat), 418, 362, kSheet_Close),
-      Low_Replaced(On_Page("Steinlänge", &kMwk_Steinlaenge, 6, Sheet(940, 406, nw), 669, 669, kSheet_Close)),
-      Low_Replaced(On_Page("Steinhöhe", &kMwk_Steinhoehe, 6, Sheet(940, 406, nw), 669, 690, kSheet_Close)),
+      Low_Replaced(On_Page("Steinlänge", &kMwk_Steinlaenge, 6, Sheet(940, 406, nw), 604, 669, kSheet_Close)),
+      Low_Replaced(On_Page("Steinhöhe", &kMwk_Steinhoehe, 6, Sheet(940, 406, nw), 604, 690, kSheet_Close)),
       // Concrete wall 21, column 22.
       Outside_Only(At(On_Page("Stahlbeton Wanddicke", &kStb_Dicke, 6, Sheet(380, 682, mat), 315, 587, kSheet_Close), 469, 0)),
       Outside_Only(At(On_Page("Achsabstand horizontal", &kStb_Achsabstand_horizontal, 6, Sheet(380, 682, mat), 847, 556, kSheet_Close), 548, 0)),

@@ -271,6 +271,40 @@ TEST_F(SteelPrintTest, DrawingFitsItsHeight) {
 }
 
 
+// The diagonals' normal-force bands hang below the lower nodes; the window
+// of the drawing holds them. Bracing L 4, H 3.2 of the tables' golden file:
+// N scale 1.3 / 36 (the right post's −36 kN), diagonal 2 25.61 kN → band
+// 0.92481 cm, its downward part L / √(L² + H²) = 4 / 5.12250 = 0.78087:
+// 0.72215 cm below the lower nodes. Before, the window was 0.2 + 2.5 + 2.5 +
+// h + 0.3 = 9.78 cm (h = 5.35 / 4 · 3.2 = 4.28) and the band reached 5.2 +
+// 4.28 + 0.72 = 10.20 cm: the block after it was printed over its lowest
+// 0.42 cm. Now the window takes 0.72215 + 0.1 below the nodes and the
+// drawing is scaled to the 10.2 cm as before.
+TEST_F(SteelPrintTest, DrawingWindowHoldsTheDiagonalsBands) {
+  Stahl_Daten rec;
+  rec.Hoehe = 3.2;
+  const Stahlverband_Result r = Bracing_Result();
+  Print_Stahlverband_Zeichnung(doc_, 7, 4.0, &rec, &r);
+  const std::string s = Text();
+  double breite = 0, hoehe = 0;
+  const std::size_t w = s.find("\n0 17.5");
+  ASSERT_NE(w, std::string::npos) << s;
+  ASSERT_EQ(std::sscanf(s.c_str() + w + 1, "0 %lf %lf 0", &breite, &hoehe), 2) << s;
+  EXPECT_LE(hoehe, 10.2 + 0.06);
+  double tiefste = 0;
+  int linien = 0;
+  for (std::size_t at = s.find("\n1 "); at != std::string::npos; at = s.find("\n1 ", at + 1)) {
+    double x1, y1, x2, y2;
+    ASSERT_EQ(std::sscanf(s.c_str() + at + 1, "1 %lf %lf %lf %lf", &x1, &y1, &x2, &y2), 4);
+    tiefste = std::max({tiefste, y1, y2});
+    ++linien;
+  }
+  ASSERT_GT(linien, 0);
+  // The lowest hatch line ends 0.1 cm above the window's end.
+  EXPECT_NEAR(hoehe - tiefste, 0.1, 0.002) << s;
+}
+
+
 // Every description and result table of bracings and columns, both codes and
 // all print levels, as one golden file: a bracing with results, a failed
 // bracing, a column with results and a failed column.

@@ -143,12 +143,20 @@ void Print_Stahlverband_Zeichnung(FILE* doc, int number, double L, const Stahl_D
   const double N_scale = N_big > kFlach ? kBand / N_big : 0.0;
   const double N_anteil = r.N_Riegel_min < 0.0 ? -r.N_Riegel_min * N_scale / kBand : 0.0;
 
+  // The diagonals' normal-force bands lie below the diagonals and so reach
+  // below the lower nodes by their width times the normal's downward part,
+  // L / √(L² + H²), whatever the scale. The drawing's window holds them
+  // (with 0.1 cm to spare), else the block after it is printed over them.
+  const double N_Diagonalen = std::max(std::fabs(r.N_Diagonale_1_max), std::fabs(r.N_Diagonale_2_max));
+  const double unten = N_Diagonalen * N_scale * L / std::hypot(L, H);
+  const double Fuss = std::max(0.3, unten + 0.1);
+
   // Layout and height fitting.
   const double x_a = 0.5 * kBreite + kRand;
   double x_b = kBreite - kRand;
   double c = (x_b - x_a) / L;
   double h = c * H;
-  auto Gesamt = [&] { return 0.2 + kBand * M.anteil + 2.5 + kBand * Q.anteil + 2.5 + kBand * N_anteil + h + 0.3; };
+  auto Gesamt = [&] { return 0.2 + kBand * M.anteil + 2.5 + kBand * Q.anteil + 2.5 + kBand * N_anteil + h + Fuss; };
   double total = Gesamt();
   for (int pass = 0; pass < 10 && total > kMax_Hoehe; ++pass) {
     c *= kMax_Hoehe / total;
