@@ -190,7 +190,7 @@ struct Printed {
   int pictures_named = 0;
   int pictures_drawn = 0;
   std::vector<std::string> problems;
-  std::vector<std::string> box_faults;  // pictures reaching out of their graphic
+  std::vector<std::string> box_faults;  // pictures and lines reaching out of their graphic
   std::vector<Table_Rule> rules;         // vertical rules of the tables
   std::vector<Table_Hrule> top_rules;    // top rules of the tables
   fs::path pdf;
@@ -209,6 +209,27 @@ void Check_Boxes(const std::vector<Qdl_Record>& records, const Qdl_Window& w,
   const double yl = std::min(w.y_bottom, w.y_top), yh = std::max(w.y_bottom, w.y_top);
   const double slack = 0.02 * std::max(xr - xl, yh - yl);
   for (const Qdl_Record& r : records) {
+    // A line or filled shape reaching out of its window lies on what the
+    // page prints next to the graphic (the block after it, the text beside
+    // it): lines and filled rectangles (two points), polygons and polylines
+    // (a count, then the points), discs (centre and radius).
+    std::vector<std::pair<double, double>> punkte;
+    const std::vector<double>& v = r.values;
+    if ((r.type == 1 || r.type == 24) && v.size() >= 4) {
+      punkte = {{v[0], v[1]}, {v[2], v[3]}};
+    } else if ((r.type == 18 || r.type == 71) && !v.empty()) {
+      for (std::size_t i = 1; i + 1 < v.size() && int(i / 2) < int(v[0]); i += 2) punkte.emplace_back(v[i], v[i + 1]);
+    } else if (r.type == 72 && v.size() >= 3) {
+      punkte = {{v[0] - v[2], v[1] - v[2]}, {v[0] + v[2], v[1] + v[2]}};
+    }
+    if (!punkte.empty()) {
+      for (const auto& [x, y] : punkte)
+        if (x < xl - slack || x > xr + slack || y < yl - slack || y > yh + slack) {
+          faults.push_back("Zeile " + std::to_string(r.line_no) + ": Linie oder Fläche ragt aus ihrer Grafik");
+          break;
+        }
+      continue;
+    }
     if (r.type != 27) continue;
     const Ocm_Picture* p = lib.Picture(r.text);
     if (p == nullptr) continue;
