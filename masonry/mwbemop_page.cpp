@@ -592,9 +592,15 @@ void Abschnitt_Schub(Page_Builder& b, const Seitenlage& L) {
   if (w.Nw_Schub && (!L.h873 || (L.EC && L.R && !L.P))) {
     b.Heading("Schubnachweis", false);
     if (!L.h873 && !L.h851) {
-      b.Check("Haftscherfestigkeit f      nicht ansetzen", &w.Ohne_fvk0);
+      // "Haftscherfestigkeit f_vk0 nicht ansetzen": the label up to "f", its
+      // index right after it, the rest after the index (the label's text
+      // begins at x + 10, 7 pixels a character; the index is about 20 pixels
+      // wide). As one label with blanks, the index stood 25 pixels after the
+      // "f", on "ni" of "nicht".
+      b.Check("Haftscherfestigkeit f", &w.Ohne_fvk0);
       b.Next_Row(-23);
-      b.Symbol("", "vk0", L.px + 10 + 28 + 7 * 22);
+      b.Symbol("", "vk0", L.px + 10 + 7 * 21);
+      b.Text("nicht ansetzen", 10 + 7 * 21 + 28);
       b.Next_Row(23);
     }
     if (!L.h873 && !L.h785) {
@@ -667,8 +673,9 @@ void Abschnitt_Schnittgroessen(Page_Builder& b, const Seitenlage& L) {
   if (L.h873 || L.h785) {
     b.Heading("Schnittgrößenermittlung " + L.code, false);
     if (L.h873) {
+      // The two check boxes on the row of "Berechnung" (Text does not move
+      // down a row).
       b.Text("Berechnung");
-      b.Next_Row(-23);
       Add_Check_Box_to_Area(L.area, L.px + 110, b.y(), "senkrecht", kFontText, b.Farbe(), &s.Berechnung_senkrecht, nullptr);
       Add_Check_Box_to_Area(L.area, L.px + 220, b.y(), "parallel", kFontText, b.Farbe(), &s.Berechnung_parallel, nullptr);
       Add_Text_to_Area(L.area, L.px + 320, b.y(), "zur Wandebene", kFontText, b.Farbe(), 0);
@@ -710,8 +717,10 @@ void Abschnitt_Schnittgroessen(Page_Builder& b, const Seitenlage& L) {
       const int colour = L.d.Aktiv_Einspannung ? b.Farbe() : _DGREY_CI;
       b.Next_Row(-23);
       b.Text("oben            %      unten            %  eingespannt", 40, colour);
+      // The fields in the blanks after "oben" and "unten" (7 pixels a
+      // character from x + 40), 12 pixels after each word.
       b.Field_At(80, &s.Einspannung_oben, "%3.0lf", &kMwk_Einspannung, &L.d.Aktiv_Einspannung, colour);
-      b.Field_At(200, &s.Einspannung_unten, "%3.0lf", &kMwk_Einspannung, &L.d.Aktiv_Einspannung, colour);
+      b.Field_At(248, &s.Einspannung_unten, "%3.0lf", &kMwk_Einspannung, &L.d.Aktiv_Einspannung, colour);
       b.Next_Row();
       if (L.EC) {
         s.Reserve_5_an = 0;

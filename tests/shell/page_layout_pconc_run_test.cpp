@@ -12,7 +12,6 @@
 // the option "Elastische Tragfähigkeitsnachweise" (281, 307).
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "shell/page_layout_fixture.h"
@@ -65,31 +64,48 @@ TEST_F(Page_Layout_Run, OpenedRowsStandWhole) {
   EXPECT_FALSE(Shown("Text gekürzt")) << transcript_;
 }
 
-// The full options page of a masonry wall (host application 960), with
-// every check that opens rows switched on (partial-area compression,
-// bending tension, basement wall, minimum load): the fields stand 420 pixels
-// before the boxes' end, so the longest descriptions ("Ausmitte der Platte
-// (senkr. z. Wandlängsachse)", "Höhe der Anschüttung …") stand inside the
-// area, and the buckling length's ". h_w" after its field stands before its
-// description (before, both ran out of the area and ". h_w" lay on the
-// description). The only fault left is the index "vk0", which stands in the
-// blanks its check box's label keeps for it. Wall 12, "Nachweis": the check
-// boxes at (313, 572), (313, 549), (313, 503), (313, 480), taken from the
-// lowest up.
-TEST_F(Page_Layout_Run, FullMasonryOptionsPageStandsWhole) {
+// The masonry options pages of the other host applications: wall 12 and
+// pier 14 under 873 and 785 as the example holds them, and wall 12 under 960
+// with every check that opens rows switched on (partial-area compression,
+// bending tension, basement wall, minimum load; the check boxes at (313,
+// 572), (313, 549), (313, 503), (313, 480), taken from the lowest up). The
+// fields stand 420 pixels before the boxes' end, so the longest descriptions
+// ("Ausmitte der Platte (senkr. z. Wandlängsachse)", "Höhe der Anschüttung
+// …") stand inside the area; the buckling length's ". h_w" stands after its
+// field and before its description; "f_vk0" has its index right after the
+// "f" and before "nicht ansetzen"; the two check boxes of "Berechnung" stand
+// on its row, and the restraint fields in the blanks after "oben" and
+// "unten". Before, each of these lay on another item or ran out of the area.
+TEST_F(Page_Layout_Run, MasonryOptionsPagesOfOtherApplicationsStandWhole) {
   kuvo_test::Write_Bytes(Work("HAUS1.INP"), example_);
-  const std::string script = "tab 2\n" + Page_Click(27, 107) + Page_Click(758, 286) + Page_Click(827, 266) +
-                             Page_Click(313, 572) + Page_Click(313, 549) + Page_Click(313, 503) +
-                             Page_Click(313, 480) + "check-layout\nkey Esc\nclose\nanswer yes\n";
-  ASSERT_EQ(Run(script, {{"JZT_APPLICATION", "960"}}), 0) << transcript_;
-  const std::size_t at = transcript_.find("LAYOUT ");
-  ASSERT_NE(at, std::string::npos) << transcript_;
-  std::istringstream faults(transcript_.substr(at));
-  std::string line;
-  std::getline(faults, line);
-  while (std::getline(faults, line) && line.rfind("| ", 0) == 0)
-    EXPECT_NE(line.find("Text „vk0“"), std::string::npos) << line;
-  EXPECT_FALSE(Shown("Text gekürzt")) << transcript_;
+  const std::string nachweis = Page_Click(827, 266);
+  const std::string wand = "tab 2\n" + Page_Click(27, 107) + Page_Click(758, 286) + nachweis;
+  const std::string pfeiler = Page_Click(758, 466) + nachweis;
+  const struct {
+    const char* anwendung;
+    std::string script;
+    std::size_t looks;
+  } faelle[] = {
+      {"873", wand + "check-layout\nkey Esc\n" + pfeiler + "check-layout\nkey Esc\n", 2},
+      {"785", wand + "check-layout\nkey Esc\n" + pfeiler + "check-layout\nkey Esc\n", 2},
+      {"960",
+       wand + Page_Click(313, 572) + Page_Click(313, 549) + Page_Click(313, 503) + Page_Click(313, 480) +
+           "check-layout\nkey Esc\n",
+       1},
+  };
+  for (const auto& f : faelle) {
+    ASSERT_EQ(Run(f.script + "close\nanswer yes\n", {{"JZT_APPLICATION", f.anwendung}}), 0) << transcript_;
+    std::size_t looks = 0;
+    for (std::size_t at = transcript_.find("LAYOUT "); at != std::string::npos;
+         at = transcript_.find("LAYOUT ", at + 1)) {
+      ++looks;
+      const std::size_t end = transcript_.find('\n', at);
+      EXPECT_NE(transcript_.substr(at, end - at).find(": 0 Befunde"), std::string::npos)
+          << f.anwendung << ": " << transcript_.substr(at, transcript_.find("\nLAYOUT", end) - at);
+    }
+    EXPECT_EQ(looks, f.looks) << f.anwendung << transcript_;
+    EXPECT_FALSE(Shown("Text gekürzt")) << f.anwendung << transcript_;
+  }
 }
 
 }  // namespace
