@@ -724,8 +724,12 @@ TEST_F(DriverTest, SimplifiedPlateAsMemberTwoByItsPlateClass) {
     VM_Ergebnis hinten{};
     ASSERT_EQ(Calc_VM_Verbindung(regeln, duebel(true, f.t_blech, f.schnitt), &hinten), 0) << f.name;
     EXPECT_NEAR(hinten.Rk, f.R_k, 0.01) << f.name;
-    if (f.klasse >= 0) EXPECT_EQ(hinten.Blechklasse, f.klasse) << f.name;
-    if (!f.ec) EXPECT_NEAR(hinten.Rd, f.R_k * 0.8 / 1.1, 0.01) << f.name;
+    if (f.klasse >= 0) {
+      EXPECT_EQ(hinten.Blechklasse, f.klasse) << f.name;
+    }
+    if (!f.ec) {
+      EXPECT_NEAR(hinten.Rd, f.R_k * 0.8 / 1.1, 0.01) << f.name;
+    }
     if (f.schnitt == 1) {
       VM_Ergebnis vorn{};
       ASSERT_EQ(Calc_VM_Verbindung(regeln, duebel(false, f.t_blech, 1), &vorn), 0) << f.name;
