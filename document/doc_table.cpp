@@ -255,15 +255,17 @@ int Table::Head(int rules, const std::string& positions, const std::string& head
   return Head_Lines({1, 1, rules}, true, positions, lead, {heading, units});
 }
 
+void Table::Append_Cell(std::string& out, const Cell& cell, const Column& column) const {
+  out.append(column.before);
+  cell.Append_Placed(out, column, row_width_ == Row_Width::Bytes, row_width_ == Row_Width::Shown_Characters);
+  out.append(column.after);
+}
+
 void Table::Append_Row_Text(std::string& out, std::initializer_list<Cell> values) const {
   std::size_t c = 0;
   for (const auto& v : values) {
     if (c >= columns_.size()) break;
-    const Column& col = columns_[c];
-    out.append(col.before);
-    v.Append_Placed(out, col, row_width_ == Row_Width::Bytes, row_width_ == Row_Width::Shown_Characters);
-    out.append(col.after);
-    ++c;
+    Append_Cell(out, v, columns_[c++]);
   }
 }
 
@@ -273,26 +275,22 @@ std::string Table::Row_Text(std::initializer_list<Cell> values) const {
   return line;
 }
 
-int Table::Row(std::initializer_list<Cell> values) {
+int Table::Row(std::initializer_list<Cell> values) { return Write_Row(values, nullptr); }
+
+int Table::Row_Over_Columns(std::initializer_list<Cell> lead, const std::string& text) { return Write_Row(lead, &text); }
+
+int Table::Write_Row(std::initializer_list<Cell> values, const std::string* over_columns) {
   // The whole line in one buffer: " " and the cells for a text line (as
-  // Text writes it), else the cells; then the line's end.
+  // Text writes it), else the cells; a text over the columns after them in
+  // the next column's format; then the line's end.
   row_.clear();
   if (text_rows_) row_ += ' ';
   Append_Row_Text(row_, values);
-  row_ += '\n';
-  return qdl::Write_Raw(doc_, row_);
-}
-
-int Table::Row_Over_Columns(std::initializer_list<Cell> lead, const std::string& text) {
-  row_.clear();
-  if (text_rows_) row_ += ' ';
-  Append_Row_Text(row_, lead);
-  static const Column kAs_Written = {0, Align::Left, "%s"};
-  const Column& col = lead.size() < columns_.size() ? columns_[lead.size()] : kAs_Written;
-  row_.append(col.before);
-  Cell(text).Marked(qdl::kRowTextOverColumns, "").Append_Placed(row_, col, row_width_ == Row_Width::Bytes,
-                                                                row_width_ == Row_Width::Shown_Characters);
-  row_.append(col.after);
+  if (over_columns != nullptr) {
+    static const Column kAs_Written = {0, Align::Left, "%s"};
+    const Column& col = values.size() < columns_.size() ? columns_[values.size()] : kAs_Written;
+    Append_Cell(row_, Cell(*over_columns).Marked(qdl::kRowTextOverColumns, ""), col);
+  }
   row_ += '\n';
   return qdl::Write_Raw(doc_, row_);
 }

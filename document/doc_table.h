@@ -216,6 +216,10 @@ class Table {
   const std::vector<Column>& Columns() const { return columns_; }
 
  private:
+  void Append_Cell(std::string& out, const Cell& cell, const Column& column) const;
+  // Row and Row_Over_Columns: the cells, then (when given) the text over
+  // the columns.
+  int Write_Row(std::initializer_list<Cell> values, const std::string* over_columns);
   // The layout line, the rule positions and the heading lines as given: the
   // common part of the heads whose lines are written out.
   int Head_Lines(std::array<int, 3> layout, bool layout_lead, const std::string& positions, bool rules_lead,

@@ -127,7 +127,8 @@ void Brush(int x, int y, std::uint32_t rgb) {
     for (int dx = lo; dx < lo + w; ++dx) Plot(x + dx, y + dy, rgb);
 }
 
-// Cuts a line to a rectangle (Liang-Barsky); false when nothing is left.
+}  // namespace
+
 bool Clip_Line(double& x1, double& y1, double& x2, double& y2, double l, double t, double r,
                double b) {
   double u0 = 0.0, u1 = 1.0;
@@ -151,6 +152,8 @@ bool Clip_Line(double& x1, double& y1, double& x2, double& y2, double l, double 
   y1 = ay;
   return true;
 }
+
+namespace {
 
 // Bresenham line; the pattern counts every pixel of the line. A line far
 // longer than the screen (a plan zoomed far in) is first cut to the visible

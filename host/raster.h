@@ -29,4 +29,8 @@ void Set_Frame_Pixel(int x, int y, std::uint32_t rgb);  // not clipped, copy
 void Set_Row_Fill(bool on);
 int Foreground();
 
+// Cuts the line from (x1, y1) to (x2, y2) to the rectangle from (l, t) to
+// (r, b) (Liang–Barsky); false when nothing of it is left.
+bool Clip_Line(double& x1, double& y1, double& x2, double& y2, double l, double t, double r, double b);
+
 }  // namespace kuvo::host

@@ -15,6 +15,7 @@
 #include "common/widgets/viewarea.h"
 #include "common/widgets/viewarea_marks.h"
 #include "host/layout_check.h"
+#include "host/raster.h"
 
 namespace kuvo {
 
@@ -255,26 +256,8 @@ bool Covered_After(const std::vector<Placed>& placed, const Placed& line, const 
 bool Line_Through(const View_Area_Item& line, const Layout_Box& b) {
   const double x1 = b.x1 + 1, y1 = b.y1 + 1, x2 = b.x2 - 2, y2 = b.y2 - 2;
   if (x2 < x1 || y2 < y1) return false;
-  // Liang–Barsky clipping of the segment against the rectangle.
-  const double px = line.x1, py = line.y1, dx = line.x2 - line.x1, dy = line.y2 - line.y1;
-  double t0 = 0.0, t1 = 1.0;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {px - x1, x2 - px, py - y1, y2 - py};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0.0) {
-      if (q[i] < 0.0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0.0) {
-      if (t > t1) return false;
-      t0 = std::max(t0, t);
-    } else {
-      if (t < t0) return false;
-      t1 = std::min(t1, t);
-    }
-  }
-  return t0 <= t1;
+  double ax = line.x1, ay = line.y1, bx = line.x2, by = line.y2;
+  return host::Clip_Line(ax, ay, bx, by, x1, y1, x2, y2);
 }
 
 void Check_Area(void* user, int X1, int Y1, int X2, int Y2, std::vector<Layout_Box>& boxes,

@@ -302,7 +302,7 @@ TEST(Stahlbeton_Wand, StressReplacedByTheLargerUtilisation) {
       {0.5, 0.2, -1.0, 0.1, true},                {-1.0, 0.1, 0.5, 0.2, false},
   };
   for (const auto& f : faelle)
-    EXPECT_EQ(Ausnutzung_ersetzt(f.U_alt, f.sig_alt, f.U, f.sig), f.ersetzt) << f.U_alt << " " << f.U;
+    EXPECT_EQ(Massgebend_ersetzt(f.U_alt, f.sig_alt, f.U, f.sig), f.ersetzt) << f.U_alt << " " << f.U;
 }
 
 TEST(Stahlbeton_Wand, AnchorTakenPerSide) {
@@ -377,7 +377,7 @@ TEST(Stahlbeton_Wand, AnchorReplacedByTheLargerSteel) {
       {2.5875, 112.5, -1.0, 50.0, true},   {-1.0, 50.0, 2.5875, 112.5, false},
   };
   for (const auto& f : faelle)
-    EXPECT_EQ(Anker_ersetzt(f.Asz_alt, f.Z_alt, f.Asz, f.Z), f.ersetzt) << f.Asz_alt << " " << f.Asz;
+    EXPECT_EQ(Massgebend_ersetzt(f.Asz_alt, f.Z_alt, f.Asz, f.Z), f.ersetzt) << f.Asz_alt << " " << f.Asz;
 }
 
 // The driver's answer at one point: each direction at least its basic

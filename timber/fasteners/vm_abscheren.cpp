@@ -146,23 +146,36 @@ double Calc_VM_Abscheren_C(const Holz_Regeln& regeln, int typ, int schnitt, doub
 
 namespace {
 
-// The simplified capacity by the plate class: thin, thick, or in between
-// interpolated with r (DIN 1052 12.3; EN 1995-1-1 8.2.3(1)). t, α,
-// material, grade and ρ are those of the timber member.
-double Nach_Blechklasse(const Holz_Regeln& regeln, int klasse, double r, int typ, int schnitt, double d, double t,
-                        int vorgebohrt, int zulassung, int lochspiel, int bolzen, double alpha, double fu,
-                        int material, int guete, double rho, const VM_Lochleibungsansatz* ansatz,
-                        VM_Ergebnis* erg) {
-  if (klasse == 2)
-    return Calc_VM_Abscheren_C(regeln, typ, schnitt, d, t, vorgebohrt, zulassung, lochspiel, bolzen, alpha, fu,
-                               material, guete, rho, ansatz, nullptr, erg);
-  const double duenn = Calc_VM_Abscheren_Duennblech(regeln, typ, schnitt, d, t, vorgebohrt, zulassung, lochspiel,
-                                                    bolzen, alpha, fu, material, guete, rho, ansatz, nullptr,
-                                                    erg);
-  if (klasse != 1) return duenn;
-  const double dick = Calc_VM_Abscheren_C(regeln, typ, schnitt, d, t, vorgebohrt, zulassung, lochspiel, bolzen,
-                                          alpha, fu, material, guete, rho, ansatz, nullptr, erg);
-  return (1.0 - r) * duenn + r * dick;
+// The simplified capacity by the class of the plate (material, reference
+// diameter d_ref, thickness t_blech): thin, thick, or in between
+// interpolated with r (DIN 1052 12.3; EN 1995-1-1 8.2.3(1)); the class, r
+// and R_k go into the result. t, α, material, grade and ρ are those of the
+// timber member.
+double Nach_Blechklasse(const Holz_Regeln& regeln, int blech_material, double d_ref, double t_blech, int typ,
+                        int schnitt, double d, double t, int vorgebohrt, int zulassung, int lochspiel, int bolzen,
+                        double alpha, double fu, int material, int guete, double rho,
+                        const VM_Lochleibungsansatz* ansatz, VM_Ergebnis* erg) {
+  double r = 0.0;
+  const int klasse = Calc_VM_Blechklasse(typ, blech_material, d_ref, t_blech, &r);
+  double R = 0.0;
+  if (klasse == 2) {
+    R = Calc_VM_Abscheren_C(regeln, typ, schnitt, d, t, vorgebohrt, zulassung, lochspiel, bolzen, alpha, fu,
+                            material, guete, rho, ansatz, nullptr, erg);
+  } else {
+    R = Calc_VM_Abscheren_Duennblech(regeln, typ, schnitt, d, t, vorgebohrt, zulassung, lochspiel, bolzen, alpha,
+                                     fu, material, guete, rho, ansatz, nullptr, erg);
+    if (klasse == 1) {
+      const double dick = Calc_VM_Abscheren_C(regeln, typ, schnitt, d, t, vorgebohrt, zulassung, lochspiel, bolzen,
+                                              alpha, fu, material, guete, rho, ansatz, nullptr, erg);
+      R = (1.0 - r) * R + r * dick;
+    }
+  }
+  if (erg != nullptr) {
+    erg->Blechklasse = static_cast<std::int8_t>(klasse);
+    erg->Rk = R;
+    erg->r = r;
+  }
+  return R;
 }
 
 }  // namespace
@@ -171,16 +184,8 @@ double Calc_VM_Abscheren_B(const Holz_Regeln& regeln, int typ, int schnitt, doub
                            int vorgebohrt, int zulassung, int lochspiel, int bolzen, double t1,
                            double alpha2, double fu, int material1, int material2, int guete1,
                            int guete2, double rho2, VM_Ergebnis* erg) {
-  double r = 0.0;
-  const int klasse = Calc_VM_Blechklasse(typ, material1, d_ref, t1, &r);
-  const double R = Nach_Blechklasse(regeln, klasse, r, typ, schnitt, d, t2, vorgebohrt, zulassung, lochspiel,
-                                    bolzen, alpha2, fu, material2, guete2, rho2, nullptr, erg);
-  if (erg != nullptr) {
-    erg->Blechklasse = static_cast<std::int8_t>(klasse);
-    erg->Rk = R;
-    erg->r = r;
-  }
-  return R;
+  return Nach_Blechklasse(regeln, material1, d_ref, t1, typ, schnitt, d, t2, vorgebohrt, zulassung, lochspiel,
+                          bolzen, alpha2, fu, material2, guete2, rho2, nullptr, erg);
 }
 
 double Calc_VM_Abscheren_Blech2(const Holz_Regeln& regeln, int typ, double d, double t1, int vorgebohrt,
@@ -191,16 +196,8 @@ double Calc_VM_Abscheren_Blech2(const Holz_Regeln& regeln, int typ, double d, do
   if (blech.Schnitt == 2)
     return Calc_VM_Abscheren_C(regeln, typ, blech.Schnitt, d, t1, vorgebohrt, zulassung, lochspiel, bolzen,
                                alpha1, fu, material1, guete1, rho1, ansatz1, nullptr, erg);
-  double r = 0.0;
-  const int klasse = Calc_VM_Blechklasse(typ, blech.Material, blech.d_Bezug, blech.t, &r);
-  const double R = Nach_Blechklasse(regeln, klasse, r, typ, blech.Schnitt, d, t1, vorgebohrt, zulassung,
-                                    lochspiel, bolzen, alpha1, fu, material1, guete1, rho1, ansatz1, erg);
-  if (erg != nullptr) {
-    erg->Blechklasse = static_cast<std::int8_t>(klasse);
-    erg->Rk = R;
-    erg->r = r;
-  }
-  return R;
+  return Nach_Blechklasse(regeln, blech.Material, blech.d_Bezug, blech.t, typ, blech.Schnitt, d, t1, vorgebohrt,
+                          zulassung, lochspiel, bolzen, alpha1, fu, material1, guete1, rho1, ansatz1, erg);
 }
 
 // ---------------------------------------------------------------------------

@@ -4,6 +4,8 @@
 // records"); the layout sets every block inside the text area.
 #pragma once
 
+#include <cmath>
+
 namespace kuvo::tamrel {
 
 constexpr double kPageWidth = 21.0;
@@ -14,6 +16,17 @@ constexpr double kContentTop = 2.2;     // and from 2.2 cm down
 constexpr double kContentBottom = 27.7;  // to 27.7 cm
 constexpr double kTextWidth = kPageWidth - kMarginLeft - kMarginRight;  // 17.5 cm
 constexpr double kTextHeight = kContentBottom - kContentTop;            // 25.5 cm
+
+// A drawing's window is narrowed to this height (the text height less half
+// a centimetre for the lines around it).
+constexpr double kWindowRoom = kTextHeight - 0.5;
+
+// A positive coordinate mode is the drawing's area on paper, 1710 per cm²:
+// the scale (cm per unit) of a window units_w × units_h wide and high.
+constexpr double kAreaPerCm2 = 1710.0;
+inline double Window_Scale(int mode, double units_w, double units_h) {
+  return std::sqrt(double(mode) / kAreaPerCm2 / (units_w * units_h));
+}
 
 // The indents of a block leave it at least this width of the text area (a
 // few words of a paragraph, a table set on a narrower grid).

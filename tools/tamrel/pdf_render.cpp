@@ -29,9 +29,6 @@ constexpr double kCmPerPoint = 2.54 / 72.0;
 // Picture pixels of a "-2" window, at most 96 per inch on paper.
 constexpr double kCmPerPixel = 2.54 / 96.0;
 
-// A positive coordinate mode is the drawing's area on paper, 1710 per cm².
-constexpr double kAreaPerCm2 = 1710.0;
-
 // Proportional text: Liberation Sans (Debian's fonts-liberation2) has the
 // widths of the sans-serif face the writers place their texts for, so that a
 // formula written piece by piece at its x positions does not run together.
@@ -431,7 +428,7 @@ class Layout {
       need += Start_Height(body);
       break;
     }
-    Ensure(std::min(need, kContentBottom - kContentTop));
+    Ensure(std::min(need, kTextHeight));
   }
 
   // A table with a drawing beside it: the blocks after "#SETYPOS 768" keep
@@ -503,13 +500,14 @@ class Layout {
   void Clear_Of_Printed(const Qdl_Block& b) {
     std::erase_if(printed_, [this](const Printed_Box& p) { return p.page < page_; });
     constexpr int kTries = 3;  // each try lays the block out once more
+    const double bottom = Printed_Bottom();  // a trial leaves what is printed as it was
     for (int i = 0; i < kTries; ++i) {
-      if (y_ >= Printed_Bottom()) return;  // below all that is printed here
+      if (y_ >= bottom) return;  // below all that is printed here
       const double clear = Clear_Start(b);
       if (clear <= y_) return;
       y_ = clear;
     }
-    if (y_ < Printed_Bottom()) New_Page();
+    if (y_ < bottom) New_Page();
   }
 
   // Where the block must start on this page to stand clear of what is
@@ -1001,7 +999,7 @@ class Layout {
   // begins on the next (a body taller than a page goes with its titles as
   // far as the page allows).
   void Keep_Titles_With_Body(const std::array<std::vector<std::string>, 3>& titles, double body) {
-    const double page_room = kContentBottom - kContentTop;
+    const double page_room = kTextHeight;
     Ensure(std::min(Titles_Height(titles) + body, page_room));
   }
 
@@ -1496,7 +1494,7 @@ class Layout {
       for (std::size_t i = from; i < to; ++i) h += rows[i].Rule_Only() ? 0 : lh;
       return h;
     };
-    const double page_room = kContentBottom - kContentTop;
+    const double page_room = kTextHeight;
 
     open_segment();
     bool segment_start = true;  // no row drawn under the head yet
@@ -2265,15 +2263,14 @@ class Layout {
   void Window_Size(int mode, double units_w, double units_h, double& w, double& h,
                    double& scale) {
     if (mode > 0)
-      scale = std::sqrt(double(mode) / kAreaPerCm2 / (units_w * units_h));
+      scale = Window_Scale(mode, units_w, units_h);
     else
       scale = mode == -2 ? std::min(kCmPerPixel, Width() / units_w) : 1.0;
     w = units_w * scale;
     h = units_h * scale;
     double f = 1.0;
     if (w > Width()) f = Width() / w;
-    const double page_room = kContentBottom - kContentTop - 0.5;
-    if (h * f > page_room) f = page_room / h;
+    if (h * f > kWindowRoom) f = kWindowRoom / h;
     scale *= f;
     w *= f;
     h *= f;
@@ -2351,8 +2348,7 @@ class Layout {
     // is narrowed to the page height as the head's window is.
     double tallest = uh;
     for (const auto& s : g.stripes) tallest = std::max(tallest, double(s.type));
-    const double page_room = kContentBottom - kContentTop - 0.5;
-    if (tallest * scale > page_room) scale = page_room / tallest;
+    if (tallest * scale > kWindowRoom) scale = kWindowRoom / tallest;
     Pen pen;
     Band(g.head, g.window, uh, scale, pen);
     for (const auto& s : g.stripes) {

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "common/cp850.h"
+#include "common/ttool.h"
 #include "common/files/kfile.h"
 #include "tools/tamrel/page.h"
 
@@ -230,9 +231,7 @@ Qdl_Table Read_Table(Cursor& c) {
     // A rule stands on the table's character grid, from its left edge.
     for (const double p : t.rules)
       if (p < 0 || p > kMaxTableChars) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%.6g", p);
-        throw Damage{no, std::string("senkrechte Linie bei Zeichen ") + buf +
+        throw Damage{no, "senkrechte Linie bei Zeichen " + Format_String("%.6g", p) +
                              " außerhalb der Tabelle (0 bis " +
                              std::to_string(int(kMaxTableChars)) + " Zeichen)"};
       }
@@ -405,7 +404,7 @@ void Grafic_Head(Cursor& c, const char* key, std::array<std::vector<std::string>
   // area ("0 1e-200 1e-200 0") does not give.
   if (mode > 0) {
     const double uw = std::fabs(w.x_right - w.x_left), uh = std::fabs(w.y_bottom - w.y_top);
-    const double scale = std::sqrt(double(mode) / 1710.0 / (uw * uh));
+    const double scale = Window_Scale(mode, uw, uh);
     if (!(std::isfinite(uw * scale) && std::isfinite(uh * scale) && uw * scale > 0 && uh * scale > 0))
       throw Damage{no, "Zeichenfenster ohne messbare Ausdehnung"};
   }
@@ -521,19 +520,13 @@ constexpr Command_Syntax kCommands[] = {
 };
 
 // A length in a message: "25 cm", "15.5 cm".
-std::string Cm(double v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.6g cm", v);
-  return buf;
-}
+std::string Cm(double v) { return Format_String("%.6g cm", v); }
 
 // A mode word, slot or kind: a whole number of the int range.
 void Whole(double v, int line_no) {
   if (v != std::floor(v) || v < std::numeric_limits<int>::min() ||
       v > std::numeric_limits<int>::max()) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.6g", v);
-    throw Damage{line_no, std::string("ganze Zahl erwartet statt ") + buf};
+    throw Damage{line_no, "ganze Zahl erwartet statt " + Format_String("%.6g", v)};
   }
 }
 

@@ -168,16 +168,22 @@ double Stahlbetonwand_Biegebeiwert(double L, double h, double H);  // m = 6·H·
 double Stahlbetonwand_nyy(double qa_t, double qe_t, double m, int i, int j);
 double Stahlbetonwand_nxy(double L, double H, int i);
 
-// Whether a principal compressive stress sig (N/mm²) with its utilisation U
-// = σ1d/σRd replaces the one held (sig_alt, U_alt), at a point over the
-// calls and over the points of the wall. The utilisation decides, not the
-// stress: σRd depends on the situation (γc 1.5 persistent, 1.3 or 1.2
-// accidental), so a larger stress of an accidental load set may use less
-// of its limit than a smaller stress of a persistent one, and the check
-// holds only when the largest utilisation does. Equal utilisation: the
-// larger stress. A utilisation that cannot be determined (-1.0) replaces
-// and then stays.
-bool Ausnutzung_ersetzt(double U_alt, double sig_alt, double U, double sig);
+// Whether a value with its companion (wert, neben) replaces the governing
+// one held (wert_alt, neben_alt), over the load sets and situations: the
+// larger value, on equal values the larger companion. A value that cannot
+// be determined (-1.0) replaces and then stays. Used where a quantity that
+// depends on the situation decides, not the action effect it comes from:
+// - the principal compressive stress: the utilisation U = σ1d/σRd decides
+//   (companion σ1d). σRd depends on the situation (γc 1.5 persistent, 1.3
+//   or 1.2 accidental), so a larger stress of an accidental load set may use
+//   less of its limit than a smaller stress of a persistent one, and the
+//   check holds only when the largest utilisation does;
+// - the anchor of a side: the steel A_s,z decides (companion Z). The
+//   situations anchor with their own γ_s (persistent 1.15, accidental 1.0),
+//   so a larger Z of an accidental load set may need less steel than a
+//   smaller Z of a persistent one; the wall needs the largest A_s,z (0 for
+//   Z up to 0.1 kN: then the larger Z).
+bool Massgebend_ersetzt(double wert_alt, double neben_alt, double wert, double neben);
 
 // Merges one point's values into the record (found 0: overwritten).
 void Stahlbetonwand_Punkt_Eintragen(Stahlbetonwand_Result& r, int i, int j, bool riss, int found,
@@ -196,17 +202,9 @@ struct Sb_Anker {
 };
 Sb_Anker Calc_Stahlbetonwand_Anker(double L, double qa_t, double qe_t, double m);
 // Takes a load set's anchor into the record: a side keeps the load set
-// that needs the most steel to anchor (Anker_ersetzt), with its Z, l_z and
+// that needs the most steel to anchor (Massgebend_ersetzt), with its Z, l_z and
 // segment tensions; a side marked -1.0 stays so.
 void Stahlbetonwand_Anker_Eintragen(Stahlbetonwand_Result& r, const Sb_Anker& a, double Asz);
-// Whether a load set's anchor (steel Asz in cm², force Z in kN) replaces
-// the one a side holds (Asz_alt, Z_alt). The steel decides, not the force:
-// the design situations anchor with their own γ_s (persistent 1.15,
-// accidental 1.0), so a larger Z of an accidental load set may need less
-// steel than a smaller Z of a persistent one, and the wall needs the
-// largest A_s,z of all. Equal steel (0 for Z up to 0.1 kN): the larger Z.
-// A steel that cannot be determined (-1.0) replaces and then stays.
-bool Anker_ersetzt(double Asz_alt, double Z_alt, double Asz, double Z);
 
 // Steel to anchor Z (kN) in the design situation k (0, 1, 2): As,z = Z/(fyk/γs)
 // in cm²; 0 when Z is not above 0.1 kN. fyk of the wall's steel grade (a

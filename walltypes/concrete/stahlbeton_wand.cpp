@@ -83,10 +83,10 @@ const Sb_Entwurf* Sb_Entwurf_gleicher_Kraefte(const Sb_Entwurf* entwuerfe, int n
 
 }  // namespace
 
-bool Ausnutzung_ersetzt(double U_alt, double sig_alt, double U, double sig) {
-  if (U_alt < -0.1) return false;  // not determinable: stays
-  if (U < -0.1) return true;
-  return U > U_alt || (U == U_alt && sig > sig_alt);
+bool Massgebend_ersetzt(double wert_alt, double neben_alt, double wert, double neben) {
+  if (wert_alt < -0.1) return false;  // not determinable: stays
+  if (wert < -0.1) return true;
+  return wert > wert_alt || (wert == wert_alt && neben > neben_alt);
 }
 
 Sb_Aufruf Sb_Aufruf_vorbereiten(int k, const NAD_EC2_Params& annex) {
@@ -217,7 +217,7 @@ void Stahlbetonwand_Punkt_Eintragen(Stahlbetonwand_Result& r, int i, int j, bool
                  nyy, nxy);
     Groesser_mit(p.asv, r.asv_bem[i][j], p.ash, r.ash_zu_asv_bem[i][j], r.nyy_asv_bem[i][j], r.nxy_asv_bem[i][j],
                  nyy, nxy);
-    if (Ausnutzung_ersetzt(r.U_sig[i][j], r.sig1d[i][j], p.U, p.sig1d)) {
+    if (Massgebend_ersetzt(r.U_sig[i][j], r.sig1d[i][j], p.U, p.sig1d)) {
       r.sig1d[i][j] = p.sig1d;
       r.U_sig[i][j] = p.U;
       r.nyy_sig[i][j] = nyy;
@@ -242,7 +242,7 @@ void Stahlbetonwand_Maxima(Stahlbetonwand_Result& r, bool riss) {
       } else {
         Groesser(r.ash_bem[i][j], r.ash_bem_max, r.Pos_ash_bem_max, i, j);
         Groesser(r.asv_bem[i][j], r.asv_bem_max, r.Pos_asv_bem_max, i, j);
-        if (Ausnutzung_ersetzt(r.Umax, r.sig1d_max, r.U_sig[i][j], r.sig1d[i][j])) {
+        if (Massgebend_ersetzt(r.Umax, r.sig1d_max, r.U_sig[i][j], r.sig1d[i][j])) {
           r.sig1d_max = r.sig1d[i][j];
           r.Umax = r.U_sig[i][j];
           r.Pos_sig1d_max = r.Pos_sig1d_max_2 = Sb_Position{i, j};

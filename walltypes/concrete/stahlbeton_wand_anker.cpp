@@ -42,12 +42,6 @@ void Unbestimmt(Seite_Werte s) {
 
 }  // namespace
 
-bool Anker_ersetzt(double Asz_alt, double Z_alt, double Asz, double Z) {
-  if (Asz_alt < -0.1) return false;  // steel not determinable: stays so
-  if (Asz < -0.1) return true;
-  return Asz > Asz_alt || (Asz == Asz_alt && Z > Z_alt);
-}
-
 Sb_Anker Calc_Stahlbetonwand_Anker(double L, double qa_t, double qe_t, double m) {
   Sb_Anker a;
   double sum_Z = 0.0, sum_lZ = 0.0, sum_D = 0.0, sum_lD = 0.0;  // per unit of L
@@ -91,7 +85,7 @@ void Stahlbetonwand_Anker_Eintragen(Stahlbetonwand_Result& r, const Sb_Anker& a,
   if (a.Seite < 0) return;
   Seite_Werte s = Seite(r, a.Seite);
   if (!(*s.Z > -0.1)) return;  // a side marked -1.0 stays so until the next initialisation
-  if (Anker_ersetzt(*s.Asz, *s.Z, Asz, a.Z)) {
+  if (Massgebend_ersetzt(*s.Asz, *s.Z, Asz, a.Z)) {
     *s.Z = a.Z;
     *s.Asz = Asz;
     *s.lz = a.lz;

@@ -148,7 +148,9 @@ void Print_Stahlverband_Zeichnung(FILE* doc, int number, double L, const Stahl_D
   // L / √(L² + H²), whatever the scale. The drawing's window holds them
   // (with 0.1 cm to spare), else the block after it is printed over them.
   const double N_Diagonalen = std::max(std::fabs(r.N_Diagonale_1_max), std::fabs(r.N_Diagonale_2_max));
-  const double unten = N_Diagonalen * N_scale * L / std::hypot(L, H);
+  double n_x = 0, n_y = 0;
+  Diagonal_Normale(0.0, 0.0, L, H, &n_x, &n_y);
+  const double unten = N_Diagonalen * N_scale * n_y;
   const double Fuss = std::max(0.3, unten + 0.1);
 
   // Layout and height fitting.
