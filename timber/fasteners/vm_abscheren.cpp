@@ -443,14 +443,15 @@ Modus Blech_Mitte(const Holz_Regeln& regeln, int verfahren, bool charakt, double
 // The plate behind the timber member 1: in double shear the middle member
 // (8.11, any thickness); in single shear thin (8.9, the modes 11 and 12 on
 // the timber member 1), thick (8.10) or in between by its plate class.
-// *klasse: the plate class in single shear, else untouched.
+// *klasse (when given): the plate class in single shear, else untouched.
 Modus Blech2_Auswahl(const Holz_Regeln& regeln, int verfahren, bool charakt, int typ, const VM_Blech2& blech,
                      double fh, double t1, double d, double My, double dFv, int* klasse) {
-  const Modus dick = Blech_Mitte(regeln, verfahren, charakt, fh, t1, d, My, dFv);
-  if (blech.Schnitt == 2) return dick;
+  const auto dick = [&] { return Blech_Mitte(regeln, verfahren, charakt, fh, t1, d, My, dFv); };
+  if (blech.Schnitt == 2) return dick();
   double r = 0.0;
-  *klasse = Calc_VM_Blechklasse(typ, blech.Material, blech.d_Bezug, blech.t, &r);
-  if (*klasse == 2) return dick;
+  const int k = Calc_VM_Blechklasse(typ, blech.Material, blech.d_Bezug, blech.t, &r);
+  if (klasse != nullptr) *klasse = k;
+  if (k == 2) return dick();
   Blech_Eingabe e{};
   e.verfahren = verfahren;
   e.charakteristisch = charakt;
@@ -461,8 +462,8 @@ Modus Blech2_Auswahl(const Holz_Regeln& regeln, int verfahren, bool charakt, int
   e.My = e.Mys = My;
   e.dFv = dFv;
   const Modus duenn = Duennblech(regeln, e);
-  if (*klasse == 0) return duenn;
-  return Interpoliert(duenn, dick, r);
+  if (k == 0) return duenn;
+  return Interpoliert(duenn, dick(), r);
 }
 
 }  // namespace
@@ -500,8 +501,7 @@ int Calc_VM_Abscheren_D(const Holz_Regeln& regeln, double gamma_M1, double gamma
   Calc_Lochleibung_Skaliert(regeln, gamma_M1, gamma_M2, kmod1, 0.0, &fh1d, nullptr, d_e, typ, vorgebohrt,
                             alpha1, 0.0, t1, 0.0, rho1, 0.0, material1, HMT_Stahlblech, guete1, -1,
                             nullptr, nullptr);
-  int klasse = -1;
-  const Modus m = Blech2_Auswahl(regeln, 2, false, typ, blech, fh1d, t1, d, Myd, dFv_d, &klasse);
+  const Modus m = Blech2_Auswahl(regeln, 2, false, typ, blech, fh1d, t1, d, Myd, dFv_d, nullptr);
   erg->Rd = Kapazitaet(m.R);
   erg->Myd = Myd;
   erg->fu = fu;
