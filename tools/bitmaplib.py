@@ -27,7 +27,11 @@ def font(size, bold=False):
 
 
 def save(img, name):
-    img.save(os.path.join(OUT, name), format="BMP")
+    """Writes data/<name>; a name with a folder ("tools/x.bmp") makes the
+    folder below data/ when it is missing."""
+    path = os.path.join(OUT, name)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    img.save(path, format="BMP")
 
 
 def text_c(d, cx, cy, s, size=11, bold=False, fill=INK):

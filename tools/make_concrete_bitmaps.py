@@ -18,9 +18,7 @@ the field places of that page. The option pages
 (the crack picture of the wall page with the paper colour).
 Run: /usr/bin/python3 tools/make_concrete_bitmaps.py (needs python3-pil).
 """
-import os
-
-from bitmaplib import INK, GREY, OUT, new, save, text, text_c, text_index
+from bitmaplib import INK, GREY, new, save, text, text_c, text_index
 
 CONCRETE = (200, 210, 200)
 EDGE = (120, 135, 120)
@@ -72,11 +70,6 @@ STEEL = (40, 60, 150)
 FIRE = (220, 60, 20)
 FLAME = (250, 170, 40)
 WHITE = (255, 255, 255)
-
-
-def save_tools(img, name):
-    os.makedirs(os.path.join(OUT, "tools"), exist_ok=True)
-    img.save(os.path.join(OUT, "tools", name), format="BMP")
 
 
 def dim_v(d, x, y1, y2, tick=4):
@@ -160,7 +153,7 @@ def riss_picture():
         else:
             for x in (32, 44, 56, 68):
                 d.line([x0 + x, 53, x0 + x, 73], fill=STEEL, width=2)
-    save_tools(img, "fwbemop_Riss1.bmp")
+    save(img, "tools/fwbemop_Riss1.bmp")
 
 
 def law_axes(d, x0, y0, x1, y1):
@@ -198,7 +191,7 @@ def concrete_law():
     text_index(d, x0 + 48, y0 - 88, "E_{cm}", 11, fill=GREY)
     text_index(d, 112, 118, "Exponent n", 10)
     text_index(d, 200, 64, "f_{cd} = \u03b1_{cc} f_{ck} / \u03b3_{c}", 10, fill=GREY)
-    save_tools(img, "bemop_fcd.bmp")
+    save(img, "tools/bemop_fcd.bmp")
 
 
 def steel_law():
@@ -220,10 +213,10 @@ def steel_law():
     d.line([xu, y0 - 3, xu, y0 + 3], fill=INK)
     text_index(d, xu - 10, y0 + 18, "\u03b5_{su}", 11)
     text_index(d, x0 + 26, y0 - 20, "E_{s}", 11)
-    save_tools(img, "bemop_fyk.bmp")
+    save(img, "tools/bemop_fyk.bmp")
 
 
-def section(d, w, h, bars=4):
+def section(d, w, h):
     """A rectangular concrete section with its corner bars."""
     d.rectangle([6, 5, w - 7, h - 6], fill=(200, 200, 200), outline=INK)
     for x in (14, w - 15):

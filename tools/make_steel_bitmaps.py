@@ -164,16 +164,15 @@ def kaspo_buttons_steel_cells(img):
         d.rectangle([x + 4, y + 2, x + 6, y + 11], fill=c or STEEL)
         d.rectangle([x, y + 11, x + 10, y + 13], fill=c or STEEL)
 
-    def manager(d, x, y, w, h, c):
-        section(d, x + 7, y + 5, c)
-        text(d, x + 22, y + 16, "Profilmanager", 11, False, c or INK)
+    def section_icon(name):
+        # The section, then the button's name.
+        def icon(d, x, y, w, h, c):
+            section(d, x + 7, y + 5, c)
+            text(d, x + 22, y + 16, name, 11, False, c or INK)
+        return icon
 
-    def plav(d, x, y, w, h, c):
-        section(d, x + 7, y + 5, c)
-        text(d, x + 22, y + 16, "7R-Plav", 11, False, c or INK)
-
-    button_cells(img, 0, BUTTONS_PROFILMANAGER, 110, 24, manager)
-    button_cells(img, 0, BUTTONS_PLAV, 80, 24, plav)
+    button_cells(img, 0, BUTTONS_PROFILMANAGER, 110, 24, section_icon("Profilmanager"))
+    button_cells(img, 0, BUTTONS_PLAV, 80, 24, section_icon("7R-Plav"))
 
 
 if __name__ == "__main__":
