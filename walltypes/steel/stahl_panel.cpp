@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "common/qdl/qdl_scene.h"
+#include "common/textwidth.h"
 #include "common/widgets/viewarea.h"
+#include "host/raster.h"
 #include "host/velkwin.h"
 #include "walltypes/steel/stahl_druck.h"
 #include "walltypes/steel/stahl_result.h"
@@ -62,30 +64,9 @@ struct Feld {
   double x1, y1, x2, y2;
 };
 
-// Cuts the segment (ax, ay)–(bx, by) to the field (Liang–Barsky); false
-// when nothing of it lies inside.
-bool Schneiden(const Feld& f, double& ax, double& ay, double& bx, double& by) {
-  const double dx = bx - ax, dy = by - ay;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {ax - f.x1, f.x2 - ax, ay - f.y1, f.y2 - ay};
-  double t0 = 0.0, t1 = 1.0;
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0.0) {
-      if (q[i] < 0.0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0.0) t0 = std::max(t0, t);
-    else t1 = std::min(t1, t);
-  }
-  if (t0 > t1) return false;
-  bx = ax + t1 * dx, by = ay + t1 * dy;
-  ax = ax + t0 * dx, ay = ay + t0 * dy;
-  return true;
-}
-
+// A line, cut to the field f where one is given.
 void Linie(const Feld* f, double ax, double ay, double bx, double by) {
-  if (f != nullptr && !Schneiden(*f, ax, ay, bx, by)) return;
+  if (f != nullptr && !host::Clip_Line(ax, ay, bx, by, f->x1, f->y1, f->x2, f->y2)) return;
   pxLine_(R(ax), R(ay), R(bx), R(by));
 }
 
@@ -183,18 +164,39 @@ void Normale(double x1, double y1, double x2, double y2, double* nx, double* ny)
   }
 }
 
-// The bands of the posts and diagonals (widths in pixels): outwards beside
-// the posts, below the diagonals (towards the posts' feet), so that the
-// triangle between the beam and the diagonals' upper halves stays free.
+// A band of a frame: its member (x1, y1)–(x2, y2), its width w in pixels,
+// the unit normal (nx, ny) of the side it lies on and whether it is cut to
+// the frame's field.
+struct Band_Lage {
+  const char* name;
+  double x1, y1, x2, y2, w, nx, ny;
+  bool im_feld;
+};
+struct Rahmen_Baender {
+  Feld feld;
+  std::array<Band_Lage, 4> baender;
+};
+
+// The bands of the posts and diagonals of the frame from x0 to x1, its beam
+// at y0 and its feet at y1: outwards beside the posts, below the diagonals
+// (towards the posts' feet), so that the triangle between the beam and the
+// diagonals' upper halves stays free. Drawn by Baender and listed as parts
+// by Rahmen_Teile.
+Rahmen_Baender Get_Rahmen_Baender(double x0, double x1, double y0, double y1, const Stahlverband_Panel_Rahmen& r) {
+  double n1x = 0, n1y = 0, n2x = 0, n2y = 0;
+  Normale(x1, y0, x0, y1, &n1x, &n1y);
+  Normale(x0, y0, x1, y1, &n2x, &n2y);
+  return {{x0, y0, x1, y1},
+          {{{"Stiel links", x0, y0, x0, y1, r.band_links, -1.0, 0.0, false},
+            {"Stiel rechts", x1, y0, x1, y1, r.band_rechts, 1.0, 0.0, false},
+            {"Diagonale 1", x1, y0, x0, y1, r.band_d1, n1x, n1y, true},
+            {"Diagonale 2", x0, y0, x1, y1, r.band_d2, n2x, n2y, true}}}};
+}
+
 void Baender(double x0, double x1, int y0, int h, const Stahlverband_Panel_Rahmen& r, int hatch) {
-  Band(x0, y0, x0, y0 + h, r.band_links, -1.0, 0.0, hatch);
-  Band(x1, y0, x1, y0 + h, r.band_rechts, 1.0, 0.0, hatch);
-  const Feld feld{x0, static_cast<double>(y0), x1, static_cast<double>(y0 + h)};
-  double nx = 0, ny = 0;
-  Normale(x1, y0, x0, y0 + h, &nx, &ny);
-  Band(x1, y0, x0, y0 + h, r.band_d1, nx, ny, hatch, &feld);
-  Normale(x0, y0, x1, y0 + h, &nx, &ny);
-  Band(x0, y0, x1, y0 + h, r.band_d2, nx, ny, hatch, &feld);
+  const Rahmen_Baender b = Get_Rahmen_Baender(x0, x1, y0, y0 + h, r);
+  for (const Band_Lage& l : b.baender)
+    Band(l.x1, l.y1, l.x2, l.y2, l.w, l.nx, l.ny, hatch, l.im_feld ? &b.feld : nullptr);
 }
 
 // Why the member is not proved, word-wrapped in lines 20 pixels apart from
@@ -231,18 +233,20 @@ std::string Zahl(const char* format, double value) {
 
 // Widths in the raster fonts: of a label's box (2 pixels either side of its
 // text, 1 for the frame), of a title.
-int Label_Breite(const std::string& text) {
-  Pop_RFont_(kFont);
-  const int w = pxQTxX_(text.c_str(), -1);
-  Push_RFont_();
-  return w + 5;
+int Label_Breite(const std::string& text) { return Get_Font_Text_Width(text.c_str(), kFont) + 5; }
+int Titel_Breite(const char* text) { return Get_Font_Text_Width(text, kTitel_Font); }
+
+// A text with its width, measured once: a label with its box's width, a
+// title with its line's.
+struct Gemessen {
+  std::string text;
+  int w = 0;
+};
+Gemessen Label_Gemessen(std::string text) {
+  const int w = Label_Breite(text);
+  return {std::move(text), w};
 }
-int Titel_Breite(const char* text) {
-  Pop_RFont_(kTitel_Font);
-  const int w = pxQTxX_(text, -1);
-  Push_RFont_();
-  return w;
-}
+Gemessen Titel_Gemessen(const char* text) { return {text, Titel_Breite(text)}; }
 
 // A label whose box has its upper left corner at (left, top).
 Stahl_Panel_Text Label_In(int left, int top, const std::string& text) { return {left + 2, top + 1, text}; }
@@ -256,9 +260,29 @@ int Im_Panel(int x, int left, int w) {
 // moved right of its title still names the beam's middle or its station.
 bool Steht_Ueber(int left, int w, double x) { return left <= x && x <= left + w - 1; }
 
+// A label over the point at xp: on the title's row `top` when it fits there
+// right of the title (ending with its gap at titel_ende) and still stands
+// over xp, else centred over xp on the next row. Answers the row of its box.
+int Label_am_Titel(int x, int top, int titel_ende, double xp, const Gemessen& text, Stahl_Panel_Text& label) {
+  const int w = text.w;
+  int left = Im_Panel(x, R(xp - 0.5 * w), w);
+  int zeile = top;
+  if (left < titel_ende) {
+    left = titel_ende;
+    if (!Steht_Ueber(left, w, xp) || left != Im_Panel(x, left, w)) {
+      zeile = top + kZeile;
+      left = Im_Panel(x, R(xp - 0.5 * w), w);
+    }
+  }
+  label = Label_In(left, zeile, text.text);
+  return zeile;
+}
+
+// What a frame drawing shows, the same at every scale: its title and
+// labels, measured, and the widths of its bands.
 struct Rahmen_Werte {
-  const char* titel;
-  std::string riegel, links, rechts, d1, d2;
+  Gemessen titel;
+  Gemessen riegel, links, rechts, d1, d2;
   double band_riegel, band_links, band_rechts, band_d1, band_d2;
 };
 
@@ -273,37 +297,27 @@ int Rahmen_Legen(int x, int top, double x0, double x1, int h, const Rahmen_Werte
   r.band_rechts = v.band_rechts;
   r.band_d1 = v.band_d1;
   r.band_d2 = v.band_d2;
-  r.titel = {x + 10, top + kTitel_Oben, v.titel};
-  const int titel_ende = x + 10 + Titel_Breite(v.titel) + 2 * kLuecke;
+  r.titel = {x + 10, top + kTitel_Oben, v.titel.text};
+  const int titel_ende = x + 10 + v.titel.w + 2 * kLuecke;
   const double xm = 0.5 * (x0 + x1);
-  const int wb = Label_Breite(v.riegel);
-  int left = Im_Panel(x, R(xm - 0.5 * wb), wb);
-  int zeile = top;
-  if (left < titel_ende) {
-    left = titel_ende;
-    if (!Steht_Ueber(left, wb, xm) || left != Im_Panel(x, left, wb)) {
-      zeile = top + kZeile;
-      left = Im_Panel(x, R(xm - 0.5 * wb), wb);
-    }
-  }
-  r.riegel = Label_In(left, zeile, v.riegel);
+  const int zeile = Label_am_Titel(x, top, titel_ende, xm, v.riegel, r.riegel);
   r.y0 = zeile + kZeile + std::max(static_cast<int>(std::ceil(v.band_riegel)), kGelenk);
 
   // The posts' labels below their feet, each on its side of the middle.
   const int fuss = r.y0 + h + kGelenk + 1 + kLuecke;
-  const int wl = Label_Breite(v.links), wr = Label_Breite(v.rechts);
+  const int wl = v.links.w, wr = v.rechts.w;
   const int links = Im_Panel(x, std::min(R(x0 - 0.5 * wl), R(xm) - kLuecke - wl), wl);
   const int rechts = Im_Panel(x, std::max(R(x1 - 0.5 * wr), R(xm) + kLuecke + 1), wr);
-  r.links = Label_In(links, fuss, v.links);
+  r.links = Label_In(links, fuss, v.links.text);
   const int zeile_rechts = rechts < links + wl + kLuecke ? fuss + kZeile : fuss;
-  r.rechts = Label_In(rechts, zeile_rechts, v.rechts);
+  r.rechts = Label_In(rechts, zeile_rechts, v.rechts.text);
   int unten = zeile_rechts + kLabel_Hoehe - 1;
 
   // The diagonals' labels in the free triangle below the beam, each beside
   // its diagonal (diagonal 2 starts at the left end of the beam, diagonal 1
   // at the right): the boxes' lowest row lies `tiefe` below the beam, where
   // the diagonals stand `einzug` in from the posts.
-  const int w1 = Label_Breite(v.d1), w2 = Label_Breite(v.d2);
+  const int w1 = v.d1.w, w2 = v.d2.w;
   const int oben = r.y0 + kLuecke;
   const double tiefe = oben + kLabel_Hoehe - r.y0;
   if (h > 0 && tiefe < 0.5 * h) {
@@ -311,16 +325,16 @@ int Rahmen_Legen(int x, int top, double x0, double x1, int h, const Rahmen_Werte
     const int d2 = static_cast<int>(std::ceil(x0 + einzug)) + kLuecke;
     const int d1 = static_cast<int>(std::floor(x1 - einzug)) - kLuecke - w1 + 1;
     if (d2 + w2 + kLuecke <= d1) {
-      r.d1 = Label_In(d1, oben, v.d1);
-      r.d2 = Label_In(d2, oben, v.d2);
+      r.d1 = Label_In(d1, oben, v.d1.text);
+      r.d2 = Label_In(d2, oben, v.d2.text);
       return unten;
     }
   }
   // Else in a row below, diagonal 1 (whose foot is the left one) left of
   // the middle, diagonal 2 right of it.
   const int zeile_d = unten + 1 + kLuecke;
-  r.d1 = Label_In(Im_Panel(x, R(xm) - kLuecke - w1, w1), zeile_d, v.d1);
-  r.d2 = Label_In(Im_Panel(x, R(xm) + kLuecke + 1, w2), zeile_d, v.d2);
+  r.d1 = Label_In(Im_Panel(x, R(xm) - kLuecke - w1, w1), zeile_d, v.d1.text);
+  r.d2 = Label_In(Im_Panel(x, R(xm) + kLuecke + 1, w2), zeile_d, v.d2.text);
   return zeile_d + kLabel_Hoehe - 1;
 }
 
@@ -328,86 +342,112 @@ int Rahmen_Legen(int x, int top, double x0, double x1, int h, const Rahmen_Werte
 int Station_Max(const double* v) { return static_cast<int>(std::max_element(v, v + kStahl_Stationen) - v); }
 int Station_Min(const double* v) { return static_cast<int>(std::min_element(v, v + kStahl_Stationen) - v); }
 
+// What a beam diagram shows, the same at every scale: its title, its
+// values, the envelope's range of `hoehe` pixels, the label of the largest
+// maximum and its station and, when `label_oben`, that of the smallest
+// minimum.
+struct Balken_Werte {
+  Gemessen titel;
+  const double* max = nullptr;
+  const double* min = nullptr;
+  double hoehe = 0.0;
+  int k_unten = 0;
+  Gemessen unten;
+  bool label_oben = false;
+  int k_oben = 0;
+  Gemessen oben;
+};
+Balken_Werte Get_Balken_Werte(const char* titel, const double* max, const double* min, double hoehe,
+                              const char* format, bool label_oben) {
+  Balken_Werte v;
+  v.titel = Titel_Gemessen(titel);
+  v.max = max;
+  v.min = min;
+  v.hoehe = hoehe;
+  v.k_unten = Station_Max(max);
+  v.unten = Label_Gemessen(Zahl(format, max[v.k_unten]));
+  v.label_oben = label_oben;
+  if (label_oben) {
+    v.k_oben = Station_Min(min);
+    v.oben = Label_Gemessen(Zahl(format, min[v.k_oben]));
+  }
+  return v;
+}
+
 // A beam diagram from the row `top` down: the title, for the shear forces
 // the label of the smallest Q_min above the envelope (on the title's row
 // when it fits there right of the title over its station), the envelope
 // filling its band of `hoehe` pixels, the label of the largest maximum
 // below it at its station. Answers the lowest row it takes.
-int Balken_Legen(int x, int top, double x0, double x1, const char* titel, const double* max, const double* min,
-                 double hoehe, const char* format, bool label_oben, Stahlverband_Panel_Balken& b) {
-  b.titel = {x + 10, top + kTitel_Oben, titel};
+int Balken_Legen(int x, int top, double x0, double x1, const Balken_Werte& v, Stahlverband_Panel_Balken& b) {
+  b.titel = {x + 10, top + kTitel_Oben, v.titel.text};
   b.labels.clear();
-  const int titel_ende = x + 10 + Titel_Breite(titel) + 2 * kLuecke;
-  const Spanne S = Get_Spanne(max, min);
-  b.scale = S.hi > S.lo + kFlach ? hoehe / (S.hi - S.lo) : 0.0;
+  const int titel_ende = x + 10 + v.titel.w + 2 * kLuecke;
+  const Spanne S = Get_Spanne(v.max, v.min);
+  b.scale = S.hi > S.lo + kFlach ? v.hoehe / (S.hi - S.lo) : 0.0;
   const auto station = [x0, x1](int k) { return x0 + 0.1 * k * (x1 - x0); };
   int zeile_ende = top + kTitel_Hoehe - 1;
   Stahl_Panel_Text oben;
-  if (label_oben) {
-    const int k = Station_Min(min);
-    oben.text = Zahl(format, min[k]);
-    const int w = Label_Breite(oben.text);
-    int left = Im_Panel(x, R(station(k) - 0.5 * w), w);
-    int zeile = top;
-    if (left < titel_ende) {
-      left = titel_ende;
-      if (!Steht_Ueber(left, w, station(k)) || left != Im_Panel(x, left, w)) {
-        zeile = top + kZeile;
-        left = Im_Panel(x, R(station(k) - 0.5 * w), w);
-      }
-    }
-    oben = Label_In(left, zeile, oben.text);
+  if (v.label_oben) {
+    const int zeile = Label_am_Titel(x, top, titel_ende, station(v.k_oben), v.oben, oben);
     zeile_ende = std::max(zeile_ende, zeile + kLabel_Hoehe - 1);
   }
   const int band_oben = zeile_ende + 1 + kLuecke + kGelenk;
   b.y0 = R(band_oben - S.lo * b.scale);
   const int band_unten = band_oben + R((S.hi - S.lo) * b.scale);
-  const int k = Station_Max(max);
-  const std::string text = Zahl(format, max[k]);
-  const int w = Label_Breite(text);
+  const int w = v.unten.w;
   const int zeile = band_unten + kGelenk + 1 + kLuecke;
-  b.labels.push_back(Label_In(Im_Panel(x, R(station(k) - 0.5 * w), w), zeile, text));
-  if (label_oben) b.labels.push_back(oben);
+  b.labels.push_back(Label_In(Im_Panel(x, R(station(v.k_unten) - 0.5 * w), w), zeile, v.unten.text));
+  if (v.label_oben) b.labels.push_back(oben);
   return zeile + kLabel_Hoehe - 1;
+}
+
+// What the four drawings show: built once, laid out at each scale.
+struct Panel_Werte {
+  Rahmen_Werte ausnutzung;
+  Balken_Werte momente, querkraefte;
+  Rahmen_Werte normalkraefte;
+};
+// us, ns: the bands' pixels per unit of utilisation and per kN.
+Panel_Werte Get_Panel_Werte(const Stahlverband_Result& r, double us, double ns) {
+  const double U_Riegel = *std::max_element(r.U_Riegel, r.U_Riegel + kStahl_Stationen);
+  return {{Titel_Gemessen("Ausnutzung"),
+           Label_Gemessen(Zahl("%.0f%%", 100.0 * U_Riegel)),
+           Label_Gemessen(Zahl("%.0f%%", 100.0 * r.U_Stiel_links)),
+           Label_Gemessen(Zahl("%.0f%%", 100.0 * r.U_Stiel_rechts)),
+           Label_Gemessen(Zahl("%.0f%%", 100.0 * r.U_Diagonale_1)),
+           Label_Gemessen(Zahl("%.0f%%", 100.0 * r.U_Diagonale_2)),
+           std::max(0.0, U_Riegel) * us,
+           std::max(0.0, r.U_Stiel_links) * us,
+           std::max(0.0, r.U_Stiel_rechts) * us,
+           std::max(0.0, r.U_Diagonale_1) * us,
+           std::max(0.0, r.U_Diagonale_2) * us},
+          Get_Balken_Werte("extr. Momente", r.M_max, r.M_min, kM_Hoehe, "%.2f kNm", false),
+          Get_Balken_Werte("extr. Querkräfte", r.Q_max, r.Q_min, kQ_Hoehe, "%.2f kN", true),
+          {Titel_Gemessen("extr. Normalkräfte"),
+           Label_Gemessen(Zahl("%.2f kN", r.N_Riegel_min)),
+           Label_Gemessen(Zahl("%.2f kN", r.N_Stiel_links_min)),
+           Label_Gemessen(Zahl("%.2f kN", r.N_Stiel_rechts_min)),
+           Label_Gemessen(Zahl("%.2f kN", r.N_Diagonale_1_max)),
+           Label_Gemessen(Zahl("%.2f kN", r.N_Diagonale_2_max)),
+           std::fabs(r.N_Riegel_min) * ns,
+           std::fabs(r.N_Stiel_links_min) * ns,
+           std::fabs(r.N_Stiel_rechts_min) * ns,
+           std::fabs(r.N_Diagonale_1_max) * ns,
+           std::fabs(r.N_Diagonale_2_max) * ns}};
 }
 
 // The four drawings with the scale m, the panel at (x, y); answers the
 // lowest row they take.
-int Panel_Legen(int x, int y, const Stahlverband_Result& r, const Stahlverband_Panel_Massstab& m,
+int Panel_Legen(int x, int y, const Panel_Werte& w, const Stahlverband_Panel_Massstab& m,
                 Stahlverband_Panel_Layout& l) {
   l.m = m;
   l.x0 = x + m.x0;
   l.x1 = x + m.x1;
-  const double us = l.u_scale, ns = l.n_scale;
-  const double U_Riegel = *std::max_element(r.U_Riegel, r.U_Riegel + kStahl_Stationen);
-  const Rahmen_Werte u{"Ausnutzung",
-                       Zahl("%.0f%%", 100.0 * U_Riegel),
-                       Zahl("%.0f%%", 100.0 * r.U_Stiel_links),
-                       Zahl("%.0f%%", 100.0 * r.U_Stiel_rechts),
-                       Zahl("%.0f%%", 100.0 * r.U_Diagonale_1),
-                       Zahl("%.0f%%", 100.0 * r.U_Diagonale_2),
-                       std::max(0.0, U_Riegel) * us,
-                       std::max(0.0, r.U_Stiel_links) * us,
-                       std::max(0.0, r.U_Stiel_rechts) * us,
-                       std::max(0.0, r.U_Diagonale_1) * us,
-                       std::max(0.0, r.U_Diagonale_2) * us};
-  int unten = Rahmen_Legen(x, y + kRand, l.x0, l.x1, m.h, u, l.ausnutzung);
-  unten = Balken_Legen(x, unten + 1 + kAbschnitt, l.x0, l.x1, "extr. Momente", r.M_max, r.M_min, kM_Hoehe,
-                       "%.2f kNm", false, l.momente);
-  unten = Balken_Legen(x, unten + 1 + kAbschnitt, l.x0, l.x1, "extr. Querkräfte", r.Q_max, r.Q_min, kQ_Hoehe,
-                       "%.2f kN", true, l.querkraefte);
-  const Rahmen_Werte n{"extr. Normalkräfte",
-                       Zahl("%.2f kN", r.N_Riegel_min),
-                       Zahl("%.2f kN", r.N_Stiel_links_min),
-                       Zahl("%.2f kN", r.N_Stiel_rechts_min),
-                       Zahl("%.2f kN", r.N_Diagonale_1_max),
-                       Zahl("%.2f kN", r.N_Diagonale_2_max),
-                       std::fabs(r.N_Riegel_min) * ns,
-                       std::fabs(r.N_Stiel_links_min) * ns,
-                       std::fabs(r.N_Stiel_rechts_min) * ns,
-                       std::fabs(r.N_Diagonale_1_max) * ns,
-                       std::fabs(r.N_Diagonale_2_max) * ns};
-  return Rahmen_Legen(x, unten + 1 + kAbschnitt, l.x0, l.x1, m.h, n, l.normalkraefte);
+  int unten = Rahmen_Legen(x, y + kRand, l.x0, l.x1, m.h, w.ausnutzung, l.ausnutzung);
+  unten = Balken_Legen(x, unten + 1 + kAbschnitt, l.x0, l.x1, w.momente, l.momente);
+  unten = Balken_Legen(x, unten + 1 + kAbschnitt, l.x0, l.x1, w.querkraefte, l.querkraefte);
+  return Rahmen_Legen(x, unten + 1 + kAbschnitt, l.x0, l.x1, m.h, w.normalkraefte, l.normalkraefte);
 }
 
 // ---- Parts of a drawn panel -----------------------------------------------------
@@ -423,9 +463,7 @@ void Teil(std::vector<Stahl_Panel_Teil>& teile, std::string name, bool text, int
 // A value label's box as Draw_Stahl_Label fills it.
 void Label_Teil(std::vector<Stahl_Panel_Teil>& teile, const std::string& name, int zeichnung,
                 const Stahl_Panel_Text& t) {
-  Pop_RFont_(kFont);
-  const int w = pxQTxX_(t.text.c_str(), -1);
-  Push_RFont_();
+  const int w = Get_Font_Text_Width(t.text.c_str(), kFont);
   Teil(teile, name + " „" + t.text + "“", true, zeichnung,
        Kasten(t.x - 2, t.y - 1, t.x + w + 2, t.y + kZeilenhoehe));
 }
@@ -434,9 +472,7 @@ void Label_Teil(std::vector<Stahl_Panel_Teil>& teile, const std::string& name, i
 // pixels above the base line and 2 below).
 void Text_Teil(std::vector<Stahl_Panel_Teil>& teile, const std::string& name, int zeichnung, int font,
                const Stahl_Panel_Text& t) {
-  Pop_RFont_(font);
-  const int w = pxQTxX_(t.text.c_str(), -1);
-  Push_RFont_();
+  const int w = Get_Font_Text_Width(t.text.c_str(), font);
   if (w > 0) Teil(teile, name + " „" + t.text + "“", true, zeichnung, Kasten(t.x, t.y - 11, t.x + w - 1, t.y + 2));
 }
 
@@ -503,14 +539,10 @@ void Rahmen_Teile(std::vector<Stahl_Panel_Teil>& teile, int zeichnung, const Sta
   // The beam's curve or band, above the beam up to its highest point.
   if (r.band_riegel > 0.5)
     Teil(teile, was + "Band Riegel", false, zeichnung, Kasten(x0, y0 - r.band_riegel - 0.5, x1, y0));
-  Band_Teil(teile, was + "Band Stiel links", zeichnung, l.x0, y0, l.x0, y1, r.band_links, -1.0, 0.0);
-  Band_Teil(teile, was + "Band Stiel rechts", zeichnung, l.x1, y0, l.x1, y1, r.band_rechts, 1.0, 0.0);
-  const Feld feld{l.x0, y0, l.x1, y1};
-  double nx = 0, ny = 0;
-  Normale(l.x1, y0, l.x0, y1, &nx, &ny);
-  Band_Teil(teile, was + "Band Diagonale 1", zeichnung, l.x1, y0, l.x0, y1, r.band_d1, nx, ny, &feld);
-  Normale(l.x0, y0, l.x1, y1, &nx, &ny);
-  Band_Teil(teile, was + "Band Diagonale 2", zeichnung, l.x0, y0, l.x1, y1, r.band_d2, nx, ny, &feld);
+  const Rahmen_Baender b = Get_Rahmen_Baender(l.x0, l.x1, y0, y1, r);
+  for (const Band_Lage& k : b.baender)
+    Band_Teil(teile, was + "Band " + k.name, zeichnung, k.x1, k.y1, k.x2, k.y2, k.w, k.nx, k.ny,
+              k.im_feld ? &b.feld : nullptr);
 }
 
 void Balken_Teile(std::vector<Stahl_Panel_Teil>& teile, int zeichnung, const Stahlverband_Panel_Layout& l,
@@ -557,8 +589,9 @@ Stahlverband_Panel_Layout Get_Stahlverband_Panel_Layout(int x, int y, const Stah
   const int grenze = y + kStahlverband_Panel_Hoehe - 1 - kRand;
   const double H = std::max(0.0, rec.Hoehe);
   Stahlverband_Panel_Massstab m = Get_Stahlverband_Panel_Massstab(L, H);
+  const Panel_Werte werte = Get_Panel_Werte(r, l.u_scale, l.n_scale);
   for (;;) {
-    const int unten = Panel_Legen(x, y, r, m, l);
+    const int unten = Panel_Legen(x, y, werte, m, l);
     if (unten <= grenze || m.h == 0) break;
     const int h = std::max(0, m.h - (unten - grenze + 1) / 2);
     m.s *= static_cast<double>(h) / m.h;
@@ -690,27 +723,57 @@ Stahlstuetze_Panel_Text Get_Stahlstuetze_Panel_Text(const Stahl_Daten& rec, cons
   return t;
 }
 
+namespace {
+
+constexpr const char* kMax_U = "max U =";
+
+// Where the column panel at (x, y) puts its parts: the column's picture,
+// 32 x 200 at its own size; the texts 8 pixels right of it, their base
+// lines 20 pixels apart (the forces, "max U =" with the utilisation bar 10
+// pixels after it, the c/t result, then why the column is not proved).
+struct Stuetze_Lage {
+  int bild_x1 = 0, bild_y1 = 0, bild_x2 = 0, bild_y2 = 0;
+  int links = 0;
+  int n_min = 0, n_max = 0, max_u = 0, ct = 0, grund = 0;
+  int balken = 0;
+};
+Stuetze_Lage Get_Stuetze_Lage(int x, int y) {
+  const int xs = x + 40;
+  Stuetze_Lage s;
+  s.bild_x1 = xs + 20;
+  s.bild_y1 = y + 30;
+  s.bild_x2 = xs + 51;
+  s.bild_y2 = y + 229;
+  s.links = xs + 60;
+  s.n_min = y + 80;
+  s.n_max = s.n_min + 20;
+  s.max_u = s.n_min + 40;
+  s.ct = s.n_min + 60;
+  s.grund = s.n_min + 80;
+  s.balken = s.links + Get_Font_Text_Width(kMax_U, kFont) + 10;
+  return s;
+}
+
+}  // namespace
+
 void Draw_Stahlstuetze_Panel(int x, int y, const Stahl_Panel_Daten* p) {
   if (p == nullptr || p->Daten == nullptr || p->Result == nullptr) return;
   const auto* r = dynamic_cast<const Stahlstuetze_Result*>(p->Result);
   if (r == nullptr) return;
   const Stahlstuetze_Panel_Text t = Get_Stahlstuetze_Panel_Text(*p->Daten, *r);
-  const int xs = x + 40;
+  const Stuetze_Lage s = Get_Stuetze_Lage(x, y);
   Pop_RFont_(kFont);
-  // The column's picture, 32 x 200, at its own size: the texts start 8
-  // pixels right of it.
-  pxDrawTransparentDIB_("Stahl-Stutz.bmp", xs + 20, y + 30, xs + 51, y + 229, 0, 0, 192, 192, 192);
+  pxDrawTransparentDIB_("Stahl-Stutz.bmp", s.bild_x1, s.bild_y1, s.bild_x2, s.bild_y2, 0, 0, 192, 192, 192);
   pxFgc_(Get_Farben().schwarz);
-  pxText_(xs + 60, y + 80, t.N_min.c_str(), -1);
-  pxText_(xs + 60, y + 80 + 20, t.N_max.c_str(), -1);
-  pxText_(xs + 60, y + 80 + 40, "max U =", -1);
-  Draw_Ausnutzung_Bar(xs + 60 + pxQTxX_("max U =", -1) + 10, y + 80 + 40,
-                      Get_Stahlstuetze_MaxAusnutzung(r));
+  pxText_(s.links, s.n_min, t.N_min.c_str(), -1);
+  pxText_(s.links, s.n_max, t.N_max.c_str(), -1);
+  pxText_(s.links, s.max_u, kMax_U, -1);
+  Draw_Ausnutzung_Bar(s.balken, s.max_u, Get_Stahlstuetze_MaxAusnutzung(r));
   // The c/t result below the utilisation, and why the column is not proved.
-  pxText_(xs + 60, y + 80 + 60, t.ct.c_str(), -1);
+  pxText_(s.links, s.ct, t.ct.c_str(), -1);
   if (!t.grund.empty()) {
     pxFgc_(Get_Farben().rot);
-    Draw_Stahl_Grund(x, xs + 60, y + 80 + 80, t.grund);
+    Draw_Stahl_Grund(x, s.links, s.grund, t.grund);
   }
   Push_RFont_();
 }
@@ -721,26 +784,24 @@ std::vector<Stahl_Panel_Teil> Get_Stahlstuetze_Panel_Teile(int x, int y, const S
   const auto* r = dynamic_cast<const Stahlstuetze_Result*>(p.Result);
   if (r == nullptr) return teile;
   const Stahlstuetze_Panel_Text t = Get_Stahlstuetze_Panel_Text(*p.Daten, *r);
-  const int xs = x + 40, links = xs + 60;
-  Teil(teile, "Bild der Stütze", false, 0, Kasten(xs + 20, y + 30, xs + 51, y + 229));
-  Text_Teil(teile, "Text", 0, kFont, {links, y + 80, t.N_min});
-  Text_Teil(teile, "Text", 0, kFont, {links, y + 100, t.N_max});
-  Text_Teil(teile, "Text", 0, kFont, {links, y + 120, "max U ="});
+  const Stuetze_Lage s = Get_Stuetze_Lage(x, y);
+  Teil(teile, "Bild der Stütze", false, 0, Kasten(s.bild_x1, s.bild_y1, s.bild_x2, s.bild_y2));
+  Text_Teil(teile, "Text", 0, kFont, {s.links, s.n_min, t.N_min});
+  Text_Teil(teile, "Text", 0, kFont, {s.links, s.n_max, t.N_max});
+  Text_Teil(teile, "Text", 0, kFont, {s.links, s.max_u, kMax_U});
   // The utilisation bar as Draw_Ausnutzung_Bar draws it: its frame from 1
   // pixel before to 101 after its start, 9 rows above its base line; its
   // percentage 105 pixels on, on the row above.
-  Pop_RFont_(kFont);
-  const int bar = links + pxQTxX_("max U =", -1) + 10;
-  Push_RFont_();
-  Teil(teile, "Ausnutzungsbalken", true, 0, Kasten(bar - 1, y + 120 - 9, bar + 101, y + 120));
+  const int bar = s.balken;
+  Teil(teile, "Ausnutzungsbalken", true, 0, Kasten(bar - 1, s.max_u - 9, bar + 101, s.max_u));
   const double u = Get_Stahlstuetze_MaxAusnutzung(r);
   if (u >= 0.0 && u <= 100000.0)
-    Text_Teil(teile, "Prozent", 0, kFont, {bar + 105, y + 119, std::to_string(int(u * 100.0 + 0.5)) + "%"});
-  Text_Teil(teile, "Text", 0, kFont, {links, y + 140, t.ct});
+    Text_Teil(teile, "Prozent", 0, kFont, {bar + 105, s.max_u - 1, std::to_string(int(u * 100.0 + 0.5)) + "%"});
+  Text_Teil(teile, "Text", 0, kFont, {s.links, s.ct, t.ct});
   if (!t.grund.empty()) {
-    const std::vector<std::string> zeilen = Grund_Zeilen(x, links, y + 160, t.grund);
+    const std::vector<std::string> zeilen = Grund_Zeilen(x, s.links, s.grund, t.grund);
     for (std::size_t k = 0; k < zeilen.size(); ++k)
-      Text_Teil(teile, "Grund", 0, kFont, {links, y + 160 + kGrund_Abstand * static_cast<int>(k), zeilen[k]});
+      Text_Teil(teile, "Grund", 0, kFont, {s.links, s.grund + kGrund_Abstand * static_cast<int>(k), zeilen[k]});
   }
   return teile;
 }
