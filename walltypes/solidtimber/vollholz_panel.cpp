@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "common/qdl/qdl_scene.h"
+#include "common/textwidth.h"
 #include "common/ttool.h"
 #include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "timber/fasteners/vm_meldungen.h"
 #include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/solidtimber/vollholz_panel.h"
-#include "walltypes/timber/holz_panel.h"
 #include "walltypes/timber/holztafel.h"
 #include "walltypes/widerstand.h"
 
@@ -122,17 +122,11 @@ void Draw_Vollholzwand_Panel(int x, int y, const Vollholz_Daten* rec, const Voll
           rec->Wandtyp == 0 ? "Brettsperrholz  Ausnutzungsgrad der..." : "Brettstapelholz Ausnutzungsgrad der...",
           -1);
   int ty = y + 70;
-  // A row of text only (the support forces, the h/d hint) stays inside the
-  // panel's 300 pixels from x + 5: wider, the two forces stand on two rows
-  // and a longer text is wrapped at its blanks.
-  auto breite = [](const char* text) { return pxQTxX_(text, -1); };
+  // A row of text only (a support force, the h/d hint) stays inside the
+  // panel's 300 pixels from x + 5: a wider text is wrapped at its blanks.
   auto zeilen = [&](const std::string& text) {
-    std::vector<std::string> out;
-    for (const std::string& teil : Ankertext_Zeilen(text, 300, breite)) {
-      if (breite(teil.c_str()) <= 300) out.push_back(teil);
-      else for (const std::string& w : Vollholz_Umbruch(teil.c_str(), 300, kFont)) out.push_back(w);
-    }
-    return out;
+    if (Get_Text_Width(text.c_str()) <= 300) return std::vector<std::string>{text};
+    return Vollholz_Umbruch(text.c_str(), 300, kFont);
   };
   for (const Vollholz_Panel_Zeile& z : Vollholz_Panel_Zeilen(*rec, *res)) {
     // Each row in black (the bar leaves its own colour behind), the hint in

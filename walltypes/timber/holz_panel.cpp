@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/qdl/qdl_scene.h"
+#include "common/textwidth.h"
 #include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "walltypes/timber/holz_nachweis.h"
@@ -22,9 +23,6 @@ constexpr int kZeilenabstand = 20;
 constexpr int kPanel_Textbreite = 300;
 
 bool Gezeigt(double eta) { return eta > -0.5; }
-
-// Width of a text in the panel's current raster font.
-int Panel_Textbreite(const char* text) { return pxQTxX_(text, -1); }
 
 void Zeile(std::vector<Holz_Panel_Zeile>& z, const char* text, double eta) {
   if (!Gezeigt(eta)) return;
@@ -117,7 +115,7 @@ void Draw_Holztafel_Panel(int x, int y, const Holz_Daten* d, const Holztafel_Res
       // behind), broken into rows that stay inside the panel.
       pxFgc_(Nearest_RGB_Color_(0, 0, 0));
       int ya = y + kErste_Zeile + kZeilenabstand * static_cast<int>(zeilen.size());
-      for (const std::string& z : Ankertext_Zeilen(Get_Holztafel_Ankertext(*r), kPanel_Textbreite, Panel_Textbreite)) {
+      for (const std::string& z : Ankertext_Zeilen(Get_Holztafel_Ankertext(*r), kPanel_Textbreite, Get_Text_Width)) {
         pxText_(x + 5, ya, z.c_str(), -1);
         ya += kZeilenabstand;
       }
