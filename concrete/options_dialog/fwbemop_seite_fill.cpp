@@ -24,6 +24,9 @@ namespace {
 
 constexpr int kRand = 12;
 constexpr int kFeld = 90;
+// The check box that switches a section on, indented from the labels; the
+// computing panels of a section stand at its indent.
+constexpr int kAbschnitt = kRand + 20;
 
 constexpr int kFont_Kopf = 0x11000;
 constexpr int kFont_Text = 0x1000;
@@ -175,7 +178,7 @@ void Block_Beton(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Sa
 
 void Block_Kriechen(Bau& b, Faltwerk_BemeOps& w, Fw_Seite_Satz& p) {
   b.Zeile();
-  b.Check(kRand + 20, "Kriechen und Schwinden", &w.Kriechen_Schwinden_DIN);
+  b.Check(kAbschnitt, "Kriechen und Schwinden", &w.Kriechen_Schwinden_DIN);
   if (w.Kriechen_Schwinden_DIN == 0) return;
   b.Erklaerung("(nur für Nachweise im GZG)");
   Faltwerk_BemeOps_Aktiv& aktiv = b.d.Aktiv;
@@ -192,7 +195,7 @@ void Block_Kriechen(Bau& b, Faltwerk_BemeOps& w, Fw_Seite_Satz& p) {
   // DIN 1045-1 forms.
   const double fcm = Calc_Beton_fcm(1, w.fck_DIN, w.Rohdichte_DIN);
   if (p.Kriechzahl_berechnen != 0)
-    w.Kriechzahl_DIN = Fill_Kriechzahl_Eingabe(b.d.Rechner, b.area, b.d.Breite - kRand - 20, kRand + 20, &b.y, fcm,
+    w.Kriechzahl_DIN = Fill_Kriechzahl_Eingabe(b.d.Rechner, b.area, b.d.Breite - kAbschnitt, kAbschnitt, &b.y, fcm,
                                                4, 4, b.d.Halbe_Breite);
   b.Zeile();
   b.Text(kRand, "¥");
@@ -201,7 +204,7 @@ void Block_Kriechen(Bau& b, Faltwerk_BemeOps& w, Fw_Seite_Satz& p) {
   b.Text(kRand + kFeld + 70, "ë");
   b.Check(b.d.Halbe_Breite, "¥      berechnen", &p.Schwindmass_berechnen);
   if (p.Schwindmass_berechnen != 0)
-    w.Schwindmass_DIN = Fill_Schwindmass_Eingabe(b.d.Rechner, b.area, b.d.Breite - kRand - 20, kRand + 20, &b.y,
+    w.Schwindmass_DIN = Fill_Schwindmass_Eingabe(b.d.Rechner, b.area, b.d.Breite - kAbschnitt, kAbschnitt, &b.y,
                                                  fcm, w.fck_DIN, 1, 1, p.Kriechzahl_berechnen, b.d.Halbe_Breite);
 }
 
@@ -238,7 +241,7 @@ void Block_Stahl(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w) {
 
 void Block_Exposition(Bau& b, Fw_Seite_Satz& p) {
   b.Zeile();
-  b.Check(kRand + 20, "Expositionsklasse", &p.Expo_an);
+  b.Check(kAbschnitt, "Expositionsklasse", &p.Expo_an);
   b.Erklaerung("ohne Einfluss auf die Bemessung");
   if (p.Expo_an == 0) return;
   const char* texte[] = {"für Bewehrungskorrosion", "für Betonangriff", "für Betonkorrosion"};
@@ -286,7 +289,7 @@ void Block_Biegung(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_
     b.Text(b.d.Halbe_Breite, "Bewehrungsrichtung");
   }
   b.Zeile();
-  b.Check(kRand + 20, "Querbewehrung", &p.Querbew_an);
+  b.Check(kAbschnitt, "Querbewehrung", &p.Querbew_an);
   b.Zahl(kRand + kFeld + 40, &w.Querbew_Anteil_DIN, "%4.2f", &p.Querbew_an);
   Set_Item_Range(b.area, &kStb_Querbew_Anteil);
   b.Text(kRand + kFeld + 80, "* A");
@@ -295,7 +298,7 @@ void Block_Biegung(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_
 
 void Block_Hauptdruck(Bau& b, Faltwerk_BemeOps& w) {
   b.Zeile();
-  b.Check(kRand + 20, "Hauptdruckspannungsnachweis", &w.Schubbemessung_DIN);
+  b.Check(kAbschnitt, "Hauptdruckspannungsnachweis", &w.Schubbemessung_DIN);
   if (w.Schubbemessung_DIN == 0) return;
   b.Zeile();
   // "=" ends 13 pixels before the field's frame; the index follows "f".
@@ -309,7 +312,7 @@ void Block_Hauptdruck(Bau& b, Faltwerk_BemeOps& w) {
 
 void Block_Schub(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Satz& p) {
   b.Zeile();
-  b.Check(kRand + 20, "Schubbemessung", &w.Schubbemessung_DIN);
+  b.Check(kAbschnitt, "Schubbemessung", &w.Schubbemessung_DIN);
   if (w.Schubbemessung_DIN == 0) return;
   std::vector<Choice_Entry>& bue = b.d.Schubstahl;  // kept while the page shows it
   bue = Liste(Make_BSt_Schub_Stringlist(a.gueteliste, 0));
@@ -367,7 +370,7 @@ void Block_Schub(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Sa
     b.Zeile();
     b.Text(kRand, "winkel");
     b.Zeile();
-    b.Check(kRand + 20, "Verbundfuge", &w.Verbundfuge_DIN);
+    b.Check(kAbschnitt, "Verbundfuge", &w.Verbundfuge_DIN);
     if (w.Verbundfuge_DIN != 0) {
       b.Zeile();
       b.Text(kRand, "Ober-");
@@ -382,7 +385,7 @@ void Block_Schub(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Sa
 void Block_Riss(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Satz& p) {
   const bool kuvo = a.nummer == kAnwendung_Kuvo;
   b.Zeile(25);
-  b.Check(kRand + 20, "Rissnachweis", &w.Rissnachweis_DIN);
+  b.Check(kAbschnitt, "Rissnachweis", &w.Rissnachweis_DIN);
   if (w.Rissnachweis_DIN == 0) return;
   if (kuvo) {
     b.Zeile();
@@ -435,7 +438,7 @@ void Block_Riss(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Sat
   const bool last_gezeigt = b.d.Modul.Optionsstufe >= 2 && a.roh != 902 && a.roh != 916;
   if (last_gezeigt) {
     b.Zeile();
-    b.Check(kRand + 20, "Begrenzung der Rissbreite (aus Lastbeanspruchung)", &w.Rissbreite_Last_DIN);
+    b.Check(kAbschnitt, "Begrenzung der Rissbreite (aus Lastbeanspruchung)", &w.Rissbreite_Last_DIN);
     if (w.Rissbreite_Last_DIN != 0 && !kuvo) {
       if (p.Erstriss_an != 0 && w.kzt0_DIN < w.kzt_DIN) w.kzt0_DIN = w.kzt_DIN;
       b.Zeile();
@@ -453,7 +456,7 @@ void Block_Riss(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Sat
     w.kzt0_DIN = 1.0;
   }
   b.Zeile();
-  b.Check(kRand + 20, "Mindestbewehrung (Erstrissbildung aus unbeabsichtigtem Zwang)", &p.Erstriss_an);
+  b.Check(kAbschnitt, "Mindestbewehrung (Erstrissbildung aus unbeabsichtigtem Zwang)", &p.Erstriss_an);
   if (p.Erstriss_an != 0 && !kuvo) {
     b.Zeile();
     b.Text(kRand, "Beiwert");
@@ -483,14 +486,14 @@ void Block_Riss(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Sat
   const int app = a.roh;
   if (app == 206 || app == 897 || app == 902 || app == 916 || app == 925) {
     b.Zeile();
-    b.Check(kRand + 20, "langsam erhärtender Beton", &w.Langsam_erhaertend_DIN);
+    b.Check(kAbschnitt, "langsam erhärtender Beton", &w.Langsam_erhaertend_DIN);
     b.Erklaerung("Reduktion der Mindestbewehrung");
   }
 }
 
 void Block_Ermuedung(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Satz& p) {
   b.Zeile(25);
-  b.Check(kRand + 20, "Ermüdungsnachweis", &w.Ermuedungsnachweis_DIN);
+  b.Check(kAbschnitt, "Ermüdungsnachweis", &w.Ermuedungsnachweis_DIN);
   if (w.Ermuedungsnachweis_DIN == 0) return;
   b.Zeile();
   b.Text(kRand, a.fachbericht != 0 ? "ú╠    /┼" : "ú╠");
@@ -513,7 +516,7 @@ void Block_Ermuedung(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seit
 
 void Block_Spannung(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Satz& p) {
   b.Zeile(25);
-  b.Check(kRand + 20, "Spannungsnachweis", &w.Spannungsnachweis_DIN);
+  b.Check(kAbschnitt, "Spannungsnachweis", &w.Spannungsnachweis_DIN);
   if (w.Spannungsnachweis_DIN == 0) return;
   Faltwerk_BemeOps_Aktiv& aktiv = b.d.Aktiv;
   aktiv.Faktor = w.Spannungsvorgabe_DIN == 1 ? 1 : 0;
@@ -545,7 +548,7 @@ void Block_Spannung(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite
 
 void Block_Dichtigkeit(Bau& b, Faltwerk_BemeOps& w) {
   b.Zeile(25);
-  b.Check(kRand + 20, "Dichtigkeitsnachweis", &w.Dichtigkeitsnachweis_DIN);
+  b.Check(kAbschnitt, "Dichtigkeitsnachweis", &w.Dichtigkeitsnachweis_DIN);
   if (w.Dichtigkeitsnachweis_DIN == 0) return;
   b.Zeile();
   b.Text(kRand, "min x");

@@ -274,8 +274,8 @@ int Hinweis(const VM_Dialog& dialog, int area, int x_spalte, int x_rechts, int y
   return y + kHinweiszeile * zeilen + 3;
 }
 
-// Column 2.
-void Spalte2(VM_Dialog& dialog, int area, int cw, int y_bild, const VM_Dialogdaten* block, int seite) {
+// Column 2, from its left edge x2.
+void Spalte2(VM_Dialog& dialog, int area, int x2, int y_bild, const VM_Dialogdaten* block, int seite) {
   VM_Dialogwerte& w = dialog.Werte;
   Aktiv& a = dialog.Aktiv;
   const Art* art = Art_von(w.Typ);
@@ -327,7 +327,7 @@ void Spalte2(VM_Dialog& dialog, int area, int cw, int y_bild, const VM_Dialogdat
   std::vector<std::string> durchmesser, laengen;
   for (int i = 0; i < n; ++i) durchmesser.push_back(Format(art->format_d, kat->Satz[i].d));
   for (int j = 0; j < satz.n_l; ++j) laengen.push_back(Format("%.0lf mm", satz.l[j]));
-  const int x = cw + 25;
+  const int x = x2 + 25;
   int y = 75;
   y = Liste(dialog, area, x, y, "Durchmesser", durchmesser, &w.Katalogsatz, &a.katalog);
   y = Liste(dialog, area, x, y, "Länge", laengen, &w.Katalogwert, &a.katalog);
@@ -348,8 +348,8 @@ void Spalte2(VM_Dialog& dialog, int area, int cw, int y_bild, const VM_Dialogdat
     Add_Picture_to_Area(area, art->bild, 40, y_bild, 40 + 153, y_bild + 100,
                         dialog.Farben.Hintergrund);
 
-  const int xl = cw + 15;       // left field's label
-  const int xr = cw + 135;      // right field's label
+  const int xl = x2 + 15;       // left field's label
+  const int xr = x2 + 135;      // right field's label
   a.frei_oder_ohne_dk = (a.frei || !(satz.dk > 0.0)) ? 1 : 0;
   auto felder = [&](int* box, std::initializer_list<Feldangabe> links,
                     std::initializer_list<Feldangabe> rechts) {

@@ -145,12 +145,12 @@ struct Projekt_Datei {
 // Process state: the one project's conversion file.
 Projekt_Datei g_projekt_datei;
 
+Projekt_Stelle Stelle_von(const Sonderquerschnitt_Import& rec) { return {rec.kind, rec.name, rec.text, rec.zeile}; }
+
 void Merke_Projekt_Stellen(const std::string& datei) {
   g_projekt_datei = {datei, {}};
-  for (int k = 1; k <= Count_Sonderquerschnitte(); ++k) {
-    const Sonderquerschnitt_Import* rec = Get_Sonderquerschnitt_By_Number(k);
-    g_projekt_datei.stellen.push_back({rec->kind, rec->name, rec->text, rec->zeile});
-  }
+  for (int k = 1; k <= Count_Sonderquerschnitte(); ++k)
+    g_projekt_datei.stellen.push_back(Stelle_von(*Get_Sonderquerschnitt_By_Number(k)));
 }
 
 // The sections read from a snapshot's copy take their place in the
@@ -388,14 +388,16 @@ void Write_KXQ_File(int slot) {
                    "gesichert werden!"});
     return;
   }
-  // The project's own file is the one the findings of a section name.
+  // The project's own file is the one the findings of a section name; its
+  // places are remembered with them.
   if (slot != -1) return;
+  g_projekt_datei = {Dateiname(path), {}};
   for (int k = 1; k <= Count_Sonderquerschnitte(); ++k) {
     Sonderquerschnitt_Import* rec = Get_Sonderquerschnitt_By_Number(k);
-    rec->datei = Dateiname(path);
+    rec->datei = g_projekt_datei.datei;
     rec->zeile = zeilen[static_cast<std::size_t>(k - 1)];
+    g_projekt_datei.stellen.push_back(Stelle_von(*rec));
   }
-  Merke_Projekt_Stellen(Dateiname(path));
 }
 
 void Read_KXQ_File(int slot) {
