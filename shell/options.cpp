@@ -239,8 +239,7 @@ void Print_Menu(int walls_shown) {
     Add_Button_to_PS_(x1 + 80, y1 + 30, 70, 70, 2, "im Viewer einsehen");
     Add_Button_to_PS_(x1 + 150, y1 + 30, 70, 70, 3, "auf Drucker ausgeben");
     // The menu has no button to confirm: Enter closes it as Esc does.
-    Set_Windows_Break_Button_(4);
-    Set_Windows_OK_Button_(4);
+    Set_Windows_Close_Button_(4);
     Activate_Prop_Sheet_();
     event = Edit_Prop_Sheet_();
     if (event < 1 || event > 4) event = 4;
@@ -279,8 +278,7 @@ void Edit_Print_Options() {
   const int area = Create_Scrollable_Area(lx1, ly1, lx2, ly2, 0, 1);
   Fill_Options_List(area);
   // "bestätigen" (4) closes the sheet: Enter and Esc give it.
-  Set_Windows_Break_Button_(4);
-  Set_Windows_OK_Button_(4);
+  Set_Windows_Close_Button_(4);
   Activate_Prop_Sheet_();
   for (;;) {
     const int event = Edit_Prop_Sheet_();
