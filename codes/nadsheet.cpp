@@ -112,8 +112,8 @@ void Draw_NAD_List(int area) {
   int active_top = -1;
   // The active row's frame ends 3 pixels inside the view (left of the
   // slider), so that its right edge shows.
-  int view_w = 0, view_h = 0;
-  Get_Area_View_Size(area, &view_w, &view_h);
+  int view_w = 0;
+  Get_Area_View_Size(area, &view_w, nullptr);
   const int right = std::min(240, view_w - 3);
   for (std::size_t i = 0; i < list.size(); ++i) {
     const int y = 5 + static_cast<int>(i) * kRowHeight;
@@ -246,8 +246,7 @@ void Show_NAD_Missing_Warning(const char* requested, const char* taken) {
   Set_Escape_Area_to_MouseMoveEvent_(escape, 1);
   const int area = Create_Scrollable_Area(x1 + 10, y1 + 40, x2 - 10, y2 - 10, 0, 0);
   // Enter, Esc and the close box close the warning: its one answer.
-  Set_Windows_OK_Button_(2);
-  Set_Windows_Break_Button_(2);
+  Set_Windows_Close_Button_(2);
 
   // The text lines, the two names on yellow boxes. The lines are written in
   // the small cell font (6 pixels): in the medium one (0x41003, 8 pixels)

@@ -700,8 +700,7 @@ int Edit_ESKO_Import_Sheet() {
   const int escape = Add_Escape_Area_to_PS_(left + 4, top + 35, right - 20, bottom - 4, 2);
   Set_Escape_Area_to_MouseMoveEvent_(escape, 1);
   // "fertigstellen" changes the project: Enter only closes, as Esc does.
-  Set_Windows_Break_Button_(11);
-  Set_Windows_OK_Button_(11);
+  Set_Windows_Close_Button_(11);
   Activate_Prop_Sheet_();
   Fill_ESKO_Import_Page(area);
   for (;;) {

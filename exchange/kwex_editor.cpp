@@ -235,8 +235,7 @@ void Edit_KWEX_Export_Options() {
   Draw_Funny_Text_to_PS_(x1 + 35, y1 + 56, "Exportiert werden (falls vorhanden)", 0x1000, 2);
   // One button: Enter, Esc and the close box give it.
   Add_Single_Button_to_PS_(x1 + 227, y1 + 201, 1, 1, 0, _SYMBOLIC_OK_RASTER, 0);
-  Set_Windows_OK_Button_(1);
-  Set_Windows_Break_Button_(1);
+  Set_Windows_Close_Button_(1);
   KWEX_Export_Options& o = KWEX_Options();
   const char* const labels[5] = {"Windlasten", "Bremslasten", "Erddrucklasten", "Erdbebenlasten",
                                  "Imperfektionslasten"};
@@ -300,8 +299,7 @@ void Edit_KWEX_Positions_Sheet() {
   Set_Escape_Area_to_MouseMoveEvent_(plan_escape, 1);
   const int plan_area = Create_Scrollable_Area(x1 + 243, y1 + 68, x1 + w - 8, y1 + h - 8, 0, 0);
   // "Ende" is the one way out: Enter, Esc and the close box give it.
-  Set_Windows_OK_Button_(18);
-  Set_Windows_Break_Button_(18);
+  Set_Windows_Close_Button_(18);
   Activate_Prop_Sheet_();
   int dx = 0, dy = 0;
   Prop_Sheet_Displacement_(&dx, &dy);

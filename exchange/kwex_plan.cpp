@@ -406,8 +406,7 @@ void Edit_Wandauswahl_Sheet() {
   Set_Escape_Area_to_MouseMoveEvent_(escape, 1);
   const int area = Create_Scrollable_Area(vx1, vy1, vx2, vy2, 0, 0);
   // One button: Enter, Esc and the close box give it.
-  Set_Windows_OK_Button_(2);
-  Set_Windows_Break_Button_(2);
+  Set_Windows_Close_Button_(2);
   Activate_Prop_Sheet_();
   int dx = 0, dy = 0;
   Prop_Sheet_Displacement_(&dx, &dy);

@@ -1,7 +1,6 @@
 // The look at a waiting sheet for `check-layout` (see host/layout_check.h).
 #include "host/layout_check.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -16,12 +15,6 @@ std::vector<std::pair<PS_Area_Draw_Fct, Area_Layout_Check>>& Checks() {
   // Process state: registered once by the program's widget layer.
   static std::vector<std::pair<PS_Area_Draw_Fct, Area_Layout_Check>> checks;
   return checks;
-}
-
-std::string Where(const Layout_Box& b) {
-  char text[80];
-  std::snprintf(text, sizeof text, " (x %d…%d, y %d…%d)", b.x1, b.x2 - 1, b.y1, b.y2 - 1);
-  return text;
 }
 
 std::string Quoted(const std::string& kind, const std::string& text) {
@@ -48,10 +41,10 @@ bool Element_Box(const Element& e, Layout_Box& b) {
     case Element_Kind::Text: b.name = "Textfeld"; return true;
     case Element_Kind::Check: {
       Pop_RFont_(0x1000);
-      const int w = Text_Width(e.label);
+      const int w = Text_Width(e.label);  // a count of cells: never negative
       Push_RFont_();
-      b.x2 = std::max(e.x1 + 13, e.x1 + 18 + w);
-      b.y2 = std::max(e.y1 + 13, e.y1 + 14);
+      b.x2 = e.x1 + 18 + w;
+      b.y2 = e.y1 + 14;
       b.name = Quoted("Schalter", e.label);
       return true;
     }
@@ -77,18 +70,21 @@ bool Own_Slider(const Element& a, const Element& b) {
   return (slider_a && a.area == b.id) || (slider_b && b.area == a.id) || (slider_a && slider_b && a.area == b.area);
 }
 
-bool Inside(const Layout_Box& outer, const Layout_Box& inner) {
-  return inner.x1 >= outer.x1 && inner.x2 <= outer.x2 && inner.y1 >= outer.y1 && inner.y2 <= outer.y2;
-}
-
-// Whether the program checks the area's items itself.
-bool Checked_Area(const Element& area) {
-  for (const auto& c : Checks())
-    if (c.first == area.draw && c.second != nullptr) return true;
-  return false;
+// The check registered for areas drawn by `draw`; null for none (the
+// program does not check the area's items).
+Area_Layout_Check Find_Check(PS_Area_Draw_Fct draw) {
+  for (const auto& [d, check] : Checks())
+    if (d == draw) return check;
+  return nullptr;
 }
 
 }  // namespace
+
+std::string Where(const Layout_Box& b) {
+  char text[80];
+  std::snprintf(text, sizeof text, " (x %d…%d, y %d…%d)", b.x1, b.x2 - 1, b.y1, b.y2 - 1);
+  return text;
+}
 
 void Set_Area_Layout_Check(PS_Area_Draw_Fct draw, Area_Layout_Check check) {
   for (auto& c : Checks())
@@ -128,7 +124,7 @@ std::vector<std::string> Waiting_Sheet_Layout_Faults() {
       // added before the area lies under it: the area, drawn after it,
       // paints its view over it.
       if ((a.kind == Element_Kind::Area) != (b.kind == Element_Kind::Area) &&
-          Checked_Area(a.kind == Element_Kind::Area ? a : b)) {
+          Find_Check((a.kind == Element_Kind::Area ? a : b).draw) != nullptr) {
         if (b.kind == Element_Kind::Area)
           faults.push_back(shown[j].second.name + Where(shown[j].second) + " verdeckt " + shown[i].second.name +
                            Where(shown[i].second));
@@ -141,17 +137,16 @@ std::vector<std::string> Waiting_Sheet_Layout_Faults() {
   // the sheet's other elements.
   for (const auto& [area, box] : shown) {
     if (area->kind != Element_Kind::Area || !area->active) continue;
-    for (const auto& [draw, check] : Checks()) {
-      if (draw != area->draw || check == nullptr) continue;
-      std::vector<Layout_Box> items;
-      check(area->user, area->x1, area->y1, area->x2, area->y2, items, faults);
-      for (const Layout_Box& item : items)
-        for (const auto& [other, other_box] : shown) {
-          if (other == area || Own_Slider(*other, *area) || !Boxes_Overlap(item, other_box)) continue;
-          if (other->kind == Element_Kind::Area) continue;  // named once as a pair of elements above
-          faults.push_back(other_box.name + Where(other_box) + " liegt über " + item.name + Where(item));
-        }
-    }
+    const Area_Layout_Check check = Find_Check(area->draw);
+    if (check == nullptr) continue;
+    std::vector<Layout_Box> items;
+    check(area->user, area->x1, area->y1, area->x2, area->y2, items, faults);
+    for (const Layout_Box& item : items)
+      for (const auto& [other, other_box] : shown) {
+        if (other == area || Own_Slider(*other, *area) || !Boxes_Overlap(item, other_box)) continue;
+        if (other->kind == Element_Kind::Area) continue;  // named once as a pair of elements above
+        faults.push_back(other_box.name + Where(other_box) + " liegt über " + item.name + Where(item));
+      }
   }
   return faults;
 }

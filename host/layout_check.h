@@ -41,4 +41,13 @@ inline bool Boxes_Overlap(const Layout_Box& a, const Layout_Box& b) {
   return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
 }
 
+// Whether a box lies whole inside another.
+inline bool Inside(const Layout_Box& outer, const Layout_Box& inner) {
+  return inner.x1 >= outer.x1 && inner.x2 <= outer.x2 && inner.y1 >= outer.y1 && inner.y2 <= outer.y2;
+}
+
+// Where a box stands in a fault's words: " (x 10…19, y 5…8)", its first and
+// last pixels.
+std::string Where(const Layout_Box& b);
+
 }  // namespace kuvo::host

@@ -162,6 +162,11 @@ void Set_Windows_Break_Button_(int event) {
   if (Sheet* s = kuvo::host::Top_Sheet()) s->break_event = event;
 }
 
+void Set_Windows_Close_Button_(int event) {
+  Set_Windows_Break_Button_(event);
+  Set_Windows_OK_Button_(event);
+}
+
 std::vector<std::string> kuvo::host::Sheets_Without_Keys() { return Sheet_Stack().without_keys; }
 
 namespace kuvo::host {
@@ -375,6 +380,8 @@ Sheet_Answer Sheet_Event(Sheet& s, Host_Event& ev) {
 int Edit_Prop_Sheet_() {
   auto& h = Sheet_Stack();
   using namespace kuvo::host;
+  // The sheet's keys and buttons are set before it waits.
+  if (const Sheet* s = Top_Sheet()) Note_Sheet_Keys(*s);
   for (;;) {
     Sheet* s = Top_Sheet();
     if (!s) {
@@ -392,7 +399,6 @@ int Edit_Prop_Sheet_() {
       return h.pending_event;
     }
     if (h.call_always_on && h.call_always) h.call_always();
-    Note_Sheet_Keys(*s);
     Host_Event& ev = Wait_Input(Where(s));
     if (Handle_Frame_Event(ev)) continue;
     if (Expand_Click(ev)) continue;

@@ -151,6 +151,9 @@ void Set_Prop_Sheet_ReturnFlag_(const int* flag);
 void Set_Windows_OK_Button_(int event);
 // Esc and the window's close button end the wait with this event.
 void Set_Windows_Break_Button_(int event);
+// Enter, Esc and the window's close button end the wait with this one
+// event (a sheet with one way out).
+void Set_Windows_Close_Button_(int event);
 
 // Button with a host picture (raster null: an empty 26 x 24 button).
 int Add_Single_Button_to_PS_(int x, int y, int style, int event, int flag,

@@ -224,8 +224,7 @@ void Show_Erlaeuterungen(int topic) {
   h = std::max(h, hoehe + 50);
   int x1 = 0, y1 = 0;
   Open_Sheet(place, w, h, "Erläuterungen", &x1, &y1);
-  Set_Windows_Break_Button_(9);
-  Set_Windows_OK_Button_(9);
+  Set_Windows_Close_Button_(9);
   const int area = Create_Scrollable_Area(x1 + 5, y1 + 30, x1 + w - 5, y1 + h - 5, 0, 1);
   int y = 0;
   for (const Zeile& z : zeilen) {
@@ -751,8 +750,7 @@ int Run_SaPR_Sheet() {
   Set_Escape_Area_to_MouseMoveEvent_(escape, 1);
   // The sheet has no button of its own to close it: Enter, Esc and the
   // close box close it (the site value is taken by its button in the area).
-  Set_Windows_OK_Button_(2);
-  Set_Windows_Break_Button_(2);
+  Set_Windows_Close_Button_(2);
   Activate_Prop_Sheet_();
   pxBuff_(buff);
   // The content is built into the active sheet: each build is drawn at once.
@@ -859,8 +857,7 @@ void Run_Bemessungsspektren_Sheet() {
   const int area = Create_Scrollable_Area(x1 + 10, y1 + 39, x1 + 470, y1 + 365, 0, 0);
   const int escape = Add_Escape_Area_to_PS_(x1 + 10, y1 + 39, x1 + 470, y1 + 365, 1);
   Set_Escape_Area_to_MouseMoveEvent_(escape, 1);
-  Set_Windows_OK_Button_(9);
-  Set_Windows_Break_Button_(9);
+  Set_Windows_Close_Button_(9);
   Extraloads_Daten& e = Extraloads();
   static const Choice_Entry richtungen[] = {{0, "x-Richtung"}, {0, "y-Richtung"}};
   auto build = [&]() {

@@ -443,8 +443,7 @@ void Edit_Lastschema_Name() {
   Define_Prop_Sheet_(x1, y1, x2, y2, 1, 0, "Bezeichnung", 20, 1);
   Add_Text_to_PS_(x1 + 10, y1 + 30, 20, 1, 0, buffer);
   Add_Button_to_PS_(x2 - 50, y1 + 28, 40, 22, 1, "OK");
-  Set_Windows_OK_Button_(1);
-  Set_Windows_Break_Button_(1);
+  Set_Windows_Close_Button_(1);
   Activate_Prop_Sheet_();
   Edit_Prop_Sheet_();
   Undefine_Prop_Sheet_();
@@ -806,8 +805,7 @@ void Edit_Fehlflaechen() {
   const int props = Create_Scrollable_Area(x1 + 228, y1 + 30, x2 - 10, y2 - 10, 0, 0);
   Add_Escape_Area_to_PS_(x1 + 10, y1 + 65, x1 + 200, y2 - 10, 11);
   Add_Escape_Area_to_PS_(x1 + 228, y1 + 30, x2 - 10, y2 - 10, 12);
-  Set_Windows_OK_Button_(5);
-  Set_Windows_Break_Button_(5);
+  Set_Windows_Close_Button_(5);
   int move_x = 0, move_y = 0;
   Prop_Sheet_Displacement_(&move_x, &move_y);
   Fill_Fehlflaechen_List(list);

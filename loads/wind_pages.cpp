@@ -492,8 +492,7 @@ void Edit_Wind_Profil(const Wind_Daten& w) {
   Check_Prop_Sheet_Frames_(&x1, &y1, &x2, &y2);
   Define_Prop_Sheet_(x1, y1, x2, y2, 1, 0, "benutzerdefiniertes Böengeschwindigkeitsprofil", 0);
   // The sketch only shows: Enter, Esc and the close box close it.
-  Set_Windows_Break_Button_(1);
-  Set_Windows_OK_Button_(1);
+  Set_Windows_Close_Button_(1);
   int dx = 0, dy = 0;
   Prop_Sheet_Displacement_(&dx, &dy);
   double zs[3] = {w.Profil_z[0], w.Profil_z[1], w.Profil_z[2]};

@@ -85,8 +85,7 @@ int Edit_Import_Export() {
   }
   Update_Scrollable_Area(area);
   // The menu has no button to confirm: Enter closes it as Esc does.
-  Set_Windows_Break_Button_(11);
-  Set_Windows_OK_Button_(11);
+  Set_Windows_Close_Button_(11);
   Activate_Prop_Sheet_();
   int event = 0;
   while (event == 0) {

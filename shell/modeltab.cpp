@@ -318,8 +318,7 @@ void Edit_Roof_Shape() {
   }
   // Without a button to confirm, Enter closes the choice as Esc does: the
   // roof shape stays.
-  Set_Windows_Break_Button_(2);
-  Set_Windows_OK_Button_(2);
+  Set_Windows_Close_Button_(2);
   Activate_Prop_Sheet_();
   int event = 0;
   do {

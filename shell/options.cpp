@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "common/textwidth.h"
 #include "common/ttool.h"
 
+#include "common/widgets/captioned_button.h"
 #include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "document/document.h"
@@ -239,8 +239,7 @@ void Print_Menu(int walls_shown) {
     Add_Button_to_PS_(x1 + 80, y1 + 30, 70, 70, 2, "im Viewer einsehen");
     Add_Button_to_PS_(x1 + 150, y1 + 30, 70, 70, 3, "auf Drucker ausgeben");
     // The menu has no button to confirm: Enter closes it as Esc does.
-    Set_Windows_Break_Button_(4);
-    Set_Windows_OK_Button_(4);
+    Set_Windows_Close_Button_(4);
     Activate_Prop_Sheet_();
     event = Edit_Prop_Sheet_();
     if (event < 1 || event > 4) event = 4;
@@ -279,8 +278,7 @@ void Edit_Print_Options() {
   const int area = Create_Scrollable_Area(lx1, ly1, lx2, ly2, 0, 1);
   Fill_Options_List(area);
   // "bestätigen" (4) closes the sheet: Enter and Esc give it.
-  Set_Windows_Break_Button_(4);
-  Set_Windows_OK_Button_(4);
+  Set_Windows_Close_Button_(4);
   Activate_Prop_Sheet_();
   for (;;) {
     const int event = Edit_Prop_Sheet_();
@@ -343,21 +341,17 @@ int Edit_Druckoptionen_Sets(std::array<int, DRUCKOPTIONEN_WORTE>& words) {
                            static_cast<int>(items.size()), &selected, 5);
     // The host draws nothing for a button without picture: each stands on
     // a labelled box of its size.
-    auto face = [](int x, int y, const char* label) {
-      Draw_Prop_Sheet_Box_(x, y, x + 99, y + 25);
-      Draw_Funny_Text_to_PS_(x + (100 - Get_Font_Text_Width(label, 0x1000)) / 2, y + 17, label, 0x1000, 2);
+    auto button = [](int x, int y, int event, const char* label) {
+      return Add_Captioned_Button_to_PS(x, y, 100, 26, event, label, 17, label);
     };
     if (member == 1) {
       Draw_Funny_Text_to_PS_(x1 + 20, y2 - 84, "Bezeichnung der zu speichernden Druckoption", 0x1000,
                              2);
       Add_Text_to_PS_(x1 + 20, y2 - 74, DRUCKOPTIONEN_NAME_MAX, 1, 0, name);
-      face(x2 - 120, y2 - 44, "speichern");
-      Add_Button_to_PS_(x2 - 120, y2 - 44, 100, 26, 6, "speichern");
+      button(x2 - 120, y2 - 44, 6, "speichern");
     } else {
-      face(x1 + 20, y2 - 44, "laden");
-      const int load_button = Add_Button_to_PS_(x1 + 20, y2 - 44, 100, 26, 7, "laden");
-      face(x1 + 130, y2 - 44, "löschen");
-      const int delete_button = Add_Button_to_PS_(x1 + 130, y2 - 44, 100, 26, 8, "löschen");
+      const int load_button = button(x1 + 20, y2 - 44, 7, "laden");
+      const int delete_button = button(x1 + 130, y2 - 44, 8, "löschen");
       const int active = selected >= 0 && selected < static_cast<int>(items.size()) ? 1 : 0;
       Change_Activity_PS_(load_button, active);
       Change_Activity_PS_(delete_button, active);

@@ -9,6 +9,7 @@
 #include "common/files/satzleser.h"
 #include "common/ttool.h"
 #include "common/tool_start.h"
+#include "common/widgets/captioned_button.h"
 #include "host/env.h"
 #include "host/velkwin.h"
 #include "shell/planwindow.h"
@@ -266,12 +267,8 @@ void Edit_DXF_Samples_Sheet() {
   Draw_Funny_Text_to_PS_(x1 + 12, y1 + 204, "neue Vorlage laden", 0x1000, 2);
   // The two buttons are drawn as labelled boxes under the host's buttons of
   // the same size (the host draws none for a button without picture).
-  Draw_Prop_Sheet_Box_(x1 + 160, y1 + 190, x1 + 209, y1 + 213);
-  Draw_Funny_Text_to_PS_(x1 + 174, y1 + 206, "neu", 0x1000, 2);
-  Add_Button_to_PS_(x1 + 160, y1 + 190, 50, 24, 1, "neu");
-  Draw_Prop_Sheet_Box_(x1 + 218, y1 + 190, x1 + 281, y1 + 213);
-  Draw_Funny_Text_to_PS_(x1 + 225, y1 + 206, "löschen", 0x1000, 2);
-  Add_Button_to_PS_(x1 + 218, y1 + 190, 64, 24, 2, "Vorlage löschen");
+  Add_Captioned_Button_to_PS(x1 + 160, y1 + 190, 50, 24, 1, "neu", 16, "neu");
+  Add_Captioned_Button_to_PS(x1 + 218, y1 + 190, 64, 24, 2, "löschen", 16, "Vorlage löschen");
   Draw_Funny_Text_to_PS_(x1 + 12, y1 + 236, "Vorlage verschieben", 0x1000, 2);
   Draw_Funny_Text_to_PS_(x1 + 12, y1 + 258, "x", 0x1000, 2);
   Add_Float_to_PS_(x1 + 30, y1 + 244, 8, "%8.3f", 1, 0, &copy.dx);

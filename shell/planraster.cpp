@@ -228,8 +228,7 @@ void Edit_Raster_Sheet() {
   Set_Escape_Area_to_MouseMoveEvent_(escape, 1);
   Add_Single_Button_to_PS_(x1 + w - 110, y1 + h - 40, 0, 1, 1, _SYMBOLIC_OK_RASTER, 0);
   Add_Help_to_PS_(x1 + 20, y1 + h - 40, 0, 1, 1, "RASTER");
-  Set_Windows_OK_Button_(1);
-  Set_Windows_Break_Button_(1);
+  Set_Windows_Close_Button_(1);
   const int bar = Nearest_RGB_Color_(233, 243, 243);
   const int key = Nearest_RGB_Color_(192, 192, 192);
   // Layout (content pixels): the choice and the two switches on top, the

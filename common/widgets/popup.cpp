@@ -214,11 +214,6 @@ int Run_Picker(Picker& p, int dot_x, int dot_y) {
   return answer;
 }
 
-int Current_Index(const View_Area_Item& it) {
-  const int v = it.value != nullptr ? *it.value : 0;
-  return (v >= 0 && v < it.extra) ? v : 0;
-}
-
 }  // namespace
 
 void Draw_Choice_Popup(const Popup_Geometry& g, const View_Area_Item& item, int sx, int first,
@@ -277,7 +272,7 @@ int Pick_Choice(int X1, int Y1, int X2, int Y2, int sx, int sy, View_Area_Item* 
   Picker p;
   p.item = item;
   p.sx = sx;
-  p.current = Current_Index(*item);
+  p.current = Chosen_Entry_Index(*item);
   p.g = Choice_Popup_Geometry(item->parameter, sx, sy, item->extra, _NPIXEL_Y);
   p.s = Popup_Scroll_State(p.g, p.current);
   int w = item->parameter;
@@ -292,7 +287,7 @@ int Pick_Picture_Choice(int X1, int Y1, int X2, int Y2, int sx, int sy, View_Are
   p.item = item;
   p.picture = true;
   p.sx = sx;
-  p.current = Current_Index(*item);
+  p.current = Chosen_Entry_Index(*item);
   p.g = Picture_Popup_Geometry(item->x2, item->y2, sx, sy, item->extra, Y1, Y2, _NPIXEL_Y);
   p.s = Popup_Scroll_State(p.g, p.current);
   int W = item->x2 + 20;

@@ -6,12 +6,6 @@
 
 namespace kuvo {
 
-namespace {
-
-int Round_Up_Even(int v) { return (v % 2 != 0) ? v + 1 : v; }
-
-}  // namespace
-
 int Popup_Scroll::Thumb_Offset() const {
   return static_cast<int>(std::floor(first * step + 0.5));
 }

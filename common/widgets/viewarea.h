@@ -294,12 +294,18 @@ void Set_Area_Viewport(int handle);
 
 // The value of a number field in its format, cut to the template length.
 std::string Format_Number_Field(const View_Area_Item& item);
+// The text a number or text field shows: the formatted number, or the
+// buffer's text cut to the visible length (bytes), never inside a character.
+std::string Shown_Field_Text(const View_Area_Item& item);
+// The entry a choice list or picture choice shows: the caller's index, or
+// the first entry while the index lies outside the list.
+int Chosen_Entry_Index(const View_Area_Item& item);
+// A width or height rounded up to the next even number of pixels, as fields
+// and pop-ups are drawn.
+inline int Round_Up_Even(int v) { return (v % 2 != 0) ? v + 1 : v; }
 
 // Width of a field for the hit test and scrolling into view.
 int Item_Field_Width(const View_Area_Item& item);
-// Where an item stands as it is drawn, in content pixels, [x1, x2) x
-// [y1, y2); false for an item that draws nothing (a click area, an empty text).
-bool Item_Drawn_Box(const View_Area_Item& item, int& x1, int& y1, int& x2, int& y2);
 // Hands the check of the areas' items to the host's `check-layout` (done at
 // the first area made).
 void Register_View_Area_Layout_Check();

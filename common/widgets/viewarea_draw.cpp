@@ -40,8 +40,6 @@ const Draw_Colours& Colours() {
   return c;
 }
 
-int Round_Up_Even(int v) { return (v % 2 != 0) ? v + 1 : v; }
-
 void Draw_Text_At(int x, int y, const std::string& text, int bold) {
   pxText_(x, y, text.c_str(), -1);
   if (bold == 1) pxText_(x + 1, y, text.c_str(), -1);
@@ -91,6 +89,21 @@ int Mix_Colors(int colour_a, int colour_b, double weight) {
     return static_cast<int>(std::floor(a * weight + b * (1.0 - weight) + 0.5));
   };
   return Nearest_RGB_Color_(mix(ra, rb), mix(ga, gb), mix(ba, bb));
+}
+
+std::string Shown_Field_Text(const View_Area_Item& it) {
+  if (it.kind == Item_Kind::Number_Field) return Format_Number_Field(it);
+  const char* p = it.buffer;
+  std::size_t bytes = std::strlen(p);
+  if (bytes > static_cast<std::size_t>(it.y2)) {
+    bytes = static_cast<std::size_t>(it.y2 < 0 ? 0 : it.y2);
+    while (bytes > 0 && (static_cast<unsigned char>(p[bytes]) & 0xC0) == 0x80) --bytes;
+  }
+  return std::string(p, bytes);
+}
+
+int Chosen_Entry_Index(const View_Area_Item& it) {
+  return (it.value != nullptr && *it.value >= 0 && *it.value < it.extra) ? *it.value : 0;
 }
 
 namespace {
@@ -171,19 +184,6 @@ void Draw_Selectable_Text_Item(const View_Area_Item& it, const Item_Place& p) {
   Push_RFont_();
 }
 
-// The text a field shows: the formatted number, or the buffer's text cut to
-// the visible length (bytes), never inside a character.
-std::string Shown_Field_Text(const View_Area_Item& it) {
-  if (it.kind == Item_Kind::Number_Field) return Format_Number_Field(it);
-  const char* p = it.buffer;
-  std::size_t bytes = std::strlen(p);
-  if (bytes > static_cast<std::size_t>(it.y2)) {
-    bytes = static_cast<std::size_t>(it.y2 < 0 ? 0 : it.y2);
-    while (bytes > 0 && (static_cast<unsigned char>(p[bytes]) & 0xC0) == 0x80) --bytes;
-  }
-  return std::string(p, bytes);
-}
-
 // A number or text field: white ground when active, grey text (or the
 // item's inactive text) when not, in a dotted frame.
 void Draw_Field_Item(const View_Area_Item& it, const Item_Place& p, bool active, const Draw_Colours& c) {
@@ -212,8 +212,7 @@ void Draw_Field_Item(const View_Area_Item& it, const Item_Place& p, bool active,
 // A choice field: the chosen entry's text clipped at the field's right edge,
 // the dotted frame and the drop-down mark.
 void Draw_Choice_Item(const View_Area_Item& it, const Item_Place& p, bool active, const Draw_Colours& c) {
-  const int index = (it.value != nullptr && *it.value >= 0 && *it.value < it.extra) ? *it.value : 0;
-  const Choice_Entry& e = it.entries[index];
+  const Choice_Entry& e = it.entries[Chosen_Entry_Index(it)];
   const int w = Round_Up_Even(it.parameter);
   if (active) {
     pxFgc_(c.white);
@@ -248,7 +247,7 @@ void Draw_Picture_Choice_Item(const View_Area_Item& it, const Item_Place& p, boo
   pxFgc_(active ? c.black : c.grey);
   Draw_Dotted_Frame(sx, sy, sx + W, sy + H);
   Draw_Mark(Drop_Down_Mark(), sx + W - 15, sy + 3);
-  const int index = (it.value != nullptr && *it.value >= 0 && *it.value < it.extra) ? *it.value : 0;
+  const int index = Chosen_Entry_Index(it);
   const int col = active ? 0 : 1;
   pxDrawPartialTransparentDIB_(it.text.c_str(), col * it.x2, index * it.y2, col * it.x2 + it.x2 - 1,
                                index * it.y2 + it.y2 - 1, sx + 3, sy + 3, sx + 2 + it.x2, sy + 2 + it.y2, 201, -1,

@@ -5,7 +5,6 @@
 // box or picture that it does not belong to, and no box or picture drawn
 // over an item added before it.
 #include <algorithm>
-#include <cstdio>
 #include <set>
 #include <utility>
 #include <string>
@@ -23,8 +22,6 @@ namespace {
 
 using host::Layout_Box;
 
-int Round_Up_Even(int v) { return (v % 2 != 0) ? v + 1 : v; }
-
 // The line of a text at base line y: [y - ascent, y - ascent + height).
 void Text_Line(int font, int y, int& top, int& bottom) {
   int above = 0, below = 0;
@@ -39,8 +36,8 @@ std::string Item_Text(const View_Area_Item& it) {
     case Item_Kind::Text_Field:
     case Item_Kind::MultiLine_Text: return it.buffer != nullptr ? it.buffer : "";
     case Item_Kind::Choice: {
-      const int index = (it.value != nullptr && *it.value >= 0 && *it.value < it.extra) ? *it.value : 0;
-      return it.entries[index].text != nullptr ? it.entries[index].text : "";
+      const Choice_Entry& e = it.entries[Chosen_Entry_Index(it)];
+      return e.text != nullptr ? e.text : "";
     }
     case Item_Kind::Button: return it.has_second_text ? it.second_text : it.text;
     default: return it.text;
@@ -107,10 +104,8 @@ void Mark_Box(const View_Area_Item& it, int& x1, int& y1, int& x2, int& y2) {
   y2 = picture ? it.y1 + 2 : it.y1 - 10 + m.height;
 }
 
-}  // namespace
-
 // Where an item stands as Draw_Item draws it, in content pixels, [x1, x2) x
-// [y1, y2); false for an item that draws nothing.
+// [y1, y2); false for an item that draws nothing (a click area, an empty text).
 bool Item_Drawn_Box(const View_Area_Item& it, int& x1, int& y1, int& x2, int& y2) {
   switch (it.kind) {
     case Item_Kind::Hotspot: return false;
@@ -164,12 +159,7 @@ bool Item_Drawn_Box(const View_Area_Item& it, int& x1, int& y1, int& x2, int& y2
     case Item_Kind::Number_Field:
     case Item_Kind::Text_Field: {
       // The dotted frame around the shown text (see Draw_Field_Item).
-      std::string shown = Item_Text(it);
-      if (it.kind == Item_Kind::Text_Field && shown.size() > static_cast<std::size_t>(std::max(it.y2, 0))) {
-        std::size_t bytes = static_cast<std::size_t>(std::max(it.y2, 0));
-        while (bytes > 0 && (static_cast<unsigned char>(shown[bytes]) & 0xC0) == 0x80) --bytes;
-        shown.resize(bytes);
-      }
+      const std::string shown = Shown_Field_Text(it);
       const int w = Round_Up_Even(Get_Font_Text_Width(shown.c_str(), it.font));
       x1 = it.x1 - 7, x2 = it.x1 + w + 8;
       y1 = it.y1 - 13, y2 = it.y1 + 6;
@@ -193,8 +183,6 @@ bool Item_Drawn_Box(const View_Area_Item& it, int& x1, int& y1, int& x2, int& y2
   return false;
 }
 
-namespace {
-
 struct Placed {
   const View_Area_Item* item;
   std::size_t order;
@@ -202,12 +190,6 @@ struct Placed {
   Layout_Box box;    // content pixels
   Layout_Box shown;  // where a fault names it: the word of a text, the whole of any other item
 };
-
-std::string Where(const Layout_Box& b) {
-  char text[80];
-  std::snprintf(text, sizeof text, " (x %d…%d, y %d…%d)", b.x1, b.x2 - 1, b.y1, b.y2 - 1);
-  return text;
-}
 
 std::string Name(const View_Area_Item& it) {
   std::string text = Item_Text(it);
@@ -220,11 +202,7 @@ std::string Name(const View_Area_Item& it) {
   return text.empty() ? kind : kind + " „" + text + "“";
 }
 
-std::string Shown(const Placed& p) { return p.shown.name + Where(p.shown); }
-
-bool Contains(const Layout_Box& outer, const Layout_Box& inner) {
-  return inner.x1 >= outer.x1 && inner.x2 <= outer.x2 && inner.y1 >= outer.y1 && inner.y2 <= outer.y2;
-}
+std::string Shown(const Placed& p) { return p.shown.name + host::Where(p.shown); }
 
 // Whether a text stands whole on a button added before it: the button's
 // caption, written on its face.
@@ -232,7 +210,7 @@ bool Caption_On_Button(const Placed& p, const Placed& q) {
   const Placed& first = p.order < q.order ? p : q;
   const Placed& second = p.order < q.order ? q : p;
   return first.item->kind == Item_Kind::Button && second.item->kind == Item_Kind::Text &&
-         Contains(first.box, second.box);
+         host::Inside(first.box, second.box);
 }
 
 // Whether two marks stand on exactly one place: the layers of one mark in
@@ -247,7 +225,7 @@ bool Layers_Of_One_Mark(const Placed& p, const Placed& q) {
 // in the middle of its dimension line).
 bool Covered_After(const std::vector<Placed>& placed, const Placed& line, const Layout_Box& place) {
   for (const Placed& g : placed)
-    if (g.role == Role::Ground && g.order > line.order && Contains(g.box, place)) return true;
+    if (g.role == Role::Ground && g.order > line.order && host::Inside(g.box, place)) return true;
   return false;
 }
 
@@ -313,13 +291,10 @@ void Check_Area(void* user, int X1, int Y1, int X2, int Y2, std::vector<Layout_B
   const int room_h = a->vertical_slider != 0 ? std::max(view_h, a->content_height) : view_h;
   const std::string in_area = " der Fläche";
   // A text stands in the list once a word; each fault is named once an
-  // item (the first word that shows it).
-  std::set<std::pair<const View_Area_Item*, const View_Area_Item*>> named;
-  auto first_time = [&named](const View_Area_Item* a, const View_Area_Item* b) {
-    return named.insert({a, b}).second;
-  };
+  // item (the first word that shows it): the items named outside the room,
+  std::set<const View_Area_Item*> outside;
   for (const Placed& p : placed) {
-    if (!first_time(p.item, nullptr)) continue;
+    if (outside.count(p.item) != 0) continue;
     // A band or a rule may run to the edge and be cut there; a picture kept
     // at its screen place does not scroll.
     if (p.item->kind == Item_Kind::Box || p.item->kind == Item_Kind::Line) continue;
@@ -330,11 +305,12 @@ void Check_Area(void* user, int X1, int Y1, int X2, int Y2, std::vector<Layout_B
     else if (b.x2 > room_w) side = "rechts";
     else if (b.y1 < 0) side = "oben";
     else if (b.y2 > room_h) side = "unten";
-    if (side.empty())
-      named.erase({p.item, nullptr});  // another word of the text may stand outside
-    else
-      faults.push_back(Shown(p) + " ragt " + side + " aus" + in_area + Where({0, 0, room_w, room_h, {}}));
+    if (side.empty()) continue;  // another word of the text may stand outside
+    outside.insert(p.item);
+    faults.push_back(Shown(p) + " ragt " + side + " aus" + in_area + host::Where({0, 0, room_w, room_h, {}}));
   }
+  // and the pairs named against each other.
+  std::set<std::pair<const View_Area_Item*, const View_Area_Item*>> named;
   for (std::size_t i = 0; i < placed.size(); ++i) {
     const Placed& p = placed[i];
     for (std::size_t j = i + 1; j < placed.size(); ++j) {
@@ -355,7 +331,7 @@ void Check_Area(void* user, int X1, int Y1, int X2, int Y2, std::vector<Layout_B
           faults.push_back(Shown(*other) + " läuft durch " + Shown(*fore));
       } else if (other->order > fore->order) {
         faults.push_back(Shown(*other) + " verdeckt " + Shown(*fore));
-      } else if (!Contains(other->box, fore->shown)) {
+      } else if (!host::Inside(other->box, fore->shown)) {
         faults.push_back(Shown(*fore) + " liegt halb auf " + Shown(*other));
       }
       if (faults.size() > before) named.insert({p.item, q.item});

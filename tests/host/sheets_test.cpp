@@ -200,6 +200,20 @@ TEST(Sheets, KeysGiveNothingWhileTheirButtonIsInactive) {
   Undefine_Prop_Sheet_();
 }
 
+// A sheet closed either way sets one event for both keys: Enter and Esc
+// give it, and the sheet is not noted as lacking a key.
+TEST(Sheets, CloseButtonGivesOneEventToEnterAndEsc) {
+  Reset_Host(800, 600);
+  Set_Event_Script_Text("key Esc\nkey Enter\n");
+  Define_Prop_Sheet_(0, 0, 799, 599, 1, 0, "Hinweis", 0);
+  Set_Windows_Close_Button_(7);
+  Activate_Prop_Sheet_();
+  EXPECT_EQ(Edit_Prop_Sheet_(), 7);
+  EXPECT_EQ(Edit_Prop_Sheet_(), 7);
+  Undefine_Prop_Sheet_();
+  EXPECT_TRUE(kuvo::host::Sheets_Without_Keys().empty());
+}
+
 // A framed sheet that waits without Enter or Esc, or whose button "OK" or
 // "Abbrechen" gives another event than its key, is noted once with what it
 // lacks; sheets with both keys and frameless ones (the main sheet) are not.
