@@ -23,6 +23,20 @@ using Page_Layout_Run = kuvo_test::Page_Layout_Run;
 
 bool Whole(const std::string& look) { return look.find(": 0 Befunde\n") != std::string::npos; }
 
+// Every look of a run's transcript ("LAYOUT …: n Befunde" and its fault
+// lines) found no fault; answers the number of looks. `was` names the run
+// in a failure.
+std::size_t Expect_Every_Look_Whole(const std::string& transcript, const std::string& was) {
+  std::size_t looks = 0;
+  for (std::size_t at = transcript.find("LAYOUT "); at != std::string::npos; at = transcript.find("LAYOUT ", at + 1)) {
+    ++looks;
+    const std::size_t end = transcript.find('\n', at);
+    EXPECT_NE(transcript.substr(at, end - at).find(": 0 Befunde"), std::string::npos)
+        << was << transcript.substr(at, transcript.find("\nLAYOUT", end) - at);
+  }
+  return looks;
+}
+
 // Every page of the concrete and masonry elements stands whole, and no text
 // of theirs is shortened to fit its area.
 TEST_F(Page_Layout_Run, ConcreteAndMasonryPagesStandWhole) {
@@ -52,15 +66,7 @@ TEST_F(Page_Layout_Run, OpenedRowsStandWhole) {
                              Page_Click(758, 286) + nachweis + Page_Click(270, 761) + "check-layout\n" +
                              Page_Click(281, 307) + "check-layout\nkey Esc\nclose\nanswer yes\n";
   ASSERT_EQ(Run(script), 0) << transcript_;
-  std::size_t looks = 0;
-  for (std::size_t at = transcript_.find("LAYOUT "); at != std::string::npos;
-       at = transcript_.find("LAYOUT ", at + 1)) {
-    ++looks;
-    const std::size_t end = transcript_.find('\n', at);
-    EXPECT_NE(transcript_.substr(at, end - at).find(": 0 Befunde"), std::string::npos)
-        << transcript_.substr(at, transcript_.find("\nLAYOUT", end) - at);
-  }
-  EXPECT_EQ(looks, 5u) << transcript_;
+  EXPECT_EQ(Expect_Every_Look_Whole(transcript_, ""), 5u) << transcript_;
   EXPECT_FALSE(Shown("Text gekürzt")) << transcript_;
 }
 
@@ -95,15 +101,8 @@ TEST_F(Page_Layout_Run, MasonryOptionsPagesOfOtherApplicationsStandWhole) {
   };
   for (const auto& f : faelle) {
     ASSERT_EQ(Run(f.script + "close\nanswer yes\n", {{"JZT_APPLICATION", f.anwendung}}), 0) << transcript_;
-    std::size_t looks = 0;
-    for (std::size_t at = transcript_.find("LAYOUT "); at != std::string::npos;
-         at = transcript_.find("LAYOUT ", at + 1)) {
-      ++looks;
-      const std::size_t end = transcript_.find('\n', at);
-      EXPECT_NE(transcript_.substr(at, end - at).find(": 0 Befunde"), std::string::npos)
-          << f.anwendung << ": " << transcript_.substr(at, transcript_.find("\nLAYOUT", end) - at);
-    }
-    EXPECT_EQ(looks, f.looks) << f.anwendung << transcript_;
+    EXPECT_EQ(Expect_Every_Look_Whole(transcript_, std::string(f.anwendung) + ": "), f.looks)
+        << f.anwendung << transcript_;
     EXPECT_FALSE(Shown("Text gekürzt")) << f.anwendung << transcript_;
   }
 }

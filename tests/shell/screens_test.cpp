@@ -10,7 +10,6 @@
 // page, the plan and the info panel are centred in the graphic area, so
 // they stand at the same pixels in every run.
 #include <gtest/gtest.h>
-#include <png.h>
 #include <stdlib.h>
 
 #include <cstdint>
@@ -22,15 +21,14 @@
 #include <vector>
 
 #include "tests/headless_run.h"
+#include "tests/png_picture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Picture {
-  int w = 0, h = 0;
-  std::vector<std::uint32_t> rgb;  // 0xRRGGBB, rows from the top
-  std::uint32_t At(int x, int y) const { return rgb[static_cast<std::size_t>(y) * w + x]; }
+// A screenshot with the test of a text's ink.
+struct Picture : kuvo_test::Png_Picture {
   // Dark enough to be ink of a text (the sum of the channels below 600).
   bool Ink(int x, int y) const {
     const std::uint32_t c = At(x, y);
@@ -38,27 +36,6 @@ struct Picture {
   }
 };
 
-Picture Read_Png(const std::string& path) {
-  Picture p;
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) return p;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  png_init_io(png, f);
-  png_read_png(png, info, PNG_TRANSFORM_STRIP_ALPHA | PNG_TRANSFORM_STRIP_16, nullptr);
-  p.w = static_cast<int>(png_get_image_width(png, info));
-  p.h = static_cast<int>(png_get_image_height(png, info));
-  png_bytepp rows = png_get_rows(png, info);
-  p.rgb.resize(static_cast<std::size_t>(p.w) * p.h);
-  for (int y = 0; y < p.h; ++y)
-    for (int x = 0; x < p.w; ++x) {
-      const png_bytep q = rows[y] + 3 * x;
-      p.rgb[static_cast<std::size_t>(y) * p.w + x] = (q[0] << 16) | (q[1] << 8) | q[2];
-    }
-  png_destroy_read_struct(&png, &info, nullptr);
-  std::fclose(f);
-  return p;
-}
 
 std::string Read_Text(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -102,7 +79,7 @@ class Example_Screens : public ::testing::Test {
     std::error_code ec;
     fs::remove_all(root_, ec);
   }
-  static Picture Screen(const char* name) { return Read_Png(root_ + "/work/" + name); }
+  static Picture Screen(const char* name) { return {kuvo_test::Read_Png(root_ + "/work/" + name)}; }
 
   static std::string root_;
   static int exit_code_;

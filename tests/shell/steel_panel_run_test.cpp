@@ -14,7 +14,6 @@
 // the sheet's page "Material" (724, 266), its field "Höhe" (363, 546),
 // "bestätigen" (994, 248).
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -23,40 +22,14 @@
 #include <vector>
 
 #include "shell/page_layout_fixture.h"
+#include "tests/png_picture.h"
 
 namespace {
 
 using kuvo_test::Page_Click;
 
-struct Bild {
-  int w = 0, h = 0;
-  std::vector<std::uint32_t> rgb;  // 0xRRGGBB, rows from the top
-  std::uint32_t At(int x, int y) const {
-    return x < 0 || y < 0 || x >= w || y >= h ? 0xFFFFFFFFu : rgb[static_cast<std::size_t>(y) * w + x];
-  }
-};
+using Bild = kuvo_test::Png_Picture;
 
-Bild Lesen(const std::string& path) {
-  Bild b;
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) return b;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  png_init_io(png, f);
-  png_read_png(png, info, PNG_TRANSFORM_STRIP_ALPHA | PNG_TRANSFORM_STRIP_16, nullptr);
-  b.w = static_cast<int>(png_get_image_width(png, info));
-  b.h = static_cast<int>(png_get_image_height(png, info));
-  png_bytepp rows = png_get_rows(png, info);
-  b.rgb.resize(static_cast<std::size_t>(b.w) * b.h);
-  for (int y = 0; y < b.h; ++y)
-    for (int x = 0; x < b.w; ++x) {
-      const png_bytep q = rows[y] + 3 * x;
-      b.rgb[static_cast<std::size_t>(y) * b.w + x] = (q[0] << 16) | (q[1] << 8) | q[2];
-    }
-  png_destroy_read_struct(&png, &info, nullptr);
-  std::fclose(f);
-  return b;
-}
 
 // The colours of the page and of a value label (Draw_Stahl_Label).
 constexpr std::uint32_t kGrund = 0xFFFBF0, kFuellung = 0xFFFFF0, kRahmen = 0x969696, kSchrift = 0x000000;
@@ -112,7 +85,7 @@ TEST_F(Steel_Panel_Run, EveryLabelOfTheBracingPanelStandsWholeAndAlone) {
     ++ganz;
   EXPECT_EQ(ganz, 3u) << transcript_;
   for (const std::string name : {"din.png", "hoehe-1.0.png", "hoehe-9.0.png"}) {
-    const Bild b = Lesen(Work(name));
+    const Bild b = kuvo_test::Read_Png(Work(name));
     ASSERT_EQ(b.w, 1280) << name;
     const std::vector<std::string> labels = Labels(b);
     EXPECT_EQ(labels.size(), 13u) << name;

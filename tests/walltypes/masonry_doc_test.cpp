@@ -82,6 +82,23 @@ Mauerwerkswand_Result Wall_With_Umax(double umax) {
   return w;
 }
 
+// The elements of the tests of reason rows: the typed record, a wall of
+// 50 % and a wall below the minimum section, a pier of 60 % and a pier below
+// the minimum section.
+struct Reason_Elements {
+  Mauerwerk_Daten rec;
+  Mauerwerkswand_Result ok, wall;
+  Mauerwerkspfeiler_Result good, pier;
+};
+Reason_Elements Elements_With_Reasons() {
+  Reason_Elements e{Typed_Record(), Wall_With_Umax(0.5), Wall_With_Umax(-1.0), {}, {}};
+  e.wall.Querschnitt_unzulaessig = Mauerwerk_Mindestquerschnitt_Grund(0, 360.0);
+  e.good.N = -120.0, e.good.U = 0.6, e.good.Flags = 0x10;
+  e.pier.Zustand = 1, e.pier.U = -1.0, e.pier.N = -90.0, e.pier.Flags = 0x1000 | 0x8;
+  e.pier.Querschnitt_unzulaessig = Mauerwerk_Mindestquerschnitt_Grund(1, 360.0);
+  return e;
+}
+
 const char* const kMaxBlockHead = "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n  maximale Ausnutzung: ";
 
 }  // namespace
@@ -1079,15 +1096,7 @@ TEST_F(MasonryDocTest, SectionBelowTheMinimumIsNamedInRowsAndPanels) {
 // number's rule at 5.5 in every table. In elastic mode the row carries the
 // rule under a wall's rows, and the wall has no second row ("max U_S").
 TEST_F(MasonryDocTest, ReasonStandsInPlaceOfTheValuesRightAfterTheNumber) {
-  const Mauerwerk_Daten rec = Typed_Record();
-  const Mauerwerkswand_Result ok = Wall_With_Umax(0.5);
-  Mauerwerkswand_Result wall = Wall_With_Umax(-1.0);
-  wall.Querschnitt_unzulaessig = Mauerwerk_Mindestquerschnitt_Grund(0, 360.0);
-  Mauerwerkspfeiler_Result good;
-  good.N = -120.0, good.U = 0.6, good.Flags = 0x10;
-  Mauerwerkspfeiler_Result pier;
-  pier.Zustand = 1, pier.U = -1.0, pier.N = -90.0, pier.Flags = 0x1000 | 0x8;
-  pier.Querschnitt_unzulaessig = Mauerwerk_Mindestquerschnitt_Grund(1, 360.0);
+  auto [rec, ok, wall, good, pier] = Elements_With_Reasons();
   struct Case {
     int kind, option, achse;
     const char* rule;  // inline markup of the failed row
@@ -1129,15 +1138,7 @@ TEST_F(MasonryDocTest, ReasonStandsInPlaceOfTheValuesRightAfterTheNumber) {
 // rules right of it over its row, and the row leaves its table as wide as
 // the rows of valid elements.
 TEST_F(MasonryDocTest, ReasonRowsOfEveryTableMatchGoldenFile) {
-  const Mauerwerk_Daten rec = Typed_Record();
-  const Mauerwerkswand_Result ok = Wall_With_Umax(0.5);
-  Mauerwerkswand_Result wall = Wall_With_Umax(-1.0);
-  wall.Querschnitt_unzulaessig = Mauerwerk_Mindestquerschnitt_Grund(0, 360.0);
-  Mauerwerkspfeiler_Result good;
-  good.N = -120.0, good.U = 0.6, good.Flags = 0x10;
-  Mauerwerkspfeiler_Result pier;
-  pier.Zustand = 1, pier.U = -1.0, pier.N = -90.0, pier.Flags = 0x1000 | 0x8;
-  pier.Querschnitt_unzulaessig = Mauerwerk_Mindestquerschnitt_Grund(1, 360.0);
+  auto [rec, ok, wall, good, pier] = Elements_With_Reasons();
   std::string text;
   for (const auto& [option, achse] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{2, 0}}) {
     Basics().Mauerwerk_Wandmittelachse = achse;

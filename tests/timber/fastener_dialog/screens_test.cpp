@@ -8,46 +8,19 @@
 // The dialog is closed with "Abbrechen" (event 9): it then answers the code
 // of its first page build, the one on the screenshot, and the working values
 // keep what that build took from the catalogue.
-#include <png.h>
 
 #include <cstdint>
 #include <cstdio>
 
+#include "tests/png_picture.h"
 #include "tests/timber/fastener_dialog/dialog_fixture.h"
 #include "timber/fasteners/vm_meldungen.h"
 
 namespace kuvo::timber::testing {
 namespace {
 
-// The screenshot as 0xRRGGBB per pixel, rows from the top; empty when the
-// file cannot be read.
-struct Bildpunkte {
-  int w = 0, h = 0;
-  std::vector<std::uint32_t> rgb;
-  std::uint32_t At(int x, int y) const { return rgb[static_cast<std::size_t>(y) * w + x]; }
-};
+using Bildpunkte = kuvo_test::Png_Picture;
 
-Bildpunkte Lies_Png(const std::string& datei) {
-  Bildpunkte p;
-  FILE* f = std::fopen(datei.c_str(), "rb");
-  if (f == nullptr) return p;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  png_init_io(png, f);
-  png_read_png(png, info, PNG_TRANSFORM_STRIP_ALPHA | PNG_TRANSFORM_STRIP_16, nullptr);
-  p.w = static_cast<int>(png_get_image_width(png, info));
-  p.h = static_cast<int>(png_get_image_height(png, info));
-  png_bytepp rows = png_get_rows(png, info);
-  p.rgb.resize(static_cast<std::size_t>(p.w) * p.h);
-  for (int y = 0; y < p.h; ++y)
-    for (int x = 0; x < p.w; ++x) {
-      const png_bytep q = rows[y] + 3 * x;
-      p.rgb[static_cast<std::size_t>(y) * p.w + x] = (q[0] << 16) | (q[1] << 8) | q[2];
-    }
-  png_destroy_read_struct(&png, &info, nullptr);
-  std::fclose(f);
-  return p;
-}
 
 // The dialog's red (250, 80, 20) and green (10, 110, 10), with room for the
 // palette's nearest colour.
@@ -198,7 +171,7 @@ TEST_F(DialogScreens, SpacingBelowTwentyDiameters) {
   EXPECT_EQ(code, 22);
   EXPECT_EQ(Get_VM_Fehlermeldung(regeln, code), "Mindestabstand a1 unterschritten ");
 
-  const Bildpunkte p = Lies_Png(datei_);
+  const Bildpunkte p = kuvo_test::Read_Png(datei_);
   ASSERT_EQ(p.w, 1280);
   ASSERT_EQ(p.h, 1024);
   // The digits of a two-digit value in column x of line y.
