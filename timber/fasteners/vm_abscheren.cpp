@@ -16,6 +16,12 @@ double Kapazitaet(double R) { return VM_Kapazitaet(R); }
 
 }  // namespace
 
+double VM_Stahl_fu(const VM_Verbindung& vm) {
+  const bool mit_guete = vm.Typ == VMT_Stabduebel || vm.Typ == VMT_Bolzen ||
+                         Is_Duebel_besonderer_Bauart(vm.Typ);
+  return mit_guete && vm.Stahlguete >= 0 ? Holz_StGuete_fu(vm.Stahlguete) : vm.fu;
+}
+
 // Yield moment by fastener type; simplified: the kernels of the simplified
 // method (plain screws half of 0.3 f_u d^2.6, no staple row).
 double VM_Fliessmoment(const Holz_Regeln& regeln, int typ, int bolzen, int zulassung, double d, double fu,
@@ -346,9 +352,7 @@ Stahl_Vorbereitung Stahl_Vorbereiten(const Holz_Regeln& regeln, VM_Verbindung vm
   }
   v.r = 0.0;
   v.klasse = Calc_VM_Blechklasse(vm.Typ, vm.Material1, vm.d_Bezug, vm.t1, &v.r);
-  if (vm.Typ == VMT_Stabduebel ||
-      ((vm.Typ == VMT_Bolzen || Is_Duebel_besonderer_Bauart(vm.Typ)) && vm.Stahlguete >= 0))
-    vm.fu = Holz_StGuete_fu(vm.Stahlguete);
+  vm.fu = VM_Stahl_fu(vm);
   v.d_e = (vm.Typ == VMT_Bolzen && vm.Lochspiel == 0) ? vm.d + 1.0 : vm.d;
   v.My = VM_Fliessmoment(regeln, vm.Typ, vm.Bolzen_Gewinde, vm.Zulassung, vm.d, vm.fu, false);
   v.Mys = Is_Schraube(vm.Typ) ? Calc_My_k_03(vm.d, vm.fu) : v.My;

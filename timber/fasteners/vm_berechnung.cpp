@@ -5,6 +5,8 @@
 #include "timber/fasteners/vm_berechnung.h"
 
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 #include "codes/nad.h"
 #include "timber/fasteners/vm_axial.h"
@@ -95,14 +97,21 @@ struct Axialbasis {
   double Y;
 };
 
+// Compressive strength across the grain of one member (kN/m²): none in a
+// metal plate; a free material's own value "Platte senkrecht", whichever
+// member it is.
+double Querdruckfestigkeit(const Holz_Regeln& regeln, const VM_Verbindung& vm, int material, int guete,
+                           int nkl) {
+  if (Blech(material)) return 0.0;
+  if (Is_Freies_Material(material, guete)) return vm.Frei.fc_k[1] * 1000.0;
+  return Get_Material_Werte_VM(regeln, material, guete, nkl, 1);
+}
+
 Axialbasis Axial_Vorbereitung(const Holz_Regeln& regeln, const VM_Verbindung& vm, const VM_Ergebnis& erg) {
   const int m1 = vm.Material1;
   const int m2 = vm.Material2;
-  double f1 = 0.0;
-  if (Blech(m1)) f1 = 0.0;
-  else if (Is_Freies_Material(m1, vm.Guete1)) f1 = vm.Frei.fc_k[1] * 1000.0;
-  else f1 = Get_Material_Werte_VM(regeln, m1, vm.Guete1, vm.Nkl1, 1);
-  const double f2 = Get_Material_Werte_VM(regeln, m2, vm.Guete2, vm.Nkl2, 1);
+  const double f1 = Querdruckfestigkeit(regeln, vm, m1, vm.Guete1, vm.Nkl1);
+  const double f2 = Querdruckfestigkeit(regeln, vm, m2, vm.Guete2, vm.Nkl2);
   double y = 0.0;
   if (vm.Schnittigkeit == 1 && vm.Typ == VMT_Bolzen) {
     if (Blech(m1)) y = f2;
@@ -198,14 +207,6 @@ void Aluminium_Pruefung(const VM_Verbindung& vm, const Aluminium_Glied& al, VM_E
   }
 }
 
-// Tensile strength of the fastener steel for the plate kernels: a bolt or a
-// connector bolt of a given steel grade takes the grade's f_u.
-double Stahl_fu(const VM_Verbindung& vm) {
-  if ((vm.Typ == VMT_Bolzen || Is_Duebel_besonderer_Bauart(vm.Typ)) && vm.Stahlguete >= 0)
-    return Holz_StGuete_fu(vm.Stahlguete);
-  return vm.fu;
-}
-
 // The exact rows: the characteristic kernel with the share s.k (read from
 // the result), then the design kernel with s.d; each adds its share to the
 // modes in which the fastener yields.
@@ -244,14 +245,13 @@ VM_Blech2 Blech2_von(const VM_Verbindung& v) {
 int Blech2_exakt(const Holz_Regeln& regeln, const VM_Verbindung& v, double t1, const Seilanteile& s,
                  VM_Ergebnis* erg) {
   const double a1 = Bogenmass(v.alpha1);
-  const double fu = Stahl_fu(v);
   erg->Seilwirkung = s.k;
   const VM_Blech2 blech = Blech2_von(v);
   Calc_VM_Abscheren_E(regeln, v.Verfahren, v.d, v.Typ, v.Vorgebohrt, v.Zulassung, v.Bolzen_Gewinde,
-                      v.Lochspiel, a1, t1, erg->rho_k1, v.Material1, v.Guete1, fu, blech, erg);
+                      v.Lochspiel, a1, t1, erg->rho_k1, v.Material1, v.Guete1, v.fu, blech, erg);
   return Calc_VM_Abscheren_D(regeln, v.gamma_M1, v.gamma_M2, v.gamma_Ms, erg->kmod1, v.d, v.Typ,
                              v.Vorgebohrt, v.Zulassung, v.Bolzen_Gewinde, v.Lochspiel, a1, t1,
-                             erg->rho_k1, v.Material1, v.Guete1, fu, blech, s.d, erg);
+                             erg->rho_k1, v.Material1, v.Guete1, v.fu, blech, s.d, erg);
 }
 
 // The value R of a simplified kernel: its rule is a mode in which the
@@ -342,12 +342,14 @@ int Abscheren_Nagel_Schraube(const Holz_Regeln& regeln, VM_Verbindung* vm, const
                                                 v.Guete2, erg);
     } else if (Blech(m1)) {
       Rk = Calc_VM_Abscheren_A(regeln, v.Typ, v.Schnittigkeit, v.d, v.l, v.Einschraubwinkel, t2,
-                               v.Vorgebohrt, v.Zulassung, t1, a2, Stahl_fu(v), m1, m2, v.Guete1,
+                               v.Vorgebohrt, v.Zulassung, t1, a2, v.fu, m1, m2, v.Guete1,
                                v.Guete2, erg->rho_k2, erg);
       alu1_zeile = !klammer;
     } else if (Blech(m2)) {
+      // The middle plate of a double shear connection (in single shear the
+      // driver has made the plate member 1).
       Rk = Calc_VM_Abscheren_Blech2(regeln, v.Typ, v.d, t1, v.Vorgebohrt, v.Zulassung, v.Lochspiel,
-                                    v.Bolzen_Gewinde, a1, Stahl_fu(v), m1, v.Guete1, erg->rho_k1, an,
+                                    v.Bolzen_Gewinde, a1, v.fu, m1, v.Guete1, erg->rho_k1, an,
                                     Blech2_von(v), erg);
       blech2_zeile = true;
     } else if (klammer) {
@@ -402,7 +404,7 @@ int Abscheren_Stabduebel(const Holz_Regeln& regeln, VM_Verbindung* vm, bool nur_
       Vereinfacht_Ende(regeln, v,
                        Calc_VM_Abscheren_B(regeln, v.Typ, v.Schnittigkeit, v.d, std::fmax(v.d, v.d_Bezug),
                                            v.t2, v.Vorgebohrt, v.Zulassung, v.Lochspiel,
-                                           v.Bolzen_Gewinde, v.t1, a2, Stahl_fu(v), m1, m2,
+                                           v.Bolzen_Gewinde, v.t1, a2, v.fu, m1, m2,
                                            v.Guete1, v.Guete2, erg->rho_k2, erg),
                        s.k, erg);
     }
@@ -412,7 +414,7 @@ int Abscheren_Stabduebel(const Holz_Regeln& regeln, VM_Verbindung* vm, bool nur_
     } else {
       Vereinfacht_Ende(regeln, v,
                        Calc_VM_Abscheren_Blech2(regeln, v.Typ, v.d, v.t1, v.Vorgebohrt, v.Zulassung,
-                                                v.Lochspiel, v.Bolzen_Gewinde, a1, Stahl_fu(v), m1,
+                                                v.Lochspiel, v.Bolzen_Gewinde, a1, v.fu, m1,
                                                 v.Guete1, erg->rho_k1, an, Blech2_von(v), erg),
                        s.k, erg);
     }
@@ -423,7 +425,7 @@ int Abscheren_Stabduebel(const Holz_Regeln& regeln, VM_Verbindung* vm, bool nur_
     Vereinfacht_Ende(regeln, v,
                      Calc_VM_Rk_Stabduebel_vereinfacht(regeln, 
                          v.Schnittigkeit, v.d, v.Zulassung, loch, v.Bolzen_Gewinde, v.t1, v.t2,
-                         erg->rho_k2, erg->rho_k1, m1, m2, v.Guete1, v.Guete2, Stahl_fu(v), a1,
+                         erg->rho_k2, erg->rho_k1, m1, m2, v.Guete1, v.Guete2, v.fu, a1,
                          a2, an, nullptr, erg),
                      s.k, erg);
   }
@@ -544,11 +546,48 @@ double Get_gammaM_Verbindungsmittel(const Holz_Regeln& regeln) {
   return block != nullptr ? block->GammaM_Verbindungen : 1.3;
 }
 
-int Calc_VM_Verbindung(const Holz_Regeln& regeln, VM_Verbindung vm, VM_Ergebnis* erg, const VM_Kataloge* kataloge) {
-  Copy_VM_ASSY_Benutzer(&vm);
-  Copy_VM_SPAX_Benutzer(&vm);
-  if (const int c = Check_VM_Verbindung(regeln, vm, kataloge); c != 0) return c;
-  *erg = VM_Ergebnis{};
+namespace {
+
+// A metal plate and a timber member joined in single shear are one
+// connection whichever of the two the caller numbers 1: it is calculated
+// with the plate as member 1, before the timber (EN 1995-1-1 8.2.3, DIN
+// 1052 G.2: the plate class, the fastener's embedding strength in the
+// timber, its penetration into the timber, the spacings of a
+// steel-to-timber joint and the rope effect anchored in the timber), and
+// its member values handed back to the members as the caller numbered them.
+// In double shear the order is the geometry (the plates outside or the
+// plate in the middle) and stays.
+bool Blech_als_Glied_1_rechnen(const VM_Verbindung& vm) {
+  return vm.Schnittigkeit == 1 && Blech(vm.Material2) && !Blech(vm.Material1);
+}
+
+void Glieder_tauschen(VM_Verbindung* vm) {
+  std::swap(vm->Nkl1, vm->Nkl2);
+  std::swap(vm->Material1, vm->Material2);
+  std::swap(vm->Guete1, vm->Guete2);
+  std::swap(vm->t1, vm->t2);
+  std::swap(vm->alpha1, vm->alpha2);
+  std::swap(vm->Klammerwinkel1, vm->Klammerwinkel2);
+  std::swap(vm->gamma_M1, vm->gamma_M2);
+}
+
+// The values of each member back to the member the caller numbered; the
+// modes of the thick plate as those of a metal member 2 (16, 17, 18).
+void Ergebnis_zuruecktauschen(VM_Ergebnis* erg) {
+  std::swap(erg->rho_k1, erg->rho_k2);
+  std::swap(erg->kmod1, erg->kmod2);
+  std::swap(erg->fh1k, erg->fh2k);
+  std::swap(erg->fh1d, erg->fh2d);
+  std::swap(erg->t1_erf, erg->t2_erf);
+  std::swap(erg->Abstandsregel1, erg->Abstandsregel2);
+  std::swap(erg->Abstaende1, erg->Abstaende2);
+  for (std::int32_t* modus : {&erg->Modus_k, &erg->Modus_d})
+    if (*modus >= 13 && *modus <= 15) *modus += 3;
+}
+
+// The steps of the calculation after the validation, on the working copy.
+int Verbindung_berechnen(const Holz_Regeln& regeln, VM_Verbindung vm, VM_Ergebnis* erg,
+                         const VM_Kataloge* kataloge) {
   const Holzwerkstoff_Frei& frei = vm.Frei;
   Get_Material_Rohdichte(regeln, vm.Material1, vm.Guete1, vm.t1, &erg->rho_k1, &frei);
   Get_Material_Rohdichte(regeln, vm.Material2, vm.Guete2, vm.t2, &erg->rho_k2, &frei);
@@ -556,6 +595,9 @@ int Calc_VM_Verbindung(const Holz_Regeln& regeln, VM_Verbindung vm, VM_Ergebnis*
     vm.Verfahren = 1;
     vm.fu = 600.0;
   }
+  // The fastener steel of every lateral kernel (a grade's f_u where the
+  // fastener has one).
+  vm.fu = VM_Stahl_fu(vm);
   Mindestabstaende(regeln, vm, kataloge, *erg, erg->Abstaende1, erg->Abstaende2, &erg->Abstandsregel1,
                    &erg->Abstandsregel2);
   erg->Kser = Calc_VM_Kser(regeln, vm.Typ, vm.Vorgebohrt, vm.d, vm.Material1, vm.Guete1, vm.t1,
@@ -630,6 +672,20 @@ int Calc_VM_Verbindung(const Holz_Regeln& regeln, VM_Verbindung vm, VM_Ergebnis*
       *w /= 1000.0;
   }
   return 0;
+}
+
+}  // namespace
+
+int Calc_VM_Verbindung(const Holz_Regeln& regeln, VM_Verbindung vm, VM_Ergebnis* erg, const VM_Kataloge* kataloge) {
+  Copy_VM_ASSY_Benutzer(&vm);
+  Copy_VM_SPAX_Benutzer(&vm);
+  if (const int c = Check_VM_Verbindung(regeln, vm, kataloge); c != 0) return c;
+  *erg = VM_Ergebnis{};
+  const bool getauscht = Blech_als_Glied_1_rechnen(vm);
+  if (getauscht) Glieder_tauschen(&vm);
+  const int code = Verbindung_berechnen(regeln, vm, erg, kataloge);
+  if (getauscht) Ergebnis_zuruecktauschen(erg);
+  return code;
 }
 
 }  // namespace kuvo::timber

@@ -164,6 +164,13 @@ double Calc_Mindestholzdicke_Nagel_Spalt(double d, double rho);
 double VM_Fliessmoment(const Holz_Regeln& regeln, int typ, int bolzen, int zulassung, double d, double fu,
                        bool vereinfacht);
 
+// Tensile strength f_u of the fastener steel (N/mm²) that every lateral
+// kernel takes: a dowel, a bolt or a connector (with its bolt) of a steel
+// grade (code ≥ 0) has the grade's f_u, whichever member is the plate and
+// whatever the method; a negative code and every other fastener (nails,
+// staples, screws: their wire strength) the record's f_u.
+double VM_Stahl_fu(const VM_Verbindung& vm);
+
 // Partial factor of a failure mode (1 to 29) for the method.
 double Get_VM_Beiwert_nach_Code(const Holz_Regeln& regeln, int modus, int verfahren);
 

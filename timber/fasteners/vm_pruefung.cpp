@@ -26,7 +26,7 @@ int Check_Duebel(const Holz_Regeln& regeln, const VM_Verbindung& vm, const VM_Ka
   const int m1 = vm.Material1;
   const int m2 = vm.Material2;
   if (din && (m1 == HMT_Laubholz || m2 == HMT_Laubholz) && typ >= 26 && typ <= 28) return 97;
-  if (din && rho2 >= 500.0) return 44;
+  if (din && rho2 >= 500.0 && !Is_Metallblech(m2)) return 44;
   if (din && rho1 >= 500.0 && !Is_Metallblech(m1)) return 44;
   if (din && !Is_Vollholz_oder_BSH(m1) && !Is_Vollholz_oder_BSH(m2)) return 45;
   if (!(regeln.EC_Modus() && regeln.Nationale_Regeln() == 0) &&
@@ -85,7 +85,7 @@ int Check_VM_ASSY_Schraube(const Holz_Regeln& regeln, VM_Verbindung vm) {
   const bool nkl1_beide = vm.Nkl1 == 1 && vm.Nkl2 == 1;
   if (m1 == HMT_Gipskarton || m2 == HMT_Gipskarton) return 29;
   if (m1 == HMT_Fermacell || m2 == HMT_Fermacell) return 31;
-  if (vm.Typ == VMT_ASSY_VG_Zylinder && Is_Metallblech(m1)) return 32;
+  if (vm.Typ == VMT_ASSY_VG_Zylinder && (Is_Metallblech(m1) || Is_Metallblech(m2))) return 32;
   if (Is_Holzwerkstoff(m1) && 1.2 * d > vm.t1) return 35;
   if (!Is_Metallblech(m1) && !Is_Platte_ohne_Sperrholz(m1)) {
     if (d >= 12.0 && vm.t1 < 80.0) return 51;

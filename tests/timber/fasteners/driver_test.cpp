@@ -691,18 +691,9 @@ TEST_F(DriverTest, ThinSteelPlateTakesTheEurocodesEmbeddingMode) {
 // the 2 mm plate, 41 % above the thin plate's 3188.77 N.
 TEST_F(DriverTest, SimplifiedPlateAsMemberTwoByItsPlateClass) {
   const auto duebel = [&](bool blech_hinten, double t_blech, int schnitt) {
-    VM_Verbindung vm = Nagel();
-    vm.Typ = VMT_Stabduebel;
-    vm.d = 8.0;
-    vm.l = vm.l_ef = 66.0;
+    VM_Verbindung vm = Blech_und_Holz(VMT_Stabduebel, 8.0, 66.0, t_blech, blech_hinten, 0);
     vm.fu = 360.0;
-    vm.Schnittigkeit = schnitt;
-    vm.Material1 = blech_hinten ? HMT_Nadelholz : HMT_Stahlblech;
-    vm.Material2 = blech_hinten ? HMT_Stahlblech : HMT_Nadelholz;
-    vm.Guete1 = blech_hinten ? 5 : 0;
-    vm.Guete2 = blech_hinten ? 0 : 5;
-    vm.t1 = blech_hinten ? 60.0 : t_blech;
-    vm.t2 = blech_hinten ? t_blech : 60.0;
+    vm.Schnittigkeit = static_cast<std::int8_t>(schnitt);
     return vm;
   };
   const struct {

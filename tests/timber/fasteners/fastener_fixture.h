@@ -27,6 +27,39 @@ class FastenerTest : public TimberTest {
   }
 };
 
+// A fastener through a steel plate (S235, thickness t_blech) and C24 (ρ_k
+// 350, t = 60), single shear, force along the grain, service class 1,
+// given k_mod 0.8, γ_M 1.3 for the timber and 1.1 for the steel of the
+// fastener, the record's f_u 600 and the steel grade 0 (S235, f_u 360):
+// the plate as member 1, or as member 2 behind the timber (hinten).
+inline VM_Verbindung Blech_und_Holz(int typ, double d, double l, double t_blech, bool hinten,
+                                    int verfahren) {
+  VM_Verbindung vm{};
+  vm.Typ = typ;
+  vm.n = 1;
+  vm.d = d;
+  vm.dk = 2.0 * d;
+  vm.l = vm.l_ef = l;
+  vm.Material1 = hinten ? HMT_Nadelholz : HMT_Stahlblech;
+  vm.Material2 = hinten ? HMT_Stahlblech : HMT_Nadelholz;
+  vm.Guete1 = hinten ? 5 : 0;
+  vm.Guete2 = hinten ? 0 : 5;
+  vm.t1 = hinten ? 60.0 : t_blech;
+  vm.t2 = hinten ? t_blech : 60.0;
+  vm.Nkl1 = vm.Nkl2 = 1;
+  vm.Kled = 2;
+  vm.fu = 600.0;
+  vm.Schnittigkeit = 1;
+  vm.Verfahren = static_cast<std::int8_t>(verfahren);
+  vm.gamma_M1 = vm.gamma_M2 = 1.3;
+  vm.gamma_Ms = 1.1;
+  vm.d_Scheibe = -1.0;
+  vm.kmod_Vorgabe = 0.8;
+  vm.Klammerwinkel1 = vm.Klammerwinkel2 = 90.0;
+  vm.Einschraubwinkel = 90.0;
+  return vm;
+}
+
 constexpr double kPi = 3.14159265359;
 inline double Rad(double grad) { return grad * kPi / 180.0; }
 
