@@ -398,5 +398,32 @@ TEST_F(PlateOrderTest, ValidationAlikeInBothOrders) {
   }
 }
 
+// A free material gives its own compressive strength across the grain
+// (its "Platte senkrecht") as member 2 as it does as member 1. Bolt M12
+// (S235: f_u 360) with a washer d_w = 44 between C24 (member 1, t 60,
+// f_c,90,k 2.5) and a free material (member 2, t 60, f_c,90,k 2.0), single
+// shear, EN 1995-1-1 8.5.2(2): the bearing under the washer in the weaker
+// member, A = π/4 · (44² − 13²) = 1387.80 mm², R_ax,k = 3 · f_c,90,k · A =
+// 3 · 2.0 · 1387.80 = 8326.79 N (below the bolt's F_t = 360 / 1.25 · π ·
+// 12² / 4 = 32572.0 N); the order of the members changes nothing. Before,
+// the free material as member 2 had f_c,90 = 0: R_ax,k = 0.
+TEST_F(PlateOrderTest, FreeMaterialBearingAcrossTheGrainInEitherMember) {
+  EC();
+  for (const bool frei_hinten : {true, false}) {
+    VM_Verbindung vm = Blech_und_Holz(VMT_Bolzen, 12.0, 130.0, 60.0, false, 1);
+    vm.Material1 = vm.Material2 = HMT_Nadelholz;
+    vm.Guete1 = vm.Guete2 = 5;
+    (frei_hinten ? vm.Material2 : vm.Material1) = 14;
+    (frei_hinten ? vm.Guete2 : vm.Guete1) = -999;
+    vm.Frei.rho_k = 500.0;
+    vm.Frei.fc_k[1] = 2.0;
+    vm.d_Scheibe = 44.0;
+    vm.Lochspiel = 1;
+    VM_Ergebnis erg{};
+    ASSERT_EQ(Calc_VM_Verbindung(regeln, vm, &erg), 0) << frei_hinten;
+    EXPECT_NEAR(erg.Axial.Rax_k, 8326.79, 0.01) << frei_hinten;
+  }
+}
+
 }  // namespace
 }  // namespace kuvo::timber::testing
