@@ -790,13 +790,8 @@ TEST_F(DriverTest, AluminiumBearingAgainstTheFastenerAsEachEnds) {
 // is the capacity of an M12 bolt alone.
 TEST_F(DriverTest, ToothedPlateInDoubleShear) {
   EC();
-  Duebel_Katalogsatz c1{};
-  c1.Wert[0] = 62.0;  // dc
-  c1.Wert[1] = 16.0;  // hc
-  c1.Wert[2] = 7.4;   // he
-  c1.Wert[3] = 1.2;   // t
   const auto kataloge = std::make_unique<VM_Kataloge>();
-  ASSERT_EQ(Set_Duebel_Tabelle(*kataloge, VMT_Scheibenduebel_C1, &c1, 1), 1);
+  ASSERT_TRUE(Duebel_Satz(*kataloge, VMT_Scheibenduebel_C1, 62.0, 16.0, 7.4, 1.2));
   VM_Verbindung vm = Nagel();
   vm.Typ = VMT_Scheibenduebel_C1;
   vm.Katalogsatz = 0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/timber/timber_fixture.h"
+#include "timber/fasteners/vm_katalog.h"
 #include "timber/fasteners/vm_verbindung.h"
 
 namespace kuvo::timber::testing {
@@ -58,6 +59,18 @@ inline VM_Verbindung Blech_und_Holz(int typ, double d, double l, double t_blech,
   vm.Klammerwinkel1 = vm.Klammerwinkel2 = 90.0;
   vm.Einschraubwinkel = 90.0;
   return vm;
+}
+
+// The connector table of one type with one record (d_c, h_c, h_e, t in
+// mm) in the catalogues; false when the type has no table.
+inline bool Duebel_Satz(VM_Kataloge& kataloge, int typ, double dc, double hc, double he,
+                        double t) {
+  Duebel_Katalogsatz satz{};
+  satz.Wert[0] = dc;
+  satz.Wert[1] = hc;
+  satz.Wert[2] = he;
+  satz.Wert[3] = t;
+  return Set_Duebel_Tabelle(kataloge, typ, &satz, 1) == 1;
 }
 
 constexpr double kPi = 3.14159265359;

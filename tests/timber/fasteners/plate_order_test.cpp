@@ -10,7 +10,6 @@
 
 #include "tests/timber/fasteners/fastener_fixture.h"
 #include "timber/fasteners/vm_berechnung.h"
-#include "timber/fasteners/vm_katalog.h"
 
 namespace kuvo::timber::testing {
 namespace {
@@ -189,20 +188,9 @@ TEST_F(PlateOrderTest, EveryFamilyAgreesInBothOrders) {
       {"Scheibendübel B1", VMT_Scheibenduebel_B1, 67.0, 0.0},
       {"Zahnplatte C2", VMT_Scheibenduebel_C2, 62.0, 0.0},
   };
-  // Connector records: d_c, h_c, h_e, t (mm).
   const auto kataloge = std::make_unique<VM_Kataloge>();
-  Duebel_Katalogsatz b1{};
-  b1.Wert[0] = 67.0;
-  b1.Wert[1] = 15.0;
-  b1.Wert[2] = 15.0;
-  b1.Wert[3] = 4.0;
-  Duebel_Katalogsatz c2{};
-  c2.Wert[0] = 62.0;
-  c2.Wert[1] = 7.4;
-  c2.Wert[2] = 6.6;
-  c2.Wert[3] = 1.2;
-  ASSERT_EQ(Set_Duebel_Tabelle(*kataloge, VMT_Scheibenduebel_B1, &b1, 1), 1);
-  ASSERT_EQ(Set_Duebel_Tabelle(*kataloge, VMT_Scheibenduebel_C2, &c2, 1), 1);
+  ASSERT_TRUE(Duebel_Satz(*kataloge, VMT_Scheibenduebel_B1, 67.0, 15.0, 15.0, 4.0));
+  ASSERT_TRUE(Duebel_Satz(*kataloge, VMT_Scheibenduebel_C2, 62.0, 7.4, 6.6, 1.2));
   std::set<std::string> gerechnet;
   for (const bool ec : {false, true}) {
     if (ec) EC();
@@ -381,13 +369,8 @@ TEST_F(PlateOrderTest, SpacingsAndMemberValuesAtTheCallersMembers) {
 // either side (32; before, only the plate as member 1 was refused).
 TEST_F(PlateOrderTest, ValidationAlikeInBothOrders) {
   DIN();
-  Duebel_Katalogsatz b1{};
-  b1.Wert[0] = 67.0;  // dc
-  b1.Wert[1] = 15.0;  // hc
-  b1.Wert[2] = 15.0;  // he
-  b1.Wert[3] = 4.0;   // t
   const auto kataloge = std::make_unique<VM_Kataloge>();
-  ASSERT_EQ(Set_Duebel_Tabelle(*kataloge, VMT_Scheibenduebel_B1, &b1, 1), 1);
+  ASSERT_TRUE(Duebel_Satz(*kataloge, VMT_Scheibenduebel_B1, 67.0, 15.0, 15.0, 4.0));
   for (const bool hinten : {false, true}) {
     VM_Verbindung duebel = Blech_und_Holz(VMT_Scheibenduebel_B1, 67.0, 80.0, 8.0, hinten, 1);
     duebel.d_Duebelbolzen = 12.0;
