@@ -103,7 +103,7 @@ bool Zeige_Name(Wahl& w) {
 // One showing of the sheet until it is left or must be built anew (the
 // family list changed from outside). Answers kEventOk, kEventCancel or 0
 // (build anew).
-int Blatt(Wahl& w, const Aufruf& aufruf) {
+int Blatt(Wahl& w) {
   int x1 = (_NPIXEL_X - kBreite) / 2, y1 = (_NPIXEL_Y - kHoehe) / 2;
   int x2 = x1 + kBreite, y2 = y1 + kHoehe;
   Check_Prop_Sheet_Frames_(&x1, &y1, &x2, &y2);
@@ -167,7 +167,6 @@ int Blatt(Wahl& w, const Aufruf& aufruf) {
   Release_Scrollable_Area(w.liste);
   Release_Scrollable_Area(w.werte);
   Undefine_Prop_Sheet_();
-  (void)aufruf;
   return answer;
 }
 
@@ -230,7 +229,7 @@ int Run_Profilwahl(const std::vector<std::string>& args) {
     }
     Name_Feld(w);
     int answer = 0;
-    while ((answer = Blatt(w, aufruf)) == 0) {
+    while ((answer = Blatt(w)) == 0) {
     }
     if (answer == kEventOk && aufruf.transfer && !Schreibe_Antwort(Gewaehlt(w).name)) code = 1;
   }
