@@ -10,29 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "steel/profil_fixture.h"
 #include "tools/profilwahl/katalog.h"
 
 namespace kuvo::profilwahl {
 namespace {
 
-class Katalog_Test : public ::testing::Test {
- protected:
-  void SetUp() override {
-    exec_ = std::filesystem::temp_directory_path() /
-            ("kuvo_profilwahl_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(exec_);
-    setenv("JZT_EXEC", exec_.c_str(), 1);
-    setenv("JZT_DATA", KUVO_SOURCE_DIR "/data", 1);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(exec_, ec);
-    unsetenv("JZT_EXEC");
-    unsetenv("JZT_DATA");
-  }
-  std::filesystem::path exec_;
-};
+// DATA at the repository's data folder, EXEC empty (no profile manager)
+// until a test installs it.
+using Katalog_Test = kuvo::test::Profil_Test;
 
 std::vector<std::string> Titel(const std::vector<Profilreihe>& reihen) {
   std::vector<std::string> t;
@@ -46,9 +32,8 @@ TEST_F(Katalog_Test, EveryFamilyTheProgramCanTakeBack) {
   const std::vector<std::string> aelter = {"IPE", "HEA", "HEB", "HEM", "UPN", "L gleichschenklig",
                                            "L ungleichschenklig", "RHS Rechteckrohr", "SHS Quadratrohr",
                                            "CHS Rundrohr", "FL Flachstahl"};
-  Profil_Bibliothek bib;
   std::string fehler;
-  const std::vector<Profilreihe> reihen = Lies_Profilkatalog(bib, fehler);
+  const std::vector<Profilreihe> reihen = Lies_Profilkatalog(Bib(), fehler);
   EXPECT_EQ(fehler, "");
   EXPECT_EQ(Titel(reihen), aelter);
   std::size_t anzahl = 0;
@@ -56,20 +41,18 @@ TEST_F(Katalog_Test, EveryFamilyTheProgramCanTakeBack) {
   // data/profiles: 18 IPE, 3 × 24 HE, 16 UPN, 72 angles, 47 hollow, 10 flats.
   EXPECT_EQ(anzahl, 18u + 72u + 16u + 72u + 47u + 10u);
 
-  std::ofstream(exec_ / "Dorvank.exe") << "";
-  Profil_Bibliothek katalog;
+  Install_Manager();
   std::vector<std::string> alle = aelter;
   alle.push_back("RD Rundstahl");
-  EXPECT_EQ(Titel(Lies_Profilkatalog(katalog, fehler)), alle);
+  EXPECT_EQ(Titel(Lies_Profilkatalog(Bib(), fehler)), alle);
 }
 
 // Smallest first (the catalogue sorts by name: HEB1000 before HEB120), and
 // every profile found by its primary and second name, typed in any case
 // and with or without blanks.
 TEST_F(Katalog_Test, SmallestFirstAndFoundByEitherName) {
-  Profil_Bibliothek bib;
   std::string fehler;
-  const std::vector<Profilreihe> reihen = Lies_Profilkatalog(bib, fehler);
+  const std::vector<Profilreihe> reihen = Lies_Profilkatalog(Bib(), fehler);
   ASSERT_GE(reihen.size(), 3u);
   const Profilreihe& heb = reihen[2];
   ASSERT_EQ(heb.profile.size(), 24u);
@@ -136,9 +119,8 @@ void Expect_Werte(const std::vector<std::string>& zeilen, const std::vector<Wert
 }
 
 TEST_F(Katalog_Test, ValuesShownAsPublished) {
-  Profil_Bibliothek bib;
   std::string fehler;
-  const std::vector<Profilreihe> reihen = Lies_Profilkatalog(bib, fehler);
+  const std::vector<Profilreihe> reihen = Lies_Profilkatalog(Bib(), fehler);
   Expect_Werte(Zeilen_von(reihen, "HEB200"),
                {{"h", 200, 0.05, "mm"},        {"b", 200, 0.05, "mm"},        {"tw", 9, 0.05, "mm"},
                 {"tf", 15, 0.05, "mm"},        {"r", 18, 0.05, "mm"},         {"A", 78.1, 0.05, "cm²"},
@@ -157,9 +139,8 @@ TEST_F(Katalog_Test, ValuesShownAsPublished) {
 // Without a catalogue file the program says which file it looked for.
 TEST_F(Katalog_Test, AMissingCatalogueIsNamed) {
   setenv("JZT_DATA", exec_.c_str(), 1);
-  Profil_Bibliothek bib;
   std::string fehler;
-  EXPECT_TRUE(Lies_Profilkatalog(bib, fehler).empty());
+  EXPECT_TRUE(Lies_Profilkatalog(Bib(), fehler).empty());
   EXPECT_NE(fehler.find("ProfilData.bin kann nicht gelesen werden"), std::string::npos) << fehler;
 }
 
