@@ -75,6 +75,7 @@ struct Tool_Table {
   std::vector<Started_Tool> running;
   pid_t found_window = 0;
   JZT_Start_Report last_start;
+  kuvo::host::Tool_Environment_Fct environment = nullptr;
 };
 
 // The environment's state: the component of this run and the tools it
@@ -296,9 +297,25 @@ int JZTSpawnv_(int mode, const char* path, const char* const* argv) {
   std::fflush(stdout);
   std::fflush(stderr);
 
+  // The tool's environment: this process's, with the variables the back end
+  // hands the tool in place of its own.
+  std::vector<std::string> own;
+  if (Tools().environment != nullptr) own = Tools().environment(file);
+  std::vector<char*> env;
+  for (char** v = environ; *v != nullptr; ++v) {
+    const std::string_view entry(*v);
+    const std::string_view name = entry.substr(0, entry.find('='));
+    const bool replaced = std::any_of(own.begin(), own.end(), [&](const std::string& o) {
+      return o.compare(0, name.size() + 1, std::string(name) + "=") == 0;
+    });
+    if (!replaced) env.push_back(*v);
+  }
+  for (std::string& o : own) env.push_back(o.data());
+  env.push_back(nullptr);
+
   pid_t pid = 0;
   const int rc = ::posix_spawn(&pid, file.c_str(), nullptr, nullptr,
-                               const_cast<char* const*>(argv), environ);
+                               const_cast<char* const*>(argv), env.data());
   if (rc != 0) {
     Tools().last_start = Refused(file, rc);
     return -1;
@@ -401,6 +418,8 @@ int JZTEndStartedTool_(int process, int grace_ms) {
   }
   return Running_Tool(pid) == nullptr ? 1 : 0;
 }
+
+void kuvo::host::Set_Tool_Environment(Tool_Environment_Fct fct) { Tools().environment = fct; }
 
 int FindJZTWindow_(const char* title, int length) {
   Tools().found_window = 0;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kuvo::host {
 
@@ -28,5 +29,12 @@ std::string Find_On_Path(const std::string& name);
 // The process of the tool whose window FindJZTWindow_ found last, 0 when
 // none or when it has ended.
 int Found_Window_Process();
+
+// Variables ("NAME=value") that a tool started by JZTSpawnv_ gets in its
+// environment over this process's own, asked with the tool's path at each
+// start. The headless back end (host/events.cpp) sets it: a started program
+// of the host gets its part of the event script (docs/event-script.md).
+using Tool_Environment_Fct = std::vector<std::string> (*)(const std::string& tool_path);
+void Set_Tool_Environment(Tool_Environment_Fct fct);
 
 }  // namespace kuvo::host

@@ -60,6 +60,7 @@ const char* Kind_Name(Event_Kind k) {
     case Event_Kind::Expect_Message: return "expect-message";
     case Event_Kind::Check_Layout: return "check-layout";
     case Event_Kind::Await: return "await";
+    case Event_Kind::Tool_Script: return "tool";
   }
   return "?";
 }
@@ -144,6 +145,27 @@ bool Split(const std::string& line, std::vector<std::string>& words, std::vector
 // Script lines are one second apart on the headless clock (clock_ms runs on
 // from script to script, so times never go back).
 constexpr long kScriptLineMs = 1000;
+
+// The lines of a `tool NAME` block up to its `end-tool` (blocks inside it
+// belong to it), as the started program reads them: its lines keep their
+// numbers, the lines before them stay empty.
+std::string Tool_Block(std::istringstream& in, int& number, const std::string& head) {
+  const int first = number;
+  std::string block(static_cast<std::size_t>(number), '\n');
+  std::string line;
+  for (int depth = 1; std::getline(in, line);) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::vector<std::string> w;
+    std::vector<bool> q;
+    if (Split(line, w, q) && !w.empty()) {
+      if (w[0] == "tool") ++depth;
+      if (w[0] == "end-tool" && --depth == 0) return block;
+    }
+    block += line + "\n";
+  }
+  Bad_Line(first, head, "kein end-tool zu diesem tool");
+}
 
 std::deque<Host_Event> Parse_Script(const std::string& text, long& clock_ms) {
   std::deque<Host_Event> events;
@@ -249,6 +271,12 @@ std::deque<Host_Event> Parse_Script(const std::string& text, long& clock_ms) {
     } else if (cmd == "await") {
       need(1);
       e.kind = Event_Kind::Await;
+    } else if (cmd == "tool") {
+      need(2);
+      e.kind = Event_Kind::Tool_Script;
+      e.text = w[1] + "\n" + Tool_Block(in, number, line);
+    } else if (cmd == "end-tool") {
+      Bad_Line(number, line, "end-tool ohne tool");
     } else {
       Bad_Line(number, line, "unbekannter Befehl");
     }
@@ -354,6 +382,28 @@ int Type_Char(Host_Event& e, bool take) {
   return cp;
 }
 
+// What a program started while the script runs gets in its environment: its
+// part of the script when the next line is a `tool` block for it (by the
+// name of its file, without regard to case and extension), else an empty
+// script, so that it waits for nothing and ends at its first wait; and the
+// transcript to write at its end.
+std::vector<std::string> Started_Tool_Environment(const std::string& tool_path) {
+  std::string script;
+  Event_Source* source = S().source.get();
+  if (source == nullptr || source->Interactive()) return {};
+  Host_Event* next = source->Peek();
+  if (next != nullptr && next->kind == Event_Kind::Tool_Script) {
+    const std::size_t end = next->text.find('\n');
+    std::string stem = tool_path.substr(tool_path.find_last_of('/') + 1);
+    if (const std::size_t dot = stem.rfind('.'); dot != std::string::npos && dot > 0) stem.erase(dot);
+    if (Same_Name(next->text.substr(0, end), stem)) {
+      script = next->text.substr(end + 1);
+      source->Pop();
+    }
+  }
+  return {"JZT_SCRIPT_TEXT=" + script, "JZT_TRANSCRIPT_APPEND=1"};
+}
+
 }  // namespace
 
 int Take_Typed_Char(Host_Event& e, bool take) { return Type_Char(e, take); }
@@ -377,7 +427,7 @@ void Init_Backend(bool (*open_window)(std::string& why)) {
   auto& s = S();
   if (s.backend_ready && s.source) return;
   const char* script = std::getenv("JZT_SCRIPT");
-  if (script && *script) {
+  if ((script && *script) || std::getenv("JZT_SCRIPT_TEXT") != nullptr) {
     Init_Headless_Backend();
     return;
   }
@@ -418,6 +468,12 @@ Host_Event* Peek_Input(bool waiting) {
       if (!waiting) return nullptr;
       Input().Pop();
       continue;
+    }
+    // A started program's part of the script: it waits for the program.
+    if (e->kind == Event_Kind::Tool_Script) {
+      if (!waiting) return nullptr;
+      Input().Script_Error(*e, "das Programm " + e->text.substr(0, e->text.find('\n')) +
+                                   " wurde an dieser Stelle nicht gestartet");
     }
     if (e->kind == Event_Kind::Screenshot) {
       Host_Event copy = *e;
@@ -567,7 +623,10 @@ void Init_Headless_Backend() {
   }
   if (const char* transcript = std::getenv("JZT_TRANSCRIPT")) Set_Transcript_File(transcript);
   std::string text;
-  if (const char* script = std::getenv("JZT_SCRIPT"); script && *script) {
+  // A program started by a scripted run gets its part of the script itself.
+  if (const char* part = std::getenv("JZT_SCRIPT_TEXT")) {
+    text = part;
+  } else if (const char* script = std::getenv("JZT_SCRIPT"); script && *script) {
     std::ifstream in(script, std::ios::binary);
     if (!in) {
       std::fprintf(stderr, "kuvo: Ereignisskript nicht lesbar: %s\n", script);
@@ -578,6 +637,7 @@ void Init_Headless_Backend() {
     text = all.str();
   }
   s.source = std::make_unique<Script_Source>(Parse_Script(text, s.script_clock_ms));
+  Set_Tool_Environment(&Started_Tool_Environment);
 }
 
 void Reinit_Headless_Backend() {
@@ -590,6 +650,7 @@ void Set_Event_Script_Text(const std::string& text) {
   S().backend_ready = true;
   S().source = std::make_unique<Script_Source>(Parse_Script(text, S().script_clock_ms));
   S().stalls = 0;
+  Set_Tool_Environment(&Started_Tool_Environment);
 }
 
 void Reset_Input() {

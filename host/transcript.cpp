@@ -12,6 +12,7 @@
 #include "host/transcript.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,7 +46,15 @@ void Set_Transcript_File(const std::string& path) {
   auto& t = T();
   t.file.reset();
   if (path.empty()) return;
-  FILE* f = std::fopen(Native_Host_Path(path).c_str(), "w");
+  // Written at its end: a program this one starts (JZT_TRANSCRIPT_APPEND)
+  // adds its own blocks to the same file while this one waits for it, and
+  // this one goes on behind them. The program that begins the run empties it.
+  const std::string file = Native_Host_Path(path);
+  const char* append = std::getenv("JZT_TRANSCRIPT_APPEND");
+  if (append == nullptr || *append == '\0') {
+    if (FILE* empty = std::fopen(file.c_str(), "w")) std::fclose(empty);
+  }
+  FILE* f = std::fopen(file.c_str(), "a");
   if (!f) {
     std::fprintf(stderr, "kuvo: Protokolldatei nicht schreibbar: %s\n", path.c_str());
     return;

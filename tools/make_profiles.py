@@ -8,8 +8,11 @@ the true outline: the outline polygon with its root and toe fillets rounded
 moduli by cutting the outline at the neutral axis of equal areas. Torsion
 and warping constants of I-sections come from the formulas of the rolled
 section tables (fillet term with D of the web-flange junction), of hollow
-sections from EN 10210-2 Annex B; the other torsion and warping constants
-are thin-wall approximations (see data/README.md).
+sections from EN 10210-2 Annex B. The torsion constants of channels and
+angles are the exact St. Venant values of the true outline (Prandtl's stress
+function solved on two grids, root and toe fillets and the flange taper
+included); the warping constant of a channel is that of its tapered flanges
+about the shear centre, of an angle the thin-wall value (see data/README.md).
 
 PROFIL: 160-byte records sorted by name: 16 name bytes (blank padded),
 35 little-endian floats, a 4-byte code whose last character is the type
@@ -235,6 +238,132 @@ def torsion_i(h, b, tw, tf, r):
             + 2 * (tw / tf) * (0.145 + 0.1 * r / tf) * D ** 4)
 
 
+def _crossings(rings, vertical, value):
+    """Where the line x = value (vertical) or y = value meets the outline, sorted."""
+    out = []
+    for pts in rings:
+        n = len(pts)
+        for i in range(n):
+            p, q = pts[i], pts[(i + 1) % n]
+            a, b = (p[0], q[0]) if vertical else (p[1], q[1])
+            if (a <= value < b) or (b <= value < a):
+                t = (value - a) / (b - a)
+                out.append(p[1] + t * (q[1] - p[1]) if vertical else p[0] + t * (q[0] - p[0]))
+    out.sort()
+    return out
+
+
+def _torsion_on_grid(rings, h):
+    """2 * integral of Prandtl's stress function (laplace phi = -2, phi = 0 on the
+    outline) on a square grid of spacing h [mm^4]. Nodes next to the outline take
+    their true distance to it along the grid line (Shortley-Weller), so the
+    error falls with h squared; solved by over-relaxation."""
+    xs = [p[0] for pts in rings for p in pts]
+    ys = [p[1] for pts in rings for p in pts]
+    nx = int((max(xs) - min(xs)) / h) + 2
+    ny = int((max(ys) - min(ys)) / h) + 2
+    x0 = (min(xs) + max(xs)) / 2 - nx * h / 2
+    y0 = (min(ys) + max(ys)) / 2 - ny * h / 2
+    gx = [x0 + (i + 0.5) * h for i in range(nx)]
+    gy = [y0 + (j + 0.5) * h for j in range(ny)]
+    rows = [_crossings(rings, False, y) for y in gy]
+    cols = [_crossings(rings, True, x) for x in gx]
+
+    def gap(cuts, v):
+        below = [c for c in cuts if c < v]
+        above = [c for c in cuts if c > v]
+        inside = len(below) % 2 == 1
+        return inside, (v - below[-1] if below else h), (above[0] - v if above else h)
+
+    index = {}
+    for j in range(ny):
+        for i in range(nx):
+            if gap(rows[j], gx[i])[0]:
+                index[(i, j)] = len(index)
+    nodes = sorted(index, key=index.get)
+    stencil = []
+    for (i, j) in nodes:
+        _, west, east = gap(rows[j], gx[i])
+        _, south, north = gap(cols[i], gy[j])
+        arms = []
+        for dist, nb in ((east, (i + 1, j)), (west, (i - 1, j)), (north, (i, j + 1)), (south, (i, j - 1))):
+            arms.append((max(min(dist, h), 1e-9 * h), index.get(nb) if dist >= h else None))
+        (he, ne), (hw, nw), (hn, nn), (hs, ns) = arms
+        weights = [(2 / (he * (he + hw)), ne), (2 / (hw * (he + hw)), nw),
+                   (2 / (hn * (hn + hs)), nn), (2 / (hs * (hn + hs)), ns)]
+        stencil.append((sum(w for w, _ in weights), [(n, w) for w, n in weights if n is not None]))
+    phi = [0.0] * len(nodes)
+    for _ in range(100000):
+        change = 0.0
+        for k, (diag, nbs) in enumerate(stencil):
+            new = (2.0 + sum(w * phi[n] for n, w in nbs)) / diag
+            d = new - phi[k]
+            phi[k] += 1.9 * d
+            change = max(change, abs(d))
+        if change <= 1e-11 * max(phi):
+            break
+    return 2.0 * sum(phi) * h * h
+
+
+def torsion_exact(rings, t):
+    """St. Venant torsion constant of the outline [mm^4]: the grid solutions with
+    t/12 and t/24 (t the thinnest wall) extrapolated to spacing 0 (error ~ h^2;
+    L 50x50x4 gives 2342 mm^4, the same to 0.1 per mille as t/64)."""
+    coarse = _torsion_on_grid(rings, t / 12.0)
+    fine = _torsion_on_grid(rings, t / 24.0)
+    return (4.0 * fine - coarse) / 3.0
+
+
+def _warping_about_shear_centre(plates):
+    """Warping constant of a thin-walled open section [mm^6]: plates (y0, z0, y1,
+    z1, t0, t1) in one chain along the midline, the thickness varying linearly;
+    the sectorial coordinate about the pole that makes it smallest (the shear
+    centre), normalised."""
+    pieces = []
+    for (y0, z0, y1, z1, t0, t1) in plates:
+        n = 200
+        for i in range(n):
+            a, b = i / n, (i + 1) / n
+            pieces.append((y0 + (y1 - y0) * a, z0 + (z1 - z0) * a, y0 + (y1 - y0) * b, z0 + (z1 - z0) * b,
+                           t0 + (t1 - t0) * (a + b) / 2))
+
+    def normalised(py, pz):
+        w = A = Sw = Iw = 0.0
+        for (ya, za, yb, zb, t) in pieces:
+            w1 = w + (ya - py) * (zb - pz) - (yb - py) * (za - pz)
+            dA = math.hypot(yb - ya, zb - za) * t
+            A += dA
+            Sw += dA * (w + w1) / 2
+            Iw += dA * (w * w + w * w1 + w1 * w1) / 3
+            w = w1
+        return Iw - Sw * Sw / A
+
+    # The normalised constant is a quadratic in the pole: its minimum from six values.
+    d = 10.0
+    f0, fyp, fym = normalised(0, 0), normalised(d, 0), normalised(-d, 0)
+    fzp, fzm, fyz = normalised(0, d), normalised(0, -d), normalised(d, d)
+    a = (fyp + fym - 2 * f0) / (2 * d * d)
+    b = (fzp + fzm - 2 * f0) / (2 * d * d)
+    gy, gz = (fyp - fym) / (2 * d), (fzp - fzm) / (2 * d)
+    c = (fyz - f0 - a * d * d - b * d * d - gy * d - gz * d) / (d * d)
+    det = 4 * a * b - c * c
+    return normalised((-2 * b * gy + c * gz) / det, (-2 * a * gz + c * gy) / det)
+
+
+def warping_u(h, b, tw, tf, slope):
+    """Warping constant of a channel with tapered flanges [mm^6]: web and flanges
+    on their midlines, each flange sloping with its inner face from the tip to
+    the web's axis, its thickness growing linearly (nominal t_f at e from the
+    tip, as in outline_u)."""
+    e = b / 2 if h <= 300 else (b - tw / 2) / 2
+    s = slope / 100.0
+    bw = b - tw / 2                      # flange length from the web's axis
+    t_tip, t_web = tf - e * s, tf + (bw - e) * s
+    z_tip, z_web = h / 2 - t_tip / 2, h / 2 - t_web / 2
+    return _warping_about_shear_centre([(bw, z_tip, 0, z_web, t_tip, t_web), (0, z_web, 0, -z_web, tw, tw),
+                                        (0, -z_web, bw, -z_tip, t_web, t_tip)])
+
+
 def warping_i(h, b, tf):
     return tf * b ** 3 * (h - tf) ** 2 / 24.0
 
@@ -353,19 +482,18 @@ def build_profiles():
     for name, *v in read_table("upn.csv"):
         h, b, tw, tf, r1, r2, slope = map(float, v)
         p = Profile(name, "UPN " + name[3:], "U", SERIES["UPN"])
-        sv = section_values(outline_u(h, b, tw, tf, r1, r2, slope))
-        # thin-wall approximations: open plates, channel warping about the shear centre
-        It = (2 * b * tf ** 3 + (h - 2 * tf) * tw ** 3) / 3.0
-        bp, hp = b - tw / 2, h - tf
-        Iw = tf * bp ** 3 * hp ** 2 / 12 * (3 * bp * tf + 2 * hp * tw) / (6 * bp * tf + hp * tw)
-        fill_common(p, sv, [h, b, tw, tf], It, Iw, [r1, r2], slope)
+        rings = outline_u(h, b, tw, tf, r1, r2, slope)
+        sv = section_values(rings)
+        It = torsion_exact(rings, min(tw, tf - (b / 2 if h <= 300 else (b - tw / 2) / 2) * slope / 100.0))
+        fill_common(p, sv, [h, b, tw, tf], It, warping_u(h, b, tw, tf, slope), [r1, r2], slope)
         out.append(p)
     for name, *v in read_table("angles.csv"):
         h, b, t, r1, r2 = map(float, v)
         series = "LEQ" if h == b else "LUNEQ"
         p = Profile(name, "L " + name[1:].replace("X", "x"), "L", SERIES[series])
-        sv = section_values(outline_l(h, b, t, r1, r2))
-        It = (h + b - t) * t ** 3 / 3.0
+        rings = outline_l(h, b, t, r1, r2)
+        sv = section_values(rings)
+        It = torsion_exact(rings, t)
         Iw = (h ** 3 + b ** 3) * t ** 3 / 36.0
         fill_common(p, sv, [h, b, t, 0.0], It, Iw, [r1, r2])
         out.append(p)

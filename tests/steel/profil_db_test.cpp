@@ -68,6 +68,45 @@ TEST_F(Profil_Datei, PublishedValuesFromTheCatalogue) {
   }
 }
 
+// Torsion and warping constants of channels and angles as the makers'
+// tables print them (the channels' flanges tapered, root and toe fillets
+// rounded), in both files. A thin-walled model of parallel flanges of the
+// nominal thickness overstates I_w and understates I_t:
+//   UPN 200 (h 200, b 75, t_w 8.5, t_f 11.5 mm): b' = b - t_w/2 = 70.75,
+//     h' = h - t_f = 188.5,
+//     I_w = t_f b'³ h'²/12 · (3 b' t_f + 2 h' t_w)/(6 b' t_f + h' t_w)
+//         = 11.5·354141·35532/12 · 5645.4/6484 = 10 499 cm⁶ (table 9 070),
+//     I_t = (2 b t_f³ + (h - 2 t_f) t_w³)/3 = 11.2 cm⁴ (table 11.9);
+//   L 50x50x4: I_t = (h + b - t) t³/3 = 96·64/3 = 2048 mm⁴ = 0.205 cm⁴
+//     (the exact St. Venant value with the root radius 7 mm: 0.234 cm⁴).
+// Tolerances: I_t 2 % (UPN 300 2.5 %), I_w 1 % (UPN 400 1.5 %) of the
+// table values, which the tables round to three digits.
+struct Published_Torsion {
+  const char* name;
+  double I_t, tol_t, I_w, tol_w;  // cm⁴ and cm⁶; relative tolerances
+};
+
+const Published_Torsion kPublished_Torsion[] = {
+    {"UPN100", 2.81, 0.02, 410, 0.01},      {"UPN200", 11.9, 0.02, 9070, 0.01},
+    {"UPN300", 37.4, 0.025, 69100, 0.01},   {"UPN400", 81.6, 0.02, 221000, 0.015},
+    {"L50X50X4", 0.234, 0.02, 0, 0},
+};
+
+TEST_F(Profil_Datei, ChannelAndAngleTorsionAndWarpingAsPublished) {
+  for (const bool catalogue : {false, true}) {
+    if (catalogue) Install_Manager();
+    for (const Published_Torsion& p : kPublished_Torsion) {
+      float v[kProfil_Werte];
+      char code[5];
+      EXPECT_GT(Get_Profil_Werte(Bib(), p.name, v, code), 0) << p.name;
+      EXPECT_NEAR(v[23], p.I_t, p.I_t * p.tol_t) << p.name << (catalogue ? " (catalogue)" : "");
+      if (p.I_w > 0) {
+        EXPECT_NEAR(v[24], p.I_w, p.I_w * p.tol_w) << p.name << (catalogue ? " (catalogue)" : "");
+      }
+    }
+  }
+}
+
 // Every record of PROFIL is found by its name, in lower case and with a
 // trailing blank, first and last record included.
 TEST_F(Profil_Datei, EveryRecordFoundByNameLowerCaseAndTrailingBlank) {
