@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -22,12 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Read_File(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+std::string Read_File(const fs::path& path) { return kuvo_test::Read_Bytes(path.string()); }
 
 const fs::path kSource = KUVO_SOURCE_DIR;
 
