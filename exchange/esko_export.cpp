@@ -296,6 +296,7 @@ void Edit_ESKO_Export_Sheet() {
   const int area = Create_Scrollable_Area(left + 4, top + 35, right - 6, bottom - 6, 0, 1);
   // "fertigstellen" changes the project: Enter only closes, as Esc does.
   Set_Windows_Close_Button_(11);
+  Set_Prop_Sheet_Help_Topic_("EXPORT206");
   Activate_Prop_Sheet_();
   Clear_Area_Items(area);
   Fill_ESKO_Export_Page(-1);

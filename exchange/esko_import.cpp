@@ -701,6 +701,7 @@ int Edit_ESKO_Import_Sheet() {
   Set_Escape_Area_to_MouseMoveEvent_(escape, 1);
   // "fertigstellen" changes the project: Enter only closes, as Esc does.
   Set_Windows_Close_Button_(11);
+  Set_Prop_Sheet_Help_Topic_("IMPORT206");
   Activate_Prop_Sheet_();
   Fill_ESKO_Import_Page(area);
   for (;;) {

@@ -63,6 +63,9 @@ struct Sheet {
   std::vector<Element> elements;
   int ok_event = -1;
   int break_event = -1;
+  // F1's help topic of a sheet whose help button lies in a view area (the
+  // host does not see it); empty: F1 looks for a help element.
+  std::string help_topic;
   int* disp_x = nullptr;
   int* disp_y = nullptr;
   int pressed = 0;  // id of the button held down

@@ -167,6 +167,10 @@ void Set_Windows_Close_Button_(int event) {
   Set_Windows_OK_Button_(event);
 }
 
+void Set_Prop_Sheet_Help_Topic_(const char* topic) {
+  if (Sheet* s = kuvo::host::Top_Sheet()) s->help_topic = topic != nullptr ? topic : "";
+}
+
 std::vector<std::string> kuvo::host::Sheets_Without_Keys() { return Sheet_Stack().without_keys; }
 
 namespace kuvo::host {
@@ -256,8 +260,9 @@ Sheet_Answer Mouse_Up(Sheet& s, const Host_Event& ev) {
 }
 
 // F1 (key 315): the sheet's help topic, or the event of a button "Hilfe" as
-// a click on it would answer. Answers whether the key was taken; event
-// holds the button's event where there is one.
+// a click on it would answer, or the topic the sheet named for its help
+// button in a view area. Answers whether the key was taken; event holds the
+// button's event where there is one.
 bool Help_Key(Sheet& s, Sheet_Answer& event) {
   for (auto& e : s.elements)
     if (e.kind == Element_Kind::Help && e.active) {
@@ -273,6 +278,11 @@ bool Help_Key(Sheet& s, Sheet_Answer& event) {
       event = e.event;
       return true;
     }
+  if (!s.help_topic.empty()) {
+    Pop_Input();
+    Helpview_(s.help_topic.c_str());
+    return true;
+  }
   return false;
 }
 

@@ -154,6 +154,10 @@ void Set_Windows_Break_Button_(int event);
 // Enter, Esc and the window's close button end the wait with this one
 // event (a sheet with one way out).
 void Set_Windows_Close_Button_(int event);
+// F1 on the top sheet opens this help topic: for a sheet whose help button
+// lies in one of its view areas, where the host does not see it (a sheet
+// with a help element or a button "Hilfe" answers F1 with that).
+void Set_Prop_Sheet_Help_Topic_(const char* topic);
 
 // Button with a host picture (raster null: an empty 26 x 24 button).
 int Add_Single_Button_to_PS_(int x, int y, int style, int event, int flag,
@@ -278,6 +282,12 @@ void PrintMessage_(const char* text);
 // "SHOW <path>"); otherwise a message "Warnung" says that no help is
 // installed, and one that it cannot be shown when no viewer takes it.
 void Init_Helpview_(const char* folder, const char* file);
+// The user guide that answers while no help file is installed: its file in
+// the help folder, and the heading of its section for a topic (null or ""
+// for none). Helpview_ then names the section and the guide's path in a
+// message "Hilfe"; without the guide in the help folder it says that no
+// help is installed.
+void Init_Helpguide_(const char* file, const char* (*section)(const char* topic));
 void Helpview_(const char* topic);
 // Shows the document (headless: "VIEW <document>" in the transcript) as
 // the PDF the print tool writes beside it; answers 1 when the print tool

@@ -1,5 +1,5 @@
 // What the program shows through other programs' windows: the help file in
-// the desktop's viewer, the document through the print tool, and the window
+// the desktop's viewer (without one, the section of the user guide), the document through the print tool, and the window
 // of a tool it started, brought to the front. Where that cannot be done a
 // message "Warnung" says so.
 #include "host/viewers.h"
@@ -19,9 +19,13 @@
 namespace kuvo::host {
 namespace {
 
-// The help file as Init_Helpview_ named it: its folder and file name.
+// The help file as Init_Helpview_ named it: its folder and file name; the
+// user guide as Init_Helpguide_ named it: its file name in the same folder
+// and the heading of its section for a topic.
 struct Help_File {
   std::string folder, file;
+  std::string guide;
+  const char* (*section)(const char* topic) = nullptr;
 };
 
 Help_File& Help() {
@@ -38,28 +42,51 @@ void Reset_Help() { Help() = Help_File{}; }
 
 namespace {
 
-// The installed help file: file in folder, its name matched without regard
-// to case (the installation may have written "kuvo.hlp"). "" when missing.
-std::string Installed_Help_File() {
-  const std::string& wanted = kuvo::host::Help().file;
+// A file of the help folder, its name matched without regard to case (the
+// installation may have written "kuvo.hlp"). "" when missing.
+std::string Installed_Help_File(const std::string& wanted) {
   if (wanted.empty()) return {};
   std::string folder = kuvo::host::Help().folder.empty() ? "." : kuvo::host::Help().folder;
   std::replace(folder.begin(), folder.end(), '\\', '/');
   return kuvo::host::Find_In(folder, wanted);
 }
 
+// Without a help file the user guide answers: a message "Hilfe" names the
+// section of the topic and the guide's path. False when no guide is there.
+bool Name_Guide_Section(const std::string& topic) {
+  const std::string guide = Installed_Help_File(kuvo::host::Help().guide);
+  if (guide.empty()) return false;
+  const char* section = kuvo::host::Help().section != nullptr ? kuvo::host::Help().section(topic.c_str()) : nullptr;
+  Init_Message_();
+  Set_Message_Title_("Hilfe");
+  if (section != nullptr && *section != '\0')
+    Fill_Message_(("Siehe Benutzerhandbuch, Abschnitt „" + std::string(section) + "“:").c_str());
+  else
+    Fill_Message_("Siehe Benutzerhandbuch:");
+  Fill_Message_(guide.c_str());
+  Draw_Message_();
+  return true;
+}
+
 }  // namespace
 
 void Init_Helpview_(const char* folder, const char* file) {
-  kuvo::host::Help() = {folder != nullptr ? folder : "", file != nullptr ? file : ""};
+  kuvo::host::Help().folder = folder != nullptr ? folder : "";
+  kuvo::host::Help().file = file != nullptr ? file : "";
   kuvo::host::Transcript_Line("HELPFILE " + kuvo::host::Help().file);
+}
+
+void Init_Helpguide_(const char* file, const char* (*section)(const char* topic)) {
+  kuvo::host::Help().guide = file != nullptr ? file : "";
+  kuvo::host::Help().section = section;
 }
 
 void Helpview_(const char* topic) {
   const std::string t = topic != nullptr ? topic : "";
   kuvo::host::Transcript_Line("HELP " + t);
-  const std::string file = Installed_Help_File();
+  const std::string file = Installed_Help_File(kuvo::host::Help().file);
   if (file.empty()) {
+    if (Name_Guide_Section(t)) return;
     const std::string& name = kuvo::host::Help().file;
     const std::string first = "Hilfe zum Thema „" + t + "“: Es ist keine Hilfe installiert.";
     if (name.empty()) {

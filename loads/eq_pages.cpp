@@ -751,6 +751,7 @@ int Run_SaPR_Sheet() {
   // The sheet has no button of its own to close it: Enter, Esc and the
   // close box close it (the site value is taken by its button in the area).
   Set_Windows_Close_Button_(2);
+  Set_Prop_Sheet_Help_Topic_("EQ2021_SapR");
   Activate_Prop_Sheet_();
   pxBuff_(buff);
   // The content is built into the active sheet: each build is drawn at once.

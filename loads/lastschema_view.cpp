@@ -661,7 +661,7 @@ int Select_Fehlflaeche_Type() {
   Update_Scrollable_Area(area);
   Add_Escape_Area_to_PS_(ax1, ay1, ax2, ay2, 20);
   Add_Single_Button_to_PS_(x1 + 15, y2 - 36, 0, 2, 0, _SYMBOLIC_BREAK_RASTER, 0);
-  Add_Help_to_PS_(x1 + w / 2 - 13, y2 - 36, 0, 0, 0, "");
+  Add_Help_to_PS_(x1 + w / 2 - 13, y2 - 36, 0, 0, 0, "AUSSPARUNGEN");
   Add_Single_Button_to_PS_(x2 - 41, y2 - 36, 0, 1, 0, _SYMBOLIC_OK_RASTER, 0);
   Set_Windows_OK_Button_(1);
   Set_Windows_Break_Button_(2);

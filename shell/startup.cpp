@@ -27,6 +27,7 @@
 #include "loads/wind_chapter.h"
 #include "loads/wind_pages.h"
 #include "model/history.h"
+#include "shell/help_guide.h"
 #include "shell/importexport.h"
 #include "shell/mainsheet.h"
 #include "distribution/calc.h"
@@ -335,6 +336,7 @@ int Startup_Continue() {
 
   // Step 11: help viewer.
   Init_Helpview_(g_start.paths.data.c_str(), "KUVO.HLP");
+  Init_Help_Guide();
 
   // Step 12: history.
   Write_History("Start der Bearbeitung");

@@ -169,6 +169,9 @@ int Fill_Properties_Header(int area, Objekt_Eigenschaften& copy) {
   if (button == 3) Helpview_(Properties_Help_Topic(copy));
   if (button == 1) return 1;
   if (copy.Stuetze != 0 && copy.Material == MAT_VOLLHOLZ) copy.Material = MAT_HOLZ;
+  // F1 as the button "Hilfe" of the header: the topic of the kind and
+  // material shown.
+  Set_Prop_Sheet_Help_Topic_(Properties_Help_Topic(copy));
   Clear_Area_Items(area);
   Add_Choice_to_Area(area, 14, 40, kKind, 0x1000, 9, 2, &copy.Stuetze, nullptr);
   if (copy.Stuetze != 0)

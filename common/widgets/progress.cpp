@@ -297,6 +297,8 @@ bool Edit_User_Comment(std::string& comment, const char* title) {
   // it is being edited).
   Set_Windows_Break_Button_(1);
   Set_Windows_OK_Button_(3);
+  // F1 as the button "Hilfe" of the area.
+  Set_Prop_Sheet_Help_Topic_("USER_COMMENT");
   Update_Scrollable_Area(area);
   Activate_Prop_Sheet_();
   int result = 0;

@@ -260,4 +260,67 @@ TEST_F(Started_Tools, F1AnswersTheHelpButtonOfTheSheet) {
   EXPECT_NE(Transcript().find("HELP TABELLE\n"), std::string::npos) << Transcript();
 }
 
+// The user guide answers while no help file is installed: a message "Hilfe"
+// names the section of the topic and the guide's path (its name matched
+// without regard to case); a topic the guide does not know gets the guide
+// alone; without the guide in the help folder the program says that no help
+// is installed; an installed help file goes before the guide.
+const char* Guide_Section(const char* topic) {
+  return std::string(topic) == "MODELL" ? "3.1 Page Gebäudemodell" : nullptr;
+}
+
+TEST_F(Started_Tools, WithoutAHelpFileTheGuideNamesTheSection) {
+  Init_Helpview_(dir_.c_str(), "KUVO.HLP");
+  Init_Helpguide_("user-guide.md", &Guide_Section);
+  Helpview_("MODELL");  // no guide yet
+  std::ofstream(dir_ + "/User-Guide.md") << "# guide\n";
+  Helpview_("MODELL");
+  Helpview_("Index");
+  std::ofstream(dir_ + "/KUVO.HLP") << "help";
+  Helpview_("WIND");
+  EXPECT_EQ(Transcript(),
+            "HELPFILE KUVO.HLP\n"
+            "HELP MODELL\n"
+            "MESSAGE Warnung\n"
+            "| Hilfe zum Thema „MODELL“: Es ist keine Hilfe installiert.\n"
+            "| Das Programm wird ohne Hilfedatei (KUVO.HLP) ausgeliefert.\n"
+            "END\n"
+            "HELP MODELL\n"
+            "MESSAGE Hilfe\n"
+            "| Siehe Benutzerhandbuch, Abschnitt „3.1 Page Gebäudemodell“:\n"
+            "| " + dir_ + "/User-Guide.md\n"
+            "END\n"
+            "HELP Index\n"
+            "MESSAGE Hilfe\n"
+            "| Siehe Benutzerhandbuch:\n"
+            "| " + dir_ + "/User-Guide.md\n"
+            "END\n"
+            "HELP WIND\n"
+            "SHOW " + dir_ + "/KUVO.HLP\n");
+}
+
+// F1 on a sheet whose help button lies in one of its view areas opens the
+// topic the sheet named; the sheet goes on waiting. A help element of the
+// sheet goes before it.
+TEST_F(Started_Tools, F1OpensTheTopicTheSheetNamed) {
+  Set_Event_Script_Text("key F1\nclick 9\n");
+  Define_Prop_Sheet_(10, 10, 400, 300, 1, 0, "Eigenschaften", 0);
+  Add_Button_to_PS_(340, 20, 34, 29, 9, "bestätigen");
+  Set_Prop_Sheet_Help_Topic_("MAUER");
+  Activate_Prop_Sheet_();
+  EXPECT_EQ(Edit_Prop_Sheet_(), 9);
+  Undefine_Prop_Sheet_();
+  EXPECT_NE(Transcript().find("HELP MAUER\n"), std::string::npos) << Transcript();
+
+  Set_Event_Script_Text("key F1\nclick 9\n");
+  Define_Prop_Sheet_(10, 10, 400, 300, 1, 0, "Blatt", 0);
+  Add_Help_to_PS_(20, 250, 1, 0, 0, "TABELLE");
+  Add_Button_to_PS_(340, 20, 34, 29, 9, "bestätigen");
+  Set_Prop_Sheet_Help_Topic_("MAUER");
+  Activate_Prop_Sheet_();
+  EXPECT_EQ(Edit_Prop_Sheet_(), 9);
+  Undefine_Prop_Sheet_();
+  EXPECT_NE(Transcript().find("HELP TABELLE\n"), std::string::npos) << Transcript();
+}
+
 }  // namespace

@@ -66,9 +66,9 @@ class Example_Screens : public ::testing::Test {
            "screenshot tab4.png\n"
            "tab 1\n"
            "key F1\n"
-           "expect-message \"Es ist keine Hilfe installiert\"\n"
+           "expect-message \"Siehe Benutzerhandbuch\"\n"
            "click \"Hilfe\"\n"
-           "expect-message \"Es ist keine Hilfe installiert\"\n"
+           "expect-message \"Siehe Benutzerhandbuch\"\n"
            "close\n"
            "answer yes\n";
     exit_code_ = kuvo::test::Run_Kuvo_Headless(
@@ -201,15 +201,15 @@ TEST_F(Example_Screens, Tab4TreeStartsUnderTheTabs) {
 }
 
 // F1 and "Hilfe" on the main sheet open the help topic of tab 1; the
-// program is delivered without a help file, so each says so in a message
-// of two lines in the window.
-TEST_F(Example_Screens, HelpWithoutHelpFileSaysSo) {
+// program is delivered without a help file but with its user guide in the
+// data folder, so each names the guide's section of the page in a message.
+TEST_F(Example_Screens, HelpNamesTheSectionOfTheGuide) {
   const std::string t = Read_Text(root_ + "/work/transcript.txt");
   const std::string block =
       "HELP MODELL\n"
-      "MESSAGE Warnung\n"
-      "| Hilfe zum Thema „MODELL“: Es ist keine Hilfe installiert.\n"
-      "| Das Programm wird ohne Hilfedatei (KUVO.HLP) ausgeliefert.\n"
+      "MESSAGE Hilfe\n"
+      "| Siehe Benutzerhandbuch, Abschnitt „3.1 Page Gebäudemodell: dimensions, roof and design code“:\n"
+      "| " + root_ + "/exec/7R-KUVO/DATA/user-guide.md\n"
       "END\n";
   const std::size_t first = t.find(block);
   ASSERT_NE(first, std::string::npos) << t;

@@ -609,9 +609,9 @@ TEST_F(Window_Run, ResizingRebuildsTheSheetAndKeepsTheMinimumSize) {
   // The pointer reaches the new part of the window: "Hilfe" at W-76.
   Click(1400 - 76 + 17, 2 + 14);
   EXPECT_TRUE(Transcript_Has("HELP ")) << Transcript();
-  // No help file is installed: the window says so, and Enter takes the
-  // message away.
-  EXPECT_TRUE(Transcript_Has("Es ist keine Hilfe installiert")) << Transcript();
+  // No help file is installed: the window names the user guide's section,
+  // and Enter takes the message away.
+  EXPECT_TRUE(Transcript_Has("Siehe Benutzerhandbuch, Abschnitt")) << Transcript();
   Settle();
   Key("Return");
   Settle();
