@@ -474,7 +474,15 @@ void Write_Table_Rows(FILE* doc, const std::vector<QdlTabelle_Spalte>& cols, con
   for (int r = 0; r < rows; ++r) {
     if (row_mask && row_mask[r] == 0) continue;
     std::string line;
-    for (int c = 0; c < n; ++c) line += Format_QdlTabelle_Zelle(cols[c], work[c], r);
+    for (int c = 0; c < n; ++c) {
+      line += Format_QdlTabelle_Zelle(cols[c], work[c], r);
+      // A text over the columns after this one, after the blank that opens
+      // every cell.
+      if (cols[c].row_texts != nullptr && !cols[c].row_texts[r].empty()) {
+        line += std::string(" ") + qdl::kRowTextOverColumns + cols[c].row_texts[r];
+        break;
+      }
+    }
     if (row_rules && row_rules[r] != 0 && r != last_visible) {
       line += qdl::Rule_Across_Row(1.0);
     }

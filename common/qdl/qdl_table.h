@@ -49,6 +49,11 @@ struct QdlTabelle_Spalte {
   int sum = 0;                // number column: a sum row follows
   const int* note_keys = nullptr;  // not used by any table of this system
   int rule_after = 1;         // a vertical rule follows this column
+  // One text per row, or null: a row whose text is not empty shows this
+  // column's cell and then, in place of the cells after it, the text over
+  // the columns (qdl::kRowTextOverColumns) — the reason of an element that
+  // was not proved, written after its number.
+  const std::string* row_texts = nullptr;
 };
 
 // Resizes `columns` to `count` descriptors, all with the initial values, and

@@ -292,7 +292,9 @@ TEST_F(Chapter_Nachweis_Test, SolidTimberWallTables) {
 // A nail-laminated wall 4 m long whose anchors sit 2000 mm from either end
 // (2 · 2000 = 4000 mm leaves no lever arm between them), checked as the
 // calculation checks it: the check is not made, its tables show no row of
-// zeros for it, the summary names the rule.
+// zeros for it but name the rule in place of its values (every table of
+// its checks that are on, the support forces too), the summary names the
+// rule.
 TEST_F(Chapter_Nachweis_Test, SolidTimberWallThatBreaksARuleIsNamedNotProved) {
   Set_Print_Switch(76, 3);
   Objekt* w = Wall(5, 0, 3, 4, 3);
@@ -310,7 +312,18 @@ TEST_F(Chapter_Nachweis_Test, SolidTimberWallThatBreaksARuleIsNamedNotProved) {
                         " 2  665 16 «nicht nachgewiesen: 2 · Abstand a des Zugankers = 2 · 2000 = 4000 mm muss "
                         "kleiner sein als die Wandlänge l = 4000 mm»\n"))
       << text;
-  EXPECT_FALSE(Has(text, "Brettstapelholzwand")) << text;
+  const std::string zeile =
+      "\n    5 ╬{╬Z}nicht nachgewiesen: 2 · Abstand a des Zugankers = 2 · 2000 = 4000 mm muss kleiner sein als die "
+      "Wandlänge l = 4000 mm\n";
+  for (const char* titel : {" Brettstapelholzwand Drucknormalspannungen\n", " Brettstapelholzwand Schubfluss",
+                            " Brettstapelholzwand Verformung\n", " Brettstapelholzwand minimale Auflagerkräfte\n"}) {
+    const std::size_t von = text.find(titel);
+    ASSERT_NE(von, std::string::npos) << titel;
+    const std::string tabelle = text.substr(von, text.find("#END_OF_TEXT", von) - von);
+    EXPECT_TRUE(Has(tabelle, zeile)) << tabelle;
+    EXPECT_FALSE(Has(tabelle, "0.00")) << tabelle;
+  }
+  EXPECT_FALSE(Has(text, "b = 0.00 l")) << text;
   EXPECT_FALSE(Has(text, "erfolgreich"));
 }
 

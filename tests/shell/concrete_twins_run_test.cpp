@@ -201,12 +201,14 @@ TEST_F(ConcreteTwinsRunTest, TheSigmaRdFactorAtThePageAndTheUtilisationItGives) 
       Run_Example("tab 5\nclick \"Ende\"\nanswer yes\n", With_Word(example, 495, 1, "2.000000"));
   EXPECT_NE(zwei.transcript.find("Faktor von σRd,max (EC 2) = 2 liegt außerhalb von über 0 bis 1"), std::string::npos)
       << zwei.transcript;
-  EXPECT_EQ(kuvo::Cp850_To_Utf8(zwei.document).find("max ╠╬\\1d╬r╬H = 0.52 N/mm²╬r"), std::string::npos);
+  EXPECT_EQ(kuvo::Cp850_To_Utf8(zwei.document).find("╠╬\\1d╬r╬H = 0.52 N/mm²╬r"), std::string::npos);
   for (const Fall& f : faelle) {
     const std::string document = kuvo::Cp850_To_Utf8(f.run->document);
     EXPECT_NE(document.find(f.factor_row), std::string::npos) << f.factor_row;
     EXPECT_NE(document.find("3.50  2.75  -124.4    ---   0.36  1.80    0.52"), std::string::npos);
-    EXPECT_NE(document.find("max ╠╬\\1d╬r╬H = 0.52 N/mm²╬r  (" + std::string(f.U) + "  ¾ 100%)"), std::string::npos)
+    EXPECT_NE(document.find("maßgebende Hauptdruckspannung (ständig/vorübergehend):  ╬H╠╬\\1d╬r╬H = 0.52 N/mm²╬r  (" +
+                            std::string(f.U) + "  ¾ 100%)"),
+              std::string::npos)
         << f.U;
   }
 }

@@ -36,6 +36,7 @@
 #include "model/project.h"
 #include "common/usermsg.h"
 #include "shell/startup.h"
+#include "walltypes/concrete/stahlbeton.h"
 #include "walltypes/concrete/stahlbeton_result.h"
 #include "walltypes/requests.h"
 #include "walltypes/masonry/mauerwerk.h"
@@ -839,3 +840,116 @@ TEST_F(Haus1_Beispiel_Test, MessagesOfTheCalculationAreShownAgainWithoutCalculat
 
 }  // namespace
 
+
+// The nail-laminated wall 18 (C24 lamellae b = 60 mm, d = 100 mm) joined by
+// a nail d = 5 mm, not pre-drilled: EN 1995-1-1 (8.19) asks t ≥ max(14·5,
+// (13·5 − 30)·350/200) = 70 mm of the lamella, which has 60. The material
+// page and tab 5 show the finding; the document names it where it prints
+// the wall's results, in the shear-flow table in place of the values that
+// check did not get (no F 0.00, R_d 0.0000, u "---"), and in the summary's
+// row beside "??". The normal stress and the deformation do not need the
+// fastener: their rows keep their values and utilisations (u 0.026 and
+// 0.001, as in the example). A load eccentricity of 70 mm, more than half
+// the thickness, keeps the wall from every check: every table of the wall
+// names the rule, the support forces too.
+TEST_F(Haus1_Beispiel_Test, NailLaminatedWallNamesTheReasonsOfItsChecks) {
+  const std::string befund = "Seitenholz 2 zu dünn, Spaltgefahr gem. Gl. (8.19)";
+  const std::string regel =
+      "Lastausmitte e = 70 mm darf dem Betrag nach höchstens die halbe Wanddicke 100 / 2 = 50 mm betragen";
+  const struct {
+    const char* name;
+    std::function<void(Vollholz_Daten&)> aendern;
+    std::string grund;
+    std::vector<const char*> ohne;  // the tables that name it in place of the wall's row
+    std::vector<const char*> mit;   // rows of values that stay
+  } faelle[] = {
+      {"the fastener's finding",
+       [](Vollholz_Daten& d) {
+         Vollholz_VM_Einstellungen& v = d.VM_Einstellungen;
+         v.VM_frei[0] = 1;
+         v.VM_Typ[0] = 0;
+         v.VM_d[0] = 5.0;
+         v.VM_l[0] = 120.0;
+       },
+       befund,
+       {" Brettstapelholzwand Schubfluss (Verbindungsmittel)\n"},
+       {"\n   18    2.75    9.69   11.08   0.000    0.00    0.25   0.026\n",
+        "\n   18    0.13   0.045  66.000   11000     0.0    27.5   0.001\n",
+        "\n   18 ╬b  19.090╬r ╬b   11.738╬r  EQU "}},
+      {"a rule between two fields", [](Vollholz_Daten& d) { d.BSTH_Ausmitte = 70.0; }, regel,
+       {" Brettstapelholzwand Drucknormalspannungen\n", " Brettstapelholzwand Schubfluss (Verbindungsmittel)\n",
+        " Brettstapelholzwand Verformung\n", " Brettstapelholzwand minimale Auflagerkräfte\n"},
+       {}},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Objekt* w18 = const_cast<Objekt*>(Find(18));
+    ASSERT_NE(w18, nullptr);
+    const Vollholz_Daten vorher = w18->Eigenschaften.Vollholz;
+    f.aendern(w18->Eigenschaften.Vollholz);
+    Start_Calculation();
+    ASSERT_EQ(Get_Calc_Error_Code(), 0);
+    EXPECT_EQ(Get_Grund_ohne_Ergebnis(*w18), f.grund);
+    const std::string doc = Write_Chapter(&Print_NachweisResults);
+    for (const char* titel : f.ohne) {
+      const std::size_t von = doc.find(titel);
+      ASSERT_NE(von, std::string::npos) << titel;
+      const std::string tabelle = doc.substr(von, doc.find("#END_OF_TEXT", von) - von);
+      EXPECT_NE(tabelle.find("\n   18 ╬{╬Z}nicht nachgewiesen: " + f.grund + "\n"), std::string::npos) << tabelle;
+      const std::string zeile = tabelle.substr(tabelle.find("\n   18 "));
+      for (const char* stand_in : {"0.00", "---"}) EXPECT_EQ(zeile.find(stand_in), std::string::npos) << zeile;
+    }
+    for (const char* zeile : f.mit) EXPECT_NE(doc.find(zeile), std::string::npos) << zeile;
+    // A table without forces names no compressed zone of them.
+    EXPECT_EQ(doc.find("b = 0.00 l"), std::string::npos);
+    // The summary's row of wall 18.
+    const std::size_t nr = doc.find("2  0 16 « 18»");
+    ASSERT_NE(nr, std::string::npos);
+    const std::string streifen = doc.substr(nr, doc.find("2  0 16 «", nr + 1) - nr);
+    EXPECT_NE(streifen.find("«  ??»"), std::string::npos) << streifen;
+    EXPECT_NE(streifen.find("«nicht nachgewiesen: " + f.grund + "»"), std::string::npos) << streifen;
+    w18->Eigenschaften.Vollholz = vorher;
+  }
+}
+
+// Concrete wall 21 (t = 24 cm, C20/25, EC 2: α_cc 0.85, γ_c 1.5) with the
+// factor of the principal compressive stress fak = 0.04: at (3.50, 2.75)
+// the governing load set gives n_yy = -124.35 kN/m without shear,
+//   σ1d = 124.35/240 = 0.5181 N/mm²,
+//   σRd = fak·α_cc·f_ck/γ_c = 0.04·0.85·20/1.5 = 0.4533 N/mm²,
+//   U = 0.5181/0.4533 = 1.143 (114 %): exceeded.
+// The driver answers 1 for it; its reinforcement (the wall minimum 0.36 /
+// 1.80 cm²/m) and the stress are results. The row prints the stress and
+// its utilisation with the reinforcement, the summary names the exceeded
+// principal compressive stress, no stand-in "-1.00" or "***"; the overview
+// shows 114 % not fulfilled with the final reinforcement (crack check 4.75 /
+// 5.42 cm²/m).
+TEST_F(Haus1_Beispiel_Test, ConcreteWallWithTheExceededPrincipalStress) {
+  Objekt* w21 = const_cast<Objekt*>(Find(21));
+  ASSERT_NE(w21, nullptr);
+  Stahlbeton_Wandoptionen(w21->Eigenschaften.Stahlbeton).sigma_Rdmax_Faktor_EC2 = 0.04;
+  Start_Calculation();
+  ASSERT_EQ(Get_Calc_Error_Code(), 0);
+  const Overview_Werte w = Get_Overview_Werte(*w21);
+  EXPECT_NEAR(w.u, 124.353 / 240.0 / (0.04 * 0.85 * 20.0 / 1.5), 5e-4);
+  EXPECT_NEAR(w.a_sv, 5.4245, 5e-4);
+  EXPECT_NEAR(w.a_sh, 4.7465, 5e-4);
+  const std::string doc = Write_Chapter(&Print_NachweisResults);
+  const std::size_t von = doc.find(" Stahlbetonwandergebnisse (Bemessung)\n");
+  ASSERT_NE(von, std::string::npos);
+  const std::string wand = doc.substr(von, doc.find("#BOOKMARK", von) - von);
+  EXPECT_NE(wand.find(" ╬{╬L 0 -1 -1 1 1}        3.50  2.75  -124.4    ---   0.36  1.80    0.52  114   maßg. ╠╬\\1d╬r\n"),
+            std::string::npos)
+      << wand;
+  EXPECT_NE(wand.find("  ╬HFehler bei der Bemessung\n  maximale Hauptdruckspannung überschritten  ê  Nachweis "
+                      "╬Hnicht╬r erfüllt\n"),
+            std::string::npos)
+      << wand;
+  EXPECT_EQ(wand.find("maximale Bewehrung nicht ermittelbar"), std::string::npos) << wand;
+  for (const char* stand_in : {"-1.00", "***"}) EXPECT_EQ(wand.find(stand_in), std::string::npos) << stand_in;
+  const std::size_t nr = doc.find("2  0 16 « 21»");
+  ASSERT_NE(nr, std::string::npos);
+  const std::string streifen = doc.substr(nr, doc.find("2  0 16 «", nr + 1) - nr);
+  for (const char* teil : {"« 114%»", "«! ? ! ? !»", "«    5.42 cm²/m»", "«    4.75 cm²/m»"})
+    EXPECT_NE(streifen.find(teil), std::string::npos) << teil << "\n" << streifen;
+}

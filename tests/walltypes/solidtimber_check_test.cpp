@@ -19,6 +19,7 @@
 #include "model/project.h"
 #include "timber/fasteners/vm_katalog.h"
 #include "walltypes/check_context.h"
+#include "walltypes/requests.h"
 #include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/solidtimber/vollholz_panel.h"
 #include "walltypes/timber/holztafel.h"
@@ -549,6 +550,59 @@ TEST_F(Vollholz, ConnectionErrorIsKept) {
   Check_Vollholzwand(&r, 2.0, 3.0, 2, 50, 50, 20, &res, kuvo_test::Test_Kontext());
   EXPECT_NE(res.Zustand, 0);
   EXPECT_EQ(Get_Vollholzwand_MaxAusnutzung(&res), -1.0);
+}
+
+// A nail that splits the lamellae: nail d = 5 mm, not pre-drilled, through
+// C24 lamellae of 60 mm (ρ_k = 350 kg/m³), single shear, no minimum
+// thickness after (8.18) chosen. The wood sensitive to splitting needs
+// (EN 1995-1-1 (8.19); DIN 1052 (218) the same)
+//   t = max(14·d, (13·d − 30)·ρ_k/200) = max(70, 35·350/200 = 61.25) = 70 mm
+// in member 2, which has 60: the connection is refused with its finding,
+// and the shear flow over the fasteners is not made for it. The finding is
+// the reason of that check, which the tables, the panel and the summary
+// name; the normal stress and the deformation do not depend on the
+// fastener and are made (wall l = 2 m, h = 3 m, q = 50 kN/m on d = 100 mm:
+// σ_c,d = 50/100 = 0.50 N/mm² against f_c,0,d = 0.8·21/1.3 = 12.923,
+// u = 0.0387).
+TEST_F(Vollholz, SplittingLamellaIsTheShearFlowsReason) {
+  struct Norm_zurueck {
+    int alt = Basics().Norm;
+    ~Norm_zurueck() { Basics().Norm = alt; }
+  } zurueck;
+  const struct {
+    int norm;
+    const char* befund;
+  } faelle[] = {{1, "Seitenholz 2 zu dünn, Spaltgefahr gem. Gl. (8.19)"},
+                {0, "Seitenholz 2 zu dünn, Spaltgefahr gem. Gl. (218)"}};
+  for (const auto& f : faelle) {
+    Basics().Norm = f.norm;
+    Vollholz_Daten r = BSTH_Wand();
+    r.BSTH_Lamellendicke = 60.0;
+    Vollholz_VM_Einstellungen& v = r.VM_Einstellungen;
+    v.VM_frei[0] = 1;
+    v.VM_Typ[0] = 0;  // nail
+    v.VM_d[0] = 5.0;
+    v.VM_l[0] = 120.0;
+    v.VM_Option2[0] = 0;  // not pre-drilled
+    v.VM_Option7[0] = 0;  // (8.19), not (8.18)
+    Vollholzwand_Result res;
+    Check_Vollholzwand(&r, 2.0, 3.0, -1, 0, 0, 0, &res, kuvo_test::Test_Kontext());
+    Check_Vollholzwand(&r, 2.0, 3.0, 2, 50, 50, 20, &res, kuvo_test::Test_Kontext());
+    EXPECT_EQ(res.Zustand, 15) << f.norm;
+    EXPECT_EQ(Get_Vollholz_Grund(&res, kVH_BSTH_Schubfluss), f.befund);
+    EXPECT_EQ(Get_Vollholz_Grund(&res, kVH_BSTH_Normalspannung), "");
+    EXPECT_EQ(Get_Vollholz_Grund(&res, kVH_BSTH_Verformung), "");
+    EXPECT_EQ(Get_Vollholz_Gruende(&res), f.befund);
+    EXPECT_NEAR(res.U_BSTH_Normalspannung, 0.5 / (0.8 * 21.0 / 1.3), 1e-4);
+    EXPECT_EQ(Get_Vollholzwand_MaxAusnutzung(&res), -1.0);
+    // The summary of the results names it.
+    const Walltype_Module* m = Get_Walltype_Module(MAT_VOLLHOLZ);
+    ASSERT_NE(m, nullptr);
+    ASSERT_NE(m->Grund_ohne_Ergebnis, nullptr);
+    const char* grund = m->Grund_ohne_Ergebnis(0, &res);
+    ASSERT_NE(grund, nullptr);
+    EXPECT_STREQ(grund, f.befund);
+  }
 }
 
 // A check whose strength is 0 is never "erfüllt". The free build-up fed

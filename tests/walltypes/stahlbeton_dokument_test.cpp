@@ -124,6 +124,7 @@ TEST_F(Stahlbeton_Dokument, WallPanelGridAndAnchor) {
   r.Z_links = 112.5;
   r.lz_links = 2.0;
   r.Asz_links = 2.5875;
+  r.Situation_Z_links = 1;  // the anchor of an accidental load set
   r.Punkt_Status[0][2] = kSb_Bit_Max_Bewehrung;
   const Sb_Panel p = Stahlbetonwand_Panel(&rec, &r);
   ASSERT_NE(p.Bild, nullptr);
@@ -140,10 +141,13 @@ TEST_F(Stahlbeton_Dokument, WallPanelGridAndAnchor) {
   EXPECT_TRUE(asv->rot);  // maximum reinforcement ratio exceeded at that point
   EXPECT_NE(Text(p, "4"), nullptr);  // U = 4 %
   const std::string s = Alle_Texte(p);
-  EXPECT_TRUE(Contains(s, "Zugverankerung am Wandfuß (GZT):|Ankerkraft links:|112.50 kN|Zugkeillänge:|2.00 m|"
-                          "erf. Bewehrung:|2.59 cm²|"));
+  // The side shows the governing anchor (the load set of the largest
+  // A_s,z) and says so, with its design situation.
+  EXPECT_TRUE(Contains(s, "maßg. Zugverankerung am Wandfuß (GZT):|Ankerkraft links:|112.50 kN|Situation:|"
+                          "außergewöhnlich|Zugkeillänge:|2.00 m|erf. Bewehrung:|2.59 cm²|"));
   EXPECT_FALSE(Contains(s, "rechts"));
-  const Sb_Panel_Text* kopf = Text(p, "Zugverankerung am Wandfuß (GZT):");
+  const Sb_Panel_Text* kopf = Text(p, "maßg. Zugverankerung am Wandfuß (GZT):");
+  ASSERT_NE(kopf, nullptr);
   EXPECT_EQ(kopf->x, 20);
   EXPECT_EQ(kopf->y, 578);
 }
@@ -214,7 +218,7 @@ TEST(Stahlbeton_Zellen, Formats) {
   } cases[] = {
       {2.5875, "  2.59", "  259 ", "     2.6", "    2.59"},
       {0.0, "  --- ", "  --- ", "    --- ", "    --- "},
-      {-1.0, "  *** ", "  *** ", "    -1.0", "   -1.00"},
+      {-1.0, "  *** ", "  *** ", "    -1.0", "    *** "},  // a stress not determinable is no -1.00
       {12.5, " 12.50", " ‗1000", "    12.5", "   12.50"},
       {0.126, "  0.13", "   13 ", "     0.1", "    0.13"},
   };
@@ -280,8 +284,9 @@ TEST_F(Stahlbeton_Dokument, MediumWallTableLines) {
   EXPECT_TRUE(Contains(t, "    3    2.00  1.50    ---    -37.5  3.75  ---     0.38    4   max a╬\\sh╬r "));
   EXPECT_TRUE(Contains(t, "         0.00  3.00   112.5    ---   ---  11.25                max a╬\\sv╬r "));
   EXPECT_TRUE(Contains(t, "  rechts\n ╬{╬L 0 -1 -1 1 1}        2.00  1.50"));
-  EXPECT_TRUE(Contains(t, "  maximale Hauptdruckspannung:  ╬Hmax ╠╬\\1d╬r╬H = 0.38 N/mm²╬r  (U╬\\╠╬r = 4%╬r  ¾ 100%)"
-                          "  ê  Nachweis erfüllt\n"));
+  EXPECT_TRUE(Contains(t, "  maßgebende Hauptdruckspannung (ständig/vorübergehend):  ╬H╠╬\\1d╬r╬H = 0.38 N/mm²╬r  "
+                          "(U╬\\╠╬r = 4%╬r  ¾ 100%)  ê  Nachweis erfüllt\n"));
+  EXPECT_TRUE(Contains(t, "  maßg. ╠╬\\1d╬r\n"));
 }
 
 // Option 2, tables 2 and 3: the crack check and the final reinforcement,
@@ -334,7 +339,8 @@ TEST_F(Stahlbeton_Dokument, MediumWallCrackCheckAndFinalTables) {
   EXPECT_TRUE(Contains(ende, "   21    1.00  3.00  4.75  5.42  max a╬\\sh╬r\n"
                              "         1.00  3.00  4.75  5.42  max a╬\\sv╬r\n"));
   EXPECT_TRUE(Contains(ende, "  maximale Bewehrung:  ╬Hmax a╬\\sh╬r╬H = 4.75 cm²/m╬r╬H  max a╬\\sv╬r╬H = 5.42 cm²/m╬r\n"
-                             "  maximale Hauptdruckspannung:  ╬Hmax ╠╬\\1d╬r╬H = 0.52 N/mm²╬r  (U╬\\╠╬r = 6%╬r"));
+                             "  maßgebende Hauptdruckspannung (ständig/vorübergehend):  ╬H╠╬\\1d╬r╬H = 0.52 N/mm²╬r  "
+                             "(U╬\\╠╬r = 6%╬r"));
   double ash = 0, asv = 0, asz = 0;
   EXPECT_NEAR(Get_Stahlbetonwand_MaxAusnutzung(&r, &ash, &asv, &asz), 0.061, 1e-12);
   EXPECT_DOUBLE_EQ(ash, 4.7465);
@@ -356,12 +362,14 @@ TEST_F(Stahlbeton_Dokument, AnchorBlockOnlyWithAnchorForce) {
   r.Z_links = 112.5;
   r.Asz_links = 2.5875;
   r.lz_links = 2.0;
+  r.Situation_Z_links = 2;
   r.Z_rechts = -1.0;
   Capture cap;
   Print_Stahlbeton_Ankerblock(cap.file(), r);
   EXPECT_EQ(cap.text(),
-            "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n  maximale Ankerkraft am Wandfuß (GZT):\n"
+            "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n  maßgebende Ankerkraft am Wandfuß (GZT):\n"
             "  links:  Z = 112.50 kN  ê  A╬\\s,z╬r = 2.6 cm²,  Zugkeillänge l╬\\z╬r = 2.00 m\n"
+            "          Bemessungssituation: Erdbeben\n"
             "  Fehler *** Zugkeil rechts nicht ermittelbar !\n#END_OF_TEXT\n");
 }
 
@@ -461,6 +469,58 @@ TEST_F(Stahlbeton_Dokument, SummaryOfFailedDesigns) {
   EXPECT_TRUE(Contains(cap2.text(), "  maximale Hauptdruckspannung überschritten  ê  Nachweis ╬Hnicht╬r erfüllt\n"));
 }
 
+// The principal stress of a table's summary is the governing one: the
+// stress of the largest utilisation, with that utilisation and its design
+// situation, never the largest stress beside another wall's utilisation.
+// Wall 1: σ1d 1.05 N/mm² in an accidental load set, U = 80 %; wall 2:
+// σ1d 0.97 N/mm² in a persistent one, U = 95 %: the summary names 0.97
+// with 95 % (before: "max σ1d = 1.05" with U 95 %).
+// A wall whose stress exceeds its limit (U = 0.97275/0.906667 = 107 %, the
+// issue's wall 21 with fak 0.08) is designed: its row prints the stress
+// and its utilisation, and every table that carries the wall's verdict
+// names the exceeded stress, the short table (no stress line) too; the
+// crack-check table does not.
+TEST_F(Stahlbeton_Dokument, SummaryNamesTheGoverningPrincipalStress) {
+  Stahlbeton_Daten rec = Stahlbeton_Record();
+  Stahlbetonwand_Result a = Wall_Result(), b = Wall_Result();
+  a.sig1d_max = a.sig1d[2][1] = 1.05;
+  a.Umax = a.U_sig[2][1] = 0.80;
+  a.Situation_sig1d_max = a.Situation_sig[2][1] = 1;
+  b.sig1d_max = b.sig1d[2][1] = 0.97;
+  b.Umax = b.U_sig[2][1] = 0.95;
+  for (const auto& reihe : {std::vector<Zeile>{{1, &rec, &a}, {2, &rec, &b}}, {{2, &rec, &b}, {1, &rec, &a}}}) {
+    Capture cap;
+    Print_Stahlbeton_Ergebnisse(cap.file(), 0, 1, 0, 0, 0, 0, nullptr, 2, nullptr);
+    for (const Zeile& z : reihe)
+      Print_Stahlbeton_Ergebnisse(cap.file(), 0, 1, 1, z.nummer, 4.0, 3.0, z.rec, 2, z.result);
+    Print_Stahlbeton_Ergebnisse(cap.file(), 0, 1, 2, 0, 0, 0, nullptr, 2, nullptr);
+    EXPECT_TRUE(Contains(cap.text(), "  maßgebende Hauptdruckspannung (ständig/vorübergehend):  ╬H╠╬\\1d╬r╬H = 0.97 "
+                                     "N/mm²╬r  (U╬\\╠╬r = 95%╬r  ¾ 100%)  ê  Nachweis erfüllt\n"))
+        << cap.text();
+  }
+  a.Situation_sig1d_max = 1;
+  a.Umax = 0.96;
+  EXPECT_TRUE(Contains(Tabelle(0, 1, 2, {{1, &rec, &a}, {2, &rec, &b}}),
+                       "  maßgebende Hauptdruckspannung (außergewöhnlich):  ╬H╠╬\\1d╬r╬H = 1.05 N/mm²╬r  "
+                       "(U╬\\╠╬r = 96%╬r  ¾ 100%)  ê  Nachweis erfüllt\n"));
+
+  Stahlbetonwand_Result ueber = Wall_Result();
+  ueber.Punkt_Status[2][1] = kSb_Bit_Hauptdruck;
+  ueber.sig1d_max = ueber.sig1d[2][1] = 233.46 / 240.0;
+  ueber.Umax = ueber.U_sig[2][1] = 233.46 / 240.0 / (0.08 * 0.85 * 20.0 / 1.5);
+  const std::string ueberschritten =
+      "  ╬HFehler bei der Bemessung\n  maximale Hauptdruckspannung überschritten  ê  Nachweis ╬Hnicht╬r erfüllt\n";
+  const std::string kurz = Tabelle(0, 1, 1, {{21, &rec, &ueber}});
+  EXPECT_TRUE(Contains(kurz, "   21    3.75 11.25    0.97  107 ")) << kurz;
+  EXPECT_TRUE(Contains(kurz, ueberschritten)) << kurz;
+  for (int table : {1, 3}) {
+    const std::string t = Tabelle(0, table, 2, {{21, &rec, &ueber}});
+    EXPECT_TRUE(Contains(t, ueberschritten)) << t;
+  }
+  EXPECT_TRUE(Contains(Tabelle(0, 1, 2, {{21, &rec, &ueber}}), "    0.97  107   maßg. ╠╬\\1d╬r\n"));
+  EXPECT_FALSE(Contains(Tabelle(0, 2, 2, {{21, &rec, &ueber}}), "überschritten"));
+}
+
 // Option 3: per wall the table of its 15 points (two lines each, a third
 // with the stress check) with its summary, and the table of the foot points
 // with the segment tensions between them, followed by the anchor block.
@@ -479,13 +539,14 @@ TEST_F(Stahlbeton_Dokument, DetailedWallTables) {
   // Point (2, 1): η·L = 2.00 m, ξ·h = 1.50 m; the final a_sh 3.75 is the wall's largest.
   EXPECT_TRUE(Contains(t, "   2.00  1.50    ---     ---   ---   ---     0.38    4     ---     ---   ---   ---   3.75"
                           "  ---  a╬\\sh╬r = max\n"));
-  EXPECT_TRUE(Contains(t, "    0.38    4                                          ╠╬\\1d╬r = max\n"));
+  EXPECT_TRUE(Contains(t, "    0.38    4                                          ╠╬\\1d╬r = maßg.\n"));
   EXPECT_TRUE(Contains(t, "╬Hmax a╬\\sh╬r╬H = 3.75 cm²/m╬r╬H  max a╬\\sv╬r╬H = 11.25 cm²/m╬r"));
   EXPECT_TRUE(Contains(t, " Stahlbetonwandergebnisse (Ankerzugkraft, Wand 4)\n"));
   // " %28s" and " %s%s": 30 blanks before the segment's cells.
   EXPECT_TRUE(Contains(t, "   0.00  3.00   112.5    --- \n" + std::string(30, ' ') +
                               "    84.4    --- \n   1.00  3.00    ---     --- \n"));
-  EXPECT_TRUE(Contains(t, "  links:  Z = 112.50 kN  ê  A╬\\s,z╬r = 2.6 cm²,  Zugkeillänge l╬\\z╬r = 2.00 m\n"));
+  EXPECT_TRUE(Contains(t, "  links:  Z = 112.50 kN  ê  A╬\\s,z╬r = 2.6 cm²,  Zugkeillänge l╬\\z╬r = 2.00 m\n"
+                          "          Bemessungssituation: ständig/vorübergehend"));
 }
 
 // Every result table of walls and columns at the three print levels, both

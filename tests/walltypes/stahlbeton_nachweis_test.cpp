@@ -232,6 +232,9 @@ namespace {
 // situation as the design strength of the concrete does (DIN 1045-1: γc
 // 1.5 persistent and earthquake, 1.3 accidental): σRd = 0.38 N/mm², in
 // the accidental situation 0.38 · 1.5 / 1.3 = 0.438462; σ1d = |nxy| / 100.
+// A stress above its limit is answered as the driver answers it: 1, the
+// failure flag and the shear value -1.0, with the reinforcement, the
+// stress, its limit and U = σ1d/σRd in the record.
 int Treiber_Grenze_nach_Situation(Btn015_Lauf&, int kind, int, int situation, Btn015_Bauteil*, int,
                                   Nachweis_Lastfall* lf, Btn015_Ergebnis* e) {
   Init0_Btn015_Ergebnis(e);
@@ -242,6 +245,11 @@ int Treiber_Grenze_nach_Situation(Btn015_Lauf&, int kind, int, int situation, Bt
     e->Schub_Ergebnis = std::fabs(lf[0].Wert[2]) / 100.0;
     e->Schub_Grenze = grenze;
     e->Ausnutzung = e->Schub_Ergebnis / grenze;
+    if (e->Schub_Ergebnis > grenze) {
+      e->Flags |= kBtn015_Versagt;
+      e->Schub = -1.0;
+      return 1;
+    }
   }
   return 0;
 }
@@ -254,20 +262,26 @@ int Treiber_Grenze_nach_Situation(Btn015_Lauf&, int kind, int, int situation, Bt
 // −1.5 · H / L = −0.375 · H kN/m, σ1d = 0.00375 · H N/mm²:
 //   persistent H = 104: σ1d = 0.390, U = 0.390 / 0.38 = 1.026316 (exceeded);
 //   accidental H = 110: σ1d = 0.4125, U = 0.4125 / 0.438462 = 0.940789;
-//   accidental H = 100: σ1d = 0.375, U = 0.855263.
+//   accidental H = 100: σ1d = 0.375, U = 0.855263;
+//   persistent H = 100: σ1d = 0.375, U = 0.986842, then accidental
+//   H = 120: σ1d = 0.45, U = 0.45 / 0.438462 = 1.026316 (exceeded).
 // Before, the accidental 0.4125 replaced the persistent 0.390 with its
 // U = 94 %: the wall read "erfüllt" although the persistent situation
-// exceeds σRd.
+// exceeds σRd. The exceeded stress is a result (the driver answers 1 for
+// it): the wall keeps its design with U above 1, not "-1.00" and no
+// reinforcement. The governing stress keeps its design situation.
 TEST_F(Stahlbeton_Nachweis, PrincipalStressWithTheLargestUtilisation) {
   const struct {
     const char* name;
     std::vector<std::pair<int, double>> saetze;  // situation, H (kN)
     double sig, U;
+    int situation;
   } faelle[] = {
-      {"persistent then accidental", {{0, 104.0}, {1, 110.0}}, 0.390, 1.026316},
-      {"accidental then persistent", {{1, 110.0}, {0, 104.0}}, 0.390, 1.026316},
-      {"accidental smaller", {{0, 104.0}, {1, 100.0}}, 0.390, 1.026316},
-      {"accidental alone", {{1, 110.0}}, 0.4125, 0.940789},
+      {"persistent then accidental", {{0, 104.0}, {1, 110.0}}, 0.390, 1.026316, 0},
+      {"accidental then persistent", {{1, 110.0}, {0, 104.0}}, 0.390, 1.026316, 0},
+      {"accidental smaller", {{0, 104.0}, {1, 100.0}}, 0.390, 1.026316, 0},
+      {"accidental alone", {{1, 110.0}}, 0.4125, 0.940789, 1},
+      {"accidental exceeded", {{0, 100.0}, {1, 120.0}}, 0.45, 1.026316, 1},
   };
   Stahlbeton_Daten rec = Stahlbeton_Record();
   rec.Ankerkraft_berechnen = 0;
@@ -285,7 +299,13 @@ TEST_F(Stahlbeton_Nachweis, PrincipalStressWithTheLargestUtilisation) {
     EXPECT_NEAR(r.Umax, f.U, 1e-6) << f.name;
     EXPECT_EQ(r.Pos_sig1d_max.i, 2) << f.name;
     EXPECT_EQ(r.Pos_sig1d_max.j, 0) << f.name;
-    EXPECT_NEAR(Get_Stahlbetonwand_MaxAusnutzung(&r, nullptr, nullptr, nullptr), f.U, 1e-6) << f.name;
+    EXPECT_EQ(r.Situation_sig[2][1], f.situation) << f.name;
+    EXPECT_EQ(r.Situation_sig1d_max, f.situation) << f.name;
+    EXPECT_EQ(r.Zustand, 0) << f.name;
+    double ash = 0.0, asv = 0.0;
+    EXPECT_NEAR(Get_Stahlbetonwand_MaxAusnutzung(&r, &ash, &asv, nullptr), f.U, 1e-6) << f.name;
+    EXPECT_DOUBLE_EQ(ash, 1.0) << f.name;
+    EXPECT_DOUBLE_EQ(asv, 1.0) << f.name;
   }
 }
 
@@ -342,11 +362,12 @@ TEST_F(Stahlbeton_Nachweis, AnchorSteelIsTheLargestOverTheSituations) {
     const char* name;
     std::vector<std::pair<int, double>> saetze;  // situation, H (kN)
     double Z, Asz;
+    int situation;  // of the governing load set, which the documents name
   } faelle[] = {
-      {"persistent then accidental", {{0, 100.0}, {1, 104.0}}, 112.5, 2.5875},
-      {"accidental then persistent", {{1, 104.0}, {0, 100.0}}, 112.5, 2.5875},
-      {"accidental needs more", {{0, 100.0}, {1, 120.0}}, 135.0, 2.70},
-      {"earthquake after accidental", {{1, 104.0}, {2, 100.0}}, 112.5, 2.5875},
+      {"persistent then accidental", {{0, 100.0}, {1, 104.0}}, 112.5, 2.5875, 0},
+      {"accidental then persistent", {{1, 104.0}, {0, 100.0}}, 112.5, 2.5875, 0},
+      {"accidental needs more", {{0, 100.0}, {1, 120.0}}, 135.0, 2.70, 1},
+      {"earthquake after accidental", {{1, 104.0}, {2, 100.0}}, 112.5, 2.5875, 2},
   };
   Stahlbeton_Daten rec = Stahlbeton_Record();
   rec.Ankerkraft_berechnen = 1;
@@ -359,6 +380,7 @@ TEST_F(Stahlbeton_Nachweis, AnchorSteelIsTheLargestOverTheSituations) {
     EXPECT_NEAR(r.Asz_links, f.Asz, 1e-9) << f.name;
     EXPECT_DOUBLE_EQ(r.lz_links, 2.0) << f.name;
     EXPECT_NEAR(r.Z_Anteile_links[0], 0.75 * f.Z, 1e-9) << f.name;  // 84.375 of 112.5
+    EXPECT_EQ(r.Situation_Z_links, f.situation) << f.name;
     double As_z = 0.0;
     Get_Stahlbetonwand_MaxAusnutzung(&r, nullptr, nullptr, &As_z);
     EXPECT_NEAR(As_z, f.Asz, 1e-9) << f.name;
@@ -408,6 +430,53 @@ TEST(Stahlbeton_Wand, PointCondensation) {
     EXPECT_DOUBLE_EQ(p.asv, c.asv);
     EXPECT_DOUBLE_EQ(p.sig1d, c.sig1d);
     EXPECT_EQ(p.Status, 0x102);
+  }
+}
+
+// The driver answers 1 also when the principal compressive stress of the
+// design exceeds its limit; its record then holds the reinforcement, the
+// stress, the limit and U. Wall 21 of the example with fak 0.08 under a
+// load set of nyy = -233.46 kN/m at (3.50, 2.75) (t = 24 cm, C20/25, EC 2
+// with α_cc 0.85, γ_c 1.5):
+//   σ1d = 233.46 / 240 = 0.97275 N/mm²,
+//   σRd = fak · α_cc · f_ck / γ_c = 0.08 · 0.85 · 20 / 1.5 = 0.906667 N/mm²,
+//   U = 0.97275 / 0.906667 = 1.072886 (107 %).
+// The point is designed (a_sh, a_sv as found, σ1d and U kept): the check is
+// made and not fulfilled. Any other answer 1 is no design.
+TEST(Stahlbeton_Wand, ExceededPrincipalStressIsAResult) {
+  const double sig = 233.46 / 240.0, grenze = 0.08 * 0.85 * 20.0 / 1.5;
+  const struct {
+    const char* name;
+    uint32_t flags;
+    double As1, schub, sig, grenze;
+    bool riss;
+    int found;
+    double ash, asv, sig1d, U;
+  } faelle[] = {
+      {"stress above its limit", kBtn015_Versagt | kBtn015_Schub, 0.36, -1.0, sig, grenze, false, 1, 0.36, 1.80, sig,
+       1.072886},
+      {"and no reinforcement found", kBtn015_Versagt | kBtn015_Schub, -1.0, -1.0, sig, grenze, false, 0, -1.0, -1.0,
+       sig, 1.072886},
+      {"a driver that did not run", 0, 0.0, 0.0, 0.0, 0.0, false, 0, -1.0, -1.0, -1.0, -1.0},
+      {"a failed stress without limit", kBtn015_Versagt | kBtn015_Schub, 0.36, -1.0, sig, 0.0, false, 0, -1.0, -1.0, -1.0,
+       -1.0},
+      {"the crack check", kBtn015_Versagt | kBtn015_Schub, 0.36, -1.0, sig, grenze, true, 0, -1.0, -1.0, -1.0, -1.0},
+  };
+  for (const auto& f : faelle) {
+    Btn015_Ergebnis e;
+    e.Flags = f.flags;
+    e.As_1 = f.As1;
+    e.As_2 = f.As1 < 0.0 ? -1.0 : 1.80;
+    e.Schub = f.schub;
+    e.Schub_Ergebnis = f.sig;
+    e.Schub_Grenze = f.grenze;
+    e.Ausnutzung = f.grenze > 0.0 ? f.sig / f.grenze : -1.0;
+    Sb_Punktwerte p;
+    EXPECT_EQ(Stahlbetonwand_Punkt_Auswerten(1, e, 0.0, 0.0, &p, f.riss), f.found) << f.name;
+    EXPECT_DOUBLE_EQ(p.ash, f.ash) << f.name;
+    EXPECT_DOUBLE_EQ(p.asv, f.asv) << f.name;
+    EXPECT_DOUBLE_EQ(p.sig1d, f.sig1d) << f.name;
+    EXPECT_NEAR(p.U, f.U, 1e-6) << f.name;
   }
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "capture.h"
+#include "common/ttool.h"
 #include "clt/bsp_katalog.h"
 #include "model/project.h"
 #include "walltypes/solidtimber/vollholz.h"
@@ -46,13 +47,27 @@ Vollholz_Daten Wand(int wandtyp) {
   return d;
 }
 
-std::string Ergebnis(int extent, int table, const Waende& rows) {
+// A table with each wall's result record, as the chapter hands it (null:
+// a table test of the blocks alone).
+struct Mit_Ergebnis {
+  int nr;
+  Vollholz_Daten d;
+  const Vollholzwand_Result* r;
+};
+std::string Ergebnis_mit(int extent, int table, const std::vector<Mit_Ergebnis>& rows) {
   Capture cap;
   Init_VollHolzResult_Tab(nullptr, nullptr, static_cast<int>(rows.size()), extent);
   Print_VollHolzResult_Tab(cap.file(), 0, table, 0, 0, 0.0, 0.0, nullptr, extent, nullptr);
-  for (const auto& [nr, d] : rows) Print_VollHolzResult_Tab(cap.file(), 0, table, 1, nr, 4.0, 2.75, &d, extent, nullptr);
+  for (const Mit_Ergebnis& z : rows)
+    Print_VollHolzResult_Tab(cap.file(), 0, table, 1, z.nr, 4.0, 2.75, &z.d, extent, z.r);
   Print_VollHolzResult_Tab(cap.file(), 0, table, 2, 0, 0.0, 0.0, nullptr, extent, nullptr);
   return cap.text();
+}
+
+std::string Ergebnis(int extent, int table, const Waende& rows) {
+  std::vector<Mit_Ergebnis> mit;
+  for (const auto& [nr, d] : rows) mit.push_back({nr, d, nullptr});
+  return Ergebnis_mit(extent, table, mit);
 }
 
 std::string System(int table, const Waende& rows) {
@@ -600,6 +615,119 @@ TEST(VollholzTabellen, CrossLaminatedShearAndTorsion) {
   EXPECT_TRUE(Contains(Ergebnis(1, 3, rows), "\n    4    5.00    112500   0.025  1.800   0.014\n"))
       << Ergebnis(1, 3, rows);
   EXPECT_TRUE(Contains(Ergebnis(3, 4, rows), "   150.0    84375000 ")) << Ergebnis(3, 4, rows);
+}
+
+// ------------------------------------------------- checks not made
+
+namespace {
+
+// A nail-laminated wall with every check on and values in its blocks (the
+// normal stress of the example's wall 18: f_c,d 9.69, σ_c,d 0.25, u 0.026;
+// its deformation u 0.001; its support forces 19.090 and 11.738 kN).
+Vollholz_Daten BSTH_Alle() {
+  Vollholz_Daten d = Wand(1);
+  d.Wandhoehe = 2.75;
+  BSTH_Normalspannung_Block& n = d.BSTH_Normalspannung;
+  n.Schalter = 1;
+  n.f_c0d = 9.69;
+  n.f_md = 11.08;
+  n.sigma_N = 0.25;
+  n.eta = 0.026;
+  d.BSTH_Schubfluss.Schalter = 1;  // its block holds nothing: the check was not made
+  BSTH_Verformung_Block& v = d.BSTH_Verformung;
+  v.Schalter = 1;
+  v.H = 0.13;
+  v.u_zul = 27.5;
+  v.eta = 0.001;
+  d.BSTH_Anker.Schalter = 1;
+  d.BSTH_Anker.minA_links = 19.09;
+  d.BSTH_Anker.minA_rechts = 11.738;
+  return d;
+}
+
+}  // namespace
+
+// A check that was not made has no values: its table shows the wall's
+// number and the reason over the columns ("nicht nachgewiesen: <reason>"),
+// never the zeros or "---" of an empty block as if they were results. The
+// checks that were made show their values and utilisations. Every reason a
+// solid timber wall can end in, for every table it concerns:
+// - the finding of the lamella joint's connection (EN 1995-1-1 (8.19):
+//   a nail of d = 5 mm needs t ≥ max(14·5, (13·5 − 30)·350/200) = 70 mm,
+//   the lamella has 60): the shear-flow table only;
+// - a rule between two fields that kept the wall from every check: every
+//   table of its kind, the support forces too;
+// - a resistance a check lacks (the cross-laminated product not in the
+//   catalogue, for all four checks; a torsional strength 0 for one).
+TEST(VollholzTabellen, ChecksNotMadeNameTheirReasonInPlaceOfTheirValues) {
+  const std::string spalt = "Seitenholz 2 zu dünn, Spaltgefahr gem. Gl. (8.19)";
+  Vollholzwand_Result verbindung;
+  verbindung.Zustand = 15;
+  verbindung.Grund[kVH_BSTH_Schubfluss] = spalt;
+  Vollholzwand_Result regel;
+  regel.Zustand = kVollholz_Eingabefehler;
+  regel.Eingabefehler = "Lastausmitte e = 70 mm darf dem Betrag nach höchstens die halbe Wanddicke sein";
+  Vollholzwand_Result produkt;
+  produkt.Zustand = kVollholz_Nicht_nachgewiesen;
+  for (int p = kVH_BSPH_Normalspannung; p <= kVH_BSPH_Verformung; ++p)
+    produkt.Grund[p] = "Querschnitt nicht bestimmbar: Brettsperrholz-Produkt nicht im Katalog";
+  Vollholzwand_Result torsion;
+  torsion.Zustand = kVollholz_Nicht_nachgewiesen;
+  torsion.Grund[kVH_BSPH_Torsion] = "Torsionsfestigkeit f_tor,d = 0";
+
+  Vollholz_Daten bsph = BSPH_Gedrueckt(1, 0.0958, 1.0);
+  bsph.BSPH_Schub.Schalter = 1;
+  bsph.BSPH_Schub.n_xyd = 5.0;
+  bsph.BSPH_Schub.f_vd = 1.8;
+  bsph.BSPH_Schub.eta = 0.0463;
+  bsph.BSPH_Torsion.Schalter = 1;
+  bsph.BSPH_Verformung.Schalter = 1;
+  bsph.BSPH_Anker.Schalter = 1;
+  bsph.BSPH_Anker.minA_links = 15.212;
+  bsph.BSPH_Anker.minA_rechts = 20.716;
+
+  const auto zeile = [](int nr, const std::string& grund) {
+    return Format_String("\n   %2d ", nr) + "╬{╬Z}nicht nachgewiesen: " + grund + "\n";
+  };
+  const struct {
+    const char* name;
+    Mit_Ergebnis wand;
+    std::string grund;
+    std::vector<int> ohne;  // tables (extent 2) with the reason in place of the row
+    std::vector<std::pair<int, const char*>> mit;  // tables with the row of values
+  } faelle[] = {
+      {"the connection's finding", {18, BSTH_Alle(), &verbindung}, spalt, {10},
+       {{9, "\n   18    2.75    9.69   11.08   0.000    0.00    0.25   0.026\n"},
+        {11, "\n   18    0.13   0.000   0.000       0     0.0    27.5   0.001\n"},
+        {12, "\n   18 ╬b  19.090╬r ╬b   11.738╬r"}}},
+      {"a rule between two fields", {18, BSTH_Alle(), &regel}, regel.Eingabefehler, {9, 10, 11, 12}, {}},
+      {"no cross-laminated product", {17, bsph, &produkt}, produkt.Grund[kVH_BSPH_Schub], {1, 2, 3, 4, 5},
+       {{6, "\n   17 ╬b  15.212╬r ╬b   20.716╬r"}}},
+      {"no torsional strength", {17, bsph, &torsion}, torsion.Grund[kVH_BSPH_Torsion], {4},
+       {{3, "\n   17    5.00    0.00    0.00    0.00    1.80   0.046\n"}}},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    for (int table : f.ohne) {
+      const std::string out = Ergebnis_mit(2, table, {f.wand});
+      EXPECT_TRUE(Contains(out, zeile(f.wand.nr, f.grund))) << table << "\n" << out;
+      // No stand-in number and no "---" in the wall's row.
+      const std::size_t at = out.find(Format_String("\n   %2d ", f.wand.nr));
+      ASSERT_NE(at, std::string::npos) << table;
+      const std::string row = out.substr(at + 1, out.find('\n', at + 1) - at - 1);
+      for (const char* stand_in : {"0.00", "---"}) EXPECT_FALSE(Contains(row, stand_in)) << table << ": " << row;
+    }
+    for (const auto& [table, row] : f.mit) {
+      const std::string out = Ergebnis_mit(2, table, {f.wand});
+      EXPECT_TRUE(Contains(out, row)) << table << "\n" << out;
+      EXPECT_FALSE(Contains(out, "nicht nachgewiesen")) << table << "\n" << out;
+    }
+  }
+  // The verdict of the cross-laminated stress table speaks of the other
+  // walls; a table whose only wall was not proved has no verdict.
+  const std::string beide = Ergebnis_mit(2, 2, {{17, bsph, &produkt}, {3, BSPH_Gedrueckt(1, 0.5, 1.0), nullptr}});
+  EXPECT_TRUE(Contains(beide, "=> Ausnutzung der übrigen: ╬bU = 0.50 Nachweis erfüllt ╬r")) << beide;
+  EXPECT_FALSE(Contains(Ergebnis_mit(2, 2, {{17, bsph, &produkt}}), "=> Ausnutzung"));
 }
 
 // -------------------------------------------------------- system print

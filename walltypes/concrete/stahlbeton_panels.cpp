@@ -86,7 +86,9 @@ void Ankerblock(Liste& l, const Stahlbetonwand_Result& r) {
     l.add(kAnker_Wert_x, y, v);
     y += kAnker_Zeile;
   };
-  zeile("Zugverankerung am Wandfuß (GZT):");
+  // Each side shows the anchor of the load set that needs the most steel,
+  // not the largest Z, with its design situation.
+  zeile("maßg. Zugverankerung am Wandfuß (GZT):");
   if (r.Z_links < -0.1 && r.Z_rechts < -0.1) {
     zeile("*** Fehler *** nicht ermittelbar !", true);
     return;
@@ -98,12 +100,16 @@ void Ankerblock(Liste& l, const Stahlbetonwand_Result& r) {
   }
   const struct {
     double Z, lz, Asz;
+    int situation;
     const char *titel, *fehler;
-  } seiten[2] = {{r.Z_links, r.lz_links, r.Asz_links, "Ankerkraft links:", "Zugkeil links nicht ermittelbar !"},
-                 {r.Z_rechts, r.lz_rechts, r.Asz_rechts, "Ankerkraft rechts:", "Zugkeil rechts nicht ermittelbar !"}};
+  } seiten[2] = {{r.Z_links, r.lz_links, r.Asz_links, r.Situation_Z_links, "Ankerkraft links:",
+                  "Zugkeil links nicht ermittelbar !"},
+                 {r.Z_rechts, r.lz_rechts, r.Asz_rechts, r.Situation_Z_rechts, "Ankerkraft rechts:",
+                  "Zugkeil rechts nicht ermittelbar !"}};
   for (const auto& s : seiten) {
     if (s.Z > 0.01) {
       wert(s.titel, Zahl("%.2f kN", s.Z));
+      wert("Situation:", Sb_Situation_Text(s.situation));
       wert("Zugkeillänge:", Zahl("%.2f m", s.lz));
       wert("erf. Bewehrung:", Zahl("%.2f cm²", s.Asz));
     } else if (s.Z < -0.1) {

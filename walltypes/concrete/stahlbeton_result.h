@@ -69,10 +69,16 @@ struct Stahlbetonwand_Result : Objekt_Result {
   Sb_Feld asv_zu_ash_riss = {}, ash_zu_asv_riss = {};
   Sb_Feld sig1d = {};
   Sb_Feld U_sig = {};
+  // The design situation (0 persistent and transient, 1 accidental, 2
+  // earthquake) of the load set that set sig1d and U_sig at a point, and
+  // that of sig1d_max.
+  int32_t Situation_sig[kSb_Punkte_L][kSb_Punkte_H] = {};
+  int32_t Situation_sig1d_max = 0;
   double Z_Anteile_links[5] = {}, Z_Anteile_rechts[5] = {};
   double Z_links = 0, Z_rechts = 0;      // kN; -1.0 not determinable
   double Asz_links = 0, Asz_rechts = 0;  // cm²
   double lz_links = 0, lz_rechts = 0;    // m
+  int32_t Situation_Z_links = 0, Situation_Z_rechts = 0;  // of the governing load set of a side
   double ash_end_max = 0, asv_end_max = 0;
   double ash_bem_max = 0, asv_bem_max = 0;
   double ash_riss_max = 0, asv_riss_max = 0;
@@ -130,6 +136,7 @@ struct Sb_Punktwerte {
   double ash = 0, asv = 0;  // cm²/m per face; -1.0 no design
   double sig1d = 0, U = 0;  // N/mm², ratio; -1.0 not determinable
   int32_t Status = 0;
+  int32_t Situation = 0;    // design situation of the call (0, 1, 2)
   // The stress check found no limit (the design strength of the principal
   // compressive stress 0 or not determinable): U is -1.0.
   bool Grenze_fehlt = false;
@@ -139,12 +146,21 @@ struct Sb_Punktwerte {
 // Reads the driver's answer of one wall point: a non-zero driver answer or a
 // reinforcement below -0.1 is no design (ash = asv = -1.0); otherwise each
 // direction is at least its basic reinforcement (0 for the crack check). A
-// stress below -0.1 is no design either (σ1d = U = -1.0). A stress of the
-// design (not of the crack check, `riss`) that the driver could not compare
-// with its limit (U = -1.0, the limit 0 or not a number) is marked
-// Grenze_fehlt. 1 designed, 0 not.
+// stress below -0.1 is no design either (σ1d = U = -1.0). The driver also
+// answers 1 when the principal compressive stress of the design exceeds
+// its limit (Hauptdruck_ueberschritten): that is a result, not a failure to
+// design — the reinforcement it found and the stress with U = σ1d/σRd > 1
+// are taken, and the point is designed with its check not fulfilled. A
+// stress of the design (not of the crack check, `riss`) that the driver
+// could not compare with its limit (U = -1.0, the limit 0 or not a number)
+// is marked Grenze_fehlt. 1 designed, 0 not.
 int Stahlbetonwand_Punkt_Auswerten(int antwort, const Btn015_Ergebnis& e, double grund_h, double grund_v,
                                    Sb_Punktwerte* out, bool riss = false);
+// Whether the driver's answer record holds a principal compressive stress
+// of the design above its limit: the stress check ran (flag 0x100) and
+// failed (its shear value -1.0) with a stress above 0 against a usable
+// limit.
+bool Hauptdruck_ueberschritten(const Btn015_Ergebnis& e);
 
 // The design of one point (situation k, +100 Eurocode, 10 crack check):
 // fills the wall's header and load entry, runs the driver, reads its answer.
@@ -195,6 +211,7 @@ void Stahlbetonwand_Maxima(Stahlbetonwand_Result& r, bool riss);
 // foot (tension positive), the four segments of Δη = 0.25.
 struct Sb_Anker {
   int Seite = -1;           // 0 wall start ("links"), 1 end ("rechts"), -1 none
+  int Situation = 0;        // design situation of the load set (0, 1, 2)
   bool Kontrolle = false;   // sums of lengths and forces check
   double Z = 0;             // kN
   double lz = 0;            // m
@@ -286,20 +303,27 @@ void Print_Stahlbeton_Ergebnisse(FILE* file, int kind, int table, int part, int 
 
 // Cells of the result tables (the text as it stands in the table).
 std::string Sb_Zelle_Kraft(double v, bool leer = false);        // kN/m  "%8.1f"
-std::string Sb_Zelle_Spannung(double v, bool leer = false);     // N/mm² "%8.2f"
+std::string Sb_Zelle_Spannung(double v, bool leer = false);     // N/mm² "%8.2f", "***" not determinable
 std::string Sb_Zelle_Bewehrung(double v, bool leer = false);  // cm²/m, cm² "%6.2f"
 std::string Sb_Zelle_Ausnutzung(double u, bool leer = false);   // per cent of the ratio
 
+// The design situation of a governing value (0 persistent and transient, 1
+// accidental, 2 earthquake) as the documents name it.
+const char* Sb_Situation_Text(int situation);
+
 // The summary block after a result table: largest horizontal and vertical
-// (column: total) reinforcement (-1.0: an element without design), largest
-// principal stress and utilisation, the largest anchor steel, and the
-// element that exceeds its own limit A_s,max the most (number 0: none) with
-// its reinforcement (wall: Σ a_s of both faces and directions, cm²/m;
-// column: A_s, cm²) and that limit.
+// (column: total) reinforcement (-1.0: an element without design), the
+// governing principal stress (that of the largest utilisation, with its
+// design situation), the largest anchor steel, and the element that exceeds
+// its own limit A_s,max the most (number 0: none) with its reinforcement
+// (wall: Σ a_s of both faces and directions, cm²/m; column: A_s, cm²) and
+// that limit. A utilisation above 1 is the finding "überschritten" also
+// where no stress line is printed (sig1d 0).
 struct Sb_Zusammenfassung {
   bool Stuetze = false;
   double ash = 0, asv = 0;   // column: ash = As total
   double sig1d = 0, U = 0;
+  int Situation_sig1d = 0;
   double Asz = 0;
   int Nummer_As_max = 0;
   double Ueber_As = 0;

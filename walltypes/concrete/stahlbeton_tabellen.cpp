@@ -118,8 +118,8 @@ const char* const kErl_Kraefte =
     "n╬\\┴┴╬r,n╬\\Ð┴╬r: Bemessungsnormalkräfte (n╬\\ÐÐ╬r = 0),  a╬\\sh╬r,a╬\\sv╬r: Bewehrung horizontal,vertikal "
     "(je Seite)";
 const char* const kErl_Hauptdruck =
-    "╠╬\\1d╬r: Hauptdruckspannung im Zustand 1,  U╬\\╠╬r = ╠╬\\1d╬r/╠╬\\Rd╬r: Querschnittsausnutzung infolge "
-    "Hauptdruckspannungen";
+    "╠╬\\1d╬r: Hauptdruckspannung im Zustand 1 (maßgebend: größte U╬\\╠╬r),  U╬\\╠╬r = ╠╬\\1d╬r/╠╬\\Rd╬r: "
+    "Querschnittsausnutzung infolge Hauptdruckspannungen";
 const char* const kErl_Endergebnis =
     "Die endgültige Bewehrung enthält Bewehrungsanteile aus Bemessung, Rissnachweis und Grundbewehrung.";
 
@@ -180,6 +180,8 @@ enum class Sb_Stufe { Bemessung, Riss, Ende };
 void Wand_Merken(const Stahlbetonwand_Result& r, const Stahlbeton_Daten* rec, int nummer, Sb_Stufe stufe,
                  bool spannung) {
   Laufend& l = Tabelle();
+  // The final reinforcement carries the wall's verdict.
+  const bool urteil = stufe == Sb_Stufe::Ende;
   const double ash = stufe == Sb_Stufe::Ende ? r.ash_end_max : stufe == Sb_Stufe::Riss ? r.ash_riss_max : r.ash_bem_max;
   const double asv = stufe == Sb_Stufe::Ende ? r.asv_end_max : stufe == Sb_Stufe::Riss ? r.asv_riss_max : r.asv_bem_max;
   if (r.Zustand != 0) {
@@ -188,10 +190,19 @@ void Wand_Merken(const Stahlbetonwand_Result& r, const Stahlbeton_Daten* rec, in
     Groesser(l.z.ash, ash);
     Groesser(l.z.asv, asv);
   }
-  if (spannung && r.sig1d_max > l.z.sig1d) {
-    l.z.sig1d = r.sig1d_max;
+  // The governing principal stress of the table is that of the largest
+  // utilisation (the limit depends on the design situation), with its
+  // situation; a table without stress line keeps only a utilisation above 1,
+  // so that its summary names the exceeded stress.
+  if (r.Zustand == 0 && Massgebend_ersetzt(l.z.U, l.z.sig1d, r.Umax, r.sig1d_max)) {
+    if (spannung) {
+      l.z.U = r.Umax;
+      l.z.sig1d = r.sig1d_max;
+      l.z.Situation_sig1d = r.Situation_sig1d_max;
+    } else if (urteil && r.Umax > 1.0) {
+      l.z.U = r.Umax;
+    }
   }
-  if (spannung && r.Umax > l.z.U) l.z.U = r.Umax;
   l.z.Asz = std::max(l.z.Asz, std::max(r.Asz_links, r.Asz_rechts));
   if (rec != nullptr && r.Zustand == 0) Grenze_Vergleichen(l, Wand_As_Summe(ash, asv), Wand_As_max(*rec), nummer);
 }
@@ -199,8 +210,8 @@ void Wand_Merken(const Stahlbetonwand_Result& r, const Stahlbeton_Daten* rec, in
 const doc::Head kKopf_Wand_1 = {
     "Stahlbetonwandergebnisse",
     {"Erläuterungen:  a╬\\sh╬r,a╬\\sv╬r: Bewehrung horizontal,vertikal (je Seite)", kErl_Hauptdruck,
-     "Z: maximale Ankerzugkraft in der Bodenfuge (GZT),  l╬\\z╬r: Zugkeillänge,  A╬\\s,z╬r: erf. "
-     "Bewehrung zur Verankerung (╬_A╬rnfang,╬_E╬rnde)"},
+     "Z: maßgebende Ankerzugkraft in der Bodenfuge (GZT, größte A╬\\s,z╬r),  l╬\\z╬r: Zugkeillänge,  "
+     "A╬\\s,z╬r: erf. Bewehrung zur Verankerung (╬_A╬rnfang,╬_E╬rnde)"},
     "5.5 19.0 32.4 32.6",
     {"  Nr.   a╬\\sh╬r   a╬\\sv╬r     ╠╬\\1d╬r    U╬\\╠╬r       Z╬\\A╬r   l╬\\zA╬r   A╬\\s,zA╬r    "
      "Z╬\\E╬r   l╬\\zE╬r   A╬\\s,zE╬r",
@@ -209,8 +220,8 @@ const doc::Head kKopf_Wand_1 = {
 const doc::Head kKopf_Wand_2 = {
     "Stahlbetonwandergebnisse (Bemessung)",
     {kErl_Koordinaten, kErl_Kraefte, kErl_Hauptdruck,
-     "Z: maximale Ankerzugkraft in der Bodenfuge (GZT),  l╬\\z╬r: Zugkeillänge,  A╬\\s,z╬r: erf. "
-     "Bewehrung zur Verankerung"},
+     "Z: maßgebende Ankerzugkraft in der Bodenfuge (GZT, größte A╬\\s,z╬r),  l╬\\z╬r: Zugkeillänge,  "
+     "A╬\\s,z╬r: erf. Bewehrung zur Verankerung"},
     "5.5 18.4 18.6 46.5 60.5 69.9 70.1 91.0",
     {"  Nr.    Ð     ┴      n╬\\┴┴╬r     n╬\\Ð┴╬r   a╬\\sh╬r   a╬\\sv╬r     ╠╬\\1d╬r    U╬\\╠╬r    "
      "            Z     l╬\\z╬r   A╬\\s,z╬r",
@@ -250,7 +261,7 @@ void Zeilen_Wand_2(doc::Table& t, int number, double L, double h, const Stahlbet
   t.Row_Line("       " + Zeile_Option2(r, r.Pos_asv_bem_max, r.nyy_asv_bem, r.nxy_asv_bem, L, h) + "  max a╬\\sv╬r " +
              Anker_Zellen(r.Z_rechts, r.lz_rechts, r.Asz_rechts) + "  rechts");
   t.Row_Line(" ╬{╬L 0 -1 -1 1 1}      " + Zeile_Option2(r, r.Pos_sig1d_max, r.nyy_sig, r.nxy_sig, L, h) +
-             "  max ╠╬\\1d╬r");
+             "  maßg. ╠╬\\1d╬r");
 }
 
 // Option 2, table 2: the crack check. Its reinforcement (without the basic
@@ -321,6 +332,9 @@ void Wand_Option3_Punkte(FILE* f, int number, double L, double h, const Stahlbet
   for (int i = 0; i < kSb_Punkte_L; ++i)
     for (int j = 0; j < kSb_Punkte_H; ++j) {
       auto max = [&](const Sb_Position& p) { return p.i == i && p.j == j ? " = max" : ""; };
+      // The principal stress of the wall is the governing one (that of the
+      // largest utilisation), not the largest.
+      auto massg = [&](const Sb_Position& p) { return p.i == i && p.j == j ? " = maßg." : ""; };
       t.Row_Line(" " + Koordinaten({i, j}, L, h) + Sb_Zelle_Kraft(r.nyy_ash_bem[i][j]) + Sb_Zelle_Kraft(r.nxy_ash_bem[i][j]) +
                             Sb_Zelle_Bewehrung(r.ash_bem[i][j]) + Sb_Zelle_Bewehrung(r.asv_zu_ash_bem[i][j]) +
                             Sb_Zelle_Spannung(r.sig1d[i][j]) + Sb_Zelle_Ausnutzung(r.U_sig[i][j]) +
@@ -339,7 +353,7 @@ void Wand_Option3_Punkte(FILE* f, int number, double L, double h, const Stahlbet
         const std::string blank12(12, ' '), blank40(40, ' ');
         t.Row_Line(" " + blank12 + Sb_Zelle_Kraft(r.nyy_sig[i][j]) + Sb_Zelle_Kraft(r.nxy_sig[i][j]) + blank12 +
                    Sb_Zelle_Spannung(r.sig1d[i][j]) + Sb_Zelle_Ausnutzung(r.U_sig[i][j]) + blank40 + " ╠╬\\1d╬r" +
-                   max(r.Pos_sig1d_max));
+                   massg(r.Pos_sig1d_max));
       }
     }
   t.End();
@@ -351,7 +365,8 @@ void Wand_Option3_Punkte(FILE* f, int number, double L, double h, const Stahlbet
 // Option 3, table 2: the foot points and the segment tensions of one wall.
 void Wand_Option3_Anker(FILE* f, int number, double L, double h, const Stahlbetonwand_Result& r) {
   Kopf_Schreiben(f, {Format_String("Stahlbetonwandergebnisse (Ankerzugkraft, Wand %d)", number),
-                     {"n╬\\┴┴╬r,n╬\\Ð┴╬r: Bemessungsnormalkräfte (n╬\\ÐÐ╬r = 0),  Z: Ankerzugkraft in der Bodenfuge (GZT)"},
+                     {"n╬\\┴┴╬r,n╬\\Ð┴╬r: Bemessungsnormalkräfte (n╬\\ÐÐ╬r = 0),  Z: Anteile der maßgebenden Ankerzugkraft in der "
+                      "Bodenfuge (GZT)"},
                      "12.4 12.6 28.5",
                      {"   Ð     ┴      n╬\\┴┴╬r     n╬\\Ð┴╬r      Z╬\\l╬r      Z╬\\r╬r  ",
                       "   m     m      kN/m    kN/m     kN      kN  "},
@@ -481,8 +496,18 @@ std::string Sb_Zelle_Kraft(double v, bool leer) {
 
 std::string Sb_Zelle_Spannung(double v, bool leer) {
   if (leer) return "        ";
+  // The mark of a stress not determinable (-1.0) is no stress.
+  if (v < -0.001) return "    *** ";
   if (std::fabs(v) < 0.001) return "    --- ";
   return Format("%8.2f", v);
+}
+
+const char* Sb_Situation_Text(int situation) {
+  switch (situation) {
+    case 1: return "außergewöhnlich";
+    case 2: return "Erdbeben";
+    default: return "ständig/vorübergehend";
+  }
 }
 
 std::string Sb_Zelle_Bewehrung(double v, bool leer) {
@@ -544,8 +569,10 @@ void Print_Stahlbeton_Zusammenfassung(FILE* f, const Sb_Zusammenfassung& z) {
       }
     }
     if (z.sig1d > 0.0) {
-      Format_Text(buf, sizeof buf, "  maximale Hauptdruckspannung:  ╬Hmax ╠╬\\1d╬r╬H = %.2lf N/mm²╬r  (U╬\\╠╬r = %d%%╬r",
-                    z.sig1d, static_cast<int>(std::floor(z.U * 100.0 + 0.5)));
+      // The stress of the largest utilisation, with its design situation.
+      Format_Text(buf, sizeof buf,
+                  "  maßgebende Hauptdruckspannung (%s):  ╬H╠╬\\1d╬r╬H = %.2lf N/mm²╬r  (U╬\\╠╬r = %d%%╬r",
+                  Sb_Situation_Text(z.Situation_sig1d), z.sig1d, static_cast<int>(std::floor(z.U * 100.0 + 0.5)));
       t.Row_Line(std::string(buf) + "  ¾ 100%)  ê  Nachweis erfüllt");
     }
   }
@@ -557,16 +584,22 @@ void Print_Stahlbeton_Ankerblock(FILE* f, const Stahlbetonwand_Result& r) {
   auto hat = [](double Z) { return Z > 0.01 || Z < -0.1; };
   if (!hat(r.Z_links) && !hat(r.Z_rechts)) return;
   // The sides follow the title in its line, or below it when both have one.
-  std::string text = "  maximale Ankerkraft am Wandfuß (GZT):";
+  // A side shows the anchor of the load set that needs the most steel (not
+  // the largest Z: the situations anchor with their own γ_s), with its
+  // design situation.
+  std::string text = "  maßgebende Ankerkraft am Wandfuß (GZT):";
   if (hat(r.Z_links) && hat(r.Z_rechts)) text += "\n";
   const struct {
     double Z, Asz, lz;
+    int situation;
     std::string seite;
-  } seiten[2] = {{r.Z_links, r.Asz_links, r.lz_links, "links"}, {r.Z_rechts, r.Asz_rechts, r.lz_rechts, "rechts"}};
+  } seiten[2] = {{r.Z_links, r.Asz_links, r.lz_links, r.Situation_Z_links, "links"},
+                 {r.Z_rechts, r.Asz_rechts, r.lz_rechts, r.Situation_Z_rechts, "rechts"}};
   for (const auto& s : seiten) {
     if (s.Z > 0.01)
-      text += Format_String("  %-7s Z = %.2lf kN  ê  A╬\\s,z╬r = %.1lf cm²,  Zugkeillänge l╬\\z╬r = %.2lf m\n",
-                            (s.seite + ":").c_str(), s.Z, s.Asz, s.lz);
+      text += Format_String("  %-7s Z = %.2lf kN  ê  A╬\\s,z╬r = %.1lf cm²,  Zugkeillänge l╬\\z╬r = %.2lf m\n"
+                            "          Bemessungssituation: %s\n",
+                            (s.seite + ":").c_str(), s.Z, s.Asz, s.lz, Sb_Situation_Text(s.situation));
     else if (s.Z < -0.1)
       text += Format_String("  Fehler *** Zugkeil %s nicht ermittelbar !\n", s.seite.c_str());
   }

@@ -121,20 +121,28 @@ double Stahlbetonwand_nxy(double L, double H, int i) {
   return (6.0 * (eta - 0.5) * (eta - 0.5) - 1.5) * H / L;
 }
 
+bool Hauptdruck_ueberschritten(const Btn015_Ergebnis& e) {
+  return (e.Flags & kBtn015_Schub) != 0 && e.Schub < -0.1 && e.Schub_Ergebnis > 0.001 &&
+         Widerstand_brauchbar(e.Schub_Grenze);
+}
+
 int Stahlbetonwand_Punkt_Auswerten(int antwort, const Btn015_Ergebnis& e, double grund_h, double grund_v,
                                    Sb_Punktwerte* out, bool riss) {
   Sb_Punktwerte p;
   p.Status = static_cast<int32_t>(e.Flags);
   int gefunden = 1;
-  // A driver that did not run is no design at this point, as for columns.
-  if (antwort != 0 || e.As_1 < -0.1 || e.As_2 < -0.1) {
+  // The driver's values count when it answered 0, or 1 for a principal
+  // compressive stress above its limit alone; any other answer (a driver
+  // that did not run) is no design at this point, as for columns.
+  const bool gelaufen = antwort == 0 || (!riss && Hauptdruck_ueberschritten(e));
+  if (!gelaufen || e.As_1 < -0.1 || e.As_2 < -0.1) {
     p.ash = p.asv = -1.0;
     gefunden = 0;
   } else {
     p.ash = std::max(grund_h, e.As_1);
     p.asv = std::max(grund_v, e.As_2);
   }
-  if (antwort != 0 || e.Schub_Ergebnis < -0.1) {
+  if (!gelaufen || e.Schub_Ergebnis < -0.1) {
     p.sig1d = p.U = -1.0;
     gefunden = 0;
   } else {
@@ -185,7 +193,9 @@ int Calc_Stahlbetonwand_Punkt(const Stahlbeton_Daten& rec, int k, double nxx, do
   lauf.BOP = Stahlbeton_BOP();
   const int antwort = treiber(lauf, 1, a.Modus, a.Situation, &b, 1, s.Lastfaelle, &s.Ergebnis);
   Stahlbeton_BOP() = lauf.BOP;
-  return Stahlbetonwand_Punkt_Auswerten(antwort, s.Ergebnis, grund_h, grund_v, out, riss);
+  const int gefunden = Stahlbetonwand_Punkt_Auswerten(antwort, s.Ergebnis, grund_h, grund_v, out, riss);
+  if (out != nullptr) out->Situation = a.Situation;
+  return gefunden;
 }
 
 void Stahlbetonwand_Punkt_Eintragen(Stahlbetonwand_Result& r, int i, int j, bool riss, int found,
@@ -204,6 +214,7 @@ void Stahlbetonwand_Punkt_Eintragen(Stahlbetonwand_Result& r, int i, int j, bool
       r.nxy_ash_bem[i][j] = r.nxy_asv_bem[i][j] = r.nxy_sig[i][j] = nxy;
       r.sig1d[i][j] = p.sig1d;
       r.U_sig[i][j] = p.U;
+      r.Situation_sig[i][j] = p.Situation;
     }
     r.ash_end[i][j] = p.ash;
     r.asv_end[i][j] = p.asv;
@@ -220,6 +231,7 @@ void Stahlbetonwand_Punkt_Eintragen(Stahlbetonwand_Result& r, int i, int j, bool
     if (Massgebend_ersetzt(r.U_sig[i][j], r.sig1d[i][j], p.U, p.sig1d)) {
       r.sig1d[i][j] = p.sig1d;
       r.U_sig[i][j] = p.U;
+      r.Situation_sig[i][j] = p.Situation;
       r.nyy_sig[i][j] = nyy;
       r.nxy_sig[i][j] = nxy;
     }
@@ -245,6 +257,7 @@ void Stahlbetonwand_Maxima(Stahlbetonwand_Result& r, bool riss) {
         if (Massgebend_ersetzt(r.Umax, r.sig1d_max, r.U_sig[i][j], r.sig1d[i][j])) {
           r.sig1d_max = r.sig1d[i][j];
           r.Umax = r.U_sig[i][j];
+          r.Situation_sig1d_max = r.Situation_sig[i][j];
           r.Pos_sig1d_max = r.Pos_sig1d_max_2 = Sb_Position{i, j};
         }
       }
@@ -264,6 +277,7 @@ void Stahlbetonwand_Maxima(Stahlbetonwand_Result& r, bool riss) {
       r.asv_end_max = r.asv_end[i][j];
       r.sig1d_max = r.sig1d[i][j];
       r.Umax = r.U_sig[i][j];
+      r.Situation_sig1d_max = r.Situation_sig[i][j];
       r.Zustand = 1;
       return;
     }
@@ -320,7 +334,8 @@ void Check_Stahlbetonwand(const Stahlbeton_Daten& rec, double L, double h, int k
     if (entwuerfe[n].p.Grenze_fehlt)
       grund = Widerstand_Grund("Grenzwert der Hauptdruckspannung", entwuerfe[n].p.Grenze);
   if (geprueft.Ankerkraft_berechnen == 1 && k >= 0 && k <= 2) {
-    const Sb_Anker a = Calc_Stahlbetonwand_Anker(L, qa_t, qe_t, m);
+    Sb_Anker a = Calc_Stahlbetonwand_Anker(L, qa_t, qe_t, m);
+    a.Situation = k;
     const double Asz = a.Kontrolle ? Calc_Anker_Bewehrung(geprueft, a.Z, k, kontext, &grund) : 0.0;
     Stahlbetonwand_Anker_Eintragen(*res, a, Asz);
   }

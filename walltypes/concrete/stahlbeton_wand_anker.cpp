@@ -3,6 +3,7 @@
 // of the wall length, and the reinforcement to anchor it.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "concrete/checks/btn015.h"
 #include "concrete/materials/edbemop.h"
@@ -28,10 +29,11 @@ struct Seite_Werte {
   double* Asz;
   double* lz;
   double* Anteile;
+  int32_t* Situation;
 };
 Seite_Werte Seite(Stahlbetonwand_Result& r, int seite) {
-  if (seite == 0) return {&r.Z_links, &r.Asz_links, &r.lz_links, r.Z_Anteile_links};
-  return {&r.Z_rechts, &r.Asz_rechts, &r.lz_rechts, r.Z_Anteile_rechts};
+  if (seite == 0) return {&r.Z_links, &r.Asz_links, &r.lz_links, r.Z_Anteile_links, &r.Situation_Z_links};
+  return {&r.Z_rechts, &r.Asz_rechts, &r.lz_rechts, r.Z_Anteile_rechts, &r.Situation_Z_rechts};
 }
 
 void Unbestimmt(Seite_Werte s) {
@@ -89,6 +91,7 @@ void Stahlbetonwand_Anker_Eintragen(Stahlbetonwand_Result& r, const Sb_Anker& a,
     *s.Z = a.Z;
     *s.Asz = Asz;
     *s.lz = a.lz;
+    *s.Situation = a.Situation;
     for (int k = 0; k < kSb_Segmente; ++k) s.Anteile[k] = a.Anteile[k];
   }
 }

@@ -134,11 +134,16 @@ struct Vollholzwand_Result : Objekt_Result {
   std::string Grund[kVH_Anzahl];
 };
 
-// Why check `p` of a wall has no valid result: its reason, or the error
-// that stopped the wall's checks; empty when it has one.
+// Why check `p` of a wall was not made: the rule between two fields that
+// kept the wall from its checks, or the check's own reason (a resistance it
+// lacks; for the shear flow a refused connection, "Seitenholz 2 zu dünn,
+// Spaltgefahr gem. Gl. (8.19)"); empty when it was made.
 std::string Get_Vollholz_Grund(const Objekt_Result* r, Vollholz_Pruefung p);
-// All reasons of a wall without valid result ("; " between them), the text
-// of the panel; empty for a valid result.
+// Why the support forces of a wall were not worked out (the rule between
+// two fields); empty when they were.
+std::string Get_Vollholz_Anker_Grund(const Objekt_Result* r);
+// All reasons of a wall without valid result ("; " between them); empty for
+// a valid result.
 std::string Get_Vollholz_Gruende(const Objekt_Result* r);
 
 // One load set of load group k (0..7, 11; -1 resets the result and the

@@ -135,7 +135,11 @@ void Check_Vollholzwand(Vollholz_Daten* rec, double l, double h, int k, double q
         // The error of the connection stays in the result: its message
         // takes the place of the utilisations.
         const int fehler = Check_BSTH_Schubfluss(regeln, *rec, c, rec->kmod, l, h, H, &grund[kVH_BSTH_Schubfluss]);
-        if (fehler != 0 && res->Zustand == 0) res->Zustand = fehler;
+        if (fehler != 0) {
+          if (res->Zustand == 0) res->Zustand = fehler;
+          // The check is not made: its finding is its reason.
+          Grund_merken(grund[kVH_BSTH_Schubfluss], Als_Grund(timber::Get_VM_Fehlermeldung(regeln, fehler)));
+        }
       }
       Take(rec->BSTH_Schubfluss.Schalter, rec->BSTH_Schubfluss.eta, res->U_BSTH_Schubfluss, res->Umax);
       if (rec->BSTH_Verformung.Schalter != 0)
@@ -160,19 +164,31 @@ void Check_Vollholzwand(Vollholz_Daten* rec, double l, double h, int k, double q
 }
 
 std::string Get_Vollholz_Grund(const Objekt_Result* r, Vollholz_Pruefung p) {
-  const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
   const auto* w = dynamic_cast<const Vollholzwand_Result*>(r);
   if (w == nullptr || w->Zustand == 0 || p < 0 || p >= kVH_Anzahl) return std::string();
-  if (w->Zustand == kVollholz_Nicht_nachgewiesen) return w->Grund[p];
+  // A rule between two fields kept the wall from every check.
   if (w->Zustand == kVollholz_Eingabefehler) return w->Eingabefehler;
-  return Als_Grund(timber::Get_VM_Fehlermeldung(regeln, w->Zustand));
+  if (!w->Grund[p].empty()) return w->Grund[p];
+  // A refused connection stops the shear flow over the fasteners only (the
+  // check keeps its message in the reasons; a result without it names the
+  // code's message).
+  if (w->Zustand > 0 && p == kVH_BSTH_Schubfluss)
+    return Als_Grund(timber::Get_VM_Fehlermeldung(Projekt_Holz_Regeln(), w->Zustand));
+  return std::string();
+}
+
+std::string Get_Vollholz_Anker_Grund(const Objekt_Result* r) {
+  const auto* w = dynamic_cast<const Vollholzwand_Result*>(r);
+  return w != nullptr && w->Zustand == kVollholz_Eingabefehler ? w->Eingabefehler : std::string();
 }
 
 std::string Get_Vollholz_Gruende(const Objekt_Result* r) {
   const auto* w = dynamic_cast<const Vollholzwand_Result*>(r);
   if (w == nullptr || w->Zustand == 0) return std::string();
-  if (w->Zustand != kVollholz_Nicht_nachgewiesen) return Get_Vollholz_Grund(r, kVH_BSPH_Normalspannung);
-  return Gruende_verbunden(std::begin(w->Grund), std::end(w->Grund));
+  if (w->Zustand == kVollholz_Eingabefehler) return w->Eingabefehler;
+  std::string gruende[kVH_Anzahl];
+  for (int p = 0; p < kVH_Anzahl; ++p) gruende[p] = Get_Vollholz_Grund(r, static_cast<Vollholz_Pruefung>(p));
+  return Gruende_verbunden(std::begin(gruende), std::end(gruende));
 }
 
 // Support forces of a wall on two supports under a trapezoidal line load

@@ -61,7 +61,7 @@ Holz_Tab_Def Definition(const VH_Tabelle& t, int extent) {
 
 void Schritt(FILE* doc, Holz_Tab_Protokoll& p, const VH_Tabelle& t, int step, int extent, int number,
              const Vollholz_Daten* rec, const Zeilen_Fuellung& fill, const char* untertitel,
-             const Ohne_Nachweis& ohne) {
+             const std::string& grund) {
   int& zeilen = Zeilenzaehler(t.Wandtyp);
   // A text cell holds what the writer shows in it: its visible characters.
   p.Sichtbar_zaehlen(true);
@@ -77,10 +77,15 @@ void Schritt(FILE* doc, Holz_Tab_Protokoll& p, const VH_Tabelle& t, int step, in
       double U = 0.0;
       v[0] = number;
       if (!fill(*rec, v.data(), texte.data(), &U)) break;
-      std::vector<const char*> zeiger(static_cast<std::size_t>(t.Anzahl));
-      for (std::size_t k = 0; k < zeiger.size(); ++k) zeiger[k] = texte[k].c_str();
-      if (ohne.Grund.empty()) p.Row(v.data(), U, zeiger.data());
-      else p.Row_nicht_nachgewiesen(v.data(), number, ohne.Grund, ohne.Ausnutzung, zeiger.data());
+      // A check not made has no values: what its block holds is not a
+      // result of it.
+      if (grund.empty()) {
+        std::vector<const char*> zeiger(static_cast<std::size_t>(t.Anzahl));
+        for (std::size_t k = 0; k < zeiger.size(); ++k) zeiger[k] = texte[k].c_str();
+        p.Row(v.data(), U, zeiger.data());
+      } else {
+        p.Row_ohne_Werte(number, grund);
+      }
       zeilen = p.Rows();
       break;
     }
@@ -110,11 +115,6 @@ void Print_VollHolzResult_Tab(FILE* doc, int kind, int table, int step, int numb
                               const Vollholz_Daten* rec, int extent, const Objekt_Result* result) {
   const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
   if (kind != 0 || extent < 1 || extent > 3) return;
-  // A wall that a rule between two of its fields kept from its check has no
-  // values to show (the summary names the rule).
-  if (const auto* w = dynamic_cast<const Vollholzwand_Result*>(result);
-      step == 1 && w != nullptr && w->Zustand == kVollholz_Eingabefehler)
-    return;
   using Op = void (*)(const timber::Holz_Regeln&, FILE*, int, int, int, const Vollholz_Daten*, const Objekt_Result*);
   // Extent 1 prints the short normal-stress table (table 1) in place of the
   // two detailed ones; the other tables move up by one.
@@ -151,7 +151,8 @@ constexpr int A_Anzahl = kAnker_Anzahl;
 constexpr std::array<Holz_Tab_Spalte, A_Anzahl> kAnker_BSTH = Holz_Anker_Spalten(30);
 constexpr std::array<Holz_Tab_Spalte, A_Anzahl> kAnker_BSPH = Holz_Anker_Spalten(4);
 
-void Anker_Tabelle(FILE* doc, int wandtyp, int step, int extent, int number, const Vollholz_Daten* rec) {
+void Anker_Tabelle(FILE* doc, int wandtyp, int step, int extent, int number, const Vollholz_Daten* rec,
+                   const Objekt_Result* result) {
   const bool bsth = wandtyp == kBSTH;
   const VH_Tabelle t{bsth ? kAnker_BSTH.data() : kAnker_BSPH.data(),
                      nullptr,
@@ -159,14 +160,18 @@ void Anker_Tabelle(FILE* doc, int wandtyp, int step, int extent, int number, con
                      wandtyp,
                      bsth ? "Brettstapelholzwand minimale Auflagerkräfte" : "Brettsperrholzwand minimale Auflagerkräfte",
                      nullptr};
-  // The compressed-zone factor of the last wall that gave a row; each print
-  // of the table starts without one.
+  // The compressed-zone factor of the last wall that gave forces; each
+  // print of the table starts without one (below 0). A table of walls
+  // without forces only names no factor.
   double& b = VollHolz_Tab_Status().b_Faktor[bsth ? 1 : 0];
-  if (step == 0) b = 0.0;
+  if (step == 0) b = -1.0;
+  const std::string grund = Get_Vollholz_Anker_Grund(result);
   std::string untertitel;
   if (step == 2)
-    untertitel = Format_String(
-        "negative Auflagerkräfte bedeuten Zuganker, Konstante Pressung in der Druckfläche mit b = %.2lf l", b);
+    untertitel = b < 0.0 ? std::string("negative Auflagerkräfte bedeuten Zuganker")
+                         : Format_String("negative Auflagerkräfte bedeuten Zuganker, Konstante Pressung in der "
+                                         "Druckfläche mit b = %.2lf l",
+                                         b);
   Schritt(
       doc, Protokoll(t.Spalten, A_Anzahl), t, step, extent, number, rec,
       [&](const Vollholz_Daten& r, double* v, std::string* txt, double*) {
@@ -175,22 +180,22 @@ void Anker_Tabelle(FILE* doc, int wandtyp, int step, int extent, int number, con
         v[kAnker_links] = a.minA_links;
         v[kAnker_rechts] = a.minA_rechts;
         txt[kAnker_Komb] = VollHolz_Anker_Kombination(a.Gruppe);
-        b = a.b;
+        if (grund.empty()) b = a.b;  // a wall without forces gives no factor
         return true;
       },
-      step == 2 ? untertitel.c_str() : nullptr);
+      step == 2 ? untertitel.c_str() : nullptr, grund);
 }
 
 }  // namespace
 
 void Print_Tabelle_Ankerkraefte_bsth(const timber::Holz_Regeln&, FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
-                                     const Objekt_Result*) {
-  Anker_Tabelle(doc, kBSTH, step, extent, number, rec);
+                                     const Objekt_Result* result) {
+  Anker_Tabelle(doc, kBSTH, step, extent, number, rec, result);
 }
 
 void Print_Tabelle_Ankerkraefte_bsph(const timber::Holz_Regeln&, FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
-                                     const Objekt_Result*) {
-  Anker_Tabelle(doc, kBSPH, step, extent, number, rec);
+                                     const Objekt_Result* result) {
+  Anker_Tabelle(doc, kBSPH, step, extent, number, rec, result);
 }
 
 // ---------------------------------------------------------- deformation
@@ -257,7 +262,7 @@ void Print_BSTH_Tabelle_Verformung_Tab1(const timber::Holz_Regeln& regeln, FILE*
     v[TV_uzul] = b.u_zul;
     v[TV_U] = b.eta;
     return true;
-  }, nullptr, {Get_Vollholz_Grund(result, kVH_BSTH_Verformung), {TV_U}});
+  }, nullptr, Get_Vollholz_Grund(result, kVH_BSTH_Verformung));
 }
 
 void Print_BSPH_Tabelle_Verformung_Tab1(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
@@ -282,7 +287,7 @@ void Print_BSPH_Tabelle_Verformung_Tab1(const timber::Holz_Regeln& regeln, FILE*
     v[PV_uzul] = b.u_zul;
     v[PV_U] = b.eta;
     return true;
-  }, nullptr, {Get_Vollholz_Grund(result, kVH_BSPH_Verformung), {PV_U}});
+  }, nullptr, Get_Vollholz_Grund(result, kVH_BSPH_Verformung));
 }
 
 // ------------------------------------------------ nail/dowel-laminated
@@ -369,7 +374,7 @@ void Print_BSTH_Tabelle_Schubfluss_Tab1(const timber::Holz_Regeln& regeln, FILE*
     v[SF_e] = b.e_vbm * 1000.0;  // stored in m, shown in mm
     v[SF_U] = b.eta;
     return true;
-  }, nullptr, {Get_Vollholz_Grund(result, kVH_BSTH_Schubfluss), {SF_U}});
+  }, nullptr, Get_Vollholz_Grund(result, kVH_BSTH_Schubfluss));
 }
 
 void Print_BSTH_Tabelle_Normalspannung_Tab3(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
@@ -390,7 +395,7 @@ void Print_BSTH_Tabelle_Normalspannung_Tab3(const timber::Holz_Regeln& regeln, F
     v[TN_sigcd] = b.sigma_N;
     v[TN_U] = b.eta;
     return true;
-  }, nullptr, {Get_Vollholz_Grund(result, kVH_BSTH_Normalspannung), {TN_U}});
+  }, nullptr, Get_Vollholz_Grund(result, kVH_BSTH_Normalspannung));
 }
 
 void Print_BSTH_Tabelle_Normalspannung_Tab2(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
@@ -410,7 +415,7 @@ void Print_BSTH_Tabelle_Normalspannung_Tab2(const timber::Holz_Regeln& regeln, F
     v[TE_Fcd] = b.F_cd;
     v[TE_U] = b.eta_2;
     return true;
-  }, nullptr, {Get_Vollholz_Grund(result, kVH_BSTH_Normalspannung), {TE_U}});
+  }, nullptr, Get_Vollholz_Grund(result, kVH_BSTH_Normalspannung));
 }
 
 void Print_BSTH_Tabelle_Normalspannung_Tab1(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
@@ -431,7 +436,7 @@ void Print_BSTH_Tabelle_Normalspannung_Tab1(const timber::Holz_Regeln& regeln, F
     v[TS_lam] = b.lambda;
     v[TS_U] = b.eta_1;
     return true;
-  }, nullptr, {Get_Vollholz_Grund(result, kVH_BSTH_Normalspannung), {TS_U}});
+  }, nullptr, Get_Vollholz_Grund(result, kVH_BSTH_Normalspannung));
 }
 
 // ---------------------------------------------------- cross-laminated
@@ -583,7 +588,7 @@ void Print_BSPH_Tabelle_Torsion_Tab1(const timber::Holz_Regeln& regeln, FILE* do
     v[PT_fd] = b.f_tord;
     v[PT_U] = b.eta;
     return true;
-  }, nullptr, {Get_Vollholz_Grund(result, kVH_BSPH_Torsion), {PT_U}});
+  }, nullptr, Get_Vollholz_Grund(result, kVH_BSPH_Torsion));
 }
 
 void Print_BSPH_Tabelle_Schub_Tab1(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
@@ -603,7 +608,7 @@ void Print_BSPH_Tabelle_Schub_Tab1(const timber::Holz_Regeln& regeln, FILE* doc,
     v[PS_Uyx] = b.eta_yx;
     v[PS_U] = b.eta;
     return true;
-  }, nullptr, {Get_Vollholz_Grund(result, kVH_BSPH_Schub), {PS_Uxy, PS_Uyx, PS_U}});
+  }, nullptr, Get_Vollholz_Grund(result, kVH_BSPH_Schub));
 }
 
 // The three normal-stress tables share their family; each has its protocol
@@ -614,7 +619,7 @@ void Print_BSPH_Tabelle_Normalspannung_kurz(const timber::Holz_Regeln& regeln, F
   static const VH_Tabelle t = Normal_Tabelle(nullptr, kNormal_Titel, "Systemdaten", nullptr, false, kKurz);
   Schritt(doc, p, t, step, 1, number, rec, [](const Vollholz_Daten& r, double* v, std::string* txt, double* U) {
     return BSPH_Normal_Zeile(r, v, txt, U, "h/d < 20");
-  }, nullptr, {Get_Vollholz_Grund(result, kVH_BSPH_Normalspannung), {PN_U}});
+  }, nullptr, Get_Vollholz_Grund(result, kVH_BSPH_Normalspannung));
 }
 
 void Print_BSPH_Tabelle_Normalspannung_Tab1(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
@@ -624,7 +629,7 @@ void Print_BSPH_Tabelle_Normalspannung_Tab1(const timber::Holz_Regeln& regeln, F
   Schritt(doc, p, t, step, extent, number, rec,
           [](const Vollholz_Daten& r, double* v, std::string* txt, double* U) {
             return BSPH_Normal_Zeile(r, v, txt, U, "-");
-          }, nullptr, {Get_Vollholz_Grund(result, kVH_BSPH_Normalspannung), {PN_U}});
+          }, nullptr, Get_Vollholz_Grund(result, kVH_BSPH_Normalspannung));
 }
 
 void Print_BSPH_Tabelle_Normalspannung_Tab2(const timber::Holz_Regeln& regeln, FILE* doc, int step, int extent, int number, const Vollholz_Daten* rec,
@@ -638,7 +643,7 @@ void Print_BSPH_Tabelle_Normalspannung_Tab2(const timber::Holz_Regeln& regeln, F
   Schritt(doc, p, t, step, extent, number, rec,
           [](const Vollholz_Daten& r, double* v, std::string* txt, double* U) {
             return BSPH_Normal_Zeile(r, v, txt, U, "*) n. erfüllt");
-          }, nullptr, {Get_Vollholz_Grund(result, kVH_BSPH_Normalspannung), {PN_U}});
+          }, nullptr, Get_Vollholz_Grund(result, kVH_BSPH_Normalspannung));
 }
 
 }  // namespace kuvo

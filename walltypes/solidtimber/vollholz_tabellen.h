@@ -24,7 +24,8 @@ namespace kuvo {
 // Print state of the solid timber tables (one per process, as one document
 // is printed at a time): the number of solid timber walls, the row counters
 // of the two wall kinds, the protocols of the tables and the compressed-zone
-// factor of the last wall that gave a row to an anchor table (BSPH, BSTH).
+// factor of the last wall that gave forces to an anchor table (BSPH, BSTH;
+// below 0 while none has in the table being printed).
 struct VollHolz_Tab_State {
   int Anzahl_Waende = 0;
   int Zeilen_BSTH = 0;

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "model/vollholz_daten.h"
 #include "walltypes/solidtimber/vollholz_tabellen.h"
@@ -48,20 +47,13 @@ Holz_Tab_Protokoll& Protokoll(const Holz_Tab_Spalte* family, int keys, int platz
 // The table definition at the extent.
 Holz_Tab_Def Definition(const VH_Tabelle& t, int extent);
 
-// A row of a wall whose check was not made: why (empty: the check was
-// made), and the keys of the table's utilisation cells, which then show
-// "---".
-struct Ohne_Nachweis {
-  std::string Grund;
-  std::vector<int> Ausnutzung;
-};
-
 // One step of a table: head (arrays for every wall, counter 0), row (walls
-// of the table's kind for which `fill` answers true; a row `ohne` names as
-// not proved without its utilisations), end (the table, with `untertitel`
-// in place of the sub-heading when given).
+// of the table's kind for which `fill` answers true; a wall whose check was
+// not made, `grund` naming why, shows its number and the reason over the
+// columns in place of its values), end (the table, with `untertitel` in
+// place of the sub-heading when given).
 void Schritt(FILE* doc, Holz_Tab_Protokoll& p, const VH_Tabelle& t, int step, int extent, int number,
              const Vollholz_Daten* rec, const Zeilen_Fuellung& fill, const char* untertitel = nullptr,
-             const Ohne_Nachweis& ohne = {});
+             const std::string& grund = std::string());
 
 }  // namespace kuvo::vollholz_tab

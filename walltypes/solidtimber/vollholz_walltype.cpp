@@ -63,19 +63,17 @@ Ausnutzung_Werte Uebersicht(int column_flag, const Objekt_Result* r) {
 // the column flag) is never checked, its project-file record holds no column
 // data (only the solid-timber wall record); the same column entered as a
 // timber column is checked. A wall whose input two fields make impossible
-// names the rule it breaks.
-// A wall whose check lacks a resistance names the first such check.
+// names the rule it breaks; a wall with a check that was not made names the
+// first such check's reason (a resistance it lacks, or the finding of a
+// refused connection).
 const char* Grund_ohne_Ergebnis(int column_flag, const Objekt_Result* r) {
   if (column_flag != 0) return kVollholzstuetze_ohne_Nachweis;
   const auto* w = dynamic_cast<const Vollholzwand_Result*>(r);
-  if (w == nullptr) return nullptr;
-  if (w->Zustand == kVollholz_Nicht_nachgewiesen) {
-    for (const std::string& g : w->Grund)
-      if (!g.empty()) return g.c_str();
-    return nullptr;
-  }
-  if (w->Zustand != kVollholz_Eingabefehler || w->Eingabefehler.empty()) return nullptr;
-  return w->Eingabefehler.c_str();
+  if (w == nullptr || w->Zustand == 0) return nullptr;
+  if (w->Zustand == kVollholz_Eingabefehler) return w->Eingabefehler.empty() ? nullptr : w->Eingabefehler.c_str();
+  for (const std::string& g : w->Grund)
+    if (!g.empty()) return g.c_str();
+  return nullptr;
 }
 
 }  // namespace

@@ -40,6 +40,8 @@ void Holz_Tab_Protokoll::Head(int max_rows) {
   bewertet_ = 0;
   max_U_ = 0.0;
   nicht_nachgewiesen_.clear();
+  zeilentexte_.clear();
+  ohne_werte_ = 0;
   max_rows_ = max_rows > 0 ? max_rows : 0;
   if (max_rows_ == 0) return;
   arrays_.assign(static_cast<std::size_t>(keys_), nullptr);
@@ -76,6 +78,22 @@ void Holz_Tab_Protokoll::Row(const double* values, double U, const char* const* 
   if (U > max_U_) max_U_ = U;
   ++bewertet_;
   ++rows_;
+  zeilentexte_.resize(static_cast<std::size_t>(rows_));
+}
+
+void Holz_Tab_Protokoll::Row_ohne_Werte(int number, const std::string& grund) {
+  if (arrays_.empty() || rows_ >= max_rows_) return;
+  // Every cell but the number is blank (takes no part in the marks), the
+  // text cells empty.
+  std::vector<double> v(static_cast<std::size_t>(keys_), kQdl_Blank);
+  v[0] = number;
+  const double max_U = max_U_;
+  const int bewertet = bewertet_;
+  Row(v.data(), 0.0);
+  max_U_ = max_U;
+  bewertet_ = bewertet;
+  zeilentexte_.back() = Nicht_nachgewiesen_Text(grund);
+  ++ohne_werte_;
 }
 
 void Holz_Tab_Protokoll::Row_nicht_nachgewiesen(const double* values, int number, const std::string& grund,
@@ -120,6 +138,7 @@ void Holz_Tab_Protokoll::Write(FILE* doc, const std::vector<int>& keys, const in
     q.factor = 1.0;
     q.bold_mark = s.Markierung;  // the marking goes into the bold field
   }
+  if (ohne_werte_ > 0 && n > 0) cols[0].row_texts = zeilentexte_.data();
   QdlTabelle(doc, n, rows_, cols.data(), nullptr, nullptr, 0, flags, title_counts, titles.data(), 0, nullptr);
 }
 
@@ -152,10 +171,13 @@ void Holz_Tab_Protokoll::End(FILE* doc, const Holz_Tab_Def& def) {
       for (const Nicht_nachgewiesen& n : nicht_nachgewiesen_)
         Print_QdlTabelle_Titel(doc, "%s", Holz_Nicht_nachgewiesen_Text(n.Nummer, n.Grund).c_str());
       if (bewertet_ > 0)
-        Print_QdlTabelle_Titel(doc, "%s", Holz_Urteil_Text(max_U_, !nicht_nachgewiesen_.empty()).c_str());
+        Print_QdlTabelle_Titel(doc, "%s",
+                               Holz_Urteil_Text(max_U_, !nicht_nachgewiesen_.empty() || ohne_werte_ > 0).c_str());
     }
   }
   nicht_nachgewiesen_.clear();
+  zeilentexte_.clear();
+  ohne_werte_ = 0;
   Release();
 }
 

@@ -76,6 +76,11 @@ class Holz_Tab_Protokoll {
                               const char* const* texts = nullptr);
   void Row_nicht_nachgewiesen(const double* values, int number, const std::string& grund,
                               const std::vector<int>& ausnutzung, const char* const* texts = nullptr);
+  // The row of element `number` that has no values to show (its check was
+  // not made): the number, then "nicht nachgewiesen: <grund>" over the
+  // columns after it in place of all its cells. It takes no part in the
+  // marks or the verdict; a verdict then speaks of the other rows.
+  void Row_ohne_Werte(int number, const std::string& grund);
   void End(FILE* doc, const Holz_Tab_Def& def);
   int Rows() const { return rows_; }
   // Text cells cut by their visible characters (Holz_Zellentext_sichtbar):
@@ -109,6 +114,8 @@ class Holz_Tab_Protokoll {
     std::string Grund;
   };
   std::vector<Nicht_nachgewiesen> nicht_nachgewiesen_;
+  std::vector<std::string> zeilentexte_;  // per row: the text over the columns, or empty
+  int ohne_werte_ = 0;                    // rows of Row_ohne_Werte
   std::map<int, std::string> titel_;  // headings set by Spaltentitel
   std::vector<void*> arrays_;
 };
