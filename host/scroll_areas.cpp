@@ -195,12 +195,14 @@ bool Scroll_Key_Step(int key, Scroll_Step& step) {
 bool Scroll_Element(Element& target, Scroll_Step step, int n) {
   const bool horizontal_key = step == Scroll_Step::Line_Left || step == Scroll_Step::Line_Right;
   // The bar that moves: a list's own; an area's vertical slider, its
-  // horizontal one for the left and right keys and for the wheel over an
-  // area that scrolls only sideways.
+  // horizontal one for the left and right keys, and for the wheel, the
+  // page keys, Home and End over an area that scrolls only sideways (a row
+  // of result cards).
   Element* bar_element = &target;
   if (target.kind == Element_Kind::Area) {
     bool vertical = !horizontal_key;
-    if (step == Scroll_Step::Wheel && !Area_Scrolls(target, true)) vertical = false;
+    const bool line_key = step == Scroll_Step::Line_Up || step == Scroll_Step::Line_Down;
+    if (vertical && !line_key && !Area_Scrolls(target, true)) vertical = false;
     if (!Area_Scrolls(target, vertical)) return false;
     bar_element = Slider_of(target, vertical);
   } else if (horizontal_key) {

@@ -140,6 +140,14 @@ void Draw_Slider(const Element& s) {
   if (!s.active || !Bar_of(s, bar)) return;
   Pen_Keeper keep;
   Draw_Bar(bar);
+  // The area's frame (2 pixels around it, drawn with the area) lies over
+  // the slider's edge, whichever of the two was drawn last.
+  const Element* a = Find_Element(s.area);
+  if (a && a->frame) {
+    pxView_(s.x1, s.y1, s.x2, s.y2);
+    Bevel(a->x1 - 2, a->y1 - 2, a->x2 + 2, a->y2 + 2, false);
+    Bevel(a->x1 - 1, a->y1 - 1, a->x2 + 1, a->y2 + 1, false);
+  }
 }
 
 void Clear_Slider(const Element& s) {

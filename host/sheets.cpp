@@ -364,10 +364,11 @@ void Note_Sheet_Keys(const Sheet& s) {
 }
 
 // Wheel steps not yet used (_M_SCROLL: a turn at this wait, or one that
-// ended a loop of the program over an area, such as its hover tracking)
-// scroll the area or list under the mouse. Answers whether they did; a
-// turn that scrolls nothing stays for the escape area under the mouse
-// (drop: it is dropped, as at the next wait).
+// ended a loop of the program over an area, such as its hover tracking,
+// which hands them over at once with Take_Mouse_Wheel_) scroll the area or
+// list under the mouse. Answers whether they did; a turn that scrolls
+// nothing stays for the escape area under the mouse (drop: it is dropped,
+// as at the next wait).
 bool Use_Wheel(Sheet& s, bool drop) {
   if (_M_SCROLL == 0) return false;
   Element* target = Scroll_Target(s, _M_XPOS, _M_YPOS, true);
@@ -417,6 +418,11 @@ Sheet_Answer Sheet_Event(Sheet& s, Host_Event& ev) {
 
 }  // namespace
 }  // namespace kuvo::host
+
+int Take_Mouse_Wheel_() {
+  kuvo::host::Sheet* s = kuvo::host::Top_Sheet();
+  return s && s->active && kuvo::host::Use_Wheel(*s, false) ? 1 : 0;
+}
 
 // Waits on the top sheet until an event answers: a pending return flag or
 // event first, then the input's events one by one.

@@ -235,6 +235,11 @@ void Set_Scrollable_Area_PS_Frameflag_(int area, int flag);
 // Home, End): a loop of the program over an area leaves such a key for the
 // sheet, as it leaves a turn of the wheel (_M_SCROLL).
 int Is_Scroll_Key_(int key);
+// The wheel steps not yet used (_M_SCROLL) scroll what lies under the mouse
+// on the waiting sheet, as its wait would: a loop of the program that ends
+// on the wheel hands them over at once. Answers 1 when they scrolled
+// something (they are used up), else 0 (they stay).
+int Take_Mouse_Wheel_();
 
 // Small editors. They take typed text and keys from the input: a typed text
 // replaces the field's content, Enter ends (answer 0), Tab ends and asks for

@@ -358,6 +358,8 @@ int Edit_Plan_with_Mouse() {
     if (m.x < v.x1 || m.x > v.x2 || m.y < v.y1 || m.y > v.y2 || m.wheel != 0) {
       Show_Objekt_Tooltip(nullptr, 0);
       Show_Corner_Marker(nullptr, -1, 0);
+      // The wheel scrolls the plan (its area) at once.
+      if (m.wheel != 0) Take_Mouse_Wheel_();
       return 0;
     }
     if (m.x != lx || m.y != ly) {

@@ -217,7 +217,11 @@ void Track_Area_Hover(Scrollable_View_Area& a) {
   for (;;) {
     const Screen_Rect r = Area_Screen_Rect(a);
     const int kind = GetJZTMessage_(mask, &msg);
-    if (ending(r, kind)) return;
+    if (ending(r, kind)) {
+      // A turn of the wheel scrolls the area under the mouse at once.
+      if ((kind & kMsgWheel) != 0) Take_Mouse_Wheel_();
+      return;
+    }
     int scroll_x = a.scroll_x, scroll_y = a.scroll_y;
     Inquire_Scrollable_Area_PS_(a.host_area, &scroll_x, &scroll_y);
     for (std::size_t i = 0; i < a.items.size(); ++i) {
@@ -262,7 +266,10 @@ void Track_Area_Hover(Scrollable_View_Area& a) {
         pxFlsh_();
       }
       if (cursor_set) setMouseCursor_(0);
-      if (ending(r, last_kind)) return;
+      if (ending(r, last_kind)) {
+        if ((last_kind & kMsgWheel) != 0) Take_Mouse_Wheel_();
+        return;
+      }
     }
   }
 }
