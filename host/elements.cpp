@@ -142,6 +142,27 @@ int Add_String_List_to_PS_(int x1, int y1, int x2, int y2, const char* const* it
   return kuvo::host::Add_Element(std::move(e));
 }
 
+void Change_String_List_PS_(int id, const char* const* items, int count) {
+  Element* e = kuvo::host::Find_Element(id);
+  if (!e || e->kind != Element_Kind::List) return;
+  e->items.clear();
+  for (int i = 0; items && i < count; ++i) e->items.emplace_back(items[i] ? items[i] : "");
+  e->content_h = static_cast<int>(e->items.size()) * kuvo::host::kListRow;
+  // The rows shown stay where they were, as far as there are rows; the
+  // chosen row is shown.
+  const int shown = kuvo::host::List_Rows_Shown(*e);
+  int first = std::min(kuvo::host::List_First_Row(*e), std::max(0, count - shown));
+  if (e->list_selected && *e->list_selected >= 0 && *e->list_selected < count) {
+    if (*e->list_selected < first) first = *e->list_selected;
+    if (*e->list_selected >= first + shown) first = *e->list_selected - shown + 1;
+  }
+  e->scroll_y = std::max(0, first) * kuvo::host::kListRow;
+  Sheet* s = kuvo::host::Top_Sheet();
+  if (s && s->active)
+    for (Element& on : s->elements)
+      if (on.id == id) kuvo::host::Draw_Element(*e);
+}
+
 int Add_Check_Button_to_PS_(int x, int y, const char* label, int* value) {
   Element e;
   e.kind = Element_Kind::Check;

@@ -184,6 +184,10 @@ int Add_Text_to_PS_(int x, int y, int length, int flag1, int flag0, char* buffer
 // wheel, the scroll keys); the chosen row is shown when the list is added.
 int Add_String_List_to_PS_(int x1, int y1, int x2, int y2, const char* const* items, int count,
                            int* selected, int event);
+// The list's rows anew (the program added or removed one while the sheet
+// waits): drawn at once; the rows shown stay as far as they can, the chosen
+// row is shown.
+void Change_String_List_PS_(int id, const char* const* items, int count);
 // Check button bound to *value (0 or 1); a click toggles it.
 int Add_Check_Button_to_PS_(int x, int y, const char* label, int* value);
 // Text drawn on the sheet in the raster font; mode 2 plain.

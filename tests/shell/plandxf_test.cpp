@@ -285,3 +285,27 @@ TEST_F(Plan_Test, EveryOneOfTwelveTemplatesIsReachedAndChosen) {
 }
 
 }  // namespace
+
+namespace {
+
+// A template deleted while the sheet stands open leaves the list: the list
+// shows the rows anew ("<keine Vorlage>" and T2), and T5 can no longer be
+// chosen from it.
+TEST_F(Plan_Test, ADeletedTemplateLeavesTheOpenList) {
+  auto run = [this] {
+    host::Reset_Host(1280, 1024);
+    for (int n : {2, 5}) {
+      DXF_Sample* s = New_DXF_Sample();
+      s->Nummer = n;
+      s->Name = "T" + std::to_string(n);
+      Write_Bytes(DXF_Sample_Path(n), Template_Bytes());
+    }
+    DXF_Sample_Settings().Aktuell = 5;
+    kuvo_test::Answer_Yes() = true;
+    host::Set_Event_Script_Text("click \"Vorlage löschen\"\nclick \"T5\"\nkey Enter\n");
+    Edit_DXF_Samples_Sheet();
+  };
+  EXPECT_EXIT(run(), testing::ExitedWithCode(4), "kein solches Element");
+}
+
+}  // namespace
