@@ -26,7 +26,10 @@ constexpr int kEreignis_OK = 8;
 constexpr int kEreignis_Abbruch = 9;
 constexpr int kEreignis_Datensatz = 98;
 
-constexpr int kBreite = 510, kHoehe = 540;  // frame of the sheet, pixels
+constexpr int kBreite = 510, kHoehe = 540;  // frame of the sheet without the slider, pixels
+// The layers' area has a slider at its right (a stored build-up may hold
+// more layers than the area shows): the sheet is wider by it.
+constexpr int kSchieber = 17;
 constexpr int kSchrift = 0x1000;            // the areas' normal text
 constexpr const char* kNeuer_Name = "Neues Material     ";
 // Characters the name field offers at least: a short name is padded with
@@ -38,8 +41,15 @@ constexpr int kFormatnummer = 1;
 // The layer grid's first row stands below the heading "Brettlagen" (156) and
 // the column header (173), which its row boxes would otherwise cover.
 constexpr int kErste_Zeile_y = 180;
-// The note on the directions stands at the foot of the visible area.
+// The note on the directions stands at the foot of the visible area, or
+// below the layers where they reach further (the area then scrolls).
 constexpr int kHinweis_y = kHoehe - 42 - 45 - 12;
+constexpr int kZeilen_Hoehe = 21;
+int Hinweis_y(int grid) {
+  const Grid_Table* g = Grid_Record(grid);
+  const int unter_den_Lagen = kErste_Zeile_y + kZeilen_Hoehe * ((g != nullptr ? g->row_count : 0) + 1);
+  return g != nullptr && g->row_count > kBrettlagen_Max_Zeilen ? unter_den_Lagen : kHinweis_y;
+}
 
 int Anzahl(const BSP_Produkt& p) {
   return p.Anzahl_Lagen < 0 ? 0 : p.Anzahl_Lagen > kBSP_Max_Lagen ? kBSP_Max_Lagen : p.Anzahl_Lagen;
@@ -145,7 +155,7 @@ void Fill_Freies_Material_Sheet(Freies_Material_Blatt& b, int area, int grid) {
     const char* text;
   } spalten[] = {{72, "Holzart"}, {209, "Holzgüte"}, {329, "Ausrichtung"}, {433, "d [mm]"}};
   for (const auto& s : spalten) Add_Text_to_Area(area, s.x, 173, s.text, kSchrift, _BLACK_CI, 0);
-  Add_Text_to_Area(area, 20, kHinweis_y,
+  Add_Text_to_Area(area, 20, Hinweis_y(grid),
                    "Es muss fü jede Richtung mindestens eine Brettlage vorhanden sein!", kSchrift,
                    _BLACK_CI, 0);
   Add_Grid_Rows_to_Area(grid);
@@ -208,7 +218,7 @@ void Load_Freies_Material_BSP(Freies_Material_Blatt& blatt, const BSP_Produkt& f
 }
 
 int Create_Brettlagen_Grid(const timber::Holz_Regeln& regeln, int area, int anzahl, const BSP_Lage* lagen) {
-  const int grid = Create_Grid_Table(area, kErste_Zeile_y, 22, 505, 21, sizeof(Brettlagen_Zeile),
+  const int grid = Create_Grid_Table(area, kErste_Zeile_y, 22, 505, kZeilen_Hoehe, sizeof(Brettlagen_Zeile),
                                      Brettlagen_Row_Callback);
   if (grid < 0) return grid;
   const Brettlagen_Zeile standard{0, 5, 0, 20.0, regeln.Annex()};
@@ -269,7 +279,7 @@ int32_t Edit_Freies_Material_BSP(const timber::Holz_Regeln& regeln, Freies_Mater
     ort.Mitte_x = _NPIXEL_X / 2;
     ort.Mitte_y = _NPIXEL_Y / 2;
   }
-  int x1 = ort.Mitte_x - 255, x2 = ort.Mitte_x + 254;
+  int x1 = ort.Mitte_x - 255, x2 = ort.Mitte_x + 254 + kSchieber;
   int y1 = ort.Mitte_y - 270, y2 = ort.Mitte_y + 269;
   Check_Prop_Sheet_Frames_(&x1, &y1, &x2, &y2);
   ort.Mitte_x = x1 + kBreite / 2;
@@ -282,9 +292,9 @@ int32_t Edit_Freies_Material_BSP(const timber::Holz_Regeln& regeln, Freies_Mater
   Add_Single_Button_to_PS_(x2 - 40, y2 - 29, 0, kEreignis_OK, 0, _SYMBOLIC_OK_RASTER, 0);
   Set_Windows_OK_Button_(kEreignis_OK);
   Set_Windows_Break_Button_(kEreignis_Abbruch);
-  const int flucht = Add_Escape_Area_to_PS_(x1 + 10, y1 + 42, x2 - 30, y2 - 45, kEreignis_Bereich);
+  const int flucht = Add_Escape_Area_to_PS_(x1 + 10, y1 + 42, x2 - 10 - kSchieber, y2 - 45, kEreignis_Bereich);
   Set_Escape_Area_to_MouseMoveEvent_(flucht, 1);
-  const int area = Create_Scrollable_Area(x1 + 10, y1 + 42, x2 - 10, y2 - 45, 0, 0);
+  const int area = Create_Scrollable_Area(x1 + 10, y1 + 42, x2 - 10, y2 - 45, 0, 1);
   Move_Mouse_Cursor_to_Button_of_PS_(hilfe, 0, 0);
   Activate_Prop_Sheet_();
   int dx = 0, dy = 0;

@@ -133,7 +133,34 @@ int Add_String_List_to_PS_(int x1, int y1, int x2, int y2, const char* const* it
   for (int i = 0; items && i < count; ++i) e.items.emplace_back(items[i] ? items[i] : "");
   e.list_selected = selected;
   e.event = event;
+  // The chosen row is shown: the rows scroll so that it is the last one
+  // shown when it lies below the first page.
+  e.content_h = static_cast<int>(e.items.size()) * kuvo::host::kListRow;
+  const int shown = kuvo::host::List_Rows_Shown(e);
+  if (selected && *selected >= shown && *selected < static_cast<int>(e.items.size()))
+    e.scroll_y = (*selected - shown + 1) * kuvo::host::kListRow;
   return kuvo::host::Add_Element(std::move(e));
+}
+
+void Change_String_List_PS_(int id, const char* const* items, int count) {
+  Element* e = kuvo::host::Find_Element(id);
+  if (!e || e->kind != Element_Kind::List) return;
+  e->items.clear();
+  for (int i = 0; items && i < count; ++i) e->items.emplace_back(items[i] ? items[i] : "");
+  e->content_h = static_cast<int>(e->items.size()) * kuvo::host::kListRow;
+  // The rows shown stay where they were, as far as there are rows; the
+  // chosen row is shown.
+  const int shown = kuvo::host::List_Rows_Shown(*e);
+  int first = std::min(kuvo::host::List_First_Row(*e), std::max(0, count - shown));
+  if (e->list_selected && *e->list_selected >= 0 && *e->list_selected < count) {
+    if (*e->list_selected < first) first = *e->list_selected;
+    if (*e->list_selected >= first + shown) first = *e->list_selected - shown + 1;
+  }
+  e->scroll_y = std::max(0, first) * kuvo::host::kListRow;
+  Sheet* s = kuvo::host::Top_Sheet();
+  if (s && s->active)
+    for (Element& on : s->elements)
+      if (on.id == id) kuvo::host::Draw_Element(*e);
 }
 
 int Add_Check_Button_to_PS_(int x, int y, const char* label, int* value) {
@@ -154,10 +181,16 @@ void Change_Activity_PS_(int id, int state) {
   const bool was = e->active;
   e->active = state == 1;
   Sheet* s = kuvo::host::Top_Sheet();
-  if (!was && e->active && s && s->active &&
-      (e->kind == Element_Kind::Area || e->kind == Element_Kind::VSlider ||
-       e->kind == Element_Kind::HSlider || e->kind == Element_Kind::Button))
+  if (!s || !s->active) return;
+  const bool slider = e->kind == Element_Kind::VSlider || e->kind == Element_Kind::HSlider;
+  if (!was && e->active &&
+      (e->kind == Element_Kind::Area || slider || e->kind == Element_Kind::Button))
     kuvo::host::Draw_Element(*e);
+  // A slider that goes off takes its thumb with it (it showed the content
+  // that no longer needs one).
+  if (was && !e->active && slider)
+    for (const Element& on : s->elements)
+      if (on.id == id) kuvo::host::Clear_Slider(*e);
 }
 
 void Change_Position_PS_(int id, int x, int y) {

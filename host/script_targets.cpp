@@ -4,9 +4,12 @@
 #include "host/script_targets.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "host/backend.h"
 #include "host/env_internal.h"
+#include "host/sheet_drawing.h"
 #include "host/sheet_stack.h"
 
 namespace kuvo::host {
@@ -15,6 +18,41 @@ namespace {
 bool Label_Match(const std::string& want, const std::string& have, bool exact) {
   if (have.empty()) return false;
   return exact ? want == have : Same_Name(want, have);
+}
+
+// The places the program registered, by the drawing function of its areas.
+std::vector<std::pair<PS_Area_Draw_Fct, Area_Click_Points>>& Click_Point_Sources() {
+  // Process state: registered once by the program's widget layer.
+  static std::vector<std::pair<PS_Area_Draw_Fct, Area_Click_Points>> sources;
+  return sources;
+}
+
+// An item of an area of the sheet named by its text: the first area in
+// adding order, exact before without regard to case. `hidden` tells that
+// an item of the text is there but scrolled out of sight.
+bool Area_Item_Target(const Sheet& s, const std::string& text, int& x, int& y, bool& hidden) {
+  for (int pass = 0; pass < 2; ++pass) {
+    const bool exact = pass == 0;
+    for (const Element& e : s.elements) {
+      if (e.kind != Element_Kind::Area || !e.active) continue;
+      for (const auto& [draw, source] : Click_Point_Sources()) {
+        if (draw != e.draw) continue;
+        std::vector<Area_Click_Point> points;
+        source(e.user, e.x1, e.y1, e.x2, e.y2, e.scroll_x, e.scroll_y, points);
+        for (const Area_Click_Point& p : points) {
+          if (!Label_Match(text, p.text, exact)) continue;
+          if (!p.shown) {
+            hidden = true;
+            continue;
+          }
+          x = p.x;
+          y = p.y;
+          return true;
+        }
+      }
+    }
+  }
+  return false;
 }
 
 // Where a click of the script lands: the centre of the element (or of the
@@ -45,6 +83,7 @@ bool Target(const Host_Event& ev, int& x, int& y, std::string& problem) {
     return false;
   }
   const Element* inactive = nullptr;
+  bool hidden = false;
   for (int pass = 0; pass < 2; ++pass) {
     const bool exact = pass == 0;
     for (auto& e : s->elements) {
@@ -60,14 +99,21 @@ bool Target(const Host_Event& ev, int& x, int& y, std::string& problem) {
                (Label_Match(ev.text, "Hilfe", exact) || Label_Match(ev.text, e.topic, exact)));
       }
       if (e.kind == Element_Kind::List && ev.kind == Event_Kind::Click_Label) {
+        const int first = List_First_Row(e);
         for (std::size_t i = 0; i < e.items.size(); ++i) {
           if (!Label_Match(ev.text, e.items[i], exact)) continue;
           if (!e.active) {
             inactive = &e;
             continue;
           }
-          x = (e.x1 + e.x2) / 2;
-          y = e.y1 + 2 + static_cast<int>(i) * kListRow + kListRow / 2;
+          const int row = static_cast<int>(i) - first;
+          if (row < 0 || row >= List_Rows_Shown(e)) {
+            hidden = true;
+            continue;
+          }
+          Scroll_Bar bar;
+          x = (e.x1 + (Bar_of(e, bar) ? bar.x1 - 1 : e.x2)) / 2;
+          y = e.y1 + 2 + row * kListRow + kListRow / 2;
           return true;
         }
       }
@@ -96,12 +142,24 @@ bool Target(const Host_Event& ev, int& x, int& y, std::string& problem) {
       return true;
     }
   }
-  problem = std::string(inactive ? "das Element ist inaktiv" : "kein solches Element") +
+  if (ev.kind == Event_Kind::Click_Label && Area_Item_Target(*s, ev.text, x, y, hidden)) return true;
+  problem = std::string(hidden     ? "es ist weggescrollt (nicht zu sehen)"
+                        : inactive ? "das Element ist inaktiv"
+                                   : "kein solches Element") +
             " auf dem Blatt \"" + s->title + "\"";
   return false;
 }
 
 }  // namespace
+
+void Set_Area_Click_Points(PS_Area_Draw_Fct draw, Area_Click_Points points) {
+  for (auto& c : Click_Point_Sources())
+    if (c.first == draw) {
+      c.second = points;
+      return;
+    }
+  Click_Point_Sources().emplace_back(draw, points);
+}
 
 bool Expand_Click(const Host_Event& ev) {
   if (ev.kind != Event_Kind::Click_Id && ev.kind != Event_Kind::Click_Label &&

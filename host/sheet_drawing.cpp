@@ -87,28 +87,73 @@ void Draw_Area(Element& e) {
   }
 }
 
-void Draw_Slider(const Element& s) {
-  const Element* a = Find_Element(s.area);
-  if (!a || !s.active) return;
-  Pen_Keeper keep;
-  pxFgc_(Nearest_RGB_Color_(230, 230, 230));
-  pxRect_(s.x1, s.y1, s.x2, s.y2);
-  Bevel(s.x1, s.y1, s.x2, s.y2, false);
-  // Thumb: its length is the visible part of the content.
-  const bool vertical = s.kind == Element_Kind::VSlider;
-  const int track = vertical ? s.y2 - s.y1 + 1 : s.x2 - s.x1 + 1;
-  const int visible = vertical ? a->y2 - a->y1 + 1 : a->x2 - a->x1 + 1;
-  const int content = std::max(visible, vertical ? a->content_h : a->content_w);
-  const int len = std::max(8, track * visible / content);
-  const int pos = (track - len) * (vertical ? a->scroll_y : a->scroll_x) / std::max(1, content - visible);
-  pxFgc_(GetJZTColor_(-1));
-  if (vertical) {
-    pxRect_(s.x1 + 1, s.y1 + pos, s.x2 - 1, s.y1 + pos + len - 1);
-    Bevel(s.x1 + 1, s.y1 + pos, s.x2 - 1, s.y1 + pos + len - 1, true);
-  } else {
-    pxRect_(s.x1 + pos, s.y1 + 1, s.x1 + pos + len - 1, s.y2 - 1);
-    Bevel(s.x1 + pos, s.y1 + 1, s.x1 + pos + len - 1, s.y2 - 1, true);
+bool Bar_of(const Element& e, Scroll_Bar& bar) {
+  if (e.kind == Element_Kind::List) {
+    const int rows = static_cast<int>(e.items.size());
+    if (rows <= List_Rows_Shown(e)) return false;
+    bar = Scroll_Bar{e.x2 - 17, e.y1 + 1, e.x2 - 1, e.y2 - 1, true,
+                     List_Rows_Shown(e) * kListRow, rows * kListRow, e.scroll_y};
+    return true;
   }
+  if (e.kind != Element_Kind::VSlider && e.kind != Element_Kind::HSlider) return false;
+  const Element* a = Find_Element(e.area);
+  if (!a) return false;
+  const bool vertical = e.kind == Element_Kind::VSlider;
+  bar = Scroll_Bar{e.x1, e.y1, e.x2, e.y2, vertical,
+                   vertical ? a->y2 - a->y1 + 1 : a->x2 - a->x1 + 1,
+                   vertical ? a->content_h : a->content_w, vertical ? a->scroll_y : a->scroll_x};
+  return true;
+}
+
+void Thumb_of(const Scroll_Bar& bar, int& pos, int& len) {
+  const int track = bar.Track();
+  const int content = std::max(bar.visible, bar.content);
+  len = std::min(track, std::max(8, track * bar.visible / std::max(1, content)));
+  pos = (track - len) * bar.offset / std::max(1, content - bar.visible);
+}
+
+int List_Rows_Shown(const Element& list) { return std::max(1, (list.y2 - list.y1 - 2) / kListRow); }
+
+namespace {
+
+// Track and thumb of a scroll bar.
+void Draw_Bar(const Scroll_Bar& b) {
+  pxFgc_(Nearest_RGB_Color_(230, 230, 230));
+  pxRect_(b.x1, b.y1, b.x2, b.y2);
+  Bevel(b.x1, b.y1, b.x2, b.y2, false);
+  int pos = 0, len = 0;
+  Thumb_of(b, pos, len);
+  pxFgc_(GetJZTColor_(-1));
+  if (b.vertical) {
+    pxRect_(b.x1 + 1, b.y1 + pos, b.x2 - 1, b.y1 + pos + len - 1);
+    Bevel(b.x1 + 1, b.y1 + pos, b.x2 - 1, b.y1 + pos + len - 1, true);
+  } else {
+    pxRect_(b.x1 + pos, b.y1 + 1, b.x1 + pos + len - 1, b.y2 - 1);
+    Bevel(b.x1 + pos, b.y1 + 1, b.x1 + pos + len - 1, b.y2 - 1, true);
+  }
+}
+
+}  // namespace
+
+void Draw_Slider(const Element& s) {
+  Scroll_Bar bar;
+  if (!s.active || !Bar_of(s, bar)) return;
+  Pen_Keeper keep;
+  Draw_Bar(bar);
+  // The area's frame (2 pixels around it, drawn with the area) lies over
+  // the slider's edge, whichever of the two was drawn last.
+  const Element* a = Find_Element(s.area);
+  if (a && a->frame) {
+    pxView_(s.x1, s.y1, s.x2, s.y2);
+    Bevel(a->x1 - 2, a->y1 - 2, a->x2 + 2, a->y2 + 2, false);
+    Bevel(a->x1 - 1, a->y1 - 1, a->x2 + 1, a->y2 + 1, false);
+  }
+}
+
+void Clear_Slider(const Element& s) {
+  Pen_Keeper keep;
+  pxFgc_(GetJZTColor_(-1));
+  pxRect_(s.x1, s.y1, s.x2, s.y2);
 }
 
 void Draw_Element(Element& e) {
@@ -160,22 +205,29 @@ void Draw_Element(Element& e) {
       pxFgc_(_WHITE_CI);
       pxRect_(e.x1, e.y1, e.x2, e.y2);
       Bevel(e.x1, e.y1, e.x2, e.y2, false);
+      // The rows from the first one shown; with a bar, left of it.
+      Scroll_Bar bar;
+      const bool scrolls = Bar_of(e, bar);
+      const int right = scrolls ? bar.x1 - 1 : e.x2 - 1;
       int vx1, vy1, vx2, vy2;
       pxQVwp_(&vx1, &vy1, &vx2, &vy2);
-      pxView_(e.x1 + 1, e.y1 + 1, e.x2 - 1, e.y2 - 1);
+      pxView_(e.x1 + 1, e.y1 + 1, right, e.y2 - 1);
       Pop_RFont_(0x1000);
-      for (std::size_t i = 0; i < e.items.size(); ++i) {
-        const int top = e.y1 + 2 + static_cast<int>(i) * kListRow;
+      const int first = List_First_Row(e);
+      for (std::size_t i = static_cast<std::size_t>(first); i < e.items.size(); ++i) {
+        const int top = e.y1 + 2 + (static_cast<int>(i) - first) * kListRow;
+        if (top > e.y2) break;
         const bool sel = e.list_selected && *e.list_selected == static_cast<int>(i);
         if (sel) {
           pxFgc_(Nearest_RGB_Color_(0, 0, 128));
-          pxRect_(e.x1 + 2, top, e.x2 - 2, top + kListRow - 1);
+          pxRect_(e.x1 + 2, top, right - 1, top + kListRow - 1);
         }
         pxFgc_(sel ? _WHITE_CI : _BLACK_CI);
         pxText_(e.x1 + 5, top + 12, e.items[i].c_str(), -1);
       }
       Push_RFont_();
       pxView_(vx1, vy1, vx2, vy2);
+      if (scrolls) Draw_Bar(bar);
       break;
     }
     case Element_Kind::Area: Draw_Area(e); break;

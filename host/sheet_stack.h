@@ -42,7 +42,7 @@ struct Element {
   char* buffer = nullptr;
   int length = 0;
   int* check = nullptr;
-  // String list
+  // String list (its rows scroll by scroll_y, whole rows of kListRow)
   std::vector<std::string> items;
   int* list_selected = nullptr;
   // Scrollable area and sliders
@@ -51,7 +51,8 @@ struct Element {
   int content_w = 0, content_h = 0, scroll_x = 0, scroll_y = 0;
   int step_x = 10, step_y = 10;
   bool frame = true;
-  int area = 0;  // slider: its area
+  int area = 0;         // slider: its area
+  double speed = 0.1;   // slider: a wheel step, as a part of the visible size
 };
 
 struct Sheet {
@@ -69,6 +70,10 @@ struct Sheet {
   int* disp_x = nullptr;
   int* disp_y = nullptr;
   int pressed = 0;  // id of the button held down
+  // The slider (or string list) whose thumb the left button drags, and
+  // where in the thumb it was taken (pixels from the thumb's start).
+  int dragging = 0;
+  int grab = 0;
 };
 
 struct Sheet_State {

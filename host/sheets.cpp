@@ -31,7 +31,18 @@ bool Inside(const Element& e, int x, int y) {
 
 // The element under (x, y): the first in adding order; a register lies
 // below everything else on the sheet and is hit only on one of its members.
+// A slider (and a list's bar) that is shown lies above everything: a
+// press there is its own, whatever was added before it, and an escape area
+// under it does not answer there.
 Element* Element_At(Sheet& s, int x, int y, bool escape_only) {
+  if (On_Bar(s, x, y)) {
+    if (escape_only) return nullptr;
+    for (auto& e : s.elements) {
+      Scroll_Bar bar;
+      if (e.active && Bar_of(e, bar) && x >= bar.x1 && x <= bar.x2 && y >= bar.y1 && y <= bar.y2)
+        return &e;
+    }
+  }
   for (auto& e : s.elements) {
     if (!e.active || !Inside(e, x, y)) continue;
     if (escape_only && e.kind != Element_Kind::Escape) continue;
@@ -215,14 +226,19 @@ Sheet_Answer Press_Element(Sheet& s, Element* e) {
       Draw_Element(*e);
       break;
     case Element_Kind::List: {
-      const int row = (_M_YPOS - e->y1 - 2) / kListRow;
+      Scroll_Bar bar;
+      if (Bar_of(*e, bar) && _M_XPOS >= bar.x1) {
+        Press_Bar(s, *e, _M_XPOS, _M_YPOS);
+        break;
+      }
+      const int row = (_M_YPOS - e->y1 - 2) / kListRow + List_First_Row(*e);
       if (_M_YPOS - e->y1 - 2 < 0 || row >= static_cast<int>(e->items.size())) break;
       if (e->list_selected) *e->list_selected = row;
       Draw_Element(*e);
       return e->event;
     }
     case Element_Kind::VSlider:
-    case Element_Kind::HSlider: Scroll_By_Slider(*e, _M_XPOS, _M_YPOS); break;
+    case Element_Kind::HSlider: Press_Bar(s, *e, _M_XPOS, _M_YPOS); break;
     case Element_Kind::Area: break;
   }
   return std::nullopt;
@@ -245,6 +261,7 @@ Sheet_Answer Mouse_Down(Sheet& s, const Host_Event& ev) {
 Sheet_Answer Mouse_Up(Sheet& s, const Host_Event& ev) {
   Apply_Mouse_Event(ev);
   Pop_Input();
+  Release_Thumb(s);
   if (s.pressed == kCloseBoxPressed) {
     s.pressed = 0;
     if (On_Close_Box(s, _M_XPOS, _M_YPOS)) return s.break_event;
@@ -315,6 +332,16 @@ Sheet_Answer Key(Sheet& s, Host_Event& ev) {
     Sheet_Answer event;
     if (Help_Key(s, event)) return event;
   }
+  // The scroll keys move the area or list under the mouse, or the sheet's
+  // only one that scrolls.
+  Scroll_Step step;
+  if (ev.kind == Event_Kind::Key && Scroll_Key_Step(key, step)) {
+    Element* target = Scroll_Target(s, _M_XPOS, _M_YPOS, false);
+    if (target && Scroll_Element(*target, step, 0)) {
+      Pop_Input();
+      return std::nullopt;
+    }
+  }
   if (!ev.reported) {
     if (Element* e = Element_At(s, _M_XPOS, _M_YPOS, true)) {
       ev.reported = true;
@@ -346,12 +373,27 @@ void Note_Sheet_Keys(const Sheet& s) {
   if (std::find(noted.begin(), noted.end(), note) == noted.end()) noted.push_back(note);
 }
 
+// Wheel steps not yet used (_M_SCROLL: a turn at this wait, or one that
+// ended a loop of the program over an area, such as its hover tracking,
+// which hands them over at once with Take_Mouse_Wheel_) scroll the area or
+// list under the mouse. Answers whether they did; a turn that scrolls
+// nothing stays for the escape area under the mouse (drop: it is dropped,
+// as at the next wait).
+bool Use_Wheel(Sheet& s, bool drop) {
+  if (_M_SCROLL == 0) return false;
+  Element* target = Scroll_Target(s, _M_XPOS, _M_YPOS, true);
+  const bool used = target && Scroll_Element(*target, Scroll_Step::Wheel, _M_SCROLL);
+  if (used || drop) _M_SCROLL = 0;
+  return used;
+}
+
 // One event of the input on the top sheet s.
 Sheet_Answer Sheet_Event(Sheet& s, Host_Event& ev) {
   switch (ev.kind) {
     case Event_Kind::Mouse_Move: {
       Apply_Mouse_Event(ev);
       Pop_Input();
+      if (_M_LEFT && Drag_Thumb(s, _M_XPOS, _M_YPOS)) return std::nullopt;
       Element* e = Element_At(s, _M_XPOS, _M_YPOS, true);
       if (e && e->move_event) return e->event;
       return std::nullopt;
@@ -364,9 +406,11 @@ Sheet_Answer Sheet_Event(Sheet& s, Host_Event& ev) {
     case Event_Kind::Right_Up:
     case Event_Kind::Wheel: {
       const bool release = ev.kind == Event_Kind::Right_Up;
+      const bool wheel = ev.kind == Event_Kind::Wheel;
       Apply_Mouse_Event(ev);
       Pop_Input();  // ev is gone from here on
       if (release) return std::nullopt;
+      if (wheel && Use_Wheel(s, false)) return std::nullopt;
       if (Element* e = Element_At(s, _M_XPOS, _M_YPOS, true)) return e->event;
       return std::nullopt;
     }
@@ -384,6 +428,11 @@ Sheet_Answer Sheet_Event(Sheet& s, Host_Event& ev) {
 
 }  // namespace
 }  // namespace kuvo::host
+
+int Take_Mouse_Wheel_() {
+  kuvo::host::Sheet* s = kuvo::host::Top_Sheet();
+  return s && s->active && kuvo::host::Use_Wheel(*s, false) ? 1 : 0;
+}
 
 // Waits on the top sheet until an event answers: a pending return flag or
 // event first, then the input's events one by one.
@@ -409,6 +458,7 @@ int Edit_Prop_Sheet_() {
       return h.pending_event;
     }
     if (h.call_always_on && h.call_always) h.call_always();
+    Use_Wheel(*s, true);
     Host_Event& ev = Wait_Input(Where(s));
     if (Handle_Frame_Event(ev)) continue;
     if (Expand_Click(ev)) continue;

@@ -184,8 +184,14 @@ int Add_Float_to_PS_(int x, int y, int width, const char* format, int flag1, int
 int Add_Text_to_PS_(int x, int y, int length, int flag1, int flag0, char* buffer);
 // List of texts, one row of 16 pixels each; a click on a row stores its
 // index (from 0) into *selected, marks it and ends the wait with event.
+// Rows that do not all fit scroll (a bar at the list's right edge, the
+// wheel, the scroll keys); the chosen row is shown when the list is added.
 int Add_String_List_to_PS_(int x1, int y1, int x2, int y2, const char* const* items, int count,
                            int* selected, int event);
+// The list's rows anew (the program added or removed one while the sheet
+// waits): drawn at once; the rows shown stay as far as they can, the chosen
+// row is shown.
+void Change_String_List_PS_(int id, const char* const* items, int count);
 // Check button bound to *value (0 or 1); a click toggles it.
 int Add_Check_Button_to_PS_(int x, int y, const char* label, int* value);
 // Text drawn on the sheet in the raster font; mode 2 plain.
@@ -211,9 +217,17 @@ int Add_Scrollable_Area_to_PS_(int x1, int y1, int x2, int y2, int flag1, int fl
                                int step_x, int step_y, PS_Area_Draw_Fct fct, void* user,
                                int flag3);
 // Sliders beside the area (vertical at its right, horizontal below it,
-// 17 pixels wide); a click on a slider scrolls the area there and redraws it.
+// 17 pixels wide). Whatever scrolls on a sheet (an area with an active
+// slider, a string list with more rows than it shows) scrolls while the
+// sheet waits: a press beside the thumb jumps there, a drag of the thumb
+// moves the content along, the wheel scrolls what is under the mouse, and
+// the scroll keys (Is_Scroll_Key_) what is under the mouse or else the
+// sheet's only such element. A slider lies above the escape areas of its
+// sheet: a press there is the slider's, and a move there answers none.
 int Add_VSlider_to_Scrollable_Area_(int area, int a, int b, int c, int d);
 int Add_HSlider_to_Scrollable_Area_(int area, int a, int b, int c, int d);
+// A wheel step scrolls an area by speed times what it shows (at least by
+// its step).
 void Set_VSlider_Speed_(int slider, double speed, double accel);
 void Set_HSlider_Speed_(int slider, double speed, double accel);
 // Content size of the area (scroll offsets are kept in 0..content - visible).
@@ -225,6 +239,15 @@ void Inquire_Scrollable_Area_PS_(int area, int* scroll_x, int* scroll_y);
 void Reshape_Scrollable_Area_PS_(int area, int x1, int y1, int x2, int y2, int a, int b,
                                  int c, int d);
 void Set_Scrollable_Area_PS_Frameflag_(int area, int flag);
+// Whether a waiting sheet takes the key to scroll (PgUp, PgDn, the arrows,
+// Home, End): a loop of the program over an area leaves such a key for the
+// sheet, as it leaves a turn of the wheel (_M_SCROLL).
+int Is_Scroll_Key_(int key);
+// The wheel steps not yet used (_M_SCROLL) scroll what lies under the mouse
+// on the waiting sheet, as its wait would: a loop of the program that ends
+// on the wheel hands them over at once. Answers 1 when they scrolled
+// something (they are used up), else 0 (they stay).
+int Take_Mouse_Wheel_();
 
 // Small editors. They take typed text and keys from the input: a typed text
 // replaces the field's content, Enter ends (answer 0), Tab ends and asks for

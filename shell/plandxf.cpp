@@ -257,13 +257,16 @@ void Edit_DXF_Samples_Sheet() {
   std::vector<std::string> rows;
   std::vector<const char*> items;
   int row = Fill_DXF_Sample_List(rows, copy.Aktuell);
+  int list = 0;
+  // The list shows the rows as they are now (a template loaded or deleted).
   auto fill_items = [&]() {
     items.clear();
     for (const std::string& r : rows) items.push_back(r.c_str());
+    if (list != 0) Change_String_List_PS_(list, items.data(), static_cast<int>(items.size()));
   };
   fill_items();
-  Add_String_List_to_PS_(x1 + 12, y1 + 52, x1 + w - 12, y1 + 180, items.data(),
-                         static_cast<int>(items.size()), &row, 3);
+  list = Add_String_List_to_PS_(x1 + 12, y1 + 52, x1 + w - 12, y1 + 180, items.data(),
+                                static_cast<int>(items.size()), &row, 3);
   Draw_Funny_Text_to_PS_(x1 + 12, y1 + 204, "neue Vorlage laden", 0x1000, 2);
   // The two buttons are drawn as labelled boxes under the host's buttons of
   // the same size (the host draws none for a button without picture).

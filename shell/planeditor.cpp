@@ -358,6 +358,8 @@ int Edit_Plan_with_Mouse() {
     if (m.x < v.x1 || m.x > v.x2 || m.y < v.y1 || m.y > v.y2 || m.wheel != 0) {
       Show_Objekt_Tooltip(nullptr, 0);
       Show_Corner_Marker(nullptr, -1, 0);
+      // The wheel scrolls the plan (its area) at once.
+      if (m.wheel != 0) Take_Mouse_Wheel_();
       return 0;
     }
     if (m.x != lx || m.y != ly) {
@@ -449,6 +451,9 @@ int Edit_Plan_with_Mouse() {
       else if (Can_Unite_Wandscheiben())
         command = Show_Unite_Menu();
     } else if (m.kind & 0x10000) {
+      // The scroll keys belong to the sheet, which scrolls the plan with
+      // them: the editor leaves them and ends, as it does for the wheel.
+      if (Is_Scroll_Key_(hitkey_()) != 0) return 0;
       command = getkey_();
     }
     if (command != 0) {

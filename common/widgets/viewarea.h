@@ -309,6 +309,9 @@ int Item_Field_Width(const View_Area_Item& item);
 // Hands the check of the areas' items to the host's `check-layout` (done at
 // the first area made).
 void Register_View_Area_Layout_Check();
+// Hands the places of the areas' items to the event script's clicks by text
+// (done at the first area made).
+void Register_View_Area_Click_Points();
 
 // ---- Drawing ---------------------------------------------------------------
 

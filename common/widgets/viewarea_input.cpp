@@ -12,6 +12,7 @@
 #include "common/usermsg.h"
 #include "common/widgets/viewarea.h"
 #include "common/widgets/viewarea_marks.h"
+#include "host/script_targets.h"
 #include "host/velkwin.h"
 
 namespace kuvo {
@@ -208,10 +209,19 @@ void Track_Area_Hover(Scrollable_View_Area& a) {
     return _M_LEFT != 0 || !Inside(_M_XPOS, _M_YPOS, r.X1, r.Y1, r.X2, r.Y2) ||
            (kind & kMsgWheel) != 0 || getkeymask_() == 1 || Short_Key_Pending();
   };
+  // A mouse that is not over the area (it came to the sheet's escape area
+  // beside it, or onto its slider) is not waited on here: its next press
+  // belongs to the sheet.
+  if (const Screen_Rect r = Area_Screen_Rect(a); !Inside(_M_XPOS, _M_YPOS, r.X1, r.Y1, r.X2, r.Y2))
+    return;
   for (;;) {
     const Screen_Rect r = Area_Screen_Rect(a);
     const int kind = GetJZTMessage_(mask, &msg);
-    if (ending(r, kind)) return;
+    if (ending(r, kind)) {
+      // A turn of the wheel scrolls the area under the mouse at once.
+      if ((kind & kMsgWheel) != 0) Take_Mouse_Wheel_();
+      return;
+    }
     int scroll_x = a.scroll_x, scroll_y = a.scroll_y;
     Inquire_Scrollable_Area_PS_(a.host_area, &scroll_x, &scroll_y);
     for (std::size_t i = 0; i < a.items.size(); ++i) {
@@ -256,12 +266,63 @@ void Track_Area_Hover(Scrollable_View_Area& a) {
         pxFlsh_();
       }
       if (cursor_set) setMouseCursor_(0);
-      if (ending(r, last_kind)) return;
+      if (ending(r, last_kind)) {
+        if ((last_kind & kMsgWheel) != 0) Take_Mouse_Wheel_();
+        return;
+      }
     }
   }
 }
 
+// Where the script's click by text acts on the items of an area: the mark
+// of a labelled check box or option, the middle of a text or selectable
+// text, of a button or click area with a tooltip; shown when the place the
+// press tests lies whole in the view as the host has scrolled it.
+void Area_Click_Points(void* user, int X1, int Y1, int X2, int Y2, int scroll_x, int scroll_y,
+                       std::vector<host::Area_Click_Point>& points) {
+  const auto* a = static_cast<const Scrollable_View_Area*>(user);
+  if (a == nullptr || a->activity != 1) return;
+  for (const auto& item : a->items) {
+    const View_Area_Item& it = *item;
+    const int sx = X1 + it.x1 - scroll_x, sy = Y1 + it.y1 - scroll_y;
+    const int sx2 = X1 + it.x2 - scroll_x, sy2 = Y1 + it.y2 - scroll_y;
+    host::Area_Click_Point p;
+    int left = 0, top = 0, right = 0, bottom = 0;  // what the press tests
+    switch (it.kind) {
+      case Item_Kind::Check_Box:
+      case Item_Kind::Option:
+        if (!it.Is_Active() || it.text.empty()) continue;
+        p = {it.text, sx - 14, sy - 4, false};
+        left = sx - 20, top = sy - 10, right = sx + Label_Width(it), bottom = sy + 2;
+        break;
+      case Item_Kind::Text:
+      case Item_Kind::Selectable_Text: {
+        const int w = Label_Width(it);
+        p = {it.text, sx + w / 2, sy - 4, false};
+        left = sx, top = sy - 10, right = sx + w, bottom = sy + 2;
+        break;
+      }
+      case Item_Kind::Button:
+        if (!it.Is_Active() || !it.has_second_text) continue;
+        p = {it.second_text, (sx + sx2) / 2, (sy + sy2) / 2, false};
+        left = sx, top = sy, right = sx2, bottom = sy2;
+        break;
+      case Item_Kind::Hotspot:
+        if (it.text.empty()) continue;
+        p = {it.text, (sx + sx2) / 2, (sy + sy2) / 2, false};
+        left = sx, top = sy, right = sx2, bottom = sy2;
+        break;
+      default:
+        continue;
+    }
+    p.shown = left >= X1 && right <= X2 && top >= Y1 && bottom <= Y2;
+    points.push_back(p);
+  }
+}
+
 }  // namespace
+
+void Register_View_Area_Click_Points() { host::Set_Area_Click_Points(Draw_Scrollable_Area, Area_Click_Points); }
 
 int Item_Field_Width(const View_Area_Item& it) {
   switch (it.kind) {

@@ -114,6 +114,7 @@ int Create_Scrollable_Area(int x1, int y1, int x2, int y2, int with_hslider, int
     g_views.default_background = Nearest_RGB_Color_(255, 251, 240);
     Read_Sheet_ShortKey_Settings();
     Register_View_Area_Layout_Check();
+    Register_View_Area_Click_Points();
   }
   int slot = -1;
   for (int i = 0; i < kMaxViewAreas; ++i) {

@@ -338,11 +338,14 @@ void Check_Area(void* user, int X1, int Y1, int X2, int Y2, std::vector<Layout_B
     }
   }
   // What the sheet holds against its other elements: the foreground items
-  // on the screen, clipped to the view.
+  // on the screen, clipped to the view, at the offsets the host scrolled
+  // the area to (its slider, the wheel).
+  int scroll_x = a->scroll_x, scroll_y = a->scroll_y;
+  Inquire_Scrollable_Area_PS_(a->host_area, &scroll_x, &scroll_y);
   for (const Placed& p : placed) {
     if (p.role != Role::Foreground) continue;
-    Layout_Box s{X1 + p.box.x1 - a->scroll_x, Y1 + p.box.y1 - a->scroll_y, X1 + p.box.x2 - a->scroll_x,
-                 Y1 + p.box.y2 - a->scroll_y, p.box.name};
+    Layout_Box s{X1 + p.box.x1 - scroll_x, Y1 + p.box.y1 - scroll_y, X1 + p.box.x2 - scroll_x,
+                 Y1 + p.box.y2 - scroll_y, p.box.name};
     s.x1 = std::max(s.x1, X1), s.y1 = std::max(s.y1, Y1);
     s.x2 = std::min(s.x2, X2 + 1), s.y2 = std::min(s.y2, Y2 + 1);
     if (s.x1 < s.x2 && s.y1 < s.y2) boxes.push_back(s);

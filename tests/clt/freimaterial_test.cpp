@@ -186,6 +186,26 @@ TEST_F(FreiesMaterial, EditedCellsReachTheWall) {
   EXPECT_DOUBLE_EQ(wand.Schubfestigkeit, 0.01);
 }
 
+// A stored build-up of 15 layers reaches below the area (rows from 180, the
+// 15th at 474…495, the note below it at 516, the content 526 high; the
+// view 453): the area scrolls, by End to 526 − 453 = 73, and the 15th
+// layer's thickness (its text at 484) is typed there. Nothing of the page
+// lies outside what its slider reaches; the note stands below the layers.
+TEST_F(FreiesMaterial, FifteenStoredLayersScrollIntoView) {
+  std::vector<std::pair<double, int>> lagen;
+  for (int i = 0; i < 15; ++i) lagen.push_back({20.0, i % 2});
+  BSP_Produkt wand = Aufbau(lagen);
+  const std::string skript = "mouse 600 400 move\nkey End\n" + Klick(445, 484 - 73 - 4) +
+                             "type 40\nkey Enter\ncheck-layout\nclick 8\n";
+  EXPECT_EQ(Oeffnen(wand, skript), 1);
+  EXPECT_DOUBLE_EQ(wand.Lagen[14].Dicke, 40.0);
+  EXPECT_DOUBLE_EQ(wand.Lagen[13].Dicke, 20.0);
+  const std::string protokoll = Protokoll();
+  EXPECT_NE(protokoll.find("LAYOUT Freies Material"), std::string::npos);
+  EXPECT_EQ(protokoll.find("ragt"), std::string::npos) << protokoll;
+  EXPECT_EQ(protokoll.find("Text „Es muss"), std::string::npos) << protokoll;
+}
+
 TEST_F(FreiesMaterial, ScreenshotForAPerson) {
   BSP_Produkt wand = Aufbau({{40, 0}, {20, 1}, {40, 0}, {20, 1}, {40, 0}});
   Set_BSP_Name(wand.Name, "Decke 180");

@@ -175,3 +175,34 @@ TEST_F(NadSheetTest, EditButtonStartsTheEditorAndRereadsTheList) {
 
 }  // namespace
 }  // namespace kuvo
+
+namespace kuvo {
+namespace {
+
+// Ten annex sets in the user's folder: with the two built-in entries the
+// list has 12 rows of 25 pixels, its view (y 427…619) shows 7 whole; the
+// rows from the eighth on come into sight only by scrolling. Every set is
+// reached and chosen by its name (a set below the seventh row after the
+// wheel over the list, PgDn or End, which scroll the sheet's only list)
+// and becomes the active annex on OK.
+TEST_F(NadSheetTest, EveryOneOfTenUserSetsIsReachedAndChosen) {
+  for (int n = 3; n <= 10; ++n) Write_User_Set(n, 4 + n, "Land " + std::to_string(n));
+  Build_NAD_List();
+  ASSERT_EQ(NAD_List().size(), 12u);
+  const char* const ways[] = {"mouse 600 500 move\nwheel -6\n", "key PgDn\n", "key End\n"};
+  for (std::size_t row = 2; row < 12; ++row) {
+    const std::string name = NAD_List()[row].Name;
+    for (const char* way : ways) {
+      if (row < 7 && way != ways[0]) break;  // in sight without scrolling: once
+      SCOPED_TRACE(name + ": " + way);
+      host::Reset_Host(1280, 1024);
+      Set_Activ_NAD("Deutschland");
+      host::Set_Event_Script_Text(std::string(row >= 7 ? way : "") + "click \"" + name + "\"\nclick 2\n");
+      Edit_NAD_Selection();
+      EXPECT_STREQ(Get_Activ_NADName(), name.c_str());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kuvo

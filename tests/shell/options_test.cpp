@@ -268,6 +268,74 @@ TEST_F(PrintOptions, SavingUnderAnExistingNameAnsweredNoKeepsTheFileAndTheSheet)
   EXPECT_EQ(Druckoptionen_Sets()[0].Worte[0], 0);
 }
 
+// "Druckoptionen speichern und laden" with 20 saved sets: on the tab
+// "laden" (sheet 440 x 420, centred on 1280 x 1024) the list (x 440…839,
+// y 384…661) shows 17 of them; each set is reached (sets 18 to 20 after PgDn,
+// which pages the sheet's only list) and chosen by its row, and Enter loads
+// it. Set i holds 0 in word i and 1 elsewhere.
+TEST_F(PrintOptions, EveryOneOfTwentySavedSetsIsReachedAndLoaded) {
+  for (int i = 1; i <= 20; ++i) {
+    std::array<int, DRUCKOPTIONEN_WORTE> w{};
+    w.fill(1);
+    w[static_cast<std::size_t>(i)] = 0;
+    Store_Druckoptionen_Set(std::string(i < 10 ? "Satz 0" : "Satz ") + std::to_string(i), w, false);
+  }
+  Druckoptionen_Sets_Loaded() = true;
+  for (int i = 1; i <= 20; ++i) {
+    host::Reset_Host(1280, 1024);
+    const std::string name = std::string(i < 10 ? "Satz 0" : "Satz ") + std::to_string(i);
+    host::Set_Event_Script_Text(std::string("click \"laden\"\n") + (i > 17 ? "key PgDn\n" : "") + "click \"" +
+                                name + "\"\nkey Enter\n");
+    std::array<int, DRUCKOPTIONEN_WORTE> words{};
+    ASSERT_EQ(Edit_Druckoptionen_Sets(words), 1) << name;
+    for (int k = 0; k < 20; ++k) EXPECT_EQ(words[static_cast<std::size_t>(k)], k == i ? 0 : 1) << name << " word " << k;
+  }
+}
+
+// The switches of the options sheet (500 x 760, centred on 1280 x 1024:
+// x 390…889, y 132…891) stand in an area (x 400…845, y 208…881) whose
+// slider (x 846…862) the sheet added after its escape area over both. The
+// switches at its end ("Zusammenfassung", the detail level, chapter 15)
+// are out of sight at first; each way of scrolling reaches them: a press on
+// the thumb dragged to the end of the track, the wheel over the list, PgDn
+// over it, End. "Zusammenfassung" and "Anhang: Deckentafeln" are switched
+// off, the detail level set to "ausführlich"; the saved section holds it.
+TEST_F(PrintOptions, SwitchesAtTheEndOfTheOptionsSheetAreReachedAndSwitched) {
+  struct Way {
+    const char* name;
+    const char* script;
+  } ways[] = {
+      {"drag", "mouse 854 300 move\nmouse 854 230 down\nmouse 854 600 move\nmouse 854 880 move\nmouse 854 880 up\n"},
+      {"wheel", "mouse 600 500 move\nwheel -40\n"},
+      {"PgDn", "mouse 600 500 move\nkey PgDn\nkey PgDn\nkey PgDn\n"},
+      {"End", "key End\n"},
+  };
+  for (const Way& w : ways) {
+    Reset_PrintProps();
+    host::Reset_Host(1280, 1024);
+    host::Set_Event_Script_Text(std::string(w.script) +
+                                "click \"Zusammenfassung\"\nclick \"ausführlich\"\n"
+                                "click \"Anhang: Deckentafeln\"\nkey Enter\n");
+    Edit_Print_Options();
+    // The section as saved, read back.
+    const std::string text = Write_Section_Text();
+    Reset_PrintProps();
+    Read_Section_Text(text);
+    EXPECT_EQ(Get_Print_Switch(77), 0) << w.name;
+    EXPECT_EQ(Get_Print_Switch(76), 3) << w.name;
+    EXPECT_EQ(Get_Print_Switch(89), 0) << w.name;
+    EXPECT_EQ(Get_Print_Switch(78), 1) << w.name;
+    EXPECT_EQ(Get_Print_Switch(75), 1) << w.name;
+  }
+  // Without scrolling the script cannot click it: it is out of sight.
+  auto unscrolled = [] {
+    host::Reset_Host(1280, 1024);
+    host::Set_Event_Script_Text("click \"Zusammenfassung\"\n");
+    Edit_Print_Options();
+  };
+  EXPECT_EXIT(unscrolled(), testing::ExitedWithCode(4), "weggescrollt");
+}
+
 TEST(PrintSwitchTable, LabelsAndParentsAsListed) {
   struct Case {
     int no;

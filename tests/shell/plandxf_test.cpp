@@ -255,3 +255,57 @@ TEST_F(Plan_Test, TemplateSheetDeletesAndConfirms) {
 }
 
 }  // namespace
+
+namespace {
+
+// "DXF-Vorlagen" with 12 templates: the list (128 pixels high) shows 7 of
+// its 13 rows ("<keine Vorlage>" and the templates); every template is
+// reached and chosen, the later ones after scrolling: by PgDn (a page of 6
+// rows, the sheet's only list) or by the wheel over the list (3 rows a
+// step; sheet 323 × 353 centred on 1280 × 1024: list x 490…789, y 387…515).
+// Template k stands in row k, shown once the first row is at least k − 6.
+TEST_F(Plan_Test, EveryOneOfTwelveTemplatesIsReachedAndChosen) {
+  for (int n = 1; n <= 12; ++n) {
+    DXF_Sample* s = New_DXF_Sample();
+    s->Nummer = n;
+    s->Name = "Grundriss " + std::to_string(n);
+  }
+  for (int k = 1; k <= 12; ++k)
+    for (bool wheel : {false, true}) {
+      host::Reset_Host(1280, 1024);
+      DXF_Sample_Settings().Aktuell = 0;
+      const int behind = k > 6 ? k - 6 : 0;
+      std::string script;
+      for (int i = 0; i < (behind + 5) / 6 && !wheel; ++i) script += "key PgDn\n";
+      if (wheel && behind > 0) script += "mouse 600 450 move\nwheel -" + std::to_string((behind + 2) / 3) + "\n";
+      host::Set_Event_Script_Text(script + "click \"Grundriss " + std::to_string(k) + "\"\nkey Enter\n");
+      Edit_DXF_Samples_Sheet();
+      EXPECT_EQ(DXF_Sample_Settings().Aktuell, k) << (wheel ? "wheel " : "PgDn ") << k;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A template deleted while the sheet stands open leaves the list: the list
+// shows the rows anew ("<keine Vorlage>" and T2), and T5 can no longer be
+// chosen from it.
+TEST_F(Plan_Test, ADeletedTemplateLeavesTheOpenList) {
+  auto run = [this] {
+    host::Reset_Host(1280, 1024);
+    for (int n : {2, 5}) {
+      DXF_Sample* s = New_DXF_Sample();
+      s->Nummer = n;
+      s->Name = "T" + std::to_string(n);
+      Write_Bytes(DXF_Sample_Path(n), Template_Bytes());
+    }
+    DXF_Sample_Settings().Aktuell = 5;
+    kuvo_test::Answer_Yes() = true;
+    host::Set_Event_Script_Text("click \"Vorlage löschen\"\nclick \"T5\"\nkey Enter\n");
+    Edit_DXF_Samples_Sheet();
+  };
+  EXPECT_EXIT(run(), testing::ExitedWithCode(4), "kein solches Element");
+}
+
+}  // namespace

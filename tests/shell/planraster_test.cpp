@@ -234,3 +234,37 @@ TEST_F(Plan_Test, RasterSheetEditsTheCurrentRaster) {
 }
 
 }  // namespace
+
+namespace {
+
+// The raster sheet with 20 lines each way: its lists (x and y, a field
+// every 20 pixels from y 110, the last at 490) reach 500 pixels below the
+// area's top, 49 more than it shows (y 277…727; its slider x 898…914). The
+// last field dx19 is edited after scrolling: by a press on the slider right
+// after the mouse moved onto it (the press jumps to y 720: 49 · 443 / 450 =
+// 48 pixels), by the wheel over the lists or by PgDn (both to the end: 49).
+TEST_F(Plan_Test, LastFieldOfTwentyLinesIsReachedByTheSliderWheelAndKeys) {
+  struct Way {
+    const char* name;
+    const char* script;
+    int offset;
+  } ways[] = {
+      {"slider", "mouse 906 500 move\nmouse 906 720 down\nmouse 906 720 up\n", 48},
+      {"wheel", "mouse 600 500 move\nwheel -3\n", 49},
+      {"PgDn", "mouse 600 500 move\nkey PgDn\n", 49},
+  };
+  for (const Way& w : ways) {
+    host::Reset_Host(1280, 1024);
+    Mas_Raster& r = Mas_Raster_Records()[Current_Mas_Raster()];
+    r.nx = r.ny = 20;
+    for (int i = 0; i < 20; ++i) r.x[i] = r.y[i] = 1.0;
+    const std::string at = std::to_string(365 + 80 + 10) + " " + std::to_string(277 + 490 - w.offset - 5);
+    host::Set_Event_Script_Text(std::string(w.script) + "mouse " + at + " down\nmouse " + at +
+                                " up\ntype \"2.5\"\nkey Enter\nkey Enter\n");
+    Edit_Raster_Sheet();
+    EXPECT_DOUBLE_EQ(Mas_Raster_Records()[Current_Mas_Raster()].x[19], 2.5) << w.name;
+    EXPECT_DOUBLE_EQ(Mas_Raster_Records()[Current_Mas_Raster()].x[18], 1.0) << w.name;
+  }
+}
+
+}  // namespace
