@@ -28,6 +28,7 @@ constexpr int kEreignis_Datensatz = 98;
 
 constexpr int kBreite = 510, kHoehe = 540;  // frame of the sheet, pixels
 constexpr int kSchrift = 0x1000;            // the areas' normal text
+constexpr int kName_Sichtbar = 28;          // the name field's width, left of the check box
 constexpr const char* kNeuer_Name = "Neues Material     ";
 // Characters the name field offers at least: a short name is padded with
 // blanks for editing (the field's capacity is its text's length).
@@ -114,7 +115,8 @@ void Fill_Freies_Material_Sheet(Freies_Material_Blatt& b, int area, int grid) {
   int* aktiv = nullptr;  // the sheet's fields are always active
   Clear_Area_Items(area);
   Add_Text_to_Area(area, 20, 30, "Name", kSchrift | kFontBold, _BLACK_CI, 0);
-  Add_Text_Field_to_Area(area, 76, 30, w.Name, kSchrift, _BLACK_CI, aktiv);
+  Add_Text_Field_to_Area(area, 76, 30, w.Name, kBSP_Name_Zeichen, kSchrift, _BLACK_CI, aktiv);
+  Set_Text_Field_Length(area, kName_Sichtbar);
   Add_Check_Box_to_Area(area, 325, 30, "Schmalflächen verleimt", kSchrift, _BLACK_CI,
                         &w.Schmalflaechen_verleimt, aktiv);
   struct Feld {
