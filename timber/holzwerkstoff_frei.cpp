@@ -20,7 +20,7 @@ namespace {
 constexpr int kEreignis_Datensatz = 98;
 
 constexpr int kSchrift = 0x1000;
-constexpr int kName_Sichtbar = 40;  // the name field's width in characters
+constexpr int kName_Sichtbar = 70;  // the name field's width in characters, to the area's edge
 constexpr int kUeberschrift = 0x11000;
 constexpr int kIndex = 2;  // added to a font: subscript
 constexpr int kVersion = 2;

@@ -301,7 +301,7 @@ void Set_Area_Viewport(int handle);
 // The value of a number field in its format, cut to the template length.
 std::string Format_Number_Field(const View_Area_Item& item);
 // The text a number or text field shows: the formatted number, or the
-// buffer's text cut to the visible length (bytes), never inside a character.
+// buffer's text cut to the visible length (characters).
 std::string Shown_Field_Text(const View_Area_Item& item);
 // The entry a choice list or picture choice shows: the caller's index, or
 // the first entry while the index lies outside the list.
