@@ -3,7 +3,7 @@
 // selection, clipboard, wheel scrolling, special characters).
 //
 // The text lives in a buffer of the caller with a fixed capacity in
-// characters (Text_Field_Bytes(capacity) bytes, host/velkwin.h); it always
+// characters (Text_Field_Bytes(capacity) bytes, host/text_limits.h); it always
 // ends with a line feed, which cannot be deleted. Typing or pasting that
 // would make the text longer than the capacity, or bring in a character the
 // files cannot keep, is refused whole and the editor says why. Texts are

@@ -209,7 +209,7 @@ void Add_TreeViewImage_to_Area(int handle, int image, int x1, int y1, int x2,
                                int y2, int colour);
 // A text field bound to the caller's buffer, which takes at most `capacity`
 // characters (the length of the record the text belongs to) and has room
-// for Text_Field_Bytes(capacity) bytes (host/velkwin.h). Its visible length
+// for Text_Field_Bytes(capacity) bytes (host/text_limits.h). Its visible length
 // is the capacity until Set_Text_Field_Length makes it smaller.
 void Add_Text_Field_to_Area(int handle, int x, int y, char* buffer,
                             int capacity, int font, int colour, int* active);

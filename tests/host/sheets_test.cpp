@@ -354,6 +354,11 @@ TEST(Sheets, TextFieldTakesItsLengthInCharactersAndRefusesMore) {
       {"Wände", "Wände", nullptr},  // 5 characters, 6 bytes
       {"ÄÖÜßä", "ÄÖÜßä", nullptr},  // 5 characters, 10 bytes
       {"", "", nullptr},
+      // What the files cannot keep is refused; a sign the fonts draw for a
+      // byte of the code page is kept as that byte's character (σ: "╠",
+      // ≤: "¾"), as the program's own texts hold it.
+      {"Wand €", "alt", "Das Zeichen »€« kann nicht gespeichert werden"},
+      {"σ≤5", "╠¾5", nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
