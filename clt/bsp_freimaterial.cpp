@@ -32,8 +32,9 @@ constexpr int kBreite = 510, kHoehe = 540;  // frame of the sheet without the sl
 constexpr int kSchieber = 17;
 constexpr int kSchrift = 0x1000;            // the areas' normal text
 constexpr const char* kNeuer_Name = "Neues Material     ";
-// Characters the name field offers at least: a short name is padded with
-// blanks for editing (the field's capacity is its text's length).
+// The name field's width in characters, left of the check box; a shorter
+// name is shown padded with blanks to it, so that the field shows its room
+// (it takes the whole name of the record, kBSP_Name_Zeichen).
 constexpr int kName_Feldlaenge = 30;
 
 constexpr int kFormatnummer = 1;
@@ -80,11 +81,10 @@ void Eingaben_kopieren(BSP_Produkt& ziel, const BSP_Produkt& quelle) {
   }
 }
 
-// Pads the name with blanks to the field's length, so that the field
-// offers room to type (its capacity is the length of its text).
+// Pads the name with blanks to the field's width in characters.
 void Name_auffuellen(char* name) {
   std::size_t n = std::strlen(name);
-  while (n < static_cast<std::size_t>(kName_Feldlaenge)) name[n++] = ' ';
+  for (int zeichen = Text_Characters(name); zeichen < kName_Feldlaenge; ++zeichen) name[n++] = ' ';
   name[n] = '\0';
 }
 
@@ -124,7 +124,8 @@ void Fill_Freies_Material_Sheet(Freies_Material_Blatt& b, int area, int grid) {
   int* aktiv = nullptr;  // the sheet's fields are always active
   Clear_Area_Items(area);
   Add_Text_to_Area(area, 20, 30, "Name", kSchrift | kFontBold, _BLACK_CI, 0);
-  Add_Text_Field_to_Area(area, 76, 30, w.Name, kSchrift, _BLACK_CI, aktiv);
+  Add_Text_Field_to_Area(area, 76, 30, w.Name, kBSP_Name_Zeichen, kSchrift, _BLACK_CI, aktiv);
+  Set_Text_Field_Length(area, kName_Feldlaenge);
   Add_Check_Box_to_Area(area, 325, 30, "Schmalflächen verleimt", kSchrift, _BLACK_CI,
                         &w.Schmalflaechen_verleimt, aktiv);
   struct Feld {

@@ -6,6 +6,7 @@
 
 #include "clt/bsp_serien.h"
 #include "common/qdl/qdl_block.h"
+#include "common/ttool.h"
 
 namespace kuvo::clt {
 namespace {
@@ -61,14 +62,7 @@ void Init_BSP_Namenslisten(const timber::Holz_Regeln& regeln, BSP_Katalog& k) {
 }  // namespace
 
 void Set_BSP_Name(char (&ziel)[kBSP_Textlaenge], const char* text) {
-  std::size_t n = text ? std::strlen(text) : 0;
-  if (n > kBSP_Textlaenge - 1) {
-    n = kBSP_Textlaenge - 1;
-    // Never cut inside a UTF-8 character: step back over continuation bytes.
-    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
-  }
-  if (n) std::memcpy(ziel, text, n);
-  ziel[n] = '\0';
+  Copy_Chars(ziel, text ? text : "", kBSP_Name_Zeichen);
 }
 
 void Init_BSP_Katalog(const timber::Holz_Regeln& regeln, BSP_Katalog& k) {

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "common/widgets/viewarea.h"
+#include "host/text_limits.h"
 #include "timber/holz_regeln.h"
 
 namespace kuvo::clt {
@@ -26,7 +27,10 @@ namespace kuvo::clt {
 constexpr int kBSP_Max_Lagen = 20;
 constexpr int kBSP_Max_Produkte = 50;
 constexpr int kBSP_Anzahl_Hersteller = 24;
-constexpr int kBSP_Textlaenge = 255;  // bytes of a name, 254 characters
+// A name keeps 254 characters (255 bytes with the zero in code page 850);
+// in memory it is UTF-8.
+constexpr int kBSP_Name_Zeichen = 254;
+constexpr int kBSP_Textlaenge = Text_Field_Bytes(kBSP_Name_Zeichen);  // bytes of a name
 
 // One board layer.
 struct BSP_Lage {

@@ -394,6 +394,21 @@ int Find_Section(FILE* file, const char* keyword, int* value) {
   return 1;
 }
 
+std::string Cut_Chars(std::string_view text, int n) {
+  return std::string(text.substr(0, Byte_Offset(text, n < 0 ? 0 : static_cast<std::size_t>(n))));
+}
+
+void Copy_Chars(char* target, std::size_t size, std::string_view text, int n) {
+  if (target == nullptr || size == 0) return;
+  std::size_t bytes = Byte_Offset(text, n < 0 ? 0 : static_cast<std::size_t>(n));
+  if (bytes > size - 1) {
+    bytes = size - 1;
+    while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) --bytes;
+  }
+  std::memcpy(target, text.data(), bytes);
+  target[bytes] = '\0';
+}
+
 char* Pad_String(const char* text, int width) {
   char* const buffer = Answers().padded;
   if (width < 0) width = 0;

@@ -135,6 +135,19 @@ class Section_Index {
   Section_Index* outer_ = nullptr;
 };
 
+// The first n characters (code points) of a UTF-8 text, all of a shorter
+// one.
+std::string Cut_Chars(std::string_view text, int n);
+
+// Copies the first n characters of a UTF-8 text into a record's name of
+// `size` bytes: as many of them as the bytes hold (never half a character),
+// always terminated.
+void Copy_Chars(char* target, std::size_t size, std::string_view text, int n);
+template <std::size_t N>
+void Copy_Chars(char (&target)[N], std::string_view text, int n) {
+  Copy_Chars(target, N, text, n);
+}
+
 // The text cut or filled with blanks to `width` characters (0 to 511) in a
 // static buffer.
 char* Pad_String(const char* text, int width);

@@ -306,18 +306,6 @@ bool& Druckoptionen_Sets_Loaded() { return State().sets_loaded; }
 
 namespace {
 
-// The first n characters (code points) of a UTF-8 text.
-std::string Cut_Chars(const std::string& text, int n) {
-  int chars = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-      if (chars == n) return text.substr(0, i);
-      ++chars;
-    }
-  }
-  return text;
-}
-
 }  // namespace
 
 void Read_Druckoptionen_Sets(FILE* f, std::vector<Druckoptionen_Set>& sets) {

@@ -25,6 +25,9 @@ struct Deckentafel_Wand {
   uint64_t serial = 0;        // Objekt::Seriennummer of `object`
 };
 
+// Characters of a position's name (the editor's field).
+constexpr int kDeckentafel_Name_Zeichen = 30;
+
 struct Deckentafelposition {
   int32_t file_number = 0;  // names the exchange files "%s_%02d.*"; unique, never reused
   int32_t number = 0;       // "Position %d" as the user sees it

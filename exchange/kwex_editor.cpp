@@ -3,10 +3,12 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "common/widgets/progress.h"
 #include "common/ttool.h"
 #include "common/usermsg.h"
+#include "common/widgets/textfield.h"
 #include "common/widgets/viewarea.h"
 #include "exchange/kwex_plan.h"
 #include "exchange/kwex_run.h"
@@ -183,11 +185,11 @@ int Edit_Deckentafelposition_Properties(Deckentafelposition* pos, const char* ti
   Draw_Funny_Text_to_PS_(x1 + 16, y1 + 62, "Positions-Nr.", 0x1000, 2);
   Draw_Funny_Text_to_PS_(x1 + 16, y1 + 88, "Bezeichnung", 0x1000, 2);
   double number = pos->number;
-  // The name is shown cut to the field's 30 characters.
-  char name[32] = {};
-  std::strncpy(name, Pad_String(pos->name.empty() ? " " : pos->name.c_str(), 32), 30);
+  // The name filled with blanks to the field's 30 characters; a longer name
+  // of the file stays whole until another is typed.
+  std::vector<char> name = Text_Field_Buffer(pos->name, kDeckentafel_Name_Zeichen, kDeckentafel_Name_Zeichen);
   Add_Float_to_PS_(x1 + 104, y1 + 49, 3, "%3.0f", 1, 0, &number);
-  Add_Text_to_PS_(x1 + 104, y1 + 75, 30, 1, 0, name);
+  Add_Text_to_PS_(x1 + 104, y1 + 75, kDeckentafel_Name_Zeichen, 1, 0, name.data());
   Add_Single_Button_to_PS_(x1 + 14, y2 - 27, 1, 2, 0, _SYMBOLIC_BREAK_RASTER, 0);
   Add_Help_to_PS_(x1 + 175, y2 - 27, 1, 0, 0, "ExportK31");
   const int ok = Add_Single_Button_to_PS_(x1 + 340, y2 - 27, 1, 1, 0, _SYMBOLIC_OK_RASTER, 0);
@@ -202,7 +204,7 @@ int Edit_Deckentafelposition_Properties(Deckentafelposition* pos, const char* ti
   g_editor.properties_centre.y += dy;
   Undefine_Prop_Sheet_();
   if (event != 1) return 0;
-  Apply_Deckentafelposition_Properties(*pos, number, name);
+  Apply_Deckentafelposition_Properties(*pos, number, name.data());
   return 1;
 }
 

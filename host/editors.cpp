@@ -7,7 +7,9 @@
 #include <string>
 
 #include "host/backend.h"
+#include "host/cp850_table.h"
 #include "host/env_internal.h"
+#include "host/font_symbols.h"
 #include "host/fonts.h"
 #include "host/frame.h"
 #include "host/messages.h"
@@ -32,6 +34,55 @@ Editor_State& Editor() {
 // At most max_bytes of s, without cutting a UTF-8 sequence.
 std::string Cut_Utf8(const std::string& s, std::size_t max_bytes) {
   return s.substr(0, Utf8_Prefix(s, max_bytes));
+}
+
+// The character at text[pos] (UTF-8); pos moves past it. A byte that
+// begins no well-formed sequence is U+FFFD and one byte long.
+char32_t Next_Char(const std::string& text, std::size_t& pos) {
+  const unsigned char c = static_cast<unsigned char>(text[pos]);
+  const int n = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+  if (n == 0 || pos + n > text.size()) {
+    ++pos;
+    return 0xFFFD;
+  }
+  char32_t cp = n == 1 ? c : c & (0x7F >> n);
+  for (int k = 1; k < n; ++k) {
+    const unsigned char b = static_cast<unsigned char>(text[pos + k]);
+    if ((b & 0xC0) != 0x80) {
+      ++pos;
+      return 0xFFFD;
+    }
+    cp = cp << 6 | (b & 0x3F);
+  }
+  pos += n;
+  return cp;
+}
+
+std::string Utf8(char32_t cp) {
+  std::string u;
+  if (cp < 0x80) {
+    u += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    u += static_cast<char>(0xC0 | cp >> 6);
+    u += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    u += static_cast<char>(0xE0 | cp >> 12);
+    u += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+    u += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    u += static_cast<char>(0xF0 | cp >> 18);
+    u += static_cast<char>(0x80 | (cp >> 12 & 0x3F));
+    u += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+    u += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+  return u;
+}
+
+bool In_Cp850(char32_t cp) {
+  if (cp < 0x80) return true;
+  for (const char16_t u : kuvo::kCp850_Upper)
+    if (u == cp) return true;
+  return false;
 }
 
 void Pop_Last_Char(std::string& s) {
@@ -77,12 +128,7 @@ int Edit_Line(std::string& text, const char* where) {
       } else if (k >= 32 && k < 0x110000 && !(k >= 256 && k < 512)) {
         if (!replaced) text.clear();
         replaced = true;
-        char32_t cp = static_cast<char32_t>(k);
-        std::string u;
-        if (cp < 0x80) u += static_cast<char>(cp);
-        else if (cp < 0x800) { u += static_cast<char>(0xC0 | cp >> 6); u += static_cast<char>(0x80 | (cp & 0x3F)); }
-        else if (cp < 0x10000) { u += static_cast<char>(0xE0 | cp >> 12); u += static_cast<char>(0x80 | (cp >> 6 & 0x3F)); u += static_cast<char>(0x80 | (cp & 0x3F)); }
-        text += u;
+        text += Utf8(static_cast<char32_t>(k));
       }
       continue;
     }
@@ -134,18 +180,64 @@ int Short_Edit_Float_(int x, int y, const char* format, double* value) {
   return r == 1 ? 1 : 0;
 }
 
+std::string kuvo::Text_Field_Text(const std::string& typed) {
+  std::string out;
+  for (std::size_t pos = 0; pos < typed.size();) {
+    const std::size_t at = pos;
+    const char32_t cp = host::Next_Char(typed, pos);
+    std::string piece = typed.substr(at, pos - at);
+    if (!host::In_Cp850(cp)) {
+      for (const Font_Symbol& s : Font_Symbols()) {
+        if (s.symbol != cp || s.after != 0) continue;
+        piece = host::Utf8(kCp850_Upper[s.byte - 0x80]);
+        break;
+      }
+    }
+    out += piece;
+  }
+  return out;
+}
+
+int kuvo::Text_Characters(const std::string& utf8) {
+  int n = 0;
+  for (std::size_t pos = 0; pos < utf8.size(); ++n) host::Next_Char(utf8, pos);
+  return n;
+}
+
+std::string kuvo::Text_Field_Refusal(const std::string& utf8, int capacity) {
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const std::size_t at = pos;
+    if (host::In_Cp850(host::Next_Char(utf8, pos))) continue;
+    // A byte that begins no character is shown as "?".
+    const bool whole = pos - at > 1 || static_cast<unsigned char>(utf8[at]) < 0x80;
+    return "Das Zeichen »" + (whole ? utf8.substr(at, pos - at) : std::string("?")) +
+           "« kann nicht gespeichert werden (die Dateien kennen nur die Zeichen der Codepage 850); der "
+           "bisherige Text bleibt.";
+  }
+  const int n = Text_Characters(utf8);
+  if (n <= capacity) return {};
+  return "Der Text ist zu lang: höchstens " + std::to_string(capacity) + " Zeichen (eingegeben " +
+         std::to_string(n) + "); der bisherige Text bleibt.";
+}
+
 int Short_Edit_Text_(int x, int y, char* buffer, int visible_length, int flag) {
   (void)flag;
   auto& h = kuvo::host::Editor();
   const int capacity = h.text_capacity > 0 ? h.text_capacity : visible_length;
   h.text_capacity = 0;
   if (!buffer || capacity <= 0) return 0;
-  std::string text = buffer;
+  const std::string before = buffer;
+  std::string text = before;
   kuvo::host::Edit_Box(x, y, std::max(60, visible_length * _RFONT_WIDTH + 10), text);
   const int r = kuvo::host::Edit_Line(text, "Short_Edit_Text_");
-  if (r < 0) return 0;
-  text = kuvo::host::Cut_Utf8(text, static_cast<std::size_t>(capacity));
-  std::memcpy(buffer, text.c_str(), text.size() + 1);
+  if (r < 0 || text == before) return r == 1 ? 1 : 0;
+  // A text the field cannot hold whole is refused, never cut.
+  text = kuvo::Text_Field_Text(text);
+  const std::string refusal = kuvo::Text_Field_Refusal(text, capacity);
+  if (refusal.empty())
+    std::memcpy(buffer, text.c_str(), text.size() + 1);
+  else
+    kuvo::host::Message_Line("Fehler", refusal);
   return r == 1 ? 1 : 0;
 }
 

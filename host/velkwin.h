@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "host/env.h"
+#include "host/text_limits.h"
 
 // ---------------------------------------------------------------------------
 // Imported data items of the host
@@ -180,7 +181,9 @@ void Select_Register_Member_PS_(int reg, int event);
 // clicking it edits the value in place (Short_Edit_Float_).
 int Add_Float_to_PS_(int x, int y, int width, const char* format, int flag1, int flag0,
                      double* value);
-// Text field of at most length bytes bound to buffer (length + 1 bytes).
+// Text field of at most length characters bound to buffer, which has room
+// for kuvo::Text_Field_Bytes(length) bytes; clicking it edits the text in
+// place (Short_Edit_Text_).
 int Add_Text_to_PS_(int x, int y, int length, int flag1, int flag0, char* buffer);
 // List of texts, one row of 16 pixels each; a click on a row stores its
 // index (from 0) into *selected, marks it and ends the wait with event.
@@ -253,8 +256,12 @@ int Take_Mouse_Wheel_();
 // replaces the field's content, Enter ends (answer 0), Tab ends and asks for
 // the next field (answer 1), Esc ends and keeps the old value (answer 0).
 int Short_Edit_Float_(int x, int y, const char* format, double* value);
-// buffer holds at most the capacity (Set_Short_Edit_Text_Scrollmode_, else
-// visible_length) bytes plus the terminating zero.
+// The text editor takes at most the capacity (Set_Short_Edit_Text_Scrollmode_
+// for this call, else visible_length) in characters; buffer has room for
+// kuvo::Text_Field_Bytes(capacity) bytes. A typed text that is longer, or
+// that holds a character the files cannot keep, is refused with a message
+// naming the limit, and the buffer keeps its old text (kuvo::
+// Text_Field_Refusal).
 int Short_Edit_Text_(int x, int y, char* buffer, int visible_length, int flag);
 void Set_Short_Edit_Text_Scrollmode_(int capacity);
 // The key that ended the last small editor: 13 Enter, 9 Tab, 27 Esc,

@@ -83,7 +83,7 @@ struct Tab_State {
   int panel_event = 0;          // pending button event of the panel
   int panel_area = -1;
   int panel_background = 0;     // background colour of the panel's area
-  char name_buffer[64] = {};    // text field of the selected record's name
+  char name_buffer[Text_Field_Bytes(kLoadNameLength)] = {};  // text field of the selected record's name
   const void* name_owner = nullptr;
   int colours_made = 0;
   int c_black = 0, c_highlight = 0, c_background = 0, c_selection = 0, c_generated = 0,
@@ -472,8 +472,7 @@ int Draw_Lastfall_Editor(int area, Tab_State& t, int P, int& act_edit, const Tre
   ey += 22;
   Add_Text_to_Area(area, bx, ey, "Bezeichnung:", kText, t.c_black, 0);
   if (t.name_owner != L) Bind_Name(L, Trim_String(L->name.c_str()));
-  Add_Text_Field_to_Area(area, bx + 110, ey - 3, t.name_buffer, kText, t.c_black, &act_edit);
-  Set_Text_Field_Length(area, kLoadNameLength);
+  Add_Text_Field_to_Area(area, bx + 110, ey - 3, t.name_buffer, kLoadNameLength, kText, t.c_black, &act_edit);
   ey += 30;
   if (L->kind == LFA_IMPERFEKTION) {
     Notice(area, bx, ey, "Imperfektionen werden vom Programm nach Vorgaben im Register");
@@ -614,8 +613,7 @@ int Draw_Einwirkung_Editor(int area, Tab_State& t, int& act_edit, int& act_flags
   }
   Add_Text_to_Area(area, bx, ey, "Bezeichnung:", kText, t.c_black, 0);
   if (t.name_owner != A) Bind_Name(A, Trim_String(A->name.c_str()));
-  Add_Text_Field_to_Area(area, bx + 110, ey - 3, t.name_buffer, kText, t.c_black, &act_edit);
-  Set_Text_Field_Length(area, kLoadNameLength);
+  Add_Text_Field_to_Area(area, bx + 110, ey - 3, t.name_buffer, kLoadNameLength, kText, t.c_black, &act_edit);
   ey += 30;
   Structure_Fill& f = t.structure;
   f.ueb_entries = Entries(Ueberlagerung_Liste());

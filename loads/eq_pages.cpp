@@ -79,7 +79,7 @@ struct Erdbeben_State {
   // Site value sheet.
   int sapr_pending = 0;
   Gefunden gefunden;
-  char ort_buffer[40] = {};
+  char ort_buffer[Text_Field_Bytes(kSaPR_Ort_Zeichen)] = {};  // a stored name whole
   struct Sapr_Fill {
     int koord_aktiv = 0;
     char wert[40] = {};
@@ -632,8 +632,7 @@ int Fill_SaPR_Sheet(int area) {
   int y = 132;
   if (s.SaPR_Methode == 0) {
     Add_Text_to_Area(area, 340, y + 14, "Ort:", 4099, black, 0);
-    Add_Text_Field_to_Area(area, 380, y + 14, g_eq.ort_buffer, 4099, black, &g_eq.active);
-    Set_Text_Field_Length(area, 24);
+    Add_Text_Field_to_Area(area, 380, y + 14, g_eq.ort_buffer, kSaPR_Ort_Feld, 4099, black, &g_eq.active);
     y += 28;
     Add_Button_to_Area(area, 340, y, 32, 32, "SapR-Func.bmp", 0, Hintergrund(), 18, nullptr, 3, &g_eq.sapr_pending,
                        &g_eq.active);
@@ -761,9 +760,7 @@ int Run_SaPR_Sheet() {
     const int ev = Edit_Prop_Sheet_();
     if (ev == 1) {
       if (Edit_Scrollable_Area(area) == 1) {
-        std::string ort = g_eq.ort_buffer;
-        ort.resize(39, ' ');
-        s.SaPR_Ort = ort;
+        s.SaPR_Ort = Pad_String(g_eq.ort_buffer, kSaPR_Ort_Zeichen);
         result = Fill_SaPR_Sheet(area);
         Redraw_Scrollable_Area(area);
       }

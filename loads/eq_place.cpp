@@ -32,15 +32,6 @@ std::string ZIMP_Folder() {
   return std::string(exec != nullptr ? exec : ".") + "/7R-ZIMP/DATA";
 }
 
-// The first `n` characters (code points) of a UTF-8 text.
-std::string Cut_Chars(const std::string& text, std::size_t n) {
-  std::size_t pos = 0, count = 0;
-  while (pos < text.size() && count < n) {
-    Utf8_Next(text, pos);
-    ++count;
-  }
-  return text.substr(0, pos);
-}
 std::size_t Count_Chars(const std::string& text) {
   std::size_t pos = 0, count = 0;
   while (pos < text.size()) {

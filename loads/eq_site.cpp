@@ -29,24 +29,6 @@ struct Standort_State {
 // Process state: part of the one project; the grid is read once for the run.
 Standort_State g_site;
 
-std::string Pad39(const std::string& text) {
-  // Cut to 39 characters (UTF-8 code points), then fill with blanks.
-  std::string out;
-  int n = 0;
-  for (std::size_t i = 0; i < text.size() && n < 39;) {
-    std::size_t len = 1;
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c >= 0xF0) len = 4;
-    else if (c >= 0xE0) len = 3;
-    else if (c >= 0xC0) len = 2;
-    out.append(text, i, len);
-    i += len;
-    ++n;
-  }
-  out.append(static_cast<std::size_t>(39 - n), ' ');
-  return out;
-}
-
 // Row [begin, end) of the grid that contains point k.
 void Row_of(const std::vector<SaPR_Punkt>& p, std::size_t k, std::size_t& begin, std::size_t& end) {
   begin = k;
@@ -242,7 +224,7 @@ void Read_EQ_SaPR_Values(FILE* f) {
       in.Melden("Ortsname fehlt", true);
       return false;
     }
-    d.SaPR_Ort = Pad39(ort);
+    d.SaPR_Ort = Pad_String(ort.c_str(), kSaPR_Ort_Zeichen);
     // Every number against the range of its field (the page's table).
     using namespace sapr_bereich;
     if (!(in.D(d.SaPR_Nord[0], kBreite_Grad) && in.D(d.SaPR_Nord[1], kMinuten) &&

@@ -13,9 +13,14 @@
 
 namespace kuvo {
 
+// The place name: the record keeps 39 characters, the page's field "Ort:"
+// takes 24 (the place search reads at most 35).
+constexpr int kSaPR_Ort_Zeichen = 39;
+constexpr int kSaPR_Ort_Feld = 24;
+
 struct SaPR_Daten {
   int SaPR_Methode = 0;                 // 0 place search, 1 Google Earth, 2 coordinates, 3 value
-  std::string SaPR_Ort = std::string(39, ' ');  // blank-padded to 39 characters
+  std::string SaPR_Ort = std::string(kSaPR_Ort_Zeichen, ' ');  // blank-padded to 39 characters
   std::array<double, 3> SaPR_Nord{};    // latitude: degrees, minutes, seconds
   std::array<double, 3> SaPR_Ost{};     // longitude: degrees, minutes, seconds
   double SaPR_x = 0, SaPR_y = 0;        // decimal degrees east, north

@@ -31,18 +31,6 @@ struct Lastschema_Bestand {
 // Process state: the load schemes of the one project the program edits.
 Lastschema_Bestand g_ls;
 
-// Number of UTF-8 code points before byte position `bytes`, and the byte
-// length of the first `chars` code points.
-std::size_t Utf8_Prefix_Bytes(const std::string& text, std::size_t chars) {
-  std::size_t i = 0, n = 0;
-  while (i < text.size() && n < chars) {
-    ++i;
-    while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
-    ++n;
-  }
-  return i;
-}
-
 void Free_Opening_List(Fehlflaeche* first) {
   while (first != nullptr) {
     Fehlflaeche* next = first->next;
@@ -87,7 +75,7 @@ int& Lasteinflussflaechen_Gueltig() { return g_ls.gueltig; }
 
 void Set_Lastschema_Name_Field(Lastschema* scheme, const std::string& name) {
   if (scheme == nullptr) return;
-  scheme->Name = name.substr(0, Utf8_Prefix_Bytes(name, LASTSCHEMA_NAME_MAX));
+  scheme->Name = Cut_Chars(name, LASTSCHEMA_NAME_MAX);
 }
 
 Lastschema* Create_Lastschema(const char* name) {

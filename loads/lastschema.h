@@ -77,6 +77,7 @@ using Direktwert_Array = std::vector<Lastschema_Direktwert>;
 // The name field holds at most 29 characters (code page 850 on disk; in
 // memory UTF-8, so an umlaut takes two bytes but counts as one character).
 constexpr int LASTSCHEMA_NAME_MAX = 29;
+constexpr int LASTSCHEMA_NAME_FELD = 20;  // characters of the sheet "Bezeichnung"
 
 struct Lastschema {
   std::string Name;  // at most LASTSCHEMA_NAME_MAX characters

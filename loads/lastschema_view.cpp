@@ -19,6 +19,7 @@
 
 #include "common/tool_start.h"
 #include "common/ttool.h"
+#include "common/widgets/textfield.h"
 #include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "loads/lastschema_bereiche.h"
@@ -435,19 +436,20 @@ void Edit_Lastschema_Name() {
   Sync_Current_Lastschema();
   Lastschema* s = Lastschema_List().Aktuell;
   if (s == nullptr) return;
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%s", Pad_String(s->Name.c_str(), 20));
+  // The name filled with blanks to the field's 20 characters; a longer name
+  // of the file stays whole until another is typed.
+  std::vector<char> buffer = Text_Field_Buffer(s->Name, LASTSCHEMA_NAME_FELD, LASTSCHEMA_NAME_FELD);
   // A 234 × 72 sheet centred on the point 160, 240 of the screen.
   int x1 = 160 - 117, y1 = 240 - 36, x2 = 160 + 117, y2 = 240 + 36;
   Check_Prop_Sheet_Frames_(&x1, &y1, &x2, &y2);
   Define_Prop_Sheet_(x1, y1, x2, y2, 1, 0, "Bezeichnung", 20, 1);
-  Add_Text_to_PS_(x1 + 10, y1 + 30, 20, 1, 0, buffer);
+  Add_Text_to_PS_(x1 + 10, y1 + 30, LASTSCHEMA_NAME_FELD, 1, 0, buffer.data());
   Add_Button_to_PS_(x2 - 50, y1 + 28, 40, 22, 1, "OK");
   Set_Windows_Close_Button_(1);
   Activate_Prop_Sheet_();
   Edit_Prop_Sheet_();
   Undefine_Prop_Sheet_();
-  Set_Lastschema_Name(buffer);
+  Set_Lastschema_Name(buffer.data());
 }
 
 // ---------------------------------------------------------------------------

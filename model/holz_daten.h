@@ -19,6 +19,8 @@
 #include <cstdio>
 #include <string>
 
+#include "host/text_limits.h"
+
 namespace kuvo {
 
 // Bytes of one result record of the fastener connection calculation
@@ -29,9 +31,12 @@ constexpr int kHolz_VM_Ergebnis_Bytes = 744;
 // The free wood-based panel of one sheathing side (laid out like the timber
 // library's Holzwerkstoff_Frei). Arrays of four: "Platte parallel", "Platte
 // senkrecht", "Scheibe parallel", "Scheibe senkrecht".
+// Its name keeps 99 characters (100 bytes with the zero in code page 850).
+constexpr int kHolz_Frei_Name_Zeichen = 99;
+
 struct Holz_Freies_Material {
   int Typ = 0;            // behaves like 4 OSB, 5, 6, 7 or 8
-  char Name[100] = {};
+  char Name[Text_Field_Bytes(kHolz_Frei_Name_Zeichen)] = {};  // UTF-8
   double E_mean[4] = {};
   double G_mean[4] = {};
   double rho_k = 0;       // kg/m³

@@ -27,7 +27,7 @@ namespace kuvo {
 
 // Bytes of the free layer build-up (`clt::BSP_Produkt`) and of one result
 // area of the fastener calculation (`timber::VM_Ergebnis`).
-constexpr int kVollholz_Aufbau_Bytes = 3128;
+constexpr int kVollholz_Aufbau_Bytes = 3640;
 constexpr int kVollholz_VM_Ergebnis_Bytes = 744;
 
 // Compressive normal stress of a BSPH wall ("Vertikale Normalspannungen").

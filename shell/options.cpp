@@ -321,7 +321,7 @@ int Edit_Druckoptionen_Sets(std::array<int, DRUCKOPTIONEN_WORTE>& words) {
   const int W = _NPIXEL_X, H = _NPIXEL_Y;
   const int sw = 440, sh = 420;
   int member = 1;  // 1 "speichern", 2 "laden"
-  char name[DRUCKOPTIONEN_NAME_MAX * 2 + 1] = "";
+  char name[Text_Field_Bytes(DRUCKOPTIONEN_NAME_MAX)] = "";
   int selected = -1;
   int answer = 0;
   bool open = true;

@@ -21,6 +21,7 @@
 
 #include <string>
 
+#include "host/text_limits.h"
 #include "timber/holz_regeln.h"
 
 namespace kuvo::timber {
@@ -83,9 +84,12 @@ struct VM_Lochleibungsansatz {
 // in N/mm², density in kg/m³. The arrays of four follow the kinds of stress
 // "Platte parallel", "Platte senkrecht", "Scheibe parallel", "Scheibe
 // senkrecht".
+// Its name keeps 99 characters (100 bytes with the zero in code page 850).
+constexpr int kFrei_Name_Zeichen = 99;
+
 struct Holzwerkstoff_Frei {
   int Typ;            // behaves like 4 OSB, 5, 6, 7 or 8
-  char Name[100];
+  char Name[Text_Field_Bytes(kFrei_Name_Zeichen)];  // UTF-8
   double E_mean[4];
   double G_mean[4];
   double rho_k;

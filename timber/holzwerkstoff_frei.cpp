@@ -20,6 +20,7 @@ namespace {
 constexpr int kEreignis_Datensatz = 98;
 
 constexpr int kSchrift = 0x1000;
+constexpr int kName_Sichtbar = 70;  // the name field's width in characters, to the area's edge
 constexpr int kUeberschrift = 0x11000;
 constexpr int kIndex = 2;  // added to a font: subscript
 constexpr int kVersion = 2;
@@ -29,13 +30,9 @@ int Seite(int seite) { return seite == 1 ? 1 : 0; }
 
 int Typ_4_bis_8(int typ) { return typ >= HMT_OSB && typ <= HMT_Faserplatte ? typ : HMT_Faserplatte; }
 
-// Copies a UTF-8 name into the record's buffer: at most 99 bytes, never cut
-// inside a character.
-void Name_setzen(char (&ziel)[100], const std::string& name) {
-  std::size_t n = name.size() < sizeof ziel - 1 ? name.size() : sizeof ziel - 1;
-  while (n > 0 && n < name.size() && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80) --n;
-  std::memcpy(ziel, name.data(), n);
-  ziel[n] = '\0';
+// Copies a UTF-8 name into the record's name: at most its 99 characters.
+void Name_setzen(char (&ziel)[sizeof Holzwerkstoff_Frei::Name], const std::string& name) {
+  Copy_Chars(ziel, name, kFrei_Name_Zeichen);
 }
 
 // A text and its subscript right after it (2 pixels lower).
@@ -75,7 +72,8 @@ void Fill_Holzwerkstoff_Frei_Page(const Holz_Regeln& regeln, Holzwerkstoff_Frei_
   Clear_Area_Items(area);
 
   Add_Text_to_Area(area, 20, 30, "Name", kUeberschrift, schwarz, 0);
-  Add_Text_Field_to_Area(area, 76, 30, w.Name, kSchrift, schwarz, immer);
+  Add_Text_Field_to_Area(area, 76, 30, w.Name, kFrei_Name_Zeichen, kSchrift, schwarz, immer);
+  Set_Text_Field_Length(area, kName_Sichtbar);
 
   Add_Text_to_Area(area, 20, 55, "Materialtyp", kUeberschrift, schwarz, 0);
   for (int typ = HMT_OSB; typ <= HMT_Faserplatte; ++typ) {

@@ -12,7 +12,9 @@
 
 #include "common/cp850.h"
 #include "common/files/kfile.h"
+#include "common/ttool.h"
 #include "common/widgets/progress.h"
+#include "common/widgets/textfield.h"
 #include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "common/textwidth.h"
@@ -54,17 +56,6 @@ Dataset_State& State() {
 
 bool Starts_With(const std::string& text, std::size_t pos, const char* mark) {
   return text.compare(pos, std::strlen(mark), mark) == 0;
-}
-
-// Cuts a UTF-8 text after `max_chars` characters.
-std::string Cut_Chars(const std::string& text, int max_chars) {
-  std::size_t pos = 0;
-  int count = 0;
-  while (pos < text.size() && count < max_chars) {
-    Utf8_Next(text, pos);
-    ++count;
-  }
-  return text.substr(0, pos);
 }
 
 std::string Trim_Blanks(const std::string& text) {
@@ -452,7 +443,6 @@ constexpr int kEventList = 100;
 constexpr int kEventForm = 101;
 constexpr int kTabSave = 10001;
 constexpr int kEntryHeight = 31;
-constexpr int kFieldBytes = kPscTextMax;
 
 const List_Colours& Psc_Colours() {
   List_Colours& c = State().colours;
@@ -469,14 +459,10 @@ const List_Colours& Psc_Colours() {
 
 bool Shown(const PSC_Entry& e) { return e.state == kPscShown || e.state == kPscRenamed; }
 
-// A field buffer: the text padded with blanks to the field's length, so that
-// the text field offers 48 places.
+// A buffer of the name field (48 characters): the text padded with blanks
+// to the field's length, so that the field shows its 48 places.
 void Fill_Field(std::vector<char>& field, const std::string& text) {
-  std::string padded = text;
-  if (static_cast<int>(padded.size()) < kFieldBytes)
-    padded.append(static_cast<std::size_t>(kFieldBytes) - padded.size(), ' ');
-  field.assign(padded.begin(), padded.end());
-  field.push_back('\0');
+  field = Text_Field_Buffer(text, kPscTextMax, kPscTextMax);
 }
 
 }  // namespace
@@ -526,7 +512,7 @@ int Rename_PSC_Data() {
                    Psc_Colours().black, 0);
   std::vector<char> field;
   Fill_Field(field, st.entries[st.current].name);
-  Add_Text_to_PS_(x1 + 14, y1 + 76, kFieldBytes, 1, 0, field.data());
+  Add_Text_to_PS_(x1 + 14, y1 + 76, kPscTextMax, 1, 0, field.data());
   Add_Single_Button_to_PS_(x2 - 80, y2 - 34, 0, kEventCancel, 0, _SYMBOLIC_BREAK_RASTER, 0);
   Add_Single_Button_to_PS_(x2 - 44, y2 - 34, 0, kEventOk, 0, _SYMBOLIC_OK_RASTER, 0);
   Set_Windows_Break_Button_(kEventCancel);
@@ -642,7 +628,7 @@ void Build_Psc_Form(Psc_Sheet& s, const std::string& kind, std::vector<char>& fi
   Add_Picture_to_Area(s.form, kPictures[s.tab - 1], 2, 2, 66, 66, Get_Area_Background(s.form));
   if (s.tab == 1) {
     Add_Text_to_Area(s.form, 76, 20, ("Bezeichnung der zu speichernden " + kind).c_str(), 0x1000, c.black, 0);
-    Add_Text_Field_to_Area(s.form, 82, 50, field.data(), 0x1000, c.black, nullptr);
+    Add_Text_Field_to_Area(s.form, 82, 50, field.data(), kPscTextMax, 0x1000, c.black, nullptr);
     Set_Text_Field_Length(s.form, 26);
   }
   for (Psc_Action& act : s.actions) {

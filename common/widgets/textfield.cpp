@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "common/usermsg.h"
 #include "common/widgets/viewarea_marks.h"
 #include "host/velkwin.h"
 
@@ -92,9 +93,9 @@ void Draw_Gauges(const MultiLine_Editor& ed) {
     pxFgc_(ed.fill_colour);
     pxRect_(ed.x1 + 2, ed.y2 - 3, ed.x2 - 5, ed.y2 - 2);
     pxFgc_(c.fill_gauge);
+    const int used = Text_Characters(std::string(ed.text, ed.length));
     pxRect_(ed.x1 + 2, ed.y2 - 3,
-            ed.x1 + 2 + Round(static_cast<double>(ed.x2 - ed.x1 - 7) * ed.length / ed.capacity),
-            ed.y2 - 2);
+            ed.x1 + 2 + Round(static_cast<double>(ed.x2 - ed.x1 - 7) * used / ed.capacity), ed.y2 - 2);
   }
   const int L = ed.line_count - 1;
   if (L >= ed.visible_lines && L > 0) {
@@ -145,6 +146,13 @@ void Place_Cursor(MultiLine_Editor& ed, int mx, int my) {
 
 void Relayout(MultiLine_Editor& ed) {
   Layout_MultiLine_Text(ed.item, ed.x1, ed.y1, ed.x2, ed.y2);
+}
+
+// Tells the user why the last typing or paste was refused (once).
+void Tell_Refusal(MultiLine_Editor& ed) {
+  if (ed.refusal.empty()) return;
+  Show_User_Message("Fehler", {ed.refusal});
+  ed.refusal.clear();
 }
 
 }  // namespace
@@ -320,6 +328,7 @@ void Edit_MultiLine_Text(View_Area_Item* item, int dx, int dy) {
           ed.length = static_cast<int>(std::strlen(ed.text));
         }
       }
+      Tell_Refusal(ed);
       refresh();
       continue;
     }
@@ -327,6 +336,7 @@ void Edit_MultiLine_Text(View_Area_Item* item, int dx, int dy) {
       const int key = getkey_();
       Draw_Caret(ed, true);
       MultiLine_Key(ed, key, Wrap_Width(ed), Measure);
+      Tell_Refusal(ed);
       refresh();
       continue;
     }

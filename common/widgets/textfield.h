@@ -2,11 +2,13 @@
 // lines inside a rectangle, edited in place (typing, deleting, cursor keys,
 // selection, clipboard, wheel scrolling, special characters).
 //
-// The text lives in a buffer of the caller with a fixed capacity in bytes; it
-// always ends with a line feed, which cannot be deleted, and editing never
-// lets it grow beyond the capacity. Texts are UTF-8 in memory: the cursor and
-// the selection always stand on character boundaries, and a character that
-// does not fit whole is dropped.
+// The text lives in a buffer of the caller with a fixed capacity in
+// characters (Text_Field_Bytes(capacity) bytes, host/text_limits.h); it always
+// ends with a line feed, which cannot be deleted. Typing or pasting that
+// would make the text longer than the capacity, or bring in a character the
+// files cannot keep, is refused whole and the editor says why. Texts are
+// UTF-8 in memory: the cursor and the selection always stand on character
+// boundaries.
 #pragma once
 
 #include <string>
@@ -27,7 +29,7 @@ struct MultiLine_Editor {
   int font = kMultiLineFont;
   int fill_colour = 0;
   int text_colour = 0;
-  int capacity = 0;      // largest text length in bytes
+  int capacity = 0;      // largest text length in characters
   int length = 0;        // current text length in bytes
   int visible_lines = 0; // (field height - 22) / 14
   int first_line = 0;    // first visible line
@@ -36,12 +38,20 @@ struct MultiLine_Editor {
   char* text = nullptr;  // the caller's buffer
   int selection_start = 0, selection_end = 0;  // equal: nothing selected
   View_Area_Item* item = nullptr;
+  std::string refusal;   // why the last typing or paste was refused
 };
 
-// A buffer of capacity + 1 bytes, all zero, holding the first capacity bytes
-// of the text (cut at a character boundary) or, without a text, a single line
-// feed. The caller frees it with delete[].
+// A buffer of Text_Field_Bytes(capacity) bytes, all zero, holding the first
+// capacity characters of the text or, without a text, a single line feed.
+// The caller frees it with delete[].
 char* Create_Text_Buffer(const char* text, int capacity);
+
+// The buffer of a one-line text field of `capacity` characters (Add_Text_
+// Field_to_Area, Add_Text_to_PS_): room for Text_Field_Bytes(capacity)
+// bytes, or for the whole text when it is longer (a text read from a file
+// keeps every character until the user types another), holding the text
+// filled with blanks to `shown` characters.
+std::vector<char> Text_Field_Buffer(const std::string& text, int capacity, int shown = 0);
 
 void Edit_MultiLine_Text(View_Area_Item* item, int dx, int dy);
 void Draw_MultiLine_Text(View_Area_Item* item, int dx, int dy);
@@ -62,8 +72,13 @@ int MultiLine_Lines(MultiLine_Editor& ed, int wrap_width, Text_Measure measure);
 // Index of the line that holds the cursor.
 int MultiLine_Cursor_Line(const MultiLine_Editor& ed);
 
-void MultiLine_Insert(MultiLine_Editor& ed, const char* bytes, int n);
-void MultiLine_Insert_Key(MultiLine_Editor& ed, int key);
+// Puts the bytes in place of the selection at the cursor (a symbol the
+// fonts draw for a code page byte as that byte's character, Text_Field_Text)
+// when the text then stays within the capacity and the files can keep every
+// character; otherwise nothing changes, `refusal` says why and the answer
+// is false.
+bool MultiLine_Insert(MultiLine_Editor& ed, const char* bytes, int n);
+bool MultiLine_Insert_Key(MultiLine_Editor& ed, int key);
 void MultiLine_Backspace(MultiLine_Editor& ed);
 void MultiLine_Delete(MultiLine_Editor& ed);
 void MultiLine_Delete_Selection(MultiLine_Editor& ed);
@@ -71,6 +86,8 @@ void MultiLine_Select_All(MultiLine_Editor& ed);
 std::string MultiLine_Selected_Text(const MultiLine_Editor& ed);
 void MultiLine_Copy(MultiLine_Editor& ed);
 void MultiLine_Cut(MultiLine_Editor& ed);
+// The clipboard's text (a carriage return becomes a line feed), whole or
+// not at all (MultiLine_Insert).
 void MultiLine_Paste(MultiLine_Editor& ed);
 void MultiLine_Move_Char(MultiLine_Editor& ed, int direction);
 void MultiLine_Move_Lines(MultiLine_Editor& ed, int lines, int wrap_width,

@@ -2,12 +2,15 @@
 // cursor movement, insertion, deletion, selection, clipboard). Drawing and
 // the event loop are in textfield.cpp.
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "common/cp850.h"
 #include "common/widgets/textfield.h"
 #include "host/env.h"
+#include "host/velkwin.h"
 
 namespace kuvo {
 
@@ -68,20 +71,32 @@ int Real_Lines(const MultiLine_Editor& ed) {
 
 char* Create_Text_Buffer(const char* text, int capacity) {
   if (capacity < 1) capacity = 1;
-  char* buffer = new (std::nothrow) char[capacity + 1];
+  const int bytes = Text_Field_Bytes(capacity);
+  char* buffer = new (std::nothrow) char[bytes];
   if (buffer == nullptr) return nullptr;
-  std::memset(buffer, 0, capacity + 1);
+  std::memset(buffer, 0, bytes);
   if (text == nullptr) {
     buffer[0] = '\n';
     return buffer;
   }
-  int n = static_cast<int>(std::strlen(text));
-  if (n > capacity) {
-    n = capacity;
-    // Never cut a character in two.
-    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+  // The first capacity characters, and no more bytes than the buffer holds.
+  const int length = static_cast<int>(std::strlen(text));
+  int n = 0;
+  for (int chars = 0; n < length && chars < capacity; ++chars) {
+    const int next = Next_Boundary(text, n, length);
+    if (next > bytes - 1) break;
+    n = next;
   }
   std::memcpy(buffer, text, n);
+  return buffer;
+}
+
+std::vector<char> Text_Field_Buffer(const std::string& text, int capacity, int shown) {
+  std::string filled = text;
+  const int chars = Text_Characters(text);
+  if (chars < shown) filled.append(static_cast<std::size_t>(shown - chars), ' ');
+  std::vector<char> buffer(std::max<std::size_t>(Text_Field_Bytes(capacity), filled.size() + 1), '\0');
+  std::memcpy(buffer.data(), filled.data(), filled.size());
   return buffer;
 }
 
@@ -143,27 +158,34 @@ void MultiLine_Delete_Selection(MultiLine_Editor& ed) {
   Clear_Selection(ed);
 }
 
-void MultiLine_Insert(MultiLine_Editor& ed, const char* bytes, int n) {
+bool MultiLine_Insert(MultiLine_Editor& ed, const char* bytes, int n) {
+  if (n <= 0) return true;
+  // The text as it would be, held to the capacity before anything changes.
+  const std::string piece = Text_Field_Text(std::string(bytes, n));
+  n = static_cast<int>(piece.size());
+  int a = ed.selection_start, b = ed.selection_end;
+  if (a > b) std::swap(a, b);
+  if (a == b) a = b = ed.cursor;
+  const std::string after = std::string(ed.text, a) + piece + std::string(ed.text + b, ed.length - b);
+  ed.refusal = Text_Field_Refusal(after, ed.capacity);
+  if (!ed.refusal.empty()) return false;
   MultiLine_Delete_Selection(ed);
-  if (n <= 0 || ed.length + n > ed.capacity) return;  // at the capacity: dropped
   std::memmove(ed.text + ed.cursor + n, ed.text + ed.cursor, ed.length - ed.cursor);
-  std::memcpy(ed.text + ed.cursor, bytes, n);
+  std::memcpy(ed.text + ed.cursor, piece.data(), n);
   ed.cursor += n;
   ed.length += n;
   ed.text[ed.length] = '\0';
   Clear_Selection(ed);
+  return true;
 }
 
-void MultiLine_Insert_Key(MultiLine_Editor& ed, int key) {
-  if (key == 13) {
-    MultiLine_Insert(ed, "\n", 1);
-    return;
-  }
-  if (key < 32) return;
+bool MultiLine_Insert_Key(MultiLine_Editor& ed, int key) {
+  if (key == 13) return MultiLine_Insert(ed, "\n", 1);
+  if (key < 32) return false;
   // Key codes are Unicode code points.
   std::string utf8;
   Utf8_Append(utf8, static_cast<char32_t>(key));
-  MultiLine_Insert(ed, utf8.data(), static_cast<int>(utf8.size()));
+  return MultiLine_Insert(ed, utf8.data(), static_cast<int>(utf8.size()));
 }
 
 void MultiLine_Backspace(MultiLine_Editor& ed) {
@@ -212,20 +234,17 @@ void MultiLine_Cut(MultiLine_Editor& ed) {
 }
 
 void MultiLine_Paste(MultiLine_Editor& ed) {
-  MultiLine_Delete_Selection(ed);
   std::unique_ptr<char[]> clip(new (std::nothrow) char[5001]);
   if (!clip) return;
   const int n = JZTGetClipboardText_(clip.get(), 5001);
-  int p = 0;
-  while (p < n) {
-    const int next = Next_Boundary(clip.get(), p, n);
-    const char cr = '\n';
-    const char* bytes = clip[p] == '\r' ? &cr : clip.get() + p;
-    const int len = clip[p] == '\r' ? 1 : next - p;
-    if (ed.length + len > ed.capacity) break;  // the capacity is reached
-    MultiLine_Insert(ed, bytes, len);
-    p = next;
+  std::string text(clip.get(), n > 0 ? n : 0);
+  for (char& c : text)
+    if (c == '\r') c = '\n';
+  if (text.empty()) {
+    MultiLine_Delete_Selection(ed);
+    return;
   }
+  MultiLine_Insert(ed, text.data(), static_cast<int>(text.size()));
 }
 
 void MultiLine_Move_Char(MultiLine_Editor& ed, int direction) {

@@ -207,8 +207,12 @@ void Add_Hotspot_to_Area(int handle, int x1, int y1, int x2, int y2, int value,
                          int* target);
 void Add_TreeViewImage_to_Area(int handle, int image, int x1, int y1, int x2,
                                int y2, int colour);
-void Add_Text_Field_to_Area(int handle, int x, int y, char* buffer, int font,
-                            int colour, int* active);
+// A text field bound to the caller's buffer, which takes at most `capacity`
+// characters (the length of the record the text belongs to) and has room
+// for Text_Field_Bytes(capacity) bytes (host/text_limits.h). Its visible length
+// is the capacity until Set_Text_Field_Length makes it smaller.
+void Add_Text_Field_to_Area(int handle, int x, int y, char* buffer,
+                            int capacity, int font, int colour, int* active);
 void Add_Choice_to_Area(int handle, int x, int y, const Choice_Entry* entries,
                         int font, int width_chars, int entry_count,
                         int* index, int* active);
@@ -260,6 +264,8 @@ void Set_Item_File_Decimals(int handle, int decimals);
 // number (the file holds a count without decimals). Sets the field's callback.
 void Set_Item_Whole_Number(int handle);
 void Set_Item_Inactive_Text(int handle, const char* text);
+// The visible length of the last text field (the width it takes clicks
+// in and its editor's box), at most its capacity.
 void Set_Text_Field_Length(int handle, int n);
 void Set_Item_State_Images(int handle, int on_image, int off_image);
 // The same with the program's own pictures (both kept by pointer).
@@ -295,7 +301,7 @@ void Set_Area_Viewport(int handle);
 // The value of a number field in its format, cut to the template length.
 std::string Format_Number_Field(const View_Area_Item& item);
 // The text a number or text field shows: the formatted number, or the
-// buffer's text cut to the visible length (bytes), never inside a character.
+// buffer's text cut to the visible length (characters).
 std::string Shown_Field_Text(const View_Area_Item& item);
 // The entry a choice list or picture choice shows: the caller's index, or
 // the first entry while the index lies outside the list.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "common/ttool.h"
 #include "common/widgets/progress.h"
 #include "common/widgets/textfield.h"
 #include "common/widgets/viewarea.h"
@@ -93,13 +94,8 @@ int Mix_Colors(int colour_a, int colour_b, double weight) {
 
 std::string Shown_Field_Text(const View_Area_Item& it) {
   if (it.kind == Item_Kind::Number_Field) return Format_Number_Field(it);
-  const char* p = it.buffer;
-  std::size_t bytes = std::strlen(p);
-  if (bytes > static_cast<std::size_t>(it.y2)) {
-    bytes = static_cast<std::size_t>(it.y2 < 0 ? 0 : it.y2);
-    while (bytes > 0 && (static_cast<unsigned char>(p[bytes]) & 0xC0) == 0x80) --bytes;
-  }
-  return std::string(p, bytes);
+  // At most the visible length in characters.
+  return Cut_Chars(it.buffer, it.y2);
 }
 
 int Chosen_Entry_Index(const View_Area_Item& it) {

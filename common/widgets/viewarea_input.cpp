@@ -137,13 +137,16 @@ int Edit_Field(Scrollable_View_Area& a, View_Area_Item& it, const Screen_Rect& r
       }
       break;
     case Item_Kind::Text_Field: {
-      // A working copy of the caller's text, cut at the capacity.
+      // A working copy of the caller's whole text: the editor puts a typed
+      // text into it only when the field holds it whole (its capacity counts
+      // characters).
       const int capacity = it.parameter;
-      std::vector<char> work(static_cast<std::size_t>(capacity) + 1, '\0');
-      std::strncpy(work.data(), it.buffer, capacity);
+      const std::size_t held = std::strlen(it.buffer) + 1;
+      std::vector<char> work(std::max<std::size_t>(Text_Field_Bytes(capacity), held), '\0');
+      std::memcpy(work.data(), it.buffer, held);
       if (it.y2 < capacity) Set_Short_Edit_Text_Scrollmode_(capacity);
       answer = Short_Edit_Text_(sx - 8, sy - 14, work.data(), it.y2, 0);
-      std::memcpy(it.buffer, work.data(), capacity + 1);
+      std::memcpy(it.buffer, work.data(), std::strlen(work.data()) + 1);
       break;
     }
     default:

@@ -386,7 +386,7 @@ void Add_TreeViewImage_to_Area(int handle, int image, int x1, int y1, int x2, in
   Grow(*a, std::max(x1, x2) + 10, std::max(y1, y2) + 10);
 }
 
-void Add_Text_Field_to_Area(int handle, int x, int y, char* buffer, int font, int colour,
+void Add_Text_Field_to_Area(int handle, int x, int y, char* buffer, int capacity, int font, int colour,
                             int* active) {
   Scrollable_View_Area* a = View_Area_Record(handle);
   if (a == nullptr || buffer == nullptr) return;
@@ -397,11 +397,9 @@ void Add_Text_Field_to_Area(int handle, int x, int y, char* buffer, int font, in
   it.colour = colour;
   it.buffer = buffer;
   it.active = active;
-  // Capacity and visible length count bytes, the measure of the host's
-  // small text editor.
-  const int len = static_cast<int>(std::strlen(buffer));
-  it.parameter = len;  // capacity
-  it.y2 = len;         // visible length
+  // The record's length in characters, whatever text the field shows now.
+  it.parameter = std::max(capacity, 0);  // capacity
+  it.y2 = it.parameter;                  // visible length
   Grow(*a, x + Get_Font_Text_Width(buffer, it.font) + 10, y + 10);
 }
 

@@ -206,6 +206,46 @@ TEST_F(FreiesMaterial, FifteenStoredLayersScrollIntoView) {
   EXPECT_EQ(protokoll.find("Text „Es muss"), std::string::npos) << protokoll;
 }
 
+// A name of n characters with umlauts and ß: "Außenwand Süd " repeated.
+std::string Umlaut_Name(int n) {
+  const std::string teil = "Außenwand Süd ";  // 14 characters
+  std::string name;
+  int zeichen = 0;
+  for (std::size_t at = 0; zeichen < n; ++zeichen) {
+    std::size_t ende = at + 1;
+    while (ende < teil.size() && (static_cast<unsigned char>(teil[ende]) & 0xC0) == 0x80) ++ende;
+    name += teil.substr(at, ende - at);
+    at = ende % teil.size();
+  }
+  return name;
+}
+
+// The name field takes the record's 254 characters, whatever the name it
+// showed ("Wand A": six) and whatever the letters; a longer name is refused
+// with a message naming the length, and the old name stays.
+TEST_F(FreiesMaterial, NameTakesTheRecordsCharacters) {
+  struct Fall {
+    std::string getippt;
+    std::string name;      // the wall's name afterwards
+    const char* meldung;   // nullptr: none
+  } const faelle[] = {
+      {"Brettsperrholz Südflügel", "Brettsperrholz Südflügel", nullptr},
+      {Umlaut_Name(254), Umlaut_Name(254), nullptr},
+      {Umlaut_Name(255), "Wand A", "Der Text ist zu lang: höchstens 254 Zeichen (eingegeben 255)"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.getippt.size());
+    BSP_Produkt wand = Aufbau({{40, 0}, {20, 1}, {40, 0}});
+    Set_BSP_Name(wand.Name, "Wand A");
+    EXPECT_EQ(Oeffnen(wand, Klick(96, 26) + "type \"" + f.getippt + "\"\nkey Enter\nclick 8\n"), 1);
+    EXPECT_EQ(std::string(wand.Name), f.name);
+    EXPECT_EQ(Protokoll().find("MESSAGE Fehler") != std::string::npos, f.meldung != nullptr) << Protokoll();
+    if (f.meldung != nullptr) {
+      EXPECT_NE(Protokoll().find(f.meldung), std::string::npos) << Protokoll();
+    }
+  }
+}
+
 TEST_F(FreiesMaterial, ScreenshotForAPerson) {
   BSP_Produkt wand = Aufbau({{40, 0}, {20, 1}, {40, 0}, {20, 1}, {40, 0}});
   Set_BSP_Name(wand.Name, "Decke 180");
@@ -423,6 +463,13 @@ TEST(FreiesMaterialDatei, NameBoundedAndEmptyNameKeepsTheLinesInStep) {
   const std::string lang(300, 'a');
   ASSERT_EQ(Lesen(" 1\n " + lang + "\n 0  2.0 2.5 0\n", p), 1);
   EXPECT_EQ(std::strlen(p.Name), 254u);
+  // 254 characters, whatever the letters: written and read back whole.
+  std::string name = Umlaut_Name(254);
+  Set_BSP_Name(p.Name, name.c_str());
+  EXPECT_EQ(std::string(p.Name), name);
+  BSP_Produkt r{};
+  ASSERT_EQ(Lesen(Schreiben(p), r), 1);
+  EXPECT_EQ(std::string(r.Name), name.substr(0, name.find_last_not_of(' ') + 1));
   BSP_Produkt leer = Aufbau({{40, 0}, {20, 1}, {40, 0}});
   BSP_Produkt q{};
   ASSERT_EQ(Lesen(Schreiben(leer), q), 1);

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "host/backend.h"
+#include "host/transcript.h"
 #include "host/velkwin.h"
 
 namespace {
 
+using kuvo::host::Message_Seen_Since_Check;
 using kuvo::host::Reset_Host;
 using kuvo::host::Set_Event_Script_Text;
 
@@ -340,18 +342,43 @@ TEST(Sheets, NumberFieldConfirmedUntypedKeepsTheExactValue) {
   Undefine_Prop_Sheet_();
 }
 
-TEST(Sheets, TextFieldKeepsItsCapacityWithoutSplittingCharacters) {
-  Reset_Host(800, 600);
-  Set_Event_Script_Text(
-      "mouse 110 80 down\nmouse 110 80 up\ntype \"Wände außen\"\nkey Enter\nclick 8\n");
-  char buffer[6] = "alt";
-  Define_Prop_Sheet_(0, 0, 799, 599, 1, 0, "Felder", 0);
-  Add_Text_to_PS_(104, 75, 5, 1, 0, buffer);
-  Add_Single_Button_to_PS_(460, 371, 1, 8, 0, _SYMBOLIC_OK_RASTER, 0);
-  Activate_Prop_Sheet_();
-  EXPECT_EQ(Edit_Prop_Sheet_(), 8);
-  EXPECT_STREQ(buffer, "Wänd");  // 5 bytes: "W", "ä" (2), "n", "d"
-  Undefine_Prop_Sheet_();
+// A text field of 5 characters takes five, whatever the letters; a longer
+// text is refused with a message naming the length and the old text stays.
+TEST(Sheets, TextFieldTakesItsLengthInCharactersAndRefusesMore) {
+  struct Case {
+    const char* typed;
+    const char* kept;
+    const char* message;  // part of the message, or nullptr
+  } const cases[] = {
+      {"Wände außen", "alt", "Der Text ist zu lang: höchstens 5 Zeichen (eingegeben 11); der bisherige Text bleibt."},
+      {"Wände", "Wände", nullptr},  // 5 characters, 6 bytes
+      {"ÄÖÜßä", "ÄÖÜßä", nullptr},  // 5 characters, 10 bytes
+      {"", "", nullptr},
+      // What the files cannot keep is refused; a sign the fonts draw for a
+      // byte of the code page is kept as that byte's character (σ: "╠",
+      // ≤: "¾"), as the program's own texts hold it.
+      {"Wand €", "alt", "Das Zeichen »€« kann nicht gespeichert werden"},
+      {"σ≤5", "╠¾5", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Reset_Host(800, 600);
+    Set_Event_Script_Text(std::string("mouse 110 80 down\nmouse 110 80 up\n") + (*c.typed ? "type \"" : "") +
+                          c.typed + (*c.typed ? "\"\n" : "key Backspace\nkey Backspace\nkey Backspace\n") +
+                          "key Enter\nclick 8\n");
+    char buffer[kuvo::Text_Field_Bytes(5)] = "alt";
+    Define_Prop_Sheet_(0, 0, 799, 599, 1, 0, "Felder", 0);
+    Add_Text_to_PS_(104, 75, 5, 1, 0, buffer);
+    Add_Single_Button_to_PS_(460, 371, 1, 8, 0, _SYMBOLIC_OK_RASTER, 0);
+    Activate_Prop_Sheet_();
+    Message_Seen_Since_Check("");
+    EXPECT_EQ(Edit_Prop_Sheet_(), 8);
+    EXPECT_STREQ(buffer, c.kept);
+    if (c.message != nullptr) {
+      EXPECT_TRUE(Message_Seen_Since_Check(c.message));
+    }
+    Undefine_Prop_Sheet_();
+  }
 }
 
 // Frame callbacks of the main loop: the size callback stores the size and

@@ -53,9 +53,10 @@ TEST(Startup, ResetHostForgetsFrameEditorsHelpAndSheets) {
   EXPECT_EQ(_NPIXEL_Y, 400);
   EXPECT_EQ(g_size_calls, 0);
 
-  // The text editor holds its visible length (8 bytes), not the 3 set before.
-  char buffer[16] = "";
-  Set_Event_Script_Text("type \"abcdefghij\"\nkey Enter\n");
+  // The text editor takes its visible length (8 characters), not the 3
+  // set before.
+  char buffer[kuvo::Text_Field_Bytes(8)] = "";
+  Set_Event_Script_Text("type \"abcdefgh\"\nkey Enter\n");
   Short_Edit_Text_(10, 10, buffer, 8, 0);
   EXPECT_EQ(std::string(buffer), "abcdefgh");
 

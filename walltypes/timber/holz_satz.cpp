@@ -19,6 +19,8 @@
 
 namespace kuvo {
 
+static_assert(sizeof(timber::Holzwerkstoff_Frei::Name) == sizeof(Holz_Freies_Material::Name),
+              "the model keeps the free panel's name as the timber library does");
 static_assert(sizeof(timber::VM_Ergebnis) == kHolz_VM_Ergebnis_Bytes,
               "the model keeps the connection results by their size");
 
@@ -143,11 +145,9 @@ void Read_Freies_Material(Token_Reader& in, Holz_Freies_Material& m) {
   in.S(name, "Frei.Name");
   if (in.ok()) {
     strdecode(name);
-    // At most 99 bytes, not cutting a UTF-8 character.
-    size_t n = std::min<size_t>(name.size(), sizeof m.Name - 1);
-    while (n > 0 && n < name.size() && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80) --n;
+    // At most the record's 99 characters.
     std::memset(m.Name, 0, sizeof m.Name);
-    std::memcpy(m.Name, name.data(), n);
+    Copy_Chars(m.Name, name, kHolz_Frei_Name_Zeichen);
   }
   for (int j = 0; j < 4; ++j) {
     in.D(m.E_mean[j], "Frei.E_mean");

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/env.h"
+#include "host/text_limits.h"
 
 namespace kuvo {
 namespace {
@@ -42,9 +43,9 @@ TEST(TextBuffer, HoldsTheTextOrALineFeed) {
   EXPECT_STREQ(empty.get(), "\n");
   std::unique_ptr<char[]> cut(Create_Text_Buffer("abcdef\n", 4));
   EXPECT_STREQ(cut.get(), "abcd");
-  // A two-byte character at the cut is not split: "aä" is 3 bytes.
+  // The capacity counts characters: "aä" are two, whatever their bytes.
   std::unique_ptr<char[]> utf(Create_Text_Buffer("a\xC3\xA4\n", 2));
-  EXPECT_STREQ(utf.get(), "a");
+  EXPECT_STREQ(utf.get(), "a\xC3\xA4");
 }
 
 TEST(LineBreaker, WrapsAtBlanksOrCutsLongWords) {
@@ -76,21 +77,45 @@ TEST(LineBreaker, LineTableEndsWithTheEndOfTheText) {
   EXPECT_EQ(f.ed.line_table[4], 18);
 }
 
-TEST(MultiLineEdit, CapacityIsNeverExceeded) {
+TEST(MultiLineEdit, CapacityCountsCharactersAndIsNeverExceeded) {
   Field f("123456789\n", 10);
   f.ed.cursor = 9;
   f.Key('x');
   EXPECT_EQ(f.Text(), "123456789\n");
-  f.Key(8);  // Backspace frees one byte
+  EXPECT_NE(f.ed.refusal.find("höchstens 10 Zeichen"), std::string::npos) << f.ed.refusal;
+  f.ed.refusal.clear();
+  f.Key(8);  // Backspace frees one character
   f.Key('x');
   EXPECT_EQ(f.Text(), "12345678x\n");
-  // A two-byte character does not fit into the one byte left.
+  EXPECT_EQ(f.ed.refusal, "");
+  // An umlaut is one character like any other: the last one left takes it.
   Field g("12345678\n", 10);
   g.ed.cursor = 8;
   g.Key(0xE4);  // ä
-  EXPECT_EQ(g.Text(), "12345678\n");
+  EXPECT_EQ(g.Text(), "12345678\xC3\xA4\n");
   g.Key('z');
-  EXPECT_EQ(g.Text(), "12345678z\n");
+  EXPECT_EQ(g.Text(), "12345678\xC3\xA4\n");
+  // Ten umlauts in a field of ten: all of them (20 bytes and the line feed
+  // fit the buffer of Text_Field_Bytes(11)).
+  Field h("\n", 11);
+  h.ed.cursor = 0;
+  for (int i = 0; i < 10; ++i) h.Key(0xDF);  // ß
+  EXPECT_EQ(Text_Characters(h.Text()), 11);
+  EXPECT_EQ(h.ed.refusal, "");
+}
+
+TEST(MultiLineEdit, ACharacterTheFilesCannotKeepIsRefused) {
+  Field f("ab\n", 20);
+  f.ed.cursor = 2;
+  EXPECT_FALSE(MultiLine_Insert_Key(f.ed, 0x20AC));  // €: not in code page 850
+  EXPECT_EQ(f.Text(), "ab\n");
+  EXPECT_NE(f.ed.refusal.find("»€«"), std::string::npos) << f.ed.refusal;
+  EXPECT_TRUE(MultiLine_Insert_Key(f.ed, 0xB5));  // µ: in the code page
+  EXPECT_EQ(f.Text(), "ab\xC2\xB5\n");
+  // σ is no character of the code page, but the fonts draw it for the byte
+  // 0xCC ("╠"): the text keeps that byte's character.
+  EXPECT_TRUE(MultiLine_Insert_Key(f.ed, 0x03C3));
+  EXPECT_EQ(f.Text(), "ab\xC2\xB5\xE2\x95\xA0\n");
 }
 
 TEST(MultiLineEdit, DeletingNeverTakesTheStartOrTheClosingLineFeed) {
@@ -158,12 +183,19 @@ TEST(MultiLineEdit, CopyCutAndPasteGoThroughTheClipboard) {
   EXPECT_EQ(f.ed.cursor, 9);
 }
 
-TEST(MultiLineEdit, PasteStopsAtTheCapacity) {
-  Field f("\n", 5);
-  f.ed.cursor = 0;
+TEST(MultiLineEdit, APasteThatDoesNotFitIsRefusedWhole) {
+  Field f("xy\n", 5);
+  f.ed.selection_start = 0;
+  f.ed.selection_end = 2;
+  f.ed.cursor = 2;
   JZTSetClipboardText_("abcdefgh");
   f.Key(22);
-  EXPECT_EQ(f.Text(), "abcd\n");
+  // Nothing cut in, and the selection it would have replaced stays.
+  EXPECT_EQ(f.Text(), "xy\n");
+  EXPECT_NE(f.ed.refusal.find("höchstens 5 Zeichen (eingegeben 9)"), std::string::npos) << f.ed.refusal;
+  JZTSetClipboardText_("äöüß");
+  f.Key(22);
+  EXPECT_EQ(f.Text(), "äöüß\n");
 }
 
 TEST(MultiLineEdit, CursorMovesByLinesKeepingItsColumn) {

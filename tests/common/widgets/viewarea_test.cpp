@@ -15,6 +15,7 @@
 #include "common/field_range.h"
 #include "common/usermsg.h"
 #include "common/widgets/textfield.h"
+#include "host/transcript.h"
 #include "host/velkwin.h"
 
 namespace kuvo {
@@ -101,7 +102,7 @@ TEST_F(AreaTest, ContentGrowsWithEveryItem) {
       {"picture choice", [&](int a) { Add_Picture_Choice_to_Area(a, 20, 30, "p.bmp", 32, 24, 3, 0, &v, nullptr); }, 20 + 32 + 31, 30 + 24 + 16},
       // "12.50" is 5 x 7 = 35 px.
       {"number field", [&](int a) { Add_Float_to_Area(a, 20, 30, &d, "%5.2f", 0x1000, 0, nullptr); }, 65, 40},
-      {"text field", [&](int a) { Add_Text_Field_to_Area(a, 20, 30, text, 0x1000, 0, nullptr); }, 20 + 28 + 10, 40},
+      {"text field", [&](int a) { Add_Text_Field_to_Area(a, 20, 30, text, 4, 0x1000, 0, nullptr); }, 20 + 28 + 10, 40},
   };
   for (const Case& c : cases) {
     const int a = Create_Scrollable_Area(0, 0, 500, 500, 0, 0);
@@ -194,9 +195,10 @@ TEST_F(AreaTest, SettersOnlyTouchTheLastItemOfTheirKind) {
   bool called = false;
   Set_Item_Callback(a, [&](int, double*) { called = true; });
   EXPECT_FALSE(View_Area_Record(a)->items.back()->change_callback);
-  char buffer[] = "abcdef";
-  Add_Text_Field_to_Area(a, 0, 30, buffer, 0x1000, 0, nullptr);
-  Set_Text_Field_Length(a, 20);  // larger than the text: stays at 6
+  char buffer[Text_Field_Bytes(6)] = "abc";
+  Add_Text_Field_to_Area(a, 0, 30, buffer, 6, 0x1000, 0, nullptr);
+  EXPECT_EQ(View_Area_Record(a)->items.back()->y2, 6);  // the capacity, not the text's 3
+  Set_Text_Field_Length(a, 20);  // larger than the capacity: stays at 6
   EXPECT_EQ(View_Area_Record(a)->items.back()->y2, 6);
   Set_Text_Field_Length(a, 4);
   EXPECT_EQ(View_Area_Record(a)->items.back()->y2, 4);
@@ -423,14 +425,35 @@ TEST_F(AreaTest, FieldsHalfOutOfViewOrInactiveTakeNoClicks) {
   EXPECT_EQ(Edit_Scrollable_Area(a), 0);
 }
 
-TEST_F(AreaTest, TextFieldEditsAWorkingCopy) {
-  const int a = Create_Scrollable_Area(100, 100, 500, 400, 0, 0);
-  char name[16] = "Wand 1    ";
-  Add_Text_Field_to_Area(a, 60, 40, name, 0x1000, 0, nullptr);
-  Press(Click(165, 135) + "type \"Stütze 12\"\nkey Enter\n");
-  EXPECT_EQ(Edit_Scrollable_Area(a), 1);
-  // Capacity 10 bytes: "Stütze 12" takes 10 ("ü" is two bytes).
-  EXPECT_STREQ(name, "Stütze 12");
+// The field takes as many characters as its record holds (here 12),
+// whatever the text it shows and whatever the letters; a longer text is
+// refused with a message naming the length, and the old text stays.
+TEST_F(AreaTest, TextFieldTakesItsCapacityInCharacters) {
+  struct Case {
+    const char* typed;
+    const char* kept;     // the buffer afterwards
+    const char* message;  // part of the message shown, or nullptr
+  } const cases[] = {
+      {"Stütze 12 außen", "Wand 1", "Der Text ist zu lang: höchstens 12 Zeichen (eingegeben 15)"},
+      {"Stütze 12 ab", "Stütze 12 ab", nullptr},           // 12 characters, 14 bytes
+      {"ÄÖÜäöüßÄÖÜäö", "ÄÖÜäöüßÄÖÜäö", nullptr},            // 12 characters, 24 bytes
+      {"Wand 1", "Wand 1", nullptr},
+      {"Wand 12 Süd €", "Wand 1", "Das Zeichen »€« kann nicht gespeichert werden"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Fresh(1280, 1024);
+    const int a = Create_Scrollable_Area(100, 100, 500, 400, 0, 0);
+    char name[Text_Field_Bytes(12)] = "Wand 1";
+    Add_Text_Field_to_Area(a, 60, 40, name, 12, 0x1000, 0, nullptr);
+    Press(Click(165, 135) + "type \"" + c.typed + "\"\nkey Enter\n");
+    kuvo::host::Message_Seen_Since_Check("");
+    EXPECT_EQ(Edit_Scrollable_Area(a), 1);
+    EXPECT_STREQ(name, c.kept);
+    if (c.message != nullptr) {
+      EXPECT_TRUE(kuvo::host::Message_Seen_Since_Check(c.message));
+    }
+  }
 }
 
 Choice_Entry g_many[60];
@@ -547,7 +570,9 @@ TEST_F(AreaTest, MultiLineTextOffersSpecialCharacters) {
         "mouse 200 140 rdown\nmouse 200 140 rup\nclick \"Sonderzeichen\"\nkey Esc\n"
         "mouse 600 600 down\n");
   EXPECT_EQ(Edit_Scrollable_Area(a), 0);
-  EXPECT_STREQ(buffer.get(), "Winkel \xCE\xB1\n");  // one alpha, nothing for Esc
+  // One alpha, nothing for Esc. The text keeps it as the code page byte the
+  // fonts draw as α (0xE0, "Ó"), so that the files keep it too.
+  EXPECT_STREQ(buffer.get(), "Winkel \xC3\x93\n");
 }
 
 TEST_F(AreaTest, MultiLineTextSelectsWithTheMouse) {
@@ -626,7 +651,7 @@ TEST_F(AreaTest, APageWithEveryItemKind) {
   Add_Float_to_Area(a, 340, 160, &thickness, "%6.1f", 0x1000, black, &inactive);
   Set_Item_Inactive_Text(a, "automatisch");
   Add_Text_to_Area(a, 10, 190, "Name", 0x1000, black, 0);
-  Add_Text_Field_to_Area(a, 120, 190, name, 0x1000, black, nullptr);
+  Add_Text_Field_to_Area(a, 120, 190, name, 10, 0x1000, black, nullptr);
   Add_Text_to_Area(a, 10, 220, "Baustoff", 0x1000, black, 0);
   Add_Choice_to_Area(a, 120, 220, materials, 0x1000, 12, 3, &material, nullptr);
   Add_Text_to_Area(a, 340, 220, "Form", 0x1000, black, 0);
