@@ -40,8 +40,9 @@ constexpr int kName_Feldlaenge = 30;
 constexpr int kFormatnummer = 1;
 
 // The layer grid's first row stands below the heading "Brettlagen" (156) and
-// the column header (173), which its row boxes would otherwise cover.
-constexpr int kErste_Zeile_y = 180;
+// the column header (173, its line down to 175), which its row band (from
+// 6 pixels above the row) would otherwise cover.
+constexpr int kErste_Zeile_y = 182;
 // The note on the directions stands at the foot of the visible area, or
 // below the layers where they reach further (the area then scrolls).
 constexpr int kHinweis_y = kHoehe - 42 - 45 - 12;
@@ -100,16 +101,20 @@ int Brettlagen_Row_Callback(int mode, int area, int x, int y, void* daten) {
   // The host measures a choice field by the raster font's widest sign; with
   // 7, 6 and 5 of them the three choices end before the next cell begins,
   // so that a click always reaches the cell under the mouse.
+  // The cells on the row's base line 14 below its top: their frames (13
+  // above the base line to 5 below) stand on the row's band, below the
+  // band of the row above, which ends on this row's top.
+  constexpr int kGrund = 14;
   int breite = 0, anzahl = 0;
   if (const Choice_Entry* arten = timber::Init_Material_Stringlists(regeln, -1, &breite, &anzahl, _BLACK_CI))
-    Add_Choice_to_Area(area, x + 50, y + 10, arten, kSchrift, 7, anzahl, &zeile->Holzart, aktiv);
+    Add_Choice_to_Area(area, x + 50, y + kGrund, arten, kSchrift, 7, anzahl, &zeile->Holzart, aktiv);
   anzahl = 0;
   if (const Choice_Entry* gueten =
           timber::Init_Material_Stringlists(regeln, zeile->Holzart, &breite, &anzahl, _BLACK_CI))
-    Add_Choice_to_Area(area, x + 187, y + 10, gueten, kSchrift, 6, anzahl, &zeile->Guete, aktiv);
-  Add_Choice_to_Area(area, x + 307, y + 10, kAusrichtungen, kSchrift, 5, 2, &zeile->Ausrichtung,
+    Add_Choice_to_Area(area, x + 187, y + kGrund, gueten, kSchrift, 6, anzahl, &zeile->Guete, aktiv);
+  Add_Choice_to_Area(area, x + 307, y + kGrund, kAusrichtungen, kSchrift, 5, 2, &zeile->Ausrichtung,
                      aktiv);
-  Add_Float_to_Area(area, x + 411, y + 10, &zeile->Dicke, "%4.1f", kSchrift, _BLACK_CI, aktiv);
+  Add_Float_to_Area(area, x + 411, y + kGrund, &zeile->Dicke, "%4.1f", kSchrift, _BLACK_CI, aktiv);
   Set_Item_Range(area, &kBSP_Frei_Bereiche.Lagendicke);
   return 1;
 }
@@ -224,9 +229,12 @@ int Create_Brettlagen_Grid(const timber::Holz_Regeln& regeln, int area, int anza
   if (grid < 0) return grid;
   const Brettlagen_Zeile standard{0, 5, 0, 20.0, regeln.Annex()};
   Set_Grid_Default_Row(grid, &standard);
-  Enable_Grid_Row_Action(grid, 1, 0, -2);
-  Enable_Grid_Row_Action(grid, 2, 19, -2);
-  Enable_Grid_Row_Action(grid, 3, 3, -2);
+  // The marks (16 pixels high) a pixel below the row's top, so that each
+  // stands on its own row's band (from the row's top, where the band above
+  // ends, 22 high) and the append mark on its band below the rows (17 high).
+  Enable_Grid_Row_Action(grid, 1, 0, 1);
+  Enable_Grid_Row_Action(grid, 2, 19, 1);
+  Enable_Grid_Row_Action(grid, 3, 3, 1);
   for (int i = 0; i < anzahl && i < kBSP_Max_Lagen; ++i) {
     const Brettlagen_Zeile z{lagen[i].Holzart, lagen[i].Guete, lagen[i].Ausrichtung, lagen[i].Dicke,
                             regeln.Annex()};

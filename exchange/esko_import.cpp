@@ -617,8 +617,11 @@ void Fill_ESKO_Import_Page(int area) {
                      &g.active);
   text(x_text, 8, "mit diesem Werkzeug können Sie Wände und Lastschemata aus einem 7R-ESKO-", teal);
   text(x_text, 22, "Plattenbauteil importieren. Hierzu sind einige Vorbereitungen durchzuführen.", teal);
-  text(x_text, 36, "Wenn Sie wissen wollen, wie es funktioniert, schauen Sie im Hilfedokument nach.", teal);
-  y += 62;
+  // The third sentence in two lines: whole it is wider than the page right
+  // of the button (80 characters of 6 pixels from x 64 in 534).
+  text(x_text, 36, "Wenn Sie wissen wollen, wie es funktioniert, schauen Sie im", teal);
+  text(x_text, 50, "Hilfedokument nach.", teal);
+  y += 76;
 
   text(x_text, 0, "Wählen Sie ein Plattenbauteil aus.", teal);
   y += 18;

@@ -1,10 +1,13 @@
 // The look at a waiting sheet for `check-layout` (see host/layout_check.h).
 #include "host/layout_check.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
 #include "host/fonts.h"
+#include "host/numformat.h"
+#include "host/shortened_texts.h"
 #include "host/sheet_stack.h"
 
 namespace kuvo::host {
@@ -78,6 +81,78 @@ Area_Layout_Check Find_Check(PS_Area_Draw_Fct draw) {
   return nullptr;
 }
 
+// Whether a text's ink in the sheets' normal font reaches beyond `room`
+// pixels (its last cell may end in blank pixels, as the fonts shorten).
+bool Ink_Wider_Than(const std::string& text, int room) {
+  const std::size_t last = text.find_last_not_of(' ');
+  if (last == std::string::npos) return false;
+  Pop_RFont_(0x1000);
+  const int w = Text_Width(text.substr(0, last + 1));
+  Push_RFont_();
+  constexpr int kBlank = 7 / 3;  // the blank third of a cell of the normal font
+  return w - kBlank > room;
+}
+
+// The texts of the host's elements that do not fit them: a field's text
+// wider than its box (it is written from 3 pixels inside the box's left
+// edge), a register member's label wider than its member.
+void Check_Element_Texts(const Sheet& s, std::vector<std::string>& faults) {
+  for (const Element& e : s.elements) {
+    const Layout_Box box{e.x1, e.y1, e.x2 + 1, e.y2 + 1, {}};
+    switch (e.kind) {
+      case Element_Kind::Float:
+      case Element_Kind::Text: {
+        const std::string text = e.kind == Element_Kind::Float
+                                     ? (e.value != nullptr ? Field_Number_Text(e.format.c_str(), *e.value) : "")
+                                     : (e.buffer != nullptr ? e.buffer : "");
+        if (Ink_Wider_Than(text, e.x2 - 1 - (e.x1 + 3)))
+          faults.push_back(Quoted(e.kind == Element_Kind::Float ? "Zahlenfeld" : "Textfeld", text) + Where(box) +
+                           ": der Text ist breiter als das Feld");
+        break;
+      }
+      case Element_Kind::Register:
+        for (const Member& m : e.members)
+          if (Ink_Wider_Than(m.label, m.x2 - m.x1 - 1))
+            faults.push_back(Quoted("Registerkarte", m.label) + Where({m.x1, e.y1, m.x2 + 1, e.y1 + e.head_h + 1, {}}) +
+                             ": die Beschriftung ist breiter als die Karte");
+        break;
+      default: break;
+    }
+  }
+}
+
+// The buttons whose picture the program draws (no host picture, no
+// caption): where their box shows one colour only on the screen, the
+// program drew nothing there and the button cannot be seen.
+void Check_Undrawn_Buttons(const Sheet& s, std::vector<std::string>& faults) {
+  for (const Element& e : s.elements) {
+    if (e.kind != Element_Kind::Button || e.has_raster || !e.label.empty()) continue;
+    const int first = Frame_Pixel(e.x1, e.y1);
+    bool plain = true;
+    for (int y = e.y1; y <= e.y2 && plain; ++y)
+      for (int x = e.x1; x <= e.x2 && plain; ++x) plain = Frame_Pixel(x, y) == first;
+    if (plain)
+      faults.push_back(Quoted("Knopf", e.comment) + Where({e.x1, e.y1, e.x2 + 1, e.y2 + 1, {}}) +
+                       " ist nicht gezeichnet: das Programm malt kein Bild dorthin");
+  }
+}
+
+// The texts the host shortened at the edge of what they are drawn into (a
+// list's row, a text of the sheet), on the sheet and outside the program's
+// checked areas, which name their own items that run out and cut a chosen
+// entry of a closed list on purpose.
+void Check_Shortened_Texts(const Sheet& s, const Layout_Box& sheet, std::vector<std::string>& faults) {
+  for (const Shortened_Text& t : Shortened_Texts_Shown()) {
+    const Layout_Box box{t.x1, t.y1, t.x2, t.y2, {}};
+    if (!Inside(sheet, box)) continue;  // a sheet below
+    const bool in_area = std::any_of(s.elements.begin(), s.elements.end(), [&](const Element& e) {
+      return e.kind == Element_Kind::Area && Find_Check(e.draw) != nullptr &&
+             Inside({e.x1, e.y1, e.x2 + 1, e.y2 + 1, {}}, box);
+    });
+    if (!in_area) faults.push_back("Text „" + t.text + "“" + Where(box) + " ist am Rand gekürzt");
+  }
+}
+
 }  // namespace
 
 std::string Where(const Layout_Box& b) {
@@ -133,6 +208,9 @@ std::vector<std::string> Waiting_Sheet_Layout_Faults() {
       faults.push_back(shown[j].second.name + Where(shown[j].second) + " liegt über " + shown[i].second.name +
                        Where(shown[i].second));
     }
+  Check_Element_Texts(*s, faults);
+  Check_Undrawn_Buttons(*s, faults);
+  Check_Shortened_Texts(*s, sheet, faults);
   // The areas of the program: their own faults, and what they show against
   // the sheet's other elements.
   for (const auto& [area, box] : shown) {

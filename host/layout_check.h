@@ -1,9 +1,12 @@
 // The look at a waiting sheet that the event script's `check-layout` asks
 // for (host/layout_check.cpp): every element whole inside its sheet, no
-// element over another, and, through the check the program's view areas
-// register, every item of an area whole inside it and none over another or
-// over an element of the sheet. The faults go to the transcript, one line
-// each, so that a test can hold a page to them.
+// element over another, every field's and register member's text inside
+// it, every button whose picture the program draws drawn, no text of the
+// sheet shortened at an edge, and, through the check the program's view
+// areas register, every item of an area whole inside it, none over another
+// or over an element of the sheet, no text run out of its field's frame or
+// set so close after another text that the two read as one. The faults go
+// to the transcript, one line each, so that a test can hold a page to them.
 #pragma once
 
 #include <string>

@@ -9,10 +9,7 @@
 namespace kuvo::host {
 namespace {
 
-struct Shortened {
-  int x1, y1, x2, y2;
-  std::string text;
-};
+using Shortened = Shortened_Text;
 
 std::vector<Shortened>& Shortened_Texts() {
   // Process state: what the one screen shows.
@@ -51,5 +48,7 @@ const char* Shortened_Text_At(int x, int y) {
 }
 
 void Forget_All_Shortened_Texts() { Shortened_Texts().clear(); }
+
+const std::vector<Shortened_Text>& Shortened_Texts_Shown() { return Shortened_Texts(); }
 
 }  // namespace kuvo::host

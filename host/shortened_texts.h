@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace kuvo::host {
 
@@ -19,5 +20,13 @@ void Forget_Shortened_Texts(int x1, int y1, int x2, int y2);
 // The whole text of a text shortened at the point, or null.
 const char* Shortened_Text_At(int x, int y);
 void Forget_All_Shortened_Texts();
+
+// A shortened text as it stands: [x1, x2) x [y1, y2) and its whole text.
+struct Shortened_Text {
+  int x1, y1, x2, y2;
+  std::string text;
+};
+// The shortened texts the screen shows now.
+const std::vector<Shortened_Text>& Shortened_Texts_Shown();
 
 }  // namespace kuvo::host

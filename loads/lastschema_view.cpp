@@ -444,7 +444,8 @@ void Edit_Lastschema_Name() {
   Check_Prop_Sheet_Frames_(&x1, &y1, &x2, &y2);
   Define_Prop_Sheet_(x1, y1, x2, y2, 1, 0, "Bezeichnung", 20, 1);
   Add_Text_to_PS_(x1 + 10, y1 + 30, LASTSCHEMA_NAME_FELD, 1, 0, buffer.data());
-  Add_Button_to_PS_(x2 - 50, y1 + 28, 40, 22, 1, "OK");
+  // The host's OK picture: a button without one would show nothing.
+  Add_Single_Button_to_PS_(x2 - 40, y1 + 28, 0, 1, 1, _SYMBOLIC_OK_RASTER, 0);
   Set_Windows_Close_Button_(1);
   Activate_Prop_Sheet_();
   Edit_Prop_Sheet_();

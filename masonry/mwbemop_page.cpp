@@ -527,11 +527,12 @@ void Abschnitt_Knicken(Page_Builder& b, const Seitenlage& L) {
       L.d.Aktiv_Knickbeiwert = w.Knick_Eingabe == 1 ? 1 : 0;
       b.Option("Knicklänge", 0, &w.Knick_Eingabe);
       b.Next_Row(-23);
-      // h_k = value · h_w: ". h_w" after the field, the description after it.
+      // h_k = value · h_w: ". h_w" after the field, the description after it;
+      // the dot a blank's half before "h", so that ".h" does not read as one.
       b.Number("h", "k", nullptr, &w.Knickwert, "%8.3f", &kMwk_Knicklaenge, "Knicklänge (h  = 0  ê  h   nach Norm)",
                &L.d.Aktiv_Knicklaenge, 130, 97);
       b.Next_Row(-21);
-      b.Text(".", b.Field_X() + 70);
+      b.Text(".", b.Field_X() + 66);
       b.Symbol("h", "w", L.px + b.Field_X() + 77);
       b.Next_Row(21);
       b.Option("Knickbeiwert", 1, &w.Knick_Eingabe);

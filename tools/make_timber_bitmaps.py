@@ -6,8 +6,10 @@
   cells of 99 x 40 side by side (inactive, normal, mouse over, pressed).
 - "haken.bmp", "bombe.bmp": the fastener status beside that button (28 x 40,
   RGB 128, 255, 255 transparent): the connection is taken / refused.
-- "VollHolz-Props.bmp", "VollHolz-Props3.bmp": the material pages of the
-  cross-laminated and of the dowel- and nail-laminated wall, 676 x 540 at
+- "VollHolz-Props.bmp", "VollHolz-Props2.bmp", "VollHolz-Props3.bmp": the
+  material pages of the cross-laminated wall with its cover layers in X
+  (horizontal boards) and in Z (upright boards), and of the dowel- and
+  nail-laminated wall, 676 x 540 at
   (0, 0) of the page (walltypes/solidtimber/vollholz_pages.cpp). The page
   draws them with its own background RGB 255, 251, 240 transparent, so the
   paper of the picture is that colour; the page's items stand on the free
@@ -127,9 +129,9 @@ def leader(d, x1, y1, x2, y2):
     d.ellipse([x2 - 2, y2 - 2, x2 + 2, y2 + 2], fill=INK)
 
 
-def board_rows(d, x1, y1, x2, y2, step):
+def board_rows(d, x1, y1, x2, y2, step, fill=WOOD):
     """Horizontal boards with their joints and a little grain."""
-    d.rectangle([x1, y1, x2, y2], fill=WOOD, outline=WOOD_LINE)
+    d.rectangle([x1, y1, x2, y2], fill=fill, outline=WOOD_LINE)
     for y in range(y1 + step, y2, step):
         d.line([x1, y, x2, y], fill=WOOD_LINE)
     k = 0
@@ -151,17 +153,25 @@ def board_columns(d, x1, y1, x2, y2, step, fill=WOOD):
         k += 1
 
 
-def clt_props():
+def clt_props(cover_in_z, name):
+    """The cross-laminated wall with its cover layers in X (horizontal
+    boards) or in Z (upright boards)."""
     img, d = new(676, 540)
-    # Elevation: the cover layer in X, cut open at the lower right to show
-    # the crossing layer below it.
+    # Elevation: the cover layer, cut open at the lower right to show the
+    # crossing layer below it.
     text(d, 170, 104, "Ansicht", 11, True)
     x1, y1, x2, y2 = 170, 114, 440, 290
-    board_columns(d, x1, y1, x2, y2, 22, WOOD_DARK)  # the crossing layer (Z)
+    if cover_in_z:
+        board_rows(d, x1, y1, x2, y2, 18, WOOD_DARK)  # the crossing layer (X)
+    else:
+        board_columns(d, x1, y1, x2, y2, 22, WOOD_DARK)  # the crossing layer (Z)
     cut = [(x1, y1), (x2, y1), (x2, y1 + 70), (x2 - 110, y2), (x1, y2)]
     layer = new(676, 540)[0]
     ld = ImageDraw.Draw(layer)
-    board_rows(ld, x1, y1, x2, y2, 18)  # the cover layer (X)
+    if cover_in_z:
+        board_columns(ld, x1, y1, x2, y2, 22)  # the cover layer (Z)
+    else:
+        board_rows(ld, x1, y1, x2, y2, 18)  # the cover layer (X)
     mask = new(676, 540, (0, 0, 0))[0].convert("L")
     ImageDraw.Draw(mask).polygon(cut, fill=255)
     img.paste(layer, (0, 0), mask)
@@ -173,18 +183,19 @@ def clt_props():
     text(d, 380, 322, "Querlage", 11)
     leader(d, 400, 312, 410, 270)
 
-    # Section: five layers across the thickness, the cover layers along X.
+    # Section: five layers across the thickness, a horizontal cut: the
+    # layers whose boards run in X are cut lengthwise, those in Z across.
     text(d, 110, 346, "Schnitt", 11, True)
     sx1, sx2, top = 110, 440, 356
     layers = 5
     h = 12
     for k in range(layers):
         y = top + k * h
-        if k % 2 == 0:  # boards cut lengthwise
+        if (k % 2 == 0) != cover_in_z:  # boards in X, cut lengthwise
             d.rectangle([sx1, y, sx2, y + h - 1], fill=WOOD, outline=WOOD_LINE)
             for x in range(sx1 + 60 + k * 13, sx2, 110):
                 d.line([x, y, x, y + h - 1], fill=WOOD_LINE)
-        else:  # boards cut across: their end grain
+        else:  # boards in Z cut across: their end grain
             for x in range(sx1, sx2, 22):
                 xe = min(x + 21, sx2)
                 d.rectangle([x, y, xe, y + h - 1], fill=WOOD_DARK, outline=WOOD_LINE)
@@ -193,7 +204,7 @@ def clt_props():
     dimension_v(d, 98, top, bottom, sx1 - 2)
     text(d, 30, 365, "Wanddicke", 11)
     text(d, 110, 450, "Lagenaufbau nach Hersteller und Typ oder als freies Material", 10, fill=GREY)
-    save(img, "VollHolz-Props.bmp")
+    save(img, name)
 
 
 def nail_laminated_props():
@@ -238,5 +249,6 @@ def nail_laminated_props():
 if __name__ == "__main__":
     button()
     status_pictures()
-    clt_props()
+    clt_props(False, "VollHolz-Props.bmp")
+    clt_props(True, "VollHolz-Props2.bmp")
     nail_laminated_props()

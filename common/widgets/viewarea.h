@@ -303,6 +303,17 @@ std::string Format_Number_Field(const View_Area_Item& item);
 // The text a number or text field shows: the formatted number, or the
 // buffer's text cut to the visible length (characters).
 std::string Shown_Field_Text(const View_Area_Item& item);
+// How a number or text field is drawn, in content pixels: the text it shows
+// (its value; while inactive its inactive text, when it has one), in which
+// font and from where, and its dotted frame [x1, x2) around that text (13
+// pixels above the base line to 5 below).
+struct Field_Look {
+  std::string text;
+  int font = 0;
+  int text_x = 0;
+  int x1 = 0, x2 = 0;
+};
+Field_Look Look_Of_Field(const View_Area_Item& item, bool active);
 // The entry a choice list or picture choice shows: the caller's index, or
 // the first entry while the index lies outside the list.
 int Chosen_Entry_Index(const View_Area_Item& item);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "common/textwidth.h"
 #include "common/ttool.h"
 #include "common/widgets/progress.h"
 #include "common/widgets/textfield.h"
@@ -98,6 +99,35 @@ std::string Shown_Field_Text(const View_Area_Item& it) {
   return Cut_Chars(it.buffer, it.y2);
 }
 
+Field_Look Look_Of_Field(const View_Area_Item& it, bool active) {
+  Field_Look look;
+  const std::string shown = Shown_Field_Text(it);
+  const int w = Round_Up_Even(Get_Font_Text_Width(shown.c_str(), it.font));
+  look.x1 = it.x1 - 7;
+  look.x2 = it.x1 + w + 8;
+  look.text_x = it.x1;
+  if (active || !it.has_second_text) {
+    look.text = shown;
+    look.font = it.font;
+    return look;
+  }
+  // The inactive text stands in the normal font; one wider than the value
+  // widens the frame: a number's frame keeps its right edge (numbers and
+  // the unit after them stay in place), a text's its left edge.
+  look.text = it.second_text;
+  look.font = 0x1000;
+  const int tw = Get_Font_Text_Width(look.text.c_str(), look.font);
+  if (tw > w) {
+    if (it.kind == Item_Kind::Number_Field) {
+      look.text_x = it.x1 + w - tw;
+      look.x1 = it.x1 + w - Round_Up_Even(tw) - 7;
+    } else {
+      look.x2 = it.x1 + Round_Up_Even(tw) + 8;
+    }
+  }
+  return look;
+}
+
 int Chosen_Entry_Index(const View_Area_Item& it) {
   return (it.value != nullptr && *it.value >= 0 && *it.value < it.extra) ? *it.value : 0;
 }
@@ -181,28 +211,20 @@ void Draw_Selectable_Text_Item(const View_Area_Item& it, const Item_Place& p) {
 }
 
 // A number or text field: white ground when active, grey text (or the
-// item's inactive text) when not, in a dotted frame.
+// item's inactive text) when not, in a dotted frame that holds the text.
 void Draw_Field_Item(const View_Area_Item& it, const Item_Place& p, bool active, const Draw_Colours& c) {
-  const std::string shown = Shown_Field_Text(it);
-  Pop_RFont_(it.font);
-  const int w = Round_Up_Even(pxQTxX_(shown.c_str(), -1));
+  const Field_Look look = Look_Of_Field(it, active);
+  const int dx = p.sx - it.x1;  // content to screen
   if (active) {
     pxFgc_(c.white);
-    pxRect_(p.sx - 6, p.sy - 13, p.sx + w + 6, p.sy + 5);
-    pxFgc_(it.colour);
-    Draw_Text_At(p.sx, p.sy, shown, it.x2);
-  } else {
-    pxFgc_(c.grey);
-    if (it.has_second_text) {
-      Set_RFont_(0x1000);
-      Draw_Text_At(p.sx, p.sy, it.second_text, it.x2);
-    } else {
-      Draw_Text_At(p.sx, p.sy, shown, it.x2);
-    }
+    pxRect_(look.x1 + 1 + dx, p.sy - 13, look.x2 - 2 + dx, p.sy + 5);
   }
+  Pop_RFont_(look.font);
+  pxFgc_(active ? it.colour : c.grey);
+  Draw_Text_At(look.text_x + dx, p.sy, look.text, it.x2);
   Push_RFont_();
   pxFgc_(active ? c.black : c.grey);
-  Draw_Dotted_Frame(p.sx - 7, p.sy - 13, p.sx + w + 7, p.sy + 5);
+  Draw_Dotted_Frame(look.x1 + dx, p.sy - 13, look.x2 - 1 + dx, p.sy + 5);
 }
 
 // A choice field: the chosen entry's text clipped at the field's right edge,

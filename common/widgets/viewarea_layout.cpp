@@ -5,6 +5,7 @@
 // box or picture that it does not belong to, and no box or picture drawn
 // over an item added before it.
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <utility>
 #include <string>
@@ -15,6 +16,7 @@
 #include "common/widgets/viewarea_marks.h"
 #include "host/layout_check.h"
 #include "host/raster.h"
+#include "host/velkwin.h"
 
 namespace kuvo {
 
@@ -158,10 +160,9 @@ bool Item_Drawn_Box(const View_Area_Item& it, int& x1, int& y1, int& x2, int& y2
     }
     case Item_Kind::Number_Field:
     case Item_Kind::Text_Field: {
-      // The dotted frame around the shown text (see Draw_Field_Item).
-      const std::string shown = Shown_Field_Text(it);
-      const int w = Round_Up_Even(Get_Font_Text_Width(shown.c_str(), it.font));
-      x1 = it.x1 - 7, x2 = it.x1 + w + 8;
+      // The dotted frame around the shown text (see Look_Of_Field).
+      const Field_Look look = Look_Of_Field(it, it.Is_Active());
+      x1 = look.x1, x2 = look.x2;
       y1 = it.y1 - 13, y2 = it.y1 + 6;
       return true;
     }
@@ -213,6 +214,19 @@ bool Caption_On_Button(const Placed& p, const Placed& q) {
          host::Inside(first.box, second.box);
 }
 
+// Whether a text is written again over the beginning of another text or
+// label on its place (same start, base line and font): the chosen option's
+// short name drawn over its label to set it off.
+bool Written_Over_Itself(const Placed& p, const Placed& q) {
+  const View_Area_Item& a = *p.item;
+  const View_Area_Item& b = *q.item;
+  if (a.kind != Item_Kind::Text && b.kind != Item_Kind::Text) return false;
+  if (a.x1 != b.x1 || a.y1 != b.y1 || a.font != b.font) return false;
+  const std::string& shorter = a.text.size() <= b.text.size() ? a.text : b.text;
+  const std::string& longer = a.text.size() <= b.text.size() ? b.text : a.text;
+  return !shorter.empty() && longer.compare(0, shorter.size(), shorter) == 0;
+}
+
 // Whether two marks stand on exactly one place: the layers of one mark in
 // two colours (a ring round a disc).
 bool Layers_Of_One_Mark(const Placed& p, const Placed& q) {
@@ -236,6 +250,164 @@ bool Line_Through(const View_Area_Item& line, const Layout_Box& b) {
   if (x2 < x1 || y2 < y1) return false;
   double ax = line.x1, ay = line.y1, bx = line.x2, by = line.y2;
   return host::Clip_Line(ax, ay, bx, by, x1, y1, x2, y2);
+}
+
+// The text a field shows stands inside the field's frame: a number or text
+// whose shown or inactive text is wider than its frame runs out of it.
+void Check_Field_Texts(const Scrollable_View_Area& a, std::vector<std::string>& faults) {
+  for (const auto& item : a.items) {
+    const View_Area_Item& it = *item;
+    if (it.kind != Item_Kind::Number_Field && it.kind != Item_Kind::Text_Field) continue;
+    const Field_Look look = Look_Of_Field(it, it.Is_Active());
+    const std::size_t last = look.text.find_last_not_of(' ');
+    if (last == std::string::npos) continue;
+    const int w = Get_Font_Text_Width(look.text.substr(0, last + 1).c_str(), look.font);
+    if (look.text_x > look.x1 && look.text_x + w < look.x2 - 1) continue;
+    int top = 0, bottom = 0;
+    Text_Line(look.font, it.y1, top, bottom);
+    const Layout_Box text{look.text_x, top, look.text_x + w, bottom, {}};
+    const Layout_Box frame{look.x1, it.y1 - 13, look.x2, it.y1 + 6, {}};
+    faults.push_back(std::string(Kind_Name(it.kind)) + " „" + look.text + "“" + host::Where(text) +
+                     " ist breiter als sein Rahmen" + host::Where(frame));
+  }
+}
+
+// Two texts on one line whose writing stands less than this many pixels
+// apart read as one ("Bewehrung= B500A"): between the letters of a word
+// there are one or two, between words a blank cell of 6 to 10.
+constexpr int kText_Gap = 4;
+
+// A text's characters on its line: from its first to its last visible one.
+struct Text_Run {
+  const View_Area_Item* item;
+  Layout_Box box;  // [first character, end of the last) x the text's line
+};
+
+bool Text_Run_Of(const View_Area_Item& it, Text_Run& run) {
+  const bool labelled = it.kind == Item_Kind::Check_Box || it.kind == Item_Kind::Option;
+  if (it.kind != Item_Kind::Text && it.kind != Item_Kind::Selectable_Text && !labelled) return false;
+  const std::size_t first = it.text.find_first_not_of(' ');
+  if (first == std::string::npos) return false;
+  const std::size_t last = it.text.find_last_not_of(' ');
+  run.item = &it;
+  run.box.x1 = it.x1 + Get_Font_Text_Width(it.text.substr(0, first).c_str(), it.font);
+  run.box.x2 = it.x1 + Get_Font_Text_Width(it.text.substr(0, last + 1).c_str(), it.font);
+  Text_Line(it.font, it.y1, run.box.y1, run.box.y2);
+  run.box.name = Name(it);
+  return true;
+}
+
+// The commonest colour of the screen in [x1, x2) x [y1, y2): the ground
+// that a text and the drawing beside it stand on.
+int Ground_Colour(int x1, int y1, int x2, int y2) {
+  std::vector<std::pair<int, int>> counts;  // colour, pixels
+  for (int x = x1; x < x2; ++x)
+    for (int y = y1; y < y2; ++y) {
+      const int c = host::Frame_Pixel(x, y);
+      auto at = std::find_if(counts.begin(), counts.end(), [c](const auto& e) { return e.first == c; });
+      if (at == counts.end()) counts.emplace_back(c, 1);
+      else ++at->second;
+    }
+  if (counts.empty()) return -1;
+  const auto fewer = [](const auto& l, const auto& r) { return l.second < r.second; };
+  return std::max_element(counts.begin(), counts.end(), fewer)->first;
+}
+
+// The first column from `from` towards `to` (step 1 or -1) that holds a
+// pixel other than the ground in rows [y1, y2); -1 for none.
+int Ink_Column(int from, int to, int step, int y1, int y2, int ground) {
+  for (int x = from; x != to; x += step)
+    for (int y = y1; y < y2; ++y)
+      if (host::Frame_Pixel(x, y) != ground) return x;
+  return -1;
+}
+
+// The last column of the strip [x1, x2) x [y1, y2) before a text whose
+// first ink is at x2 that holds writing of a picture: ink other than the
+// ground, without the lines that only pass by: a column inked from the
+// strip's top to its bottom (a frame beside the text) and the ink of a row
+// that runs on unbroken into column x2 (a rule above or below the text);
+// -1 for none.
+int Writing_Column(int x1, int y1, int x2, int y2, int ground) {
+  const auto ink = [ground](int x, int y) { return host::Frame_Pixel(x, y) != ground; };
+  std::vector<int> passing;  // per row: the first column of the ink that runs on into x2
+  for (int y = y1; y < y2; ++y) {
+    int from = x2 + 1;
+    if (ink(x2, y))
+      for (from = x2; from > x1 && ink(from - 1, y);) --from;
+    passing.push_back(from);
+  }
+  for (int x = x2 - 1; x >= x1; --x) {
+    bool frame = true, writing = false;
+    for (int y = y1; y < y2; ++y) {
+      frame = frame && ink(x, y);
+      writing = writing || (ink(x, y) && x < passing[static_cast<std::size_t>(y - y1)]);
+    }
+    if (writing && !frame) return x;
+  }
+  return -1;
+}
+
+// Texts set so close after another text on their line that the two read as
+// one: another text of the area on the same base line (their characters'
+// cells less than three pixels apart; an index or exponent after its
+// symbol stands on a base line of its own), or the writing of the picture
+// the text stands on, seen in the pixels of the screen (ink within
+// kText_Gap pixels before the text's first ink, on its line or as far above
+// or below, rules and frames through that strip left out).
+void Check_Text_Gaps(const Scrollable_View_Area& a, int X1, int Y1, int X2, int Y2,
+                     std::vector<std::string>& faults) {
+  std::vector<Text_Run> runs;
+  std::vector<Layout_Box> pictures;
+  std::vector<std::pair<const View_Area_Item*, Layout_Box>> drawn;  // items other than grounds
+  for (const auto& item : a.items) {
+    Text_Run run;
+    if (Text_Run_Of(*item, run)) runs.push_back(run);
+    Layout_Box b;
+    if (!Item_Drawn_Box(*item, b.x1, b.y1, b.x2, b.y2)) continue;
+    if (item->kind == Item_Kind::Picture && item->parameter != 1) {
+      b.name = item->text;
+      pictures.push_back(b);
+    } else if (item->kind != Item_Kind::Box) {
+      drawn.emplace_back(item.get(), b);
+    }
+  }
+  for (const Text_Run& r : runs) {
+    if (r.item->kind == Item_Kind::Check_Box || r.item->kind == Item_Kind::Option) continue;  // a mark before it
+    bool named = false;
+    for (const Text_Run& before : runs) {
+      // On one base line; a text a little lower or higher is an index or
+      // exponent of the symbol before it.
+      if (before.item == r.item || before.box.x1 >= r.box.x1 || std::abs(before.item->y1 - r.item->y1) > 1) continue;
+      const int gap = r.box.x1 - before.box.x2;
+      if (gap < 0 || gap >= kText_Gap - 1) continue;
+      faults.push_back(r.box.name + host::Where(r.box) + " steht " + std::to_string(gap) + " px nach " +
+                       before.box.name + host::Where(before.box) + " und liest sich als dessen Fortsetzung");
+      named = true;
+      break;
+    }
+    if (named) continue;
+    // The writing of a picture under the text, where the text stands whole
+    // in the view with room before it.
+    const int dx = X1 - a.scroll_x, dy = Y1 - a.scroll_y;
+    const int top = r.box.y1 - kText_Gap, bottom = r.box.y2 + kText_Gap;
+    const Layout_Box near{r.box.x1 - 2 * kText_Gap, top, r.box.x1, bottom, {}};
+    if (near.x1 + dx < X1 || r.box.x2 + dx > X2 + 1 || top + dy < Y1 || bottom + dy > Y2 + 1) continue;
+    const auto on = std::find_if(pictures.begin(), pictures.end(),
+                                 [&](const Layout_Box& p) { return host::Inside(p, near); });
+    if (on == pictures.end()) continue;
+    // What an item draws there is the business of the rules above.
+    if (std::any_of(drawn.begin(), drawn.end(),
+                    [&](const auto& d) { return d.first != r.item && host::Boxes_Overlap(d.second, near); }))
+      continue;
+    const int ground = Ground_Colour(near.x1 + dx, top + dy, r.box.x2 + dx, bottom + dy);
+    const int first = Ink_Column(r.box.x1 + dx, r.box.x2 + dx, 1, r.box.y1 + dy, r.box.y2 + dy, ground);
+    if (first < 0) continue;
+    const int before = Writing_Column(first - kText_Gap, top + dy, first, bottom + dy, ground);
+    if (before < 0) continue;
+    faults.push_back(r.box.name + host::Where(r.box) + " steht " + std::to_string(first - before - 1) +
+                     " px nach der Schrift des Bildes „" + on->name + "“ und liest sich als deren Fortsetzung");
+  }
 }
 
 void Check_Area(void* user, int X1, int Y1, int X2, int Y2, std::vector<Layout_Box>& boxes,
@@ -324,7 +496,7 @@ void Check_Area(void* user, int X1, int Y1, int X2, int Y2, std::vector<Layout_B
       // An item lies whole on a band or picture: a word of a text, the
       // whole of any other item (the label of a check box with its mark).
       if (other->role == Role::Foreground) {
-        if (!Caption_On_Button(p, q) && !Layers_Of_One_Mark(p, q))
+        if (!Caption_On_Button(p, q) && !Layers_Of_One_Mark(p, q) && !Written_Over_Itself(p, q))
           faults.push_back(Shown(q) + " liegt über " + Shown(p));
       } else if (other->role == Role::Line) {
         if (Line_Through(*other->item, fore->box) && !Covered_After(placed, *other, fore->box))
@@ -337,6 +509,8 @@ void Check_Area(void* user, int X1, int Y1, int X2, int Y2, std::vector<Layout_B
       if (faults.size() > before) named.insert({p.item, q.item});
     }
   }
+  Check_Field_Texts(*a, faults);
+  Check_Text_Gaps(*a, X1, Y1, X2, Y2, faults);
   // What the sheet holds against its other elements: the foreground items
   // on the screen, clipped to the view, at the offsets the host scrolled
   // the area to (its slider, the wheel).

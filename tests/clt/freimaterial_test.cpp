@@ -171,14 +171,14 @@ TEST_F(FreiesMaterial, SecondOpeningShowsTheWallsOwnLayers) {
   EXPECT_DOUBLE_EQ(a.Dicke, 100.0);
 }
 
-// Rows stand from content y 180, 21 px apart; the thickness field of a row
-// at x 22 + 411, its text 10 px below the row's top.
+// Rows stand from content y 182, 21 px apart; the thickness field of a row
+// at x 22 + 411, its text 14 px below the row's top.
 // Typing 30 into the thickness of row 2 and 0 into the shear strength:
 // the layer is taken from the grid, and the strength field puts 0.01 in
 // place of 0.
 TEST_F(FreiesMaterial, EditedCellsReachTheWall) {
   BSP_Produkt wand = Aufbau({{40, 0}, {20, 1}, {40, 0}});
-  const std::string skript = Klick(445, 180 + 21 + 6) + "type 30\nkey Enter\n" +
+  const std::string skript = Klick(445, 182 + 21 + 6) + "type 30\nkey Enter\n" +
                              Klick(205, 51) + "type 0\nkey Enter\nclick 8\n";
   EXPECT_EQ(Oeffnen(wand, skript), 1);
   EXPECT_DOUBLE_EQ(wand.Lagen[1].Dicke, 30.0);
@@ -380,7 +380,7 @@ TEST_F(FreiesMaterialDatensatz, SaveStoresTheLayersShown) {
   BSP_Produkt wand = Aufbau({{40, 0}, {20, 1}, {40, 0}});
   Set_BSP_Name(wand.Name, "mit Blanks");
   // Row 2 becomes 30 mm in the grid before the set is saved.
-  const std::string skript = Klick(445, 180 + 21 + 6) + "type 30\nkey Enter\n" +
+  const std::string skript = Klick(445, 182 + 21 + 6) + "type 30\nkey Enter\n" +
                              "click 98\nmouse 515 609 down\nmouse 515 609 up\n"
                              "type \"Versuch\"\nkey Enter\nclick 11\nclick 9\n";
   EXPECT_EQ(Oeffnen(wand, skript), 0);

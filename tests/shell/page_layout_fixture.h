@@ -35,6 +35,20 @@ inline std::string Page_Click(int x, int y) {
   return s.str();
 }
 
+// The looks of one run in their order: each head line "LAYOUT …" with its
+// fault lines.
+inline std::vector<std::string> Looks_In(const std::string& transcript) {
+  std::vector<std::string> looks;
+  std::istringstream in(transcript);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("LAYOUT ", 0) == 0) looks.push_back(line + "\n");
+    else if (line.rfind("| ", 0) == 0 && !looks.empty() && looks.back().find(": 0 Befunde") == std::string::npos)
+      looks.back() += line + "\n";
+  }
+  return looks;
+}
+
 // The look at each page, in the order the script takes them: the name of
 // the page ("15 Material", "Tab 3") and what `check-layout` wrote (its
 // head line and the faults).

@@ -24,22 +24,9 @@
 
 namespace {
 
+using kuvo_test::Looks_In;
 using kuvo_test::Page_Click;
 using Page_Layout_Run = kuvo_test::Page_Layout_Run;
-
-// The looks of one run in their order: each head line "LAYOUT …" with its
-// fault lines.
-std::vector<std::string> Looks_In(const std::string& transcript) {
-  std::vector<std::string> looks;
-  std::istringstream in(transcript);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.rfind("LAYOUT ", 0) == 0) looks.push_back(line + "\n");
-    else if (line.rfind("| ", 0) == 0 && !looks.empty() && looks.back().find(": 0 Befunde") == std::string::npos)
-      looks.back() += line + "\n";
-  }
-  return looks;
-}
 
 std::string Row(int i) { return Page_Click(758, 106 + 20 * (i - 1)); }
 const std::string kTable = "tab 2\n" + Page_Click(27, 107);

@@ -137,8 +137,11 @@ void Fill_Stahlbetonwand_Material_Page(int area, Stahlbeton_Daten& rec) {
   g.stahl_aktiv = g.stahl.size() > 1 ? 1 : 0;
   Add_Choice_to_Area(area, 509, 227, g.stahl.data(), kFont, 11, static_cast<int>(g.stahl.size()),
                      &w.Stahlguete_DIN, &g.stahl_aktiv);
-  // The note on the steel grade stands under its choice.
-  if (w.Stahlguete_DIN == 2) Add_Text_to_Area(area, 509, 250, "= B500A", kFont, c, 0);
+  // The note on the steel grade stands under the right end of its choice
+  // (which reaches 509 + 154 + 25 = 688, so the note ends there), well
+  // clear of the picture's heading "Achsabstand der Bewehrung" below left
+  // of it: at x 509 it stood 2 pixels after the heading and read as its end.
+  if (w.Stahlguete_DIN == 2) Add_Text_to_Area(area, 639, 250, "= B500A", kFont, c, 0);
   // The axis distances and the thickness are held to their rule together.
   const auto wand_regel = [r = &rec] { return Stahlbeton_Wand_Achsabstand_Fehler(*r); };
   Add_Float_to_Area(area, 565, 279, &rec.Achsabstand_horizontal, "%5.1f", kFont, c, nullptr);

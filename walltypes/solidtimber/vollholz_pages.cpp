@@ -227,7 +227,11 @@ void Fill_Vollholzwand_Material_Page(int area, Vollholz_Daten* rec) {
   const int hintergrund = Get_Area_Background(area);
   Clear_Area_Items(area);
   const int schwarz = Schwarz();
-  if (rec->Wandtyp == 0) Add_Picture_to_Area(area, "VollHolz-Props.bmp", 0, 0, 676, 540, hintergrund);
+  // The cross-laminated wall's picture shows its cover layers as chosen:
+  // horizontal boards in X, upright boards in Z.
+  if (rec->Wandtyp == 0)
+    Add_Picture_to_Area(area, rec->Decklagen_vertikal == 1 ? "VollHolz-Props2.bmp" : "VollHolz-Props.bmp", 0, 0, 676,
+                        540, hintergrund);
   else if (rec->Wandtyp == 1) Add_Picture_to_Area(area, "VollHolz-Props3.bmp", 0, 0, 676, 540, hintergrund);
   Add_Text_to_Area(area, 40, 30, "Wandtyp", kBold, schwarz, 0);
   Add_Option_to_Area(area, 40, 55, "Brettsperrholz", kFont, schwarz, 0, &rec->Wandtyp, nullptr);

@@ -18,6 +18,7 @@
 
 #include "common/widgets/viewarea_marks.h"
 #include "host/layout_check.h"
+#include "host/text_limits.h"
 #include "host/velkwin.h"
 
 namespace kuvo {
@@ -289,6 +290,127 @@ TEST_F(LayoutTest, AnElementOverWhatAnAreaShows) {
   EXPECT_EQ(faults[0],
             "Knopf „Abbrechen“ (x 280…305, y 150…173) liegt über Text „benutzerdef. Anmerkungen“ (x 221…297, y "
             "149…162)");
+}
+
+// A field shows its inactive text in a frame that holds it. The roof pitch
+// "%4.1f" (35.0: 28 pixels, the frame x 43 … 85 at x 50) shows "keine"
+// (35 pixels, 36 rounded): a number keeps its frame's right edge, the frame
+// grows left to 50 + 28 − 36 − 7 = 35 and the text stands from
+// 50 + 28 − 35 = 43. A text field holding "Dach" keeps its left edge and
+// grows right for "individuell" (77, 78 rounded) to 50 + 78 + 7 = 135.
+// Before, the frame followed the value and the inactive text ran out of it.
+TEST_F(LayoutTest, AFieldsInactiveTextStandsInItsFrame) {
+  const int a = Area();
+  static int off = 0;
+  static double pitch = 35.0;
+  static char name[Text_Field_Bytes(4)] = "Dach";
+  Add_Float_to_Area(a, 50, 40, &pitch, "%4.1f", 0x1000, 0, &off);
+  Set_Item_Inactive_Text(a, "keine");
+  Add_Text_Field_to_Area(a, 50, 80, name, 4, 0x1000, 0, &off);
+  Set_Item_Inactive_Text(a, "individuell");
+  Update_Scrollable_Area(a);
+  EXPECT_EQ(Joined(Faults()), "");
+  const Field_Look number = Look_Of_Field(*View_Area_Record(a)->items[0], false);
+  EXPECT_EQ(number.text, "keine");
+  EXPECT_EQ(number.text_x, 43);
+  EXPECT_EQ(number.x1, 35);
+  EXPECT_EQ(number.x2, 50 + 28 + 8);
+  const Field_Look text = Look_Of_Field(*View_Area_Record(a)->items[1], false);
+  EXPECT_EQ(text.text_x, 50);
+  EXPECT_EQ(text.x1, 43);
+  EXPECT_EQ(text.x2, 50 + 78 + 8);
+  // Active, the value in its own frame.
+  off = 1;
+  const Field_Look value = Look_Of_Field(*View_Area_Record(a)->items[0], true);
+  EXPECT_EQ(value.text, "35.0");
+  EXPECT_EQ(value.x1, 43);
+  EXPECT_EQ(value.x2, 86);
+  off = 0;
+}
+
+// Texts on one line: "Bewehrung" at x 100 ends at 100 + 9 · 7 = 163.
+struct Gap_Case {
+  const char* name;
+  int x, y;          // where the second text stands
+  int font;
+  const char* text;
+  const char* fault;  // a part of the one fault, or "" for none
+};
+
+class LayoutGaps : public LayoutTest, public ::testing::WithParamInterface<Gap_Case> {};
+
+TEST_P(LayoutGaps, ATextTooCloseAfterAnother) {
+  const int a = Area();
+  Add_Text_to_Area(a, 100, 40, "Bewehrung", 0x1000, 0, 0);
+  Add_Text_to_Area(a, GetParam().x, GetParam().y, GetParam().text, GetParam().font, 0, 0);
+  Update_Scrollable_Area(a);
+  const std::string faults = Joined(Faults());
+  if (std::string(GetParam().fault).empty()) {
+    EXPECT_EQ(faults, "");
+  } else {
+    EXPECT_NE(faults.find(GetParam().fault), std::string::npos) << faults;
+  }
+}
+
+const Gap_Case kGaps[] = {
+    // Right after it (cells 0 and 2 pixels apart): one word to the eye.
+    {"Touching", 163, 40, 0x1000, "= B500A",
+     "Text „= B500A“ (x 163…211, y 29…42) steht 0 px nach Text „Bewehrung“ (x 100…162, y 29…42) und liest sich als "
+     "dessen Fortsetzung"},
+    {"TwoPixelsAfter", 165, 40, 0x1000, "= B500A", "steht 2 px nach Text „Bewehrung“"},
+    // A blank cell between them: two words.
+    {"ABlankBetween", 170, 40, 0x1000, "= B500A", ""},
+    // An index 4 pixels lower right after its symbol belongs to it.
+    {"AnIndex", 163, 44, 0x1002, "s,1", ""},
+    // A line below: not the same line.
+    {"TheNextLine", 163, 54, 0x1000, "= B500A", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lines, LayoutGaps, ::testing::ValuesIn(kGaps),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The chosen option's short name written over its label sets it off: the
+// same words on the same place, no fault.
+TEST_F(LayoutTest, TheChosenOptionsNameWrittenOverItsLabel) {
+  const int a = Area();
+  static int choice = 1;
+  Add_Option_to_Area(a, 184, 77, "Platte (7R-ESKO2)", 0x1000, 0, 1, &choice, nullptr);
+  Add_Text_to_Area(a, 184, 77, "Platte", 0x1000, 0, 0);
+  Update_Scrollable_Area(a);
+  EXPECT_EQ(Joined(Faults()), "");
+}
+
+// The writing of a picture is seen in the pixels of the screen: the concrete
+// wall's material picture at (15, 0) has the heading "Achsabstand der
+// Bewehrung" (bold, base line 258) ending at x 507 of the page; a note at
+// (509, 250) stands 2 pixels after its last letter and reads as its end
+// (fault), one at (639, 250) under the grade's choice stands free. The
+// heading's rule under "Betonstahl" and the frame lines of the picture
+// are no writing.
+TEST_F(LayoutTest, ATextRightAfterThePicturesWriting) {
+  const std::string picture = std::string(KUVO_SOURCE_DIR) + "/data/Beton-Props.bmp";
+  struct {
+    int x;
+    const char* fault;
+  } const cases[] = {{509, "Text „= B500A“ (x 509…557, y 239…252) steht 2 px nach der Schrift des Bildes"},
+                     {639, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x);
+    Define_Prop_Sheet_(100, 100, 900, 800, 1, 0, "Material", 0);
+    const int a = Create_Scrollable_Area(110, 130, 880, 780, 0, 0);
+    Add_Picture_to_Area(a, picture.c_str(), 15, 0, 15 + 691, 530, Get_Area_Background(a));
+    Add_Text_to_Area(a, c.x, 250, "= B500A", 0x1000, 0, 0);
+    Activate_Prop_Sheet_();
+    Update_Scrollable_Area(a);
+    const std::string faults = Joined(Faults());
+    if (std::string(c.fault).empty()) {
+      EXPECT_EQ(faults, "");
+    } else {
+      EXPECT_NE(faults.find(c.fault), std::string::npos) << faults;
+    }
+    Release_Scrollable_Area(a);
+    Undefine_Prop_Sheet_();
+  }
 }
 
 }  // namespace
