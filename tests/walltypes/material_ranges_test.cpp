@@ -162,12 +162,13 @@ TEST(MaterialRanges, ImpossibleValuesAreNamedWithTheirRange) {
          Freie_Beplankung(r);
          r.Frei[0].fv_k[2] = 0.0;
        }),
-       "Festigkeitskennwert = 0 N/mm² liegt außerhalb von über 0 bis 1000 N/mm²"},
+       "Festigkeitskennwert (Schub fv,k, Scheibenbeanspruchung, parallel) = 0 N/mm² liegt außerhalb von über 0 "
+       "bis 1000 N/mm²"},
       {"free sheathing kmod 0", Holz_Befund([](Holz_Daten& r) {
          Freie_Beplankung(r);
          r.Frei[0].kmod[1][3] = 0.0;
        }),
-       "kmod = 0 liegt außerhalb von über 0 bis 1.1"},
+       "kmod (Nutzungsklasse 2, kurz) = 0 liegt außerhalb von über 0 bis 1.1"},
       {"steel height 0", Stahl_Befund([](Stahl_Daten& r) { r.Hoehe = 0.0; }),
        "Höhe = 0 m liegt außerhalb von über 0 bis 100 m"},
       {"round bar 1e9 mm", Stahl_Befund([](Stahl_Daten& r) { r.Rundstahl_d = 1.0e9; }),
@@ -181,7 +182,7 @@ TEST(MaterialRanges, ImpossibleValuesAreNamedWithTheirRange) {
          r.Freies_Material = 1;
          Set_Freier_Aufbau(r, Freier_Aufbau(0.0));
        }),
-       "Brettlagendicke d = 0 mm liegt außerhalb von über 0 bis 100 mm"},
+       "Brettlagendicke d der Lage 2 = 0 mm liegt außerhalb von über 0 bis 100 mm"},
       // Places in lists: 12 steel grades (0 S235 to 11 S460 M/ML), 4 kinds
       // of diagonal, 5 buckling curves (a0 to d), service classes 1 to 3 of
       // a timber column (its line 21). The grade was printed "S235 (St37)"

@@ -148,15 +148,28 @@ TEST_F(WandVMDialog, SolidTimberPageOpensTheDialog) {
   EXPECT_EQ(Vollholz_VM_Knopf(), 0);
 }
 
-// A free sheathing at the front of a frame wall, all zero: "Parameter" on
-// the material page opens "Freies Material"; cancel stores nothing, OK
-// stores type 8 and "Neues Material" with ten blanks into the wall.
+// A free sheathing at the front of a frame wall, its values sound but type
+// and name never set: "Parameter" on the material page opens "Freies
+// Material"; cancel stores nothing, OK stores type 8 and "Neues Material"
+// with ten blanks into the wall. (A panel of zeros is refused at OK.)
 TEST_F(WandVMDialog, FreeSheathingOpensItsSheetFromTheWallPage) {
   Holz_Daten rec;
   Init_Holz_Defaults(rec);
   rec.Vorne_wie_hinten = 0;
   rec.Beplankung_Art[1] = kHolz_Freie_Beplankung;
   rec.Frei[1] = Holz_Freies_Material{};
+  Holz_Freies_Material& m = rec.Frei[1];
+  m.rho_k = 550.0;
+  for (int j = 0; j < 4; ++j) {
+    m.E_mean[j] = 3800.0;
+    m.G_mean[j] = 1080.0;
+    m.fm_k[j] = m.ft_k[j] = m.fc_k[j] = 14.8;
+    m.fv_k[j] = 6.8;
+  }
+  for (auto& zeile : m.kmod)
+    for (double& v : zeile) v = 0.6;
+  for (double& v : m.kdef) v = 1.5;
+  m.gamma_M = 1.3;
   g_holz_blatt_orte.frei_material = {};
   struct Fall {
     const char* knopf;
