@@ -560,7 +560,7 @@ std::string Holz_Bereiche_Pruefen_mit_Frei(const timber::Holz_Regeln& regeln, Ho
   for (int s = 0; s < 2; ++s) {
     const std::string g = Holz_Freies_Material_Fehler(r, s);
     if (g.empty()) continue;
-    if (f.empty()) f = g;
+    if (f.empty()) f = std::string(s == 0 ? "Beplankung hinten" : "Beplankung vorne") + ": freies Material: " + g;
     r.Frei[s] = vorher.Frei[s];
   }
   // A thickness that the side's board does not come in (the page clamps it
