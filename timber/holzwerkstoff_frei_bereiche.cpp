@@ -7,11 +7,7 @@ std::string Holzwerkstoff_Frei_Fehler(const Holzwerkstoff_Frei& w) {
   std::string f;
   // The range under the name of its place: "kmod (Nutzungsklasse 1, ständig)".
   const auto pruefe = [&f](const Field_Range& bereich, const std::string& ort, double v) {
-    if (!f.empty() || In_Range(bereich, v)) return;
-    const std::string name = ort.empty() ? std::string(bereich.field) : std::string(bereich.field) + " (" + ort + ")";
-    Field_Range benannt = bereich;
-    benannt.field = name.c_str();
-    f = Out_Of_Range_Text(benannt, v);
+    Note_Out_Of_Range(f, bereich, ort.empty() ? bereich.field : std::string(bereich.field) + " (" + ort + ")", v);
   };
   static const char* const kDauer[5] = {"ständig", "lang", "mittel", "kurz", "sehr kurz"};
   for (int nkl = 0; nkl < 3; ++nkl)

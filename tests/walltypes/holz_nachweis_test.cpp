@@ -13,6 +13,7 @@
 #include "codes/nad.h"
 #include "model/project.h"
 #include "timber/holzgueten.h"
+#include "tests/walltypes/freie_platte.h"
 #include "tests/walltypes/view_area_fixture.h"
 #include "walltypes/check_context.h"
 #include "walltypes/nachweis_kontext.h"
@@ -61,26 +62,6 @@ class HolzNachweis : public ::testing::Test {
   // sides, nails 2.8 × 65 mm at 100 mm.
   Holz_Daten rec;
 };
-
-// A free board like OSB (ρ_k 550 kg/m³, E 3800, G 1080, f_m 16 N/mm², k_def
-// 1.5) with the given γ_M, in-plane strengths f_t, f_c, f_v (N/mm²) and
-// k_mod in every service and load-duration class.
-void Freie_Platte(Holz_Freies_Material& m, double gamma_M, double ft, double fc, double fv, double kmod) {
-  m.Typ = 4;
-  m.rho_k = 550.0;
-  m.gamma_M = gamma_M;
-  for (int i = 0; i < 4; ++i) {
-    m.E_mean[i] = 3800.0;
-    m.G_mean[i] = 1080.0;
-    m.fm_k[i] = 16.0;
-    m.ft_k[i] = ft;
-    m.fc_k[i] = fc;
-    m.fv_k[i] = fv;
-  }
-  for (auto& nkl : m.kmod)
-    for (double& k : nkl) k = kmod;
-  for (double& k : m.kdef) k = 1.5;
-}
 
 // ---- Fastener connections ---------------------------------------------------
 

@@ -15,6 +15,7 @@
 #include "model/holz_bereiche.h"
 #include "model/stahl_bereiche.h"
 #include "model/vollholz_bereiche.h"
+#include "tests/walltypes/freie_platte.h"
 #include "timber/holzgueten.h"
 #include "walltypes/requests.h"
 #include "walltypes/solidtimber/vollholz.h"
@@ -88,19 +89,7 @@ std::string Frei_Befund(const std::function<void(Frei_Daten&)>& aendern) {
 void Freie_Beplankung(Holz_Daten& r) {
   r.Beplankung_Art[0] = timber::kHolz_Frei_Code;
   r.Beplankung_Guete[0] = timber::kHolz_Frei_Code;
-  Holz_Freies_Material& m = r.Frei[0];
-  m.Typ = 4;
-  m.rho_k = 550.0;
-  for (int j = 0; j < 4; ++j) {
-    m.E_mean[j] = 3800.0;
-    m.G_mean[j] = 1080.0;
-    m.fm_k[j] = m.ft_k[j] = m.fc_k[j] = 14.8;
-    m.fv_k[j] = 6.8;
-  }
-  for (auto& zeile : m.kmod)
-    for (double& v : zeile) v = 0.6;
-  for (double& v : m.kdef) v = 1.5;
-  m.gamma_M = 1.3;
+  Freie_Platte(r.Frei[0], 1.3, 14.8, 14.8, 6.8, 0.6);
 }
 
 clt::BSP_Produkt Freier_Aufbau(double lagendicke) {

@@ -9,6 +9,7 @@
 #include "model/project.h"
 #include "timber/holzwerkstoff_frei.h"
 #include "tests/timber/fastener_dialog/dialog_fixture.h"
+#include "tests/walltypes/freie_platte.h"
 #include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/solidtimber/vollholz_vm_dialog.h"
 #include "walltypes/timber/holz_vm_dialog.h"
@@ -158,18 +159,8 @@ TEST_F(WandVMDialog, FreeSheathingOpensItsSheetFromTheWallPage) {
   rec.Vorne_wie_hinten = 0;
   rec.Beplankung_Art[1] = kHolz_Freie_Beplankung;
   rec.Frei[1] = Holz_Freies_Material{};
-  Holz_Freies_Material& m = rec.Frei[1];
-  m.rho_k = 550.0;
-  for (int j = 0; j < 4; ++j) {
-    m.E_mean[j] = 3800.0;
-    m.G_mean[j] = 1080.0;
-    m.fm_k[j] = m.ft_k[j] = m.fc_k[j] = 14.8;
-    m.fv_k[j] = 6.8;
-  }
-  for (auto& zeile : m.kmod)
-    for (double& v : zeile) v = 0.6;
-  for (double& v : m.kdef) v = 1.5;
-  m.gamma_M = 1.3;
+  Freie_Platte(rec.Frei[1], 1.3, 14.8, 14.8, 6.8, 0.6);
+  rec.Frei[1].Typ = 0;
   g_holz_blatt_orte.frei_material = {};
   struct Fall {
     const char* knopf;
