@@ -1,8 +1,12 @@
-// Tab 4 with names as long as their records hold (44 characters, umlauts
-// included): the tree column of the pages "Laststruktur" and "Lasten" is as
-// wide as its widest name, and the buttons, the editor and the load table
-// beside it stand clear of it, so that every name reads whole and nothing
-// is drawn over it. The host's layout check looks at each page.
+// Tab 4 through the program:
+// - names as long as their records hold (44 characters, umlauts included):
+//   the tree column of the pages "Laststruktur" and "Lasten" is as wide as
+//   its widest name, and the buttons, the editor and the load table beside
+//   it stand clear of it, so that every name reads whole and nothing is
+//   drawn over it; the host's layout check looks at each page;
+// - the first press on "Automatik aktivieren" right after a load case was
+//   chosen in the tree is taken (the move from the tree onto the button
+//   passes the escape areas' hover tracking).
 //
 // Screen points at 1280 × 1024 (the tree rows do not move with the column).
 #include <gtest/gtest.h>
@@ -52,12 +56,12 @@ std::string Layout_Findings(const std::string& transcript) {
   return found;
 }
 
-class Loads_Tree_Run : public Page_Input_Test {};
+class Loads_Tab_Run : public Page_Input_Test {};
 
 // A 44-character action and load case: the structure page with the load
 // case and with the action selected, and the load-case page with the load
 // case selected, each without a finding.
-TEST_F(Loads_Tree_Run, NamesOfFullLengthStandWholeBesideTheButtons) {
+TEST_F(Loads_Tab_Run, NamesOfFullLengthStandWholeBesideTheButtons) {
   const std::string action = "Verkehrslasten Wohnräume, Flure, Bürogänge ü";
   const std::string load_case = "Nutzlast Büroräume, Flure und Treppenhäuser.";
   ASSERT_EQ(kuvo::Utf8_To_Cp850(action).size(), 44u);
@@ -68,6 +72,20 @@ TEST_F(Loads_Tree_Run, NamesOfFullLengthStandWholeBesideTheButtons) {
                                    Example_With_Long_Names(action, load_case));
   EXPECT_EQ(run.exit_code, 0) << run.transcript;
   EXPECT_EQ(Layout_Findings(run.transcript), "LAYOUT : 0 Befunde\nLAYOUT : 0 Befunde\nLAYOUT : 0 Befunde\n");
+}
+
+// A new load case of action 2 ("3: neuer Lastfall", its loads typed, the
+// automatic off), chosen on the page "Lasten": one press on "Automatik
+// aktivieren" turns the automatic on, so that "bearbeiten" opens its sheet
+// at once. Pressed as a user moves: onto the tree row, press, release, then
+// onto the button in the left list, press, release.
+TEST_F(Loads_Tab_Run, FirstPressOnTheAutomaticAfterChoosingALoadCaseIsTaken) {
+  const Page_Run run = Run_Example("tab 4\n" + Press(293, 126) + Press(626, 98) + Press(60, 87) + Press(300, 145) +
+                                   Press(94, 128) + Press(94, 159) + "key Esc\n");
+  EXPECT_EQ(run.exit_code, 0) << run.transcript;
+  EXPECT_NE(run.transcript.find("SHEET Zusammenstellung der lotrechten Verkehrslasten in Lastfall 3: neuer Lastfall\n"),
+            std::string::npos)
+      << run.transcript;
 }
 
 }  // namespace
