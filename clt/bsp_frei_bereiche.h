@@ -4,6 +4,9 @@
 // (docs/input-ranges.md).
 #pragma once
 
+#include <string>
+
+#include "clt/bsp_katalog.h"
 #include "common/field_range.h"
 
 namespace kuvo::clt {
@@ -18,5 +21,15 @@ inline constexpr BSP_Frei_Bereiche kBSP_Frei_Bereiche = {
     {"Abbrandgeschwindigkeit", "mm/min", 0.01, 10.0, false, Range_Rule::Clamp},
     {"Brettlagendicke d", "mm", 0.0, 100.0, true, Range_Rule::Refuse},
 };
+
+// The first value of a free build-up outside its range, named as the sheet
+// names it ("Schubfestigkeit = 150 N/mm² liegt außerhalb von 0.01 bis 100
+// N/mm²", "Brettlagendicke d der Lage 2 = 0 mm liegt außerhalb von über 0
+// bis 100 mm"); empty when all lie within. The values the reader of the
+// solid-timber record holds: the shear and torsional shear strengths and
+// each layer's thickness (rolling shear strength and charring rate of older
+// records may hold 0, which the build-up derives anew). The sheet's OK and
+// the reader hold a build-up to it alike.
+std::string BSP_Frei_Bereiche_Fehler(const BSP_Produkt& p);
 
 }  // namespace kuvo::clt

@@ -272,6 +272,12 @@ int Apply_Freies_Material_BSP(const timber::Holz_Regeln& regeln, Freies_Material
     Meldung(fehler);
     return 0;
   }
+  // A value the reader of the solid-timber record refuses (a named data set
+  // may bring one the fields would not take) is ignored the same way.
+  if (const std::string fehler = BSP_Frei_Bereiche_Fehler(kandidat); !fehler.empty()) {
+    Meldung((fehler + ", Eingaben werden ignoriert!").c_str());
+    return 0;
+  }
   Calc_BSP_Produkt(regeln, &kandidat);
   frei = kandidat;
   return 1;

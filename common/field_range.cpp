@@ -67,6 +67,13 @@ void Keep_In_Range(std::string& first_fault, const Field_Range& r, double& v, do
   v = before;
 }
 
+void Note_Out_Of_Range(std::string& first_fault, const Field_Range& r, const std::string& name, double v) {
+  if (!first_fault.empty() || In_Range(r, v)) return;
+  Field_Range named = r;
+  named.field = name.c_str();
+  first_fault = Out_Of_Range_Text(named, v);
+}
+
 std::string First_Out_Of_Range(const std::vector<Range_Value>& values) {
   for (const Range_Value& v : values)
     if (!In_Range(v.range, v.value)) return Out_Of_Range_Text(v.range, v.value);

@@ -58,6 +58,11 @@ std::string Out_Of_Range_Text(const Field_Range& r, double v);
 // read) and the first such finding is kept in first_fault.
 void Keep_In_Range(std::string& first_fault, const Field_Range& r, double& v, double before);
 
+// A value of one of several places that share a range, checked under the
+// name of its place ("kmod (Nutzungsklasse 1, ständig)"): outside, the
+// first such finding is kept in first_fault as Out_Of_Range_Text words it.
+void Note_Out_Of_Range(std::string& first_fault, const Field_Range& r, const std::string& name, double v);
+
 // A value together with the range it belongs to.
 struct Range_Value {
   const Field_Range& range;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "host/area_registry.h"
 #include "host/fonts.h"
 #include "host/numformat.h"
 #include "host/shortened_texts.h"
@@ -14,9 +15,9 @@ namespace kuvo::host {
 namespace {
 
 // The checks the program registered, by the drawing function of its areas.
-std::vector<std::pair<PS_Area_Draw_Fct, Area_Layout_Check>>& Checks() {
+Area_Registry<Area_Layout_Check>& Checks() {
   // Process state: registered once by the program's widget layer.
-  static std::vector<std::pair<PS_Area_Draw_Fct, Area_Layout_Check>> checks;
+  static Area_Registry<Area_Layout_Check> checks;
   return checks;
 }
 
@@ -75,11 +76,7 @@ bool Own_Slider(const Element& a, const Element& b) {
 
 // The check registered for areas drawn by `draw`; null for none (the
 // program does not check the area's items).
-Area_Layout_Check Find_Check(PS_Area_Draw_Fct draw) {
-  for (const auto& [d, check] : Checks())
-    if (d == draw) return check;
-  return nullptr;
-}
+Area_Layout_Check Find_Check(PS_Area_Draw_Fct draw) { return Checks().Find(draw); }
 
 // Whether a text's ink in the sheets' normal font reaches beyond `room`
 // pixels (its last cell may end in blank pixels, as the fonts shorten).
@@ -161,14 +158,7 @@ std::string Where(const Layout_Box& b) {
   return text;
 }
 
-void Set_Area_Layout_Check(PS_Area_Draw_Fct draw, Area_Layout_Check check) {
-  for (auto& c : Checks())
-    if (c.first == draw) {
-      c.second = check;
-      return;
-    }
-  Checks().emplace_back(draw, check);
-}
+void Set_Area_Layout_Check(PS_Area_Draw_Fct draw, Area_Layout_Check check) { Checks().Set(draw, check); }
 
 std::vector<std::string> Waiting_Sheet_Layout_Faults() {
   std::vector<std::string> faults;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/area_registry.h"
 #include "host/backend.h"
 #include "host/env_internal.h"
 #include "host/sheet_drawing.h"
@@ -21,9 +22,9 @@ bool Label_Match(const std::string& want, const std::string& have, bool exact) {
 }
 
 // The places the program registered, by the drawing function of its areas.
-std::vector<std::pair<PS_Area_Draw_Fct, Area_Click_Points>>& Click_Point_Sources() {
+Area_Registry<Area_Click_Points>& Click_Point_Sources() {
   // Process state: registered once by the program's widget layer.
-  static std::vector<std::pair<PS_Area_Draw_Fct, Area_Click_Points>> sources;
+  static Area_Registry<Area_Click_Points> sources;
   return sources;
 }
 
@@ -35,8 +36,7 @@ bool Area_Item_Target(const Sheet& s, const std::string& text, int& x, int& y, b
     const bool exact = pass == 0;
     for (const Element& e : s.elements) {
       if (e.kind != Element_Kind::Area || !e.active) continue;
-      for (const auto& [draw, source] : Click_Point_Sources()) {
-        if (draw != e.draw) continue;
+      if (const Area_Click_Points source = Click_Point_Sources().Find(e.draw)) {
         std::vector<Area_Click_Point> points;
         source(e.user, e.x1, e.y1, e.x2, e.y2, e.scroll_x, e.scroll_y, points);
         for (const Area_Click_Point& p : points) {
@@ -153,12 +153,7 @@ bool Target(const Host_Event& ev, int& x, int& y, std::string& problem) {
 }  // namespace
 
 void Set_Area_Click_Points(PS_Area_Draw_Fct draw, Area_Click_Points points) {
-  for (auto& c : Click_Point_Sources())
-    if (c.first == draw) {
-      c.second = points;
-      return;
-    }
-  Click_Point_Sources().emplace_back(draw, points);
+  Click_Point_Sources().Set(draw, points);
 }
 
 bool Expand_Click(const Host_Event& ev) {

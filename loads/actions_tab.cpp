@@ -2,6 +2,7 @@
 // structure page (tree of actions and load cases with the editor of the
 // selected item) and the load-case page (per-wall loads of a load case with
 // their sums).
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "common/changes/eingabestand.h"
+#include "common/textwidth.h"
 #include "common/ttool.h"
 #include "common/widgets/viewarea.h"
 #include "loads/vloadsum.h"
@@ -94,6 +96,9 @@ struct Tab_State {
   Panel_Fill panel;
   Structure_Fill structure;
   Lasten_Fill lasten;
+  // The tree column's right edge and the left edge of what stands beside
+  // it (buttons, editor, load table), set by each fill of a page.
+  int tree_right = 0, editor_x = 0;
 };
 
 // Process state: the tab's items point into it while the tab is shown.
@@ -388,6 +393,33 @@ void Apply_Tree_Click(Tab_State& t, const Loadstructure& ls) {
   t.tree_click = 0;
 }
 
+// The tree column reaches at least to x 330, the buttons, the editor and
+// the load table beside it start 30 px right of it (360). A longer name
+// (a record holds 44 characters) widens the column to its end and moves
+// what stands beside it to the right, so that the name stands whole and
+// nothing is drawn over it.
+constexpr int kTreeRight = 330;
+constexpr int kBesideTree = 30;
+constexpr int kActionTextX = 54, kCaseTextX = 74;  // where the rows' texts start
+constexpr int kLockSpace = 5 * 7;                  // "(   )" of a generated action, 7 px a character
+
+// Sets the tree column's right edge and the place beside it for the rows
+// the structure (`with_locks` 0) or the load-case page (1) shows: every
+// action and load case, folded or not, so that the column does not jump
+// when a branch opens.
+void Place_Tree_Column(Tab_State& t, const Loadstructure& ls, bool with_locks) {
+  int right = kTreeRight;
+  const auto reach = [&right](int x, const std::string& text, int extra) {
+    right = std::max(right, x + Get_Font_Text_Width(text.c_str(), kText) + extra + 8);
+  };
+  for (Einwirkung* e = ls.head; e != nullptr; e = e->next) {
+    reach(kActionTextX, e->display_text, with_locks && e->generated != 0 ? 7 + kLockSpace : 0);
+    for (Lastfall* l = e->first_lastfall; l != nullptr; l = l->next) reach(kCaseTextX, l->display_text, 0);
+  }
+  t.tree_right = right;
+  t.editor_x = right + kBesideTree;
+}
+
 // The tree of actions and their load cases with the selection marked.
 void Draw_Structure_Tree(int area, Tab_State& t, const Loadstructure& ls, const Tree_Pictures& pictures) {
   int y = 10;
@@ -397,21 +429,22 @@ void Draw_Structure_Tree(int area, Tab_State& t, const Loadstructure& ls, const 
   for (Einwirkung* e = ls.head; e != nullptr; e = e->next) {
     y += 20;
     ++node;
-    if (t.sel_einwirkung == e && t.sel_lastfall == nullptr) Add_Box_to_Area(area, 26, y - 2, 330, y + 17, t.c_selection);
+    if (t.sel_einwirkung == e && t.sel_lastfall == nullptr)
+      Add_Box_to_Area(area, 26, y - 2, t.tree_right, y + 17, t.c_selection);
     pictures.Add(30, y, e->icon);
-    Add_Text_to_Area(area, 54, y + 13, e->display_text.c_str(), kText,
+    Add_Text_to_Area(area, kActionTextX, y + 13, e->display_text.c_str(), kText,
                      Is_Einwirkung_Protected(e) ? t.c_generated : t.c_black, 0);
-    Add_Hotspot_to_Area(area, 26, y - 2, 330, y + 17, node, &t.tree_click);
+    Add_Hotspot_to_Area(area, 26, y - 2, t.tree_right, y + 17, node, &t.tree_click);
     if (e->first_lastfall != nullptr) Add_Check_Box_to_Area(area, 28, y + 12, "", kText, t.c_black, &e->expanded, nullptr);
     for (Lastfall* l = e->first_lastfall; l != nullptr; l = l->next) {
       ++node;
       if (e->expanded == 0) continue;
       y += 20;
-      if (t.sel_lastfall == l) Add_Box_to_Area(area, 46, y - 2, 330, y + 17, t.c_selection);
+      if (t.sel_lastfall == l) Add_Box_to_Area(area, 46, y - 2, t.tree_right, y + 17, t.c_selection);
       pictures.Add(50, y, l->kind);
-      Add_Text_to_Area(area, 74, y + 13, l->display_text.c_str(), kText,
+      Add_Text_to_Area(area, kCaseTextX, y + 13, l->display_text.c_str(), kText,
                        (e->generated != 0 || l->kind == LFA_ERDDRUCK) ? t.c_generated : t.c_black, 0);
-      Add_Hotspot_to_Area(area, 46, y - 2, 330, y + 17, node, &t.tree_click);
+      Add_Hotspot_to_Area(area, 46, y - 2, t.tree_right, y + 17, node, &t.tree_click);
     }
   }
 }
@@ -424,8 +457,6 @@ int Selection_Protection(const Tab_State& t) {
   return 0;
 }
 
-constexpr int kEditorX = 360;  // left edge of the buttons and the editor
-
 // The buttons "neue Einwirkung", "neuer Lastfall" and "löschen", active as the
 // selection and its protection allow.
 void Draw_Structure_Buttons(int area, Tab_State& t, int P) {
@@ -435,7 +466,7 @@ void Draw_Structure_Buttons(int area, Tab_State& t, int P) {
   act_delete = t.sel_lastfall != nullptr ? (P == 0 ? 1 : 0)
                : t.sel_einwirkung != nullptr ? (Is_Einwirkung_Protected(t.sel_einwirkung) == 0 ? 1 : 0)
                                              : 0;
-  const int bx = kEditorX;
+  const int bx = t.editor_x;
   Add_Button_to_Area(area, bx, 10, 170, 24, "Load-Buttons.bmp", LB_NEUE_EINWIRKUNG, t.c_background, 1,
                      "neue Einwirkung erzeugen", 1, &t.event, nullptr);
   Add_Button_to_Area(area, bx, 40, 170, 24, "Load-Buttons.bmp", LB_NEUER_LASTFALL, t.c_background, 1,
@@ -448,7 +479,7 @@ void Draw_Structure_Buttons(int area, Tab_State& t, int P) {
 // given; returns the next line.
 int Draw_Move_Buttons(int area, Tab_State& t, int ey, int event_down, int event_up, int* act_down,
                       int* act_up) {
-  const int bx = kEditorX;
+  const int bx = t.editor_x;
   Add_Text_to_Area(area, bx, ey, "Position im Baum:", kText, t.c_black, 0);
   Add_Button_to_Area(area, bx + 160, ey - 4, 150, 30, "Load-Buttons.bmp", LB_NACH_UNTEN, t.c_background, 1,
                      "im Baumfenster nach\nunten verschieben", event_down, &t.event, act_down);
@@ -460,7 +491,7 @@ int Draw_Move_Buttons(int area, Tab_State& t, int ey, int event_down, int event_
 // The editor of the selected load case: number, name, the action it belongs
 // to and its place in the tree; returns the next line.
 int Draw_Lastfall_Editor(int area, Tab_State& t, int P, int& act_edit, const Tree_Pictures& pictures, int ey) {
-  const int bx = kEditorX;
+  const int bx = t.editor_x;
   Lastfall* L = t.sel_lastfall;
   act_edit = P == 0 ? 1 : 0;
   pictures.Add(bx, ey, L->kind == LFA_IMPERFEKTION ? 13 : 12);
@@ -529,7 +560,7 @@ void Make_Einwirkung_Choices(Structure_Fill& f, const Einwirkung* A) {
 // Type, category, superposition and load-duration class of an action;
 // returns the next line.
 int Draw_Einwirkung_Kind(int area, const Tab_State& t, Einwirkung* A, int* act_q, int* act_kled, int ey) {
-  const int bx = kEditorX;
+  const int bx = t.editor_x;
   Add_Text_to_Area(area, bx, ey, "Typ:", kText, t.c_black, 0);
   Add_Choice_to_Area(area, bx + 110, ey - 3, t.structure.typ_entries.data(), kText, 34, 7, &A->type, act_q);
   ey += 26;
@@ -552,7 +583,7 @@ int Draw_Einwirkung_Kind(int area, const Tab_State& t, Einwirkung* A, int* act_q
 // Partial safety factors and (for variable actions) the combination factors
 // of an action; returns the next line.
 int Draw_Einwirkung_Factors(int area, const Tab_State& t, Einwirkung* A, int* act_q, int* act_flags, int ey) {
-  const int bx = kEditorX;
+  const int bx = t.editor_x;
   Add_Text_to_Area(area, bx, ey, "Beiwerte und Faktoren:", kTitle, t.c_black, 0);
   Add_Check_Box_to_Area(area, bx + 200, ey, "automatisch festlegen", kText, t.c_black, &A->factors_auto, act_q);
   ey += 24;
@@ -597,7 +628,7 @@ int Draw_Einwirkung_Factors(int area, const Tab_State& t, Einwirkung* A, int* ac
 // returns the next line.
 int Draw_Einwirkung_Editor(int area, Tab_State& t, int& act_edit, int& act_flags, const Tree_Pictures& pictures,
                            int ey) {
-  const int bx = kEditorX;
+  const int bx = t.editor_x;
   Einwirkung* A = t.sel_einwirkung;
   const int G = A->generated;
   const int Q = Is_Einwirkung_Protected(A);
@@ -655,7 +686,7 @@ void Draw_KLED_Warning(int area, const Tab_State& t, int ey) {
         "Tabelle NA.1 korrekt ermittelt wird."};
     ey += 60;
     for (const char* l : lines) {
-      Add_Text_to_Area(area, kEditorX, ey, l, kText, t.c_warning, 0);
+      Add_Text_to_Area(area, t.editor_x, ey, l, kText, t.c_warning, 0);
       ey += 16;
     }
   }
@@ -682,6 +713,7 @@ void Fill_Laststruktur_Page(int area) {
   Set_Area_Background(area, t.c_background);
   t.structure = Structure_Fill{};
   const Tree_Pictures pictures{area, t.structure.picture_numbers};
+  Place_Tree_Column(t, ls, false);
   Draw_Structure_Tree(area, t, ls, pictures);
 
   const int P = Selection_Protection(t);
@@ -726,18 +758,20 @@ void Fill_Lasten_Page(int area) {
   Clear_Area_Items(area);
   Set_Area_Background(area, t.c_background);
   t.lasten = Lasten_Fill{};
+  Place_Tree_Column(t, Get_Loadstructure(), true);
   std::deque<int>& pictures = t.lasten.pictures;  // stable addresses for the items
   int y = 10, node = 0;
   for (Einwirkung* e = Get_Loadstructure().head; e != nullptr; e = e->next) {
     ++node;
     pictures.push_back(e->icon);
     Add_Custom_Item_to_Area(area, 30, y, 49, y + 16, &pictures.back(), &Draw_Load_Button);
-    Add_Text_to_Area(area, 54, y + 13, e->display_text.c_str(), kText, e->generated ? t.c_generated : t.c_grey, 0);
+    Add_Text_to_Area(area, kActionTextX, y + 13, e->display_text.c_str(), kText,
+                     e->generated ? t.c_generated : t.c_grey, 0);
     if (e->generated != 0) {
       // "(   )" with a lock inside: the program manages this action.
       int chars = 0;  // characters of the UTF-8 text, 7 px each in the font 0x1000
       for (unsigned char c : e->display_text) chars += (c & 0xC0) != 0x80 ? 1 : 0;
-      const int lx = 54 + (chars + 1) * 7;
+      const int lx = kActionTextX + (chars + 1) * 7;
       Add_Text_to_Area(area, lx, y + 13, "(   )", kText, t.c_generated, 0);
       Add_Mask_to_Area(area, lx + 11, y + 4, &Lock_Mask(), t.c_generated);
     }
@@ -746,12 +780,12 @@ void Fill_Lasten_Page(int area) {
     for (Lastfall* l = e->first_lastfall; l != nullptr; l = l->next) {
       ++node;
       if (e->expanded == 0) continue;
-      if (l == t.sel_lastfall) Add_Box_to_Area(area, 46, y - 2, 330, y + 17, t.c_selection);
+      if (l == t.sel_lastfall) Add_Box_to_Area(area, 46, y - 2, t.tree_right, y + 17, t.c_selection);
       pictures.push_back(l->kind);
       Add_Custom_Item_to_Area(area, 50, y, 69, y + 16, &pictures.back(), &Draw_Load_Button);
-      Add_Text_to_Area(area, 74, y + 13, l->display_text.c_str(), kText,
+      Add_Text_to_Area(area, kCaseTextX, y + 13, l->display_text.c_str(), kText,
                        (e->generated || l->kind == LFA_ERDDRUCK) ? t.c_generated : t.c_black, 0);
-      Add_Hotspot_to_Area(area, 46, y - 2, 330, y + 17, node, &t.tree_click);
+      Add_Hotspot_to_Area(area, 46, y - 2, t.tree_right, y + 17, node, &t.tree_click);
       y += 20;
     }
   }
@@ -762,7 +796,7 @@ void Fill_Lasten_Page(int area) {
     active = (L->einwirkung->generated != 0 || L->kind == LFA_ERDDRUCK || L->automatic != 0) ? 0 : 1;
     // Rows: text base line ty, the field boxes reach 13 px above it and 5 px
     // below; the heads are 31 px high pictures.
-    const int x = 360;
+    const int x = t.editor_x;
     Add_Picture_to_Area(area, "LoadsInput.bmp", x, 10, x + 330, 40, -1);
     int ty = 10 + 31 + 17;
     bool columns = false;

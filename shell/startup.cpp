@@ -232,6 +232,11 @@ void Register_Walltype_Modules() {
         for (int material = 0; material < 6; ++material)
           if (auto* f = Get_Walltype_Module(material)->Apply_Props) f(c);
       });
+  // The check before "bestätigen": the module of the material shown.
+  Set_Properties_Check_Hook([](const Objekt_Eigenschaften& c) {
+    const Walltype_Module* m = Module_of_Element(c.Material, c.Stuetze);
+    return m != nullptr && m->Check_Props != nullptr ? m->Check_Props(c) : std::string();
+  });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "common/usermsg.h"
 #include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "model/project.h"
@@ -33,6 +34,7 @@ struct Sheet_State {
   // edited copy and its completion after "bestätigen".
   Properties_Copy_Fct prepare = nullptr;
   Properties_Copy_Fct apply = nullptr;
+  Properties_Check_Fct check = nullptr;
 };
 // Process state: the sheet's fields point into it, and its hooks are set at start-up.
 Sheet_State g_sheet;
@@ -78,6 +80,19 @@ constexpr int kTab_x[4] = {334, 420, 504, 624};  // click areas of the tabs in t
 constexpr int kTab_y = 34, kTab_Height = 30;
 constexpr int kProps_Abbrechen = 90, kProps_Hilfe = 116, kProps_Bestaetigen = 142;
 
+// "bestätigen" takes only a working copy the project file's reader takes:
+// a value it would refuse (a free sheathing chosen but never given its
+// values, a weight typed for a column and kept for a wall) is named, and
+// the sheet stays open with the copy as it is.
+bool Refused_By_Reader(const Objekt_Eigenschaften& copy) {
+  if (g_sheet.check == nullptr) return false;
+  const std::string fault = g_sheet.check(copy);
+  if (fault.empty()) return false;
+  Show_User_Message("Fehler", {fault, "Die Eigenschaften werden erst übernommen, wenn jeder Wert in seinem "
+                                      "Bereich liegt."});
+  return true;
+}
+
 bool Run_Properties_Sheet(Objekt_Eigenschaften& copy, int mode, const std::string& title) {
   (void)mode;
   const int w = 760, h = 645;
@@ -109,6 +124,7 @@ bool Run_Properties_Sheet(Objekt_Eigenschaften& copy, int mode, const std::strin
     if (ev == 100) {
       if (Edit_Scrollable_Area(head) == 1) {
         answer = Fill_Properties_Header(head, copy);
+        if (answer == 1 && Refused_By_Reader(copy)) answer = Fill_Properties_Header(head, copy);
         if (answer != 0) break;
         Fill_Properties_Page(page, copy);
         // The rebuilt content is shown at once (tab, kind and material).
@@ -121,6 +137,7 @@ bool Run_Properties_Sheet(Objekt_Eigenschaften& copy, int mode, const std::strin
         Redraw_Scrollable_Area(page);
       }
     } else if (ev == 1 || ev == 2) {
+      if (ev == 1 && Refused_By_Reader(copy)) continue;
       answer = ev;
       break;
     } else if (ev <= 0) {
@@ -139,6 +156,8 @@ bool Run_Properties_Sheet(Objekt_Eigenschaften& copy, int mode, const std::strin
 }  // namespace
 
 int& Properties_Page_Index() { return g_sheet.page; }
+
+void Set_Properties_Check_Hook(Properties_Check_Fct check) { g_sheet.check = check; }
 
 void Set_Properties_Copy_Hooks(Properties_Copy_Fct prepare, Properties_Copy_Fct apply) {
   g_sheet.prepare = prepare;

@@ -42,6 +42,11 @@ void Draw_Properties_Tabs(int x1, int y1, int x2, int y2);
 // (their "Apply ... Props").
 using Properties_Copy_Fct = void (*)(Objekt_Eigenschaften& copy);
 void Set_Properties_Copy_Hooks(Properties_Copy_Fct prepare, Properties_Copy_Fct apply);
+// The check before "bestätigen" takes the working copy: a value the
+// project file's reader would refuse (empty: none). The sheet then names it
+// and stays open.
+using Properties_Check_Fct = std::string (*)(const Objekt_Eigenschaften& copy);
+void Set_Properties_Check_Hook(Properties_Check_Fct check);
 
 // Page index 1 horizontal loads, 2 material, 3 check (kept for the run).
 int& Properties_Page_Index();

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/usermsg.h"
 #include "common/widgets/dataset.h"
 #include "common/ttool.h"
 #include "common/widgets/viewarea.h"
@@ -191,6 +192,17 @@ int Edit_Freies_Material_Holzwerkstoff(const Holz_Regeln& regeln, Holzwerkstoff_
   while (ereignis != kHolz_Blatt_OK && ereignis != kHolz_Blatt_Abbruch) {
     if (area >= 0) Fill_Holzwerkstoff_Frei_Page(regeln, b, area);
     ereignis = Edit_Prop_Sheet_();
+    // OK takes only a panel the project file can hold (its reader refuses a
+    // value outside its range, the untyped zeros of a new panel too): the
+    // sheet stays open with the first such value named, its values kept.
+    if (ereignis == kHolz_Blatt_OK) {
+      const std::string fehler = Holzwerkstoff_Frei_Fehler(b.Arbeitskopie);
+      if (!fehler.empty()) {
+        Show_User_Message("Fehler", {fehler, "Das freie Material wird erst übernommen, wenn jeder Wert in seinem "
+                                             "Bereich liegt."});
+        ereignis = -1;
+      }
+    }
     switch (ereignis) {
       case kHolz_Blatt_Hilfe:
         Helpview_("Haupt");

@@ -4,8 +4,11 @@
 // (docs/input-ranges.md).
 #pragma once
 
+#include <string>
+
 #include "codes/beiwert_bereiche.h"
 #include "common/field_range.h"
+#include "timber/holzgueten.h"
 
 namespace kuvo::timber {
 
@@ -26,5 +29,14 @@ inline constexpr Holzwerkstoff_Frei_Bereiche kHolzwerkstoff_Frei_Bereiche = {
     {"Festigkeitskennwert", "N/mm²", 0.0, 1000.0, true, Range_Rule::Refuse},
     {"Rohdichte ρk", "kg/m³", 0.0, 2000.0, true, Range_Rule::Refuse},
 };
+
+// The first value of a free panel outside its range, named with its place
+// on the sheet ("kmod (Nutzungsklasse 1, ständig) = 0 liegt außerhalb von
+// über 0 bis 1.1"); empty when every value lies within. The values the
+// panel uses: k_mod, k_def, γM, E and G of both stresses and directions,
+// f_m, f_c, f_v of both, f_t of the panel's plane, ρk, and the embedding
+// law while it is switched on. The sheet's OK and the reader of the timber
+// record hold a panel to it alike.
+std::string Holzwerkstoff_Frei_Fehler(const Holzwerkstoff_Frei& w);
 
 }  // namespace kuvo::timber

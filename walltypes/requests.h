@@ -213,6 +213,12 @@ struct Walltype_Module {
   // completion after "bestätigen".
   void (*Prepare_Props)(Objekt_Eigenschaften& copy) = nullptr;
   void (*Apply_Props)(Objekt_Eigenschaften& copy) = nullptr;
+  // Before "bestätigen" takes the working copy: the first value of this
+  // material's sub-record that the project file's reader would refuse for
+  // the kind shown (copy.Stuetze), named as the reader names it; empty when
+  // the reader takes the record. Null where the pages' fields already hold
+  // every value the reader holds.
+  std::string (*Check_Props)(const Objekt_Eigenschaften& copy) = nullptr;
 
   // Walls chapter: material description and check options.
   Wand_Tafeln Tafeln;

@@ -376,6 +376,46 @@ TEST_F(FreiesMaterialDatensatz, LoadShowsTheSetsLayersAndKeepsTheOtherValues) {
   EXPECT_DOUBLE_EQ(wand.Abbrandgeschwindigkeit, 0.8);
 }
 
+// A set whose values the fields would not take (written by hand or by an
+// older program): OK ignores it as the reader of the solid-timber record
+// would refuse it, names the value with its range, and the wall keeps its
+// build-up. A shear strength of 150 N/mm² (range 0.01 to 100), a layer of
+// 150 mm (range over 0 to 100); the torsional shear strength at its lower
+// bound 0.01 is taken.
+TEST_F(FreiesMaterialDatensatz, OkIgnoresASetTheReaderWouldRefuse) {
+  const struct Fall {
+    const char* satz;
+    const char* meldung;  // nullptr: taken
+  } faelle[] = {
+      {" 0  150.000000  2.000000 3\n 0  0 5  30.000000\n 1  0 5  30.000000\n 0  0 5  30.000000\n",
+       "Schubfestigkeit = 150 N/mm² liegt außerhalb von 0.01 bis 100 N/mm², Eingaben werden ignoriert!"},
+      {" 0  3.000000  2.000000 3\n 0  0 5  30.000000\n 1  0 5  150.000000\n 0  0 5  30.000000\n",
+       "Brettlagendicke d der Lage 2 = 150 mm liegt außerhalb von über 0 bis 100 mm, Eingaben werden ignoriert!"},
+      {" 0  3.000000  0.010000 3\n 0  0 5  30.000000\n 1  0 5  30.000000\n 0  0 5  30.000000\n", nullptr},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.satz);
+    std::ofstream(dram_ / "7R-KUVO.PSC", std::ios::binary | std::ios::trunc)
+        << "##### BRETTSPERRHOLZ\n~~~~~ Satz\n~~~~~ 1700000000\n 1\n Satz\n" << f.satz << "\n";
+    BSP_Produkt wand = Aufbau({{40, 0}, {20, 1}, {40, 0}});
+    Set_BSP_Name(wand.Name, "Wand A");
+    const BSP_Produkt vorher = wand;
+    kuvo::host::Set_Transcript_File("");
+    fs::remove(protokoll_);
+    kuvo::host::Set_Transcript_File(protokoll_);
+    const int taken = Oeffnen(wand, "click 98\ntab 2\nmouse 468 320 down\nmouse 468 320 up\nclick 21\nclick 8\n");
+    if (f.meldung == nullptr) {
+      EXPECT_EQ(taken, 1);
+      EXPECT_DOUBLE_EQ(wand.Torsionsschubfestigkeit, 0.01);
+      EXPECT_EQ(Protokoll().find("Achtung!"), std::string::npos) << Protokoll();
+    } else {
+      EXPECT_EQ(taken, 0);
+      EXPECT_EQ(std::memcmp(&wand, &vorher, sizeof wand), 0);
+      EXPECT_NE(Protokoll().find(f.meldung), std::string::npos) << Protokoll();
+    }
+  }
+}
+
 TEST_F(FreiesMaterialDatensatz, SaveStoresTheLayersShown) {
   BSP_Produkt wand = Aufbau({{40, 0}, {20, 1}, {40, 0}});
   Set_BSP_Name(wand.Name, "mit Blanks");

@@ -35,6 +35,13 @@ std::string Read_Text(const std::string& path) {
   return s.str();
 }
 
+// The transcript of a help topic asked for while no help is installed: the
+// warning, which names the missing help file the first time of a run.
+std::string No_Help(const std::string& topic, bool first) {
+  return "HELP " + topic + "\nMESSAGE Warnung\n| Hilfe zum Thema „" + topic + "“: Es ist keine Hilfe installiert.\n" +
+         (first ? "| Das Programm wird ohne Hilfedatei (KUVO.HLP) ausgeliefert.\n" : "") + "END\n";
+}
+
 class Started_Tools : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -171,18 +178,8 @@ TEST_F(Started_Tools, HelpIsShownWhenInstalledElseAWarningSaysSo) {
   Reset_Host(800, 600);  // forgets the help file as well
   Helpview_("Index");
   EXPECT_EQ(Transcript(),
-            "HELPFILE KUVO.HLP\n"
-            "HELP MODELL\n"
-            "MESSAGE Warnung\n"
-            "| Hilfe zum Thema „MODELL“: Es ist keine Hilfe installiert.\n"
-            "| Das Programm wird ohne Hilfedatei (KUVO.HLP) ausgeliefert.\n"
-            "END\n"
-            "HELP WIND\n"
-            "SHOW " + dir_ + "/kuvo.hlp\n"
-            "HELP Index\n"
-            "MESSAGE Warnung\n"
-            "| Hilfe zum Thema „Index“: Es ist keine Hilfe installiert.\n"
-            "END\n");
+            "HELPFILE KUVO.HLP\n" + No_Help("MODELL", true) + "HELP WIND\nSHOW " + dir_ + "/kuvo.hlp\n" +
+                No_Help("Index", false));
 }
 
 // A started tool is ended on request: at once when it follows the request
@@ -279,24 +276,19 @@ TEST_F(Started_Tools, WithoutAHelpFileTheGuideNamesTheSection) {
   std::ofstream(dir_ + "/KUVO.HLP") << "help";
   Helpview_("WIND");
   EXPECT_EQ(Transcript(),
-            "HELPFILE KUVO.HLP\n"
-            "HELP MODELL\n"
-            "MESSAGE Warnung\n"
-            "| Hilfe zum Thema „MODELL“: Es ist keine Hilfe installiert.\n"
-            "| Das Programm wird ohne Hilfedatei (KUVO.HLP) ausgeliefert.\n"
-            "END\n"
-            "HELP MODELL\n"
-            "MESSAGE Hilfe\n"
-            "| Siehe Benutzerhandbuch, Abschnitt „3.1 Page Gebäudemodell“:\n"
-            "| " + dir_ + "/User-Guide.md\n"
-            "END\n"
-            "HELP Index\n"
-            "MESSAGE Hilfe\n"
-            "| Siehe Benutzerhandbuch:\n"
-            "| " + dir_ + "/User-Guide.md\n"
-            "END\n"
-            "HELP WIND\n"
-            "SHOW " + dir_ + "/KUVO.HLP\n");
+            "HELPFILE KUVO.HLP\n" + No_Help("MODELL", true) +
+                "HELP MODELL\n"
+                "MESSAGE Hilfe\n"
+                "| Siehe Benutzerhandbuch, Abschnitt „3.1 Page Gebäudemodell“:\n"
+                "| " + dir_ + "/User-Guide.md\n"
+                "END\n"
+                "HELP Index\n"
+                "MESSAGE Hilfe\n"
+                "| Siehe Benutzerhandbuch:\n"
+                "| " + dir_ + "/User-Guide.md\n"
+                "END\n"
+                "HELP WIND\n"
+                "SHOW " + dir_ + "/KUVO.HLP\n");
 }
 
 // F1 on a sheet whose help button lies in one of its view areas opens the

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
+#include <string>
 
 #include "common/files/kfile.h"
 #include "host/velkwin.h"
@@ -42,6 +44,16 @@ std::string Template_Bytes() {
   for (unsigned v : {0u, 0u, 200u, 0u, 50u}) Put_U16(b, v);
   b += std::string(7, '\x01');
   return b;
+}
+
+// Templates "T<n>" of the given numbers, each with its file.
+void Add_Templates(std::initializer_list<int> numbers) {
+  for (int n : numbers) {
+    DXF_Sample* s = New_DXF_Sample();
+    s->Nummer = n;
+    s->Name = "T" + std::to_string(n);
+    Write_Bytes(DXF_Sample_Path(n), Template_Bytes());
+  }
 }
 
 TEST_F(Plan_Test, TemplateRecordsInPlanCoordinates) {
@@ -141,12 +153,7 @@ TEST_F(Plan_Test, SamplesSectionReadAndNextNumber) {
 }
 
 TEST_F(Plan_Test, DeleteTemplateChoosesTheNeighbour) {
-  for (int n : {2, 5, 7}) {
-    DXF_Sample* s = New_DXF_Sample();
-    s->Nummer = n;
-    s->Name = "T" + std::to_string(n);
-    Write_Bytes(DXF_Sample_Path(n), Template_Bytes());
-  }
+  Add_Templates({2, 5, 7});
   kuvo_test::Answer_Yes() = false;
   EXPECT_EQ(Delete_DXF_Sample(5), -1);  // "no"
   EXPECT_EQ(DXF_Sample_List().size(), 3u);
@@ -233,12 +240,7 @@ namespace {
 // A second run ended with cancel keeps the settings.
 TEST_F(Plan_Test, TemplateSheetDeletesAndConfirms) {
   host::Reset_Host(1280, 1024);
-  for (int n : {2, 5}) {
-    DXF_Sample* s = New_DXF_Sample();
-    s->Nummer = n;
-    s->Name = "T" + std::to_string(n);
-    Write_Bytes(DXF_Sample_Path(n), Template_Bytes());
-  }
+  Add_Templates({2, 5});
   DXF_Sample_Settings().Aktuell = 5;
   DXF_Sample_Settings().Eingeblendet = 1;
   kuvo_test::Answer_Yes() = true;
@@ -294,12 +296,7 @@ namespace {
 TEST_F(Plan_Test, ADeletedTemplateLeavesTheOpenList) {
   auto run = [this] {
     host::Reset_Host(1280, 1024);
-    for (int n : {2, 5}) {
-      DXF_Sample* s = New_DXF_Sample();
-      s->Nummer = n;
-      s->Name = "T" + std::to_string(n);
-      Write_Bytes(DXF_Sample_Path(n), Template_Bytes());
-    }
+    Add_Templates({2, 5});
     DXF_Sample_Settings().Aktuell = 5;
     kuvo_test::Answer_Yes() = true;
     host::Set_Event_Script_Text("click \"Vorlage löschen\"\nclick \"T5\"\nkey Enter\n");

@@ -9,10 +9,13 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "common/usermsg.h"
 #include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "timber/holzlisten.h"
+#include "timber/holzwerkstoff_frei_bereiche.h"
 
 namespace kuvo::timber {
 namespace {
@@ -68,7 +71,7 @@ Holzwerkstoff_Frei Beispiel() {
   }
   h.rho_k = 600.0;
   for (int n = 0; n < 3; ++n)
-    for (int k = 0; k < 5; ++k) h.kmod[n][k] = 0.5 + 0.25 * n + 0.0625 * k;  // exact in "%lf"
+    for (int k = 0; k < 5; ++k) h.kmod[n][k] = 0.5 + 0.125 * n + 0.0625 * k;  // exact in "%lf", at most 1.0
   h.kdef[0] = 2.25;
   h.kdef[1] = 3.0;
   h.kdef[2] = 4.0;
@@ -78,7 +81,9 @@ Holzwerkstoff_Frei Beispiel() {
 }
 
 // An all-zero side shows fibreboard (8) and the new name; cancel stores
-// nothing, OK stores type 8, that name and the zeros.
+// nothing. OK stores nothing either: the zeros are no panel the project
+// file holds (its reader refuses k_mod = 0), so OK names the first of them
+// and the sheet stays open until it is cancelled.
 TEST_F(FreiesMaterialHolz, AllZeroSideOpensAsNewFibreboard) {
   Holzwerkstoff_Frei frei[2]{};
   const Holzwerkstoff_Frei null{};
@@ -87,12 +92,86 @@ TEST_F(FreiesMaterialHolz, AllZeroSideOpensAsNewFibreboard) {
   EXPECT_STREQ(blatt_.Arbeitskopie.Name, "Neues Material          ");
   EXPECT_EQ(std::memcmp(&frei[1], &null, sizeof null), 0);
 
-  EXPECT_EQ(Oeffnen(frei, 1, "click 8\n"), 0);
-  EXPECT_EQ(frei[1].Typ, 8);
-  EXPECT_STREQ(frei[1].Name, "Neues Material          ");
-  EXPECT_EQ(frei[1].rho_k, 0.0);
-  EXPECT_EQ(frei[1].Lochleibung.Aktiv, 0);
+  std::vector<Gezeigte_Meldung> meldungen;
+  Record_User_Messages(&meldungen);
+  EXPECT_EQ(Oeffnen(frei, 1, "click 8\nclick 9\n"), 0);
+  Record_User_Messages(nullptr);
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_EQ(meldungen[0].title, "Fehler");
+  ASSERT_FALSE(meldungen[0].lines.empty());
+  EXPECT_EQ(meldungen[0].lines[0], "kmod (Nutzungsklasse 1, ständig) = 0 liegt außerhalb von über 0 bis 1.1");
+  EXPECT_EQ(std::memcmp(&frei[1], &null, sizeof null), 0);
   EXPECT_EQ(std::memcmp(&frei[0], &null, sizeof null), 0);
+}
+
+// OK takes what the reader of the timber record takes, and nothing else:
+// a value of a sound panel set outside its range (docs/input-ranges.md) is
+// named with its place and the range, and the side keeps what it held; a
+// bound itself is taken; the embedding law counts only while its box is
+// ticked; f_t of the bent panel is neither shown nor used.
+TEST_F(FreiesMaterialHolz, OkTakesOnlyWhatTheReaderTakes) {
+  const struct Fall {
+    const char* was;
+    void (*aendern)(Holzwerkstoff_Frei&);
+    const char* meldung;  // "" taken
+  } faelle[] = {
+      {"kmod 0", [](Holzwerkstoff_Frei& h) { h.kmod[1][3] = 0.0; },
+       "kmod (Nutzungsklasse 2, kurz) = 0 liegt außerhalb von über 0 bis 1.1"},
+      {"kmod 1.1", [](Holzwerkstoff_Frei& h) { h.kmod[2][4] = 1.1; }, ""},
+      {"kmod 1.2", [](Holzwerkstoff_Frei& h) { h.kmod[2][4] = 1.2; },
+       "kmod (Nutzungsklasse 3, sehr kurz) = 1.2 liegt außerhalb von über 0 bis 1.1"},
+      {"kdef 0", [](Holzwerkstoff_Frei& h) { h.kdef[0] = 0.0; }, ""},
+      {"kdef 4.5", [](Holzwerkstoff_Frei& h) { h.kdef[2] = 4.5; },
+       "kdef (Nutzungsklasse 3) = 4.5 liegt außerhalb von 0 bis 4"},
+      {"γM 0.9", [](Holzwerkstoff_Frei& h) { h.gamma_M = 0.9; }, "γM = 0.9 liegt außerhalb von 1 bis 3"},
+      {"E 0", [](Holzwerkstoff_Frei& h) { h.E_mean[3] = 0.0; },
+       "Steifigkeitskennwert (Elastizitätsmodul Emean, Scheibenbeanspruchung, rechtwinklig) = 0 N/mm² liegt "
+       "außerhalb von über 0 bis 100000 N/mm²"},
+      {"G 2e5", [](Holzwerkstoff_Frei& h) { h.G_mean[0] = 2.0e5; },
+       "Steifigkeitskennwert (Schubmodul Gmean, Plattenbeanspruchung, parallel) = 200000 N/mm² liegt außerhalb "
+       "von über 0 bis 100000 N/mm²"},
+      {"fv 0", [](Holzwerkstoff_Frei& h) { h.fv_k[1] = 0.0; },
+       "Festigkeitskennwert (Schub fv,k, Plattenbeanspruchung, rechtwinklig) = 0 N/mm² liegt außerhalb von über "
+       "0 bis 1000 N/mm²"},
+      {"ft of the plane 0", [](Holzwerkstoff_Frei& h) { h.ft_k[2] = 0.0; },
+       "Festigkeitskennwert (Zug ft,k, Scheibenbeanspruchung, parallel) = 0 N/mm² liegt außerhalb von über 0 bis "
+       "1000 N/mm²"},
+      {"ft of the bent panel 0", [](Holzwerkstoff_Frei& h) { h.ft_k[0] = 0.0; }, ""},
+      {"ρk 0", [](Holzwerkstoff_Frei& h) { h.rho_k = 0.0; },
+       "Rohdichte ρk = 0 kg/m³ liegt außerhalb von über 0 bis 2000 kg/m³"},
+      {"c0 0 with the law on", [](Holzwerkstoff_Frei& h) { h.Lochleibung.c0 = 0.0; },
+       "Lochleibung c0 = 0 liegt außerhalb von über 0 bis 1000"},
+      {"exponent of ρ 6 with the law on", [](Holzwerkstoff_Frei& h) { h.Lochleibung.c3 = 6.0; },
+       "Lochleibung Exponent (von ρ) = 6 liegt außerhalb von -5 bis 5"},
+      {"c0 0 with the law off",
+       [](Holzwerkstoff_Frei& h) {
+         h.Lochleibung.c0 = 0.0;
+         h.Lochleibung.Aktiv = 0;
+       },
+       ""},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    Holzwerkstoff_Frei frei[2] = {Beispiel(), Beispiel()};
+    f.aendern(frei[1]);
+    const Holzwerkstoff_Frei vorher = frei[1];
+    std::vector<Gezeigte_Meldung> meldungen;
+    Record_User_Messages(&meldungen);
+    // OK; where it is refused the sheet waits again, and cancel ends it.
+    const bool verweigert = *f.meldung != '\0';
+    EXPECT_EQ(Oeffnen(frei, 1, std::string("click 8\n") + (verweigert ? "click 9\n" : "")), 0);
+    Record_User_Messages(nullptr);
+    if (verweigert) {
+      ASSERT_EQ(meldungen.size(), 1u);
+      ASSERT_FALSE(meldungen[0].lines.empty());
+      EXPECT_EQ(meldungen[0].lines[0], f.meldung);
+    } else {
+      EXPECT_TRUE(meldungen.empty());
+    }
+    // Refused or taken, the side holds the values it held (the sheet
+    // changed none): OK stored them again, cancel nothing.
+    EXPECT_EQ(std::memcmp(&frei[1], &vorher, sizeof vorher), 0);
+  }
 }
 
 // Loading: a type outside 4-8 becomes 8, names of fewer than 2 characters

@@ -13,6 +13,7 @@
 #include "codes/nad.h"
 #include "model/project.h"
 #include "timber/holzgueten.h"
+#include "tests/walltypes/freie_platte.h"
 #include "tests/walltypes/view_area_fixture.h"
 #include "walltypes/check_context.h"
 #include "walltypes/nachweis_kontext.h"
@@ -61,26 +62,6 @@ class HolzNachweis : public ::testing::Test {
   // sides, nails 2.8 × 65 mm at 100 mm.
   Holz_Daten rec;
 };
-
-// A free board like OSB (ρ_k 550 kg/m³, E 3800, G 1080, f_m 16 N/mm², k_def
-// 1.5) with the given γ_M, in-plane strengths f_t, f_c, f_v (N/mm²) and
-// k_mod in every service and load-duration class.
-void Freie_Platte(Holz_Freies_Material& m, double gamma_M, double ft, double fc, double fv, double kmod) {
-  m.Typ = 4;
-  m.rho_k = 550.0;
-  m.gamma_M = gamma_M;
-  for (int i = 0; i < 4; ++i) {
-    m.E_mean[i] = 3800.0;
-    m.G_mean[i] = 1080.0;
-    m.fm_k[i] = 16.0;
-    m.ft_k[i] = ft;
-    m.fc_k[i] = fc;
-    m.fv_k[i] = fv;
-  }
-  for (auto& nkl : m.kmod)
-    for (double& k : nkl) k = kmod;
-  for (double& k : m.kdef) k = 1.5;
-}
 
 // ---- Fastener connections ---------------------------------------------------
 
@@ -338,7 +319,8 @@ TEST_F(HolzNachweis, FreeSideWithoutValuesIsRefused) {
   Check_Holztafel(&rec, 2.5, 2.5, 3, 5, 5, 10, &r, kuvo_test::Test_Kontext());
   EXPECT_EQ(r.Zustand, kHolz_Nicht_nachgewiesen);
   EXPECT_EQ(Get_Holz_Panel_Fehlertext(r),
-            "nicht nachgewiesen: Beplankung vorne: freies Material: kmod = 0 liegt außerhalb von über 0 bis 1.1");
+            "nicht nachgewiesen: Beplankung vorne: freies Material: kmod (Nutzungsklasse 1, ständig) = 0 liegt "
+            "außerhalb von über 0 bis 1.1");
 }
 
 // ---- Diaphragm, DIN 1052 10.6 -------------------------------------------------
@@ -763,9 +745,11 @@ TEST_F(HolzNachweis, WallWithoutBoardCapacityIsNotProved) {
   };
   const Fall faelle[] = {
       {6.0, false, 0.0, 0.0, 1, "Schubfestigkeit der Beplankung hinten f_v,d = 0"},
-      {15.0, true, 0.0, 6.8, 1, "Beplankung vorne: freies Material: kmod = 0 liegt außerhalb von über 0 bis 1.1"},
+      {15.0, true, 0.0, 6.8, 1,
+       "Beplankung vorne: freies Material: kmod (Nutzungsklasse 1, ständig) = 0 liegt außerhalb von über 0 bis 1.1"},
       {15.0, true, 0.9, 0.0, 1,
-       "Beplankung vorne: freies Material: Festigkeitskennwert = 0 N/mm² liegt außerhalb von über 0 bis 1000 N/mm²"},
+       "Beplankung vorne: freies Material: Festigkeitskennwert (Schub fv,k, Plattenbeanspruchung, parallel) = 0 "
+       "N/mm² liegt außerhalb von über 0 bis 1000 N/mm²"},
       {6.0, false, 0.0, 0.0, 0, ""},
   };
   for (const Fall& f : faelle) {

@@ -15,6 +15,7 @@
 #include "model/holz_bereiche.h"
 #include "model/stahl_bereiche.h"
 #include "model/vollholz_bereiche.h"
+#include "tests/walltypes/freie_platte.h"
 #include "timber/holzgueten.h"
 #include "walltypes/requests.h"
 #include "walltypes/solidtimber/vollholz.h"
@@ -88,19 +89,7 @@ std::string Frei_Befund(const std::function<void(Frei_Daten&)>& aendern) {
 void Freie_Beplankung(Holz_Daten& r) {
   r.Beplankung_Art[0] = timber::kHolz_Frei_Code;
   r.Beplankung_Guete[0] = timber::kHolz_Frei_Code;
-  Holz_Freies_Material& m = r.Frei[0];
-  m.Typ = 4;
-  m.rho_k = 550.0;
-  for (int j = 0; j < 4; ++j) {
-    m.E_mean[j] = 3800.0;
-    m.G_mean[j] = 1080.0;
-    m.fm_k[j] = m.ft_k[j] = m.fc_k[j] = 14.8;
-    m.fv_k[j] = 6.8;
-  }
-  for (auto& zeile : m.kmod)
-    for (double& v : zeile) v = 0.6;
-  for (double& v : m.kdef) v = 1.5;
-  m.gamma_M = 1.3;
+  Freie_Platte(r.Frei[0], 1.3, 14.8, 14.8, 6.8, 0.6);
 }
 
 clt::BSP_Produkt Freier_Aufbau(double lagendicke) {
@@ -162,12 +151,13 @@ TEST(MaterialRanges, ImpossibleValuesAreNamedWithTheirRange) {
          Freie_Beplankung(r);
          r.Frei[0].fv_k[2] = 0.0;
        }),
-       "Festigkeitskennwert = 0 N/mm² liegt außerhalb von über 0 bis 1000 N/mm²"},
+       "Beplankung hinten: freies Material: Festigkeitskennwert (Schub fv,k, Scheibenbeanspruchung, parallel) = 0 "
+       "N/mm² liegt außerhalb von über 0 bis 1000 N/mm²"},
       {"free sheathing kmod 0", Holz_Befund([](Holz_Daten& r) {
          Freie_Beplankung(r);
          r.Frei[0].kmod[1][3] = 0.0;
        }),
-       "kmod = 0 liegt außerhalb von über 0 bis 1.1"},
+       "Beplankung hinten: freies Material: kmod (Nutzungsklasse 2, kurz) = 0 liegt außerhalb von über 0 bis 1.1"},
       {"steel height 0", Stahl_Befund([](Stahl_Daten& r) { r.Hoehe = 0.0; }),
        "Höhe = 0 m liegt außerhalb von über 0 bis 100 m"},
       {"round bar 1e9 mm", Stahl_Befund([](Stahl_Daten& r) { r.Rundstahl_d = 1.0e9; }),
@@ -181,7 +171,7 @@ TEST(MaterialRanges, ImpossibleValuesAreNamedWithTheirRange) {
          r.Freies_Material = 1;
          Set_Freier_Aufbau(r, Freier_Aufbau(0.0));
        }),
-       "Brettlagendicke d = 0 mm liegt außerhalb von über 0 bis 100 mm"},
+       "Brettlagendicke d der Lage 2 = 0 mm liegt außerhalb von über 0 bis 100 mm"},
       // Places in lists: 12 steel grades (0 S235 to 11 S460 M/ML), 4 kinds
       // of diagonal, 5 buckling curves (a0 to d), service classes 1 to 3 of
       // a timber column (its line 21). The grade was printed "S235 (St37)"
@@ -208,6 +198,41 @@ TEST(MaterialRanges, ImpossibleValuesAreNamedWithTheirRange) {
        "Streckenlast q = 1000000000 kN/m liegt außerhalb von -100000 bis 100000 kN/m"},
   };
   for (const Fall& f : faelle) EXPECT_EQ(f.befund, f.erwartet) << f.was;
+}
+
+// The property sheet's "bestätigen" asks the module of the material shown
+// what the project file's reader would refuse in the working copy, for the
+// kind shown: a timber frame wall whose back side was made "Freies Mat."
+// but never given its values (all 0), the same with sound values; a
+// user-defined element whose weight of 50000 (a column's kN, up to 1e5)
+// is kept when it is made a wall (kN/m, up to 1e4), and the same as a
+// column.
+TEST(MaterialRanges, ThePropertySheetAsksWhatTheReaderWouldRefuse) {
+  const auto pruefen = [](const Objekt_Eigenschaften& c) {
+    const Walltype_Module* m = Module_of_Element(c.Material, c.Stuetze);
+    return m != nullptr && m->Check_Props != nullptr ? m->Check_Props(c) : std::string("(keine Prüfung)");
+  };
+  Objekt_Eigenschaften holz{};
+  holz.Material = MAT_HOLZ;
+  Init_Holz_Defaults(holz.Holz);
+  EXPECT_EQ(pruefen(holz), "");
+  holz.Holz.Beplankung_Art[0] = timber::kHolz_Frei_Code;
+  holz.Holz.Beplankung_Guete[0] = timber::kHolz_Frei_Code;
+  holz.Holz.Frei[0] = Holz_Freies_Material{};
+  EXPECT_EQ(pruefen(holz),
+            "Beplankung hinten: freies Material: kmod (Nutzungsklasse 1, ständig) = 0 liegt außerhalb von über 0 "
+            "bis 1.1");
+  Freie_Beplankung(holz.Holz);
+  EXPECT_EQ(pruefen(holz), "");
+
+  Objekt_Eigenschaften frei{};
+  frei.Material = MAT_FREI;
+  Init_Frei_Defaults(frei.Frei);
+  frei.Frei.Gewicht = 50000.0;
+  frei.Stuetze = 1;
+  EXPECT_EQ(pruefen(frei), "");
+  frei.Stuetze = 0;
+  EXPECT_EQ(pruefen(frei), "Gewicht = 50000 kN/m liegt außerhalb von 0 bis 10000 kN/m");
 }
 
 // The element of such a record is not calculated: no stiffness, no check,

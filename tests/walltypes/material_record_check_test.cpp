@@ -331,7 +331,9 @@ TEST(MaterialRecordCheck, FreeSheathingSideIsCheckedWhicheverCodeMarksIt) {
     const bool ok = Read_from(text, [&](FILE* f) { return Read_Holz_Daten(f, b); });
     if (c.refused) {
       EXPECT_FALSE(ok);
-      EXPECT_EQ(b.Lesefehler, "kmod = 0 liegt außerhalb von über 0 bis 1.1");
+      EXPECT_EQ(b.Lesefehler,
+                "Beplankung hinten: freies Material: kmod (Nutzungsklasse 1, ständig) = 0 liegt außerhalb von über 0 "
+                "bis 1.1");
       EXPECT_EQ(Holz_Satz_Fehler(a), b.Lesefehler);
     } else {
       EXPECT_TRUE(ok);

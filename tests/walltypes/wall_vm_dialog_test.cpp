@@ -9,6 +9,7 @@
 #include "model/project.h"
 #include "timber/holzwerkstoff_frei.h"
 #include "tests/timber/fastener_dialog/dialog_fixture.h"
+#include "tests/walltypes/freie_platte.h"
 #include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/solidtimber/vollholz_vm_dialog.h"
 #include "walltypes/timber/holz_vm_dialog.h"
@@ -148,15 +149,18 @@ TEST_F(WandVMDialog, SolidTimberPageOpensTheDialog) {
   EXPECT_EQ(Vollholz_VM_Knopf(), 0);
 }
 
-// A free sheathing at the front of a frame wall, all zero: "Parameter" on
-// the material page opens "Freies Material"; cancel stores nothing, OK
-// stores type 8 and "Neues Material" with ten blanks into the wall.
+// A free sheathing at the front of a frame wall, its values sound but type
+// and name never set: "Parameter" on the material page opens "Freies
+// Material"; cancel stores nothing, OK stores type 8 and "Neues Material"
+// with ten blanks into the wall. (A panel of zeros is refused at OK.)
 TEST_F(WandVMDialog, FreeSheathingOpensItsSheetFromTheWallPage) {
   Holz_Daten rec;
   Init_Holz_Defaults(rec);
   rec.Vorne_wie_hinten = 0;
   rec.Beplankung_Art[1] = kHolz_Freie_Beplankung;
   rec.Frei[1] = Holz_Freies_Material{};
+  Freie_Platte(rec.Frei[1], 1.3, 14.8, 14.8, 6.8, 0.6);
+  rec.Frei[1].Typ = 0;
   g_holz_blatt_orte.frei_material = {};
   struct Fall {
     const char* knopf;

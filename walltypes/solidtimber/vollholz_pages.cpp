@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "clt/bsp_frei_bereiche.h"
 #include "clt/bsp_freimaterial.h"
 #include "clt/bsp_katalog.h"
 #include "common/widgets/viewarea.h"
@@ -69,8 +70,10 @@ Vollholz_Seiten_State g_seiten;
 constexpr int kSpalte = 480;
 constexpr int kFuss = 505;
 
+// A build-up the sheet's OK would take and the reader of the record takes.
 bool Gueltiger_Freier_Aufbau(const clt::BSP_Produkt& p) {
-  return p.Anzahl_Lagen > 0 && clt::Pruefe_Freies_Material_BSP(p) == nullptr;
+  return p.Anzahl_Lagen > 0 && clt::Pruefe_Freies_Material_BSP(p) == nullptr &&
+         clt::BSP_Frei_Bereiche_Fehler(p).empty();
 }
 
 void Material_Page_BSPH(const timber::Holz_Regeln& regeln, int area, Vollholz_Daten& r) {

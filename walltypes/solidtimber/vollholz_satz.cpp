@@ -283,15 +283,7 @@ std::string Vollholz_Bereiche_Pruefen_mit_Aufbau(Vollholz_Daten& rec, const Voll
   // The free cross-laminated build-up: its layers and the strengths the
   // wall checks divide by. (Rolling shear and charring rate are derived
   // again from the layers when 0; older records hold 0 there.)
-  const clt::BSP_Frei_Bereiche& b = clt::kBSP_Frei_Bereiche;
-  const clt::BSP_Produkt p = Get_Freier_Aufbau(rec);
-  std::string g;
-  const auto pruefe = [&](const Field_Range& r, double v) {
-    if (g.empty() && !In_Range(r, v)) g = Out_Of_Range_Text(r, v);
-  };
-  pruefe(b.Festigkeit, p.Schubfestigkeit);
-  pruefe(b.Festigkeit, p.Torsionsschubfestigkeit);
-  for (int k = 0; k < p.Anzahl_Lagen && k < clt::kBSP_Max_Lagen; ++k) pruefe(b.Lagendicke, p.Lagen[k].Dicke);
+  const std::string g = clt::BSP_Frei_Bereiche_Fehler(Get_Freier_Aufbau(rec));
   if (g.empty()) return f;
   Set_Freier_Aufbau(rec, Get_Freier_Aufbau(vorher));
   return f.empty() ? g : f;

@@ -549,29 +549,8 @@ std::string Holz_Satz_Fehler(const Holz_Daten& rec) {
 
 std::string Holz_Freies_Material_Fehler(const Holz_Daten& r, int s) {
   if (!Is_Holz_Seite_frei(r, s)) return std::string();
-  const timber::Holzwerkstoff_Frei_Bereiche& b = timber::kHolzwerkstoff_Frei_Bereiche;
-  std::string g;
-  const auto pruefe = [&](const Field_Range& bereich, double v) {
-    if (g.empty() && !In_Range(bereich, v)) g = Out_Of_Range_Text(bereich, v);
-  };
-  const Holz_Freies_Material& m = r.Frei[s];
-  for (const auto& zeile : m.kmod)
-    for (double v : zeile) pruefe(b.kmod, v);
-  for (double v : m.kdef) pruefe(b.kdef, v);
-  pruefe(b.gamma_M, m.gamma_M);
-  for (double v : m.E_mean) pruefe(b.Modul, v);
-  for (double v : m.G_mean) pruefe(b.Modul, v);
-  for (double v : m.fm_k) pruefe(b.Festigkeit, v);
-  for (double v : m.fc_k) pruefe(b.Festigkeit, v);
-  for (double v : m.fv_k) pruefe(b.Festigkeit, v);
-  pruefe(b.Festigkeit, m.ft_k[2]);
-  pruefe(b.Festigkeit, m.ft_k[3]);
-  pruefe(b.rho_k, m.rho_k);
-  if (m.Lochleibung_aktiv != 0) {
-    pruefe(b.c0, m.Lochleibung[0]);
-    for (int i = 1; i < 4; ++i) pruefe(b.Exponent, m.Lochleibung[i]);
-  }
-  return g;
+  // The values its sheet shows, held as the sheet's OK holds them.
+  return timber::Holzwerkstoff_Frei_Fehler(Get_Holz_Freies_Material(r, s));
 }
 
 std::string Holz_Bereiche_Pruefen_mit_Frei(const timber::Holz_Regeln& regeln, Holz_Daten& r, const Holz_Daten& vorher) {
@@ -581,7 +560,7 @@ std::string Holz_Bereiche_Pruefen_mit_Frei(const timber::Holz_Regeln& regeln, Ho
   for (int s = 0; s < 2; ++s) {
     const std::string g = Holz_Freies_Material_Fehler(r, s);
     if (g.empty()) continue;
-    if (f.empty()) f = g;
+    if (f.empty()) f = std::string(s == 0 ? "Beplankung hinten" : "Beplankung vorne") + ": freies Material: " + g;
     r.Frei[s] = vorher.Frei[s];
   }
   // A thickness that the side's board does not come in (the page clamps it

@@ -96,6 +96,10 @@ void Register_Holz() {
   modul::Setze_Seiten<kSatz, &Fill_Holztafel_Material_Page, &Fill_Holztafel_Nachweis_Page,
                       &Fill_Holzstuetze_Material_Page, &Fill_Holzstuetze_Nachweis_Page>(m);
   modul::Setze_Props<kSatz, &Init_Holz_Props, &Apply_Holz_Props>(m);
+  // The pages hold each field to its range; a side made "Freies Mat." but
+  // never given its values (or a sheathing's thickness or fastener that
+  // the other sheets left) is held by the reader's check.
+  m.Check_Props = [](const Objekt_Eigenschaften& c) { return Holz_Satz_Fehler(c.Holz); };
   modul::Setze_Kapitel<kSatz, &Tafeln_Vorbereiten, &Print_HolzSystem_Tab, &Ergebnisse_Anzahl, &Print_HolzResult_Tab>(
       m, "Holz-Wandtafeln", "Holzstützen", "Holztafeln", "Holzstützen");
   m.Result_Panel[0] = &modul::Panel<Holz_Daten, &Draw_Holztafel_Panel>;

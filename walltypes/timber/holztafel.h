@@ -61,9 +61,10 @@ bool Read_Holz_Daten(FILE* file, Holz_Daten& rec);
 // bis 500 cm", empty when all lie within.
 std::string Holz_Bereiche_Pruefen_mit_Frei(const timber::Holz_Regeln& regeln, Holz_Daten& rec, const Holz_Daten& vorher);
 // The first value of side s's free sheathing material outside its range
-// ("kmod = 0 liegt außerhalb von über 0 bis 1.1"), as the reader names it;
-// empty when the side is not sheathed with its free material or all its
-// values lie within (an empty material has none within).
+// ("kmod (Nutzungsklasse 1, ständig) = 0 liegt außerhalb von über 0 bis
+// 1.1"), as the reader and the sheet's OK name it; empty when the side is
+// not sheathed with its free material or all its values lie within (an
+// empty material has none within).
 std::string Holz_Freies_Material_Fehler(const Holz_Daten& rec, int side);
 // Conversion of a fastener code of records before version 200.
 void Map_Holz_VM_Altcode(Holz_Daten& rec, int side);

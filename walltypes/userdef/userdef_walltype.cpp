@@ -2,6 +2,7 @@
 // answers to the requests of the calculation.
 #include <memory>
 
+#include "model/frei_bereiche.h"
 #include "walltypes/module_fill.h"
 #include "walltypes/requests.h"
 #include "walltypes/userdef/userdef.h"
@@ -57,6 +58,14 @@ void Register_Frei() {
   // A load against a limit that admits nothing is named in the summary
   // (the reason lives in the result record).
   m.Grund_ohne_Ergebnis = [](int, const Objekt_Result* r) { return Get_Frei_Grund(r); };
+  // The weight is one field of the record in kN/m for a wall and in kN for
+  // a column: a column's weight kept when the element is made a wall (or
+  // the other way round) is held to the range of the kind shown, as the
+  // reader holds it.
+  m.Check_Props = [](const Objekt_Eigenschaften& c) {
+    Frei_Daten r = c.Frei;
+    return Frei_Bereiche_Pruefen(r, c.Frei, c.Stuetze != 0);
+  };
 }
 
 }  // namespace kuvo

@@ -1,0 +1,17 @@
+#include "clt/bsp_frei_bereiche.h"
+
+namespace kuvo::clt {
+
+std::string BSP_Frei_Bereiche_Fehler(const BSP_Produkt& p) {
+  const BSP_Frei_Bereiche& b = kBSP_Frei_Bereiche;
+  std::string f;
+  Note_Out_Of_Range(f, b.Festigkeit, "Schubfestigkeit", p.Schubfestigkeit);
+  Note_Out_Of_Range(f, b.Festigkeit, "Torsionsschubfestigkeit", p.Torsionsschubfestigkeit);
+  const int n = p.Anzahl_Lagen < 0 ? 0 : p.Anzahl_Lagen > kBSP_Max_Lagen ? kBSP_Max_Lagen : p.Anzahl_Lagen;
+  for (int k = 0; k < n; ++k)
+    Note_Out_Of_Range(f, b.Lagendicke, std::string(b.Lagendicke.field) + " der Lage " + std::to_string(k + 1),
+                      p.Lagen[k].Dicke);
+  return f;
+}
+
+}  // namespace kuvo::clt
