@@ -131,10 +131,14 @@ void Check_Vollholzwand(Vollholz_Daten* rec, double l, double h, int k, double q
         Check_BSTH_Normalspannung(regeln, *rec, rec->kmod, l, h, qa, qe, &grund[kVH_BSTH_Normalspannung]);
       Take(rec->BSTH_Normalspannung.Schalter, rec->BSTH_Normalspannung.eta, res->U_BSTH_Normalspannung,
            res->Umax);
-      if (rec->BSTH_Schubfluss.Schalter != 0 && std::fabs(H) >= 1e-5) {
+      if (rec->BSTH_Schubfluss.Schalter != 0) {
         // The error of the connection stays in the result: its message
-        // takes the place of the utilisations.
-        const int fehler = Check_BSTH_Schubfluss(regeln, *rec, c, rec->kmod, l, h, H, &grund[kVH_BSTH_Schubfluss]);
+        // takes the place of the utilisations. A fastener that its page
+        // refuses is the check's finding whether the wall is loaded
+        // horizontally or not.
+        const int fehler = std::fabs(H) >= 1e-5
+                               ? Check_BSTH_Schubfluss(regeln, *rec, c, rec->kmod, l, h, H, &grund[kVH_BSTH_Schubfluss])
+                               : Get_Vollholz_VM_Status(regeln, *rec);
         if (fehler != 0) {
           if (res->Zustand == 0) res->Zustand = fehler;
           // The check is not made: its finding is its reason.

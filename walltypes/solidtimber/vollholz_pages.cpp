@@ -151,21 +151,18 @@ void Material_Page_BSTH(const timber::Holz_Regeln& regeln, int area, Vollholz_Da
   Add_Text_to_Area(area, kSpalte, 159, "Verbindungsmittel", kFont, schwarz, 0);
   Add_Button_to_Area(area, kSpalte + 3, 169, 99, 40, "V-Mittel.bmp", 0, hintergrund, 1, "Verbindungsmittel", kVM_Knopf,
                      &g_seiten.vm_klick, nullptr);
-  int code = 0;
-  bool vom_dialog = false, dialog_fehlt = false;
+  bool dialog_fehlt = false;
   if (g_seiten.vm_klick == kVM_Knopf) {
     g_seiten.vm_klick = 0;
     r.VM_Einstellungen.VM_Zusatzreihen[0] = 1;
     r.VM_Einstellungen.VM_Zusatzreihen[1] = 1;
     Set_Vollholz_GammaM(regeln, r);
-    if (g_seiten.vm_dialog != nullptr) {
-      code = g_seiten.vm_dialog(r, 0);
-      vom_dialog = true;
-    } else {
-      dialog_fehlt = true;
-    }
+    if (g_seiten.vm_dialog != nullptr) g_seiten.vm_dialog(r, 0);
+    else dialog_fehlt = true;
   }
-  if (!vom_dialog) code = Get_Vollholz_VM_Status(regeln, r);
+  // The fastener as the wall's check takes it (one validation for both),
+  // just after the sheet as at every later build of the page.
+  const int code = Get_Vollholz_VM_Status(regeln, r);
   const Vollholz_VM_Einstellungen& v = r.VM_Einstellungen;
   const int farbe = code != 0 ? rot : schwarz;
   Add_Picture_to_Area(area, code == 0 ? "haken.bmp" : "bombe.bmp", kSpalte + 115, 169, kSpalte + 142, 208,
