@@ -744,19 +744,24 @@ TEST_F(Vollholz, MinimumThicknessOfTheLamellaeByHand) {
 //     f_tor,d = 0.8·0/1.3 = 0, the torsion check is not made (before: it
 //     returned without a value, U_tor 0, the wall "erfüllt" with the others);
 //     the shear check of the same wall is made: 0.125/(0.8·2.5/1.3) = 0.08125
-//   a build-up of one layer in x: no glued crossing carries the torsion, and
-//     no layer across the load direction carries the shear (t_h = 0)
+//   a build-up of one layer in x: no glued crossing would carry the
+//     torsion, no layer across the load direction the shear; such a
+//     build-up (one the sheet "Freies Material" refuses, from a file) is no
+//     cross-laminated wall at all: none of its checks is made, the sheet's
+//     finding named once (before: the torsion and the shear by their
+//     missing values, the normal stress made)
 TEST_F(Vollholz, CheckWithoutStrengthIsNotProved) {
   struct Fall {
     double f_tork;
     int lagen;
     const char* torsion;
     const char* schub;  // empty: made
+    const char* gruende;
   };
   const Fall faelle[] = {
-      {0.0, 5, "Torsionsschubfestigkeit f_tor,d = 0", ""},
-      {2.5, 1, "Torsion: keine Kreuzungsfuge (weniger als zwei Brettlagen)",
-       "Dicke der Brettlagen quer zur Tragrichtung t_h = 0"},
+      {0.0, 5, "Torsionsschubfestigkeit f_tor,d = 0", "", "Torsionsschubfestigkeit f_tor,d = 0"},
+      {2.5, 1, "Mindestens drei Brettlagen erforderlich", "Mindestens drei Brettlagen erforderlich",
+       "Mindestens drei Brettlagen erforderlich"},
   };
   for (const Fall& f : faelle) {
     Vollholz_Daten r = BSPH_Wand();
@@ -771,12 +776,26 @@ TEST_F(Vollholz, CheckWithoutStrengthIsNotProved) {
     EXPECT_EQ(Get_Vollholzwand_MaxAusnutzung(&res), -1.0) << f.torsion;
     EXPECT_EQ(Get_Vollholz_Grund(&res, kVH_BSPH_Torsion), f.torsion);
     EXPECT_EQ(Get_Vollholz_Grund(&res, kVH_BSPH_Schub), f.schub);
-    // The panel's text: the shear before the torsion, as the checks run.
+    // The panel's text: the shear before the torsion, as the checks run,
+    // each reason once.
     const std::string schub = f.schub;
-    EXPECT_EQ(Get_Vollholz_Gruende(&res), schub.empty() ? std::string(f.torsion) : schub + "; " + f.torsion);
+    EXPECT_EQ(Get_Vollholz_Gruende(&res), f.gruende);
     if (schub.empty()) {
       EXPECT_NEAR(res.U_BSPH_Schub, 0.08125, 1e-9);
     }
+  }
+  // The checks themselves still name what the one-layer build-up lacks.
+  {
+    Vollholz_Daten r = BSPH_Wand();
+    clt::BSP_Produkt p = Get_Freier_Aufbau(r);
+    p.Anzahl_Lagen = 1;
+    Set_Freier_Aufbau(r, p);
+    const clt::BSP_Produkt eine = Built(r);
+    std::string torsion, schub;
+    Check_BSPH_Torsion(r, eine, 0.8, 2.0, 3.0, 10.0, &torsion);
+    Check_BSPH_Schub(r, eine, 0.8, 2.0, 3.0, 10.0, &schub);
+    EXPECT_EQ(torsion, "Torsion: keine Kreuzungsfuge (weniger als zwei Brettlagen)");
+    EXPECT_EQ(schub, "Dicke der Brettlagen quer zur Tragrichtung t_h = 0");
   }
   // Switched off, the missing strength is no reason.
   Vollholz_Daten r = BSPH_Wand();

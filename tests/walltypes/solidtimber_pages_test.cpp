@@ -315,3 +315,58 @@ TEST_F(VollholzPages, PageAndCheckGiveOneFinding) {
     EXPECT_EQ(Get_Vollholzwand_MaxAusnutzung(&res) > 0.0, seite.empty());
   }
 }
+
+// A cross-laminated wall's free build-up that its sheet "Freies Material"
+// refuses (one that came from a project file: the sheet takes none such)
+// is no build-up the checks may take: its material page names the sheet's
+// finding in red, and none of the four checks is made for it, the same
+// finding their reason (before: no word on the page, the wall checked with
+// the section values of its layers, e.g. 41 % for two layers of 60 mm in
+// the example's wall 17). Layers of C24, 20 mm each, x = 0, z = 1; a valid
+// build-up x z x is checked and named nowhere.
+TEST_F(VollholzPages, CrossLaminatedBuildUpIsOneFinding) {
+  struct Fall {
+    std::vector<int> lagen;  // orientations, top first
+    const char* befund;      // empty: checked
+  };
+  const Fall faelle[] = {
+      {{0, 1}, "Mindestens drei Brettlagen erforderlich"},
+      {{0, 1, 0, 1}, "Nur symetrische Schichtaufbauten erlaubt"},
+      {{0, 0, 0}, "Keine Brettlage in z-Richtung vorhanden"},
+      {{1, 1, 1}, "Keine Brettlage in x-Richtung vorhanden"},
+      {{1, 0, 1}, "Die Decklage muss immer in x-Richtung zeigen"},
+      {{0, 1, 0}, ""},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.befund);
+    Vollholz_Daten r;
+    Init_Vollholz_Defaults(r);
+    r.Wandtyp = 0;
+    r.Freies_Material = 1;
+    clt::BSP_Produkt p{};
+    clt::Set_BSP_Name(p.Name, "Datei");
+    p.Schubfestigkeit = 2.5;
+    p.Torsionsschubfestigkeit = 2.5;
+    p.Rollschubfestigkeit = 1.0;
+    p.Anzahl_Lagen = static_cast<int>(f.lagen.size());
+    for (std::size_t i = 0; i < f.lagen.size(); ++i) {
+      p.Lagen[i].Holzart = 0;
+      p.Lagen[i].Guete = 5;
+      p.Lagen[i].Ausrichtung = f.lagen[i];
+      p.Lagen[i].Dicke = 20.0;
+    }
+    Set_Freier_Aufbau(r, p);
+    Fill_Vollholzwand_Material_Page(area_, &r);
+    std::string seite;
+    for (const auto* it : Items(Item_Kind::Text))
+      if (it->y1 >= 505) seite += it->text;
+    EXPECT_EQ(seite, f.befund);
+    Vollholzwand_Result res;
+    Check_Vollholzwand(&r, 2.0, 3.0, -1, 0, 0, 0, &res, kuvo_test::Test_Kontext());
+    Check_Vollholzwand(&r, 2.0, 3.0, 2, 5, 5, 10, &res, kuvo_test::Test_Kontext());
+    for (int c = kVH_BSPH_Normalspannung; c <= kVH_BSPH_Verformung; ++c)
+      EXPECT_EQ(Get_Vollholz_Grund(&res, static_cast<Vollholz_Pruefung>(c)), f.befund) << c;
+    EXPECT_EQ(Get_Vollholz_Gruende(&res), f.befund);
+    EXPECT_EQ(Get_Vollholzwand_MaxAusnutzung(&res) > 0.0, *f.befund == '\0');
+  }
+}

@@ -73,6 +73,14 @@ std::string Vollholz_Bereiche_Pruefen_mit_Aufbau(Vollholz_Daten& rec, const Voll
 // The build-up of a BSPH wall: the free build-up (section values computed
 // anew) or the catalogue product; false when the catalogue holds none.
 bool Get_Vollholz_Aufbau(const timber::Holz_Regeln& regeln, const Vollholz_Daten& rec, clt::BSP_Produkt& p);
+// What keeps a cross-laminated wall's build-up from its checks, as its
+// material page shows it: a free build-up whose layers break the rules of
+// the sheet "Freies Material" (fewer than three layers, an even number,
+// no layer in x or in z, the top layer not in x: one that came from a
+// project file, as the sheet takes none such), named as the sheet names it
+// ("Mindestens drei Brettlagen erforderlich"); empty when there is none
+// and for the other wall kind.
+std::string Vollholz_Aufbau_Befund(const Vollholz_Daten& rec);
 // Direction of the layers that carry the vertical load: 0 when the top
 // layers are vertical, else 1.
 int Vollholz_Tragrichtung(const Vollholz_Daten& rec);

@@ -26,6 +26,8 @@ constexpr int kBold = kFont | kFontBold;
 constexpr int kVM_Knopf = 96;  // answer code of the fastener button
 
 int Schwarz() { return Nearest_RGB_Color_(0, 0, 0); }
+// Messages of the material page.
+int Rot() { return Nearest_RGB_Color_(255, 20, 20); }
 
 // Transparent colour of a picture as the view-area layer takes it.
 int Transparent_RGB(int r, int g, int b) { return 0x1000000 | (r << 16) | (g << 8) | b; }
@@ -124,11 +126,15 @@ void Material_Page_BSPH(const timber::Holz_Regeln& regeln, int area, Vollholz_Da
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.0lf mm", r.Wanddicke);
   Add_Text_to_Area(area, 30, 383, buf, kFont, schwarz, 0);
+  // A build-up that keeps the wall from its checks, named on the picture's
+  // free foot as the check names it.
+  if (const std::string befund = Vollholz_Aufbau_Befund(r); !befund.empty())
+    Add_Wrapped_Text_to_Area(area, 20, kFuss, 670, 540, kFont, Rot(), befund.c_str(), 16);
 }
 
 void Material_Page_BSTH(const timber::Holz_Regeln& regeln, int area, Vollholz_Daten& r, int hintergrund) {
   const int schwarz = Schwarz();
-  const int rot = Nearest_RGB_Color_(255, 20, 20);
+  const int rot = Rot();
   r.Decklagen_vertikal = 1;
   Add_Float_to_Area(area, 17, 383, &r.Wanddicke, "%3.0f", kFont, schwarz, nullptr);
   Set_Item_Range(area, &kVollholz_Bereiche.Wanddicke);
