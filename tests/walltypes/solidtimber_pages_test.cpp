@@ -264,6 +264,8 @@ TEST_F(VollholzPages, InactiveLabelsAreGrey) {
 //   4.2 × 120, t 60, wall 100, a_v 160: a nail beyond 150 mm
 //   staple d 2.5 (beyond 2 mm) and staple 1.5 at a_v 160 (beyond 150 mm)
 //   nail 6 × 40 through a lamella of 42 mm: it ends in the first lamella
+//   wood screw 6 × 120 (spacings as pre-drilled: a1 = 5·6 = 30, a2 = a4 =
+//   3·6 = 18 mm, rows 54 mm): a_v 210 beyond its 200 mm, a_v 200 holds
 TEST_F(VollholzPages, PageAndCheckGiveOneFinding) {
   struct Fall {
     const char* was;
@@ -282,6 +284,8 @@ TEST_F(VollholzPages, PageAndCheckGiveOneFinding) {
       {"Klammer d 2.5", 1, 2.5, 65.0, 40.0, 100.0, 50.0, 0, "Klammerdurchmesser muss >= 1 und <= 2 mm sein"},
       {"Klammer a_v 160", 1, 1.5, 65.0, 40.0, 100.0, 160.0, 0, "av muss bei Klammern <= 150 mm sein"},
       {"zu kurz", 0, 6.0, 40.0, 42.0, 150.0, 72.0, 1, "Verbindungsmittel zu kurz"},
+      {"Holzschraube a_v 210", 2, 6.0, 120.0, 42.0, 150.0, 210.0, 0, "av muss bei Schrauben <= 200 mm sein"},
+      {"Holzschraube a_v 200", 2, 6.0, 120.0, 42.0, 150.0, 200.0, 0, ""},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.was);
@@ -298,6 +302,11 @@ TEST_F(VollholzPages, PageAndCheckGiveOneFinding) {
     v.VM_Option7[0] = f.nach_818;
     v.VM_Abstand[0] = f.a_v;
     v.VM_Zusatzreihen[0] = 1;
+    if (f.typ == 2) {  // a wood screw: core 0.7 d, head 2 d, f_u,k 400 N/mm²
+      v.VM_Wert2[0] = 0.7 * f.d;
+      v.VM_Wert4[0] = 2.0 * f.d;
+      v.VM_fu[0] = 400.0;
+    }
     Fill_Vollholzwand_Material_Page(area_, &r);
     const View_Area_Item* bild = Item_At(Item_Kind::Picture, 595, 169);
     ASSERT_NE(bild, nullptr);
