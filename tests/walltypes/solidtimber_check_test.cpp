@@ -76,6 +76,12 @@ Vollholz_Daten BSTH_Wand() {
   return r;
 }
 
+// Gives the project's design code back when a test that switches it ends.
+struct Norm_zurueck {
+  int alt = Basics().Norm;
+  ~Norm_zurueck() { Basics().Norm = alt; }
+};
+
 clt::BSP_Produkt Built(const Vollholz_Daten& r) {
   clt::BSP_Produkt p;
   EXPECT_TRUE(Get_Vollholz_Aufbau(regeln, r, p));
@@ -565,10 +571,7 @@ TEST_F(Vollholz, ConnectionErrorIsKept) {
 // σ_c,d = 50/100 = 0.50 N/mm² against f_c,0,d = 0.8·21/1.3 = 12.923,
 // u = 0.0387).
 TEST_F(Vollholz, SplittingLamellaIsTheShearFlowsReason) {
-  struct Norm_zurueck {
-    int alt = Basics().Norm;
-    ~Norm_zurueck() { Basics().Norm = alt; }
-  } zurueck;
+  const Norm_zurueck zurueck;
   const struct {
     int norm;
     const char* befund;
@@ -700,10 +703,7 @@ TEST_F(Vollholz, FastenerThePageRefusesIsTheShearFlowsReason) {
 // spacing (110 mm) leave the rows room: a1 ≤ 12·8.8 = 105.6 mm, the two
 // rows at most 2·88 + 44 = 220 mm. The nail is 2 t + 10 long.
 TEST_F(Vollholz, MinimumThicknessOfTheLamellaeByHand) {
-  struct Norm_zurueck {
-    int alt = Basics().Norm;
-    ~Norm_zurueck() { Basics().Norm = alt; }
-  } zurueck;
+  const Norm_zurueck zurueck;
   const struct {
     double d, t;
     int nach_818;
