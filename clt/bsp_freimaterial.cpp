@@ -196,24 +196,53 @@ bool Endlich(double v) { return std::isfinite(v); }
 
 }  // namespace
 
-const char* Pruefe_Freies_Material_BSP(const BSP_Produkt& p) {
+namespace {
+
+// A rule of the layers: the finding, and the sheet's message of it.
+struct Lagen_Regel {
+  const char* befund;
+  const char* meldung;
+};
+
+const Lagen_Regel* Verletzte_Lagen_Regel(const BSP_Produkt& p) {
+  static constexpr Lagen_Regel kDrei{"Mindestens drei Brettlagen erforderlich",
+                                     "Mindestens drei Brettlagen erforderlich, Eingaben werden ignoriert!"};
+  static constexpr Lagen_Regel kSymmetrisch{"Nur symetrische Schichtaufbauten erlaubt",
+                                            "Nur symetrische Schichtaufbauten erlaubt, Eingaben werden ignoriert!"};
+  static constexpr Lagen_Regel kOhne_x{"Keine Brettlage in x-Richtung vorhanden",
+                                       "Keine Brettlage in x-Richtung vorhanden, Eingaben werden ignoriert!"};
+  static constexpr Lagen_Regel kOhne_z{"Keine Brettlage in z-Richtung vorhanden",
+                                       "Keine Brettlage in z-Richtung vorhanden, Eingaben werden ignoriert!"};
+  static constexpr Lagen_Regel kDecklage{"Die Decklage muss immer in x-Richtung zeigen",
+                                         "Die Decklage muss immer in x-Richtung zeigen, Eingaben werden ignoriert!"};
   const int n = p.Anzahl_Lagen;
   bool x = false, z = false;
   for (int i = 0; i < Anzahl(p); ++i) {
     if (p.Lagen[i].Ausrichtung == 0) x = true;
     if (p.Lagen[i].Ausrichtung == 1) z = true;
   }
+  if (n < 3) return &kDrei;
+  if (n % 2 == 0) return &kSymmetrisch;
+  if (!x) return &kOhne_x;
+  if (!z) return &kOhne_z;
+  if (p.Lagen[0].Ausrichtung != 0) return &kDecklage;
+  return nullptr;
+}
+
+}  // namespace
+
+const char* Pruefe_Freies_Material_BSP(const BSP_Produkt& p) {
   if (!(p.Schubfestigkeit >= 0.001)) return "Schubfestigkeit gleich Null, Eingaben werden ignoriert!";
   if (!(p.Torsionsschubfestigkeit >= 0.001))
     return "Torsionsschubfestigkeit gleich Null, Eingaben werden ignoriert!";
   if (!(p.Rollschubfestigkeit >= 0.001)) return "Rollfestigkeit gleich Null, Eingaben werden ignoriert!";
-  if (n < 3) return "Mindestens drei Brettlagen erforderlich, Eingaben werden ignoriert!";
-  if (n % 2 == 0) return "Nur symetrische Schichtaufbauten erlaubt, Eingaben werden ignoriert!";
-  if (!x) return "Keine Brettlage in x-Richtung vorhanden, Eingaben werden ignoriert!";
-  if (!z) return "Keine Brettlage in z-Richtung vorhanden, Eingaben werden ignoriert!";
-  if (p.Lagen[0].Ausrichtung != 0)
-    return "Die Decklage muss immer in x-Richtung zeigen, Eingaben werden ignoriert!";
-  return nullptr;
+  const Lagen_Regel* r = Verletzte_Lagen_Regel(p);
+  return r != nullptr ? r->meldung : nullptr;
+}
+
+const char* Pruefe_Lagenaufbau_BSP(const BSP_Produkt& p) {
+  const Lagen_Regel* r = Verletzte_Lagen_Regel(p);
+  return r != nullptr ? r->befund : nullptr;
 }
 
 void Load_Freies_Material_BSP(Freies_Material_Blatt& blatt, const BSP_Produkt& frei) {

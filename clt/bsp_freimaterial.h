@@ -59,6 +59,11 @@ int32_t Edit_Freies_Material_BSP(const timber::Holz_Regeln& regeln, Freies_Mater
 
 // The first rule a build-up fails, as its message line; null when it passes.
 const char* Pruefe_Freies_Material_BSP(const BSP_Produkt& p);
+// The first rule of its layers that a build-up fails (at least three layers,
+// an odd number, layers in x and in z, the top layer in x), as the finding
+// itself ("Mindestens drei Brettlagen erforderlich"); null when its layers
+// keep them. A wall whose build-up fails them is not checked.
+const char* Pruefe_Lagenaufbau_BSP(const BSP_Produkt& p);
 
 // Named data-set callbacks (user: the BSP_Produkt): lines 1 to 3 + n. Both
 // do nothing for a null file; the reader answers 1 when it took a build-up.

@@ -876,6 +876,19 @@ TEST_F(Haus1_Beispiel_Test, NailLaminatedWallNamesTheReasonsOfItsChecks) {
        {"\n   18    2.75    9.69   11.08   0.000    0.00    0.25   0.026\n",
         "\n   18    0.13   0.045  66.000   11000     0.0    27.5   0.001\n",
         "\n   18 ╬b  19.090╬r ╬b   11.738╬r  EQU "}},
+      // The example's nail 4.2 × 120 at a_v 50 mm in two rows, with the
+      // minimum thickness after (8.18): t ≥ max(7·4.2, 24.6·350/400) =
+      // 29.4 mm of the 60 mm lamellae holds, but the edge distances become
+      // a4 = 10·4.2 = 42 mm, and the rows need 42 + 5·4.2 + 42 = 105 mm of
+      // the wall's 100 (the fastener sheet's and the material page's
+      // finding; before, the shear flow was printed as checked).
+      {"the fastener's layout",
+       [](Vollholz_Daten& d) { d.VM_Einstellungen.VM_Option7[0] = 1; },
+       "Horizontale Rippe/Lamelle zu schmal",
+       {" Brettstapelholzwand Schubfluss (Verbindungsmittel)\n"},
+       {"\n   18    2.75    9.69   11.08   0.000    0.00    0.25   0.026\n",
+        "\n   18    0.13   0.045  66.000   11000     0.0    27.5   0.001\n",
+        "\n   18 ╬b  19.090╬r ╬b   11.738╬r  EQU "}},
       {"a rule between two fields", [](Vollholz_Daten& d) { d.BSTH_Ausmitte = 70.0; }, regel,
        {" Brettstapelholzwand Drucknormalspannungen\n", " Brettstapelholzwand Schubfluss (Verbindungsmittel)\n",
         " Brettstapelholzwand Verformung\n", " Brettstapelholzwand minimale Auflagerkräfte\n"},

@@ -76,6 +76,12 @@ Vollholz_Daten BSTH_Wand() {
   return r;
 }
 
+// Gives the project's design code back when a test that switches it ends.
+struct Norm_zurueck {
+  int alt = Basics().Norm;
+  ~Norm_zurueck() { Basics().Norm = alt; }
+};
+
 clt::BSP_Produkt Built(const Vollholz_Daten& r) {
   clt::BSP_Produkt p;
   EXPECT_TRUE(Get_Vollholz_Aufbau(regeln, r, p));
@@ -565,10 +571,7 @@ TEST_F(Vollholz, ConnectionErrorIsKept) {
 // σ_c,d = 50/100 = 0.50 N/mm² against f_c,0,d = 0.8·21/1.3 = 12.923,
 // u = 0.0387).
 TEST_F(Vollholz, SplittingLamellaIsTheShearFlowsReason) {
-  struct Norm_zurueck {
-    int alt = Basics().Norm;
-    ~Norm_zurueck() { Basics().Norm = alt; }
-  } zurueck;
+  const Norm_zurueck zurueck;
   const struct {
     int norm;
     const char* befund;
@@ -605,6 +608,135 @@ TEST_F(Vollholz, SplittingLamellaIsTheShearFlowsReason) {
   }
 }
 
+// A nail-laminated wall whose lamellae are nailed with free dimensions:
+// nail d × l, not pre-drilled, the minimum thickness after (8.18) or not,
+// spacing a_v along the lamellae, two rows (as the material page leaves the
+// joint), lamellae C24 t thick in a wall d thick.
+namespace {
+
+Vollholz_Daten Genagelt(double d, double l, double t, int nach_818, double wand, double a_v) {
+  Vollholz_Daten r = BSTH_Wand();
+  r.BSTH_Lamellendicke = t;
+  r.Wanddicke = wand;
+  Vollholz_VM_Einstellungen& v = r.VM_Einstellungen;
+  v.VM_frei[0] = 1;
+  v.VM_Typ[0] = 0;  // nail
+  v.VM_d[0] = d;
+  v.VM_l[0] = l;
+  v.VM_Option2[0] = 0;  // not pre-drilled
+  v.VM_Option7[0] = nach_818;
+  v.VM_Abstand[0] = a_v;
+  v.VM_Zusatzreihen[0] = 1;
+  return r;
+}
+
+// One load set of load group 2 (k_mod 0.8) on l = 2 m, h = 3 m: q = 50 kN/m,
+// H as given.
+Vollholzwand_Result Lastsatz(Vollholz_Daten& r, double H) {
+  Vollholzwand_Result res;
+  Check_Vollholzwand(&r, 2.0, 3.0, -1, 0, 0, 0, &res, kuvo_test::Test_Kontext());
+  Check_Vollholzwand(&r, 2.0, 3.0, 2, 50, 50, H, &res, kuvo_test::Test_Kontext());
+  return res;
+}
+
+}  // namespace
+
+// The example's wall 17 made nail-laminated as a user did it: lamellae
+// 42 mm, wall 120 mm, the catalogue's nail d = 6 mm, l = 180 mm, not
+// pre-drilled, "Mindestdicke t nach Gleichung (8.18)" ticked, a_v = 50 mm.
+//   (8.18): t = max(7·6, (13·6 − 30)·350/400) = max(42, 42) = 42 mm: the
+//   lamellae of 42 mm keep it.
+//   Spacings of a force along the lamellae (α = 0; EN 1995-1-1 Table 8.2,
+//   not pre-drilled, ρ_k = 350 ≤ 420, d ≥ 5): a1 = (5 + 7·1)·6 = 72 mm,
+//   a2 = 5·6 = 30 mm; with (8.18) the edge distances become a4 = 10·6 = 60
+//   mm (8.3.1.2(7)).
+//   Two rows across the wall need 60 + 30 + 60 = 150 mm > 120 mm: the
+//   lamella is too narrow ("Horizontale Rippe/Lamelle zu schmal", which the
+//   fastener sheet and the material page show); a_v = 50 < a1 = 72 too.
+// The wall may not be proved with it: the shear flow is not made, its
+// reason the page's finding, loaded horizontally or not. A wall of 150 mm
+// holds the rows and names a1 ("Mindestabstand a1 unterschritten"); with
+// a_v = 72 mm the joint holds and the shear flow is worked out.
+TEST_F(Vollholz, FastenerThePageRefusesIsTheShearFlowsReason) {
+  const struct {
+    double wand, a_v, H;
+    int code;
+    const char* befund;  // empty: the shear flow is made
+  } faelle[] = {
+      {120.0, 50.0, 20.0, 79, "Horizontale Rippe/Lamelle zu schmal"},
+      {120.0, 50.0, 0.0, 79, "Horizontale Rippe/Lamelle zu schmal"},
+      {149.0, 72.0, 20.0, 79, "Horizontale Rippe/Lamelle zu schmal"},
+      {150.0, 50.0, 20.0, 22, "Mindestabstand a1 unterschritten"},
+      {150.0, 71.9, 20.0, 22, "Mindestabstand a1 unterschritten"},
+      {150.0, 72.0, 20.0, 0, ""},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.wand) + " mm, a_v " + std::to_string(f.a_v) + ", H " + std::to_string(f.H));
+    Vollholz_Daten r = Genagelt(6.0, 180.0, 42.0, 1, f.wand, f.a_v);
+    EXPECT_EQ(Get_Vollholz_VM_Status(regeln, r), f.code);
+    const Vollholzwand_Result res = Lastsatz(r, f.H);
+    EXPECT_EQ(res.Zustand, f.code);
+    EXPECT_EQ(Get_Vollholz_Grund(&res, kVH_BSTH_Schubfluss), f.befund);
+    EXPECT_EQ(Get_Vollholz_Grund(&res, kVH_BSTH_Normalspannung), "");
+    if (f.code != 0) {
+      EXPECT_EQ(Get_Vollholzwand_MaxAusnutzung(&res), -1.0);
+      EXPECT_EQ(Get_Vollholz_Gruende(&res), f.befund);
+    } else {
+      EXPECT_GT(res.U_BSTH_Schubfluss, 0.0);
+      EXPECT_GT(Get_Vollholzwand_MaxAusnutzung(&res), 0.0);
+    }
+  }
+}
+
+// The minimum thickness of the lamellae against splitting, nails not
+// pre-drilled in C24 (ρ_k = 350 kg/m³), worked by hand:
+//   (8.18) (DIN 1052 (219)): t = max(7d, (13d − 30)·ρ_k/400)
+//     d 6.0: max(42.0, 48.0·0.875 = 42.0) = 42.0 mm
+//     d 8.8: max(61.6, 84.4·0.875 = 73.85) = 73.85 mm
+//     d 4.2: max(29.4, 24.6·0.875 = 21.525) = 29.4 mm
+//   (8.19) (DIN 1052 (218)): t = max(14d, (13d − 30)·ρ_k/200)
+//     d 6.0: max(84.0, 48.0·1.75 = 84.0) = 84.0 mm
+//     d 4.2: max(58.8, 24.6·1.75 = 43.05) = 58.8 mm
+//     d 3.1: max(43.4, 10.3·1.75 = 18.025) = 43.4 mm
+// Lamellae just thick enough hold the nail; 0.05 to 0.1 mm less split the
+// second lamella ("Seitenholz 2 zu dünn"). The wall (300 mm) and the
+// spacing (110 mm) leave the rows room: a1 ≤ 12·8.8 = 105.6 mm, the two
+// rows at most 2·88 + 44 = 220 mm. The nail is 2 t + 10 long.
+TEST_F(Vollholz, MinimumThicknessOfTheLamellaeByHand) {
+  const Norm_zurueck zurueck;
+  const struct {
+    double d, t;
+    int nach_818;
+    bool haelt;
+  } faelle[] = {
+      {6.0, 42.0, 1, true},   {6.0, 41.9, 1, false},  {8.8, 73.9, 1, true},  {8.8, 73.8, 1, false},
+      {4.2, 29.45, 1, true},  {4.2, 29.35, 1, false}, {6.0, 84.0, 0, true},  {6.0, 83.9, 0, false},
+      {4.2, 58.85, 0, true},  {4.2, 58.75, 0, false}, {3.1, 43.45, 0, true}, {3.1, 43.35, 0, false},
+  };
+  for (int norm : {1, 0}) {
+    Basics().Norm = norm;
+    for (const auto& f : faelle) {
+      SCOPED_TRACE((norm == 1 ? "EC 5, d " : "DIN 1052, d ") + std::to_string(f.d) + ", t " + std::to_string(f.t) +
+                   (f.nach_818 != 0 ? ", (8.18)" : ", (8.19)"));
+      Vollholz_Daten r = Genagelt(f.d, 2.0 * f.t + 10.0, f.t, f.nach_818, 300.0, 110.0);
+      const std::string befund =
+          f.haelt ? ""
+          : norm == 1 ? (f.nach_818 != 0 ? "Seitenholz 2 zu dünn, Spaltgefahr gem. Gl. (8.18)"
+                                         : "Seitenholz 2 zu dünn, Spaltgefahr gem. Gl. (8.19)")
+                      : (f.nach_818 != 0 ? "Seitenholz 2 zu dünn, Spaltgefahr gem. Gl. (219)"
+                                         : "Seitenholz 2 zu dünn, Spaltgefahr gem. Gl. (218)");
+      const int code = f.haelt ? 0 : f.nach_818 != 0 ? 19 : 15;
+      EXPECT_EQ(Get_Vollholz_VM_Status(regeln, r), code);
+      const Vollholzwand_Result res = Lastsatz(r, 20.0);
+      EXPECT_EQ(res.Zustand, code);
+      EXPECT_EQ(Get_Vollholz_Grund(&res, kVH_BSTH_Schubfluss), befund);
+      if (f.haelt) {
+        EXPECT_GT(res.U_BSTH_Schubfluss, 0.0);
+      }
+    }
+  }
+}
+
 // A check whose strength is 0 is never "erfüllt". The free build-up fed
 // through the record, H = 10 kN on l = 2 m, h = 3 m, load group 2
 // (k_mod 0.8), the crossing torsion as above (τ_tor,d = 0.0375 N/mm²):
@@ -612,19 +744,24 @@ TEST_F(Vollholz, SplittingLamellaIsTheShearFlowsReason) {
 //     f_tor,d = 0.8·0/1.3 = 0, the torsion check is not made (before: it
 //     returned without a value, U_tor 0, the wall "erfüllt" with the others);
 //     the shear check of the same wall is made: 0.125/(0.8·2.5/1.3) = 0.08125
-//   a build-up of one layer in x: no glued crossing carries the torsion, and
-//     no layer across the load direction carries the shear (t_h = 0)
+//   a build-up of one layer in x: no glued crossing would carry the
+//     torsion, no layer across the load direction the shear; such a
+//     build-up (one the sheet "Freies Material" refuses, from a file) is no
+//     cross-laminated wall at all: none of its checks is made, the sheet's
+//     finding named once (before: the torsion and the shear by their
+//     missing values, the normal stress made)
 TEST_F(Vollholz, CheckWithoutStrengthIsNotProved) {
   struct Fall {
     double f_tork;
     int lagen;
     const char* torsion;
     const char* schub;  // empty: made
+    const char* gruende;
   };
   const Fall faelle[] = {
-      {0.0, 5, "Torsionsschubfestigkeit f_tor,d = 0", ""},
-      {2.5, 1, "Torsion: keine Kreuzungsfuge (weniger als zwei Brettlagen)",
-       "Dicke der Brettlagen quer zur Tragrichtung t_h = 0"},
+      {0.0, 5, "Torsionsschubfestigkeit f_tor,d = 0", "", "Torsionsschubfestigkeit f_tor,d = 0"},
+      {2.5, 1, "Mindestens drei Brettlagen erforderlich", "Mindestens drei Brettlagen erforderlich",
+       "Mindestens drei Brettlagen erforderlich"},
   };
   for (const Fall& f : faelle) {
     Vollholz_Daten r = BSPH_Wand();
@@ -639,12 +776,26 @@ TEST_F(Vollholz, CheckWithoutStrengthIsNotProved) {
     EXPECT_EQ(Get_Vollholzwand_MaxAusnutzung(&res), -1.0) << f.torsion;
     EXPECT_EQ(Get_Vollholz_Grund(&res, kVH_BSPH_Torsion), f.torsion);
     EXPECT_EQ(Get_Vollholz_Grund(&res, kVH_BSPH_Schub), f.schub);
-    // The panel's text: the shear before the torsion, as the checks run.
+    // The panel's text: the shear before the torsion, as the checks run,
+    // each reason once.
     const std::string schub = f.schub;
-    EXPECT_EQ(Get_Vollholz_Gruende(&res), schub.empty() ? std::string(f.torsion) : schub + "; " + f.torsion);
+    EXPECT_EQ(Get_Vollholz_Gruende(&res), f.gruende);
     if (schub.empty()) {
       EXPECT_NEAR(res.U_BSPH_Schub, 0.08125, 1e-9);
     }
+  }
+  // The checks themselves still name what the one-layer build-up lacks.
+  {
+    Vollholz_Daten r = BSPH_Wand();
+    clt::BSP_Produkt p = Get_Freier_Aufbau(r);
+    p.Anzahl_Lagen = 1;
+    Set_Freier_Aufbau(r, p);
+    const clt::BSP_Produkt eine = Built(r);
+    std::string torsion, schub;
+    Check_BSPH_Torsion(r, eine, 0.8, 2.0, 3.0, 10.0, &torsion);
+    Check_BSPH_Schub(r, eine, 0.8, 2.0, 3.0, 10.0, &schub);
+    EXPECT_EQ(torsion, "Torsion: keine Kreuzungsfuge (weniger als zwei Brettlagen)");
+    EXPECT_EQ(schub, "Dicke der Brettlagen quer zur Tragrichtung t_h = 0");
   }
   // Switched off, the missing strength is no reason.
   Vollholz_Daten r = BSPH_Wand();

@@ -9,7 +9,9 @@
 #include "host/velkwin.h"
 #include "model/project.h"
 #include "tests/walltypes/view_area_fixture.h"
+#include "walltypes/check_context.h"
 #include "walltypes/solidtimber/vollholz.h"
+#include "walltypes/widerstand.h"
 #include "tests/walltypes/holz_projekt_regeln.h"
 
 using namespace kuvo;
@@ -243,5 +245,137 @@ TEST_F(VollholzPages, InactiveLabelsAreGrey) {
     const View_Area_Item* t = Item_At(Item_Kind::Check_Box, 400, 155);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->colour, verleimt != 0 ? grau : schwarz) << verleimt;
+  }
+}
+
+// One validation of the lamella joint for the material page and the check:
+// whatever the page shows under its bomb is the reason the shear flow is
+// not made for (tab 5, the tables and the summary print it), and a joint
+// the page shows with its tick is checked. Nails d × l with free dimensions
+// in C24 lamellae t, not pre-drilled, two rows, wall d thick, a_v along the
+// lamellae; the spacings of a force along the joint (α = 0; EN 1995-1-1
+// Table 8.2, ρ_k 350): d ≥ 5 mm a1 = 12 d, a2 = 5 d, a4 = 5 d (with (8.18)
+// 10 d); d < 5 mm a1 = 10 d.
+//   6 × 180, t 42, (8.18), wall 120, a_v 50: rows 60 + 30 + 60 = 150 > 120
+//   the same in a wall of 150: a_v 50 < a1 72
+//   the same with a_v 72: holds
+//   6 × 180, t 42, (8.19): t ≥ max(14·6, 48·350/200) = 84 mm
+//   6 × 180, t 41, (8.18): t ≥ max(7·6, 48·350/400) = 42 mm
+//   4.2 × 120, t 60, wall 100, a_v 160: a nail beyond 150 mm
+//   staple d 2.5 (beyond 2 mm) and staple 1.5 at a_v 160 (beyond 150 mm)
+//   nail 6 × 40 through a lamella of 42 mm: it ends in the first lamella
+//   wood screw 6 × 120 (spacings as pre-drilled: a1 = 5·6 = 30, a2 = a4 =
+//   3·6 = 18 mm, rows 54 mm): a_v 210 beyond its 200 mm, a_v 200 holds
+TEST_F(VollholzPages, PageAndCheckGiveOneFinding) {
+  struct Fall {
+    const char* was;
+    int typ;
+    double d, l, t, wand, a_v;
+    int nach_818;
+    const char* befund;  // empty: the tick, the shear flow made
+  };
+  const Fall faelle[] = {
+      {"Lamelle zu schmal", 0, 6.0, 180.0, 42.0, 120.0, 50.0, 1, "Horizontale Rippe/Lamelle zu schmal"},
+      {"a1", 0, 6.0, 180.0, 42.0, 150.0, 50.0, 1, "Mindestabstand a1 unterschritten"},
+      {"hält", 0, 6.0, 180.0, 42.0, 150.0, 72.0, 1, ""},
+      {"(8.19)", 0, 6.0, 180.0, 42.0, 150.0, 72.0, 0, "Seitenholz 2 zu dünn, Spaltgefahr gem. Gl. (8.19)"},
+      {"(8.18)", 0, 6.0, 180.0, 41.0, 150.0, 72.0, 1, "Seitenholz 2 zu dünn, Spaltgefahr gem. Gl. (8.18)"},
+      {"Nagel a_v 160", 0, 4.2, 120.0, 60.0, 100.0, 160.0, 0, "av muss bei Nägeln <= 150 mm sein"},
+      {"Klammer d 2.5", 1, 2.5, 65.0, 40.0, 100.0, 50.0, 0, "Klammerdurchmesser muss >= 1 und <= 2 mm sein"},
+      {"Klammer a_v 160", 1, 1.5, 65.0, 40.0, 100.0, 160.0, 0, "av muss bei Klammern <= 150 mm sein"},
+      {"zu kurz", 0, 6.0, 40.0, 42.0, 150.0, 72.0, 1, "Verbindungsmittel zu kurz"},
+      {"Holzschraube a_v 210", 2, 6.0, 120.0, 42.0, 150.0, 210.0, 0, "av muss bei Schrauben <= 200 mm sein"},
+      {"Holzschraube a_v 200", 2, 6.0, 120.0, 42.0, 150.0, 200.0, 0, ""},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    Vollholz_Daten r;
+    Init_Vollholz_Defaults(r);
+    r.Wandtyp = 1;
+    r.BSTH_Lamellendicke = f.t;
+    r.Wanddicke = f.wand;
+    Vollholz_VM_Einstellungen& v = r.VM_Einstellungen;
+    v.VM_frei[0] = 1;
+    v.VM_Typ[0] = f.typ;
+    v.VM_d[0] = f.d;
+    v.VM_l[0] = f.l;
+    v.VM_Option7[0] = f.nach_818;
+    v.VM_Abstand[0] = f.a_v;
+    v.VM_Zusatzreihen[0] = 1;
+    if (f.typ == 2) {  // a wood screw: core 0.7 d, head 2 d, f_u,k 400 N/mm²
+      v.VM_Wert2[0] = 0.7 * f.d;
+      v.VM_Wert4[0] = 2.0 * f.d;
+      v.VM_fu[0] = 400.0;
+    }
+    Fill_Vollholzwand_Material_Page(area_, &r);
+    const View_Area_Item* bild = Item_At(Item_Kind::Picture, 595, 169);
+    ASSERT_NE(bild, nullptr);
+    // The page's finding: the red lines at its foot.
+    std::string seite;
+    for (const auto* it : Items(Item_Kind::Text))
+      if (it->y1 >= 505) seite += (seite.empty() ? "" : " ") + it->text;
+    seite = Als_Grund(seite);
+    Vollholzwand_Result res;
+    Check_Vollholzwand(&r, 2.0, 3.0, -1, 0, 0, 0, &res, kuvo_test::Test_Kontext());
+    Check_Vollholzwand(&r, 2.0, 3.0, 2, 50, 50, 20, &res, kuvo_test::Test_Kontext());
+    EXPECT_EQ(seite, f.befund);
+    EXPECT_EQ(Get_Vollholz_Grund(&res, kVH_BSTH_Schubfluss), seite);
+    EXPECT_EQ(bild->text, seite.empty() ? "haken.bmp" : "bombe.bmp");
+    EXPECT_EQ(Get_Vollholzwand_MaxAusnutzung(&res) > 0.0, seite.empty());
+  }
+}
+
+// A cross-laminated wall's free build-up that its sheet "Freies Material"
+// refuses (one that came from a project file: the sheet takes none such)
+// is no build-up the checks may take: its material page names the sheet's
+// finding in red, and none of the four checks is made for it, the same
+// finding their reason (before: no word on the page, the wall checked with
+// the section values of its layers, e.g. 41 % for two layers of 60 mm in
+// the example's wall 17). Layers of C24, 20 mm each, x = 0, z = 1; a valid
+// build-up x z x is checked and named nowhere.
+TEST_F(VollholzPages, CrossLaminatedBuildUpIsOneFinding) {
+  struct Fall {
+    std::vector<int> lagen;  // orientations, top first
+    const char* befund;      // empty: checked
+  };
+  const Fall faelle[] = {
+      {{0, 1}, "Mindestens drei Brettlagen erforderlich"},
+      {{0, 1, 0, 1}, "Nur symetrische Schichtaufbauten erlaubt"},
+      {{0, 0, 0}, "Keine Brettlage in z-Richtung vorhanden"},
+      {{1, 1, 1}, "Keine Brettlage in x-Richtung vorhanden"},
+      {{1, 0, 1}, "Die Decklage muss immer in x-Richtung zeigen"},
+      {{0, 1, 0}, ""},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.befund);
+    Vollholz_Daten r;
+    Init_Vollholz_Defaults(r);
+    r.Wandtyp = 0;
+    r.Freies_Material = 1;
+    clt::BSP_Produkt p{};
+    clt::Set_BSP_Name(p.Name, "Datei");
+    p.Schubfestigkeit = 2.5;
+    p.Torsionsschubfestigkeit = 2.5;
+    p.Rollschubfestigkeit = 1.0;
+    p.Anzahl_Lagen = static_cast<int>(f.lagen.size());
+    for (std::size_t i = 0; i < f.lagen.size(); ++i) {
+      p.Lagen[i].Holzart = 0;
+      p.Lagen[i].Guete = 5;
+      p.Lagen[i].Ausrichtung = f.lagen[i];
+      p.Lagen[i].Dicke = 20.0;
+    }
+    Set_Freier_Aufbau(r, p);
+    Fill_Vollholzwand_Material_Page(area_, &r);
+    std::string seite;
+    for (const auto* it : Items(Item_Kind::Text))
+      if (it->y1 >= 505) seite += it->text;
+    EXPECT_EQ(seite, f.befund);
+    Vollholzwand_Result res;
+    Check_Vollholzwand(&r, 2.0, 3.0, -1, 0, 0, 0, &res, kuvo_test::Test_Kontext());
+    Check_Vollholzwand(&r, 2.0, 3.0, 2, 5, 5, 10, &res, kuvo_test::Test_Kontext());
+    for (int c = kVH_BSPH_Normalspannung; c <= kVH_BSPH_Verformung; ++c)
+      EXPECT_EQ(Get_Vollholz_Grund(&res, static_cast<Vollholz_Pruefung>(c)), f.befund) << c;
+    EXPECT_EQ(Get_Vollholz_Gruende(&res), f.befund);
+    EXPECT_EQ(Get_Vollholzwand_MaxAusnutzung(&res) > 0.0, *f.befund == '\0');
   }
 }

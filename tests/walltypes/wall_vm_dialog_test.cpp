@@ -10,6 +10,7 @@
 #include "timber/holzwerkstoff_frei.h"
 #include "tests/timber/fastener_dialog/dialog_fixture.h"
 #include "tests/walltypes/freie_platte.h"
+#include "walltypes/check_context.h"
 #include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/solidtimber/vollholz_vm_dialog.h"
 #include "walltypes/timber/holz_vm_dialog.h"
@@ -147,6 +148,54 @@ TEST_F(WandVMDialog, SolidTimberPageOpensTheDialog) {
   EXPECT_DOUBLE_EQ(rec.VM_Einstellungen.VM_Abstand[0], 80.0);
   EXPECT_DOUBLE_EQ(rec.VM_Einstellungen.VM_Abstand[1], a_v_seite1);
   EXPECT_EQ(Vollholz_VM_Knopf(), 0);
+}
+
+// The nail-laminated wall a user made of the example's wall 17 (DIN 1052):
+// lamellae C24 42 mm in a wall of 120 mm, the nail 6 × 180 not
+// pre-drilled at a_v 50 mm, two rows. On the sheet the user ticks
+// "Mindestdicke t nach Gleichung (219)": t ≥ max(7·6, (13·6 − 30)·350/400)
+// = 42 mm holds, but the edge distances become a4 = 10·6 = 60 mm and the
+// two rows need 60 + 5·6 + 60 = 150 mm > 120 mm (the spacings of a force
+// along the lamellae). OK: the page shows the sheet's finding "Horizontale
+// Rippe zu schmal" under the bomb, and so at its next build without the
+// sheet (before: the tick), and the wall's check is not made for it.
+TEST_F(WandVMDialog, SolidTimberPageKeepsTheSheetsFinding) {
+  Vollholz_Daten rec;
+  Init_Vollholz_Defaults(rec);
+  rec.Wandtyp = 1;
+  rec.BSTH_Lamellendicke = 42.0;
+  rec.Wanddicke = 120.0;
+  Vollholz_VM_Einstellungen& v = rec.VM_Einstellungen;
+  v.VM_frei[0] = 1;
+  v.VM_Typ[0] = 0;
+  v.VM_d[0] = 6.0;
+  v.VM_Wert4[0] = 12.0;
+  v.VM_l[0] = 180.0;
+  v.VM_Abstand[0] = 50.0;
+  const std::string befund = "Horizontale Rippe zu schmal";
+  const auto seite = [&] {
+    std::string text;
+    for (const auto& it : View_Area_Record(area_)->items)
+      if (it->kind == Item_Kind::Text && it->y1 >= 505) text += it->text;
+    return text;
+  };
+  kuvo::host::Set_Event_Script_Text("click \"Mindestdicke t nach Gleichung (219)\"\nclick 8\n");
+  Vollholz_VM_Knopf() = 96;
+  Fill_Vollholzwand_Material_Page(area_, &rec);
+  kuvo::host::Set_Event_Script_Text("");
+  EXPECT_EQ(v.VM_Option7[0], 1);
+  EXPECT_EQ(Bild(595), "bombe.bmp");
+  EXPECT_EQ(seite(), befund);
+  Clear_Area_Items(area_);
+  Fill_Vollholzwand_Material_Page(area_, &rec);
+  EXPECT_EQ(Bild(595), "bombe.bmp");
+  EXPECT_EQ(seite(), befund);
+  Clear_Area_Items(area_);
+  Vollholzwand_Result res;
+  Check_Vollholzwand(&rec, 2.0, 3.0, -1, 0, 0, 0, &res, kuvo_test::Test_Kontext());
+  Check_Vollholzwand(&rec, 2.0, 3.0, 2, 50, 50, 20, &res, kuvo_test::Test_Kontext());
+  EXPECT_EQ(Get_Vollholz_Grund(&res, kVH_BSTH_Schubfluss), befund);
+  EXPECT_EQ(Get_Vollholzwand_MaxAusnutzung(&res), -1.0);
 }
 
 // A free sheathing at the front of a frame wall, its values sound but type

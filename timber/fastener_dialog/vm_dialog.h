@@ -19,6 +19,7 @@
 
 #include "common/widgets/viewarea.h"
 #include "timber/holz_blatt.h"
+#include "timber/fasteners/vm_anordnung.h"
 #include "timber/fasteners/vm_katalog.h"
 #include "timber/fasteners/vm_verbindung.h"
 #include "timber/holzgueten.h"
@@ -238,10 +239,6 @@ void Add_VM_Fehlertext(int area, int x, int y, const char* text, int font);
 int Show_VM_Fehler(const Holz_Regeln& regeln, int area, int x1, int y1, int x2, int y2, int code);
 
 // ---- The dialog ------------------------------------------------------------
-
-// Clear row spacing of n rows in a width t with the edge distances e1, e2
-// (mm): (t - e1 - e2) / (n - 1); 999999.0 for fewer than two rows.
-double Calc_VM_Reihenabstand(int n, double t, double e1, double e2);
 
 // Builds the whole page for the dialog's working values into the area
 // (cleared first), calculates the connection and answers its error code (0:

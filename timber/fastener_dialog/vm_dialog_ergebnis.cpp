@@ -16,11 +16,6 @@
 
 namespace kuvo::timber {
 
-double Calc_VM_Reihenabstand(int n, double t, double e1, double e2) {
-  if (n < 2) return 999999.0;
-  return (t - e1 - e2) / (n - 1);
-}
-
 namespace vm_dialog {
 
 namespace {
@@ -58,29 +53,18 @@ std::string Bemessungswert_Text(bool ec, bool tafel, const VM_Ergebnis& erg) {
 
 Reihen Reihengeometrie(const VM_Dialogdaten& b, const double* a_1, const double* a_2,
                        int reihen_index) {
-  Reihen r;
-  r.t = 10.0 * std::min(b.Arbeit.Rippe_b1, b.Arbeit.Rippe_b2);
-  r.n = reihen_index + 1;
-  r.s = Calc_VM_Reihenabstand(r.n, r.t, std::max(a_1[A4t], a_2[A4t]), a_1[A4t]);
-  r.w = std::max(a_1[A4t] + a_2[A4t] + (r.n - 1) * a_1[A2], 2.0 * a_2[A4t] + (r.n - 1) * a_2[A2]);
-  return r;
+  return Calc_VM_Reihen(10.0 * std::min(b.Arbeit.Rippe_b1, b.Arbeit.Rippe_b2), reihen_index + 1, a_1, a_2);
 }
 
 int Pruefungen(const VM_Dialogdaten& b, const VM_Dialogwerte& w, int typ, const Reihen& r,
                const double* a_1, const double* a_2, int material1) {
-  const bool tafel = b.Arbeit.Reihen_fest == 0;
-  int code = 0;
-  if (r.s < a_1[A2] || r.s < a_2[A2]) code = 23;
-  if (r.t < r.w) code = 79;
-  else if (w.a_v < a_1[A1] || w.a_v < a_2[A1]) code = 22;
-  if (w.Typ == VMT_Schraube_1A && w.a_v > 200.0) code = 70;
-  if (w.Typ == VMT_Klammer) {
-    if (w.d < 1.0 || w.d > 2.0) code = 66;
-    if (w.a_v > 150.0) code = 68;
-  }
-  if (tafel && Is_Nagel(typ) && w.a_v > 150.0) code = 69;
-  if (material1 == HMT_Gipskarton && w.a_v < 20.0 * w.d) code = 73;
-  return code;
+  VM_Anordnung a;
+  a.typ = typ;
+  a.d = w.d;
+  a.a_v = w.a_v;
+  a.tafel = b.Arbeit.Reihen_fest == 0;
+  a.material1 = material1;
+  return Check_VM_Anordnung(a, r, a_1, a_2);
 }
 
 int Fill_VM_Ergebnis(const VM_Dialog& dialog, int area, int breite, int hoehe,

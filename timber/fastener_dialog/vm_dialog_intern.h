@@ -39,10 +39,6 @@ void Auf_Dateistellen(VM_Dialogwerte& w);
 // timber/fasteners/vm_bereiche.h.
 VM_Abmessungen Abmessungen(const VM_Dialogwerte& w, const VM_Dialogdaten& b, int seite);
 
-// The error code of a fastener that ends in the member it passes
-// ("Verbindungsmittel zu kurz").
-constexpr int kVM_Fehler_zu_kurz = 77;
-
 // Columns 2 and 3 of the working kind (x2, x3 their left edges, breite the
 // page's width); the picture of the kind goes into column 1 at y_bild.
 void Fill_VM_Spalten(VM_Dialog& dialog, int area, int x2, int x3, int breite, int y_bild,
@@ -51,20 +47,16 @@ void Fill_VM_Spalten(VM_Dialog& dialog, int area, int x2, int x3, int breite, in
 // Indices of the six spacings of a member in the result record.
 enum { A1 = 0, A2 = 1, A3t = 2, A3c = 3, A4t = 4, A4c = 5 };
 
-// Row geometry of n = rows index + 1 rows in the narrower member part.
-struct Reihen {
-  double t;  // width available: 10 × the smaller member width, mm
-  int n;
-  double s;  // clear spacing of the rows, mm
-  double w;  // width the rows need, mm
-};
+// Row geometry of n = rows index + 1 rows in the narrower member part
+// (10 × the smaller member width, mm).
+using Reihen = VM_Reihen;
 // a_1, a_2: the six spacings of members 1 and 2 (mm).
 Reihen Reihengeometrie(const VM_Dialogdaten& b, const double* a_1, const double* a_2,
                        int reihen_index);
 
-// The dialog's own checks of rows, spacing and staple size (a_1 with the
-// required a1 of frame walls already replaced); a later check replaces the
-// code of an earlier one. typ the connection's type code.
+// The dialog's own checks of rows, spacing and staple size
+// (Check_VM_Anordnung; a_1 with the required a1 of frame walls already
+// replaced). typ the connection's type code.
 int Pruefungen(const VM_Dialogdaten& b, const VM_Dialogwerte& w, int typ, const Reihen& r,
                const double* a_1, const double* a_2, int material1);
 

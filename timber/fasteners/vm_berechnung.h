@@ -12,6 +12,10 @@ namespace kuvo::timber {
 // the standards' codes.
 constexpr int kVM_Fehler_Duebel_ohne_Katalog = 84;
 constexpr int kVM_Fehler_Typ_undefiniert = 85;
+// A fastener that ends in the member it passes ("Verbindungsmittel zu
+// kurz"): the finding of its dimensions (vm_bereiche.h) where a sheet or a
+// wall names it as a code.
+constexpr int kVM_Fehler_zu_kurz = 77;
 
 // 0 when the connection may be calculated, else the error code of the first
 // rule of use that fails (texts: Get_VM_Fehlermeldung). The connector values

@@ -73,6 +73,14 @@ std::string Vollholz_Bereiche_Pruefen_mit_Aufbau(Vollholz_Daten& rec, const Voll
 // The build-up of a BSPH wall: the free build-up (section values computed
 // anew) or the catalogue product; false when the catalogue holds none.
 bool Get_Vollholz_Aufbau(const timber::Holz_Regeln& regeln, const Vollholz_Daten& rec, clt::BSP_Produkt& p);
+// What keeps a cross-laminated wall's build-up from its checks, as its
+// material page shows it: a free build-up whose layers break the rules of
+// the sheet "Freies Material" (fewer than three layers, an even number,
+// no layer in x or in z, the top layer not in x: one that came from a
+// project file, as the sheet takes none such), named as the sheet names it
+// ("Mindestens drei Brettlagen erforderlich"); empty when there is none
+// and for the other wall kind.
+std::string Vollholz_Aufbau_Befund(const Vollholz_Daten& rec);
 // Direction of the layers that carry the vertical load: 0 when the top
 // layers are vertical, else 1.
 int Vollholz_Tragrichtung(const Vollholz_Daten& rec);
@@ -188,9 +196,23 @@ int Check_BSTH_Verformung(const timber::Holz_Regeln& regeln, Vollholz_Daten& rec
 // duration class of the check, 0 from the material page. Answers 1.
 int Fill_Vollholz_VM_Verbindung(const timber::Holz_Regeln& regeln, timber::VM_Verbindung& R, int seite, int kled,
                                 Vollholz_Daten& rec);
-// Status of the current fastener as the material page shows it: the code of
-// the connection calculation, then 66 (staple diameter), 68 (staple
-// spacing), 69 (nail spacing).
+// The one validation of the lamella joint's fastener, which the material
+// page shows and the shear-flow check takes as its reason: 0 when the
+// joint holds, else the first finding: 77 a fastener that ends in the
+// first lamella; the code of the connection calculation (a lamella too
+// thin against splitting, "Seitenholz 2 zu dünn, Spaltgefahr gem. Gl.
+// (8.19)", ...); the layout of the rows across the wall and of the spacing
+// along the lamellae with the spacings of a force along the joint (α = 0)
+// as the fastener sheet checks it (79 "Horizontale Rippe/Lamelle zu
+// schmal", 22 a1, 23 a2, 70 screws at a_v > 200 mm); then the page's limits
+// 66 (staple diameter), 68 (staple spacing), 69 (nail spacing), a later
+// one replacing an earlier code. kled the load-duration class of the
+// check, 0 from the material page. The connection calculated (R, its
+// result erg) is the check's.
+int Pruefe_Vollholz_VM(const timber::Holz_Regeln& regeln, Vollholz_Daten& rec, int kled, timber::VM_Verbindung& R,
+                       timber::VM_Ergebnis& erg);
+// Status of the current fastener as the material page shows it: the
+// validation above from the page (class 0), its result kept in the record.
 int Get_Vollholz_VM_Status(const timber::Holz_Regeln& regeln, Vollholz_Daten& rec);
 
 // ---- Result panel -----------------------------------------------------------

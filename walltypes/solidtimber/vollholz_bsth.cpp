@@ -8,11 +8,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "timber/fasteners/vm_anordnung.h"
 #include "timber/fasteners/vm_berechnung.h"
 #include "timber/fasteners/vm_katalog.h"
 #include "timber/holzformeln.h"
 #include "timber/holzgueten.h"
 #include "walltypes/solidtimber/vollholz.h"
+#include "walltypes/solidtimber/vollholz_vm_dialog.h"
 #include "walltypes/timber/holztafel.h"
 #include "walltypes/widerstand.h"
 
@@ -195,12 +197,11 @@ int Check_BSTH_Schubfluss(const timber::Holz_Regeln& regeln, Vollholz_Daten& rec
   (void)h;
   if (B.Schalter == 0 || std::fabs(H) < 1e-5 || !(l > 0.0)) return 1;
   const double t_d = H / l;  // kN/m, with its sign
+  // The joint's fastener as its page validates it: a fastener the page
+  // refuses carries nothing.
   timber::VM_Verbindung R;
-  Fill_Vollholz_VM_Verbindung(regeln, R, 0, kled, rec);
-  // From an empty result: a refused connection keeps nothing of an earlier
-  // calculation.
-  timber::VM_Ergebnis erg{};
-  const int fehler = timber::Calc_VM_Verbindung(regeln, R, &erg, &g_holz_vm_kataloge);
+  timber::VM_Ergebnis erg;
+  const int fehler = Pruefe_Vollholz_VM(regeln, rec, kled, R, erg);
   Set_BSTH_VM_Ergebnis(rec, erg);
   if (fehler != 0) return fehler;
   const double e_vbm = rec.VM_Einstellungen.VM_Abstand[0] / 1000.0;  // m
@@ -261,16 +262,52 @@ int Check_BSTH_Verformung(const timber::Holz_Regeln& regeln, Vollholz_Daten& rec
   return 0;
 }
 
+int Pruefe_Vollholz_VM(const timber::Holz_Regeln& regeln, Vollholz_Daten& rec, int kled, timber::VM_Verbindung& R,
+                       timber::VM_Ergebnis& erg) {
+  using namespace timber;
+  Fill_Vollholz_VM_Verbindung(regeln, R, 0, kled, rec);
+  // From an empty result: a refused connection keeps nothing of an earlier
+  // calculation.
+  erg = VM_Ergebnis{};
+  const Vollholz_VM_Einstellungen& v = rec.VM_Einstellungen;
+  // A fastener that ends in the first lamella holds nothing (the sheet's
+  // finding beside the calculation's).
+  int code = !Vollholz_VM_Laenge_Fehler(rec).empty() ? kVM_Fehler_zu_kurz
+                                                     : Calc_VM_Verbindung(regeln, R, &erg, &g_holz_vm_kataloge);
+  if (code == 0) {
+    // The rows across the wall and the spacing along the lamellae, with the
+    // spacings of the joint's force: the shear flow runs along the joint,
+    // parallel to the grain of the upright lamellae (α = 0), as the
+    // fastener sheet lays them out.
+    VM_Verbindung laengs = R;
+    laengs.alpha1 = 0.0;
+    laengs.alpha2 = 0.0;
+    VM_Ergebnis abstaende{};
+    code = Calc_VM_Verbindung(regeln, laengs, &abstaende, &g_holz_vm_kataloge);
+    if (code == 0) {
+      VM_Anordnung a;
+      a.typ = R.Typ;
+      a.d = R.d;
+      a.a_v = v.VM_Abstand[0];
+      a.tafel = false;  // rows fixed: the lamella joint
+      a.material1 = R.Material1;
+      const VM_Reihen reihen = Calc_VM_Reihen(rec.Wanddicke, std::max(1, v.VM_Zusatzreihen[0] + 1),
+                                              abstaende.Abstaende1, abstaende.Abstaende2);
+      code = Check_VM_Anordnung(a, reihen, abstaende.Abstaende1, abstaende.Abstaende2);
+    }
+  }
+  // The limits of the material page, a later one replacing an earlier code.
+  if (v.VM_Typ[0] == VMT_Klammer && (v.VM_d[0] < 1.0 || v.VM_d[0] > 2.0)) code = 66;
+  if (v.VM_Typ[0] == VMT_Klammer && v.VM_Abstand[0] > 150.0) code = 68;
+  if (Is_Nagel(v.VM_Typ[0]) && v.VM_Abstand[0] > 150.0) code = 69;
+  return code;
+}
+
 int Get_Vollholz_VM_Status(const timber::Holz_Regeln& regeln, Vollholz_Daten& rec) {
   timber::VM_Verbindung R;
-  Fill_Vollholz_VM_Verbindung(regeln, R, 0, 0, rec);
-  timber::VM_Ergebnis erg{};
-  int code = timber::Calc_VM_Verbindung(regeln, R, &erg, &g_holz_vm_kataloge);
+  timber::VM_Ergebnis erg;
+  const int code = Pruefe_Vollholz_VM(regeln, rec, 0, R, erg);
   Set_BSTH_VM_Ergebnis(rec, erg);
-  const Vollholz_VM_Einstellungen& v = rec.VM_Einstellungen;
-  if (v.VM_Typ[0] == timber::VMT_Klammer && (v.VM_d[0] < 1.0 || v.VM_d[0] > 2.0)) code = 66;
-  if (v.VM_Typ[0] == timber::VMT_Klammer && v.VM_Abstand[0] > 150.0) code = 68;
-  if (timber::Is_Nagel(v.VM_Typ[0]) && v.VM_Abstand[0] > 150.0) code = 69;
   return code;
 }
 

@@ -101,13 +101,19 @@ void Check_Vollholzwand(Vollholz_Daten* rec, double l, double h, int k, double q
     rec->kmod = Vollholz_kmod(regeln, timber::HMT_BSH_EC, rec->Nutzungsklasse, c);
     if (c <= 8) {
       clt::BSP_Produkt p;
-      const bool aufbau = Get_Vollholz_Aufbau(regeln, *rec, p);
+      bool aufbau = Get_Vollholz_Aufbau(regeln, *rec, p);
       if (aufbau && rec->Freies_Material != 0) Set_Freier_Aufbau(*rec, p);  // recalculated
       // Without its build-up the wall has no section values: no check of it
       // can be made.
-      if (!aufbau)
+      // A free build-up its sheet would refuse (its page names it) neither:
+      // the section values of its layers are not those of a
+      // cross-laminated wall.
+      const std::string befund = Vollholz_Aufbau_Befund(*rec);
+      if (!aufbau || !befund.empty()) {
         for (int i = kVH_BSPH_Normalspannung; i <= kVH_BSPH_Verformung; ++i)
-          grund[i] = "Querschnitt nicht bestimmbar: Brettsperrholz-Produkt nicht im Katalog";
+          grund[i] = !aufbau ? "Querschnitt nicht bestimmbar: Brettsperrholz-Produkt nicht im Katalog" : befund;
+      }
+      aufbau = aufbau && befund.empty();
       if (aufbau && rec->BSPH_Normalspannung.Schalter != 0)
         Check_BSPH_Normalspannung(regeln, *rec, p, rec->kmod, l, h, qa, qe, &grund[kVH_BSPH_Normalspannung]);
       Take(rec->BSPH_Normalspannung.Schalter, rec->BSPH_Normalspannung.eta, res->U_BSPH_Normalspannung,
@@ -131,10 +137,14 @@ void Check_Vollholzwand(Vollholz_Daten* rec, double l, double h, int k, double q
         Check_BSTH_Normalspannung(regeln, *rec, rec->kmod, l, h, qa, qe, &grund[kVH_BSTH_Normalspannung]);
       Take(rec->BSTH_Normalspannung.Schalter, rec->BSTH_Normalspannung.eta, res->U_BSTH_Normalspannung,
            res->Umax);
-      if (rec->BSTH_Schubfluss.Schalter != 0 && std::fabs(H) >= 1e-5) {
+      if (rec->BSTH_Schubfluss.Schalter != 0) {
         // The error of the connection stays in the result: its message
-        // takes the place of the utilisations.
-        const int fehler = Check_BSTH_Schubfluss(regeln, *rec, c, rec->kmod, l, h, H, &grund[kVH_BSTH_Schubfluss]);
+        // takes the place of the utilisations. A fastener that its page
+        // refuses is the check's finding whether the wall is loaded
+        // horizontally or not.
+        const int fehler = std::fabs(H) >= 1e-5
+                               ? Check_BSTH_Schubfluss(regeln, *rec, c, rec->kmod, l, h, H, &grund[kVH_BSTH_Schubfluss])
+                               : Get_Vollholz_VM_Status(regeln, *rec);
         if (fehler != 0) {
           if (res->Zustand == 0) res->Zustand = fehler;
           // The check is not made: its finding is its reason.
@@ -186,8 +196,14 @@ std::string Get_Vollholz_Gruende(const Objekt_Result* r) {
   const auto* w = dynamic_cast<const Vollholzwand_Result*>(r);
   if (w == nullptr || w->Zustand == 0) return std::string();
   if (w->Zustand == kVollholz_Eingabefehler) return w->Eingabefehler;
+  // Each reason once: a build-up that keeps the wall from all its checks
+  // is named once, not once per check.
   std::string gruende[kVH_Anzahl];
-  for (int p = 0; p < kVH_Anzahl; ++p) gruende[p] = Get_Vollholz_Grund(r, static_cast<Vollholz_Pruefung>(p));
+  for (int p = 0; p < kVH_Anzahl; ++p) {
+    gruende[p] = Get_Vollholz_Grund(r, static_cast<Vollholz_Pruefung>(p));
+    if (std::find(std::begin(gruende), std::begin(gruende) + p, gruende[p]) != std::begin(gruende) + p)
+      gruende[p].clear();
+  }
   return Gruende_verbunden(std::begin(gruende), std::end(gruende));
 }
 

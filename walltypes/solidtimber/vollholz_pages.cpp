@@ -27,6 +27,8 @@ constexpr int kBold = kFont | kFontBold;
 constexpr int kVM_Knopf = 96;  // answer code of the fastener button
 
 int Schwarz() { return Nearest_RGB_Color_(0, 0, 0); }
+// Messages of the material page.
+int Rot() { return Nearest_RGB_Color_(255, 20, 20); }
 
 // Transparent colour of a picture as the view-area layer takes it.
 int Transparent_RGB(int r, int g, int b) { return 0x1000000 | (r << 16) | (g << 8) | b; }
@@ -127,11 +129,15 @@ void Material_Page_BSPH(const timber::Holz_Regeln& regeln, int area, Vollholz_Da
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.0lf mm", r.Wanddicke);
   Add_Text_to_Area(area, 30, 383, buf, kFont, schwarz, 0);
+  // A build-up that keeps the wall from its checks, named on the picture's
+  // free foot as the check names it.
+  if (const std::string befund = Vollholz_Aufbau_Befund(r); !befund.empty())
+    Add_Wrapped_Text_to_Area(area, 20, kFuss, 670, 540, kFont, Rot(), befund.c_str(), 16);
 }
 
 void Material_Page_BSTH(const timber::Holz_Regeln& regeln, int area, Vollholz_Daten& r, int hintergrund) {
   const int schwarz = Schwarz();
-  const int rot = Nearest_RGB_Color_(255, 20, 20);
+  const int rot = Rot();
   r.Decklagen_vertikal = 1;
   Add_Float_to_Area(area, 17, 383, &r.Wanddicke, "%3.0f", kFont, schwarz, nullptr);
   Set_Item_Range(area, &kVollholz_Bereiche.Wanddicke);
@@ -154,21 +160,18 @@ void Material_Page_BSTH(const timber::Holz_Regeln& regeln, int area, Vollholz_Da
   Add_Text_to_Area(area, kSpalte, 159, "Verbindungsmittel", kFont, schwarz, 0);
   Add_Button_to_Area(area, kSpalte + 3, 169, 99, 40, "V-Mittel.bmp", 0, hintergrund, 1, "Verbindungsmittel", kVM_Knopf,
                      &g_seiten.vm_klick, nullptr);
-  int code = 0;
-  bool vom_dialog = false, dialog_fehlt = false;
+  bool dialog_fehlt = false;
   if (g_seiten.vm_klick == kVM_Knopf) {
     g_seiten.vm_klick = 0;
     r.VM_Einstellungen.VM_Zusatzreihen[0] = 1;
     r.VM_Einstellungen.VM_Zusatzreihen[1] = 1;
     Set_Vollholz_GammaM(regeln, r);
-    if (g_seiten.vm_dialog != nullptr) {
-      code = g_seiten.vm_dialog(r, 0);
-      vom_dialog = true;
-    } else {
-      dialog_fehlt = true;
-    }
+    if (g_seiten.vm_dialog != nullptr) g_seiten.vm_dialog(r, 0);
+    else dialog_fehlt = true;
   }
-  if (!vom_dialog) code = Get_Vollholz_VM_Status(regeln, r);
+  // The fastener as the wall's check takes it (one validation for both),
+  // just after the sheet as at every later build of the page.
+  const int code = Get_Vollholz_VM_Status(regeln, r);
   const Vollholz_VM_Einstellungen& v = r.VM_Einstellungen;
   const int farbe = code != 0 ? rot : schwarz;
   Add_Picture_to_Area(area, code == 0 ? "haken.bmp" : "bombe.bmp", kSpalte + 115, 169, kSpalte + 142, 208,

@@ -2,6 +2,7 @@
 // weight, thickness and the scene body.
 #include <cmath>
 
+#include "clt/bsp_freimaterial.h"
 #include "clt/bsp_querschnitt.h"
 #include "codes/nad.h"
 #include "common/qdl/qdl_scene.h"
@@ -29,6 +30,12 @@ bool Get_Vollholz_Aufbau(const timber::Holz_Regeln& regeln, const Vollholz_Daten
   // the second moment of those layers is taken about their own axis.
   clt::Calc_BSP_Schwerpunktlagen(&p, Vollholz_Tragrichtung(rec));
   return true;
+}
+
+std::string Vollholz_Aufbau_Befund(const Vollholz_Daten& rec) {
+  if (rec.Wandtyp != 0 || rec.Freies_Material == 0) return std::string();
+  const char* befund = clt::Pruefe_Lagenaufbau_BSP(Get_Freier_Aufbau(rec));
+  return befund != nullptr ? befund : std::string();
 }
 
 void Set_Vollholz_GammaM(const timber::Holz_Regeln& regeln, Vollholz_Daten& rec) {
