@@ -65,11 +65,13 @@ class HolzNachweis : public ::testing::Test {
 
 // ---- Fastener connections ---------------------------------------------------
 
-// DIN 1052 Tab. 11: a1 = 20·d = 20·2.8 = 56 mm for the nails of the
-// sheathing; 50 mm is too close (error 74), 60 mm passes.
+// a1 = 20·d = 20·2.8 = 56 mm for the nails of the sheathing (the fastener
+// sheet's rule for frame walls; the results hold it under DIN 1052); 50 mm
+// is too close (22, "Mindestabstand a1 unterschritten", as the sheet says),
+// 60 mm passes.
 TEST_F(HolzNachweis, DinNailSpacingAgainstTwentyDiameters) {
   rec.VM_Abstand[0] = rec.VM_Abstand[1] = 50.0;
-  EXPECT_EQ(Calc_Holztafel_Verbindungen(regeln, rec, 0), kHolz_Fehler_Nagelabstand);
+  EXPECT_EQ(Calc_Holztafel_Verbindungen(regeln, rec, 0), 22);
   EXPECT_NEAR(Get_Holz_VM_a1(Get_Holz_VM_Ergebnis(rec, 0, HVM_Gurt_unten)), 56.0, 1e-9);
   rec.VM_Abstand[0] = rec.VM_Abstand[1] = 60.0;
   EXPECT_EQ(Calc_Holztafel_Verbindungen(regeln, rec, 0), 0);
@@ -98,7 +100,8 @@ TEST_F(HolzNachweis, StiffnessComputesItsConnectionsUnderItsRules) {
 
 // Within one pass of the checks a wall's connections are computed once and
 // taken again for its further load cases; an edited wall is computed anew.
-// DIN 1052 Tab. 11: a1 = 20·d, 20·2.8 = 56 mm before, 20·3.1 = 62 mm after
+// Under DIN 1052 the results hold the sheathing's a1 = 20·d (the fastener
+// sheet's rule for frame walls): 20·2.8 = 56 mm before, 20·3.1 = 62 mm after
 // the nails are changed to 3.1 mm; the results equal those computed without
 // the memory, bit for bit.
 TEST_F(HolzNachweis, RememberedConnectionsEqualFreshOnes) {
@@ -648,22 +651,22 @@ TEST_F(HolzNachweis, WallWithoutSheathingIsReported) {
   EXPECT_NE(std::string(Get_Holz_Fehlermeldung(r.Zustand)).find("keine Beplankung"), std::string::npos);
 }
 
-// A connection error stops the wall's checks and is the result's code.
+// A fastener its page refuses (a_v = 40 < 20·2.8 = 56 mm) stops the wall's
+// checks: the wall is not proved.
 TEST_F(HolzNachweis, ConnectionErrorStopsTheWallCheck) {
   rec.VM_Abstand[0] = 40.0;
   Holztafel_Result r;
   Check_Holztafel(&rec, 2.0, 2.5, -1, 0, 0, 0, &r, kuvo_test::Test_Kontext());
   Check_Holztafel(&rec, 2.0, 2.5, 0, 10, 10, 8, &r, kuvo_test::Test_Kontext());
-  EXPECT_EQ(r.Zustand, kHolz_Fehler_Nagelabstand);
+  EXPECT_EQ(r.Zustand, kHolz_Nicht_nachgewiesen);
   EXPECT_EQ(r.eta_max, 0.0);
   EXPECT_EQ(Get_Holztafel_MaxAusnutzung(&r), -1.0);
-  // The connection's message is the reason of every check of the wall (the
+  // The finding with its side is the reason of every check of the wall (the
   // tables name it in place of a utilisation of 0).
-  std::string text = Get_Holz_Fehlermeldung(kHolz_Fehler_Nagelabstand);
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  ASSERT_FALSE(text.empty());
   for (int p = 0; p < kHT_Anzahl; ++p)
-    EXPECT_EQ(Get_Holztafel_Grund(&r, static_cast<Holztafel_Pruefung>(p)), text) << p;
+    EXPECT_EQ(Get_Holztafel_Grund(&r, static_cast<Holztafel_Pruefung>(p)),
+              "Verbindungsmittel hinten: Mindestabstand a1 unterschritten")
+        << p;
 }
 
 // ---- Timber column, DIN 1052 10.3 ---------------------------------------------
@@ -774,8 +777,12 @@ TEST_F(HolzNachweis, WallWithoutBoardCapacityIsNotProved) {
     }
     EXPECT_EQ(r.Zustand, kHolz_Nicht_nachgewiesen) << f.grund;
     EXPECT_EQ(Get_Holztafel_MaxAusnutzung(&r), -1.0) << f.grund;
-    // The other checks were made: no reason of theirs.
-    EXPECT_EQ(Get_Holztafel_Grund(&r, kHT_Schwelle), "") << f.grund;
+    // A board with f_v,d = 0: the other checks were made, no reason of
+    // theirs. A free board without its values: none of the wall's checks
+    // was made (before: the others printed the values their blocks held as
+    // results), each names the board.
+    EXPECT_EQ(Get_Holztafel_Grund(&r, kHT_Schwelle), f.frei_vorne ? grund : "") << f.grund;
+    EXPECT_EQ(Is_Holztafel_ohne_Nachweise(&r), f.frei_vorne) << f.grund;
     EXPECT_EQ(Get_Holz_Panel_Fehlertext(r), "nicht nachgewiesen: " + grund);
     // A further load group keeps the finding; the next calculation starts afresh.
     Check_Holztafel(&w, 2.5, 2.5, 0, 5, 5, 10, &r, kuvo_test::Test_Kontext());

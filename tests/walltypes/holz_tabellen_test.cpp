@@ -679,22 +679,25 @@ TEST(HolzTabellen, DiaphragmTable) {
   EXPECT_EQ(Print_Walls(1, 1, {{4, Diaphragm_Wall(0)}}), "");
 }
 
-// A wall whose diaphragm check lacked its resistance, or whose checks a
-// failed connection stopped, is never "erfüllt" in the table: its row
-// shows its values with "---" for U, it takes no part in the verdict, and
-// a line under the table names it. Walls of the diaphragm table (extent 1):
+// A wall whose diaphragm check lacked its resistance, or whose checks its
+// fastener's finding stopped, is never "erfüllt" in the table. A check
+// made without its resistance: the row shows its values with "---" for U,
+// it takes no part in the verdict, and a line under the table names it. A
+// wall whose checks were not made: the row shows no values (its blocks
+// hold nothing of it), only "nicht nachgewiesen: <finding>" (before: the
+// values the blocks held and "---"). Walls of the diaphragm table
+// (extent 1):
 //   3 proved, U 0.625 (verdict "%.2lf": 0.62)
 //   5 not proved, its board's f_v,d = 0
-//   6 not proved, the connection's nail spacing too small (code 74)
+//   6 not proved, its fastener as the page refuses it (a_v below a1)
 // The verdict of wall 3 then reads as that of the others; a table of walls
 // not proved only has no "Ausnutzung" line.
 TEST(HolzTabellen, UnprovedWallsAreNamedNotFulfilled) {
   Holztafel_Result gut, ohne, fehler;
   ohne.Zustand = kHolz_Nicht_nachgewiesen;
   ohne.Grund[kHT_Scheibe] = "Schubfestigkeit der Beplankung hinten f_v,d = 0";
-  fehler.Zustand = kHolz_Fehler_Nagelabstand;
-  std::string nagel = Get_Holz_Fehlermeldung(kHolz_Fehler_Nagelabstand);
-  while (!nagel.empty() && nagel.back() == ' ') nagel.pop_back();
+  fehler.Zustand = kHolz_Nicht_nachgewiesen;
+  fehler.Befund = "Verbindungsmittel hinten: Mindestabstand a1 unterschritten";
   const Holz_Daten w = Diaphragm_Wall(1);
   const auto drucke = [&](const std::vector<std::pair<int, const Holztafel_Result*>>& zeilen) {
     Capture cap;
@@ -707,10 +710,10 @@ TEST(HolzTabellen, UnprovedWallsAreNamedNotFulfilled) {
   const std::string out = drucke({{3, &gut}, {5, &ohne}, {6, &fehler}});
   EXPECT_TRUE(Contains(out, "\n    3   4.00   3.20   2.50   1.00 ╬b  0.63╬r\n")) << out;
   EXPECT_TRUE(Contains(out, "\n    5   4.00   3.20   2.50   1.00    ---\n")) << out;
-  EXPECT_TRUE(Contains(out, "\n    6   4.00   3.20   2.50   1.00    ---\n")) << out;
+  EXPECT_TRUE(Contains(out, "\n    6 ╬{╬Z}nicht nachgewiesen: " + fehler.Befund + "\n")) << out;
+  EXPECT_FALSE(Contains(out, "\n    6   4.00")) << out;
   EXPECT_TRUE(Contains(out, " => Nr. 5: ╬bnicht nachgewiesen: Schubfestigkeit der Beplankung hinten f_v,d = 0╬r\n"))
       << out;
-  EXPECT_TRUE(Contains(out, " => Nr. 6: ╬bnicht nachgewiesen: " + nagel + "╬r\n")) << out;
   EXPECT_TRUE(Contains(out, " => Ausnutzung der übrigen: ╬bU = 0.62 Nachweis erfüllt ╬r\n")) << out;
   EXPECT_FALSE(Contains(out, " => Ausnutzung: ")) << out;
 
@@ -725,6 +728,39 @@ TEST(HolzTabellen, UnprovedWallsAreNamedNotFulfilled) {
   const std::string eigene = drucke({{7, &andere}});
   EXPECT_TRUE(Contains(eigene, "\n    7   4.00   3.20   2.50   1.00 ╬b  0.63╬r\n")) << eigene;
   EXPECT_TRUE(Contains(eigene, " => Ausnutzung: ╬bU = 0.62 Nachweis erfüllt ╬r\n")) << eigene;
+}
+
+// A wall none of whose checks was made (its fastener as the page refuses
+// it) shows no value in any of its tables, short or full: its row is its
+// number and "nicht nachgewiesen: <finding>" (before: the sides' fastener
+// values, the blocks' values with "---" and the support forces as held).
+TEST(HolzTabellen, WallWithoutChecksShowsNoValuesInAnyTable) {
+  Holz_Daten w;
+  Init_Holz_Defaults(w);
+  w.Check_Anker.Schalter = 1;
+  Holztafel_Result r;
+  r.Zustand = kHolz_Nicht_nachgewiesen;
+  r.Befund = "Verbindungsmittel hinten: Mindestabstand a1 unterschritten";
+  const std::string zeile = "\n    6 ╬{╬Z}nicht nachgewiesen: " + r.Befund + "\n";
+  for (const int extent : {1, 3}) {
+    int tafeln = 0;
+    Init_HolzResult_Tab(&tafeln, nullptr, 1, 0, extent);
+    for (int table = 1; table <= tafeln; ++table) {
+      Capture cap;
+      Init_HolzResult_Tab(nullptr, nullptr, 1, 0, extent);
+      Print_HolzResult_Tab(cap.file(), 0, table, 0, 0, 0.0, 0.0, nullptr, extent, nullptr);
+      Print_HolzResult_Tab(cap.file(), 0, table, 1, 6, 4.0, 3.0, &w, extent, &r);
+      Print_HolzResult_Tab(cap.file(), 0, table, 2, 0, 0.0, 0.0, nullptr, extent, nullptr);
+      const std::string out = cap.text();
+      EXPECT_TRUE(Contains(out, zeile)) << extent << " " << table << "\n" << out;
+      std::size_t zeilen = 0;
+      for (std::size_t at = out.find("\n    6 "); at != std::string::npos; at = out.find("\n    6 ", at + 1)) ++zeilen;
+      std::size_t ohne = 0;
+      for (std::size_t at = out.find(zeile); at != std::string::npos; at = out.find(zeile, at + 1)) ++ohne;
+      EXPECT_EQ(zeilen, ohne) << extent << " " << table << "\n" << out;
+      EXPECT_FALSE(Contains(out, "erfüllt")) << extent << " " << table << "\n" << out;
+    }
+  }
 }
 
 TEST(HolzTabellen, FailureLetter) {

@@ -63,8 +63,9 @@ class WandVMDialog : public DialogTest {
 };
 
 // A frame wall with nails 2.8 mm from the catalogue, a_v 100 mm, front "wie
-// hinten". DIN 1052 Tab. 11: a1 = 20·d = 56 mm ≤ 60 and ≤ 100, below the
-// 150 mm of nails: valid (haken). 300 mm breaks the 150 mm limit: code 69.
+// hinten". The sheet's a1 = 20·d = 56 mm of a frame wall's sheathing ≤ 60
+// and ≤ 100, below the 150 mm of nails: valid (haken). 300 mm breaks the
+// 150 mm limit: code 69.
 TEST_F(WandVMDialog, FrameWallPageOpensTheDialogAndKeepsOkOnly) {
   Holz_Daten rec;
   Init_Holz_Defaults(rec);

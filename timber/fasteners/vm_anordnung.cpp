@@ -34,6 +34,10 @@ int Check_VM_Anordnung(const VM_Anordnung& a, const VM_Reihen& r, const double* 
   if (r.s < a_1[kA2] || r.s < a_2[kA2]) code = 23;
   if (r.t < r.w) code = 79;
   else if (a.a_v < a_1[kA1] || a.a_v < a_2[kA1]) code = 22;
+  return Check_VM_Grenzen(a, code);
+}
+
+int Check_VM_Grenzen(const VM_Anordnung& a, int code) {
   if (Is_Schraube(a.typ) && a.a_v > 200.0) code = 70;
   if (a.typ == VMT_Klammer) {
     if (a.d < 1.0 || a.d > 2.0) code = 66;

@@ -40,11 +40,17 @@ struct VM_Anordnung {
 //   23 the rows stand closer than a2 of either member (s < a2);
 //   79 the member is too narrow for the rows (t < w), otherwise 22 the
 //      spacing along the member is below a1 of either member;
-//   70 a wood screw at a_v > 200 mm; 66 a staple of d < 1 or > 2 mm, 68 a
-//   staple at a_v > 150 mm; 69 a nail of a frame wall's sheathing at
-//   a_v > 150 mm; 73 fasteners in plasterboard closer than 20 d.
+//   then the limits of Check_VM_Grenzen.
 // a_1 is the spacing row of member 1 as the caller takes it (a frame wall's
 // sheathing takes a1 = 20 d).
 int Check_VM_Anordnung(const VM_Anordnung& a, const VM_Reihen& r, const double* a_1, const double* a_2);
+
+// The limits of the spacing and of the staple's wire that the pages keep
+// whatever the connection calculated, each replacing `code` (the finding
+// so far) when it is not met: 70 a wood screw at a_v > 200 mm; 66 a staple
+// of d < 1 or > 2 mm, 68 a staple at a_v > 150 mm; 69 a nail of a frame
+// wall's sheathing at a_v > 150 mm; 73 fasteners in plasterboard closer
+// than 20 d. Answers the finding.
+int Check_VM_Grenzen(const VM_Anordnung& a, int code);
 
 }  // namespace kuvo::timber

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "codes/nad.h"
+#include "timber/fasteners/vm_berechnung.h"
 #include "timber/fasteners/vm_meldungen.h"
 #include "timber/holzformeln.h"
 #include "timber/holzgueten.h"
@@ -35,6 +37,7 @@ void Init_Holztafel(Holz_Daten& r, Holztafel_Result& res) {
   res.Anker = 0;
   res.A_min_links = res.A_min_rechts = kHolz_Keine_Auflagerkraft;
   for (std::string& g : res.Grund) g.clear();
+  res.Befund.clear();
   // The diaphragm's block is empty (below 0) until the first call fills it.
   r.Check_Scheibe.eta_Block = -0.1;
   r.Check_Scheibe.eta_A = r.Check_Scheibe.eta_B = 0.0;
@@ -74,6 +77,32 @@ std::string Get_Holz_Fehlermeldung(int code) {
       return std::string(s == 0 ? "Beplankung hinten" : "Beplankung vorne") +
              ": die Kennwerte des freien Materials fehlen oder liegen außerhalb ihrer Bereiche";
   return timber::Get_VM_Fehlermeldung(regeln, code);
+}
+
+std::string Get_Holz_VM_Befund(const Holz_Daten& rec, int s, int code) {
+  if (code == 0 || s < 0 || s > 1) return std::string();
+  std::string befund;
+  if (code == kHolz_Fehler_Freies_Material[s]) {
+    const std::string frei = Holz_Freies_Material_Fehler(rec, s);
+    if (!frei.empty())
+      befund = (s == 0 ? "Beplankung hinten: freies Material: " : "Beplankung vorne: freies Material: ") + frei;
+  } else if (code == timber::kVM_Fehler_zu_kurz) {
+    befund = Holz_VM_Laenge_Fehler(rec, s);
+  }
+  if (!befund.empty()) return befund;
+  const std::string text = Als_Grund(Get_Holz_Fehlermeldung(code));
+  return code == kHolz_Fehler_Freies_Material[s] ? text : Holz_VM_Seitenbefund(s, text);
+}
+
+std::string Get_Holz_VM_Befunde(const Holz_Daten& rec, const int befund[2]) {
+  std::string texte[2];
+  for (int s = 0; s < 2; ++s) texte[s] = Get_Holz_VM_Befund(rec, s, befund[s]);
+  // The same fastener found wanting on both sides ("vorne wie hinten"): once.
+  const std::string kopf[2] = {Holz_VM_Seitenkopf(0), Holz_VM_Seitenkopf(1)};
+  if (texte[0].rfind(kopf[0], 0) == 0 && texte[1].rfind(kopf[1], 0) == 0 &&
+      texte[0].substr(kopf[0].size()) == texte[1].substr(kopf[1].size()))
+    return "Verbindungsmittel hinten und vorne: " + texte[0].substr(kopf[0].size());
+  return Gruende_verbunden(std::begin(texte), std::end(texte));
 }
 
 double Check_Holztafel_Ankerkraefte(const timber::Holz_Regeln& regeln, Holz_Daten& rec, Holz_Check_Anker& blk, double L, double H, double qa, double qe,
@@ -149,22 +178,21 @@ void Check_Holztafel(Holz_Daten* rec_p, double L, double H, int k, double qa, do
     rec.kmod_Beplankung[s] =
         kmod_von(regeln, rec.Beplankung_Art[s], rec.Beplankung_Guete[s], rec.Nutzungsklasse[s], kled, &frei);
   }
-  // A side sheathed with its free material whose values are missing or lie
-  // outside their ranges is not computed (its connections would reach the
-  // fastener library as a board of density, strength and k_mod 0): the
-  // wall is not proved, the side and the value named.
-  for (int s = 0; s < 2; ++s) {
-    const std::string frei = Holz_Freies_Material_Fehler(rec, s);
-    if (frei.empty()) continue;
-    Grund_merken(res->Grund[kHT_Scheibe], (s == 0 ? "Beplankung hinten: freies Material: "
-                                                  : "Beplankung vorne: freies Material: ") + frei);
+  // The connections with the load-duration class of the call (the design
+  // values of the design-value method take its k_mod), and each side's
+  // fastener as its page validates it: a fastener the page refuses, or a
+  // side sheathed with its free material whose values are missing or lie
+  // outside their ranges (not computed: its connections would reach the
+  // fastener library as a board of density, strength and k_mod 0), keeps
+  // every check of the wall from being made, loaded or not; the side and
+  // the finding are named.
+  int befund[2] = {0, 0};
+  Calc_Holztafel_Verbindungen(regeln, rec, kled, befund);
+  Grund_merken(res->Befund, Get_Holz_VM_Befunde(rec, befund));
+  if (!res->Befund.empty()) {
     res->Zustand = kHolz_Nicht_nachgewiesen;
     return;
   }
-  // The connections with the load-duration class of the call: the design
-  // values of the design-value method take its k_mod.
-  res->Zustand = Calc_Holztafel_Verbindungen(regeln, rec, kled);
-  if (res->Zustand != 0) return;
   // A wall with neither side sheathed carries no horizontal load.
   if (!Is_Holz_Seite_beplankt(rec, 0) && !Is_Holz_Seite_beplankt(rec, 1)) {
     res->Zustand = kHolz_Fehler_keine_Beplankung;

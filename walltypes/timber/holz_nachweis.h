@@ -25,6 +25,18 @@ inline constexpr int kHolz_Fehler_Querschnitt = 83;
 // Text of an error code of a timber result: the wall module's own codes,
 // else the fastener library's messages.
 std::string Get_Holz_Fehlermeldung(int code);
+// A finding of side s's fastener (Calc_Holztafel_Verbindungen_Seite) as the
+// wall's reason, the side named: a free sheathing without its values with
+// the value ("Beplankung vorne: freies Material: kmod ... liegt außerhalb
+// ..."), a fastener ending in the sheathing with its length, every other
+// finding with its message ("Verbindungsmittel hinten: Mindestabstand a1
+// unterschritten"). Empty for 0.
+std::string Get_Holz_VM_Befund(const Holz_Daten& rec, int s, int code);
+// The findings of both sides (codes per side) as one reason: each side's,
+// joined by "; ", or once for both ("Verbindungsmittel hinten und vorne:
+// ...") when the fastener of both sides has the same finding. Empty when
+// both sides hold.
+std::string Get_Holz_VM_Befunde(const Holz_Daten& rec, const int befund[2]);
 
 // One load group k (-1 initialises) of a wall; kontext: the calculation's
 // code and EC 5 block, which the timber library is given for the check.

@@ -319,17 +319,9 @@ void Set_Holz_VM_Editor(Holz_VM_Editor f) { g_seiten.vm_editor = f; }
 void Set_Holz_VM_Status_Fkt(Holz_VM_Status_Fkt f) { g_seiten.vm_status = f; }
 
 int Get_Holz_VM_Status(Holz_Daten& r, int s) {
-  int status = g_seiten.vm_status != nullptr ? g_seiten.vm_status(r, s) : 0;
-  const int typ = r.VM_Typ[s];
-  const double d = r.VM_d[s], a = r.VM_Abstand[s];
-  if (typ == timber::VMT_Klammer) {
-    if (d < 1.0 || d > 2.0) status = 66;  // "Klammerdurchmesser muss >= 1 und <= 2 mm sein"
-    if (a > 150.0) status = 68;           // "av muss bei Klammern <= 150 mm sein"
-  } else if (timber::Is_Nagel(typ) != 0 && a > 150.0) {
-    status = 69;  // "av muss bei Nägeln <= 150 mm sein"
-  }
-  if (r.Beplankung_Art[s] == timber::HMT_Gipskarton && a < 20.0 * d) status = 73;
-  return status;
+  const int status = g_seiten.vm_status != nullptr ? g_seiten.vm_status(r, s) : 0;
+  // The page's limits (also those of the validation, which ends with them).
+  return timber::Check_VM_Grenzen(Get_Holz_VM_Anordnung(r, s), status);
 }
 
 void Fill_Holztafel_Nachweis_Page(int area, Holz_Daten& r) {
@@ -386,8 +378,19 @@ void Fill_Holztafel_Nachweis_Page(int area, Holz_Daten& r) {
     Add_Button_to_Area(area, x, y + 8, 99, 40, "V-Mittel.bmp", 0, cyan, 0, "Verbindungsmittel", s + 1,
                        &g_seiten.vm_knopf, aktiv);
     if (*aktiv != 0) {
-      const int status = knopf == s + 1 && g_seiten.vm_editor != nullptr ? g_seiten.vm_editor(r, s)
-                                                                           : Get_Holz_VM_Status(r, s);
+      if (knopf == s + 1 && g_seiten.vm_editor != nullptr) g_seiten.vm_editor(r, s);
+      // The fastener as the wall's checks take it (one validation for both),
+      // just after the sheet as at every later build of the page.
+      int status = Get_Holz_VM_Status(r, s);
+      std::string text = status != 0 ? Get_Holz_Fehlermeldung(status) : std::string();
+      // A sheathed side that takes this side's fastener ("wie hinten",
+      // "wie vorne") shows no status of its own: its finding stands here.
+      const int andere = 1 - s;
+      const bool gespiegelt = (s == 0 ? r.Vorne_wie_hinten : r.Hinten_wie_vorne) != 0;
+      if (status == 0 && gespiegelt && Is_Holz_Seite_beplankt(r, andere)) {
+        status = Get_Holz_VM_Status(r, andere);
+        text = Get_Holz_VM_Befund(r, andere, status);
+      }
       const int farbe = status != 0 ? rot : c;
       Add_Picture_to_Area(area, status == 0 ? "haken.bmp" : "bombe.bmp", x + 110, y + 8, x + 137, y + 47, cyan);
       y += 66;
@@ -400,7 +403,6 @@ void Fill_Holztafel_Nachweis_Page(int area, Holz_Daten& r) {
       Add_Text_to_Area(area, x, y + 18, masse, kFont, farbe, 0);
       y += 40;
       if (status != 0) {
-        const std::string text = Get_Holz_Fehlermeldung(status);
         const int zeilen = Add_Wrapped_Text_to_Area(area, x - 5, y, x + kNachweisSpalte - 10, y + 90,
                                                     kFont, rot, text.c_str(), 18);
         y += 18 * zeilen + 4;

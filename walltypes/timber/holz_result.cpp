@@ -29,6 +29,7 @@ std::string Get_Holztafel_Grund(const Objekt_Result* r, Holztafel_Pruefung p) {
   const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
   const auto* w = dynamic_cast<const Holztafel_Result*>(r);
   if (w == nullptr || w->Zustand == 0 || p < 0 || p >= kHT_Anzahl) return std::string();
+  if (!w->Befund.empty()) return w->Befund;
   if (w->Zustand == kHolz_Nicht_nachgewiesen) return w->Grund[p];
   return Fehler_als_Grund(regeln, w->Zustand);
 }
@@ -37,8 +38,14 @@ std::string Get_Holztafel_Gruende(const Objekt_Result* r) {
   const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
   const auto* w = dynamic_cast<const Holztafel_Result*>(r);
   if (w == nullptr || w->Zustand == 0) return std::string();
+  if (!w->Befund.empty()) return w->Befund;
   if (w->Zustand != kHolz_Nicht_nachgewiesen) return Fehler_als_Grund(regeln, w->Zustand);
   return Gruende_verbunden(std::begin(w->Grund), std::end(w->Grund));
+}
+
+bool Is_Holztafel_ohne_Nachweise(const Objekt_Result* r) {
+  const auto* w = dynamic_cast<const Holztafel_Result*>(r);
+  return w != nullptr && w->Zustand != 0 && (!w->Befund.empty() || w->Zustand != kHolz_Nicht_nachgewiesen);
 }
 
 std::string Get_Holzstuetze_Grund(const Objekt_Result* r) {

@@ -53,6 +53,11 @@ struct Holztafel_Result : Objekt_Result {
   // Per check, why it could not be made ("Schubfestigkeit der Beplankung
   // hinten f_v,d = 0"); empty for a check that was made or is off.
   std::string Grund[kHT_Anzahl];
+  // Why none of the wall's checks was made: the finding of a side's
+  // fastener as its page refuses it, or of a side's free sheathing without
+  // its values, the side named ("Verbindungsmittel hinten: Mindestabstand
+  // a1 unterschritten"); the reason of every check. Empty otherwise.
+  std::string Befund;
 };
 
 struct Holzstuetze_Result : Objekt_Result {
@@ -68,10 +73,14 @@ double Get_Holztafel_MaxAusnutzung(const Holztafel_Result* r);
 double Get_Holzstuetze_MaxAusnutzung(const Holzstuetze_Result* r);
 
 // Why a wall's check `p` has no valid result: the reason of that check, or
-// for a wall whose checks were not made at all (fastener or sheathing
-// error) that error's text; empty when the check has a result (or there is
+// for a wall whose checks were not made at all (its finding, or the text of
+// its error) that reason; empty when the check has a result (or there is
 // no record).
 std::string Get_Holztafel_Grund(const Objekt_Result* r, Holztafel_Pruefung p);
+// True for a wall none of whose checks was made (a finding of its fastener
+// or sheathing, no sheathing at all, an error of the connection): its
+// record holds no values of any check.
+bool Is_Holztafel_ohne_Nachweise(const Objekt_Result* r);
 // All reasons of a wall without valid result, joined by "; " (the panel's
 // and the summary's text); empty for a valid result.
 std::string Get_Holztafel_Gruende(const Objekt_Result* r);

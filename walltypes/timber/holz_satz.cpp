@@ -514,12 +514,14 @@ timber::VM_Abmessungen Get_Holz_VM_Abmessungen(const Holz_Daten& r, int s) {
   return VM_Abmessungen_aus(r, s, t, kHolz_Bereiche.Beplankung_t.field);
 }
 
-namespace {
+const char* Holz_VM_Seitenkopf(int s) { return s == 0 ? "Verbindungsmittel hinten: " : "Verbindungsmittel vorne: "; }
 
-std::string Seitenbefund(int s, const std::string& befund) {
+std::string Holz_VM_Seitenbefund(int s, const std::string& befund) {
   if (befund.empty()) return befund;
-  return std::string(s == 0 ? "Verbindungsmittel hinten: " : "Verbindungsmittel vorne: ") + befund;
+  return Holz_VM_Seitenkopf(s) + befund;
 }
+
+namespace {
 
 bool Beplankt(const Holz_Daten& r, int s) {
   return s >= 0 && s <= 1 && r.Beplankung_Art[s] != kHolz_Ohne_Beplankung;
@@ -533,12 +535,12 @@ bool Is_Holz_Seite_frei(const Holz_Daten& r, int s) {
 
 std::string Holz_VM_Abmessung_Fehler(const Holz_Daten& r, int s) {
   if (!Beplankt(r, s)) return std::string();
-  return Seitenbefund(s, timber::VM_Abmessung_Fehler(Get_Holz_VM_Abmessungen(r, s)));
+  return Holz_VM_Seitenbefund(s, timber::VM_Abmessung_Fehler(Get_Holz_VM_Abmessungen(r, s)));
 }
 
 std::string Holz_VM_Laenge_Fehler(const Holz_Daten& r, int s) {
   if (!Beplankt(r, s)) return std::string();
-  return Seitenbefund(s, timber::VM_Laenge_Fehler(Get_Holz_VM_Abmessungen(r, s)));
+  return Holz_VM_Seitenbefund(s, timber::VM_Laenge_Fehler(Get_Holz_VM_Abmessungen(r, s)));
 }
 
 std::string Holz_Satz_Fehler(const Holz_Daten& rec) {

@@ -342,13 +342,14 @@ namespace {
 // One step of a table with one protocol: the head sizes the arrays by
 // `rows`; a row step asks `fill`(values, U) whether the element takes part
 // and for its values, and takes the row as not proved when `grund` names
-// why its check was not made; the end step writes the table `def`()
-// describes.
+// why its check was not made, as a row without values when none of the
+// element's checks was made (`ohne_werte`: its blocks hold nothing of
+// it); the end step writes the table `def`() describes.
 constexpr int kMax_Schluessel = 32;  // keys of the largest family
 
 template <class Fill, class Def>
 void Tabellen_Schritt(FILE* doc, Holz_Tab_Protokoll& p, int step, int rows, Fill fill, Def def, int number = 0,
-                      const std::string& grund = std::string()) {
+                      const std::string& grund = std::string(), bool ohne_werte = false) {
   switch (step) {
     case 0:
       p.Head(rows);
@@ -358,7 +359,8 @@ void Tabellen_Schritt(FILE* doc, Holz_Tab_Protokoll& p, int step, int rows, Fill
       std::vector<double> v(kMax_Schluessel, 0.0);
       double U = 0.0;
       if (fill(v.data(), &U)) {
-        if (grund.empty()) p.Row(v.data(), U);
+        if (ohne_werte) p.Row_ohne_Werte(number, grund);
+        else if (grund.empty()) p.Row(v.data(), U);
         else p.Row_nicht_nachgewiesen(v.data(), number, grund);
         Holz_Tab_State().Zeilen = p.Rows();
       }
@@ -501,7 +503,7 @@ std::string Holz_Anker_Kombination(int situation, int edge_field_only) {
 }
 
 void Print_Tabelle_Ankerkraefte(FILE* doc, int step, int, int number, const Holz_Daten* rec,
-                                const Objekt_Result*) {
+                                const Objekt_Result* result) {
   Holz_Tab_Protokoll& p = Anker_Protokoll();
   bool& fussnote = Holz_Tab_State().Anker_Fussnote;
   switch (step) {
@@ -512,6 +514,12 @@ void Print_Tabelle_Ankerkraefte(FILE* doc, int step, int, int number, const Holz
       break;
     case 1: {
       if (rec == nullptr || rec->Check_Anker.Schalter == 0) break;
+      // A wall none of whose checks was made has no support forces either.
+      if (Is_Holztafel_ohne_Nachweise(result)) {
+        p.Row_ohne_Werte(number, Get_Holztafel_Gruende(result));
+        Holz_Tab_State().Zeilen = p.Rows();
+        break;
+      }
       const Holz_Check_Anker& a = rec->Check_Anker;
       const std::string mark = Holz_Anker_Kombination(a.Lastgruppe, a.Nur_Randfeld);
       if (a.Nur_Randfeld != 0) fussnote = true;
@@ -582,7 +590,8 @@ void Verformung_Tabelle(const timber::Holz_Regeln& regeln, FILE* doc, int table,
         *U = f.Ausnutzung;
         return true;
       },
-      [&] { return Holz_Verformung_Tab_Def(table, extent); }, number, Get_Holztafel_Grund(result, kHT_Verformung));
+      [&] { return Holz_Verformung_Tab_Def(table, extent); }, number, Get_Holztafel_Grund(result, kHT_Verformung),
+      Is_Holztafel_ohne_Nachweise(result));
 }
 
 }  // namespace
@@ -716,8 +725,10 @@ void Rippen_Tabelle(const timber::Holz_Regeln& regeln, FILE* doc, int table, int
       const std::string aussen = Get_Holztafel_Grund(result, kHT_Rippen_aussen);
       const std::string innen = Get_Holztafel_Grund(result, kHT_Rippen_innen);
       const std::string beide = aussen.empty() ? innen : aussen;
+      const bool ohne_werte = Is_Holztafel_ohne_Nachweise(result);
       const auto zeile = [&](Holz_Tab_Protokoll& p, double U, const std::string& grund) {
-        if (grund.empty()) p.Row(v, U);
+        if (ohne_werte) p.Row_ohne_Werte(number, grund);
+        else if (grund.empty()) p.Row(v, U);
         else p.Row_nicht_nachgewiesen(v, number, grund);
       };
       zeile(outer, two ? r.eta_aussen : U_max, two ? aussen : beide);
@@ -831,7 +842,8 @@ void Gurt_Tabelle(const timber::Holz_Regeln& regeln, FILE* doc, int table, int s
         return {"Wandtafel Druckgurt", nullptr, true,
                 {G_Nr, G_E005_6, G_l_6, G_A_6, G_FV_6, G_Fcd, G_fc0d_6, G_sigcd_6, G_U}};
       },
-      number, Get_Holztafel_Grund(result, kHT_Druckgurt));
+      number, Get_Holztafel_Grund(result, kHT_Druckgurt),
+      Is_Holztafel_ohne_Nachweise(result));
 }
 
 }  // namespace
@@ -907,7 +919,8 @@ void Schwelle_Tabelle(const timber::Holz_Regeln& regeln, FILE* doc, int table, i
                   {P_Nr, P_x1, P_kc90, P_fv90d, P_fc90d, P_fRippe, P_FRa, P_FIn, P_sigli, P_sigin, P_sigre, P_U}};
         return {"Wandtafel Schwellenpressung", nullptr, true, {P_Nr, P_fv90d, P_fc90d, P_sigli, P_sigin, P_sigre, P_U}};
       },
-      number, Get_Holztafel_Grund(result, kHT_Schwelle));
+      number, Get_Holztafel_Grund(result, kHT_Schwelle),
+      Is_Holztafel_ohne_Nachweise(result));
 }
 
 }  // namespace
@@ -1005,7 +1018,8 @@ void Print_Tabelle_Scheibe_Geamt(const timber::Holz_Regeln& regeln, FILE* doc, i
                    D_U}};
         return {titel, nullptr, true, {D_Nr, D_fv0d, D_fv90d, D_sv0d, D_sv90d, D_U}};
       },
-      number, Get_Holztafel_Grund(result, kHT_Scheibe));
+      number, Get_Holztafel_Grund(result, kHT_Scheibe),
+      Is_Holztafel_ohne_Nachweise(result));
 }
 
 // ------------------------------------------------------- sheathing sides
@@ -1049,7 +1063,8 @@ const Holz_Tab_Spalte kSeite[B_Anzahl] = {
 // Both sides' tables are collected one after the other: one protocol.
 Holz_Tab_Protokoll& Seite_Protokoll() { return Holz_Tab_State().Protokolle.Get(kSeite, B_Anzahl); }
 
-void Seite_Tabelle(const timber::Holz_Regeln& regeln, FILE* doc, int side, int step, int number, const Holz_Daten* rec) {
+void Seite_Tabelle(const timber::Holz_Regeln& regeln, FILE* doc, int side, int step, int number, const Holz_Daten* rec,
+                   const Objekt_Result* result) {
   Holz_Tab_Protokoll& p = Seite_Protokoll();
   switch (step) {
     case 0:
@@ -1058,6 +1073,13 @@ void Seite_Tabelle(const timber::Holz_Regeln& regeln, FILE* doc, int side, int s
       break;
     case 1: {
       if (rec == nullptr || rec->Check_Scheibe.Schalter == 0 || !Is_Holz_Seite_beplankt(*rec, side)) break;
+      // A wall none of whose checks was made: its fastener's values are no
+      // result of the diaphragm check.
+      if (Is_Holztafel_ohne_Nachweise(result)) {
+        p.Row_ohne_Werte(number, Get_Holztafel_Gruende(result));
+        Holz_Tab_State().Zeilen = p.Rows();
+        break;
+      }
       const Holz_Check_Scheibe& b = rec->Check_Scheibe;
       const timber::VM_Ergebnis e = Get_Holz_Massgebendes_VM(*rec, side);
       const double v[B_Anzahl] = {static_cast<double>(number), e.Eindringtiefe, e.Myk, e.fh1k, e.beta, e.Rk,
@@ -1088,12 +1110,12 @@ void Seite_Tabelle(const timber::Holz_Regeln& regeln, FILE* doc, int side, int s
 }  // namespace
 
 void Print_Tabelle_Scheibe_Beplankung_hinten(const timber::Holz_Regeln& regeln, FILE* doc, int step, int number, const Holz_Daten* rec,
-                                             const Objekt_Result*) {
-  Seite_Tabelle(regeln, doc, 0, step, number, rec);
+                                             const Objekt_Result* result) {
+  Seite_Tabelle(regeln, doc, 0, step, number, rec, result);
 }
 void Print_Tabelle_Scheibe_Beplankung_vorne(const timber::Holz_Regeln& regeln, FILE* doc, int step, int number, const Holz_Daten* rec,
-                                            const Objekt_Result*) {
-  Seite_Tabelle(regeln, doc, 1, step, number, rec);
+                                            const Objekt_Result* result) {
+  Seite_Tabelle(regeln, doc, 1, step, number, rec, result);
 }
 
 // ---------------------------------------------------------------- dispatch

@@ -189,6 +189,16 @@ int Fill_Holztafel_VM_Verbindung(const timber::Holz_Regeln& regeln, timber::VM_V
   return 1;
 }
 
+timber::VM_Anordnung Get_Holz_VM_Anordnung(const Holz_Daten& rec, int s) {
+  timber::VM_Anordnung a;
+  a.typ = rec.VM_Typ[s];
+  a.d = rec.VM_d[s];
+  a.a_v = rec.VM_Abstand[s];
+  a.tafel = true;
+  a.material1 = Is_Holz_Seite_frei(rec, s) ? rec.Frei[s].Typ : rec.Beplankung_Art[s];
+  return a;
+}
+
 int Calc_Holztafel_Verbindungen_Seite(const timber::Holz_Regeln& regeln, Holz_Daten& rec, int s, int modus) {
   // Every connection is computed from an empty result: a side without
   // sheathing, or a connection the library refuses, holds no values of an
@@ -204,32 +214,46 @@ int Calc_Holztafel_Verbindungen_Seite(const timber::Holz_Regeln& regeln, Holz_Da
     for (int c = HVM_Rippe_aussen; c <= HVM_Gurt_unten; ++c) Set_Holz_VM_Ergebnis(rec, s, c, timber::VM_Ergebnis{});
     return kHolz_Fehler_Freies_Material[s];
   }
-  int fehler = 0;
+  int fehler = 0, anordnung = 0;
   const bool din = regeln.Annex() == nullptr;
   const double reihen = rec.VM_Zusatzreihen[s] + 1.0;
+  const timber::VM_Anordnung a = Get_Holz_VM_Anordnung(rec, s);
   for (int c = HVM_Rippe_aussen; c <= HVM_Gurt_unten; ++c) {
     timber::VM_Verbindung vm;
     Fill_Holztafel_VM_Verbindung(regeln, &vm, s, modus, c, rec);
     timber::VM_Ergebnis erg{};
     const int code = Calc_VM_Gemerkt(regeln, vm, &erg);
     if (code != 0) fehler = code;
+    // The layout of the connection as the fastener sheet lays it out: the
+    // sheathing's fasteners at least 20·d apart along the edge.
+    if (code == 0 && anordnung == 0) {
+      double a_1[6];
+      std::copy(erg.Abstaende1, erg.Abstaende1 + 6, a_1);
+      a_1[0] = 20.0 * rec.VM_d[s];
+      const timber::VM_Reihen r = timber::Calc_VM_Reihen(10.0 * std::min(rec.Rippe_b, rec.Gurt_b),
+                                                         rec.VM_Zusatzreihen[s] + 1, a_1, erg.Abstaende2);
+      anordnung = timber::Check_VM_Anordnung(a, r, a_1, erg.Abstaende2);
+    }
     erg.Rk *= reihen;
     erg.Rd *= reihen;
     erg.Kser *= reihen;
-    // DIN 1052 Tab. 11: a1 = 20·d for nails not predrilled (the wall's
-    // fasteners along the sheathing edge).
+    // Under DIN 1052 the results hold the sheathing's a1 = 20·d for both
+    // members.
     if (din) erg.Abstaende1[0] = erg.Abstaende2[0] = 20.0 * rec.VM_d[s];
     Set_Holz_VM_Ergebnis(rec, s, c, erg);
-    if (rec.VM_Abstand[s] < Get_Holz_VM_a1(erg)) fehler = kHolz_Fehler_Nagelabstand;
   }
-  return fehler;
+  const int befund = !Holz_VM_Laenge_Fehler(rec, s).empty() ? timber::kVM_Fehler_zu_kurz
+                     : fehler != 0                           ? fehler
+                                                             : anordnung;
+  return timber::Check_VM_Grenzen(a, befund);
 }
 
-int Calc_Holztafel_Verbindungen(const timber::Holz_Regeln& regeln, Holz_Daten& rec, int modus) {
+int Calc_Holztafel_Verbindungen(const timber::Holz_Regeln& regeln, Holz_Daten& rec, int modus, int befund[2]) {
   Fill_Arbeitsdaten(rec);
   int fehler = 0;
   for (int s = 0; s < 2; ++s) {
     const int code = Calc_Holztafel_Verbindungen_Seite(regeln, rec, s, modus);
+    if (befund != nullptr) befund[s] = code;
     if (code != 0) fehler = code;
   }
   return fehler;

@@ -15,6 +15,7 @@
 #include "model/holz_daten.h"
 #include "common/pass_memo.h"
 #include "walltypes/timber/holztafel.h"
+#include "timber/fasteners/vm_anordnung.h"
 #include "timber/fasteners/vm_verbindung.h"
 #include "timber/steico.h"
 
@@ -22,10 +23,6 @@ namespace kuvo {
 
 // Member cases of a sheathed side.
 enum Holz_VM_Fall : int { HVM_Rippe_aussen = 0, HVM_Rippe_innen = 1, HVM_Gurt_oben = 2, HVM_Gurt_unten = 3 };
-
-// Error code of a fastener spacing below the minimum spacing a1
-// ("Nagelabstand a1 zu klein").
-inline constexpr int kHolz_Fehler_Nagelabstand = 74;
 
 // Error codes of a side sheathed with its free material whose values are
 // missing or outside their ranges (side 0, side 1): its connections are not
@@ -43,16 +40,36 @@ double Get_Holz_VM_a1(const timber::VM_Ergebnis& erg);
 int Fill_Holztafel_VM_Verbindung(const timber::Holz_Regeln& regeln, timber::VM_Verbindung* vm, int s, int modus, int fall, Holz_Daten& rec);
 
 // Computes the connections of every sheathed side (side 0 first, cases 0..3)
-// into the record. Answers 0 when all are valid, else the code of the last
-// failing connection, or 74 when a side's spacing is below the minimum
-// spacing of one of its cases, or kHolz_Fehler_Freies_Material of a side
-// whose free material has no valid values (not computed, no results). Under DIN 1052 (no annex block) the minimum
-// spacing is 20·d (DIN 1052 Tab. 11, nails not predrilled, ρ_k ≤ 420). A side
-// without sheathing keeps the results it had.
-int Calc_Holztafel_Verbindungen(const timber::Holz_Regeln& regeln, Holz_Daten& rec, int modus);
-// The four connections of side s alone (0 for a side without sheathing);
-// the status of that side's fastener.
+// into the record and validates each side's fastener
+// (Calc_Holztafel_Verbindungen_Seite). Answers 0 when both sides hold, else
+// the finding of the last side that does not; `befund` (when given) takes
+// the finding of each side. Under DIN 1052 (no annex block) the results
+// hold a1 = 20·d as the minimum spacing.
+int Calc_Holztafel_Verbindungen(const timber::Holz_Regeln& regeln, Holz_Daten& rec, int modus,
+                                int befund[2] = nullptr);
+// The four connections of side s alone, computed into the record, and the
+// one validation of that side's fastener: the status its page shows and the
+// finding that keeps the wall's checks from being made. 0 when the side
+// holds (a side without sheathing too), else the first finding of:
+//   kHolz_Fehler_Freies_Material[s]: a side sheathed with its free material
+//     whose values are missing or outside their ranges (not computed, no
+//     results);
+//   77 (timber::kVM_Fehler_zu_kurz): the fastener ends in the sheathing
+//     (Holz_VM_Laenge_Fehler);
+//   the code of the last of the four connections that the library refuses;
+//   the layout of each connection as the fastener sheet checks it
+//     (timber::Check_VM_Anordnung): the side's rows across the members'
+//     width t = 10·min(Rippe_b, Gurt_b) (23 a2, 79 too narrow), the spacing
+//     a_v along the edge against a1 = 20·d of the sheathing (the sheet's
+//     rule for frame walls, on the safe side of EN 1995-1-1 Table 8.2 with
+//     8.3.1.3 (1)) and a1 of the member (22);
+// then the page's limits (timber::Check_VM_Grenzen: 66, 68, 69, 70, 73), a
+// later one replacing an earlier finding.
 int Calc_Holztafel_Verbindungen_Seite(const timber::Holz_Regeln& regeln, Holz_Daten& rec, int s, int modus);
+// The layout data of side s's fastener (kind, diameter, spacing, the
+// sheathing's material code; a frame wall's sheathing) for the layout and
+// limit checks of the fastener sheet.
+timber::VM_Anordnung Get_Holz_VM_Anordnung(const Holz_Daten& rec, int s);
 
 // While a scope lives (one pass of the checks over every element, in which
 // the fastener catalogues, the annex and the material tables do not change),

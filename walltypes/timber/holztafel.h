@@ -80,6 +80,11 @@ std::string Holz_VM_Abmessung_Fehler(const Holz_Daten& rec, int side);
 // The same for the rule that the fastener reaches through the sheathing
 // alone (the rule of the sheathing's thickness field).
 std::string Holz_VM_Laenge_Fehler(const Holz_Daten& rec, int side);
+// A finding of side s's fastener with its side named: "Verbindungsmittel
+// hinten: <befund>" ("vorne" for side 1, the words before the finding
+// Holz_VM_Seitenkopf); empty for an empty finding.
+std::string Holz_VM_Seitenbefund(int side, const std::string& befund);
+const char* Holz_VM_Seitenkopf(int side);
 // What the reader would refuse in the record (Holz_Bereiche_Pruefen_mit_Frei
 // on a copy): the first finding, empty for a sound record. The stiffness
 // asks it, so that a record the pages brought into such a state is not
