@@ -2,7 +2,8 @@
 """Draws the pictures of the fastener dialog "Verbindungsmittel" into data/.
 
 The fastener pictures stand in column 1 below the options (drawn into
-154 x 101 pixels); "Results.bmp" and "Errors.bmp" lie under the result strip
+154 x 101 pixels); "Results.bmp" (or "Results-Befund.bmp" when the sheet
+refuses the fastener) and "Errors.bmp" lie under the result strip
 at the foot of the page. The dialog draws them transparently with the view
 area's colour RGB 255, 251, 240, which is therefore their paper.
 Run: /usr/bin/python3 tools/make_fastener_bitmaps.py (needs python3-pil).
@@ -77,6 +78,18 @@ def results():
     save(img, "Results.bmp")
 
 
+def results_with_finding():
+    """The strip of a fastener the sheet refuses (a finding stands in it):
+    the frame of "Results.bmp" with an orange exclamation mark where that
+    picture has its tick, which would read as a valid fastener."""
+    img, d = new(745, 126)
+    d.rounded_rectangle([2, 12, 742, 123], radius=8, outline=ORANGE)
+    d.ellipse([704, 36, 730, 62], outline=ORANGE, width=2)
+    d.rectangle([715, 41, 719, 52], fill=ORANGE)
+    d.ellipse([715, 55, 719, 59], fill=ORANGE)
+    save(img, "Results-Befund.bmp")
+
+
 def errors():
     img, d = new(749, 124)
     d.rounded_rectangle([2, 12, 746, 121], radius=8, fill=(255, 240, 228), outline=ORANGE)
@@ -94,4 +107,5 @@ if __name__ == "__main__":
     screw("SPAX_Teil_Teller.bmp", "teller", True, "SPAX Tellerkopf")
     screw("SPAX_Voll.bmp", "zyl", False, "Vollgewinde")
     results()
+    results_with_finding()
     errors()

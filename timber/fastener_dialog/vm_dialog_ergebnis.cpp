@@ -106,8 +106,11 @@ int Fill_VM_Ergebnis(const VM_Dialog& dialog, int area, int breite, int hoehe,
 
   // The strip.
   // The frame (12 pixels below the picture's top) ends on the page's last
-  // visible line, 68 pixels above the foot.
-  Add_Picture_to_Area(area, "Results.bmp", 0, Ergebnis_Oben(hoehe) - 12, breite - 36, hoehe - 68, f.Hintergrund);
+  // visible line, 68 pixels above the foot. Its picture has a tick for a
+  // fastener the sheet takes; beside a finding of the sheet's own (the
+  // message under the capacities) it has an exclamation mark instead.
+  Add_Picture_to_Area(area, code == 0 ? "Results.bmp" : "Results-Befund.bmp", 0, Ergebnis_Oben(hoehe) - 12,
+                      breite - 36, hoehe - 68, f.Hintergrund);
   Add_Line_to_Area(area, 10, hoehe - 151, 415, hoehe - 151, _BLACK_CI);
   Add_Line_to_Area(area, 120, hoehe - 175, 120, hoehe - 110, _BLACK_CI);
   Add_Line_to_Area(area, 204, hoehe - 175, 204, hoehe - 110, _BLACK_CI);

@@ -43,6 +43,10 @@ int Zaehle(const Bildpunkte& p, int x1, int y1, int x2, int y2, bool (*art)(std:
   return n;
 }
 
+// The mark at the right end of the result strip (the tick of "Results.bmp"
+// at 704 … 730, 36 … 62 of the picture), on the 1280 × 1024 screen.
+constexpr int kMarke_x1 = 950, kMarke_y1 = 713, kMarke_x2 = 985, kMarke_y2 = 747;
+
 class DialogScreens : public DialogTest {
  protected:
   // Opens the dialog on side `seite`, writes the screenshot, closes it with
@@ -185,6 +189,11 @@ TEST_F(DialogScreens, SpacingBelowTwentyDiameters) {
   // Member line: its a1 is met by 60 mm, green.
   EXPECT_GT(zelle(450, 755, Gruen), 0);
   EXPECT_EQ(zelle(450, 755, Rot), 0);
+  // The strip's mark right of the notes (screen x 954 … 980, y 717 … 743):
+  // beside the sheet's finding an orange exclamation mark, no green tick
+  // that would read as a valid fastener.
+  EXPECT_EQ(Zaehle(p, kMarke_x1, kMarke_y1, kMarke_x2, kMarke_y2, Gruen), 0);
+  EXPECT_GT(Zaehle(p, kMarke_x1, kMarke_y1, kMarke_x2, kMarke_y2, Rot), 0);
 }
 
 // The design-value method of the nail 2.8 × 65 (record 3) under DIN 1052:
@@ -197,6 +206,10 @@ TEST_F(DialogScreens, DesignValueMethod) {
   b.Verfahren[0] = 2;
   EXPECT_EQ(Bild(b, 0, "bemessungswert"), 0);
   EXPECT_EQ(dlg_.Werte.Verfahren, 2);
+  // A fastener the sheet takes: the strip's green tick, nothing orange.
+  const Bildpunkte p = kuvo_test::Read_Png(datei_);
+  EXPECT_GT(Zaehle(p, kMarke_x1, kMarke_y1, kMarke_x2, kMarke_y2, Gruen), 0);
+  EXPECT_EQ(Zaehle(p, kMarke_x1, kMarke_y1, kMarke_x2, kMarke_y2, Rot), 0);
 }
 
 }  // namespace
