@@ -324,111 +324,147 @@ int Get_Holz_VM_Status(Holz_Daten& r, int s) {
   return timber::Check_VM_Grenzen(Get_Holz_VM_Anordnung(r, s), status);
 }
 
-void Fill_Holztafel_Nachweis_Page(int area, Holz_Daten& r) {
-  g_seiten.nachweis = {};  // nothing of the previous fill is kept
-  Holz_Seiten_State::Nachweis_Fuellung& fill = g_seiten.nachweis;
-  const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
-  const bool ec = regeln.Annex() != nullptr;
-  Load_Holz_Kataloge();
-  const Seitenfarben f = Farben();
-  const int c = Black();
-  const int rot = Nearest_RGB_Color_(255, 20, 20);
-  const int cyan = 0x1000000 | (128 << 16) | (255 << 8) | 255;
+namespace {
 
+// Colours of the check page.
+struct Nachweis_Farben {
+  Seitenfarben f;
+  int c, rot, cyan;
+};
+
+Nachweis_Farben Nachweisfarben() {
+  return {Farben(), Black(), Nearest_RGB_Color_(255, 20, 20), 0x1000000 | (128 << 16) | (255 << 8) | 255};
+}
+
+// The colour of side s's texts: grey while its items are inactive.
+int Textfarbe(int s, const Nachweis_Farben& fb) { return g_seiten.nachweis.seite_aktiv[s] != 0 ? fb.c : fb.f.grau; }
+
+// The record brought to the page: a side that takes the other's fastener
+// takes its settings, the activity of each side's items, a special nail of
+// any kind shown as the first.
+void Nachweis_Vorbereiten(Holz_Daten& r) {
+  Holz_Seiten_State::Nachweis_Fuellung& fill = g_seiten.nachweis;
   if (r.Vorne_wie_hinten != 0) Kopiere_VM(r, 0, 1);
   if (r.Hinten_wie_vorne != 0) Kopiere_VM(r, 1, 0);
   fill.seite_aktiv[0] = r.Beplankung_Art[0] != kHolz_Ohne_Beplankung && r.Hinten_wie_vorne == 0;
   fill.seite_aktiv[1] = r.Beplankung_Art[1] != kHolz_Ohne_Beplankung && r.Vorne_wie_hinten == 0;
   for (int s = 0; s < 2; ++s)
     if (timber::Is_Sondernagel(r.VM_Typ[s]) != 0) r.VM_Typ[s] = timber::VMT_Sondernagel_1A;
+}
 
+void Nachweis_Koepfe(int area, const Nachweis_Farben& fb) {
   const char* titel[3] = {"Beplankung hinten", "Beplankung vorne", "Optionen / Nachweise"};
   for (int k = 0; k < 3; ++k) {
     const int x = 10 + k * kNachweisSpalte;
-    Add_Box_to_Area(area, x, 0, x + kNachweisSpalte - 4, kKopf, f.schatten[k]);
-    Add_Text_to_Area(area, x + 5, 20, titel[k], kBold, c, 0);
+    Add_Box_to_Area(area, x, 0, x + kNachweisSpalte - 4, kKopf, fb.f.schatten[k]);
+    Add_Text_to_Area(area, x + 5, 20, titel[k], kBold, fb.c, 0);
   }
-  const int knopf = g_seiten.vm_knopf;
-  g_seiten.vm_knopf = 0;
-  for (int s = 0; s < 2; ++s) {
-    const int x = 15 + s * kNachweisSpalte;
-    int* aktiv = &fill.seite_aktiv[s];
-    const int tc = *aktiv != 0 ? c : f.grau;
-    int y = kErste_Zeile;
-    static const char* const kNkl[3] = {"Nutzungsklasse 1", "Nutzungsklasse 2", "Nutzungsklasse 3"};
-    for (int k = 0; k < 3; ++k, y += 20)
-      Add_Option_to_Area(area, x + kMarke, y, kNkl[k], kFont, tc, k + 1, &r.Nutzungsklasse[s], aktiv);
-    if (s == 0) {
-      y += 4;
-      Add_Text_to_Area(area, x, y, "Nutzungsklasse der Rippen", kFont, c, 0);
-      Add_Option_to_Area(area, x + kMarke, y + 20, "wie Beplankung hinten", kFont,
-                         fill.seite_aktiv[0] != 0 ? c : f.grau, 0, &r.Nutzungsklasse_Rippen_wie,
-                         &fill.seite_aktiv[0]);
-      Add_Option_to_Area(area, x + kMarke, y + 40, "wie Beplankung vorne", kFont,
-                         fill.seite_aktiv[1] != 0 ? c : f.grau, 1, &r.Nutzungsklasse_Rippen_wie,
-                         &fill.seite_aktiv[1]);
-      r.Nutzungsklasse_Rippen = Get_Holz_Nutzungsklasse_Rippen(r);
-      y += 66;
-    } else {
-      y += 70;
-    }
-    // The button (99 × 40, the cells of "V-Mittel.bmp") under its label,
-    // the status picture (28 × 40) beside it and the chosen fastener below.
-    Add_Text_to_Area(area, x, y, "Verbindungsmittel", kFont, tc, 0);
-    Add_Button_to_Area(area, x, y + 8, 99, 40, "V-Mittel.bmp", 0, cyan, 0, "Verbindungsmittel", s + 1,
-                       &g_seiten.vm_knopf, aktiv);
-    if (*aktiv != 0) {
-      if (knopf == s + 1 && g_seiten.vm_editor != nullptr) g_seiten.vm_editor(r, s);
-      // The fastener as the wall's checks take it (one validation for both),
-      // just after the sheet as at every later build of the page.
-      int status = Get_Holz_VM_Status(r, s);
-      std::string text = status != 0 ? Get_Holz_Fehlermeldung(status) : std::string();
-      // A sheathed side that takes this side's fastener ("wie hinten",
-      // "wie vorne") shows no status of its own: its finding stands here.
-      const int andere = 1 - s;
-      const bool gespiegelt = (s == 0 ? r.Vorne_wie_hinten : r.Hinten_wie_vorne) != 0;
-      if (status == 0 && gespiegelt && Is_Holz_Seite_beplankt(r, andere)) {
-        status = Get_Holz_VM_Status(r, andere);
-        text = Get_Holz_VM_Befund(r, andere, status);
-      }
-      const int farbe = status != 0 ? rot : c;
-      Add_Picture_to_Area(area, status == 0 ? "haken.bmp" : "bombe.bmp", x + 110, y + 8, x + 137, y + 47, cyan);
-      y += 66;
-      Add_Text_to_Area(area, x, y, "aktuell gewählt:", kFont, farbe, 0);
-      // A long type name takes two lines.
-      y += 18 * Add_Wrapped_Text_to_Area(area, x - 5, y + 18, x + kNachweisSpalte - 15, y + 36, kFont, farbe,
-                                         timber::Get_VM_Typname(r.VM_Typ[s], 1), 18);
-      char masse[64];
-      std::snprintf(masse, sizeof masse, "î %.2lf/%.0lf", r.VM_d[s], r.VM_l[s]);
-      Add_Text_to_Area(area, x, y + 18, masse, kFont, farbe, 0);
-      y += 40;
-      if (status != 0) {
-        const int zeilen = Add_Wrapped_Text_to_Area(area, x - 5, y, x + kNachweisSpalte - 10, y + 90,
-                                                    kFont, rot, text.c_str(), 18);
-        y += 18 * zeilen + 4;
-      }
-    } else {
-      y += 124;
-    }
-    Add_Text_to_Area(area, x, y, "Stösse horizontal", kFont, tc, 0);
-    Add_Float_to_Area(area, x + 130, y, &r.Stoesse_horizontal[s], "%1.0f", kFont, tc, aktiv);
-    Set_Item_Range(area, &kHolz_Bereiche.Stoesse_horizontal);
-    Add_Text_to_Area(area, x, y + 22, "Stösse vertikal", kFont, tc, 0);
-    Add_Float_to_Area(area, x + 130, y + 22, &r.Stoesse_vertikal[s], "%1.0f", kFont, tc, aktiv);
-    Set_Item_Range(area, &kHolz_Bereiche.Stoesse_vertikal);
-  }
+}
 
-  // Options and checks: the notes in lines of 16 pixels, so that the last
-  // check box stands on the page.
-  const int x = 15 + 2 * kNachweisSpalte;
+// The service classes of side s, under the back also the studs' class
+// (as the back's or the front's); answers the line below them.
+int Add_Nutzungsklassen(int area, Holz_Daten& r, int s, int x, const Nachweis_Farben& fb) {
+  Holz_Seiten_State::Nachweis_Fuellung& fill = g_seiten.nachweis;
+  const int c = fb.c;
+  const int tc = Textfarbe(s, fb);
+  int y = kErste_Zeile;
+  static const char* const kNkl[3] = {"Nutzungsklasse 1", "Nutzungsklasse 2", "Nutzungsklasse 3"};
+  for (int k = 0; k < 3; ++k, y += 20)
+    Add_Option_to_Area(area, x + kMarke, y, kNkl[k], kFont, tc, k + 1, &r.Nutzungsklasse[s], &fill.seite_aktiv[s]);
+  if (s != 0) return y + 70;
+  y += 4;
+  Add_Text_to_Area(area, x, y, "Nutzungsklasse der Rippen", kFont, c, 0);
+  Add_Option_to_Area(area, x + kMarke, y + 20, "wie Beplankung hinten", kFont,
+                     fill.seite_aktiv[0] != 0 ? c : fb.f.grau, 0, &r.Nutzungsklasse_Rippen_wie,
+                     &fill.seite_aktiv[0]);
+  Add_Option_to_Area(area, x + kMarke, y + 40, "wie Beplankung vorne", kFont,
+                     fill.seite_aktiv[1] != 0 ? c : fb.f.grau, 1, &r.Nutzungsklasse_Rippen_wie,
+                     &fill.seite_aktiv[1]);
+  r.Nutzungsklasse_Rippen = Get_Holz_Nutzungsklasse_Rippen(r);
+  return y + 66;
+}
+
+// The status of an active side's fastener as the wall's checks take it and
+// its text. A sheathed side that takes this side's fastener ("wie hinten",
+// "wie vorne") shows no status of its own: its finding stands here.
+int VM_Status_der_Seite(Holz_Daten& r, int s, std::string& text) {
+  int status = Get_Holz_VM_Status(r, s);
+  text = status != 0 ? Get_Holz_Fehlermeldung(status) : std::string();
+  const int andere = 1 - s;
+  const bool gespiegelt = (s == 0 ? r.Vorne_wie_hinten : r.Hinten_wie_vorne) != 0;
+  if (status == 0 && gespiegelt && Is_Holz_Seite_beplankt(r, andere)) {
+    status = Get_Holz_VM_Status(r, andere);
+    text = Get_Holz_VM_Befund(r, andere, status);
+  }
+  return status;
+}
+
+// The fastener block of side s from line y: the button (99 × 40, the cells
+// of "V-Mittel.bmp") under its label; on an active side the status picture
+// (28 × 40) beside it, the chosen fastener below and a finding under it.
+// `knopf`: the button pressed before this fill (side + 1). Answers the line
+// below the block.
+int Add_VM_Block(int area, Holz_Daten& r, int s, int x, int y, int knopf, const Nachweis_Farben& fb) {
+  int* aktiv = &g_seiten.nachweis.seite_aktiv[s];
+  const int c = fb.c;
+  Add_Text_to_Area(area, x, y, "Verbindungsmittel", kFont, Textfarbe(s, fb), 0);
+  Add_Button_to_Area(area, x, y + 8, 99, 40, "V-Mittel.bmp", 0, fb.cyan, 0, "Verbindungsmittel", s + 1,
+                     &g_seiten.vm_knopf, aktiv);
+  if (*aktiv == 0) return y + 124;
+  if (knopf == s + 1 && g_seiten.vm_editor != nullptr) g_seiten.vm_editor(r, s);
+  // The fastener as the wall's checks take it (one validation for both),
+  // just after the sheet as at every later build of the page.
+  std::string text;
+  const int status = VM_Status_der_Seite(r, s, text);
+  const int farbe = status != 0 ? fb.rot : c;
+  Add_Picture_to_Area(area, status == 0 ? "haken.bmp" : "bombe.bmp", x + 110, y + 8, x + 137, y + 47, fb.cyan);
+  y += 66;
+  Add_Text_to_Area(area, x, y, "aktuell gewählt:", kFont, farbe, 0);
+  // A long type name takes two lines.
+  y += 18 * Add_Wrapped_Text_to_Area(area, x - 5, y + 18, x + kNachweisSpalte - 15, y + 36, kFont, farbe,
+                                     timber::Get_VM_Typname(r.VM_Typ[s], 1), 18);
+  char masse[64];
+  std::snprintf(masse, sizeof masse, "î %.2lf/%.0lf", r.VM_d[s], r.VM_l[s]);
+  Add_Text_to_Area(area, x, y + 18, masse, kFont, farbe, 0);
+  y += 40;
+  if (status != 0) {
+    const int zeilen = Add_Wrapped_Text_to_Area(area, x - 5, y, x + kNachweisSpalte - 10, y + 90, kFont,
+                                                fb.rot, text.c_str(), 18);
+    y += 18 * zeilen + 4;
+  }
+  return y;
+}
+
+// The column of side s: service classes, fastener, sheathing joints.
+void Add_Seiten_Spalte(int area, Holz_Daten& r, int s, int knopf, const Nachweis_Farben& fb) {
+  const int x = 15 + s * kNachweisSpalte;
+  int* aktiv = &g_seiten.nachweis.seite_aktiv[s];
+  const int tc = Textfarbe(s, fb);
+  int y = Add_Nutzungsklassen(area, r, s, x, fb);
+  y = Add_VM_Block(area, r, s, x, y, knopf, fb);
+  Add_Text_to_Area(area, x, y, "Stösse horizontal", kFont, tc, 0);
+  Add_Float_to_Area(area, x + 130, y, &r.Stoesse_horizontal[s], "%1.0f", kFont, tc, aktiv);
+  Set_Item_Range(area, &kHolz_Bereiche.Stoesse_horizontal);
+  Add_Text_to_Area(area, x, y + 22, "Stösse vertikal", kFont, tc, 0);
+  Add_Float_to_Area(area, x + 130, y + 22, &r.Stoesse_vertikal[s], "%1.0f", kFont, tc, aktiv);
+  Set_Item_Range(area, &kHolz_Bereiche.Stoesse_vertikal);
+}
+
+// The options of the third column at x: the vertical load (DIN 1052 only)
+// and the switches with their notes in lines of 16 pixels, so that the
+// last check box stands on the page. Answers the line below them.
+int Add_Optionen(int area, Holz_Daten& r, const timber::Holz_Regeln& regeln, int x, const Nachweis_Farben& fb) {
+  const bool ec = regeln.Annex() != nullptr;
+  const int c = fb.c;
+  const int grau = fb.f.grau;
   const int rechts = x + kNachweisSpalte + 150;
   int y = kErste_Zeile;
-  fill.din_aktiv = ec ? 0 : 1;
-  const int dc = ec ? f.grau : c;
+  g_seiten.nachweis.din_aktiv = ec ? 0 : 1;
+  const int dc = ec ? grau : c;
   Add_Option_to_Area(area, x, y, "Vertikallasten nur von den Rippen aufnehmen", kFont, dc, 1,
-                     &r.Vertikallast_nur_Rippen, &fill.din_aktiv);
+                     &r.Vertikallast_nur_Rippen, &g_seiten.nachweis.din_aktiv);
   Add_Option_to_Area(area, x, y + 20, "Vertikallasten von Rippen und Beplankung aufnehmen", kFont, dc, 0,
-                     &r.Vertikallast_nur_Rippen, &fill.din_aktiv);
+                     &r.Vertikallast_nur_Rippen, &g_seiten.nachweis.din_aktiv);
   y += 46;
   Add_Check_Box_to_Area(area, x, y, "Plattenränder schubsteif", kFont, c, &r.Plattenraender_schubsteif,
                         nullptr);
@@ -444,14 +480,18 @@ void Fill_Holztafel_Nachweis_Page(int area, Holz_Daten& r) {
   y += 22;
   Add_Check_Box_to_Area(area, x, y, "Fichte, Tanne, Kiefer", kFont, c, &r.Holzart_Nadelholz, nullptr);
   y += 18;
-  y += 16 * Add_Wrapped_Text_to_Area(area, x + 15, y, rechts, y + 80, kFont, f.grau,
+  y += 16 * Add_Wrapped_Text_to_Area(area, x + 15, y, rechts, y + 80, kFont, grau,
                                      timber::Get_VM_Meldung(regeln, 1006).c_str(), 16);
   y += 4;
   Add_Check_Box_to_Area(area, x, y, "Douglasie", kFont, c, &r.Holzart_Douglasie, nullptr);
   y += 18;
-  y += 16 * Add_Wrapped_Text_to_Area(area, x + 15, y, rechts, y + 80, kFont, f.grau,
+  y += 16 * Add_Wrapped_Text_to_Area(area, x + 15, y, rechts, y + 80, kFont, grau,
                                      timber::Get_VM_Meldung(regeln, 1005).c_str(), 16);
-  y += 8;
+  return y + 8;
+}
+
+// The switches of the checks under their title at x, y.
+void Add_Nachweis_Schalter(int area, Holz_Daten& r, int x, int y, int c) {
   // The title's rule 5 pixels below its base line, the first check box 14
   // pixels below the rule.
   Add_Text_to_Area(area, x, y, "Nachweise", kBold, c, 0);
@@ -475,6 +515,23 @@ void Fill_Holztafel_Nachweis_Page(int area, Holz_Daten& r) {
   Add_Check_Box_to_Area(area, x + 20, y, "Nur Linienlastanteil des Randfeldes", kFont, c,
                         &r.Check_Anker.Nur_Randfeld, nullptr);
   Add_Text_to_Area(area, x + 20, y + 17, "berücksichtigen", kFont, c, 0);
+}
+
+}  // namespace
+
+void Fill_Holztafel_Nachweis_Page(int area, Holz_Daten& r) {
+  g_seiten.nachweis = {};  // nothing of the previous fill is kept
+  const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
+  Load_Holz_Kataloge();
+  const Nachweis_Farben fb = Nachweisfarben();
+  Nachweis_Vorbereiten(r);
+  Nachweis_Koepfe(area, fb);
+  const int knopf = g_seiten.vm_knopf;
+  g_seiten.vm_knopf = 0;
+  for (int s = 0; s < 2; ++s) Add_Seiten_Spalte(area, r, s, knopf, fb);
+  const int x = 15 + 2 * kNachweisSpalte;
+  const int y = Add_Optionen(area, r, regeln, x, fb);
+  Add_Nachweis_Schalter(area, r, x, y, fb.c);
 }
 
 void Fill_Holztafel_Material_Page(int area, Holz_Daten& r) {
