@@ -83,9 +83,7 @@ std::string Get_Holz_VM_Befund(const Holz_Daten& rec, int s, int code) {
   if (code == 0 || s < 0 || s > 1) return std::string();
   std::string befund;
   if (code == kHolz_Fehler_Freies_Material[s]) {
-    const std::string frei = Holz_Freies_Material_Fehler(rec, s);
-    if (!frei.empty())
-      befund = (s == 0 ? "Beplankung hinten: freies Material: " : "Beplankung vorne: freies Material: ") + frei;
+    befund = Holz_Freies_Material_Befund(rec, s);
   } else if (code == timber::kVM_Fehler_zu_kurz) {
     befund = Holz_VM_Laenge_Fehler(rec, s);
   }

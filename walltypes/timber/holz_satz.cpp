@@ -555,14 +555,20 @@ std::string Holz_Freies_Material_Fehler(const Holz_Daten& r, int s) {
   return timber::Holzwerkstoff_Frei_Fehler(Get_Holz_Freies_Material(r, s));
 }
 
+std::string Holz_Freies_Material_Befund(const Holz_Daten& r, int s) {
+  const std::string fehler = Holz_Freies_Material_Fehler(r, s);
+  if (fehler.empty()) return fehler;
+  return std::string(s == 0 ? "Beplankung hinten" : "Beplankung vorne") + ": freies Material: " + fehler;
+}
+
 std::string Holz_Bereiche_Pruefen_mit_Frei(const timber::Holz_Regeln& regeln, Holz_Daten& r, const Holz_Daten& vorher) {
   std::string f = Holz_Bereiche_Pruefen(r, vorher, kHolz_Ohne_Beplankung);
   // A free sheathing material: the values its page shows. One outside its
   // range leaves the side's material as it was before reading.
   for (int s = 0; s < 2; ++s) {
-    const std::string g = Holz_Freies_Material_Fehler(r, s);
+    const std::string g = Holz_Freies_Material_Befund(r, s);
     if (g.empty()) continue;
-    if (f.empty()) f = std::string(s == 0 ? "Beplankung hinten" : "Beplankung vorne") + ": freies Material: " + g;
+    if (f.empty()) f = g;
     r.Frei[s] = vorher.Frei[s];
   }
   // A thickness that the side's board does not come in (the page clamps it

@@ -66,6 +66,9 @@ std::string Holz_Bereiche_Pruefen_mit_Frei(const timber::Holz_Regeln& regeln, Ho
 // not sheathed with its free material or all its values lie within (an
 // empty material has none within).
 std::string Holz_Freies_Material_Fehler(const Holz_Daten& rec, int side);
+// The same with the side named, as the reader and the wall's checks name
+// it ("Beplankung vorne: freies Material: kmod ..."); empty as above.
+std::string Holz_Freies_Material_Befund(const Holz_Daten& rec, int side);
 // Conversion of a fastener code of records before version 200.
 void Map_Holz_VM_Altcode(Holz_Daten& rec, int side);
 
