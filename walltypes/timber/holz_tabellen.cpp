@@ -56,9 +56,9 @@ bool Holz_Tab_Protokoll::Is_Text(int key) const {
   return std::strncmp(family_[key].Einheit, "TXT", 3) == 0;
 }
 
-void Holz_Tab_Protokoll::Row(const double* values, double U, const char* const* texts) {
+bool Holz_Tab_Protokoll::Zeile_speichern(const double* values, const char* const* texts) {
   // More rows than announced or no arrays: the row is not taken.
-  if (arrays_.empty() || rows_ >= max_rows_) return;
+  if (arrays_.empty() || rows_ >= max_rows_) return false;
   for (int k = 0; k < keys_; ++k) {
     void* a = arrays_[static_cast<std::size_t>(k)];
     if (!Is_Text(k)) {
@@ -75,10 +75,15 @@ void Holz_Tab_Protokoll::Row(const double* values, double U, const char* const* 
       std::memcpy(cell, t.data(), std::min(t.size(), size - 1));
     }
   }
-  if (U > max_U_) max_U_ = U;
-  ++bewertet_;
   ++rows_;
   zeilentexte_.resize(static_cast<std::size_t>(rows_));
+  return true;
+}
+
+void Holz_Tab_Protokoll::Row(const double* values, double U, const char* const* texts) {
+  if (!Zeile_speichern(values, texts)) return;
+  if (U > max_U_) max_U_ = U;
+  ++bewertet_;
 }
 
 void Holz_Tab_Protokoll::Row_ohne_Werte(int number, const std::string& grund) {
@@ -87,11 +92,7 @@ void Holz_Tab_Protokoll::Row_ohne_Werte(int number, const std::string& grund) {
   // text cells empty.
   std::vector<double> v(static_cast<std::size_t>(keys_), kQdl_Blank);
   v[0] = number;
-  const double max_U = max_U_;
-  const int bewertet = bewertet_;
-  Row(v.data(), 0.0);
-  max_U_ = max_U;
-  bewertet_ = bewertet;
+  Zeile_speichern(v.data(), nullptr);
   zeilentexte_.back() = Nicht_nachgewiesen_Text(grund);
   ++ohne_werte_;
 }
@@ -110,11 +111,7 @@ void Holz_Tab_Protokoll::Row_nicht_nachgewiesen(const double* values, int number
   std::vector<double> v(values, values + keys_);
   for (int k : ausnutzung)
     if (k >= 0 && k < keys_ && !Is_Text(k)) v[static_cast<std::size_t>(k)] = kQdl_Dashes;
-  const double max_U = max_U_;
-  const int bewertet = bewertet_;
-  Row(v.data(), 0.0, texts);
-  max_U_ = max_U;
-  bewertet_ = bewertet;
+  Zeile_speichern(v.data(), texts);
   nicht_nachgewiesen_.push_back({number, grund});
 }
 
@@ -347,6 +344,26 @@ namespace {
 // it); the end step writes the table `def`() describes.
 constexpr int kMax_Schluessel = 32;  // keys of the largest family
 
+// The row of element `number` by its check: its values and the
+// utilisation U when the check was made, not proved for `grund`, or without
+// values when none of its checks was made (`ohne_werte`).
+void Zeile_nach_Grund(Holz_Tab_Protokoll& p, const double* v, double U, int number, const std::string& grund,
+                      bool ohne_werte) {
+  if (ohne_werte) p.Row_ohne_Werte(number, grund);
+  else if (grund.empty()) p.Row(v, U);
+  else p.Row_nicht_nachgewiesen(v, number, grund);
+}
+
+// A wall none of whose checks was made, in a table of values its blocks
+// hold (support forces, the sides' fasteners): its row without values,
+// named by its reasons. False for every other wall.
+bool Zeile_ohne_Nachweise(Holz_Tab_Protokoll& p, int number, const Objekt_Result* result) {
+  if (!Is_Holztafel_ohne_Nachweise(result)) return false;
+  p.Row_ohne_Werte(number, Get_Holztafel_Gruende(result));
+  Holz_Tab_State().Zeilen = p.Rows();
+  return true;
+}
+
 template <class Fill, class Def>
 void Tabellen_Schritt(FILE* doc, Holz_Tab_Protokoll& p, int step, int rows, Fill fill, Def def, int number = 0,
                       const std::string& grund = std::string(), bool ohne_werte = false) {
@@ -359,9 +376,7 @@ void Tabellen_Schritt(FILE* doc, Holz_Tab_Protokoll& p, int step, int rows, Fill
       std::vector<double> v(kMax_Schluessel, 0.0);
       double U = 0.0;
       if (fill(v.data(), &U)) {
-        if (ohne_werte) p.Row_ohne_Werte(number, grund);
-        else if (grund.empty()) p.Row(v.data(), U);
-        else p.Row_nicht_nachgewiesen(v.data(), number, grund);
+        Zeile_nach_Grund(p, v.data(), U, number, grund, ohne_werte);
         Holz_Tab_State().Zeilen = p.Rows();
       }
       break;
@@ -515,11 +530,7 @@ void Print_Tabelle_Ankerkraefte(FILE* doc, int step, int, int number, const Holz
     case 1: {
       if (rec == nullptr || rec->Check_Anker.Schalter == 0) break;
       // A wall none of whose checks was made has no support forces either.
-      if (Is_Holztafel_ohne_Nachweise(result)) {
-        p.Row_ohne_Werte(number, Get_Holztafel_Gruende(result));
-        Holz_Tab_State().Zeilen = p.Rows();
-        break;
-      }
+      if (Zeile_ohne_Nachweise(p, number, result)) break;
       const Holz_Check_Anker& a = rec->Check_Anker;
       const std::string mark = Holz_Anker_Kombination(a.Lastgruppe, a.Nur_Randfeld);
       if (a.Nur_Randfeld != 0) fussnote = true;
@@ -726,15 +737,10 @@ void Rippen_Tabelle(const timber::Holz_Regeln& regeln, FILE* doc, int table, int
       const std::string innen = Get_Holztafel_Grund(result, kHT_Rippen_innen);
       const std::string beide = aussen.empty() ? innen : aussen;
       const bool ohne_werte = Is_Holztafel_ohne_Nachweise(result);
-      const auto zeile = [&](Holz_Tab_Protokoll& p, double U, const std::string& grund) {
-        if (ohne_werte) p.Row_ohne_Werte(number, grund);
-        else if (grund.empty()) p.Row(v, U);
-        else p.Row_nicht_nachgewiesen(v, number, grund);
-      };
-      zeile(outer, two ? r.eta_aussen : U_max, two ? aussen : beide);
+      Zeile_nach_Grund(outer, v, two ? r.eta_aussen : U_max, number, two ? aussen : beide, ohne_werte);
       if (two) {
         Rippen_Zeile(number, r, true, v);
-        zeile(inner, U_max, beide);
+        Zeile_nach_Grund(inner, v, U_max, number, beide, ohne_werte);
       }
       Holz_Tab_State().Zeilen = outer.Rows();
       break;
@@ -1075,11 +1081,7 @@ void Seite_Tabelle(const timber::Holz_Regeln& regeln, FILE* doc, int side, int s
       if (rec == nullptr || rec->Check_Scheibe.Schalter == 0 || !Is_Holz_Seite_beplankt(*rec, side)) break;
       // A wall none of whose checks was made: its fastener's values are no
       // result of the diaphragm check.
-      if (Is_Holztafel_ohne_Nachweise(result)) {
-        p.Row_ohne_Werte(number, Get_Holztafel_Gruende(result));
-        Holz_Tab_State().Zeilen = p.Rows();
-        break;
-      }
+      if (Zeile_ohne_Nachweise(p, number, result)) break;
       const Holz_Check_Scheibe& b = rec->Check_Scheibe;
       const timber::VM_Ergebnis e = Get_Holz_Massgebendes_VM(*rec, side);
       const double v[B_Anzahl] = {static_cast<double>(number), e.Eindringtiefe, e.Myk, e.fh1k, e.beta, e.Rk,

@@ -102,6 +102,9 @@ class Holz_Tab_Protokoll {
 
  private:
   bool Is_Text(int key) const;
+  // Stores the cells of a row (every row form); false when it is not taken
+  // (no arrays, or more rows than announced).
+  bool Zeile_speichern(const double* values, const char* const* texts);
   const Holz_Tab_Spalte* family_;
   int keys_;
   bool sichtbar_ = false;
