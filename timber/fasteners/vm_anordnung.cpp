@@ -37,6 +37,13 @@ int Check_VM_Anordnung(const VM_Anordnung& a, const VM_Reihen& r, const double* 
   return Check_VM_Grenzen(a, code);
 }
 
+int Check_VM_Anordnung(const VM_Anordnung& a, double t, int n, const VM_Ergebnis& erg) {
+  double a_1[6];
+  std::copy(erg.Abstaende1, erg.Abstaende1 + 6, a_1);
+  if (a.tafel) a_1[kA1] = 20.0 * a.d;
+  return Check_VM_Anordnung(a, Calc_VM_Reihen(t, n, a_1, erg.Abstaende2), a_1, erg.Abstaende2);
+}
+
 int Check_VM_Grenzen(const VM_Anordnung& a, int code) {
   if (Is_Schraube(a.typ) && a.a_v > 200.0) code = 70;
   if (a.typ == VMT_Klammer) {

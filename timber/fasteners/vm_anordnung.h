@@ -8,6 +8,8 @@
 
 namespace kuvo::timber {
 
+struct VM_Ergebnis;
+
 // Clear row spacing of n rows in a width t with the edge distances e1, e2
 // (mm): (t - e1 - e2) / (n - 1); 999999.0 for fewer than two rows.
 double Calc_VM_Reihenabstand(int n, double t, double e1, double e2);
@@ -44,6 +46,11 @@ struct VM_Anordnung {
 // a_1 is the spacing row of member 1 as the caller takes it (a frame wall's
 // sheathing takes a1 = 20 d).
 int Check_VM_Anordnung(const VM_Anordnung& a, const VM_Reihen& r, const double* a_1, const double* a_2);
+// The same for a calculated connection: n rows in the width t (mm) the
+// members leave them, with the spacings of its result `erg`; the fasteners
+// of a frame wall's sheathing (a.tafel) take a1 = 20 d along the edge (the
+// fastener sheet's rule, on the safe side of the tables' a1).
+int Check_VM_Anordnung(const VM_Anordnung& a, double t, int n, const VM_Ergebnis& erg);
 
 // The limits of the spacing and of the staple's wire that the pages keep
 // whatever the connection calculated, each replacing `code` (the finding

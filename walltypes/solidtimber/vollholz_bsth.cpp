@@ -291,9 +291,7 @@ int Pruefe_Vollholz_VM(const timber::Holz_Regeln& regeln, Vollholz_Daten& rec, i
       a.a_v = v.VM_Abstand[0];
       a.tafel = false;  // rows fixed: the lamella joint
       a.material1 = R.Material1;
-      const VM_Reihen reihen = Calc_VM_Reihen(rec.Wanddicke, std::max(1, v.VM_Zusatzreihen[0] + 1),
-                                              abstaende.Abstaende1, abstaende.Abstaende2);
-      code = Check_VM_Anordnung(a, reihen, abstaende.Abstaende1, abstaende.Abstaende2);
+      code = Check_VM_Anordnung(a, rec.Wanddicke, std::max(1, v.VM_Zusatzreihen[0] + 1), abstaende);
     }
   }
   // The limits of the material page, a later one replacing an earlier code.

@@ -225,15 +225,11 @@ int Calc_Holztafel_Verbindungen_Seite(const timber::Holz_Regeln& regeln, Holz_Da
     const int code = Calc_VM_Gemerkt(regeln, vm, &erg);
     if (code != 0) fehler = code;
     // The layout of the connection as the fastener sheet lays it out: the
-    // sheathing's fasteners at least 20·d apart along the edge.
-    if (code == 0 && anordnung == 0) {
-      double a_1[6];
-      std::copy(erg.Abstaende1, erg.Abstaende1 + 6, a_1);
-      a_1[0] = 20.0 * rec.VM_d[s];
-      const timber::VM_Reihen r = timber::Calc_VM_Reihen(10.0 * std::min(rec.Rippe_b, rec.Gurt_b),
-                                                         rec.VM_Zusatzreihen[s] + 1, a_1, erg.Abstaende2);
-      anordnung = timber::Check_VM_Anordnung(a, r, a_1, erg.Abstaende2);
-    }
+    // side's rows across the narrower member, the sheathing's fasteners at
+    // least 20·d apart along the edge.
+    if (code == 0 && anordnung == 0)
+      anordnung = timber::Check_VM_Anordnung(a, 10.0 * std::min(rec.Rippe_b, rec.Gurt_b),
+                                             rec.VM_Zusatzreihen[s] + 1, erg);
     erg.Rk *= reihen;
     erg.Rd *= reihen;
     erg.Kser *= reihen;
