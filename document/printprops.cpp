@@ -304,10 +304,6 @@ std::vector<Druckoptionen_Set>& Druckoptionen_Sets() { return State().sets; }
 
 bool& Druckoptionen_Sets_Loaded() { return State().sets_loaded; }
 
-namespace {
-
-}  // namespace
-
 void Read_Druckoptionen_Sets(FILE* f, std::vector<Druckoptionen_Set>& sets) {
   if (f == nullptr) return;
   char line[201];
