@@ -292,8 +292,7 @@ TEST_F(HolzPagesTest, StaplesOfTwoAndAHalfMillimetresShowTheBomb) {
   rec_.VM_Typ[1] = 1;
   rec_.VM_d[1] = 2.5;
   Fill_Holztafel_Nachweis_Page(area_, rec_);
-  std::vector<std::string> bilder;
-  for (const auto* it : Items(Item_Kind::Picture)) bilder.push_back(it->text);
+  const std::vector<std::string> bilder = Texts(Item_Kind::Picture);
   ASSERT_EQ(bilder.size(), 2u);
   EXPECT_EQ(bilder[0], "haken.bmp");
   EXPECT_EQ(bilder[1], "bombe.bmp");

@@ -47,11 +47,7 @@ class HolzVMBefund : public kuvo_test::View_Area_Test {
     Check_Holztafel(&rec, 2.5, 2.5, 0, q, q, Fh, &r, kuvo_test::Test_Kontext());
     return r;
   }
-  std::vector<std::string> Bilder() const {
-    std::vector<std::string> out;
-    for (const auto* it : Items(Item_Kind::Picture)) out.push_back(it->text);
-    return out;
-  }
+  std::vector<std::string> Bilder() const { return Texts(Item_Kind::Picture); }
   std::string Alle_Texte() const {
     std::string out;
     for (const std::string& t : Texts()) out += t + " ";

@@ -30,9 +30,10 @@ class View_Area_Test : public ::testing::Test {
       if (it->kind == kind) out.push_back(it.get());
     return out;
   }
-  std::vector<std::string> Texts() const {
+  // The texts of the items of a kind (a picture's: its file name).
+  std::vector<std::string> Texts(kuvo::Item_Kind kind = kuvo::Item_Kind::Text) const {
     std::vector<std::string> out;
-    for (const auto* it : Items(kuvo::Item_Kind::Text)) out.push_back(it->text);
+    for (const auto* it : Items(kind)) out.push_back(it->text);
     return out;
   }
   int area_ = -1;
