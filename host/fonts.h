@@ -2,10 +2,15 @@
 // fonts and draws texts through host/velkwin.h.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 namespace kuvo::host {
+
+// The character (code point) of a UTF-8 text at s[i]; i moves past it. A
+// byte that begins no well-formed sequence is U+FFFD and one byte long.
+char32_t Next_Code_Point(const std::string& s, std::size_t& i);
 
 int Current_Font();
 // Width of a text in the current font (its characters times the cell width).
