@@ -157,10 +157,7 @@ void Change_String_List_PS_(int id, const char* const* items, int count) {
     if (*e->list_selected >= first + shown) first = *e->list_selected - shown + 1;
   }
   e->scroll_y = std::max(0, first) * kuvo::host::kListRow;
-  Sheet* s = kuvo::host::Top_Sheet();
-  if (s && s->active)
-    for (Element& on : s->elements)
-      if (on.id == id) kuvo::host::Draw_Element(*e);
+  if (kuvo::host::On_Waiting_Sheet(id)) kuvo::host::Draw_Element(*e);
 }
 
 int Add_Check_Button_to_PS_(int x, int y, const char* label, int* value) {
@@ -182,15 +179,13 @@ void Change_Activity_PS_(int id, int state) {
   e->active = state == 1;
   Sheet* s = kuvo::host::Top_Sheet();
   if (!s || !s->active) return;
-  const bool slider = e->kind == Element_Kind::VSlider || e->kind == Element_Kind::HSlider;
+  const bool slider = kuvo::host::Is_Slider(*e);
   if (!was && e->active &&
       (e->kind == Element_Kind::Area || slider || e->kind == Element_Kind::Button))
     kuvo::host::Draw_Element(*e);
   // A slider that goes off takes its thumb with it (it showed the content
   // that no longer needs one).
-  if (was && !e->active && slider)
-    for (const Element& on : s->elements)
-      if (on.id == id) kuvo::host::Clear_Slider(*e);
+  if (was && !e->active && slider && kuvo::host::On_Waiting_Sheet(id)) kuvo::host::Clear_Slider(*e);
 }
 
 void Change_Position_PS_(int id, int x, int y) {
