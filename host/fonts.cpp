@@ -211,6 +211,13 @@ void Font_Line_Box(int font, int* above, int* below) {
 
 int Text_Width(const std::string& utf8) { return kuvo::Text_Characters(utf8) * Metrics(F().current).cell_width; }
 
+bool Ink_Wider_Than(const std::string& utf8, int font, int room) {
+  const std::size_t last = utf8.find_last_not_of(' ');
+  if (last == std::string::npos) return false;
+  const Font_Metrics& m = Metrics(font);
+  return kuvo::Text_Characters(utf8.substr(0, last + 1)) * m.cell_width - m.cell_width / 3 > room;
+}
+
 void Report_Once(const std::string& line) {
   if (F().reported.insert(line).second) Transcript_Line(line);
 }
@@ -223,7 +230,8 @@ void Report_Once(const std::string& line) {
 // so: a script run shows every text a page cannot hold. Texts wholly
 // outside the viewport (scrolled away) and texts drawn without an area
 // (the viewport is the whole screen) are left alone.
-std::string Fit_To_Viewport(int x, int baseline, const std::string& utf8, const Font_Metrics& m) {
+std::string Fit_To_Viewport(int x, int baseline, const std::string& utf8, int font) {
+  const Font_Metrics& m = Metrics(font);
   int vx1 = 0, vy1 = 0, vx2 = 0, vy2 = 0;
   pxQVwp_(&vx1, &vy1, &vx2, &vy2);
   const int top = baseline - m.ascent + 2, bottom = baseline + m.height - m.ascent;
@@ -234,10 +242,9 @@ std::string Fit_To_Viewport(int x, int baseline, const std::string& utf8, const 
   const std::size_t end = utf8.find_last_not_of(' ');
   if (end == std::string::npos) return utf8;
   const std::string ink_text = utf8.substr(0, end + 1);
-  // The last cell may end in blank pixels: the text is cut only when its
-  // ink would reach beyond the edge.
+  // The text is cut only when its ink would reach beyond the edge.
   const int room = vx2 + 1 - x;
-  if (Text_Width(ink_text) - m.cell_width / 3 <= room) return utf8;
+  if (!Ink_Wider_Than(ink_text, font, room)) return utf8;
   // Characters that fit together with the ellipsis.
   std::vector<std::size_t> starts;
   for (std::size_t i = 0; i < ink_text.size();) {
@@ -296,7 +303,7 @@ void Draw_Glyphs(int font, int x, int baseline, const std::string& text, std::ui
 
 void Draw_Text(int x, int baseline, const std::string& utf8, std::uint32_t rgb) {
   const int font = F().current;
-  Draw_Glyphs(font, x, baseline, Fit_To_Viewport(x, baseline, utf8, Metrics(font)), rgb, Put_Pixel);
+  Draw_Glyphs(font, x, baseline, Fit_To_Viewport(x, baseline, utf8, font), rgb, Put_Pixel);
 }
 
 namespace {
