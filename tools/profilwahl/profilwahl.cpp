@@ -222,7 +222,6 @@ int Run_Profilwahl(const std::vector<std::string>& args) {
     code = 1;
   } else {
     for (const Profilreihe& r : w.reihen) w.reihen_titel.push_back(r.titel.c_str());
-    std::snprintf(w.name, sizeof w.name, "%s", aufruf.vorgabe.c_str());
     if (aufruf.vorgabe.empty() || !Finde_Profil(w.reihen, aufruf.vorgabe, w.reihe, w.zeile)) {
       w.reihe = 0;
       w.zeile = 0;
