@@ -406,18 +406,25 @@ void Apply_Tree_Click(Tab_State& t, const Loadstructure& ls) {
 constexpr int kActionTextX = 54, kCaseTextX = 74;  // where the rows' texts start
 constexpr int kLockSpace = 5 * 7;                  // "(   )" of a generated action, 7 px a character
 
+// Where the load-case page writes "(   )" with a lock inside after the name
+// of a generated action (the program manages it): a blank cell after it.
+int Lock_X(const Einwirkung& e) { return kActionTextX + Get_Font_Text_Width(e.display_text.c_str(), kText) + 7; }
+
 // Sets the tree column's right edge for the rows
 // the structure (`with_locks` 0) or the load-case page (1) shows: every
 // action and load case, folded or not, so that the column does not jump
 // when a branch opens.
 void Place_Tree_Column(Tab_State& t, const Loadstructure& ls, bool with_locks) {
   int right = kTreeRight;
-  const auto reach = [&right](int x, const std::string& text, int extra) {
-    right = std::max(right, x + Get_Font_Text_Width(text.c_str(), kText) + extra + 8);
+  const auto reach = [&right](int x, const std::string& text) {
+    right = std::max(right, x + Get_Font_Text_Width(text.c_str(), kText) + 8);
   };
   for (Einwirkung* e = ls.head; e != nullptr; e = e->next) {
-    reach(kActionTextX, e->display_text, with_locks && e->generated != 0 ? 7 + kLockSpace : 0);
-    for (Lastfall* l = e->first_lastfall; l != nullptr; l = l->next) reach(kCaseTextX, l->display_text, 0);
+    if (with_locks && e->generated != 0)
+      right = std::max(right, Lock_X(*e) + kLockSpace + 8);
+    else
+      reach(kActionTextX, e->display_text);
+    for (Lastfall* l = e->first_lastfall; l != nullptr; l = l->next) reach(kCaseTextX, l->display_text);
   }
   t.tree_right = right;
 }
@@ -771,9 +778,7 @@ void Fill_Lasten_Page(int area) {
                      e->generated ? t.c_generated : t.c_grey, 0);
     if (e->generated != 0) {
       // "(   )" with a lock inside: the program manages this action.
-      int chars = 0;  // characters of the UTF-8 text, 7 px each in the font 0x1000
-      for (unsigned char c : e->display_text) chars += (c & 0xC0) != 0x80 ? 1 : 0;
-      const int lx = kActionTextX + (chars + 1) * 7;
+      const int lx = Lock_X(*e);
       Add_Text_to_Area(area, lx, y + 13, "(   )", kText, t.c_generated, 0);
       Add_Mask_to_Area(area, lx + 11, y + 4, &Lock_Mask(), t.c_generated);
     }
