@@ -7,8 +7,7 @@ std::string BSP_Frei_Bereiche_Fehler(const BSP_Produkt& p) {
   std::string f;
   Note_Out_Of_Range(f, b.Festigkeit, "Schubfestigkeit", p.Schubfestigkeit);
   Note_Out_Of_Range(f, b.Festigkeit, "Torsionsschubfestigkeit", p.Torsionsschubfestigkeit);
-  const int n = p.Anzahl_Lagen < 0 ? 0 : p.Anzahl_Lagen > kBSP_Max_Lagen ? kBSP_Max_Lagen : p.Anzahl_Lagen;
-  for (int k = 0; k < n; ++k)
+  for (int k = 0; k < BSP_Lagen_Anzahl(p); ++k)
     Note_Out_Of_Range(f, b.Lagendicke, std::string(b.Lagendicke.field) + " der Lage " + std::to_string(k + 1),
                       p.Lagen[k].Dicke);
   return f;

@@ -53,10 +53,6 @@ int Hinweis_y(int grid) {
   return g != nullptr && g->row_count > kBrettlagen_Max_Zeilen ? unter_den_Lagen : kHinweis_y;
 }
 
-int Anzahl(const BSP_Produkt& p) {
-  return p.Anzahl_Lagen < 0 ? 0 : p.Anzahl_Lagen > kBSP_Max_Lagen ? kBSP_Max_Lagen : p.Anzahl_Lagen;
-}
-
 // Trailing blanks that only pad the name field are not part of the name.
 void Fuellung_entfernen(char* name) {
   std::size_t n = std::strlen(name);
@@ -73,7 +69,7 @@ void Eingaben_kopieren(BSP_Produkt& ziel, const BSP_Produkt& quelle) {
   ziel.Torsionsschubfestigkeit = quelle.Torsionsschubfestigkeit;
   ziel.Rollschubfestigkeit = quelle.Rollschubfestigkeit;
   ziel.Abbrandgeschwindigkeit = quelle.Abbrandgeschwindigkeit;
-  ziel.Anzahl_Lagen = Anzahl(quelle);
+  ziel.Anzahl_Lagen = BSP_Lagen_Anzahl(quelle);
   for (int i = 0; i < ziel.Anzahl_Lagen; ++i) {
     ziel.Lagen[i].Ausrichtung = quelle.Lagen[i].Ausrichtung;
     ziel.Lagen[i].Holzart = quelle.Lagen[i].Holzart;
@@ -217,7 +213,7 @@ const Lagen_Regel* Verletzte_Lagen_Regel(const BSP_Produkt& p) {
                                          "Die Decklage muss immer in x-Richtung zeigen, Eingaben werden ignoriert!"};
   const int n = p.Anzahl_Lagen;
   bool x = false, z = false;
-  for (int i = 0; i < Anzahl(p); ++i) {
+  for (int i = 0; i < BSP_Lagen_Anzahl(p); ++i) {
     if (p.Lagen[i].Ausrichtung == 0) x = true;
     if (p.Lagen[i].Ausrichtung == 1) z = true;
   }
@@ -400,7 +396,7 @@ void Write_Freies_Material_Zeilen(FILE* datei, const BSP_Produkt& p) {
   if (name.empty()) name.push_back(' ');
   strencode(name);
   std::fprintf(datei, " %s\n", name.c_str());
-  const int n = Anzahl(p);
+  const int n = BSP_Lagen_Anzahl(p);
   Print_Kept(datei, " %d  %lf  %lf %d\n", p.Schmalflaechen_verleimt, p.Schubfestigkeit,
                p.Torsionsschubfestigkeit, n);
   for (int i = 0; i < n; ++i) {
@@ -449,7 +445,7 @@ int Read_Freies_Material_BSP(FILE* datei, void* produkt) {
 }
 
 void Freies_Material_nach_Lesen(const timber::Holz_Regeln& regeln, BSP_Produkt& p) {
-  const int n = Anzahl(p);
+  const int n = BSP_Lagen_Anzahl(p);
   if (n > 0 && p.Lagen[0].Ausrichtung != 0) {
     for (int i = 0; i < n; ++i) {
       int& a = p.Lagen[i].Ausrichtung;

@@ -144,9 +144,7 @@ std::string Get_BSP_Produktname(const timber::Holz_Regeln& regeln, BSP_Katalog& 
 std::string Format_BSP_Aufbau(const BSP_Produkt* produkt, int32_t fett_ausrichtung) {
   if (!produkt) return "nicht definierter Typ";
   std::string text;
-  const int n = produkt->Anzahl_Lagen < 0 ? 0
-                : produkt->Anzahl_Lagen > kBSP_Max_Lagen ? kBSP_Max_Lagen
-                                                          : produkt->Anzahl_Lagen;
+  const int n = BSP_Lagen_Anzahl(*produkt);
   for (int i = 0; i < n; ++i) {
     const BSP_Lage& l = produkt->Lagen[i];
     char zahl[64];

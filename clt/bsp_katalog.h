@@ -15,6 +15,7 @@
 // other code than the last build builds the catalogue anew.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -66,6 +67,10 @@ struct BSP_Produkt {
   double Schwerpunkt_x, Schwerpunkt_z;  // mm from the reference face
   BSP_Lage Lagen[kBSP_Max_Lagen];
 };
+
+// The layers of a build-up that count: its number of layers within 0 ...
+// kBSP_Max_Lagen (a record read may hold any number).
+inline int BSP_Lagen_Anzahl(const BSP_Produkt& p) { return std::clamp<int>(p.Anzahl_Lagen, 0, kBSP_Max_Lagen); }
 
 // One maker with up to 50 products.
 struct BSP_Hersteller {

@@ -10,11 +10,6 @@ namespace {
 
 constexpr double kStreifen_mm = 1000.0;  // strip width b of EI and GA
 
-int Anzahl(const BSP_Produkt* p) {
-  if (p->Anzahl_Lagen < 0) return 0;
-  return p->Anzahl_Lagen > kBSP_Max_Lagen ? kBSP_Max_Lagen : p->Anzahl_Lagen;
-}
-
 bool In_Richtung(const BSP_Lage& l, int32_t r) { return l.Ausrichtung == r; }
 
 // Stiffness modulus E_r of a layer (kN/m²): its own in r, 0 across.
@@ -29,7 +24,7 @@ double G_Richtung(const BSP_Produkt* p, const BSP_Lage& l, int32_t r) {
 
 double Summe_Dicken(const BSP_Produkt* p) {
   double t = 0.0;
-  for (int i = 0; i < Anzahl(p); ++i) t += p->Lagen[i].Dicke;
+  for (int i = 0; i < BSP_Lagen_Anzahl(*p); ++i) t += p->Lagen[i].Dicke;
   return t;
 }
 
@@ -66,7 +61,7 @@ double J_Weg(const BSP_Produkt* p, int32_t r, int start, int ende, int schritt) 
 }  // namespace
 
 void Calc_BSP_Produkt(const timber::Holz_Regeln& regeln, BSP_Produkt* p) {
-  for (int i = 0; i < Anzahl(p); ++i) {
+  for (int i = 0; i < BSP_Lagen_Anzahl(*p); ++i) {
     BSP_Lage& l = p->Lagen[i];
     timber::Get_Material_Steifigkeit(regeln, l.Holzart, l.Guete, 0, l.Dicke, &l.E_Modul, &l.G_Modul,
                                      nullptr, nullptr);
@@ -87,20 +82,20 @@ void Calc_BSP_Produkt(const timber::Holz_Regeln& regeln, BSP_Produkt* p) {
 
 double Calc_BSP_Schubsteifigkeit(const BSP_Produkt* p) {
   double s = 0.0;
-  for (int i = 0; i < Anzahl(p); ++i) s += p->Lagen[i].G_Modul / 1000.0 * p->Lagen[i].Dicke;
+  for (int i = 0; i < BSP_Lagen_Anzahl(*p); ++i) s += p->Lagen[i].G_Modul / 1000.0 * p->Lagen[i].Dicke;
   return s * Verleimungsfaktor(p);
 }
 
 double Calc_BSP_Lagendicke_Richtung(const BSP_Produkt* p, int32_t r) {
   double t = 0.0;
-  for (int i = 0; i < Anzahl(p); ++i)
+  for (int i = 0; i < BSP_Lagen_Anzahl(*p); ++i)
     if (In_Richtung(p->Lagen[i], r)) t += p->Lagen[i].Dicke;
   return t;
 }
 
 double Calc_BSP_Schwerpunkt_Richtung(const BSP_Produkt* p, int32_t r) {
   double Etp = 0.0, Et = 0.0, oben = 0.0;
-  for (int i = 0; i < Anzahl(p); ++i) {
+  for (int i = 0; i < BSP_Lagen_Anzahl(*p); ++i) {
     const BSP_Lage& l = p->Lagen[i];
     const double p_i = oben + l.Dicke / 2.0;  // layer centre from the reference face
     if (In_Richtung(l, r)) {
@@ -118,7 +113,7 @@ void Calc_BSP_Schwerpunktlagen(BSP_Produkt* p, int32_t r) {
   p->Schwerpunkt_x = Calc_BSP_Schwerpunkt_Richtung(p, 0);
   p->Schwerpunkt_z = Calc_BSP_Schwerpunkt_Richtung(p, 1);
   double c = r == 0 ? p->Schwerpunkt_x : p->Schwerpunkt_z;
-  for (int i = 0; i < Anzahl(p); ++i) {
+  for (int i = 0; i < BSP_Lagen_Anzahl(*p); ++i) {
     BSP_Lage& l = p->Lagen[i];
     c -= l.Dicke / 2.0;
     l.Abstand_Schwerpunkt = c;
@@ -131,7 +126,7 @@ void Calc_BSP_Schwerpunktlagen(BSP_Produkt* p, int32_t r) {
 void Calc_BSP_Statische_Momente(BSP_Produkt* p, int32_t r) {
   if (r != 0 && r != 1) return;
   double S = 0.0;
-  for (int i = 0; i < Anzahl(p); ++i) {
+  for (int i = 0; i < BSP_Lagen_Anzahl(*p); ++i) {
     BSP_Lage& l = p->Lagen[i];
     const double t = l.Dicke / 1000.0;                // m
     const double z = l.Abstand_Schwerpunkt / 1000.0;  // m
@@ -148,7 +143,7 @@ void Calc_BSP_Statische_Momente(BSP_Produkt* p, int32_t r) {
 
 double Calc_BSP_Biegesteifigkeit(const BSP_Produkt* p, int32_t r) {
   double EI = 0.0;
-  for (int i = 0; i < Anzahl(p); ++i) {
+  for (int i = 0; i < BSP_Lagen_Anzahl(*p); ++i) {
     const BSP_Lage& l = p->Lagen[i];
     if (!In_Richtung(l, r)) continue;
     const double t = l.Dicke, z = l.Abstand_Schwerpunkt;
@@ -159,7 +154,7 @@ double Calc_BSP_Biegesteifigkeit(const BSP_Produkt* p, int32_t r) {
 
 double Calc_BSP_Schubsteifigkeit_GA(const BSP_Produkt* p, int32_t r) {
   double GA = 0.0;
-  for (int i = 0; i < Anzahl(p); ++i) {
+  for (int i = 0; i < BSP_Lagen_Anzahl(*p); ++i) {
     const BSP_Lage& l = p->Lagen[i];
     GA += G_Richtung(p, l, r) / 1000.0 * l.Dicke * kStreifen_mm;
   }
@@ -178,7 +173,7 @@ double Calc_BSP_Schubintegral(double a, double b, double c, double d, double e) 
 // layer holding the axis gives its upper part to the first walk and its
 // lower part to the second.
 double Calc_BSP_Schubkorrekturfaktor(const BSP_Produkt* p, int32_t r) {
-  const int n = Anzahl(p);
+  const int n = BSP_Lagen_Anzahl(*p);
   const double J = J_Weg(p, r, 0, n, 1) + J_Weg(p, r, n - 1, -1, -1);
   const double EI = Calc_BSP_Biegesteifigkeit(p, r);
   const double GA = Calc_BSP_Schubsteifigkeit_GA(p, r);
@@ -199,7 +194,7 @@ double Calc_BSP_Knicklaengenfaktor(const BSP_Produkt* p, int32_t r, double L_mm)
 
 double Calc_BSP_Schubmodul_Richtung(const BSP_Produkt* p, int32_t r) {
   double Gt = 0.0, t = 0.0;
-  for (int i = 0; i < Anzahl(p); ++i) {
+  for (int i = 0; i < BSP_Lagen_Anzahl(*p); ++i) {
     const BSP_Lage& l = p->Lagen[i];
     Gt += G_Richtung(p, l, r) * l.Dicke;
     t += l.Dicke;
@@ -212,7 +207,7 @@ double Calc_BSP_Schubmodul_Richtung(const BSP_Produkt* p, int32_t r) {
 // each layer comes from the library at every call (kind 6 along, 7 across).
 double Calc_BSP_Mittlere_Steifigkeit(const timber::Holz_Regeln& regeln, const BSP_Produkt* p, int32_t r) {
   double Et = 0.0, t = 0.0;
-  for (int i = 0; i < Anzahl(p); ++i) {
+  for (int i = 0; i < BSP_Lagen_Anzahl(*p); ++i) {
     const BSP_Lage& l = p->Lagen[i];
     const bool laengs = In_Richtung(l, r);
     if (!laengs && p->Schmalflaechen_verleimt == 0) continue;
@@ -227,7 +222,7 @@ double Calc_BSP_Mittlere_Steifigkeit(const timber::Holz_Regeln& regeln, const BS
 
 double Calc_BSP_Mittlere_Festigkeit(const timber::Holz_Regeln& regeln, const BSP_Produkt* p, int32_t r, int32_t selector) {
   double ft = 0.0, t = 0.0;
-  for (int i = 0; i < Anzahl(p); ++i) {
+  for (int i = 0; i < BSP_Lagen_Anzahl(*p); ++i) {
     const BSP_Lage& l = p->Lagen[i];
     if (!In_Richtung(l, r)) continue;
     double fc = 0.0;
@@ -242,7 +237,7 @@ double Calc_BSP_Mittlere_Festigkeit(const timber::Holz_Regeln& regeln, const BSP
 double Calc_BSP_Traegheitsmoment(const BSP_Produkt* p, int32_t r) {
   if (!p) return 0.0;
   double I = 0.0;
-  for (int i = 0; i < Anzahl(p); ++i) {
+  for (int i = 0; i < BSP_Lagen_Anzahl(*p); ++i) {
     const BSP_Lage& l = p->Lagen[i];
     if (!In_Richtung(l, r)) continue;
     I += l.Dicke * l.Dicke * l.Dicke / 12.0 + l.Dicke * l.Abstand_Schwerpunkt * l.Abstand_Schwerpunkt;

@@ -11,10 +11,6 @@ double Biegeteiler(int32_t n) {
   return v > 1.0 ? v : 1.0;
 }
 
-int Anzahl(const BSP_Produkt* p) {
-  return std::clamp(p->Anzahl_Lagen, 0, kBSP_Max_Lagen);
-}
-
 // t_x, t_z, T and m = the lesser of t_x and t_z, from the layers themselves.
 struct Dicken {
   double t_x = 0.0, t_z = 0.0, T = 0.0, m = 0.0;
@@ -22,7 +18,7 @@ struct Dicken {
 
 Dicken Dicken_aus_Lagen(const BSP_Produkt* p) {
   Dicken d;
-  for (int i = 0; i < Anzahl(p); ++i) {
+  for (int i = 0; i < BSP_Lagen_Anzahl(*p); ++i) {
     const BSP_Lage& l = p->Lagen[i];
     if (l.Ausrichtung == 0) d.t_x += l.Dicke;
     if (l.Ausrichtung == 1) d.t_z += l.Dicke;
@@ -67,7 +63,7 @@ double Calc_BSP_Schubfestigkeit_Lagenwechsel(const BSP_Produkt* p, double w_mm, 
   const Dicken d = Dicken_aus_Lagen(p);
   // Orientation changes of the layers 0 .. n−3; the first layer counts always.
   double q = 0.0;
-  for (int i = 0; i <= Anzahl(p) - 3; ++i)
+  for (int i = 0; i <= BSP_Lagen_Anzahl(*p) - 3; ++i)
     if (i == 0 || p->Lagen[i].Ausrichtung != p->Lagen[i - 1].Ausrichtung) q += 2.0 * w_mm;
   return Calc_Schubfestigkeit_Lagenwechsel(d.m, d.T, q, flag);
 }
@@ -103,7 +99,7 @@ double Calc_Schubfestigkeit_Brettbreite_B(int32_t n, double m, double T, double 
 void Set_BSP_Brettbreiten(BSP_Produkt* p) {
   if (!p) return;
   double t_min = 9999999.0;
-  for (int i = 0; i < Anzahl(p); ++i) t_min = std::min(t_min, p->Lagen[i].Dicke);
+  for (int i = 0; i < BSP_Lagen_Anzahl(*p); ++i) t_min = std::min(t_min, p->Lagen[i].Dicke);
   p->Brettbreite_x = p->Brettbreite_z = 4.0 * t_min;
   p->Brettachsabstand_x = p->Brettachsabstand_z = 4.0 * t_min;
 }

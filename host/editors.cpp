@@ -36,28 +36,6 @@ std::string Cut_Utf8(const std::string& s, std::size_t max_bytes) {
   return s.substr(0, Utf8_Prefix(s, max_bytes));
 }
 
-// The character at text[pos] (UTF-8); pos moves past it. A byte that
-// begins no well-formed sequence is U+FFFD and one byte long.
-char32_t Next_Char(const std::string& text, std::size_t& pos) {
-  const unsigned char c = static_cast<unsigned char>(text[pos]);
-  const int n = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
-  if (n == 0 || pos + n > text.size()) {
-    ++pos;
-    return 0xFFFD;
-  }
-  char32_t cp = n == 1 ? c : c & (0x7F >> n);
-  for (int k = 1; k < n; ++k) {
-    const unsigned char b = static_cast<unsigned char>(text[pos + k]);
-    if ((b & 0xC0) != 0x80) {
-      ++pos;
-      return 0xFFFD;
-    }
-    cp = cp << 6 | (b & 0x3F);
-  }
-  pos += n;
-  return cp;
-}
-
 std::string Utf8(char32_t cp) {
   std::string u;
   if (cp < 0x80) {
@@ -184,7 +162,7 @@ std::string kuvo::Text_Field_Text(const std::string& typed) {
   std::string out;
   for (std::size_t pos = 0; pos < typed.size();) {
     const std::size_t at = pos;
-    const char32_t cp = host::Next_Char(typed, pos);
+    const char32_t cp = host::Next_Code_Point(typed, pos);
     std::string piece = typed.substr(at, pos - at);
     if (!host::In_Cp850(cp)) {
       for (const Font_Symbol& s : Font_Symbols()) {
@@ -200,14 +178,14 @@ std::string kuvo::Text_Field_Text(const std::string& typed) {
 
 int kuvo::Text_Characters(const std::string& utf8) {
   int n = 0;
-  for (std::size_t pos = 0; pos < utf8.size(); ++n) host::Next_Char(utf8, pos);
+  for (std::size_t pos = 0; pos < utf8.size(); ++n) host::Next_Code_Point(utf8, pos);
   return n;
 }
 
 std::string kuvo::Text_Field_Refusal(const std::string& utf8, int capacity) {
   for (std::size_t pos = 0; pos < utf8.size();) {
     const std::size_t at = pos;
-    if (host::In_Cp850(host::Next_Char(utf8, pos))) continue;
+    if (host::In_Cp850(host::Next_Code_Point(utf8, pos))) continue;
     // A byte that begins no character is shown as "?".
     const bool whole = pos - at > 1 || static_cast<unsigned char>(utf8[at]) < 0x80;
     return "Das Zeichen »" + (whole ? utf8.substr(at, pos - at) : std::string("?")) +

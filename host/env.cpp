@@ -24,6 +24,7 @@
 extern char** environ;
 
 using kuvo::host::Native_Host_Path;
+using kuvo::host::Tool_Stem;
 using kuvo::host::Utf8_Prefix;
 
 namespace {
@@ -115,14 +116,6 @@ Started_Tool* Running_Tool(pid_t pid) {
   for (Started_Tool& t : Tools().running)
     if (t.pid == pid) return &t;
   return nullptr;
-}
-
-// "ZIMP.EXE" and "zimp" name the same tool.
-std::string Tool_Stem(const std::string& path) {
-  std::string name = Base_Name(path);
-  const std::size_t dot = name.rfind('.');
-  if (dot != std::string::npos && dot > 0) name.erase(dot);
-  return name;
 }
 
 std::string Trim_Blanks(const std::string& s) {
@@ -479,6 +472,13 @@ std::string Native_Host_Path(const std::string& path) {
   std::string out = path;
   std::replace(out.begin(), out.end(), '\\', '/');
   return out;
+}
+
+std::string Tool_Stem(const std::string& path) {
+  std::string name = Base_Name(path);
+  const std::size_t dot = name.rfind('.');
+  if (dot != std::string::npos && dot > 0) name.erase(dot);
+  return name;
 }
 
 std::size_t Utf8_Prefix(const std::string& text, std::size_t limit) {

@@ -23,6 +23,10 @@ std::size_t Utf8_Prefix(const std::string& text, std::size_t limit);
 // settings keys).
 bool Same_Name(std::string_view a, std::string_view b);
 
+// A tool's file name without folder and extension: "ZIMP.EXE" and "zimp"
+// name the same tool (compared with Same_Name).
+std::string Tool_Stem(const std::string& path);
+
 // The full path of an executable found in PATH ("" when none).
 std::string Find_On_Path(const std::string& name);
 

@@ -394,9 +394,7 @@ std::vector<std::string> Started_Tool_Environment(const std::string& tool_path) 
   Host_Event* next = source->Peek();
   if (next != nullptr && next->kind == Event_Kind::Tool_Script) {
     const std::size_t end = next->text.find('\n');
-    std::string stem = tool_path.substr(tool_path.find_last_of('/') + 1);
-    if (const std::size_t dot = stem.rfind('.'); dot != std::string::npos && dot > 0) stem.erase(dot);
-    if (Same_Name(next->text.substr(0, end), stem)) {
+    if (Same_Name(next->text.substr(0, end), Tool_Stem(tool_path))) {
       script = next->text.substr(end + 1);
       source->Pop();
     }

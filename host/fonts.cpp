@@ -26,6 +26,7 @@
 #include "host/layout_check.h"
 #include "host/raster.h"
 #include "host/shortened_texts.h"
+#include "host/text_limits.h"
 #include "host/transcript.h"
 #include "host/velkwin.h"
 
@@ -65,27 +66,6 @@ const Font_Metrics& Metrics(int font) {
   for (const auto& m : kFonts)
     if (m.number == number) return m;
   return kFonts[0];
-}
-
-// UTF-8 decoding; a malformed byte counts as one character.
-char32_t Next_Code_Point(const std::string& s, std::size_t& i) {
-  unsigned char c = static_cast<unsigned char>(s[i]);
-  int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-  if (n < 0 || i + n >= s.size() + (n == 0 ? 1 : 0)) {
-    ++i;
-    return n == 0 ? c : 0xFFFD;
-  }
-  char32_t cp = n == 0 ? c : n == 1 ? (c & 0x1F) : n == 2 ? (c & 0x0F) : (c & 0x07);
-  for (int k = 1; k <= n; ++k) {
-    unsigned char cc = static_cast<unsigned char>(s[i + k]);
-    if ((cc & 0xC0) != 0x80) {
-      ++i;
-      return 0xFFFD;
-    }
-    cp = cp << 6 | (cc & 0x3F);
-  }
-  i += static_cast<std::size_t>(n) + 1;
-  return cp;
 }
 
 struct Glyph {
@@ -201,6 +181,26 @@ const Glyph& Get_Glyph(int font, char32_t cp) {
 
 }  // namespace
 
+char32_t Next_Code_Point(const std::string& s, std::size_t& i) {
+  unsigned char c = static_cast<unsigned char>(s[i]);
+  int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+  if (n < 0 || i + n >= s.size() + (n == 0 ? 1 : 0)) {
+    ++i;
+    return n == 0 ? c : 0xFFFD;
+  }
+  char32_t cp = n == 0 ? c : n == 1 ? (c & 0x1F) : n == 2 ? (c & 0x0F) : (c & 0x07);
+  for (int k = 1; k <= n; ++k) {
+    unsigned char cc = static_cast<unsigned char>(s[i + k]);
+    if ((cc & 0xC0) != 0x80) {
+      ++i;
+      return 0xFFFD;
+    }
+    cp = cp << 6 | (cc & 0x3F);
+  }
+  i += static_cast<std::size_t>(n) + 1;
+  return cp;
+}
+
 int Current_Font() { return F().current; }
 
 void Font_Line_Box(int font, int* above, int* below) {
@@ -209,13 +209,13 @@ void Font_Line_Box(int font, int* above, int* below) {
   if (below) *below = m.height - m.ascent;
 }
 
-int Text_Width(const std::string& utf8) {
-  int n = 0;
-  for (std::size_t i = 0; i < utf8.size();) {
-    Next_Code_Point(utf8, i);
-    ++n;
-  }
-  return n * Metrics(F().current).cell_width;
+int Text_Width(const std::string& utf8) { return kuvo::Text_Characters(utf8) * Metrics(F().current).cell_width; }
+
+bool Ink_Wider_Than(const std::string& utf8, int font, int room) {
+  const std::size_t last = utf8.find_last_not_of(' ');
+  if (last == std::string::npos) return false;
+  const Font_Metrics& m = Metrics(font);
+  return kuvo::Text_Characters(utf8.substr(0, last + 1)) * m.cell_width - m.cell_width / 3 > room;
 }
 
 void Report_Once(const std::string& line) {
@@ -230,7 +230,8 @@ void Report_Once(const std::string& line) {
 // so: a script run shows every text a page cannot hold. Texts wholly
 // outside the viewport (scrolled away) and texts drawn without an area
 // (the viewport is the whole screen) are left alone.
-std::string Fit_To_Viewport(int x, int baseline, const std::string& utf8, const Font_Metrics& m) {
+std::string Fit_To_Viewport(int x, int baseline, const std::string& utf8, int font) {
+  const Font_Metrics& m = Metrics(font);
   int vx1 = 0, vy1 = 0, vx2 = 0, vy2 = 0;
   pxQVwp_(&vx1, &vy1, &vx2, &vy2);
   const int top = baseline - m.ascent + 2, bottom = baseline + m.height - m.ascent;
@@ -241,10 +242,9 @@ std::string Fit_To_Viewport(int x, int baseline, const std::string& utf8, const 
   const std::size_t end = utf8.find_last_not_of(' ');
   if (end == std::string::npos) return utf8;
   const std::string ink_text = utf8.substr(0, end + 1);
-  // The last cell may end in blank pixels: the text is cut only when its
-  // ink would reach beyond the edge.
+  // The text is cut only when its ink would reach beyond the edge.
   const int room = vx2 + 1 - x;
-  if (Text_Width(ink_text) - m.cell_width / 3 <= room) return utf8;
+  if (!Ink_Wider_Than(ink_text, font, room)) return utf8;
   // Characters that fit together with the ellipsis.
   std::vector<std::size_t> starts;
   for (std::size_t i = 0; i < ink_text.size();) {
@@ -303,7 +303,7 @@ void Draw_Glyphs(int font, int x, int baseline, const std::string& text, std::ui
 
 void Draw_Text(int x, int baseline, const std::string& utf8, std::uint32_t rgb) {
   const int font = F().current;
-  Draw_Glyphs(font, x, baseline, Fit_To_Viewport(x, baseline, utf8, Metrics(font)), rgb, Put_Pixel);
+  Draw_Glyphs(font, x, baseline, Fit_To_Viewport(x, baseline, utf8, font), rgb, Put_Pixel);
 }
 
 namespace {
@@ -332,9 +332,7 @@ void Short_Text_Tip(int mouse_x, int mouse_y) {
   // A pale yellow box below right of the mouse, kept on the screen.
   const Font_Metrics& m = Metrics(0x1000);
   const std::string full = text;
-  int n = 0;
-  for (std::size_t i = 0; i < full.size(); ++n) Next_Code_Point(full, i);
-  const int w = n * m.cell_width + 8, h = m.height + 4;
+  const int w = kuvo::Text_Characters(full) * m.cell_width + 8, h = m.height + 4;
   t.x1 = std::max(0, std::min(mouse_x + 10, _NPIXEL_X - w - 1));
   t.y1 = std::max(0, std::min(mouse_y + 18, _NPIXEL_Y - h - 1));
   t.x2 = t.x1 + w;

@@ -79,16 +79,8 @@ bool Own_Slider(const Element& a, const Element& b) {
 Area_Layout_Check Find_Check(PS_Area_Draw_Fct draw) { return Checks().Find(draw); }
 
 // Whether a text's ink in the sheets' normal font reaches beyond `room`
-// pixels (its last cell may end in blank pixels, as the fonts shorten).
-bool Ink_Wider_Than(const std::string& text, int room) {
-  const std::size_t last = text.find_last_not_of(' ');
-  if (last == std::string::npos) return false;
-  Pop_RFont_(0x1000);
-  const int w = Text_Width(text.substr(0, last + 1));
-  Push_RFont_();
-  constexpr int kBlank = 7 / 3;  // the blank third of a cell of the normal font
-  return w - kBlank > room;
-}
+// pixels, by the rule the fonts shorten a text with.
+bool Ink_Wider_Than(const std::string& text, int room) { return host::Ink_Wider_Than(text, 0x1000, room); }
 
 // The texts of the host's elements that do not fit them: a field's text
 // wider than its box (it is written from 3 pixels inside the box's left

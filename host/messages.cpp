@@ -328,9 +328,11 @@ void PrintMessage_(const char* text) {
   m.y = oy;
 }
 
-void kuvo::host::Message_Line(const char* title, const std::string& line) {
+void kuvo::host::Message_Line(const char* title, const std::string& line) { Message_Lines(title, {line}); }
+
+void kuvo::host::Message_Lines(const char* title, const std::vector<std::string>& lines) {
   Init_Message_();
   Set_Message_Title_(title);
-  Fill_Message_(line.c_str());
+  for (const std::string& line : lines) Fill_Message_(line.c_str());
   Draw_Message_();
 }

@@ -29,10 +29,6 @@ void Place_Sliders(Element& a) {
     }
 }
 
-bool Is_Slider(const Element& e) {
-  return e.kind == Element_Kind::VSlider || e.kind == Element_Kind::HSlider;
-}
-
 // The slider of an area in one direction, null when it has none.
 Element* Slider_of(const Element& area, bool vertical) {
   for (auto& s : Sheet_Stack().sheets)
@@ -40,23 +36,6 @@ Element* Slider_of(const Element& area, bool vertical) {
       if (e.area == area.id && e.kind == (vertical ? Element_Kind::VSlider : Element_Kind::HSlider))
         return &e;
   return nullptr;
-}
-
-// Whether the element lies on the waiting (top, activated) sheet.
-bool On_Waiting_Sheet(int id) {
-  const Sheet* top = Top_Sheet();
-  if (!top || !top->active) return false;
-  for (const Element& e : top->elements)
-    if (e.id == id) return true;
-  return false;
-}
-
-bool Inside(const Element& e, int x, int y) {
-  return x >= e.x1 && x <= e.x2 && y >= e.y1 && y <= e.y2;
-}
-
-bool Inside_Bar(const Scroll_Bar& b, int x, int y) {
-  return x >= b.x1 && x <= b.x2 && y >= b.y1 && y <= b.y2;
 }
 
 // The offset the content of a bar's owner gets: an area's offset in that
@@ -108,7 +87,7 @@ bool On_Bar(const Sheet& s, int x, int y) {
   for (const Element& e : s.elements) {
     if (!e.active) continue;
     Scroll_Bar bar;
-    if (!Bar_of(e, bar) || !Inside_Bar(bar, x, y)) continue;
+    if (!Bar_of(e, bar) || !bar.Contains(x, y)) continue;
     if (Is_Slider(e)) {
       const Element* a = Find_Element(e.area);
       if (!a || !a->active) continue;

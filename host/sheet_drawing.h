@@ -33,6 +33,7 @@ struct Scroll_Bar {
   int Range() const { return content > visible ? content - visible : 0; }
   int Track() const { return vertical ? y2 - y1 + 1 : x2 - x1 + 1; }
   int Start() const { return vertical ? y1 : x1; }
+  bool Contains(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
 };
 // The bar of a slider (of an existing area) or of a string list with more
 // rows than it shows; false for any other element and a list that fits.

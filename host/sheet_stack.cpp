@@ -2,6 +2,7 @@
 // program has one screen and one sheet waiting at a time.
 #include "host/sheet_stack.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -24,6 +25,21 @@ Element* Find_Element(int id) {
       if (e.id == id) return &e;
   return nullptr;
 }
+
+bool On_Waiting_Sheet(int id) {
+  const Sheet* top = Top_Sheet();
+  if (!top || !top->active) return false;
+  for (const Element& e : top->elements)
+    if (e.id == id) return true;
+  return false;
+}
+
+bool Inside(const Element& e, int x, int y) {
+  return x >= std::min(e.x1, e.x2) && x <= std::max(e.x1, e.x2) && y >= std::min(e.y1, e.y2) &&
+         y <= std::max(e.y1, e.y2);
+}
+
+bool Is_Slider(const Element& e) { return e.kind == Element_Kind::VSlider || e.kind == Element_Kind::HSlider; }
 
 int Add_Element(Element e) {
   Sheet* s = Top_Sheet();

@@ -97,6 +97,11 @@ Sheet_State& Sheet_Stack();
 Sheet* Top_Sheet();
 // The element of any open sheet with the id, or null.
 Element* Find_Element(int id);
+// Whether the element lies on the waiting (top, activated) sheet.
+bool On_Waiting_Sheet(int id);
+// Whether (x, y) lies on the element's rectangle, its edges included.
+bool Inside(const Element& e, int x, int y);
+bool Is_Slider(const Element& e);
 // Adds the element to the top sheet and answers its new id (0 without a
 // sheet).
 int Add_Element(Element e);

@@ -24,11 +24,6 @@
 namespace kuvo::host {
 namespace {
 
-bool Inside(const Element& e, int x, int y) {
-  return x >= std::min(e.x1, e.x2) && x <= std::max(e.x1, e.x2) && y >= std::min(e.y1, e.y2) &&
-         y <= std::max(e.y1, e.y2);
-}
-
 // The element under (x, y): the first in adding order; a register lies
 // below everything else on the sheet and is hit only on one of its members.
 // A slider (and a list's bar) that is shown lies above everything: a
@@ -39,8 +34,7 @@ Element* Element_At(Sheet& s, int x, int y, bool escape_only) {
     if (escape_only) return nullptr;
     for (auto& e : s.elements) {
       Scroll_Bar bar;
-      if (e.active && Bar_of(e, bar) && x >= bar.x1 && x <= bar.x2 && y >= bar.y1 && y <= bar.y2)
-        return &e;
+      if (e.active && Bar_of(e, bar) && bar.Contains(x, y)) return &e;
     }
   }
   for (auto& e : s.elements) {

@@ -57,14 +57,10 @@ bool Name_Guide_Section(const std::string& topic) {
   const std::string guide = Installed_Help_File(kuvo::host::Help().guide);
   if (guide.empty()) return false;
   const char* section = kuvo::host::Help().section != nullptr ? kuvo::host::Help().section(topic.c_str()) : nullptr;
-  Init_Message_();
-  Set_Message_Title_("Hilfe");
-  if (section != nullptr && *section != '\0')
-    Fill_Message_(("Siehe Benutzerhandbuch, Abschnitt „" + std::string(section) + "“:").c_str());
-  else
-    Fill_Message_("Siehe Benutzerhandbuch:");
-  Fill_Message_(guide.c_str());
-  Draw_Message_();
+  const std::string see = section != nullptr && *section != '\0'
+                            ? "Siehe Benutzerhandbuch, Abschnitt „" + std::string(section) + "“:"
+                            : "Siehe Benutzerhandbuch:";
+  kuvo::host::Message_Lines("Hilfe", {see, guide});
   return true;
 }
 
@@ -95,11 +91,7 @@ void Helpview_(const char* topic) {
     }
     // The program is delivered without its help file: the message says so,
     // rather than suggesting an installation that went wrong.
-    Init_Message_();
-    Set_Message_Title_("Warnung");
-    Fill_Message_(first.c_str());
-    Fill_Message_(("Das Programm wird ohne Hilfedatei (" + name + ") ausgeliefert.").c_str());
-    Draw_Message_();
+    kuvo::host::Message_Lines("Warnung", {first, "Das Programm wird ohne Hilfedatei (" + name + ") ausgeliefert."});
     return;
   }
   kuvo::host::Event_Source* source = kuvo::host::Current_Input();
@@ -120,11 +112,7 @@ int Quick_QDL_View_(const char* component, const char* document) {
   if (JZTSpawnv_(2, tool.c_str(), argv) >= 0) return 1;
   // A print tool that cannot be started is named with its path.
   const std::vector<std::string> lines = JZTStartFailureLines_("TAMREL (Druckprogramm)", JZTLastStartReport_());
-  if (lines.empty()) return 0;
-  Init_Message_();
-  Set_Message_Title_("Fehler");
-  for (const std::string& line : lines) Fill_Message_(line.c_str());
-  Draw_Message_();
+  if (!lines.empty()) kuvo::host::Message_Lines("Fehler", lines);
   return 0;
 }
 

@@ -69,6 +69,14 @@ struct Lasten_Fill {
   int active = 0;
 };
 
+// The tree column reaches at least to x 330, the buttons, the editor and
+// the load table beside it start 30 px right of it (360). A longer name
+// (a record holds 44 characters) widens the column to its end and moves
+// what stands beside it to the right, so that the name stands whole and
+// nothing is drawn over it (Place_Tree_Column).
+constexpr int kTreeRight = 330;
+constexpr int kBesideTree = 30;
+
 // The tab's state. The page, the selection, the name being edited, the
 // colours and the splitting's values survive the fills; each fill of the
 // panel or a page starts its own *_Fill record afresh (after the area lost
@@ -96,9 +104,11 @@ struct Tab_State {
   Panel_Fill panel;
   Structure_Fill structure;
   Lasten_Fill lasten;
-  // The tree column's right edge and the left edge of what stands beside
-  // it (buttons, editor, load table), set by each fill of a page.
-  int tree_right = 0, editor_x = 0;
+  // The tree column's right edge, set by each fill of a page.
+  int tree_right = 0;
+  // The left edge of what stands beside the tree (buttons, editor, load
+  // table).
+  int Editor_X() const { return tree_right + kBesideTree; }
 };
 
 // Process state: the tab's items point into it while the tab is shown.
@@ -393,31 +403,30 @@ void Apply_Tree_Click(Tab_State& t, const Loadstructure& ls) {
   t.tree_click = 0;
 }
 
-// The tree column reaches at least to x 330, the buttons, the editor and
-// the load table beside it start 30 px right of it (360). A longer name
-// (a record holds 44 characters) widens the column to its end and moves
-// what stands beside it to the right, so that the name stands whole and
-// nothing is drawn over it.
-constexpr int kTreeRight = 330;
-constexpr int kBesideTree = 30;
 constexpr int kActionTextX = 54, kCaseTextX = 74;  // where the rows' texts start
 constexpr int kLockSpace = 5 * 7;                  // "(   )" of a generated action, 7 px a character
 
-// Sets the tree column's right edge and the place beside it for the rows
+// Where the load-case page writes "(   )" with a lock inside after the name
+// of a generated action (the program manages it): a blank cell after it.
+int Lock_X(const Einwirkung& e) { return kActionTextX + Get_Font_Text_Width(e.display_text.c_str(), kText) + 7; }
+
+// Sets the tree column's right edge for the rows
 // the structure (`with_locks` 0) or the load-case page (1) shows: every
 // action and load case, folded or not, so that the column does not jump
 // when a branch opens.
 void Place_Tree_Column(Tab_State& t, const Loadstructure& ls, bool with_locks) {
   int right = kTreeRight;
-  const auto reach = [&right](int x, const std::string& text, int extra) {
-    right = std::max(right, x + Get_Font_Text_Width(text.c_str(), kText) + extra + 8);
+  const auto reach = [&right](int x, const std::string& text) {
+    right = std::max(right, x + Get_Font_Text_Width(text.c_str(), kText) + 8);
   };
   for (Einwirkung* e = ls.head; e != nullptr; e = e->next) {
-    reach(kActionTextX, e->display_text, with_locks && e->generated != 0 ? 7 + kLockSpace : 0);
-    for (Lastfall* l = e->first_lastfall; l != nullptr; l = l->next) reach(kCaseTextX, l->display_text, 0);
+    if (with_locks && e->generated != 0)
+      right = std::max(right, Lock_X(*e) + kLockSpace + 8);
+    else
+      reach(kActionTextX, e->display_text);
+    for (Lastfall* l = e->first_lastfall; l != nullptr; l = l->next) reach(kCaseTextX, l->display_text);
   }
   t.tree_right = right;
-  t.editor_x = right + kBesideTree;
 }
 
 // The tree of actions and their load cases with the selection marked.
@@ -466,7 +475,7 @@ void Draw_Structure_Buttons(int area, Tab_State& t, int P) {
   act_delete = t.sel_lastfall != nullptr ? (P == 0 ? 1 : 0)
                : t.sel_einwirkung != nullptr ? (Is_Einwirkung_Protected(t.sel_einwirkung) == 0 ? 1 : 0)
                                              : 0;
-  const int bx = t.editor_x;
+  const int bx = t.Editor_X();
   Add_Button_to_Area(area, bx, 10, 170, 24, "Load-Buttons.bmp", LB_NEUE_EINWIRKUNG, t.c_background, 1,
                      "neue Einwirkung erzeugen", 1, &t.event, nullptr);
   Add_Button_to_Area(area, bx, 40, 170, 24, "Load-Buttons.bmp", LB_NEUER_LASTFALL, t.c_background, 1,
@@ -479,7 +488,7 @@ void Draw_Structure_Buttons(int area, Tab_State& t, int P) {
 // given; returns the next line.
 int Draw_Move_Buttons(int area, Tab_State& t, int ey, int event_down, int event_up, int* act_down,
                       int* act_up) {
-  const int bx = t.editor_x;
+  const int bx = t.Editor_X();
   Add_Text_to_Area(area, bx, ey, "Position im Baum:", kText, t.c_black, 0);
   Add_Button_to_Area(area, bx + 160, ey - 4, 150, 30, "Load-Buttons.bmp", LB_NACH_UNTEN, t.c_background, 1,
                      "im Baumfenster nach\nunten verschieben", event_down, &t.event, act_down);
@@ -491,7 +500,7 @@ int Draw_Move_Buttons(int area, Tab_State& t, int ey, int event_down, int event_
 // The editor of the selected load case: number, name, the action it belongs
 // to and its place in the tree; returns the next line.
 int Draw_Lastfall_Editor(int area, Tab_State& t, int P, int& act_edit, const Tree_Pictures& pictures, int ey) {
-  const int bx = t.editor_x;
+  const int bx = t.Editor_X();
   Lastfall* L = t.sel_lastfall;
   act_edit = P == 0 ? 1 : 0;
   pictures.Add(bx, ey, L->kind == LFA_IMPERFEKTION ? 13 : 12);
@@ -560,7 +569,7 @@ void Make_Einwirkung_Choices(Structure_Fill& f, const Einwirkung* A) {
 // Type, category, superposition and load-duration class of an action;
 // returns the next line.
 int Draw_Einwirkung_Kind(int area, const Tab_State& t, Einwirkung* A, int* act_q, int* act_kled, int ey) {
-  const int bx = t.editor_x;
+  const int bx = t.Editor_X();
   Add_Text_to_Area(area, bx, ey, "Typ:", kText, t.c_black, 0);
   Add_Choice_to_Area(area, bx + 110, ey - 3, t.structure.typ_entries.data(), kText, 34, 7, &A->type, act_q);
   ey += 26;
@@ -583,7 +592,7 @@ int Draw_Einwirkung_Kind(int area, const Tab_State& t, Einwirkung* A, int* act_q
 // Partial safety factors and (for variable actions) the combination factors
 // of an action; returns the next line.
 int Draw_Einwirkung_Factors(int area, const Tab_State& t, Einwirkung* A, int* act_q, int* act_flags, int ey) {
-  const int bx = t.editor_x;
+  const int bx = t.Editor_X();
   Add_Text_to_Area(area, bx, ey, "Beiwerte und Faktoren:", kTitle, t.c_black, 0);
   Add_Check_Box_to_Area(area, bx + 200, ey, "automatisch festlegen", kText, t.c_black, &A->factors_auto, act_q);
   ey += 24;
@@ -628,7 +637,7 @@ int Draw_Einwirkung_Factors(int area, const Tab_State& t, Einwirkung* A, int* ac
 // returns the next line.
 int Draw_Einwirkung_Editor(int area, Tab_State& t, int& act_edit, int& act_flags, const Tree_Pictures& pictures,
                            int ey) {
-  const int bx = t.editor_x;
+  const int bx = t.Editor_X();
   Einwirkung* A = t.sel_einwirkung;
   const int G = A->generated;
   const int Q = Is_Einwirkung_Protected(A);
@@ -686,7 +695,7 @@ void Draw_KLED_Warning(int area, const Tab_State& t, int ey) {
         "Tabelle NA.1 korrekt ermittelt wird."};
     ey += 60;
     for (const char* l : lines) {
-      Add_Text_to_Area(area, t.editor_x, ey, l, kText, t.c_warning, 0);
+      Add_Text_to_Area(area, t.Editor_X(), ey, l, kText, t.c_warning, 0);
       ey += 16;
     }
   }
@@ -769,9 +778,7 @@ void Fill_Lasten_Page(int area) {
                      e->generated ? t.c_generated : t.c_grey, 0);
     if (e->generated != 0) {
       // "(   )" with a lock inside: the program manages this action.
-      int chars = 0;  // characters of the UTF-8 text, 7 px each in the font 0x1000
-      for (unsigned char c : e->display_text) chars += (c & 0xC0) != 0x80 ? 1 : 0;
-      const int lx = kActionTextX + (chars + 1) * 7;
+      const int lx = Lock_X(*e);
       Add_Text_to_Area(area, lx, y + 13, "(   )", kText, t.c_generated, 0);
       Add_Mask_to_Area(area, lx + 11, y + 4, &Lock_Mask(), t.c_generated);
     }
@@ -796,7 +803,7 @@ void Fill_Lasten_Page(int area) {
     active = (L->einwirkung->generated != 0 || L->kind == LFA_ERDDRUCK || L->automatic != 0) ? 0 : 1;
     // Rows: text base line ty, the field boxes reach 13 px above it and 5 px
     // below; the heads are 31 px high pictures.
-    const int x = t.editor_x;
+    const int x = t.Editor_X();
     Add_Picture_to_Area(area, "LoadsInput.bmp", x, 10, x + 330, 40, -1);
     int ty = 10 + 31 + 17;
     bool columns = false;

@@ -438,7 +438,7 @@ void Edit_Lastschema_Name() {
   if (s == nullptr) return;
   // The name filled with blanks to the field's 20 characters; a longer name
   // of the file stays whole until another is typed.
-  std::vector<char> buffer = Text_Field_Buffer(s->Name, LASTSCHEMA_NAME_FELD, LASTSCHEMA_NAME_FELD);
+  std::vector<char> buffer = Text_Field_Buffer(s->Name, LASTSCHEMA_NAME_FELD);
   // A 234 × 72 sheet centred on the point 160, 240 of the screen.
   int x1 = 160 - 117, y1 = 240 - 36, x2 = 160 + 117, y2 = 240 + 36;
   Check_Prop_Sheet_Frames_(&x1, &y1, &x2, &y2);

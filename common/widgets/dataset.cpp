@@ -459,12 +459,6 @@ const List_Colours& Psc_Colours() {
 
 bool Shown(const PSC_Entry& e) { return e.state == kPscShown || e.state == kPscRenamed; }
 
-// A buffer of the name field (48 characters): the text padded with blanks
-// to the field's length, so that the field shows its 48 places.
-void Fill_Field(std::vector<char>& field, const std::string& text) {
-  field = Text_Field_Buffer(text, kPscTextMax, kPscTextMax);
-}
-
 }  // namespace
 
 void Draw_PSC_List(int area) {
@@ -511,7 +505,7 @@ int Rename_PSC_Data() {
   Add_Text_to_Area(area, 4, 32, st.entries[st.current].name.c_str(), 0x1000 | 0x10000,
                    Psc_Colours().black, 0);
   std::vector<char> field;
-  Fill_Field(field, st.entries[st.current].name);
+  field = Text_Field_Buffer(st.entries[st.current].name, kPscTextMax);
   Add_Text_to_PS_(x1 + 14, y1 + 76, kPscTextMax, 1, 0, field.data());
   Add_Single_Button_to_PS_(x2 - 80, y2 - 34, 0, kEventCancel, 0, _SYMBOLIC_BREAK_RASTER, 0);
   Add_Single_Button_to_PS_(x2 - 44, y2 - 34, 0, kEventOk, 0, _SYMBOLIC_OK_RASTER, 0);
@@ -676,7 +670,7 @@ Psc_Next Handle_Psc_Event(Psc_Sheet& s, int event, const char* key, const std::s
       State().list_click = 0;
       if (Edit_Scrollable_Area(s.list) && State().list_click > 0) {
         st.current = State().list_click - 1;
-        if (s.tab == 1) Fill_Field(field, st.entries[st.current].name);
+        if (s.tab == 1) field = Text_Field_Buffer(st.entries[st.current].name, kPscTextMax);
         Redraw_Psc_List(s);
         Redraw_Psc_Form(s, kind, field);
       }
@@ -747,7 +741,7 @@ int Edit_PSC_Data(const char* key, const char* kind_text, void* user, PSC_Read_C
   if (h > _NPIXEL_Y - 40) h = _NPIXEL_Y - 40;  // the list gives up the difference
   const int list_height = 250 - (kPscHeight - h);
   std::vector<char> field;
-  Fill_Field(field, "");
+  field = Text_Field_Buffer("", kPscTextMax);
   int answer = 0;
   Psc_Next next = Psc_Next::rebuild;
   while (next != Psc_Next::done) {

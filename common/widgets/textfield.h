@@ -50,8 +50,8 @@ char* Create_Text_Buffer(const char* text, int capacity);
 // Field_to_Area, Add_Text_to_PS_): room for Text_Field_Bytes(capacity)
 // bytes, or for the whole text when it is longer (a text read from a file
 // keeps every character until the user types another), holding the text
-// filled with blanks to `shown` characters.
-std::vector<char> Text_Field_Buffer(const std::string& text, int capacity, int shown = 0);
+// filled with blanks to the capacity, so that the field shows its room.
+std::vector<char> Text_Field_Buffer(const std::string& text, int capacity);
 
 void Edit_MultiLine_Text(View_Area_Item* item, int dx, int dy);
 void Draw_MultiLine_Text(View_Area_Item* item, int dx, int dy);

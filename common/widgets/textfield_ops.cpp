@@ -91,10 +91,10 @@ char* Create_Text_Buffer(const char* text, int capacity) {
   return buffer;
 }
 
-std::vector<char> Text_Field_Buffer(const std::string& text, int capacity, int shown) {
+std::vector<char> Text_Field_Buffer(const std::string& text, int capacity) {
   std::string filled = text;
   const int chars = Text_Characters(text);
-  if (chars < shown) filled.append(static_cast<std::size_t>(shown - chars), ' ');
+  if (chars < capacity) filled.append(static_cast<std::size_t>(capacity - chars), ' ');
   std::vector<char> buffer(std::max<std::size_t>(Text_Field_Bytes(capacity), filled.size() + 1), '\0');
   std::memcpy(buffer.data(), filled.data(), filled.size());
   return buffer;

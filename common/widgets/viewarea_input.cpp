@@ -201,8 +201,9 @@ void Scroll_Field_Into_View(Scrollable_View_Area& a, const View_Area_Item& it,
 }
 
 // Hover tracking: hover pictures, cursors and tooltips of buttons and click
-// areas while the mouse moves over the area with the button up.
-void Track_Area_Hover(Scrollable_View_Area& a) {
+// areas while the mouse moves over the area with the button up. Answers
+// the kind of the message that ended it (0: the mouse was not over the area).
+int Hover_Until_Ending(Scrollable_View_Area& a) {
   JZTMessage msg;
   InitJZTMessage_(&msg);
   const Sheet_ShortKeys& k = Sheet_ShortKey_Settings();
@@ -216,15 +217,11 @@ void Track_Area_Hover(Scrollable_View_Area& a) {
   // beside it, or onto its slider) is not waited on here: its next press
   // belongs to the sheet.
   if (const Screen_Rect r = Area_Screen_Rect(a); !Inside(_M_XPOS, _M_YPOS, r.X1, r.Y1, r.X2, r.Y2))
-    return;
+    return 0;
   for (;;) {
     const Screen_Rect r = Area_Screen_Rect(a);
     const int kind = GetJZTMessage_(mask, &msg);
-    if (ending(r, kind)) {
-      // A turn of the wheel scrolls the area under the mouse at once.
-      if ((kind & kMsgWheel) != 0) Take_Mouse_Wheel_();
-      return;
-    }
+    if (ending(r, kind)) return kind;
     int scroll_x = a.scroll_x, scroll_y = a.scroll_y;
     Inquire_Scrollable_Area_PS_(a.host_area, &scroll_x, &scroll_y);
     for (std::size_t i = 0; i < a.items.size(); ++i) {
@@ -269,12 +266,15 @@ void Track_Area_Hover(Scrollable_View_Area& a) {
         pxFlsh_();
       }
       if (cursor_set) setMouseCursor_(0);
-      if (ending(r, last_kind)) {
-        if ((last_kind & kMsgWheel) != 0) Take_Mouse_Wheel_();
-        return;
-      }
+      if (ending(r, last_kind)) return last_kind;
     }
   }
+}
+
+void Track_Area_Hover(Scrollable_View_Area& a) {
+  // A turn of the wheel that ended the tracking scrolls the area under the
+  // mouse at once.
+  if ((Hover_Until_Ending(a) & kMsgWheel) != 0) Take_Mouse_Wheel_();
 }
 
 // Where the script's click by text acts on the items of an area: the mark

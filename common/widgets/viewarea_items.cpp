@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/cformat.h"
+#include "common/ttool.h"
 #include "common/widgets/progress.h"
 #include "common/widgets/textfield.h"
 #include "common/widgets/viewarea.h"
@@ -67,14 +68,6 @@ View_Area_Item* Last_Item(int handle, std::initializer_list<Item_Kind> kinds) {
   for (Item_Kind k : kinds)
     if (it->kind == k) return it;
   return nullptr;
-}
-
-// Number of characters of a UTF-8 text.
-int Char_Count(const std::string& text) {
-  int n = 0;
-  for (unsigned char c : text)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
 }
 
 }  // namespace
@@ -321,19 +314,8 @@ std::string Format_Number_Field(const View_Area_Item& it) {
   // What the screen shows follows the document's sign rule (no "-0.00"); the
   // variable itself keeps its value.
   Format_Text(buffer, sizeof buffer, it.text.c_str(), it.number != nullptr ? *it.number : 0.0);
-  std::string s = buffer;
   // Cut to the template length (characters of the format applied to 0.0).
-  if (Char_Count(s) > it.parameter) {
-    std::size_t pos = 0;
-    int n = 0;
-    while (pos < s.size() && n < it.parameter) {
-      ++pos;
-      while (pos < s.size() && (static_cast<unsigned char>(s[pos]) & 0xC0) == 0x80) ++pos;
-      ++n;
-    }
-    s.resize(pos);
-  }
-  return s;
+  return Cut_Chars(buffer, it.parameter);
 }
 
 void Add_Float_to_Area(int handle, int x, int y, double* variable, const char* format, int font,
@@ -350,7 +332,7 @@ void Add_Float_to_Area(int handle, int x, int y, double* variable, const char* f
   it.active = active;
   char buffer[128];
   std::snprintf(buffer, sizeof buffer, it.text.c_str(), 0.0);
-  it.parameter = Char_Count(buffer);
+  it.parameter = Text_Characters(buffer);
   char value[128];
   std::snprintf(value, sizeof value, it.text.c_str(), variable != nullptr ? *variable : 0.0);
   Grow(*a, x + Get_Font_Text_Width(value, it.font) + 10, y + 10);

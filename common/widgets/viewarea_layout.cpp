@@ -32,6 +32,14 @@ void Text_Line(int font, int y, int& top, int& bottom) {
   bottom = y + below;
 }
 
+// The width of a text up to its last letter (blanks at its end show
+// nothing); -1 for a text of blanks only.
+int Letters_Width(const std::string& text, int font) {
+  const std::size_t last = text.find_last_not_of(' ');
+  if (last == std::string::npos) return -1;
+  return Get_Font_Text_Width(text.substr(0, last + 1).c_str(), font);
+}
+
 std::string Item_Text(const View_Area_Item& it) {
   switch (it.kind) {
     case Item_Kind::Number_Field: return Format_Number_Field(it);
@@ -147,12 +155,10 @@ bool Item_Drawn_Box(const View_Area_Item& it, int& x1, int& y1, int& x2, int& y2
       // The label draws as far as its last letter: blanks at its end (a
       // label of blanks only, beside which the page writes its own text)
       // show nothing.
-      const std::size_t last = it.text.find_last_not_of(' ');
-      if (last != std::string::npos) {
-        const std::string shown = it.text.substr(0, last + 1);
+      if (const int w = Letters_Width(it.text, it.font); w >= 0) {
         int top = 0, bottom = 0;
         Text_Line(it.font, it.y1, top, bottom);
-        x2 = std::max(x2, it.x1 + Get_Font_Text_Width(shown.c_str(), it.font) + (it.x2 == 1 ? 1 : 0));
+        x2 = std::max(x2, it.x1 + w + (it.x2 == 1 ? 1 : 0));
         y1 = std::min(y1, top);
         y2 = std::max(y2, bottom);
       }
@@ -259,9 +265,8 @@ void Check_Field_Texts(const Scrollable_View_Area& a, std::vector<std::string>& 
     const View_Area_Item& it = *item;
     if (it.kind != Item_Kind::Number_Field && it.kind != Item_Kind::Text_Field) continue;
     const Field_Look look = Look_Of_Field(it, it.Is_Active());
-    const std::size_t last = look.text.find_last_not_of(' ');
-    if (last == std::string::npos) continue;
-    const int w = Get_Font_Text_Width(look.text.substr(0, last + 1).c_str(), look.font);
+    const int w = Letters_Width(look.text, look.font);
+    if (w < 0) continue;
     if (look.text_x > look.x1 && look.text_x + w < look.x2 - 1) continue;
     int top = 0, bottom = 0;
     Text_Line(look.font, it.y1, top, bottom);
@@ -286,12 +291,11 @@ struct Text_Run {
 bool Text_Run_Of(const View_Area_Item& it, Text_Run& run) {
   const bool labelled = it.kind == Item_Kind::Check_Box || it.kind == Item_Kind::Option;
   if (it.kind != Item_Kind::Text && it.kind != Item_Kind::Selectable_Text && !labelled) return false;
-  const std::size_t first = it.text.find_first_not_of(' ');
-  if (first == std::string::npos) return false;
-  const std::size_t last = it.text.find_last_not_of(' ');
+  const int w = Letters_Width(it.text, it.font);
+  if (w < 0) return false;
   run.item = &it;
-  run.box.x1 = it.x1 + Get_Font_Text_Width(it.text.substr(0, first).c_str(), it.font);
-  run.box.x2 = it.x1 + Get_Font_Text_Width(it.text.substr(0, last + 1).c_str(), it.font);
+  run.box.x1 = it.x1 + Get_Font_Text_Width(it.text.substr(0, it.text.find_first_not_of(' ')).c_str(), it.font);
+  run.box.x2 = it.x1 + w;
   Text_Line(it.font, it.y1, run.box.y1, run.box.y2);
   run.box.name = Name(it);
   return true;

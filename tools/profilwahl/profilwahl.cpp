@@ -26,7 +26,7 @@ enum : int { kEventOk = 1, kEventCancel, kEventReihe, kEventListe, kEventAnzeige
 
 constexpr int kBreite = 760, kHoehe = 480;
 constexpr int kZeile = 18;      // a row of the profile list
-constexpr int kNameBytes = 40;  // the name field
+constexpr int kName_Zeichen = 20;  // characters of the name field
 
 // The call as given.
 struct Aufruf {
@@ -42,7 +42,7 @@ struct Wahl {
   int reihe = 0;                          // family shown (the list writes it)
   int zeile = 0;                          // profile chosen in it
   int geklickt = 0;                       // row + 1 a click in the list chose
-  char name[kNameBytes + 1] = "";
+  char name[Text_Field_Bytes(kName_Zeichen)] = "";
   int liste = -1, werte = -1;             // view areas
 };
 
@@ -121,7 +121,7 @@ int Blatt(Wahl& w) {
   Fuelle_Liste(w);
   Fuelle_Werte(w);
   Draw_Funny_Text_to_PS_(x1 + 14, y2 - 62, "Profilname", 0x1000, 2);
-  const int feld = Add_Text_to_PS_(x1 + 100, y2 - 76, 20, 1, 0, w.name);
+  const int feld = Add_Text_to_PS_(x1 + 100, y2 - 76, kName_Zeichen, 1, 0, w.name);
   Set_Comment_PS_(feld, "Profilname");
   Add_Captioned_Button_to_PS(x1 + 276, y2 - 78, 100, 26, kEventAnzeigen, "anzeigen", 17, "anzeigen");
   Add_Single_Button_to_PS_(x1 + 16, y2 - 36, 0, kEventCancel, 0, _SYMBOLIC_BREAK_RASTER, 0);
@@ -222,7 +222,6 @@ int Run_Profilwahl(const std::vector<std::string>& args) {
     code = 1;
   } else {
     for (const Profilreihe& r : w.reihen) w.reihen_titel.push_back(r.titel.c_str());
-    std::snprintf(w.name, sizeof w.name, "%s", aufruf.vorgabe.c_str());
     if (aufruf.vorgabe.empty() || !Finde_Profil(w.reihen, aufruf.vorgabe, w.reihe, w.zeile)) {
       w.reihe = 0;
       w.zeile = 0;

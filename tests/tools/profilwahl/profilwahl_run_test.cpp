@@ -129,6 +129,18 @@ TEST_F(Profilwahl_Run, ANameNotInTheCatalogueIsNamedAndNotAnswered) {
   EXPECT_EQ(answer_, "HEB220\n");
 }
 
+// The name field takes its 20 characters of whatever letters the files
+// keep, each up to three bytes in memory ("█" is the byte 0xDB of code page
+// 850): the whole name is shown in the finding.
+TEST_F(Profilwahl_Run, TwentyCharactersOfThreeBytesAreTakenWhole) {
+  std::string name;
+  for (int i = 0; i < 20; ++i) name += "█";
+  EXPECT_EQ(Run("click \"Profilname\"\ntype \"" + name + "\"\nclick \"anzeigen\"\nclick \"Abbrechen\"\n"), 0)
+      << stderr_;
+  EXPECT_NE(transcript_.find("| Das Profil „" + name + "“ ist im Profilkatalog nicht enthalten."), std::string::npos)
+      << transcript_;
+}
+
 // The round bars are only in the catalogue: without the profile manager the
 // older profile file serves the steel pages, and the program offers no
 // family whose profiles they could not take back.
