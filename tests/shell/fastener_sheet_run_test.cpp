@@ -96,10 +96,43 @@ TEST_F(Fastener_Kind_Run, TheSessionCalculatesWhatItsSavedFileHolds) {
   }
 }
 
+class Fastener_Sheet_Unchanged : public kuvo_test::Page_Input_Test {};
+
+// The fastener sheet opened from a wall's page and left with OK without a
+// change, then "bestätigen": the saved project and the document are those
+// of the same session without the sheet, byte for byte. Wall 15 stores for
+// its nail 2.8 × 65 of the catalogue (d_k 5.6 there) the head d_k = 7.0
+// mm, which its checks take: the sheet showed and calculated the
+// catalogue's 5.6, OK stored it, and the project file ("2.80 5.60 65.00")
+// and the document's system table ("5.6") changed. Wall 18 (nail-laminated,
+// nail 4.2 × 120 without rope effect) stores l_ef = 0: OK stored the
+// sheet's l_ef = l = 120.
+TEST_F(Fastener_Sheet_Unchanged, OkWithoutAChangeKeepsTheProjectAndTheDocument) {
+  struct Fall {
+    const char* wand;
+    std::string seite;  // the wall's page that holds the fastener's button
+    std::string knopf;
+  };
+  const Fall faelle[] = {
+      {"Holztafel 15, hinten", "tab 2\ndblclick 470 801\n" + Click_At(828, 266), Click_At(330, 505)},
+      {"Brettstapelholz 18", "tab 2\ndblclick 919 265\n" + Click_At(725, 266), Click_At(796, 470)},
+  };
+  const std::string bestaetigen = Click_At(994, 248);
+  for (const Fall& f : faelle) {
+    const Page_Run ohne = Run_Example(f.seite + bestaetigen);
+    const Page_Run mit = Run_Example(f.seite + f.knopf + "click 8\n" + bestaetigen);
+    ASSERT_EQ(ohne.exit_code, 0) << f.wand << "\n" << ohne.transcript;
+    ASSERT_EQ(mit.exit_code, 0) << f.wand << "\n" << mit.transcript;
+    ASSERT_NE(mit.transcript.find("SHEET Verbindungsmittel"), std::string::npos) << f.wand << "\n" << mit.transcript;
+    EXPECT_TRUE(mit.project == ohne.project) << f.wand << ": the project file changed";
+    EXPECT_TRUE(mit.document == ohne.document) << f.wand << ": the document changed";
+  }
+}
+
 class Fastener_Dimensions_Pages : public kuvo_test::Page_Input_Test {};
 
-// Dimensions typed with "freie Parameter" on (the nail 2.8 × 65, head 5.6
-// from the catalogue, through OSB 15 mm): a value outside its range or
+// Dimensions typed with "freie Parameter" on (the nail 2.8 × 65 with the
+// head 7.0 the wall stores, through OSB 15 mm): a value outside its range or
 // against the rules between the dimensions and the sheathing is refused
 // with a message naming the field(s), the value before stays; the saved
 // file reads back identically. Before, d = 6 beside d_k = 5.6 was taken (C
@@ -112,8 +145,8 @@ TEST_F(Fastener_Dimensions_Pages, ImpossibleDimensionsAreRefusedOnTheSheet) {
     const char* says;  // empty: taken
   };
   const Fall faelle[] = {
-      {frei + Type_Into(550, 480, "6") + kOK_bestaetigen,
-       "Durchmesser d = 6 mm muss kleiner sein als der Kopfdurchmesser dk = 5.6 mm; der bisherige Wert bleibt."},
+      {frei + Type_Into(550, 480, "8") + kOK_bestaetigen,
+       "Durchmesser d = 8 mm muss kleiner sein als der Kopfdurchmesser dk = 7 mm; der bisherige Wert bleibt."},
       {frei + Type_Into(672, 480, "2") + kOK_bestaetigen,
        "Durchmesser d = 2.8 mm muss kleiner sein als der Kopfdurchmesser dk = 2 mm; der bisherige Wert bleibt."},
       {frei + Type_Into(672, 480, "-1") + kOK_bestaetigen,
