@@ -14,6 +14,7 @@
 
 #include <string>
 
+#include "common/cp850.h"
 #include "shell/kuvo_run_fixture.h"
 #include "tests/page_input_fixture.h"
 
@@ -127,6 +128,41 @@ TEST_F(Fastener_Sheet_Unchanged, OkWithoutAChangeKeepsTheProjectAndTheDocument) 
     EXPECT_TRUE(mit.project == ohne.project) << f.wand << ": the project file changed";
     EXPECT_TRUE(mit.document == ohne.document) << f.wand << ": the document changed";
   }
+}
+
+// A new wall (tool "neue Wand erzeugen", placed at (641, 561)) made a
+// nail-laminated solid timber wall on its sheet: kind list (583, 251) →
+// "Vollholzwand" (480, 333), page "Material" (725, 266), "Brettstapelholz",
+// "bestätigen". Its fastener is the defaults record's nail 2.8 × 65 (the
+// example's defaults name catalogue record 10, which is 6.0 × 180 in
+// data/ec5_nagel.dat). Before, the first calculation (the material page's
+// status) took 6 × 180 by the index and wrote it into the wall: the page
+// showed "ø 6.00/180.00" with "Seitenholz 2 zu dünn, Spaltgefahr gem. Gl.
+// (8.19)", the saved project held "6.000000 0.000000 180.000000" and the
+// document printed the wall with 6.0 × 180 and not proved, though the user
+// chose no fastener. Now the wall keeps and is calculated with its nail.
+TEST_F(Fastener_Sheet_Unchanged, ANewNailLaminatedWallKeepsItsNail) {
+  const std::string events = "tab 2\n" + Click_At(205, 69) + "mouse 640 560 move\nmouse 641 561 move\n" +
+                             Click_At(641, 561) + "dblclick 660 561\n" + Click_At(725, 266) +
+                             "mouse 583 251 move\n" + Click_At(583, 251) + "mouse 480 333 move\n" +
+                             Click_At(480, 333) + "click \"Brettstapelholz\"\n" + Click_At(994, 248);
+  const Page_Run run = Run_Example(events);
+  ASSERT_EQ(run.exit_code, 0) << run.transcript;
+  const std::size_t wand = run.project.find("\n23 1 0 5\n");
+  ASSERT_NE(wand, std::string::npos) << "no wall 23 made";
+  const std::string satz = run.project.substr(wand, run.project.find("\n24 ", wand) - wand);
+  EXPECT_NE(satz.find("\n 1  40.000000 "), std::string::npos) << satz;  // nail-laminated, lamellae 40 mm
+  EXPECT_NE(satz.find(" 0.000000 600.000000 0.000000 0.000000 2.800000 0.000000 65.000000 0.000000 50.000000\n"),
+            std::string::npos)
+      << satz;
+  EXPECT_EQ(satz.find("180.000000"), std::string::npos) << satz;
+  const std::string doc = kuvo::Cp850_To_Utf8(run.document);
+  const std::size_t zeile = doc.find("\n   23  Nagel ");
+  ASSERT_NE(zeile, std::string::npos);
+  const std::string nagel = doc.substr(zeile + 1, doc.find('\n', zeile + 1) - zeile - 1);
+  // d, l, l_ef (= l without rope effect), d_k, a_v.
+  EXPECT_NE(nagel.find("   2.8   65.0   65.0    0.0   50.0"), std::string::npos) << nagel;
+  EXPECT_EQ(doc.find("Seitenholz 2 zu dünn"), std::string::npos);
 }
 
 class Fastener_Dimensions_Pages : public kuvo_test::Page_Input_Test {};
