@@ -178,7 +178,7 @@ struct Vollholz_VM_Einstellungen {
   int32_t VM_Zusatzreihen[2] = {1, 1};
   int32_t Rk_erhoehen = 0;
   int32_t VM_Option5[2] = {0, 0};     // predrilled to the core
-  int32_t VM_Katalogsatz[2] = {10, 10};
+  int32_t VM_Katalogsatz[2] = {3, 3};  // the nail 2.8 × 65 of the nail catalogue
   int32_t VM_Katalogwert[2] = {0, 0};
   int32_t VM_Option6[2] = {0, 0};     // resin-coated
   int32_t VM_Option7[2] = {0, 0};     // minimum thickness (8.18)

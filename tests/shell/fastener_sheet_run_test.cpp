@@ -14,6 +14,7 @@
 
 #include <string>
 
+#include "common/cp850.h"
 #include "shell/kuvo_run_fixture.h"
 #include "tests/page_input_fixture.h"
 
@@ -96,10 +97,78 @@ TEST_F(Fastener_Kind_Run, TheSessionCalculatesWhatItsSavedFileHolds) {
   }
 }
 
+class Fastener_Sheet_Unchanged : public kuvo_test::Page_Input_Test {};
+
+// The fastener sheet opened from a wall's page and left with OK without a
+// change, then "bestätigen": the saved project and the document are those
+// of the same session without the sheet, byte for byte. Wall 15 stores for
+// its nail 2.8 × 65 of the catalogue (d_k 5.6 there) the head d_k = 7.0
+// mm, which its checks take: the sheet showed and calculated the
+// catalogue's 5.6, OK stored it, and the project file ("2.80 5.60 65.00")
+// and the document's system table ("5.6") changed. Wall 18 (nail-laminated,
+// nail 4.2 × 120 without rope effect) stores l_ef = 0: OK stored the
+// sheet's l_ef = l = 120.
+TEST_F(Fastener_Sheet_Unchanged, OkWithoutAChangeKeepsTheProjectAndTheDocument) {
+  struct Fall {
+    const char* wand;
+    std::string seite;  // the wall's page that holds the fastener's button
+    std::string knopf;
+  };
+  const Fall faelle[] = {
+      {"Holztafel 15, hinten", "tab 2\ndblclick 470 801\n" + Click_At(828, 266), Click_At(330, 505)},
+      {"Brettstapelholz 18", "tab 2\ndblclick 919 265\n" + Click_At(725, 266), Click_At(796, 470)},
+  };
+  const std::string bestaetigen = Click_At(994, 248);
+  for (const Fall& f : faelle) {
+    const Page_Run ohne = Run_Example(f.seite + bestaetigen);
+    const Page_Run mit = Run_Example(f.seite + f.knopf + "click 8\n" + bestaetigen);
+    ASSERT_EQ(ohne.exit_code, 0) << f.wand << "\n" << ohne.transcript;
+    ASSERT_EQ(mit.exit_code, 0) << f.wand << "\n" << mit.transcript;
+    ASSERT_NE(mit.transcript.find("SHEET Verbindungsmittel"), std::string::npos) << f.wand << "\n" << mit.transcript;
+    EXPECT_TRUE(mit.project == ohne.project) << f.wand << ": the project file changed";
+    EXPECT_TRUE(mit.document == ohne.document) << f.wand << ": the document changed";
+  }
+}
+
+// A new wall (tool "neue Wand erzeugen", placed at (641, 561)) made a
+// nail-laminated solid timber wall on its sheet: kind list (583, 251) →
+// "Vollholzwand" (480, 333), page "Material" (725, 266), "Brettstapelholz",
+// "bestätigen". Its fastener is the defaults record's nail 2.8 × 65 (the
+// example's defaults name catalogue record 10, which is 6.0 × 180 in
+// data/ec5_nagel.dat). Before, the first calculation (the material page's
+// status) took 6 × 180 by the index and wrote it into the wall: the page
+// showed "ø 6.00/180.00" with "Seitenholz 2 zu dünn, Spaltgefahr gem. Gl.
+// (8.19)", the saved project held "6.000000 0.000000 180.000000" and the
+// document printed the wall with 6.0 × 180 and not proved, though the user
+// chose no fastener. Now the wall keeps and is calculated with its nail.
+TEST_F(Fastener_Sheet_Unchanged, ANewNailLaminatedWallKeepsItsNail) {
+  const std::string events = "tab 2\n" + Click_At(205, 69) + "mouse 640 560 move\nmouse 641 561 move\n" +
+                             Click_At(641, 561) + "dblclick 660 561\n" + Click_At(725, 266) +
+                             "mouse 583 251 move\n" + Click_At(583, 251) + "mouse 480 333 move\n" +
+                             Click_At(480, 333) + "click \"Brettstapelholz\"\n" + Click_At(994, 248);
+  const Page_Run run = Run_Example(events);
+  ASSERT_EQ(run.exit_code, 0) << run.transcript;
+  const std::size_t wand = run.project.find("\n23 1 0 5\n");
+  ASSERT_NE(wand, std::string::npos) << "no wall 23 made";
+  const std::string satz = run.project.substr(wand, run.project.find("\n24 ", wand) - wand);
+  EXPECT_NE(satz.find("\n 1  40.000000 "), std::string::npos) << satz;  // nail-laminated, lamellae 40 mm
+  EXPECT_NE(satz.find(" 0.000000 600.000000 0.000000 0.000000 2.800000 0.000000 65.000000 0.000000 50.000000\n"),
+            std::string::npos)
+      << satz;
+  EXPECT_EQ(satz.find("180.000000"), std::string::npos) << satz;
+  const std::string doc = kuvo::Cp850_To_Utf8(run.document);
+  const std::size_t zeile = doc.find("\n   23  Nagel ");
+  ASSERT_NE(zeile, std::string::npos);
+  const std::string nagel = doc.substr(zeile + 1, doc.find('\n', zeile + 1) - zeile - 1);
+  // d, l, l_ef (= l without rope effect), d_k, a_v.
+  EXPECT_NE(nagel.find("   2.8   65.0   65.0    0.0   50.0"), std::string::npos) << nagel;
+  EXPECT_EQ(doc.find("Seitenholz 2 zu dünn"), std::string::npos);
+}
+
 class Fastener_Dimensions_Pages : public kuvo_test::Page_Input_Test {};
 
-// Dimensions typed with "freie Parameter" on (the nail 2.8 × 65, head 5.6
-// from the catalogue, through OSB 15 mm): a value outside its range or
+// Dimensions typed with "freie Parameter" on (the nail 2.8 × 65 with the
+// head 7.0 the wall stores, through OSB 15 mm): a value outside its range or
 // against the rules between the dimensions and the sheathing is refused
 // with a message naming the field(s), the value before stays; the saved
 // file reads back identically. Before, d = 6 beside d_k = 5.6 was taken (C
@@ -112,8 +181,8 @@ TEST_F(Fastener_Dimensions_Pages, ImpossibleDimensionsAreRefusedOnTheSheet) {
     const char* says;  // empty: taken
   };
   const Fall faelle[] = {
-      {frei + Type_Into(550, 480, "6") + kOK_bestaetigen,
-       "Durchmesser d = 6 mm muss kleiner sein als der Kopfdurchmesser dk = 5.6 mm; der bisherige Wert bleibt."},
+      {frei + Type_Into(550, 480, "8") + kOK_bestaetigen,
+       "Durchmesser d = 8 mm muss kleiner sein als der Kopfdurchmesser dk = 7 mm; der bisherige Wert bleibt."},
       {frei + Type_Into(672, 480, "2") + kOK_bestaetigen,
        "Durchmesser d = 2.8 mm muss kleiner sein als der Kopfdurchmesser dk = 2 mm; der bisherige Wert bleibt."},
       {frei + Type_Into(672, 480, "-1") + kOK_bestaetigen,

@@ -1,7 +1,8 @@
 // The example's wall 17 made a nail-laminated wall the way a user does it,
 // headless: the material page of wall 17, "Brettstapelholz", lamellae of
-// 42 mm, the fastener sheet, "Mindestdicke t nach Gleichung (8.18)" ticked,
-// OK, "bestätigen", then tab 5 and "Ende" (which writes the document).
+// 42 mm, the fastener sheet, the nail 6.0 mm chosen and "Mindestdicke t
+// nach Gleichung (8.18)" ticked, OK, "bestätigen", then tab 5 and "Ende"
+// (which writes the document).
 //
 // Screen points (1280 × 1024): wall 17 double click (407, 350), page
 // "Material" (725, 266), "Lamellendicke" (863, 411), the fastener button
@@ -21,8 +22,9 @@ using kuvo_test::Type_Into;
 
 class VollholzBefundRunTest : public kuvo_test::Page_Input_Test {};
 
-// Wall 17: 120 mm thick, the catalogue's nail 6 × 180 (the default), not
-// pre-drilled, a_v 50 mm, two rows; C24 lamellae 42 mm.
+// Wall 17: 120 mm thick, the catalogue's nail 6 × 180 chosen on the sheet
+// (the wall stores the nail 2.8 × 65), not pre-drilled, a_v 50 mm, two
+// rows; C24 lamellae 42 mm.
 //   (8.18): t ≥ max(7·6, (13·6 − 30)·350/400) = max(42, 42) = 42 mm: kept.
 //   With (8.18) the edge distances become a4 = 10·6 = 60 mm; the two rows
 //   need 60 + 5·6 + 60 = 150 mm > 120 mm: "Horizontale Rippe/Lamelle zu
@@ -33,7 +35,7 @@ class VollholzBefundRunTest : public kuvo_test::Page_Input_Test {};
 // keep their values.
 TEST_F(VollholzBefundRunTest, TheSheetsFindingIsTheDocumentsReason) {
   const std::string events = "tab 2\ndblclick 407 350\n" + Click_At(725, 266) + "click \"Brettstapelholz\"\n" +
-                             Type_Into(863, 411, "42") + Click_At(796, 470) +
+                             Type_Into(863, 411, "42") + Click_At(796, 470) + "click \"6.0 mm\"\n" +
                              "click \"Mindestdicke t nach Gleichung (8.18)\"\nclick \"OK\"\n" + Click_At(994, 248);
   const Page_Run run = Run_Example(events);
   ASSERT_EQ(run.exit_code, 0) << run.transcript;

@@ -821,7 +821,15 @@ TEST(VollholzAccessor, MaximumUtilisation) {
 
 // ---- Connection record -----------------------------------------------------------
 
-TEST_F(Vollholz, CatalogueFastenerTakesItsDimensions) {
+// The connection takes the stored dimensions of a catalogue fastener, as
+// the timber frame wall does and as the page, the reader and the document
+// show them; the catalogue index only names the entry. A record holding the
+// nail 2.8 × 65 beside index 1/1 (4.2 × 120 in the catalogue below: the
+// defaults of older projects held index 10, 6 × 180 in data/, beside the
+// nail 2.8 × 65) is calculated with 2.8 × 65 and keeps it: before, the
+// catalogue's 4.2 × 120 was calculated and written into the record, which
+// the project file then saved without the user's choice.
+TEST_F(Vollholz, CatalogueFastenerIsCalculatedAsStored) {
   namespace fs = std::filesystem;
   const fs::path root = fs::temp_directory_path() / ("kuvo_vh_" + std::to_string(::getpid()));
   fs::create_directories(root / "7R-KUVO" / "DATA");
@@ -830,22 +838,32 @@ TEST_F(Vollholz, CatalogueFastenerTakesItsDimensions) {
   const std::string old_exec = old != nullptr ? old : "";
   ::setenv("JZT_EXEC", root.c_str(), 1);
   g_holz_vm_kataloge = timber::VM_Kataloge{};
+  timber::Read_EC5_Nagel_Dat(g_holz_vm_kataloge);
   Vollholz_Daten r = BSTH_Wand();
   r.VM_Einstellungen.VM_Typ[0] = 0;
+  r.VM_Einstellungen.VM_d[0] = 2.8;
+  r.VM_Einstellungen.VM_l[0] = 65.0;
   r.VM_Einstellungen.VM_Katalogsatz[0] = 1;
   r.VM_Einstellungen.VM_Katalogwert[0] = 1;
   r.VM_Einstellungen.VM_fu[0] = 800.0;
   timber::VM_Verbindung R;
   EXPECT_EQ(Fill_Vollholz_VM_Verbindung(regeln, R, 0, 2, r), 1);
-  EXPECT_EQ(R.d, 4.2);
-  EXPECT_EQ(R.l, 120.0);
-  EXPECT_EQ(r.VM_Einstellungen.VM_d[0], 4.2);  // written back
-  EXPECT_EQ(r.VM_Einstellungen.VM_l[0], 120.0);
+  EXPECT_EQ(R.d, 2.8);
+  EXPECT_EQ(R.l, 65.0);
+  EXPECT_EQ(R.Katalogsatz, 1);
+  EXPECT_EQ(r.VM_Einstellungen.VM_d[0], 2.8);  // kept
+  EXPECT_EQ(r.VM_Einstellungen.VM_l[0], 65.0);
   EXPECT_EQ(R.fu, 600.0);  // a nail: 600 whatever the record holds
   EXPECT_EQ(R.Kled, 2);
   EXPECT_EQ(R.t1, 40.0);
   EXPECT_EQ(R.gamma_M1, 1.3);
   EXPECT_EQ(R.gamma_Ms, 1.1);
+  // The entry's own values, stored once the user chose it.
+  r.VM_Einstellungen.VM_d[0] = 4.2;
+  r.VM_Einstellungen.VM_l[0] = 120.0;
+  Fill_Vollholz_VM_Verbindung(regeln, R, 0, 2, r);
+  EXPECT_EQ(R.d, 4.2);
+  EXPECT_EQ(R.l, 120.0);
   // Free dimensions stay as typed.
   r.VM_Einstellungen.VM_frei[0] = 1;
   r.VM_Einstellungen.VM_d[0] = 3.0;

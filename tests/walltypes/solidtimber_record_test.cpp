@@ -95,7 +95,9 @@ TEST(VollholzRecord, DefaultsOfANewWall) {
     EXPECT_EQ(r.VM_Einstellungen.VM_l[s], 65.0);
     EXPECT_EQ(r.VM_Einstellungen.VM_Abstand[s], 50.0);
     EXPECT_EQ(r.VM_Einstellungen.VM_Zusatzreihen[s], 1);
-    EXPECT_EQ(r.VM_Einstellungen.VM_Katalogsatz[s], 10);
+    // The catalogue's entry of the nail 2.8 × 65 (data/ec5_nagel.dat
+    // record 3); 10 named 6.0 × 180 beside it.
+    EXPECT_EQ(r.VM_Einstellungen.VM_Katalogsatz[s], 3);
     EXPECT_EQ(r.VM_Einstellungen.VM_Option3[s], 0);
   }
 }

@@ -80,8 +80,8 @@ int Spalte1(VM_Dialog& dialog, int area, const VM_Dialogdaten* block, bool schra
   Add_Option_to_Area(area, x, y, "Holzschraube", kSchrift, _BLACK_CI, VMT_Schraube_1A, &w.Typ,
                      &a.immer);
   if (schrauben) {
-    // A wood screw is always calculated as "Schraube 2A" (column 2 forces
-    // the classes at every build): the lists show it but offer no choice.
+    // A wood screw chosen is "Schraube 2A" (a new kind takes it): the
+    // lists show the classes but offer no choice.
     Malen(dialog, dialog.Schraube_Ziffer, 3, false);
     Malen(dialog, dialog.Schraube_Buchstabe, 3, false);
     Add_Choice_to_Area(area, 160, y, dialog.Schraube_Ziffer, kSchrift, 1, 3, &w.Kopf, &a.nie);
@@ -163,7 +163,7 @@ int Fill_Verbindungsmittel_Page(VM_Dialog& dialog, int area, int breite, int hoe
   const int material1 = block->Arbeit.Beplankung_Art[seite];
   const bool schrauben = material1 != HMT_Gipskarton && material1 != HMT_Fermacell;
   if (area < 0) return Fill_VM_Ergebnis(dialog, area, breite, hoehe, block, seite);
-  if (w.Typ != w.Typ_gezeigt) Art_gewechselt(dialog, block->Arbeit.Beplankung_t[seite]);
+  if (w.Typ != w.Gezeigt.Typ) Art_gewechselt(dialog, block->Arbeit.Beplankung_t[seite]);
 
   Clear_Area_Items(area);
   Farben_waehlen(dialog.Farben, area);
@@ -200,9 +200,7 @@ int Fill_Verbindungsmittel_Page(VM_Dialog& dialog, int area, int breite, int hoe
 
   Fill_VM_Spalten(dialog, area, x2, x3, breite, y_bild, block, seite);
   Auf_Dateistellen(w);
-  w.Typ_gezeigt = w.Typ;
-  w.Katalogsatz_gezeigt = w.Katalogsatz;
-  w.Katalogwert_gezeigt = w.Katalogwert;
+  Als_gezeigt(w);
   const int code = Fill_VM_Ergebnis(dialog, area, breite, hoehe, block, seite);
   Update_Scrollable_Area(area);
   return code;
@@ -236,12 +234,15 @@ int Edit_Verbindungsmittel(VM_Dialog& dialog, VM_Dialogdaten* block, int seite, 
   Load_VM_Dialogwerte(dialog.Werte, block, seite);
   int code = 0;
   int code_gespeichert = 0;
+  // The values of the first build: the side as stored, as the page shows it.
+  VM_Dialogwerte geoeffnet{};
   bool erster = true;
   int ereignis = -1;
   while (ereignis != kEreignis_OK && ereignis != kEreignis_Abbruch) {
     code = Fill_Verbindungsmittel_Page(dialog, area, seite_breite, seite_hoehe, block, seite);
     if (erster) {
       code_gespeichert = code;
+      geoeffnet = dialog.Werte;
       erster = false;
     }
     ereignis = Edit_Prop_Sheet_();
@@ -271,7 +272,11 @@ int Edit_Verbindungsmittel(VM_Dialog& dialog, VM_Dialogdaten* block, int seite, 
   }
   Close_Holz_Blatt(blatt, &ort.Mitte_x, &ort.Mitte_y);
   if (ereignis == kEreignis_OK) {
-    Store_VM_Dialogwerte(dialog.Werte, block, seite);
+    // Nothing changed on the sheet: the side keeps what it stored, also
+    // where the page shows a value in its own form (a nail's l_ef = l
+    // without rope effect beside a stored 0, the lists' entry of the
+    // stored dimensions beside another stored index).
+    if (!Gleiche_Seitenwerte(dialog.Werte, geoeffnet)) Store_VM_Dialogwerte(dialog.Werte, block, seite);
     return code;
   }
   // Cancel: the block keeps the connection as it was stored, and so does

@@ -86,12 +86,29 @@ struct VM_Dialogdaten {
   VM_Arbeitsdaten Arbeit;            // VM_Arbeitsdaten
 };
 
+// What the page showed at its last build of the values that the user's
+// choices bring catalogue and table values with (loading sets them to the
+// loaded values): the page takes a catalogue's or table's values only when
+// the user chose another of these, never on opening.
+struct VM_Gezeigt {
+  std::int32_t Typ;
+  std::int32_t Katalogsatz;
+  std::int32_t Katalogwert;
+  std::int32_t Frei_Parameter;
+  std::int32_t Scheibe_auto;
+  std::int32_t Scheibe_Art;
+  double d;
+  // Nonzero from loading until the first build: that build matches the
+  // catalogue lists to the stored dimensions.
+  std::int32_t Geladen;
+};
+
 // The working values of the open dialog: the fields of one side. The kind
 // holds only 0 nail, 1 staple, 2 wood screw, 11-15 SPAX/ASSY and 16 special
 // nail; the classes of screws and special nails stay in their own fields.
-// The last three fields are no fields of the side: they hold the kind and
-// the catalogue choice the page showed at its last build (loading sets
-// them), so that the page knows when the user chose another one.
+// The last field is no field of the side: what the page showed at its last
+// build (VM_Gezeigt), so that the page knows when the user chose another
+// kind, catalogue entry or washer table.
 struct VM_Dialogwerte {
   std::int32_t Typ;
   std::int32_t Kopf;
@@ -118,10 +135,11 @@ struct VM_Dialogwerte {
   double l;
   double l_ef;
   double a_v;
-  std::int32_t Typ_gezeigt;
-  std::int32_t Katalogsatz_gezeigt;
-  std::int32_t Katalogwert_gezeigt;
+  VM_Gezeigt Gezeigt;
 };
+
+// True when the fields of the side (all but Gezeigt) of a and b are the same.
+bool Gleiche_Seitenwerte(const VM_Dialogwerte& a, const VM_Dialogwerte& b);
 
 namespace vm_dialog {
 
@@ -192,8 +210,8 @@ struct VM_Dialog {
 
 // Copies side `seite` (0 or 1) into the working values w: special-nail codes
 // become kind 16, screw codes kind 2; an effective length of at most 1.0 mm
-// becomes a quarter of the length. The kind and catalogue choice loaded
-// count as shown.
+// becomes a quarter of the length. The values loaded count as shown
+// (VM_Gezeigt), the next build as the first.
 void Load_VM_Dialogwerte(VM_Dialogwerte& w, const VM_Dialogdaten* block, int seite);
 // Copies the working values w into side `seite` with the type code of
 // Map_VM_Untertyp; when either side's mirror flag is set, the stored side is
@@ -244,10 +262,20 @@ int Show_VM_Fehler(const Holz_Regeln& regeln, int area, int x1, int y1, int x2, 
 // (cleared first), calculates the connection and answers its error code (0:
 // the connection holds, including the dialog's own layout checks).
 //
+// The page shows and calculates the values the side stores, which are the
+// values the wall's own checks take: the dimensions of a catalogue fastener
+// (d, d_k or the staple's b_r, d_1, l, l_ef) come from the catalogue only
+// when the user chooses an entry (another diameter or length, another kind,
+// "freie Parameter" switched off), and d_u of "automatisch" from the washer
+// table only when d, the washer kind or "automatisch" is chosen anew. The
+// first build selects in the lists the entry of the stored diameter and
+// length, where the catalogue has it.
+//
 // A kind other than the one of the last build (the user chose it) starts
 // from its own values: its catalogue's dimensions of the chosen diameter and
 // length (also with "freie Parameter"), its own wire strength f_u,k (staples
-// 800, wood screws 400, the others 600 N/mm²), and none of the options its
+// 800, wood screws 400, the others 600 N/mm²), a wood screw the classes "2A",
+// and none of the options its
 // page does not show ("vorgebohrt", "geharzt", "vorgebohrt mit d ≤ d Kern",
 // "Mindestdicke", "mit Unterlegscheibe"): nothing of the former kind goes
 // into the calculation or the wall unseen. A staple from the catalogue takes
@@ -264,7 +292,8 @@ using VM_Dialog_Ort = Holz_Blatt_Ort;
 
 // The modal dialog for side `seite` of the block, opened at `ort`. OK stores
 // the working values into the block and answers the code of the last page
-// build; cancel leaves the block as it was and answers the code of the
+// build; OK on a sheet whose values are still those of its first build (the
+// user changed nothing) leaves the block exactly as it was stored; cancel leaves the block as it was and answers the code of the
 // connection as stored (the first page build). The first form works in a
 // dialog of its own on the caller's catalogues under the caller's rules;
 // the second in the one handed in (under its rules), which keeps the

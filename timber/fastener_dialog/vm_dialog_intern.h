@@ -34,6 +34,13 @@ void Art_gewechselt(VM_Dialog& dialog, double t = 0.0);
 // file keeps.
 void Auf_Dateistellen(VM_Dialogwerte& w);
 
+// The working values count as shown (VM_Gezeigt; the first build is done).
+void Als_gezeigt(VM_Dialogwerte& w);
+
+// The user chose a catalogue entry since the last build: another diameter
+// or length, or "freie Parameter" switched off.
+bool Katalog_gewaehlt(const VM_Dialogwerte& w);
+
 // The dimensions of the working values and the member they pass (the side's
 // sheathing; the lamella of a solid timber wall), for the rules of
 // timber/fasteners/vm_bereiche.h.

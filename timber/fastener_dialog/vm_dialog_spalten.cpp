@@ -71,6 +71,23 @@ const VM_Katalogsatz& Gewaehlter_Satz(VM_Dialog& dialog) {
   return satz;
 }
 
+// The entry of a catalogue holding the diameter and length (within the
+// 0.01 mm the file keeps): answers false where it has none.
+bool Eintrag_von(const VM_Katalog* kat, double d, double l, int& satz, int& wert) {
+  const int n = kat != nullptr ? kat->Anzahl : 0;
+  for (int i = 0; i < n; ++i) {
+    const VM_Katalogsatz& z = kat->Satz[i];
+    if (!(std::fabs(z.d - d) < 0.005)) continue;
+    for (int j = 0; j < z.n_l; ++j)
+      if (std::fabs(z.l[j] - l) < 0.005) {
+        satz = i;
+        wert = j;
+        return true;
+      }
+  }
+  return false;
+}
+
 // The values of catalogue record `satz` at length index j for the kind: d
 // and l, and the head, core and effective length as far as the kind takes
 // them from its catalogue.
@@ -250,7 +267,13 @@ int Scheibe(VM_Dialog& dialog, int area, int x, int y, int art, bool auto_fest, 
   Add_Text_to_Area(area, x + 55, y, "mm", kSchrift, a.scheibe ? _BLACK_CI : f.Grau, 0);
   Add_Check_Box_to_Area(area, x + 110, y, "automatisch", kSchrift, _BLACK_CI, &w.Scheibe_auto,
                         &a.auto_box);
-  if (w.Scheibe_auto != 0) {
+  // The table's d_u when "automatisch" (switched on by the user or by the
+  // kind), d, the washer kind or the fastener kind was chosen anew; the
+  // side's stored d_u, which the wall calculates with, otherwise.
+  const VM_Gezeigt& g = w.Gezeigt;
+  const bool neu = w.Scheibe_auto != g.Scheibe_auto || w.d != g.d || w.Scheibe_Art != g.Scheibe_Art ||
+                   w.Typ != g.Typ;
+  if (w.Scheibe_auto != 0 && neu) {
     const int tabelle = art >= 0 ? art : w.Scheibe_Art;
     w.Scheibe_du = Get_VM_Scheibendurchmesser(w.d, static_cast<signed char>(tabelle));
   }
@@ -288,23 +311,35 @@ void Spalte2(VM_Dialog& dialog, int area, int x2, int y_bild, const VM_Dialogdat
   if (typ == VMT_SPAX_Senk_TG || typ == VMT_SPAX_Teller_TG || typ == VMT_SPAX_Senk_VG ||
       typ == VMT_ASSY_VG_Zylinder || typ == VMT_ASSY_VG_Senk)
     w.Frei_Parameter = 0;
-  if (typ == VMT_Schraube_1A) {
-    w.Kopf = 1;  // always "Schraube 2A"
-    w.Gewinde = 0;
-  }
   a.frei = w.Frei_Parameter != 0 ? 1 : 0;
   a.katalog = a.frei ? 0 : 1;
+  const bool aus_katalog = Schraube_Katalog(typ) || !a.frei;
+
+  // Opened: the lists show the entry of the stored diameter and length
+  // (an index stored beside other dimensions, as the default of a solid
+  // timber wall had it, would show another fastener than the one the side
+  // holds and calculates).
+  if (w.Gezeigt.Geladen != 0 && aus_katalog) {
+    int satz_i = 0, wert_j = 0;
+    if (Eintrag_von(kat, w.d, w.l, satz_i, wert_j)) {
+      w.Katalogsatz = w.Gezeigt.Katalogsatz = satz_i;
+      w.Katalogwert = w.Gezeigt.Katalogwert = wert_j;
+    }
+  }
+  // Computed before the lists bring a stored index into the catalogue:
+  // that is no choice of the user.
+  const bool gewaehlt = Katalog_gewaehlt(w);
 
   // A catalogue length that ends in the member the fastener passes holds
   // nothing (the project file's reader refuses it): a new diameter keeps the
   // length chosen or takes the shortest of its row that passes; a length
   // chosen from the list that does not pass is refused and named.
-  if ((Schraube_Katalog(typ) || !a.frei) &&
-      (w.Katalogsatz != w.Katalogsatz_gezeigt || w.Katalogwert != w.Katalogwert_gezeigt)) {
+  if (aus_katalog &&
+      (w.Katalogsatz != w.Gezeigt.Katalogsatz || w.Katalogwert != w.Gezeigt.Katalogwert)) {
     const VM_Katalogsatz& neu = Gewaehlter_Satz(dialog);
     const VM_Abmessungen vorher = Abmessungen(w, *block, seite);
     if (w.Katalogwert >= 0 && w.Katalogwert < neu.n_l && !(neu.l[w.Katalogwert] > vorher.t)) {
-      if (w.Katalogsatz != w.Katalogsatz_gezeigt) {
+      if (w.Katalogsatz != w.Gezeigt.Katalogsatz) {
         for (int k = 0; k < neu.n_l; ++k)
           if (neu.l[k] > vorher.t) {
             w.Katalogwert = k;
@@ -316,7 +351,7 @@ void Spalte2(VM_Dialog& dialog, int area, int x2, int y_bild, const VM_Dialogdat
         const std::string fehler = VM_Laenge_Fehler(gewaehlt);
         Show_User_Message("Fehler", {fehler.empty() ? "Verbindungsmittel zu kurz" : fehler,
                                      "Die Länge wird nicht übernommen."});
-        w.Katalogwert = w.Katalogwert_gezeigt;
+        w.Katalogwert = w.Gezeigt.Katalogwert;
       }
     }
   }
@@ -332,15 +367,14 @@ void Spalte2(VM_Dialog& dialog, int area, int x2, int y_bild, const VM_Dialogdat
   y = Liste(dialog, area, x, y, "Durchmesser", durchmesser, &w.Katalogsatz, &a.katalog);
   y = Liste(dialog, area, x, y, "Länge", laengen, &w.Katalogwert, &a.katalog);
 
-  // Values of the catalogue.
+  // Values of the catalogue, when the user chose an entry (a new kind took
+  // its own already): the side's stored values stay otherwise, they are
+  // the ones the wall's checks calculate with.
   const int j = w.Katalogwert;
-  if (Schraube_Katalog(typ) || !a.frei) {
+  if (aus_katalog && gewaehlt && satz.n_l > 0) {
     Katalogwerte(w, satz, j);
-    // A staple's effective length goes with its length: a new choice of
-    // diameter or length takes the one of the catalogue.
-    if (typ == VMT_Klammer &&
-        (w.Katalogsatz != w.Katalogsatz_gezeigt || w.Katalogwert != w.Katalogwert_gezeigt))
-      w.l_ef = Klammer_l_ef(satz, j);
+    // A staple's effective length goes with its length.
+    if (typ == VMT_Klammer) w.l_ef = Klammer_l_ef(satz, j);
   }
 
   // The picture in column 1.
@@ -542,6 +576,12 @@ void Art_gewechselt(VM_Dialog& dialog, double t) {
   // field starts from l as well.
   if (w.Typ == VMT_Nagel) w.l_ef = w.l;
   w.fu = art->fu;
+  // A wood screw chosen is "Schraube 2A" (its class lists offer no other);
+  // a stored screw keeps the classes it is calculated with.
+  if (w.Typ == VMT_Schraube_1A) {
+    w.Kopf = 1;
+    w.Gewinde = 0;
+  }
   if (!Zeigt_VM_Vorgebohrt(w.Typ)) w.Vorgebohrt = 0;
   if (!art->mindestdicke) w.Mindestdicke = 0;
   if (!art->scheibe) w.Scheibe = 0;
@@ -560,6 +600,24 @@ VM_Abmessungen Abmessungen(const VM_Dialogwerte& w, const VM_Dialogdaten& b, int
   a.t = b.Arbeit.Beplankung_t[seite == 1 ? 1 : 0];
   a.t_name = b.Arbeit.Reihen_fest != 0 ? "Lamellendicke t" : "Beplankungsdicke t";
   return a;
+}
+
+void Als_gezeigt(VM_Dialogwerte& w) {
+  VM_Gezeigt& g = w.Gezeigt;
+  g.Typ = w.Typ;
+  g.Katalogsatz = w.Katalogsatz;
+  g.Katalogwert = w.Katalogwert;
+  g.Frei_Parameter = w.Frei_Parameter;
+  g.Scheibe_auto = w.Scheibe_auto;
+  g.Scheibe_Art = w.Scheibe_Art;
+  g.d = w.d;
+  g.Geladen = 0;
+}
+
+bool Katalog_gewaehlt(const VM_Dialogwerte& w) {
+  const VM_Gezeigt& g = w.Gezeigt;
+  return w.Katalogsatz != g.Katalogsatz || w.Katalogwert != g.Katalogwert ||
+         (w.Frei_Parameter == 0 && g.Frei_Parameter != 0);
 }
 
 void Auf_Dateistellen(VM_Dialogwerte& w) {

@@ -1,8 +1,10 @@
 // Moving one side of a wall's fastener block into the dialog's working
 // values and back, and filling the connection record of a side.
+#include <cstddef>
 #include <cstring>
 
 #include "timber/fastener_dialog/vm_dialog.h"
+#include "timber/fastener_dialog/vm_dialog_intern.h"
 
 namespace kuvo::timber {
 
@@ -96,15 +98,42 @@ int Map_VM_Untertyp(int typ, int kopf, int gewinde) {
   return kVM_Untertyp_ungueltig;
 }
 
+namespace {
+
+// The classes a specific code names (the inverse of Map_VM_Untertyp): the
+// wall calculates a side by its code, whatever its class fields hold.
+void Klassen_des_Codes(int code, std::int32_t& kopf, std::int32_t& gewinde) {
+  int basis = -1, kopf0 = 0, gewinde0 = 0;
+  if (code > VMT_Schraube_1A && code <= VMT_Schraube_3C) basis = VMT_Schraube_1A;
+  else if (code > VMT_Sondernagel_1A && code <= VMT_Sondernagel_3C) basis = VMT_Sondernagel_1A;
+  else if (code >= VMT_Sondernagel_1D && code <= VMT_Sondernagel_3F) {
+    basis = VMT_Sondernagel_1D;
+    kopf0 = 1;
+    gewinde0 = 3;
+  }
+  if (basis < 0) return;
+  kopf = kopf0 + (code - basis) / 3;
+  gewinde = gewinde0 + (code - basis) % 3;
+}
+
+}  // namespace
+
 void Load_VM_Dialogwerte(VM_Dialogwerte& w, const VM_Dialogdaten* block, int seite) {
   if (block == nullptr) return;
   Felder<false>(*block, w, Seite(seite));
+  Klassen_des_Codes(w.Typ, w.Kopf, w.Gewinde);
   if (Is_Sondernagel(w.Typ)) w.Typ = VMT_Sondernagel_1A;
   else if (Is_Schraube(w.Typ)) w.Typ = VMT_Schraube_1A;
   if (w.l_ef <= 1.0) w.l_ef = w.l / 4.0;
-  w.Typ_gezeigt = w.Typ;
-  w.Katalogsatz_gezeigt = w.Katalogsatz;
-  w.Katalogwert_gezeigt = w.Katalogwert;
+  vm_dialog::Als_gezeigt(w);
+  w.Gezeigt.Geladen = 1;
+}
+
+bool Gleiche_Seitenwerte(const VM_Dialogwerte& a, const VM_Dialogwerte& b) {
+  // The fields of the side lie before Gezeigt without gaps (16 int32, then
+  // 9 doubles).
+  static_assert(offsetof(VM_Dialogwerte, Gezeigt) == 16 * sizeof(std::int32_t) + 9 * sizeof(double));
+  return std::memcmp(&a, &b, offsetof(VM_Dialogwerte, Gezeigt)) == 0;
 }
 
 void Store_VM_Dialogwerte(const VM_Dialogwerte& w, VM_Dialogdaten* block, int seite) {

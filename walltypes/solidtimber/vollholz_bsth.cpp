@@ -35,22 +35,6 @@ double Knicklast_Scheibe_N(double h_mm, double E, double G, double kappa, double
   return 1.0 / kehrwert;
 }
 
-// Loads the fastener catalogue of a type code (once) into the timber wall
-// types' catalogues.
-void Lade_VM_Katalog(int typ) {
-  using namespace timber;
-  VM_Kataloge& k = g_holz_vm_kataloge;
-  if (typ == VMT_Nagel) Read_EC5_Nagel_Dat(k);
-  else if (typ == VMT_Klammer) Read_EC5_Klammer_Dat(k);
-  else if (typ >= VMT_Schraube_1A && typ <= VMT_Schraube_3C) Read_EC5_Schraube_Dat(k);
-  else if (typ == VMT_SPAX_Senk_TG) Read_EC5_Spax_S_TG_Dat(k);
-  else if (typ == VMT_SPAX_Teller_TG) Read_EC5_Spax_T_TG_Dat(k);
-  else if (typ == VMT_SPAX_Senk_VG) Read_EC5_Spax_S_VG_Dat(k);
-  else if (typ == VMT_ASSY_VG_Zylinder) Read_EC5_Assy_Plus_VG_Z_Dat(k);
-  else if (typ == VMT_ASSY_VG_Senk) Read_EC5_Assy_Plus_VG_S_Dat(k);
-  else if (Is_Sondernagel(typ)) Read_EC5_Sondernagel_Dat(k);
-}
-
 }  // namespace
 
 void Check_BSTH_Normalspannung(const timber::Holz_Regeln& regeln, Vollholz_Daten& rec, double kmod, double l, double h, double qa,
@@ -127,17 +111,14 @@ int Fill_Vollholz_VM_Verbindung(const timber::Holz_Regeln& regeln, timber::VM_Ve
   R = VM_Verbindung{};
   Set_Vollholz_GammaM(regeln, rec);
   const int s = seite == 1 ? 1 : 0;
-  Vollholz_VM_Einstellungen& v = rec.VM_Einstellungen;
-  if (v.VM_frei[s] == 0) {
-    // Catalogue fastener: diameter and length from its record. A catalogue
-    // that cannot be read leaves the record's values.
-    Lade_VM_Katalog(v.VM_Typ[s]);
-    const VM_Kataloge& k = g_holz_vm_kataloge;
-    const double d = Get_VM_Katalog_Erstwert(k, v.VM_Typ[s], v.VM_Katalogsatz[s]);
-    const double len = Get_VM_Katalog_Wert(k, v.VM_Typ[s], v.VM_Katalogsatz[s], v.VM_Katalogwert[s]);
-    if (d > 0.0) v.VM_d[s] = d;
-    if (len > 0.0) v.VM_l[s] = len;
-  }
+  // The stored dimensions, as the timber frame wall takes its fasteners'
+  // and as the page, the reader and the document show them: a catalogue
+  // fastener holds the values of the entry the user chose on its sheet.
+  // Its catalogue index names the entry and nothing more (the defaults of
+  // older projects hold index 10 beside the nail 2.8 × 65: taking the
+  // catalogue's 6 × 180 by it changed the stored fastener with the first
+  // calculation).
+  const Vollholz_VM_Einstellungen& v = rec.VM_Einstellungen;
   R.Typ = v.VM_Typ[s];
   R.Katalogsatz = v.VM_Katalogsatz[s];
   R.d = v.VM_d[s];

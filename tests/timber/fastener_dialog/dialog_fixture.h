@@ -58,6 +58,33 @@ inline VM_Dialogdaten Tafel_Block() {
   return b;
 }
 
+// A catalogue fastener as a side stores it once the user chose it on the
+// sheet: the kind's type code, the catalogue record and length index, and
+// the values of that entry (mm; 0 where the kind has none).
+struct Eintrag {
+  int typ, satz, wert;
+  double d, dk, d1, l, l_ef;
+};
+inline void Setze_Eintrag(VM_Dialogdaten& b, int s, const Eintrag& e) {
+  b.Typ[s] = e.typ;
+  b.Katalogsatz[s] = e.satz;
+  b.Katalogwert[s] = e.wert;
+  b.d[s] = e.d;
+  b.dk[s] = e.dk;
+  b.d1[s] = e.d1;
+  b.l[s] = e.l;
+  b.l_ef[s] = e.l_ef;
+}
+// Entries of the catalogues in data/ (record, length index):
+//   ec5_schraube.dat "4.0 2.8 7.5 2.8 0.6  30 ...": screw 2A 4 × 30, d1 2.8, dk 7.5, l_ef = l
+//   ec5_schraube.dat "8.0 5.5 13.0 5.5 0.6  60 ...": screw 2A 8 × 60, d1 5.5, dk 13.0
+//   ec5_schraube.dat "10.0 7.0 17.0 7.0 0.6  80 ...": screw 2A 10 × 80, d1 7.0, dk 17.0
+//   ec5_nagel.dat    "3.1 6.2  70 80": nail 3.1 × 70, dk 6.2 (l_ef = l without rope effect)
+constexpr Eintrag kSchraube_4x30{5, 0, 0, 4.0, 7.5, 2.8, 30.0, 30.0};
+constexpr Eintrag kSchraube_8x60{5, 3, 0, 8.0, 13.0, 5.5, 60.0, 60.0};
+constexpr Eintrag kSchraube_10x80{5, 4, 0, 10.0, 17.0, 7.0, 80.0, 80.0};
+constexpr Eintrag kNagel_3_1x70{0, 4, 0, 3.1, 6.2, 0.0, 70.0, 70.0};
+
 // A solid timber wall: boards C24 40 mm on C24 of 10 cm depth, 10 cm wide,
 // rows fixed (the connection per board).
 inline VM_Dialogdaten Vollholz_Block() {

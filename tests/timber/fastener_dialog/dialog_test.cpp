@@ -43,8 +43,7 @@ TEST_F(DialogLoop, OkStoresAndCancelAnswersTheStoredConnection) {
 TEST_F(DialogLoop, OkOnAFastenerEndingInTheMemberTakesNothing) {
   EC();
   VM_Dialogdaten b = Vollholz_Block();
-  b.Typ[0] = 5;
-  b.Katalogsatz[0] = 0;
+  Setze_Eintrag(b, 0, kSchraube_4x30);
   b.a_v[0] = 100.0;
   const VM_Dialogdaten vorher = b;
   EXPECT_EQ(Oeffnen(b, 0, Abstand_tippen(640, 512, "90") + "click 8\n"), 77);
@@ -55,10 +54,10 @@ TEST_F(DialogLoop, OkOnAFastenerEndingInTheMemberTakesNothing) {
 }
 
 // A shorter catalogue length under the effective length typed for a nail
-// with rope effect (the nail 2.0 × 35 of ec5_nagel.dat record 0 where
-// l_ef = 65 mm stands): OK takes nothing and names the rule, as the
-// project file's reader would. Without rope effect the nail's effective
-// length is its length, and OK takes it.
+// with rope effect (the user chooses the nail 2.0 × 35 of ec5_nagel.dat
+// record 0 where l_ef = 65 mm stands): OK takes nothing and names the rule,
+// as the project file's reader would. Without rope effect the nail's
+// effective length is its length, and OK takes it.
 TEST_F(DialogLoop, OkOnAnEffectiveLengthBeyondTheNailTakesNothing) {
   EC();
   const struct {
@@ -68,12 +67,10 @@ TEST_F(DialogLoop, OkOnAnEffectiveLengthBeyondTheNailTakesNothing) {
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.seilwirkung);
     VM_Dialogdaten b = Tafel_Block();
-    b.Katalogsatz[0] = 0;
-    b.Katalogwert[0] = 0;
     b.Seilwirkung[0] = f.seilwirkung;
     const VM_Dialogdaten vorher = b;
     const std::size_t gezeigt = Protokoll().size();
-    Oeffnen(b, 0, "click 8\n");
+    Oeffnen(b, 0, "click \"2.0 mm\"\nclick 8\n");
     const bool genannt = Protokoll().find("wirksame Länge lef = 65 mm darf nicht größer sein als die Länge l = 35 mm",
                                           gezeigt) != std::string::npos;
     EXPECT_EQ(genannt, !f.taken) << Protokoll();
@@ -102,18 +99,25 @@ TEST_F(DialogLoop, TypedSpacingOfSevenBecomesTen) {
   EXPECT_DOUBLE_EQ(b.a_v[1], 10.0);
 }
 
-// OK stores the values the page forced: a screw stored as "3C" comes back
-// as "2A" (code 5).
-TEST_F(DialogLoop, OkStoresForcedValues) {
+// A stored screw "3C" (code 10) is shown and calculated with its classes,
+// as the wall calculates it, and OK after a change keeps them; a wood screw
+// the user chooses on the sheet is "2A" (code 5).
+TEST_F(DialogLoop, ScrewClassesAreKeptAndANewScrewIsTwoA) {
   EC();
   VM_Dialogdaten b = Tafel_Block();
+  Setze_Eintrag(b, 0, kSchraube_8x60);
   b.Typ[0] = 10;
   b.Kopf[0] = 2;
   b.Gewinde[0] = 2;
-  b.Katalogsatz[0] = 2;  // 6.0 mm
-  Oeffnen(b, 0, "click 8\n");
-  EXPECT_EQ(b.Typ[0], 5);
-  EXPECT_DOUBLE_EQ(b.d[0], 6.0);
+  Oeffnen(b, 0, Abstand_tippen(640, 512, "90") + "click 8\n");
+  EXPECT_DOUBLE_EQ(b.a_v[0], 90.0);
+  EXPECT_EQ(b.Typ[0], 10);
+  EXPECT_EQ(dlg_.Werte.Kopf, 2);
+  EXPECT_EQ(dlg_.Werte.Gewinde, 2);
+
+  VM_Dialogdaten n = Tafel_Block();
+  Oeffnen(n, 0, "click \"Holzschraube\"\nclick 8\n");
+  EXPECT_EQ(n.Typ[0], 5);
 }
 
 // The dialog opens at its remembered centre: first at the screen's centre;

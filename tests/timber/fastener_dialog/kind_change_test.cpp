@@ -124,8 +124,7 @@ TEST_F(Kind_Change, DimensionsKeepTheFilesDigits) {
 // the rule, as the wall's reader and calculation do.
 TEST_F(Kind_Change, AFastenerEndingInTheLamellaIsTooShort) {
   VM_Dialogdaten b = Vollholz_Block();
-  b.Typ[0] = 5;
-  b.Katalogsatz[0] = 0;
+  Setze_Eintrag(b, 0, kSchraube_4x30);
   EXPECT_EQ(Bauen(b, 0), 77);
   EXPECT_TRUE(Text_beginnt("Länge l = 30 mm muss größer sein als die Lamellendicke t = 40 mm"));
   // Another diameter chosen: record 1 (5 mm, lengths 40 50 60 70) keeps the

@@ -34,23 +34,36 @@ TEST_F(PageTest, SheathingDecidesWhetherScrewsAreOffered) {
   }
 }
 
-// The screw is always "2A": its lists are shown, but inactive.
+// The screw's class lists are shown, but inactive: a screw chosen on the
+// sheet is "2A"; a stored "3C" is shown with its classes and stored back as
+// it is, as the wall calculates it.
 TEST_F(PageTest, ScrewClassListsOfferNoChoice) {
   VM_Dialogdaten b = Tafel_Block();
+  Setze_Eintrag(b, 0, kSchraube_8x60);
   b.Typ[0] = 10;
   b.Kopf[0] = 2;
   b.Gewinde[0] = 2;
   Bauen(b);
+  int listen = 0;
   for (const auto& it : Items()) {
     if (it->kind == Item_Kind::Choice && (it->x1 == 160 || it->x1 == 210)) {
       EXPECT_FALSE(it->Is_Active());
+      ++listen;
     }
   }
+  EXPECT_EQ(listen, 2);
   const VM_Dialogwerte& w = dlg_.Werte;
+  EXPECT_EQ(w.Kopf, 2);
+  EXPECT_EQ(w.Gewinde, 2);
+  Store_VM_Dialogwerte(dlg_.Werte, &b, 0);
+  EXPECT_EQ(b.Typ[0], 10);  // "Schraube 3C"
+
+  VM_Dialogdaten n = Tafel_Block();
+  Bauen(n, 0, [](VM_Dialogwerte& v) { v.Typ = VMT_Schraube_1A; });
   EXPECT_EQ(w.Kopf, 1);
   EXPECT_EQ(w.Gewinde, 0);
-  Store_VM_Dialogwerte(dlg_.Werte, &b, 0);
-  EXPECT_EQ(b.Typ[0], 5);  // "Schraube 2A"
+  Store_VM_Dialogwerte(dlg_.Werte, &n, 0);
+  EXPECT_EQ(n.Typ[0], 5);  // "Schraube 2A"
 }
 
 // Special nails and the simplified method by annex: EC with national rules,
@@ -162,26 +175,42 @@ TEST_F(PageTest, SpacingOfTenOrLessBecomesTen) {
 }
 
 // Nail 2.8 × 65 of data/ec5_nagel.dat (record 3: d 2.8, d_k 5.6, one
-// length 65): with the catalogue the fields are not editable and take its
-// values; "freie Parameter" keeps the values, makes d, l, d_k editable and
-// greys the lists. l_ef follows l while the rope effect is off.
+// length 65) stored with the head d_k = 7.0 (as wall 15 of the example):
+// with the catalogue the fields are not editable and show the side's
+// values, 7.0 among them, which the wall calculates with; the list shows
+// the entry. Choosing another entry (record 4: 3.1, d_k 6.2, 70 80) takes
+// the catalogue's values, and so does choosing 2.8 mm again. "freie
+// Parameter" keeps the values, makes d, l, d_k editable and greys the
+// lists. l_ef follows l while the rope effect is off.
 TEST_F(PageTest, NailCatalogueAndFreeParameters) {
   VM_Dialogdaten b = Tafel_Block();
-  Bauen(b, 0, [](VM_Dialogwerte& w) {
-    w.d = 9.0;
-    w.l_ef = 12.0;
-  });
+  b.dk[0] = 7.0;
+  Bauen(b);
   VM_Dialogwerte& w = dlg_.Werte;
   EXPECT_DOUBLE_EQ(w.d, 2.8);
-  EXPECT_DOUBLE_EQ(w.dk, 5.6);
+  EXPECT_DOUBLE_EQ(w.dk, 7.0);
   EXPECT_DOUBLE_EQ(w.l, 65.0);
   EXPECT_DOUBLE_EQ(w.l_ef, 65.0);
+  EXPECT_EQ(w.Katalogsatz, 3);
   EXPECT_FALSE(Feld(&w.d)->Is_Active());
+  EXPECT_FALSE(Feld(&w.dk)->Is_Active());
   EXPECT_FALSE(Feld(&w.l_ef)->Is_Active());
   for (const View_Area_Item* it : Gebunden(Item_Kind::Option, &w.Katalogsatz))
     EXPECT_TRUE(it->Is_Active());
   EXPECT_NE(Text("2.8 mm"), nullptr);
   EXPECT_NE(Text("65 mm"), nullptr);
+
+  w.Katalogsatz = 4;
+  Neu_bauen(b);
+  EXPECT_DOUBLE_EQ(w.d, 3.1);
+  EXPECT_DOUBLE_EQ(w.dk, 6.2);
+  EXPECT_DOUBLE_EQ(w.l, 70.0);
+  EXPECT_DOUBLE_EQ(w.l_ef, 70.0);
+  w.Katalogsatz = 3;
+  Neu_bauen(b);
+  EXPECT_DOUBLE_EQ(w.d, 2.8);
+  EXPECT_DOUBLE_EQ(w.dk, 5.6);
+  EXPECT_DOUBLE_EQ(w.l, 65.0);
 
   w.Frei_Parameter = 1;
   Neu_bauen(b);
@@ -199,6 +228,11 @@ TEST_F(PageTest, NailCatalogueAndFreeParameters) {
   Neu_bauen(b);
   EXPECT_DOUBLE_EQ(w.d, 3.0);
   EXPECT_DOUBLE_EQ(w.l_ef, 70.0);
+  // Back to the catalogue: the values of the entry the lists show.
+  w.Frei_Parameter = 0;
+  Neu_bauen(b);
+  EXPECT_DOUBLE_EQ(w.d, 2.8);
+  EXPECT_DOUBLE_EQ(w.l, 65.0);
 }
 
 // Wood screws of data/ec5_schraube.dat: record 3 d 8.0, record 4 d 10.0.
@@ -211,8 +245,7 @@ TEST_F(PageTest, ThickScrewIsAlwaysPredrilled) {
   } faelle[] = {{3, 8.0, true}, {4, 10.0, false}};
   for (const auto& f : faelle) {
     VM_Dialogdaten b = Tafel_Block();
-    b.Typ[0] = 5;
-    b.Katalogsatz[0] = f.satz;
+    Setze_Eintrag(b, 0, f.satz == 3 ? kSchraube_8x60 : kSchraube_10x80);
     b.Vorgebohrt[0] = 0;
     Bauen(b);
     const VM_Dialogwerte& w = dlg_.Werte;

@@ -150,7 +150,7 @@ class ResultTest : public PageTest {
 TEST_F(ResultTest, FrameWallNailBelowTwentyDiameters) {
   EC();
   VM_Dialogdaten b = Tafel_Block();
-  b.Katalogsatz[0] = 4;
+  Setze_Eintrag(b, 0, kNagel_3_1x70);
   b.a_v[0] = 60.0;
   EXPECT_EQ(Bauen(b), 22);
   const View_Area_Item* a1 = Wert(200, kHoehe - 137);
@@ -275,8 +275,7 @@ TEST_F(ResultTest, DesignValueMethodShowsItsDesignCapacity) {
 TEST_F(ResultTest, CalculationErrorShowsPictureAndText) {
   EC();
   VM_Dialogdaten b = Tafel_Block();
-  b.Typ[0] = 5;
-  b.Katalogsatz[0] = 0;
+  Setze_Eintrag(b, 0, kSchraube_4x30);
   const int code = Bauen(b);
   ASSERT_NE(code, 0);
   bool bild = false;

@@ -7,7 +7,7 @@
 //
 // The dialog is closed with "Abbrechen" (event 9): it then answers the code
 // of its first page build, the one on the screenshot, and the working values
-// keep what that build took from the catalogue.
+// keep what that build showed.
 
 #include <cstdint>
 #include <cstdio>
@@ -62,12 +62,13 @@ class DialogScreens : public DialogTest {
 };
 
 // Each kind opened on the first record (diameter) and the first length of
-// its catalogue in data/: the page takes d, l and the head and core values
-// from that line into the working values. Wood screw 5 ("2A") is the
-// working kind 2 (VMT_Schraube_1A); special nail 16 ("1A") stays 16.
+// its catalogue in data/, as a side stores it once the user chose it: the
+// page shows d, l and the head, core and effective length the side holds.
+// Wood screw 5 ("2A") is the working kind 2 (VMT_Schraube_1A); special nail
+// 16 ("1A") stays 16.
 // Values from the catalogue files (mm), record 0, length index 0:
-//   ec5_nagel.dat        "2.0  4.0   35  40"           d 2.0  dk 4.0  l 35
-//   ec5_klammer.dat      "1.53 11.2  45 ..."           d 1.53 b_r 11.2 l 45
+//   ec5_nagel.dat        "2.0  4.0   35  40"           d 2.0  dk 4.0  l 35 (l_ef = l)
+//   ec5_klammer.dat      "1.53 11.2  45 ...", coated "35 ...": d 1.53 b_r 11.2 l 45, l_ef 35
 //   ec5_schraube.dat     "4.0 2.8 7.5 2.8 0.6  30 ..." d 4.0  d1 2.8  dk 7.5  l 30, l_ef = l = 30
 //   ec5_spax_s_tg.dat    "4.0 2.6 2.9 8.0 0  40 24 ..."  d 4.0 d1 2.6 dk 8.0 l 40, l_ef = thread 24
 //   ec5_spax_t_tg.dat    "6.0 3.9 4.3 15.0 0  80 50 ..." d 6.0 d1 3.9 dk 15.0 l 80, l_ef 50
@@ -77,7 +78,6 @@ class DialogScreens : public DialogTest {
 //                        l_ef = 0.9 · 120 = 108
 //   ec5_assy_plus_vg_s.dat "6.0 4.0 12.0 0 0  120 ... 108 ..." d 6.0 d1 4.0 dk 12.0 l 120, l_ef 108
 //   ec5_sondernagel.dat  "2.5 5.0  50 35 ..."          d 2.5  dk 5.0  l 50, profiled l_ef 35
-// A value of -1 is not checked (the kind takes it from elsewhere).
 TEST_F(DialogScreens, EachKind) {
   EC();
   const struct {
@@ -86,33 +86,30 @@ TEST_F(DialogScreens, EachKind) {
     int art;  // the working kind
     double d, l, dk, d1, l_ef;
   } arten[] = {
-      {0, "nagel", VMT_Nagel, 2.0, 35.0, 4.0, -1.0, -1.0},
-      {1, "klammer", VMT_Klammer, 1.53, 45.0, 11.2, -1.0, -1.0},
+      {0, "nagel", VMT_Nagel, 2.0, 35.0, 4.0, 0.0, 35.0},
+      {1, "klammer", VMT_Klammer, 1.53, 45.0, 11.2, 0.0, 35.0},
       {5, "schraube", VMT_Schraube_1A, 4.0, 30.0, 7.5, 2.8, 30.0},
       {11, "spax_senk_tg", VMT_SPAX_Senk_TG, 4.0, 40.0, 8.0, 2.6, 24.0},
       {12, "spax_teller", VMT_SPAX_Teller_TG, 6.0, 80.0, 15.0, 3.9, 50.0},
       {13, "spax_vg", VMT_SPAX_Senk_VG, 6.0, 60.0, 12.0, 3.9, 50.0},
       {14, "assy_z", VMT_ASSY_VG_Zylinder, 6.0, 120.0, 8.0, 4.0, 108.0},
       {15, "assy_s", VMT_ASSY_VG_Senk, 6.0, 120.0, 12.0, 4.0, 108.0},
-      {16, "sondernagel", VMT_Sondernagel_1A, 2.5, 50.0, 5.0, -1.0, 35.0},
+      {16, "sondernagel", VMT_Sondernagel_1A, 2.5, 50.0, 5.0, 0.0, 35.0},
   };
   for (const auto& a : arten) {
     VM_Dialogdaten b = Tafel_Block();
-    b.Typ[0] = a.typ;
-    b.Katalogsatz[0] = 0;
+    Setze_Eintrag(b, 0, {a.typ, 0, 0, a.d, a.dk, a.d1, a.l, a.l_ef});
     if (a.typ == 1) b.Arbeit.Beplankung_Art[0] = HMT_Spanplatte;
     Bild(b, 0, a.name);
     const VM_Dialogwerte& w = dlg_.Werte;
     EXPECT_EQ(w.Typ, a.art) << a.name;
+    EXPECT_EQ(w.Katalogsatz, 0) << a.name;
+    EXPECT_EQ(w.Katalogwert, 0) << a.name;
     EXPECT_DOUBLE_EQ(w.d, a.d) << a.name;
     EXPECT_DOUBLE_EQ(w.l, a.l) << a.name;
     EXPECT_DOUBLE_EQ(w.dk, a.dk) << a.name;
-    if (a.d1 >= 0.0) {
-      EXPECT_DOUBLE_EQ(w.d1, a.d1) << a.name;
-    }
-    if (a.l_ef >= 0.0) {
-      EXPECT_DOUBLE_EQ(w.l_ef, a.l_ef) << a.name;
-    }
+    EXPECT_DOUBLE_EQ(w.d1, a.d1) << a.name;
+    EXPECT_DOUBLE_EQ(w.l_ef, a.l_ef) << a.name;
     // Cancelled: the block keeps the kind it was opened with.
     EXPECT_EQ(b.Typ[0], a.typ) << a.name;
   }
@@ -128,8 +125,7 @@ TEST_F(DialogScreens, EachKind) {
 TEST_F(DialogScreens, CalculationError) {
   EC();
   VM_Dialogdaten b = Tafel_Block();
-  b.Typ[0] = 5;
-  b.Katalogsatz[0] = 0;
+  Setze_Eintrag(b, 0, kSchraube_4x30);
   const int code = Bild(b, 0, "fehler");
   const VM_Dialogwerte& w = dlg_.Werte;
   EXPECT_DOUBLE_EQ(w.d, 4.0);
@@ -162,7 +158,7 @@ TEST_F(DialogScreens, CalculationError) {
 TEST_F(DialogScreens, SpacingBelowTwentyDiameters) {
   DIN();
   VM_Dialogdaten b = Tafel_Block();
-  b.Katalogsatz[0] = 4;
+  Setze_Eintrag(b, 0, kNagel_3_1x70);
   b.a_v[0] = 60.0;
   b.Reihen[0] = 1;
   const int code = Bild(b, 0, "abstand_din");
