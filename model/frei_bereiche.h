@@ -15,7 +15,9 @@ struct Frei_Bereiche {
 };
 
 // Loads within a bound no building reaches; the limits of the check may
-// hold either sign (the page turns a maximum below 0 and a minimum above 0).
+// hold either sign: a limit of 0 admits no load in its direction, and the
+// check names a limit of 0 or of the wrong sign as the reason when a load
+// meets it (the pages show and keep what is stored).
 // The sizes must be above 0 and the project file holds them with four
 // decimals: their smallest value is the file's 0.0001, so that what the page
 // takes is read back from the saved file as it was taken.

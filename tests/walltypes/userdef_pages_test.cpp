@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/widgets/viewarea.h"
@@ -46,11 +47,39 @@ TEST_F(UserdefPagesTest, ColumnMaterialPageShowsEA) {
   EXPECT_EQ(fields[0]->text, "%10.2f");
 }
 
-TEST_F(UserdefPagesTest, WallCheckPageCorrectsLimitsAndHidesFieldsWhenUnchecked) {
+// The check pages show the limits as stored and never change them: a limit
+// of 0 admits no load in its direction, and a limit of the wrong sign is one
+// the check names as the reason when a load meets it ("zulässige
+// Bemessungslast V_min,d = 0"). Before, building the page turned a maximum
+// <= 0 into 0.01 and a minimum >= 0 into -0.01: column 10 of the example,
+// stored V_min,d = 0.00, was saved and printed with -0.01 after its page
+// was only looked at.
+TEST_F(UserdefPagesTest, CheckPagesKeepTheStoredLimits) {
+  struct Fall {
+    double max, min;
+  };
+  const Fall faelle[] = {{0.0, 0.0}, {-3.0, 5.0}, {450.0, -20.0}};
+  for (const Fall& f : faelle) {
+    Frei_Daten r;
+    r.H_max_d = r.qa_max_d = r.qe_max_d = r.V_max_d = f.max;
+    r.H_min_d = r.qa_min_d = r.qe_min_d = r.V_min_d = f.min;
+    const Frei_Daten vorher = r;
+    Fill_Frei_Wand_Nachweis_Page(area_, r);
+    Clear_Area_Items(area_);
+    Fill_Frei_Stuetze_Nachweis_Page(area_, r);
+    Clear_Area_Items(area_);
+    for (const auto& [name, jetzt, alt] :
+         {std::tuple{"H_max", r.H_max_d, vorher.H_max_d}, {"H_min", r.H_min_d, vorher.H_min_d},
+          {"qa_max", r.qa_max_d, vorher.qa_max_d}, {"qa_min", r.qa_min_d, vorher.qa_min_d},
+          {"qe_max", r.qe_max_d, vorher.qe_max_d}, {"qe_min", r.qe_min_d, vorher.qe_min_d},
+          {"V_max", r.V_max_d, vorher.V_max_d}, {"V_min", r.V_min_d, vorher.V_min_d}})
+      EXPECT_EQ(jetzt, alt) << name << " " << f.max << " / " << f.min;
+  }
+}
+
+TEST_F(UserdefPagesTest, WallCheckPageHidesFieldsWhenUnchecked) {
   Frei_Daten r;
-  r.H_max_d = 0.0;  // entered with the wrong sign
   Fill_Frei_Wand_Nachweis_Page(area_, r);
-  EXPECT_EQ(r.H_max_d, 0.01);
   const auto fields = Items(Item_Kind::Number_Field);
   ASSERT_EQ(fields.size(), 6u);
   EXPECT_EQ(fields[0]->number, &r.H_max_d);
@@ -71,9 +100,7 @@ TEST_F(UserdefPagesTest, WallCheckPageCorrectsLimitsAndHidesFieldsWhenUnchecked)
 
 TEST_F(UserdefPagesTest, ColumnCheckPage) {
   Frei_Daten r;
-  r.V_min_d = 20.0;  // wrong sign
   Fill_Frei_Stuetze_Nachweis_Page(area_, r);
-  EXPECT_EQ(r.V_min_d, -0.01);
   const auto texts = Texts();
   EXPECT_EQ(texts.front(), "Nachweis maximal aufnehmbarer Normalkräfte");
   EXPECT_EQ(texts[texts.size() - 2], "positive V-Werte wirken von oben nach unten");

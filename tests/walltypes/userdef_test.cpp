@@ -132,26 +132,6 @@ TEST_F(UserdefTest, ColumnCheck) {
   EXPECT_EQ(Get_Frei_Stuetze_MaxAusnutzung(nullptr), 1000.0);
 }
 
-TEST_F(UserdefTest, LimitsWithWrongSignAreCorrected) {
-  Frei_Daten r;
-  r.H_max_d = 0.0;
-  r.H_min_d = 5.0;
-  r.qa_max_d = -3.0;
-  r.qe_min_d = 0.0;
-  r.V_max_d = 0.0;
-  r.V_min_d = 0.0;
-  Correct_Frei_Wand_Limits(r);
-  EXPECT_EQ(r.H_max_d, 0.01);
-  EXPECT_EQ(r.H_min_d, -0.01);
-  EXPECT_EQ(r.qa_max_d, 0.01);
-  EXPECT_EQ(r.qa_min_d, -100.0);  // right sign: kept
-  EXPECT_EQ(r.qe_min_d, -0.01);
-  EXPECT_EQ(r.V_max_d, 0.0);      // the column limits only by the column page
-  Correct_Frei_Stuetze_Limits(r);
-  EXPECT_EQ(r.V_max_d, 0.01);
-  EXPECT_EQ(r.V_min_d, -0.01);
-}
-
 TEST_F(UserdefTest, ResultTableOfWalls) {
   Frei_Wand_Result res;
   res.u_H_max = 0.5;

@@ -127,29 +127,6 @@ const char* Get_Frei_Grund(const Objekt_Result* res) {
   return nullptr;
 }
 
-namespace {
-void Correct_Max(double& v) {
-  if (v <= 0.0) v = 0.01;
-}
-void Correct_Min(double& v) {
-  if (v >= 0.0) v = -0.01;
-}
-}  // namespace
-
-void Correct_Frei_Wand_Limits(Frei_Daten& rec) {
-  Correct_Max(rec.H_max_d);
-  Correct_Min(rec.H_min_d);
-  Correct_Max(rec.qa_max_d);
-  Correct_Min(rec.qa_min_d);
-  Correct_Max(rec.qe_max_d);
-  Correct_Min(rec.qe_min_d);
-}
-
-void Correct_Frei_Stuetze_Limits(Frei_Daten& rec) {
-  Correct_Max(rec.V_max_d);
-  Correct_Min(rec.V_min_d);
-}
-
 double Get_Frei_Stuetze_EA(const Frei_Daten& rec) {
   return (rec.E * 1000.0) * (rec.Querschnitt * 0.0001);
 }

@@ -65,11 +65,6 @@ double Get_Frei_Stuetze_MaxAusnutzung(const Frei_Stuetze_Result* res);
 // null for a valid one.
 const char* Get_Frei_Grund(const Objekt_Result* res);
 
-// Limits entered with the wrong sign: a maximum <= 0 becomes 0.01, a minimum
-// >= 0 becomes -0.01. The check pages call these whenever they are built.
-void Correct_Frei_Wand_Limits(Frei_Daten& rec);
-void Correct_Frei_Stuetze_Limits(Frei_Daten& rec);
-
 // "EA = %.0f kN" of the column page: (E × 1000) × (area × 0.0001), kN.
 double Get_Frei_Stuetze_EA(const Frei_Daten& rec);
 

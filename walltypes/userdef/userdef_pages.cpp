@@ -80,7 +80,6 @@ bool Nachweis_Kopf(int area, Frei_Daten& r, const char* title) {
 }  // namespace
 
 void Fill_Frei_Wand_Nachweis_Page(int area, Frei_Daten& r) {
-  Correct_Frei_Wand_Limits(r);
   if (!Nachweis_Kopf(area, r, "Nachweis maximal aufnehmbarer Lasten")) return;
   const int c = Black();
   Add_Picture_to_Area(area, "Free-Bop.bmp", 10, 70, 409, 289, kTransparent);
@@ -94,7 +93,6 @@ void Fill_Frei_Wand_Nachweis_Page(int area, Frei_Daten& r) {
 }
 
 void Fill_Frei_Stuetze_Nachweis_Page(int area, Frei_Daten& r) {
-  Correct_Frei_Stuetze_Limits(r);
   if (!Nachweis_Kopf(area, r, "Nachweis maximal aufnehmbarer Normalkräfte")) return;
   const int c = Black();
   struct Row {
