@@ -118,7 +118,13 @@ TEST_F(SteelPagesTest, DinVariantsNeedTheElasticChecks) {
 }
 
 // The buckling block: IPE400 S235 after EN 1993 (λ̄ 0.862, χ 0.685, curve b
-// α 0.34); an imported section switches the curve to user-defined. The
+// α 0.34); an imported section has no automatic rule and is checked with
+// the given curve, which the page shows chosen. The block shows what the
+// check derives and stores nothing of it: before, every fill wrote λ̄, χ
+// and, in automatic mode, the derived curve into the record (bracing 19 of
+// the example was saved with "2 1 1.179664 0.489285" over the file's
+// "1 1 1.000000 1.000000" after its page was only looked at), and an
+// imported section turned the record's "automatisch" into "given". The
 // factor is named χ (byte 0xBC, "╝") under the Eurocode and κ (0xD5, "ı")
 // under DIN 18800-2: there λ_a = π·√(210000/240) = 92.93 instead of
 // π·√(210000/235) = 93.91, so λ̄_K = 0.862·93.91/92.93 = 0.8711,
@@ -140,14 +146,32 @@ TEST_F(SteelPagesTest, BucklingBlock) {
   EXPECT_TRUE(Has_Text("ê ╝ = 0.685"));
   EXPECT_FALSE(Has_Text("ê ı = 0.685"));
   EXPECT_TRUE(Has_Text("mit h/b > 1.2;  t ¾ 40 mm"));
+  const auto kurve = Items(Item_Kind::Choice);
+  ASSERT_EQ(kurve.size(), 1u);
+  EXPECT_EQ(*kurve[0]->value, 2);   // "b" shown, derived
+  EXPECT_EQ(*kurve[0]->active, 0);  // and not to be chosen
+  EXPECT_EQ(r.Knicklinie_Wahl, 1);
+  EXPECT_EQ(r.Knicklinie, 1);  // the record's given curve "a" kept
+  EXPECT_EQ(r.Schlankheit, 1.0);
+  EXPECT_EQ(r.Abminderungsfaktor, 1.0);
   FILE* f = std::tmpfile();
   std::fputs("#QLISTS\n «IPE400» 1 1 84.5 23130 1320 40 18 1.35 0.86\n «Kasten» 2 0 100 5000 2000 30 20 0 0\n 1\n", f);
   std::rewind(f);
   Read_QLISTS(f);
   std::fclose(f);
   r.Stiel_Profil = 1;
+  Clear_Area_Items(area_);
   Fill_Stahlstuetze_Nachweis_Page(area_, r);
-  EXPECT_EQ(r.Knicklinie_Wahl, 2);
+  EXPECT_EQ(r.Knicklinie_Wahl, 1);
+  for (const auto* o : Items(Item_Kind::Option)) {
+    if (o->text == "benutzerdefiniert") {
+      EXPECT_EQ(*o->value, 2);  // shown chosen
+    }
+  }
+  const auto gegeben = Items(Item_Kind::Choice);
+  ASSERT_EQ(gegeben.size(), 1u);
+  EXPECT_EQ(gegeben[0]->value, &r.Knicklinie);  // the user's given curve
+  EXPECT_EQ(*gegeben[0]->active, 1);
   Basics().Norm = 0;
 }
 

@@ -44,10 +44,16 @@ struct Stahl_Seiten_State {
   Choice_Entry arten[4] = {};
   std::vector<Choice_Entry> profile;
   std::vector<std::string> profilnamen;  // the texts `profile` points to
-  // One fill of the check-options page: activity flags of its items.
+  // One fill of the check-options page: activity flags of its items, and
+  // what its buckling block shows where the record's own field is not what
+  // the check takes: the given curve where the section has no automatic
+  // rule (the check takes the record's curve as given), the curve the rule
+  // derives in automatic mode.
   struct Nachweis_Fuellung {
     int aktiv_plastisch = 1, aktiv_elastisch = 1, aktiv_varianten = 1;
     int aktiv_automatisch = 1, aktiv_benutzer = 1;
+    int wahl_gegeben = 2;
+    int kurve_automatisch = 0;
   } nachweis;
 };
 
@@ -87,12 +93,16 @@ void Nimm_Button(int code, int odd, int& index) {
   if (code == odd + 1) index = Import_QList_PLAV_Profil(index);
 }
 
-// Buckling block of both check pages, when `Biegeknicken` is on.
+// Buckling block of both check pages, when `Biegeknicken` is on. It shows
+// λ̄, the curve and χ as the check derives them (on a copy of the record)
+// and changes nothing stored: only the user's choice of "automatisch" or
+// "benutzerdefiniert" and of a given curve goes into the record.
 void Knick_Block(int area, int y, Stahl_Daten& r, bool ec) {
-  Calc_Stahl_Knickbeiwert(r, ec ? 1 : 0);
+  Stahl_Daten wie_berechnet = r;
+  Calc_Stahl_Knickbeiwert(wie_berechnet, ec ? 1 : 0);
   const int c = Black();
   char text[80];
-  std::snprintf(text, sizeof text, "┼    = %.3f", r.Schlankheit);
+  std::snprintf(text, sizeof text, "┼    = %.3f", wie_berechnet.Schlankheit);
   Add_Text_to_Area(area, 40, y, text, kFont, c, 0);
   // The overline on its own line just above the symbol (the font draws "_"
   // at the foot of its line), the index right after the symbol.
@@ -104,12 +114,15 @@ void Knick_Block(int area, int y, Stahl_Daten& r, bool ec) {
   int type = 0;
   const int kind = Get_QList_Kind(r.Stiel_Profil, &type);
   fill.aktiv_automatisch = kind == 1 && type != 0 ? 1 : 0;
-  if (fill.aktiv_automatisch == 0) r.Knicklinie_Wahl = 2;
-  Add_Option_to_Area(area, 230, y, "automatisch", kFont, fill.aktiv_automatisch ? c : Grey(), 1,
-                     &r.Knicklinie_Wahl, &fill.aktiv_automatisch);
-  Add_Option_to_Area(area, 360, y, "benutzerdefiniert", kFont, c, 2, &r.Knicklinie_Wahl, nullptr);
+  // A section without an automatic rule is checked with the given curve
+  // whatever the record says (Calc_Stahl_Knickbeiwert): shown so, the
+  // record's choice kept for a section that has a rule.
+  int* const wahl = fill.aktiv_automatisch != 0 ? &r.Knicklinie_Wahl : &fill.wahl_gegeben;
+  Add_Option_to_Area(area, 230, y, "automatisch", kFont, fill.aktiv_automatisch ? c : Grey(), 1, wahl,
+                     &fill.aktiv_automatisch);
+  Add_Option_to_Area(area, 360, y, "benutzerdefiniert", kFont, c, 2, wahl, nullptr);
   y += 25;
-  if (r.Knicklinie_Wahl == 1) {
+  if (*wahl == 1) {
     double h = 0, b = 0, t = 0, s = 0;
     Get_QList_Abmessungen(r.Stiel_Profil, nullptr, &h, &b, &t, &s);
     if (type == 5 || type == 6) {
@@ -129,15 +142,19 @@ void Knick_Block(int area, int y, Stahl_Daten& r, bool ec) {
   static const Choice_Entry kKurven[5] = {{0, "a0"}, {0, "a"}, {0, "b"}, {0, "c"}, {0, "d"}};
   Choice_Entry* const kurven = g_seiten.kurven;
   for (int i = 0; i < 5; ++i) kurven[i] = Choice_Entry{c, kKurven[i].text};
-  fill.aktiv_benutzer = r.Knicklinie_Wahl == 2 ? 1 : 0;
+  fill.aktiv_benutzer = *wahl == 2 ? 1 : 0;
+  // In automatic mode the (inactive) list shows the derived curve; the
+  // record's given curve stays for a later "benutzerdefiniert".
+  fill.kurve_automatisch = wie_berechnet.Knicklinie;
+  int* const kurve = *wahl == 2 ? &r.Knicklinie : &fill.kurve_automatisch;
   Add_Text_to_Area(area, 40, y, "gewählt:  KSL", kFont, c, 0);
-  Add_Choice_to_Area(area, 160, y, kurven, kFont, 3, 5, &r.Knicklinie, &fill.aktiv_benutzer);
+  Add_Choice_to_Area(area, 160, y, kurven, kFont, 3, 5, kurve, &fill.aktiv_benutzer);
   static const double kAlpha[5] = {0.13, 0.21, 0.34, 0.49, 0.76};
-  const int k = r.Knicklinie >= 0 && r.Knicklinie <= 4 ? r.Knicklinie : 0;
+  const int k = wie_berechnet.Knicklinie >= 0 && wie_berechnet.Knicklinie <= 4 ? wie_berechnet.Knicklinie : 0;
   std::snprintf(text, sizeof text, "ê Ó = %.2f", kAlpha[k]);
   Add_Text_to_Area(area, 240, y, text, kFont, c, 0);
   // χ under EN 1993-1-1, κ under DIN 18800-2.
-  std::snprintf(text, sizeof text, ec ? "ê ╝ = %.3f" : "ê ı = %.3f", r.Abminderungsfaktor);
+  std::snprintf(text, sizeof text, ec ? "ê ╝ = %.3f" : "ê ı = %.3f", wie_berechnet.Abminderungsfaktor);
   Add_Text_to_Area(area, 350, y, text, kFont, c, 0);
   if (ec) Add_Text_to_Area(area, 40, y + 20, "(nur für Querschnittsklassen QK 1, 2 und 3)", kFont, c, 0);
 }
