@@ -220,13 +220,51 @@ TEST_F(HolzPagesTest, StandardSpacingAndMemberCopies) {
   EXPECT_EQ(*feld->active, 0);
 }
 
-TEST_F(HolzPagesTest, ProductStudsTakeTheirSectionAndLVLTheServiceClass) {
+// A product's b and h come with the user's choice of the product (the
+// option of its kind, a row of its list), never with a build of the page:
+// the page shows what is stored, which the check takes, in fields the user
+// cannot type into. Before, every build copied the product's dimensions:
+// wall 15 of the example given "Steico Wall" with the stored 8/12 was saved
+// with 4.50/16.00 after its page was only looked at (its chords 16 cm deep,
+// the wall 0.19 m wide instead of 0.15), while the check of the file took
+// 8/12.
+TEST_F(HolzPagesTest, ProductStudsTakeTheirSectionWhenChosenAndLVLTheServiceClass) {
+  const timber::Steico_Tabelle& wall = timber::Steico_Wall_Tabelle();
+  ASSERT_GE(wall.Anzahl, 2);
   rec_.Rippe_Art = timber::HMT_Steico_Wall;
   rec_.Rippe_Guete = 0;
+  rec_.Rippe_b = 8.0;
+  rec_.Rippe_h = 12.0;
   Fill_Holztafel_Material_Page(area_, rec_);
-  const timber::Steico_Produkt& p = timber::Steico_Wall_Tabelle().Zeilen[0];
-  EXPECT_DOUBLE_EQ(rec_.Rippe_b, p.b / 10.0);
-  EXPECT_DOUBLE_EQ(rec_.Rippe_h, p.h / 10.0);
+  EXPECT_DOUBLE_EQ(rec_.Rippe_b, 8.0);
+  EXPECT_DOUBLE_EQ(rec_.Rippe_h, 12.0);
+  for (const auto* it : Items(Item_Kind::Number_Field)) {
+    if (it->number != &rec_.Rippe_b && it->number != &rec_.Rippe_h) continue;
+    ASSERT_NE(it->active, nullptr);
+    EXPECT_EQ(*it->active, 0) << "a product's dimension to be typed";
+  }
+  // The user chooses the second product of the list, then the option
+  // "Steico Wall" again: each time the product's dimensions.
+  const View_Area_Item* liste = nullptr;
+  for (const auto* it : Items(Item_Kind::Choice))
+    if (it->value == &rec_.Rippe_Guete) liste = it;
+  ASSERT_NE(liste, nullptr);
+  ASSERT_TRUE(liste->change_callback);
+  *liste->value = 1;
+  liste->change_callback(1, nullptr);
+  EXPECT_DOUBLE_EQ(rec_.Rippe_b, wall.Zeilen[1].b / 10.0);
+  EXPECT_DOUBLE_EQ(rec_.Rippe_h, wall.Zeilen[1].h / 10.0);
+  rec_.Rippe_b = 8.0;
+  rec_.Rippe_h = 12.0;
+  const View_Area_Item* option = nullptr;
+  for (const auto* it : Items(Item_Kind::Option))
+    if (it->text == "Steico Wall" && it->value == &rec_.Rippe_Art) option = it;
+  ASSERT_NE(option, nullptr);
+  ASSERT_TRUE(option->change_callback);
+  *option->value = option->parameter;
+  option->change_callback(option->parameter, nullptr);
+  EXPECT_DOUBLE_EQ(rec_.Rippe_b, wall.Zeilen[1].b / 10.0);
+  EXPECT_DOUBLE_EQ(rec_.Rippe_h, wall.Zeilen[1].h / 10.0);
   Clear_Area_Items(area_);
   // LVL studs on sheathing of service class 3 (the studs take the class of
   // the back): class 2, as the reader derives it too.

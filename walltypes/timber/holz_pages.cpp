@@ -119,13 +119,17 @@ const timber::Steico_Produkt* Produkt(int art, int zeile) {
 }
 
 // The material options of a member: the four timber kinds, then the LVL
-// products and, for studs, the I-joist products. Answers the next line.
-int Add_Material_Optionen(const timber::Holz_Regeln& regeln, int area, int x, int y, int* art, bool mit_produkten) {
+// products and, for studs, the I-joist products; `gewaehlt` (when set) runs
+// when the user chooses one. Answers the next line.
+int Add_Material_Optionen(const timber::Holz_Regeln& regeln, int area, int x, int y, int* art, bool mit_produkten,
+                          const Item_Change_Callback& gewaehlt = nullptr) {
   const int c = Black();
   int breite = 0, anzahl = 0;
   const Choice_Entry* typen = timber::Init_Material_Stringlists(regeln, -1, &breite, &anzahl, c);
-  for (int k = 0; k < 4 && typen != nullptr && k < anzahl; ++k, y += 20)
+  for (int k = 0; k < 4 && typen != nullptr && k < anzahl; ++k, y += 20) {
     Add_Option_to_Area(area, x + kMarke, y, typen[k].text, kFont, c, k, art, nullptr);
+    if (gewaehlt) Set_Item_Callback(area, gewaehlt);
+  }
   struct Produkt_Option {
     const char* text;
     int code;
@@ -134,6 +138,7 @@ int Add_Material_Optionen(const timber::Holz_Regeln& regeln, int area, int x, in
   for (const Produkt_Option& p : produkte) {
     if (!mit_produkten && Is_Produkt(p.code)) continue;
     Add_Option_to_Area(area, x + kMarke, y, p.text, kFont, c, p.code, art, nullptr);
+    if (gewaehlt) Set_Item_Callback(area, gewaehlt);
     y += 20;
   }
   return y;
@@ -141,8 +146,10 @@ int Add_Material_Optionen(const timber::Holz_Regeln& regeln, int area, int x, in
 
 // Below the material options: the product, the position of LVL members or
 // the grade, its list at most 8 characters wide (16 of the page's font) so
-// that it ends inside the column. Answers the next line.
-int Add_Guete_Auswahl(const timber::Holz_Regeln& regeln, int area, int x, int y, int art, int* guete, int* option) {
+// that it ends inside the column; `gewaehlt` (when set) runs when the user
+// chooses a product or grade. Answers the next line.
+int Add_Guete_Auswahl(const timber::Holz_Regeln& regeln, int area, int x, int y, int art, int* guete, int* option,
+                      const Item_Change_Callback& gewaehlt = nullptr) {
   const int c = Black();
   int breite = 0, anzahl = 0;
   Choice_Entry* liste = nullptr;
@@ -158,15 +165,17 @@ int Add_Guete_Auswahl(const timber::Holz_Regeln& regeln, int area, int x, int y,
     liste = timber::Init_Material_Stringlists(regeln, art, &breite, &anzahl, c);
   }
   Add_Liste(area, x, y, liste, std::min(breite, kListe_Zeichen), anzahl, guete);
+  if (gewaehlt && liste != nullptr && anzahl > 0) Set_Item_Callback(area, gewaehlt);
   return y + 22;
 }
 
-// "b/h" with the width field and the depth field (inactive where not
-// editable here); the "/" of the label stands between the two fields.
-int Add_Querschnitt(int area, int x, int y, double* b, double* h, bool h_aktiv, int grau) {
+// "b/h" with the width field and the depth field (each inactive where not
+// editable here: a product's dimensions are the product's); the "/" of the
+// label stands between the two fields.
+int Add_Querschnitt(int area, int x, int y, double* b, double* h, bool b_aktiv, bool h_aktiv, int grau) {
   const int c = Black();
   Add_Text_to_Area(area, x, y, "b/h       /", kFont, c, 0);
-  Add_Float_to_Area(area, x + 30, y, b, "%4.1f", kFont, c, nullptr);
+  Add_Float_to_Area(area, x + 30, y, b, "%4.1f", kFont, b_aktiv ? c : grau, b_aktiv ? nullptr : &g_seiten.inaktiv);
   Set_Item_Range(area, &kHolz_Bereiche.Rippe_b);
   Add_Float_to_Area(area, x + 90, y, h, "%4.1f", kFont, h_aktiv ? c : grau, h_aktiv ? nullptr : &g_seiten.inaktiv);
   Set_Item_Range(area, &kHolz_Bereiche.Rippe_h);
@@ -534,6 +543,50 @@ void Fill_Holztafel_Nachweis_Page(int area, Holz_Daten& r) {
   Add_Nachweis_Schalter(area, r, x, y, fb.c);
 }
 
+namespace {
+
+// The row of a product kind brought into its table (the former kind's
+// grade can lie beyond it).
+void Produktzeile_in_Tabelle(int art, int& zeile) {
+  const timber::Steico_Tabelle* t = Get_Holz_Produkttabelle(art);
+  if (t != nullptr && t->Anzahl > 0) zeile = std::clamp(zeile, 0, t->Anzahl - 1);
+}
+
+// The user chose the inner studs' kind or product. Both kinds of studs
+// share the depth: an inner product of another depth than the outer
+// product gives way to the inner product of that depth and the inner width,
+// else to the outer product itself; a product brings its width.
+void Innen_Produkt_gewaehlt(Holz_Daten& r) {
+  Produktzeile_in_Tabelle(r.Rippe_innen_Art, r.Rippe_innen_Guete);
+  const timber::Steico_Produkt* a = Produkt(r.Rippe_Art, r.Rippe_Guete);
+  const timber::Steico_Produkt* i = Produkt(r.Rippe_innen_Art, r.Rippe_innen_Guete);
+  if (a != nullptr && i != nullptr && std::fabs(a->h - i->h) > 1.0) {
+    const int zeile = timber::Find_Steico_Produkt(Get_Holz_Produkttabelle(r.Rippe_innen_Art), a->h,
+                                                  r.Rippe_innen_b * 10.0);
+    if (zeile >= 0) {
+      r.Rippe_innen_Guete = zeile;
+    } else {
+      r.Rippe_innen_Art = r.Rippe_Art;
+      r.Rippe_innen_Guete = r.Rippe_Guete;
+    }
+  }
+  if (const timber::Steico_Produkt* p = Produkt(r.Rippe_innen_Art, r.Rippe_innen_Guete)) r.Rippe_innen_b = p->b / 10.0;
+}
+
+// The user chose the outer studs' kind or product: a product brings its
+// width and depth (the depth of every member of the frame), and the inner
+// studs follow its depth.
+void Aussen_Produkt_gewaehlt(Holz_Daten& r) {
+  Produktzeile_in_Tabelle(r.Rippe_Art, r.Rippe_Guete);
+  const timber::Steico_Produkt* p = Produkt(r.Rippe_Art, r.Rippe_Guete);
+  if (p == nullptr) return;
+  r.Rippe_b = p->b / 10.0;
+  r.Rippe_h = p->h / 10.0;
+  if (r.Rippen_gleich == 0 && Is_Produkt(r.Rippe_innen_Art)) Innen_Produkt_gewaehlt(r);
+}
+
+}  // namespace
+
 void Fill_Holztafel_Material_Page(int area, Holz_Daten& r) {
   const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
   const Seitenfarben f = Farben();
@@ -553,41 +606,21 @@ void Fill_Holztafel_Material_Page(int area, Holz_Daten& r) {
   y += 24;
   Add_Text_to_Area(area, x, y, "Rippen außen", kBold, c, 0);
   Add_Line_to_Area(area, x, y + 5, x + kSpalte - 20, y + 5, c);
-  y = Add_Material_Optionen(regeln, area, x, y + 18, &r.Rippe_Art, true);
+  const Item_Change_Callback aussen = [&r](int, double*) { Aussen_Produkt_gewaehlt(r); };
+  const Item_Change_Callback innen = [&r](int, double*) { Innen_Produkt_gewaehlt(r); };
+  y = Add_Material_Optionen(regeln, area, x, y + 18, &r.Rippe_Art, true, aussen);
   r.Nutzungsklasse_Rippen = Get_Holz_Nutzungsklasse_Rippen(r);
-  y = Add_Guete_Auswahl(regeln, area, x, y, r.Rippe_Art, &r.Rippe_Guete, &r.Rippe_Option);
-  if (const timber::Steico_Produkt* p = Produkt(r.Rippe_Art, r.Rippe_Guete)) {
-    r.Rippe_b = p->b / 10.0;
-    r.Rippe_h = p->h / 10.0;
-  }
-  y = Add_Querschnitt(area, x, y, &r.Rippe_b, &r.Rippe_h, !Is_Produkt(r.Rippe_Art), f.grau);
+  y = Add_Guete_Auswahl(regeln, area, x, y, r.Rippe_Art, &r.Rippe_Guete, &r.Rippe_Option, aussen);
+  // A product's b and h are shown as stored, which the check takes; they
+  // are the product's own since its choice.
+  y = Add_Querschnitt(area, x, y, &r.Rippe_b, &r.Rippe_h, !Is_Produkt(r.Rippe_Art), !Is_Produkt(r.Rippe_Art), f.grau);
   if (r.Rippen_gleich == 0) {
     y += 2;
     Add_Text_to_Area(area, x, y, "Rippen innen", kBold, c, 0);
     Add_Line_to_Area(area, x, y + 5, x + kSpalte - 20, y + 5, c);
-    y = Add_Material_Optionen(regeln, area, x, y + 18, &r.Rippe_innen_Art, true);
-    y = Add_Guete_Auswahl(regeln, area, x, y, r.Rippe_innen_Art, &r.Rippe_innen_Guete, &r.Rippe_innen_Option);
-    if (Is_Produkt(r.Rippe_Art) && Is_Produkt(r.Rippe_innen_Art)) {
-      const timber::Steico_Produkt* a = Produkt(r.Rippe_Art, r.Rippe_Guete);
-      const timber::Steico_Produkt* i = Produkt(r.Rippe_innen_Art, r.Rippe_innen_Guete);
-      if (a != nullptr && i != nullptr && std::fabs(a->h - i->h) > 1.0) {
-        // The inner product of the outer studs' depth: looked up anew, or
-        // the outer product itself.
-        const timber::Steico_Tabelle* t = r.Rippe_innen_Art == timber::HMT_Steico_Wall
-                                              ? &timber::Steico_Wall_Tabelle()
-                                              : &timber::Steico_Joist_Tabelle();
-        const int zeile = timber::Find_Steico_Produkt(t, a->h, r.Rippe_innen_b * 10.0);
-        if (zeile >= 0) {
-          r.Rippe_innen_Guete = zeile;
-        } else {
-          r.Rippe_innen_Art = r.Rippe_Art;
-          r.Rippe_innen_Guete = r.Rippe_Guete;
-        }
-      }
-    }
-    if (const timber::Steico_Produkt* p = Produkt(r.Rippe_innen_Art, r.Rippe_innen_Guete))
-      r.Rippe_innen_b = p->b / 10.0;
-    y = Add_Querschnitt(area, x, y, &r.Rippe_innen_b, &r.Rippe_h, false, f.grau);
+    y = Add_Material_Optionen(regeln, area, x, y + 18, &r.Rippe_innen_Art, true, innen);
+    y = Add_Guete_Auswahl(regeln, area, x, y, r.Rippe_innen_Art, &r.Rippe_innen_Guete, &r.Rippe_innen_Option, innen);
+    y = Add_Querschnitt(area, x, y, &r.Rippe_innen_b, &r.Rippe_h, !Is_Produkt(r.Rippe_innen_Art), false, f.grau);
   }
   const bool eine_Seite_offen = r.Beplankung_Art[0] == kHolz_Ohne_Beplankung ||
                                 r.Beplankung_Art[1] == kHolz_Ohne_Beplankung;
@@ -603,14 +636,14 @@ void Fill_Holztafel_Material_Page(int area, Holz_Daten& r) {
   Add_Line_to_Area(area, x, y + 5, x + kSpalte - 20, y + 5, c);
   y = Add_Material_Optionen(regeln, area, x, y + 18, &r.Gurt_Art, false);
   y = Add_Guete_Auswahl(regeln, area, x, y, r.Gurt_Art, &r.Gurt_Guete, &r.Gurt_Option);
-  y = Add_Querschnitt(area, x, y, &r.Gurt_oben_b, &r.Rippe_h, false, f.grau);
+  y = Add_Querschnitt(area, x, y, &r.Gurt_oben_b, &r.Rippe_h, true, false, f.grau);
   if (r.Gurte_gleich == 0) {
     y += 2;
     Add_Text_to_Area(area, x, y, "Gurt unten", kBold, c, 0);
     Add_Line_to_Area(area, x, y + 5, x + kSpalte - 20, y + 5, c);
     y = Add_Material_Optionen(regeln, area, x, y + 18, &r.Gurt_unten_Art, false);
     y = Add_Guete_Auswahl(regeln, area, x, y, r.Gurt_unten_Art, &r.Gurt_unten_Guete, &r.Gurt_unten_Option);
-    Add_Querschnitt(area, x, y, &r.Gurt_unten_b, &r.Rippe_h, false, f.grau);
+    Add_Querschnitt(area, x, y, &r.Gurt_unten_b, &r.Rippe_h, true, false, f.grau);
   }
   r.Gurt_b = r.Gurt_oben_b;
 
