@@ -22,9 +22,21 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 LINE = re.compile(r'^Code (\d+), "([^"]+)", (\d+) products: (.*)\.$')
 ENTRY = re.compile(r'"([^"]+)" ([^";]+)')
 
-# "MMcrosslam" "300 9ss" names nine layers and lists eight. It is completed
-# symmetric to 300 mm, as "Leno 2" "300 9s" and "Derix X-Lam L" "LL-300/9s".
-FIXES = {(12, "300 9ss"): "40-40-(20)-40-(20)-40-(20)-40-40"}
+# Entries the catalogue holds otherwise than listed, with the comment the
+# generated table gives them. "MMcrosslam" "300 9ss" names nine layers and
+# lists eight: completed symmetric to 300 mm, as "Leno 2" "300 9s" and
+# "Derix X-Lam L" "LL-300/9s". "Leno" "70", "80" and "90" list thirds of 70
+# and 100 mm rounded to 23.3 and 33.3 (sums 69.9, 79.9, 89.9), where its
+# "100" lists 100/3: the thirds themselves, as thick as the names.
+NEUN_LAGEN = ["nine layers named, eight given; completed",
+              "symmetric to 300 mm like the 300 mm nine-layer build-ups of",
+              '"Leno 2" and "Derix X-Lam L".']
+DRITTEL = ["thirds rounded to one decimal; the thirds themselves, as thick",
+           'as the name (as "100" of 100/3).']
+FIXES = {(12, "300 9ss"): ("40-40-(20)-40-(20)-40-(20)-40-40", NEUN_LAGEN),
+         (0, "70"): ("70/3-(70/3)-70/3", DRITTEL),
+         (0, "80"): ("70/3-(100/3)-70/3", DRITTEL),
+         (0, "90"): ("100/3-(70/3)-100/3", DRITTEL)}
 
 
 def thickness_cpp(text):
@@ -81,10 +93,11 @@ def main():
         for name, layers, fv in entries:
             fixed = FIXES.get((code, name))
             if fixed:
-                out.append('    // Listed as "%s": nine layers named, eight given; completed' % layers)
-                out.append("    // symmetric to 300 mm like the 300 mm nine-layer build-ups of")
-                out.append('    // "Leno 2" and "Derix X-Lam L".')
-                layers = fixed
+                layers_fixed, comment = fixed
+                out.append('    // Listed as "%s": %s' % (layers, comment[0]))
+                for line in comment[1:]:
+                    out.append("    // %s" % line)
+                layers = layers_fixed
             lay = parse_layers(layers)
             cells = ", ".join("{%s, %d}" % (thickness_cpp(t), d) for t, d in lay)
             out.append('    {"%s", %d, %s, {%s}},' % (name, len(lay), fv if fv else "0.0", cells))

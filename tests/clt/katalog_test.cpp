@@ -336,6 +336,18 @@ TEST(BSPKatalog, EveryListedBuildUpIsInTheCatalogue) {
       EXPECT_EQ(lagen_text, "40-40-(20)-40-(20)-40-40-40");
       lagen_text = "40-40-(20)-40-(20)-40-(20)-40-40";
     }
+    // The first maker's "70", "80" and "90" list their thirds of 70 and 100
+    // mm rounded to 23.3 and 33.3; the catalogue holds the thirds.
+    const struct {
+      const char *name, *gelistet, *gehalten;
+    } drittel[] = {{"70", "23.3-(23.3)-23.3", "70/3-(70/3)-70/3"},
+                   {"80", "23.3-(33.3)-23.3", "70/3-(100/3)-70/3"},
+                   {"90", "33.3-(23.3)-33.3", "100/3-(70/3)-100/3"}};
+    for (const auto& d : drittel) {
+      if (z.code != 0 || std::strcmp(z.name, d.name) != 0) continue;
+      EXPECT_EQ(lagen_text, d.gelistet);
+      lagen_text = d.gehalten;
+    }
     const std::vector<Lage_Text> lagen = Lagen_lesen(lagen_text);
     ASSERT_EQ(p->Anzahl_Lagen, static_cast<int>(lagen.size())) << z.name;
     double summe = 0.0;
@@ -352,13 +364,36 @@ TEST(BSPKatalog, EveryListedBuildUpIsInTheCatalogue) {
   }
 }
 
+// The first maker's three-layer build-ups of 70, 80 and 90 mm are made of
+// layers of a third of 70 or of 100 mm, as its "100" of three layers of
+// 100/3: as thick as their names. Before, their layers were 23.3 and 33.3
+// mm, and the sums 69.9, 79.9 and 89.9 mm: a new solid timber wall (the
+// first product, "70") was saved 0.0699 m wide and calculated with 69.9
+// mm while its page showed "70".
+TEST(BSPKatalog, TheThirdsOfTheFirstMakerMakeTheNamedThickness) {
+  const struct {
+    int index;
+    double dicke, aussen, mitte;
+  } faelle[] = {{0, 70.0, 70.0 / 3.0, 70.0 / 3.0}, {1, 80.0, 70.0 / 3.0, 100.0 / 3.0},
+                {3, 90.0, 100.0 / 3.0, 70.0 / 3.0}};
+  for (const auto& f : faelle) {
+    const BSP_Produkt* p = Get_BSP_Produkt(regeln, katalog, 0, f.index);
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->Anzahl_Lagen, 3);
+    EXPECT_NEAR(p->Dicke, f.dicke, 1e-9) << f.index;
+    EXPECT_EQ(p->Lagen[0].Dicke, f.aussen) << f.index;
+    EXPECT_EQ(p->Lagen[1].Dicke, f.mitte) << f.index;
+    EXPECT_EQ(p->Lagen[2].Dicke, f.aussen) << f.index;
+  }
+}
+
 TEST(BSPKatalog, ThicknessesWhereTheNameSaysOtherwise) {
   struct Fall {
     int code, index;
     double dicke;
   } faelle[] = {
       {22, 8, 160.0}, {23, 8, 160.0}, {18, 5, 99.0}, {18, 13, 130.0}, {17, 26, 300.0},
-      {11, 20, 320.0}, {0, 21, 258.7}, {0, 0, 69.9}, {20, 22, 300.0}, {20, 23, 320.0},
+      {11, 20, 320.0}, {0, 21, 258.7}, {20, 22, 300.0}, {20, 23, 320.0},
       {12, 18, 300.0},
   };
   for (const Fall& f : faelle)
