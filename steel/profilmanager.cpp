@@ -82,7 +82,10 @@ const char* Profilmanager_Dialog::Run(int mode) {
   const std::string program = std::string(exec) + (installed ? "\\Dorvank" : "\\PROFILE");
   std::string default_argument;
   std::vector<const char*> argv = {program.c_str(), "TRANSFER"};
-  if (installed && has_default_) {
+  // Both programs show the default first (the project's own PROFILE takes
+  // it as the installed manager does), so that OK without a choice answers
+  // the element's own profile.
+  if (has_default_) {
     default_argument = "DEFAULT=" + default_;
     argv.push_back(default_argument.c_str());
   }

@@ -103,7 +103,12 @@ TEST_F(Profilmanager_Test, AManagerThatCannotBeStartedIsNamed) {
                                       "Bitte prüfen Sie die Installation."}));
 }
 
-TEST_F(Profilmanager_Test, OlderProgramGetsTransferOnly) {
+// The project's own profile program (EXEC/PROFILE) gets the default as the
+// installed manager does, and shows the element's profile first: OK without
+// a change answers it. Before, it got "TRANSFER" alone and showed the first
+// profile of its catalogue, IPE 80, which OK then put into the element
+// (column 20 of the example, IPE 400, was saved and checked as IPE 80).
+TEST_F(Profilmanager_Test, TheProfileProgramGetsTheDefaultToo) {
   Put_Tool("PROFILE");
   ASSERT_EQ(Bib().Profilmanager_Installiert(), 0);
   manager_.Set_Default("HE 200 A");
@@ -111,7 +116,7 @@ TEST_F(Profilmanager_Test, OlderProgramGetsTransferOnly) {
   const char* answer = manager_.Run(1);
   ASSERT_NE(answer, nullptr);
   EXPECT_STREQ(answer, "IPE300");
-  EXPECT_EQ(Arguments(), "TRANSFER\n");
+  EXPECT_EQ(Arguments(), "TRANSFER\nDEFAULT=HE~200~A\n");
 }
 
 TEST_F(Profilmanager_Test, StaleAnswerIsNotTaken) {
