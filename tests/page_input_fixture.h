@@ -122,6 +122,9 @@ class Page_Input_Test : public ::testing::Test {
     for (const auto& [name, bytes] : files) Page_Write(work + name, bytes);
     const std::string data_folder = data.empty() ? std::string(KUVO_SOURCE_DIR) + "/data" : data;
     fs::create_directory_symlink(data_folder, run.root + "/exec/7R-KUVO/DATA");
+    // The profile program where the steel pages start it, as the example
+    // run places it (a test of a missing program leaves it out).
+    if (profile_program_) fs::create_symlink(KUVO_BINARY_DIR "/profilwahl", run.root + "/exec/PROFILE");
     run.exit_code = kuvo::test::Run_Kuvo_Headless(run.root, "HAUS1", {{"JZT_DATA", data_folder}});
     run.transcript = Page_Read(work + "transcript.txt");
     run.document = Page_Read(work + "HAUS1_DOC.QDL");
@@ -183,6 +186,7 @@ class Page_Input_Test : public ::testing::Test {
 
   std::string base_;
   int runs_ = 0;
+  bool profile_program_ = false;
 };
 
 }  // namespace kuvo_test
