@@ -156,6 +156,30 @@ TEST_F(Sheets_Unchanged, AStudProductKeepsTheStoredSection) {
                    {"individuelle Eigenschaften (Objekt 15)", "Verbindungsmittel"}, projekt);
 }
 
+// Wall 15 with a Simpson anchor nail CNA 4.0 × 50 (type code 45) on its
+// back, the front its own (not "wie hinten"): a kind the fastener sheet
+// does not offer. The page and the sheet keep the code. Before, the check
+// page made every special nail the first of the classes (16), and the
+// confirmation the class of the side's class fields: wall 15 was saved and
+// checked with "Sondernagel 1A" after its page was only looked at.
+TEST_F(Sheets_Unchanged, ASimpsonNailKeepsItsKind) {
+  std::string projekt = Page_Read(std::string(KUVO_SOURCE_DIR) + "/examples/haus1/HAUS1.INP");
+  const std::size_t wand = projekt.find("\n15 1 0 0\n");
+  ASSERT_NE(wand, std::string::npos);
+  for (const auto& [alt, neu] :
+       {std::pair<std::string, std::string>{"    301\n    1 0 1 5 2 0 0 5 5\n", "    301\n    0 0 1 5 2 0 0 5 5\n"},
+        {"    15.00 100.00 2.80 7.00 65.00 65.00 0.00 0.00\n    0 0 0 0 4\n",
+         "    15.00 100.00 4.00 8.00 50.00 40.00 0.00 0.00\n    45 0 0 0 4\n"}}) {
+    const std::size_t at = projekt.find(alt, wand);
+    ASSERT_NE(at, std::string::npos);
+    projekt.replace(at, alt.size(), neu);
+  }
+  const std::string oeffnen = "tab 2\ndblclick 470 801\n";
+  Expect_Unchanged("wall 15, Simpson CNA", oeffnen + kAbbrechen,
+                   oeffnen + kLasten + kMaterial + kNachweis + Click_At(330, 505) + kVM_OK + kBestaetigen,
+                   {"individuelle Eigenschaften (Objekt 15)", "Verbindungsmittel"}, projekt);
+}
+
 // A new wall of every material (tool "neue Wand erzeugen", placed at (641,
 // 561), its sheet opened by a double click, the kind chosen from the list,
 // confirmed), opened again, its pages looked at, the sheets on them with

@@ -104,7 +104,10 @@ int Spalte1(VM_Dialog& dialog, int area, const VM_Dialogdaten* block, bool schra
   y += 2;
   Add_Option_to_Area(area, x, y, "Sondernagel", kSchrift, _BLACK_CI, VMT_Sondernagel_1A, &w.Typ,
                      &a.sondernagel);
-  if (a.sondernagel) {
+  if (a.sondernagel && w.Typ == VMT_Sondernagel_1A && w.Sondercode != 0) {
+    // A special nail of its own code: its name in place of the classes.
+    Add_Text_to_Area(area, 125, y, Get_VM_Typname(w.Sondercode, 0), kSchrift, _BLACK_CI, 0);
+  } else if (a.sondernagel) {
     const bool aktiv = a.sn_klassen != 0;
     Malen(dialog, dialog.SN_Ziffer, 3, aktiv);
     Malen(dialog, dialog.SN_Buchstabe, 3, aktiv);
@@ -189,7 +192,7 @@ int Fill_Verbindungsmittel_Page(VM_Dialog& dialog, int area, int breite, int hoe
   // Activity of column 1.
   a.schrauben = schrauben ? 1 : 0;
   a.sondernagel = (regeln.EC_Modus() && regeln.Nationale_Regeln() == 0) ? 0 : 1;
-  a.sn_klassen = (a.sondernagel && w.Typ == VMT_Sondernagel_1A) ? 1 : 0;
+  a.sn_klassen = (a.sondernagel && w.Typ == VMT_Sondernagel_1A && w.Sondercode == 0) ? 1 : 0;
   const int y_bild = Spalte1(dialog, area, block, schrauben);
 
   // Rope-effect permission (staples: column 3 replaces it by "geharzt").

@@ -136,6 +136,11 @@ struct VM_Dialogwerte {
   double l_ef;
   double a_v;
   VM_Gezeigt Gezeigt;
+  // The stored code of a special nail the sheet's lists do not offer (the
+  // Simpson anchor nails 45, 46; 0 for any other): the sheet shows it as
+  // "Sondernagel" with its name and calculates and stores it with this
+  // code until the user chooses another kind.
+  std::int32_t Sondercode;
 };
 
 // True when the fields of the side (all but Gezeigt) of a and b are the same.
@@ -209,12 +214,13 @@ struct VM_Dialog {
 // ---- Transfer (block ↔ working values ↔ connection record) ---------------
 
 // Copies side `seite` (0 or 1) into the working values w: special-nail codes
-// become kind 16, screw codes kind 2; an effective length of at most 1.0 mm
+// become kind 16 (a Simpson anchor nail keeps its code in Sondercode),
+// screw codes kind 2; an effective length of at most 1.0 mm
 // becomes a quarter of the length. The values loaded count as shown
 // (VM_Gezeigt), the next build as the first.
 void Load_VM_Dialogwerte(VM_Dialogwerte& w, const VM_Dialogdaten* block, int seite);
 // Copies the working values w into side `seite` with the type code of
-// Map_VM_Untertyp; when either side's mirror flag is set, the stored side is
+// VM_Dialog_Typcode; when either side's mirror flag is set, the stored side is
 // then copied onto the other one (effective length, predrilled, method and
 // rope-effect increase stay per side, as far as they fit the fastener the
 // other side gets: an effective length beyond its length is the stored
@@ -244,6 +250,10 @@ constexpr int kVM_Untertyp_ungueltig = -100;
 // The type code of a generic kind (2 screw, 16 special nail) with its
 // class digit and letter; other kinds are answered unchanged.
 int Map_VM_Untertyp(int typ, int kopf, int gewinde);
+// The type code the working values stand for: a special nail kept with its
+// own code (Sondercode) that code, else Map_VM_Untertyp of the kind and
+// classes.
+int VM_Dialog_Typcode(const VM_Dialogwerte& w);
 
 // ---- Texts and errors ------------------------------------------------------
 

@@ -542,6 +542,7 @@ void Spalte3(VM_Dialog& dialog, int area, int xs, int breite, const VM_Dialogdat
 
 void Art_gewechselt(VM_Dialog& dialog, double t) {
   VM_Dialogwerte& w = dialog.Werte;
+  w.Sondercode = 0;  // another kind chosen: a kept special nail's code goes
   const Art* art = Art_von(w.Typ);
   if (art == nullptr) return;
   art->laden(dialog.Kataloge);

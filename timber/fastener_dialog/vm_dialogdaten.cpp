@@ -98,6 +98,11 @@ int Map_VM_Untertyp(int typ, int kopf, int gewinde) {
   return kVM_Untertyp_ungueltig;
 }
 
+int VM_Dialog_Typcode(const VM_Dialogwerte& w) {
+  if (w.Typ == VMT_Sondernagel_1A && w.Sondercode != 0) return w.Sondercode;
+  return Map_VM_Untertyp(w.Typ, w.Kopf, w.Gewinde);
+}
+
 namespace {
 
 // The classes a specific code names (the inverse of Map_VM_Untertyp): the
@@ -122,6 +127,7 @@ void Load_VM_Dialogwerte(VM_Dialogwerte& w, const VM_Dialogdaten* block, int sei
   if (block == nullptr) return;
   Felder<false>(*block, w, Seite(seite));
   Klassen_des_Codes(w.Typ, w.Kopf, w.Gewinde);
+  w.Sondercode = w.Typ == VMT_Simpson_CNA || w.Typ == VMT_Simpson_CSA ? w.Typ : 0;
   if (Is_Sondernagel(w.Typ)) w.Typ = VMT_Sondernagel_1A;
   else if (Is_Schraube(w.Typ)) w.Typ = VMT_Schraube_1A;
   if (w.l_ef <= 1.0) w.l_ef = w.l / 4.0;
@@ -140,7 +146,7 @@ void Store_VM_Dialogwerte(const VM_Dialogwerte& w, VM_Dialogdaten* block, int se
   if (block == nullptr) return;
   const int s = Seite(seite);
   Felder<true>(*block, w, s);
-  block->Typ[s] = Map_VM_Untertyp(w.Typ, w.Kopf, w.Gewinde);
+  block->Typ[s] = VM_Dialog_Typcode(w);
   // The side just stored wins: copying 0 → 1 and then 1 → 0 would throw
   // away what was typed for side 1 while side 0 mirrors.
   if (block->Arbeit.Spiegeln[0] != 0 || block->Arbeit.Spiegeln[1] != 0) Spiegeln(block, s, 1 - s);
@@ -166,7 +172,7 @@ int Fill_VM_Verbindung(const Holz_Regeln& regeln, const VM_Dialogwerte& w, VM_Di
   const VM_Arbeitsdaten& a = block->Arbeit;
   const bool frei = Is_Freies_Material(a.Beplankung_Art[s], a.Beplankung_Guete[s]) != 0;
 
-  vm->Typ = Map_VM_Untertyp(w.Typ, w.Kopf, w.Gewinde);
+  vm->Typ = VM_Dialog_Typcode(w);
   vm->Katalogsatz = w.Katalogsatz;
   vm->Vorgebohrt = w.Vorgebohrt;
   vm->Lochspiel = 0;

@@ -350,15 +350,20 @@ int Textfarbe(int s, const Nachweis_Farben& fb) { return g_seiten.nachweis.seite
 
 // The record brought to the page: a side that takes the other's fastener
 // takes its settings, the activity of each side's items, a special nail of
-// any kind shown as the first.
+// the classes shown as the first (its classes stay in their fields; the
+// confirmation makes the code of the classes again). A Simpson anchor nail
+// keeps its own code, which no class names.
 void Nachweis_Vorbereiten(Holz_Daten& r) {
   Holz_Seiten_State::Nachweis_Fuellung& fill = g_seiten.nachweis;
   if (r.Vorne_wie_hinten != 0) Kopiere_VM(r, 0, 1);
   if (r.Hinten_wie_vorne != 0) Kopiere_VM(r, 1, 0);
   fill.seite_aktiv[0] = r.Beplankung_Art[0] != kHolz_Ohne_Beplankung && r.Hinten_wie_vorne == 0;
   fill.seite_aktiv[1] = r.Beplankung_Art[1] != kHolz_Ohne_Beplankung && r.Vorne_wie_hinten == 0;
-  for (int s = 0; s < 2; ++s)
-    if (timber::Is_Sondernagel(r.VM_Typ[s]) != 0) r.VM_Typ[s] = timber::VMT_Sondernagel_1A;
+  for (int s = 0; s < 2; ++s) {
+    const int typ = r.VM_Typ[s];
+    if (timber::Is_Sondernagel(typ) != 0 && typ != timber::VMT_Simpson_CNA && typ != timber::VMT_Simpson_CSA)
+      r.VM_Typ[s] = timber::VMT_Sondernagel_1A;
+  }
 }
 
 void Nachweis_Koepfe(int area, const Nachweis_Farben& fb) {

@@ -117,6 +117,41 @@ TEST_F(Stored_Values, OpeningKeepsThemAChosenDiameterBringsTheCatalogues) {
   }
 }
 
+// A Simpson anchor nail (CNA 45, CSA 46), which the sheet's kinds do not
+// offer, is shown as "Sondernagel" with its own name in place of the class
+// lists, calculated with its own code (as the wall calculates it) and
+// stored with it after a change of another field; another kind chosen ends
+// it. Before, the sheet calculated it as a special nail of the classes the
+// side's class fields held (here 1A, code 16): the result strip showed the
+// capacity of another fastener than the wall's check took.
+TEST_F(Stored_Values, ASimpsonNailIsShownCalculatedAndStoredAsItself) {
+  EC();
+  for (const int code : {static_cast<int>(VMT_Simpson_CNA), static_cast<int>(VMT_Simpson_CSA)}) {
+    const char* name = code == VMT_Simpson_CNA ? "Simpson CNA" : "Simpson CSA";
+    VM_Dialogdaten b = Tafel_Block();
+    Setze_Eintrag(b, 0, {code, 0, 0, 4.0, 8.0, 0.0, 50.0, 40.0});
+    Bauen(b);
+    EXPECT_NE(Text(name), nullptr) << name;
+    VM_Verbindung vm{};
+    Fill_VM_Verbindung(regeln, dlg_.Werte, &b, 0, &vm);
+    EXPECT_EQ(vm.Typ, code) << name;
+
+    kuvo::host::Set_Event_Script_Text(Abstand_Skript(640, 512, "90") + "click 8\n");
+    Edit_Verbindungsmittel(dlg_, &b, 0, ort_);
+    EXPECT_DOUBLE_EQ(b.a_v[0], 90.0) << name;
+    EXPECT_EQ(b.Typ[0], code) << name;
+
+    Bauen(b);
+    dlg_.Werte.Typ = VMT_Nagel;
+    Neu_bauen(b);
+    dlg_.Werte.Typ = VMT_Sondernagel_1A;
+    Neu_bauen(b);
+    EXPECT_EQ(Text(name), nullptr) << name;
+    Fill_VM_Verbindung(regeln, dlg_.Werte, &b, 0, &vm);
+    EXPECT_EQ(vm.Typ, Map_VM_Untertyp(VMT_Sondernagel_1A, dlg_.Werte.Kopf, dlg_.Werte.Gewinde)) << name;
+  }
+}
+
 // OK without a change leaves the block byte for byte as it was stored, for
 // every kind of the frame wall, and for the lamella joints of solid timber
 // walls: the nail-laminated wall 18 of the example (nail 4.2 × 120 of
