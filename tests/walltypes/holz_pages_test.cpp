@@ -120,11 +120,16 @@ TEST_F(HolzPagesTest, ColumnCheckPage) {
 
 // ---- members-and-sheathing page of a wall ----
 
-TEST_F(HolzPagesTest, WallWithoutSheathingGetsOSBOnTheBack) {
+// A wall without sheathing on either side keeps it (its check names "keine
+// Beplankung"); before, the page's build gave the back OSB, and a look at
+// the page made the wall carry horizontal loads on a sheathing nobody
+// chose.
+TEST_F(HolzPagesTest, WallWithoutSheathingKeepsIt) {
   rec_.Beplankung_Art[0] = rec_.Beplankung_Art[1] = kHolz_Ohne_Beplankung;
   rec_.Hinten_wie_vorne = 1;
   Fill_Holztafel_Material_Page(area_, rec_);
-  EXPECT_EQ(rec_.Beplankung_Art[0], 4);
+  EXPECT_EQ(rec_.Beplankung_Art[0], kHolz_Ohne_Beplankung);
+  EXPECT_EQ(rec_.Beplankung_Art[1], kHolz_Ohne_Beplankung);
   EXPECT_EQ(rec_.Hinten_wie_vorne, 0);
   for (const char* t : {"Rippen", "Gurte", "Beplankung hinten", "Beplankung vorne", "Optionen"})
     EXPECT_TRUE(Has_Text(t)) << t;
@@ -200,6 +205,10 @@ TEST_F(HolzPagesTest, SheathingThicknessLeavesTheFastenerRoomToHold) {
   }
 }
 
+// The standard spacing's box ticked beside a stored spacing of 50 cm (an
+// older record, whose members the reader made alike, ticks it): the page
+// shows 50, which the check takes, and the user's tick of the box brings
+// 62.5. Before, every build wrote 62.5.
 TEST_F(HolzPagesTest, StandardSpacingAndMemberCopies) {
   rec_.Standard_Rippenabstand = 1;
   rec_.Rippenabstand = 50.0;
@@ -207,6 +216,17 @@ TEST_F(HolzPagesTest, StandardSpacingAndMemberCopies) {
   rec_.Gurt_oben_b = 10.0;
   rec_.Rippen_gleich = 1;
   Fill_Holztafel_Material_Page(area_, rec_);
+  EXPECT_DOUBLE_EQ(rec_.Rippenabstand, 50.0);
+  const View_Area_Item* box = nullptr;
+  for (const auto* it : Items(Item_Kind::Check_Box))
+    if (it->value == &rec_.Standard_Rippenabstand) box = it;
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(box->change_callback);
+  *box->value = 0;  // the user takes the tick away ...
+  box->change_callback(0, nullptr);
+  EXPECT_DOUBLE_EQ(rec_.Rippenabstand, 50.0);
+  *box->value = 1;  // ... and ticks it again
+  box->change_callback(1, nullptr);
   EXPECT_DOUBLE_EQ(rec_.Rippenabstand, 62.5);
   EXPECT_DOUBLE_EQ(rec_.Gurt_h, 16.0);
   EXPECT_DOUBLE_EQ(rec_.Gurt_b, 10.0);

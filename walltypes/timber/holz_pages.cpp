@@ -596,10 +596,11 @@ void Fill_Holztafel_Material_Page(int area, Holz_Daten& r) {
   const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
   const Seitenfarben f = Farben();
   const int c = Black();
-  // Preparation.
+  // Preparation: the back never takes the front's fastener (as the reader
+  // sets it). A wall
+  // without sheathing on either side stays so: its check names it ("keine
+  // Beplankung").
   r.Hinten_wie_vorne = 0;
-  if (r.Beplankung_Art[0] == kHolz_Ohne_Beplankung && r.Beplankung_Art[1] == kHolz_Ohne_Beplankung)
-    r.Beplankung_Art[0] = timber::HMT_OSB;
   if (r.Vorne_wie_hinten != 0 && r.Beplankung_Art[0] != kHolz_Ohne_Beplankung) Kopiere_Seite(r, 0, 1);
   const char* titel[5] = {"Rippen", "Gurte", "Beplankung hinten", "Beplankung vorne", "Optionen"};
   for (int k = 0; k < 5; ++k) Spaltenkopf(area, k, titel[k], f.schatten[k], kKopf);
@@ -662,13 +663,17 @@ void Fill_Holztafel_Material_Page(int area, Holz_Daten& r) {
   // right of the spacing's field.
   x = Spalte_x(4) + 5;
   y = kErste_Zeile;
-  if (r.Standard_Rippenabstand != 0) r.Rippenabstand = 62.5;
+  // The spacing as stored, which the check takes; the standard spacing of
+  // 62.5 cm comes with the user's tick of its box.
   Add_Text_to_Area(area, x, y, "Rippenabstand", kFont, c, 0);
   Add_Float_to_Area(area, x, y + 20, &r.Rippenabstand, "%5.1f", kFont,
                     r.Standard_Rippenabstand != 0 ? f.grau : c,
                     r.Standard_Rippenabstand != 0 ? &g_seiten.inaktiv : nullptr);
   Set_Item_Range(area, &kHolz_Bereiche.Rippenabstand);
   Add_Check_Box_to_Area(area, x + 75, y + 20, "", kFont, c, &r.Standard_Rippenabstand, nullptr);
+  Set_Item_Callback(area, [&r](int an, double*) {
+    if (an != 0) r.Rippenabstand = 62.5;  // cm
+  });
   y += 50;
   Add_Text_to_Area(area, x, y, "Überstand links", kFont, c, 0);
   Add_Float_to_Area(area, x, y + 20, &r.Ueberstand_links, "%5.1f", kFont, c, nullptr);
