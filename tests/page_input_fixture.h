@@ -49,6 +49,14 @@ inline std::string Click_At(int x, int y) {
          std::to_string(y) + " up\n";
 }
 
+// The properties sheet of a wall or column: its page registers "Lasten",
+// "Material" and "Nachweis", its "bestätigen" and "abbrechen".
+inline const std::string kLasten = Click_At(640, 266);
+inline const std::string kMaterial = Click_At(725, 266);
+inline const std::string kNachweis = Click_At(828, 266);
+inline const std::string kBestaetigen = Click_At(994, 248);
+inline const std::string kAbbrechen = Click_At(917, 248);
+
 // A click into a number field, the text typed, Enter.
 inline std::string Type_Into(int x, int y, const std::string& text) {
   std::string quoted;

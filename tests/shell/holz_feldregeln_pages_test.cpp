@@ -23,11 +23,10 @@
 namespace {
 
 using kuvo_test::Click_At;
+using kuvo_test::kBestaetigen;
+using kuvo_test::kMaterial;
 using kuvo_test::Page_Run;
 using kuvo_test::Type_Into;
-
-const std::string kBestaetigen = Click_At(994, 248);
-const std::string kMaterial = Click_At(725, 266);
 
 std::string Open(int x, int y, int tab_x) {
   return "tab 2\ndblclick " + std::to_string(x) + " " + std::to_string(y) + "\n" + Click_At(tab_x, 266);

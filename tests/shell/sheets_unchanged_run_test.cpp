@@ -3,10 +3,9 @@
 // project file and the document are byte for byte those of a run that did
 // not open them. A value changes only by a user's choice.
 //
-// Screen points (1280 × 1024) of an element's sheet: page registers
-// "Lasten" (640, 266), "Material" (725, 266), "Nachweis" (828, 266);
-// "bestätigen" (994, 248), "abbrechen" (917, 248); the kind list (583, 251)
-// and its rows at x 480. A sheet of the timber library (fastener sheet) is
+// Screen points (1280 × 1024) of an element's sheet: its registers and
+// buttons (tests/page_input_fixture.h); the kind list (583, 251) and its
+// rows at x 480. A sheet of the timber library (fastener sheet) is
 // confirmed with "click 8" (its OK), the profile program with its OK in
 // its part of the script.
 #include <gtest/gtest.h>
@@ -19,14 +18,13 @@
 namespace {
 
 using kuvo_test::Click_At;
+using kuvo_test::kAbbrechen;
+using kuvo_test::kBestaetigen;
+using kuvo_test::kLasten;
+using kuvo_test::kMaterial;
+using kuvo_test::kNachweis;
 using kuvo_test::Page_Read;
 using kuvo_test::Page_Run;
-
-const std::string kLasten = Click_At(640, 266);
-const std::string kMaterial = Click_At(725, 266);
-const std::string kNachweis = Click_At(828, 266);
-const std::string kBestaetigen = Click_At(994, 248);
-const std::string kAbbrechen = Click_At(917, 248);
 // The fastener sheet (a sheet of the timber library) confirmed with OK.
 const std::string kVM_OK = "click 8\n";
 // The profile program started by the button at the point (or the first

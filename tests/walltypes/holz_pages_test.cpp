@@ -35,6 +35,18 @@ class HolzPagesTest : public kuvo_test::View_Area_Test {
       if (s == t) return true;
     return false;
   }
+  // The user's choice of `neu` on the item of the kind bound to `wert` (and
+  // labelled `text`, where given), as a click makes it: the value set, the
+  // item's callback run. False when there is no such item with a callback.
+  bool Waehle(Item_Kind art, int* wert, int neu, const char* text = nullptr) {
+    for (const auto* it : Items(art)) {
+      if (it->value != wert || (text != nullptr && it->text != text) || !it->change_callback) continue;
+      *it->value = neu;
+      it->change_callback(neu, nullptr);
+      return true;
+    }
+    return false;
+  }
   Holz_Daten rec_;
 };
 
@@ -217,16 +229,9 @@ TEST_F(HolzPagesTest, StandardSpacingAndMemberCopies) {
   rec_.Rippen_gleich = 1;
   Fill_Holztafel_Material_Page(area_, rec_);
   EXPECT_DOUBLE_EQ(rec_.Rippenabstand, 50.0);
-  const View_Area_Item* box = nullptr;
-  for (const auto* it : Items(Item_Kind::Check_Box))
-    if (it->value == &rec_.Standard_Rippenabstand) box = it;
-  ASSERT_NE(box, nullptr);
-  ASSERT_TRUE(box->change_callback);
-  *box->value = 0;  // the user takes the tick away ...
-  box->change_callback(0, nullptr);
+  ASSERT_TRUE(Waehle(Item_Kind::Check_Box, &rec_.Standard_Rippenabstand, 0));  // the tick taken away ...
   EXPECT_DOUBLE_EQ(rec_.Rippenabstand, 50.0);
-  *box->value = 1;  // ... and ticks it again
-  box->change_callback(1, nullptr);
+  ASSERT_TRUE(Waehle(Item_Kind::Check_Box, &rec_.Standard_Rippenabstand, 1));  // ... and given again
   EXPECT_DOUBLE_EQ(rec_.Rippenabstand, 62.5);
   EXPECT_DOUBLE_EQ(rec_.Gurt_h, 16.0);
   EXPECT_DOUBLE_EQ(rec_.Gurt_b, 10.0);
@@ -265,24 +270,12 @@ TEST_F(HolzPagesTest, ProductStudsTakeTheirSectionWhenChosenAndLVLTheServiceClas
   }
   // The user chooses the second product of the list, then the option
   // "Steico Wall" again: each time the product's dimensions.
-  const View_Area_Item* liste = nullptr;
-  for (const auto* it : Items(Item_Kind::Choice))
-    if (it->value == &rec_.Rippe_Guete) liste = it;
-  ASSERT_NE(liste, nullptr);
-  ASSERT_TRUE(liste->change_callback);
-  *liste->value = 1;
-  liste->change_callback(1, nullptr);
+  ASSERT_TRUE(Waehle(Item_Kind::Choice, &rec_.Rippe_Guete, 1));
   EXPECT_DOUBLE_EQ(rec_.Rippe_b, wall.Zeilen[1].b / 10.0);
   EXPECT_DOUBLE_EQ(rec_.Rippe_h, wall.Zeilen[1].h / 10.0);
   rec_.Rippe_b = 8.0;
   rec_.Rippe_h = 12.0;
-  const View_Area_Item* option = nullptr;
-  for (const auto* it : Items(Item_Kind::Option))
-    if (it->text == "Steico Wall" && it->value == &rec_.Rippe_Art) option = it;
-  ASSERT_NE(option, nullptr);
-  ASSERT_TRUE(option->change_callback);
-  *option->value = option->parameter;
-  option->change_callback(option->parameter, nullptr);
+  ASSERT_TRUE(Waehle(Item_Kind::Option, &rec_.Rippe_Art, timber::HMT_Steico_Wall, "Steico Wall"));
   EXPECT_DOUBLE_EQ(rec_.Rippe_b, wall.Zeilen[1].b / 10.0);
   EXPECT_DOUBLE_EQ(rec_.Rippe_h, wall.Zeilen[1].h / 10.0);
   Clear_Area_Items(area_);
