@@ -214,6 +214,42 @@ TEST_F(Sheets_Unchanged, ANewWallOfEveryMaterialKeepsItsValues) {
   }
 }
 
+// A new column of every material: a new wall placed at (700, 430) (its
+// start, where the column stands, at (553, 429) clear of the other
+// elements), made "Pendelstütze" in the first list (319, 282) and given
+// the kind from the second (rows at x 480), confirmed; then opened again,
+// its pages looked at, the profile program of a steel column confirmed,
+// confirmed: the same as the column confirmed once.
+TEST_F(Sheets_Unchanged, ANewColumnOfEveryMaterialKeepsItsValues) {
+  const std::string neu = "tab 2\n" + Click_At(205, 69) + "mouse 699 429 move\nmouse 700 430 move\n" +
+                          Click_At(700, 430) + "dblclick 650 430\n" + kMaterial + "mouse 420 251 move\n" +
+                          Click_At(420, 251) + "mouse 319 282 move\n" + Click_At(319, 282) +
+                          "mouse 583 251 move\n" + Click_At(583, 251);
+  struct Art {
+    const char* name;
+    int y;  // its row in the kind list of columns
+    std::string material;
+    std::vector<std::string> blaetter;
+  };
+  const std::vector<Art> arten = {
+      {"Holz", 268, "", {}},
+      {"Mauerwerk", 281, "", {}},
+      {"Stahlbeton", 295, "", {}},
+      {"Stahl", 307, Profilmanager(), {"JZT - Profilmanager"}},
+      {"frei", 320, "", {}},
+  };
+  const std::string wieder = "dblclick 553 429\n";
+  for (const Art& a : arten) {
+    SCOPED_TRACE(a.name);
+    const std::string gewaehlt = neu + "mouse 480 " + std::to_string(a.y) + " move\n" + Click_At(480, a.y) +
+                                 kBestaetigen;
+    std::vector<std::string> blaetter = a.blaetter;
+    blaetter.push_back("individuelle Eigenschaften (Objekt 23)");
+    Expect_Unchanged(std::string("new column ") + a.name, gewaehlt + wieder + kAbbrechen,
+                     gewaehlt + wieder + kLasten + kMaterial + a.material + kNachweis + kBestaetigen, blaetter);
+  }
+}
+
 // A new solid timber wall is the first cross-laminated build-up, "70", of
 // three layers of 70/3 mm: 70 mm thick and 0.07 m wide in the plan. Before,
 // the layers were 23.3 mm: the wall was saved 69.9 mm thick and 0.0699 m
@@ -243,6 +279,13 @@ TEST_F(Sheets_Unchanged, TheModelLoadsSlabAndPrintSheetsKeepTheirValues) {
        "click \"Wind von hinten\"\nclick \"Zusammenfassung\"\nclick \"Bremslasten\"\nclick \"Erddruck\"\n"
        "click \"Erdbebenlasten\"\nclick \"Imperfektionen\"\nclick \"Steifigkeiten\"\nclick \"Gebäudemodell\"\n",
        {}},
+      // Automatic earthquake loads chosen in both runs; the sheet of the
+      // spectral acceleration confirmed, the two sheets of explanations
+      // closed.
+      {"earthquake sheets", "click \"Erdbebenlasten\"\nclick \"automatisch\"\n",
+       "click \"Erdbebenlasten\"\nclick \"automatisch\"\n" + Click_At(446, 455) + "key Enter\n" +
+           Click_At(446, 382) + "key Enter\n" + Click_At(227, 420) + "key Enter\n",
+       {"Ermittlung der spektralen Antwortbeschleunigung", "Erläuterungen"}},
       // The roof sheet has no OK: the roof the building has chosen again.
       {"roof", "", Click_At(550, 252) + Click_At(583, 439), {"Auswahl der Dachformen"}},
       {"annex sheet", "", Click_At(910, 745) + "click \"OK\"\n", {"Nationale Anwendungsdokumente"}},
