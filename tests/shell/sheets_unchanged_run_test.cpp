@@ -57,6 +57,15 @@ std::string Unterschiede(const std::string& a, const std::string& b) {
   return out;
 }
 
+// A kind of a new element: its row in the kind list (x 480) and the sheets
+// with an OK on its material and check pages.
+struct Neue_Art {
+  const char* name;
+  int y;
+  std::string material, nachweis;
+  std::vector<std::string> blaetter;
+};
+
 class Sheets_Unchanged : public kuvo_test::Page_Input_Test {
  protected:
   void SetUp() override {
@@ -79,6 +88,21 @@ class Sheets_Unchanged : public kuvo_test::Page_Input_Test {
                                         << Unterschiede(a.project, b.project);
     EXPECT_TRUE(b.document == a.document) << name << ": the document changed\n"
                                           << Unterschiede(a.document, b.document);
+  }
+  // A new element (`neu`: made, its sheet open at the kind list) of each
+  // kind, confirmed, then opened again by `wieder`: looked through and
+  // confirmed against cancelled (the double click marks it in both runs).
+  void Expect_New_Unchanged(const std::string& was, const std::string& neu, const std::string& wieder,
+                            const std::vector<Neue_Art>& arten) {
+    for (const Neue_Art& a : arten) {
+      SCOPED_TRACE(a.name);
+      const std::string gewaehlt =
+          neu + "mouse 480 " + std::to_string(a.y) + " move\n" + Click_At(480, a.y) + kBestaetigen + wieder;
+      std::vector<std::string> blaetter = a.blaetter;
+      blaetter.push_back("individuelle Eigenschaften (Objekt 23)");
+      Expect_Unchanged(was + a.name, gewaehlt + kAbbrechen,
+                       gewaehlt + kLasten + kMaterial + a.material + kNachweis + a.nachweis + kBestaetigen, blaetter);
+    }
   }
 };
 
@@ -186,32 +210,14 @@ TEST_F(Sheets_Unchanged, ANewWallOfEveryMaterialKeepsItsValues) {
   const std::string neu = "tab 2\n" + Click_At(205, 69) + "mouse 640 560 move\nmouse 641 561 move\n" +
                           Click_At(641, 561) + "dblclick 660 561\n" + kMaterial + "mouse 583 251 move\n" +
                           Click_At(583, 251);
-  struct Art {
-    const char* name;
-    int y;  // its row in the kind list
-    std::string material, nachweis;
-    std::vector<std::string> blaetter;
-  };
-  const std::vector<Art> arten = {
-      {"Holztafel", 268, "", Click_At(330, 505) + kVM_OK, {"Verbindungsmittel"}},
-      {"Mauerwerk", 281, "", "", {}},
-      {"Stahlbeton", 295, "", "", {}},
-      {"Stahlverband", 307, Profilmanager() + Profilmanager(Click_At(669, 422)), "", {"JZT - Profilmanager"}},
-      {"frei", 320, "", "", {}},
-      {"Vollholzwand", 333, "", "", {}},
-  };
-  for (const Art& a : arten) {
-    SCOPED_TRACE(a.name);
-    const std::string gewaehlt = neu + "mouse 480 " + std::to_string(a.y) + " move\n" + Click_At(480, a.y) +
-                                 kBestaetigen;
-    std::vector<std::string> blaetter = a.blaetter;
-    blaetter.push_back("individuelle Eigenschaften (Objekt 23)");
-    // The second double click marks the wall in both runs.
-    Expect_Unchanged(std::string("new wall ") + a.name, gewaehlt + "dblclick 660 561\n" + kAbbrechen,
-                     gewaehlt + "dblclick 660 561\n" + kLasten + kMaterial + a.material + kNachweis + a.nachweis +
-                         kBestaetigen,
-                     blaetter);
-  }
+  Expect_New_Unchanged("new wall ", neu, "dblclick 660 561\n",
+                       {{"Holztafel", 268, "", Click_At(330, 505) + kVM_OK, {"Verbindungsmittel"}},
+                        {"Mauerwerk", 281, "", "", {}},
+                        {"Stahlbeton", 295, "", "", {}},
+                        {"Stahlverband", 307, Profilmanager() + Profilmanager(Click_At(669, 422)), "",
+                         {"JZT - Profilmanager"}},
+                        {"frei", 320, "", "", {}},
+                        {"Vollholzwand", 333, "", "", {}}});
 }
 
 // A new column of every material: a new wall placed at (700, 430) (its
@@ -225,29 +231,12 @@ TEST_F(Sheets_Unchanged, ANewColumnOfEveryMaterialKeepsItsValues) {
                           Click_At(700, 430) + "dblclick 650 430\n" + kMaterial + "mouse 420 251 move\n" +
                           Click_At(420, 251) + "mouse 319 282 move\n" + Click_At(319, 282) +
                           "mouse 583 251 move\n" + Click_At(583, 251);
-  struct Art {
-    const char* name;
-    int y;  // its row in the kind list of columns
-    std::string material;
-    std::vector<std::string> blaetter;
-  };
-  const std::vector<Art> arten = {
-      {"Holz", 268, "", {}},
-      {"Mauerwerk", 281, "", {}},
-      {"Stahlbeton", 295, "", {}},
-      {"Stahl", 307, Profilmanager(), {"JZT - Profilmanager"}},
-      {"frei", 320, "", {}},
-  };
-  const std::string wieder = "dblclick 553 429\n";
-  for (const Art& a : arten) {
-    SCOPED_TRACE(a.name);
-    const std::string gewaehlt = neu + "mouse 480 " + std::to_string(a.y) + " move\n" + Click_At(480, a.y) +
-                                 kBestaetigen;
-    std::vector<std::string> blaetter = a.blaetter;
-    blaetter.push_back("individuelle Eigenschaften (Objekt 23)");
-    Expect_Unchanged(std::string("new column ") + a.name, gewaehlt + wieder + kAbbrechen,
-                     gewaehlt + wieder + kLasten + kMaterial + a.material + kNachweis + kBestaetigen, blaetter);
-  }
+  Expect_New_Unchanged("new column ", neu, "dblclick 553 429\n",
+                       {{"Holz", 268, "", "", {}},
+                        {"Mauerwerk", 281, "", "", {}},
+                        {"Stahlbeton", 295, "", "", {}},
+                        {"Stahl", 307, Profilmanager(), "", {"JZT - Profilmanager"}},
+                        {"frei", 320, "", "", {}}});
 }
 
 // A new solid timber wall is the first cross-laminated build-up, "70", of
