@@ -397,6 +397,22 @@ TEST_F(PlateOrderTest, RopeShareOnlyWhereThePointEndsInTimber) {
     EXPECT_NEAR(erg.Rk, f.R_k, 0.01) << f.name;
     EXPECT_NEAR(erg.Rd, f.R_d, 0.01) << f.name;
   }
+  // Double shear with 16 mm plates outside (member 1) and C24 t2 = 60 in
+  // the middle, l = 16 + 60 + 16 = 92: the point ends in the far plate, no
+  // withdrawal, no share. EN 1995-1-1 (8.13) per shear plane: j) 0.5 ·
+  // f_h,2,k · t2 · d = 0.5 · 18.9349 · 60 · 4 = 2272.19, k) 2.3 · √(M_y ·
+  // f_h,2,k · d) + F_ax / 4 = 2.3 · √(6616.50 · 18.9349 · 4) + 0 = 1628.19:
+  // R_k = 1628.19, R_d = 1628.19 · 0.8 / 1.3 = 1001.96.
+  EC();
+  VM_Verbindung zwei = Blech_und_Holz(VMT_Nagel, 4.0, 92.0, 16.0, false, 1);
+  zwei.Schnittigkeit = 2;
+  zwei.Seilwirkung = 1;
+  VM_Ergebnis erg{};
+  ASSERT_EQ(Calc_VM_Verbindung(regeln, zwei, &erg), 0);
+  EXPECT_EQ(erg.Axial.Rax_k, 0.0);
+  EXPECT_EQ(erg.Seilwirkung, 0.0);
+  EXPECT_NEAR(erg.Rk, 1628.19, 0.01);
+  EXPECT_NEAR(erg.Rd, 1001.96, 0.01);
 }
 
 // The timber next to a steel plate takes the spacings of a steel-to-timber
