@@ -43,8 +43,82 @@ class ConcreteTwinsRunTest : public kuvo_test::Page_Input_Test {};
 // The ranges (concrete/materials/bemeops_bereiche.h): density 400 to
 // 3000 kg/m³, transverse share 0 to 1, σRd,max factor above 0 up to 1, bar
 // diameter above 0 up to 50 mm, crack width 0.1 to 1.0 mm.
-TEST_F(ConcreteTwinsRunTest, EachTwinOutsideItsRangeIsNamedAndItsElementNotCalculated) {
-  const std::string example = Example_Project();
+struct Twin {
+  int line, word;
+  const char* value;
+  const char* says;
+};
+
+// Each twin outside its range, one program run each (a test of its own, so
+// that each stays well under the time limit of a busy machine).
+const Twin kTwins[] = {
+  // Wall 21, its wall options: each field in the DIN 1045-1 set, then
+  // in the EC 2 set.
+  {473, 4, "5000.000000",
+   "Stahlbetondaten der Wand 21: Rohdichte = 5000 kg/m³ liegt außerhalb von 400 bis 3000 kg/m³"},
+  {478, 4, "5000.000000",
+   "Stahlbetondaten der Wand 21: Rohdichte (EC 2) = 5000 kg/m³ liegt außerhalb von 400 bis 3000 kg/m³"},
+  {474, 15, "1.500000",
+   "Stahlbetondaten der Wand 21: Querbewehrung (Anteil an As,Hauptbewehrung) = 1.5 liegt außerhalb von 0 bis 1"},
+  {479, 15, "1.500000",
+   "Stahlbetondaten der Wand 21: Querbewehrung (Anteil an As,Hauptbewehrung) (EC 2) = 1.5 liegt außerhalb von 0 "
+   "bis 1"},
+  {495, 0, "2.000000", "Stahlbetondaten der Wand 21: Faktor von σRd,max = 2 liegt außerhalb von über 0 bis 1"},
+  {495, 1, "2.000000",
+   "Stahlbetondaten der Wand 21: Faktor von σRd,max (EC 2) = 2 liegt außerhalb von über 0 bis 1"},
+  {477, 9, "0.050000", "Stahlbetondaten der Wand 21: Rissbreite wk = 0.05 mm liegt außerhalb von 0.1 bis 1 mm"},
+  {482, 8, "0.050000",
+   "Stahlbetondaten der Wand 21: Rissbreite wk (EC 2) = 0.05 mm liegt außerhalb von 0.1 bis 1 mm"},
+  {477, 10, "60.000000",
+   "Stahlbetondaten der Wand 21: Stabdurchmesser = 60 mm liegt außerhalb von über 0 bis 50 mm"},
+  {482, 9, "60.000000",
+   "Stahlbetondaten der Wand 21: Stabdurchmesser (EC 2) = 60 mm liegt außerhalb von über 0 bis 50 mm"},
+  {477, 11, "0.000000", "Stahlbetondaten der Wand 21: Stabdurchmesser = 0 mm liegt außerhalb von über 0 bis 50 mm"},
+  {482, 10, "0.000000",
+   "Stahlbetondaten der Wand 21: Stabdurchmesser (EC 2) = 0 mm liegt außerhalb von über 0 bis 50 mm"},
+  {477, 12, "60.000000",
+   "Stahlbetondaten der Wand 21: Stabdurchmesser = 60 mm liegt außerhalb von über 0 bis 50 mm"},
+  {482, 11, "60.000000",
+   "Stahlbetondaten der Wand 21: Stabdurchmesser (EC 2) = 60 mm liegt außerhalb von über 0 bis 50 mm"},
+  {477, 13, "60.000000",
+   "Stahlbetondaten der Wand 21: Stabdurchmesser = 60 mm liegt außerhalb von über 0 bis 50 mm"},
+  {482, 12, "60.000000",
+   "Stahlbetondaten der Wand 21: Stabdurchmesser (EC 2) = 60 mm liegt außerhalb von über 0 bis 50 mm"},
+  // Wall 21, its column options; column 22, its wall options.
+  {527, 4, "2.000000", "Stahlbetondaten der Wand 21: Rissbreite wk (EC 2) = 2 mm liegt außerhalb von 0.1 bis 1 mm"},
+  {578, 1, "2.000000",
+   "Stahlbetondaten der Wand 22: Faktor von σRd,max (EC 2) = 2 liegt außerhalb von über 0 bis 1"},
+  // Column 22, its column options.
+  {607, 0, "300.000000",
+   "Stahlbetondaten der Wand 22: Rohdichte = 300 kg/m³ liegt außerhalb von 400 bis 3000 kg/m³"},
+  {610, 0, "300.000000",
+   "Stahlbetondaten der Wand 22: Rohdichte (EC 2) = 300 kg/m³ liegt außerhalb von 400 bis 3000 kg/m³"},
+  {607, 4, "2.000000", "Stahlbetondaten der Wand 22: Rissbreite wk = 2 mm liegt außerhalb von 0.1 bis 1 mm"},
+  {610, 4, "2.000000", "Stahlbetondaten der Wand 22: Rissbreite wk (EC 2) = 2 mm liegt außerhalb von 0.1 bis 1 mm"},
+  {607, 5, "0.000000", "Stahlbetondaten der Wand 22: Stabdurchmesser = 0 mm liegt außerhalb von über 0 bis 50 mm"},
+  {610, 5, "0.000000",
+   "Stahlbetondaten der Wand 22: Stabdurchmesser (EC 2) = 0 mm liegt außerhalb von über 0 bis 50 mm"},
+  {607, 6, "60.000000",
+   "Stahlbetondaten der Wand 22: Stabdurchmesser = 60 mm liegt außerhalb von über 0 bis 50 mm"},
+  {610, 6, "60.000000",
+   "Stahlbetondaten der Wand 22: Stabdurchmesser (EC 2) = 60 mm liegt außerhalb von über 0 bis 50 mm"},
+  {607, 7, "60.000000",
+   "Stahlbetondaten der Wand 22: Stabdurchmesser = 60 mm liegt außerhalb von über 0 bis 50 mm"},
+  {610, 7, "60.000000",
+   "Stahlbetondaten der Wand 22: Stabdurchmesser (EC 2) = 60 mm liegt außerhalb von über 0 bis 50 mm"},
+  {607, 8, "60.000000",
+   "Stahlbetondaten der Wand 22: Stabdurchmesser = 60 mm liegt außerhalb von über 0 bis 50 mm"},
+  {610, 8, "60.000000",
+   "Stahlbetondaten der Wand 22: Stabdurchmesser (EC 2) = 60 mm liegt außerhalb von über 0 bis 50 mm"},
+  // The defaults: their wall options and their column options.
+  {112, 1, "2.000000",
+   "Stahlbetondaten der Voreinstellungen: Faktor von σRd,max (EC 2) = 2 liegt außerhalb von über 0 bis 1"},
+  {144, 4, "2.000000",
+   "Stahlbetondaten der Voreinstellungen: Rissbreite wk (EC 2) = 2 mm liegt außerhalb von 0.1 bis 1 mm"},
+};
+
+// The example holds the twins where the cases change them.
+void Expect_The_Twins_Of_The_Example(const std::string& example) {
   ASSERT_EQ(Line_Of(example, 470).substr(0, 5), "0 42 ");
   ASSERT_EQ(Line_Of(example, 473), "    8 2 2 1 2200.000000");
   ASSERT_EQ(Line_Of(example, 478), "    8 2 2 1 2200.000000");
@@ -62,98 +136,38 @@ TEST_F(ConcreteTwinsRunTest, EachTwinOutsideItsRangeIsNamedAndItsElementNotCalcu
   for (const int line : {144, 527, 607, 610})
     ASSERT_EQ(Line_Of(example, line),
               "2200.000000 175.000000 -12.000000 400.000000 0.300000 16.000000 16.000000 16.000000 16.000000");
-  struct Fall {
-    int line, word;
-    const char* value;
-    const char* says;
-  };
-  const Fall faelle[] = {
-      // Wall 21, its wall options: each field in the DIN 1045-1 set, then
-      // in the EC 2 set.
-      {473, 4, "5000.000000",
-       "Stahlbetondaten der Wand 21: Rohdichte = 5000 kg/m³ liegt außerhalb von 400 bis 3000 kg/m³"},
-      {478, 4, "5000.000000",
-       "Stahlbetondaten der Wand 21: Rohdichte (EC 2) = 5000 kg/m³ liegt außerhalb von 400 bis 3000 kg/m³"},
-      {474, 15, "1.500000",
-       "Stahlbetondaten der Wand 21: Querbewehrung (Anteil an As,Hauptbewehrung) = 1.5 liegt außerhalb von 0 bis 1"},
-      {479, 15, "1.500000",
-       "Stahlbetondaten der Wand 21: Querbewehrung (Anteil an As,Hauptbewehrung) (EC 2) = 1.5 liegt außerhalb von 0 "
-       "bis 1"},
-      {495, 0, "2.000000", "Stahlbetondaten der Wand 21: Faktor von σRd,max = 2 liegt außerhalb von über 0 bis 1"},
-      {495, 1, "2.000000",
-       "Stahlbetondaten der Wand 21: Faktor von σRd,max (EC 2) = 2 liegt außerhalb von über 0 bis 1"},
-      {477, 9, "0.050000", "Stahlbetondaten der Wand 21: Rissbreite wk = 0.05 mm liegt außerhalb von 0.1 bis 1 mm"},
-      {482, 8, "0.050000",
-       "Stahlbetondaten der Wand 21: Rissbreite wk (EC 2) = 0.05 mm liegt außerhalb von 0.1 bis 1 mm"},
-      {477, 10, "60.000000",
-       "Stahlbetondaten der Wand 21: Stabdurchmesser = 60 mm liegt außerhalb von über 0 bis 50 mm"},
-      {482, 9, "60.000000",
-       "Stahlbetondaten der Wand 21: Stabdurchmesser (EC 2) = 60 mm liegt außerhalb von über 0 bis 50 mm"},
-      {477, 11, "0.000000", "Stahlbetondaten der Wand 21: Stabdurchmesser = 0 mm liegt außerhalb von über 0 bis 50 mm"},
-      {482, 10, "0.000000",
-       "Stahlbetondaten der Wand 21: Stabdurchmesser (EC 2) = 0 mm liegt außerhalb von über 0 bis 50 mm"},
-      {477, 12, "60.000000",
-       "Stahlbetondaten der Wand 21: Stabdurchmesser = 60 mm liegt außerhalb von über 0 bis 50 mm"},
-      {482, 11, "60.000000",
-       "Stahlbetondaten der Wand 21: Stabdurchmesser (EC 2) = 60 mm liegt außerhalb von über 0 bis 50 mm"},
-      {477, 13, "60.000000",
-       "Stahlbetondaten der Wand 21: Stabdurchmesser = 60 mm liegt außerhalb von über 0 bis 50 mm"},
-      {482, 12, "60.000000",
-       "Stahlbetondaten der Wand 21: Stabdurchmesser (EC 2) = 60 mm liegt außerhalb von über 0 bis 50 mm"},
-      // Wall 21, its column options; column 22, its wall options.
-      {527, 4, "2.000000", "Stahlbetondaten der Wand 21: Rissbreite wk (EC 2) = 2 mm liegt außerhalb von 0.1 bis 1 mm"},
-      {578, 1, "2.000000",
-       "Stahlbetondaten der Wand 22: Faktor von σRd,max (EC 2) = 2 liegt außerhalb von über 0 bis 1"},
-      // Column 22, its column options.
-      {607, 0, "300.000000",
-       "Stahlbetondaten der Wand 22: Rohdichte = 300 kg/m³ liegt außerhalb von 400 bis 3000 kg/m³"},
-      {610, 0, "300.000000",
-       "Stahlbetondaten der Wand 22: Rohdichte (EC 2) = 300 kg/m³ liegt außerhalb von 400 bis 3000 kg/m³"},
-      {607, 4, "2.000000", "Stahlbetondaten der Wand 22: Rissbreite wk = 2 mm liegt außerhalb von 0.1 bis 1 mm"},
-      {610, 4, "2.000000", "Stahlbetondaten der Wand 22: Rissbreite wk (EC 2) = 2 mm liegt außerhalb von 0.1 bis 1 mm"},
-      {607, 5, "0.000000", "Stahlbetondaten der Wand 22: Stabdurchmesser = 0 mm liegt außerhalb von über 0 bis 50 mm"},
-      {610, 5, "0.000000",
-       "Stahlbetondaten der Wand 22: Stabdurchmesser (EC 2) = 0 mm liegt außerhalb von über 0 bis 50 mm"},
-      {607, 6, "60.000000",
-       "Stahlbetondaten der Wand 22: Stabdurchmesser = 60 mm liegt außerhalb von über 0 bis 50 mm"},
-      {610, 6, "60.000000",
-       "Stahlbetondaten der Wand 22: Stabdurchmesser (EC 2) = 60 mm liegt außerhalb von über 0 bis 50 mm"},
-      {607, 7, "60.000000",
-       "Stahlbetondaten der Wand 22: Stabdurchmesser = 60 mm liegt außerhalb von über 0 bis 50 mm"},
-      {610, 7, "60.000000",
-       "Stahlbetondaten der Wand 22: Stabdurchmesser (EC 2) = 60 mm liegt außerhalb von über 0 bis 50 mm"},
-      {607, 8, "60.000000",
-       "Stahlbetondaten der Wand 22: Stabdurchmesser = 60 mm liegt außerhalb von über 0 bis 50 mm"},
-      {610, 8, "60.000000",
-       "Stahlbetondaten der Wand 22: Stabdurchmesser (EC 2) = 60 mm liegt außerhalb von über 0 bis 50 mm"},
-      // The defaults: their wall options and their column options.
-      {112, 1, "2.000000",
-       "Stahlbetondaten der Voreinstellungen: Faktor von σRd,max (EC 2) = 2 liegt außerhalb von über 0 bis 1"},
-      {144, 4, "2.000000",
-       "Stahlbetondaten der Voreinstellungen: Rissbreite wk (EC 2) = 2 mm liegt außerhalb von 0.1 bis 1 mm"},
-  };
-  for (const Fall& f : faelle) {
-    const std::string project = With_Word(example, f.line, f.word, f.value);
-    ASSERT_FALSE(project.empty()) << f.says;
-    ASSERT_NE(project, example) << f.says;
-    // "Ende" asks before it saves over a file read in part.
-    const Page_Run run = Run_Example("tab 5\nclick \"Ende\"\nanswer yes\n", project);
-    EXPECT_EQ(run.exit_code, 0) << f.says;
-    EXPECT_NE(run.transcript.find("konnte nicht vollständig gelesen werden"), std::string::npos) << f.says;
-    EXPECT_NE(run.transcript.find(std::string(f.says) + " - das Element wird nicht berechnet"), std::string::npos)
+}
+
+class ConcreteTwinRangeTest : public kuvo_test::Page_Input_Test, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ConcreteTwinRangeTest, EachTwinOutsideItsRangeIsNamedAndItsElementNotCalculated) {
+  const std::string example = Example_Project();
+  Expect_The_Twins_Of_The_Example(example);
+  if (HasFatalFailure()) return;
+  const Twin& f = kTwins[GetParam()];
+  const std::string project = With_Word(example, f.line, f.word, f.value);
+  ASSERT_FALSE(project.empty()) << f.says;
+  ASSERT_NE(project, example) << f.says;
+  // "Ende" asks before it saves over a file read in part.
+  const Page_Run run = Run_Example("tab 5\nclick \"Ende\"\nanswer yes\n", project);
+  EXPECT_EQ(run.exit_code, 0) << f.says;
+  EXPECT_NE(run.transcript.find("konnte nicht vollständig gelesen werden"), std::string::npos) << f.says;
+  EXPECT_NE(run.transcript.find(std::string(f.says) + " - das Element wird nicht berechnet"), std::string::npos)
+      << f.says << "\n"
+      << run.transcript;
+  // The element is not calculated; the file is saved as it was read.
+  const std::string element = f.line < 198 ? "" : f.line < 550 ? "Wandscheibe 21: " : "Stütze 22: ";
+  if (!element.empty()) {
+    EXPECT_NE(run.transcript.find(element + "Steifigkeitskennwerte nicht ermittelbar (Materialdaten fehlerhaft"),
+              std::string::npos)
         << f.says << "\n"
         << run.transcript;
-    // The element is not calculated; the file is saved as it was read.
-    const std::string element = f.line < 198 ? "" : f.line < 550 ? "Wandscheibe 21: " : "Stütze 22: ";
-    if (!element.empty()) {
-      EXPECT_NE(run.transcript.find(element + "Steifigkeitskennwerte nicht ermittelbar (Materialdaten fehlerhaft"),
-                std::string::npos)
-          << f.says << "\n"
-          << run.transcript;
-    }
-    EXPECT_TRUE(run.project == project) << f.says;
   }
+  EXPECT_TRUE(run.project == project) << f.says;
 }
+
+INSTANTIATE_TEST_SUITE_P(Twins, ConcreteTwinRangeTest,
+                         ::testing::Range(0, static_cast<int>(sizeof kTwins / sizeof kTwins[0])));
 
 // The check-options page of wall 21 shows one σRd,max factor and fills both
 // twins with it: 2 typed is refused (neither twin takes it), 1 typed is

@@ -71,54 +71,63 @@ class FeldregelnPagesTest : public kuvo_test::Page_Input_Test {};
 
 // Typed values of the pages: each refused with its message (the value before
 // stays, the saved project is the example's but for the marks of confirmed
-// sheets and reads back identically), or taken.
-TEST_F(FeldregelnPagesTest, PagesRefuseWhatTwoFieldsMakeImpossible) {
-  struct Fall {
-    std::string events;
-    const char* says;  // empty: taken without a message
-  };
-  const Fall faelle[] = {
-      // A negative edge moves the slab's edge outwards (a slab projecting
-      // past the outer skin): taken, as long as the pair leaves an area.
-      {kDeckenplatte + Type_Into(97, 337, "-1"), ""},
-      {kDeckenplatte + Type_Into(97, 245, "-2") + Type_Into(97, 337, "12"),
-       "Rand oben + Rand unten = -2 + 12 = 10 m muss kleiner sein als die Gebäudebreite Ly = 10 m"},
-      // The two edges of one direction less than Ly = 10 m.
-      {kDeckenplatte + Type_Into(97, 245, "10"),
-       "Rand oben + Rand unten = 10 + 0 = 10 m muss kleiner sein als die Gebäudebreite Ly = 10 m; der bisherige "
-       "Wert bleibt."},
-      {kDeckenplatte + Type_Into(97, 245, "6") + Type_Into(97, 337, "4"),
-       "Rand oben + Rand unten = 6 + 4 = 10 m muss kleiner sein als die Gebäudebreite Ly = 10 m"},
-      {kDeckenplatte + Type_Into(97, 245, "6") + Type_Into(97, 337, "3.9"), ""},
-      // Column 22, 30 × 30 cm: 2 · d1 < 30 cm, A_s0 < 900 cm².
-      {Open(881, 643, 725) + Type_Into(432, 501, "20") + kBestaetigen,
-       "2 · Achsabstand d1 der Stütze = 2 · 20 = 40 cm muss kleiner sein als die Stützendicke d = 30 cm; der "
-       "bisherige Wert bleibt."},
-      {Open(881, 643, 725) + Type_Into(433, 556, "900") + kBestaetigen,
-       "Grundbewehrung As0 der Stütze = 900 cm² muss kleiner sein als die Betonfläche Ac = Stützenbreite b · "
-       "Stützendicke d = 900 cm²"},
-      {Open(881, 643, 725) + Type_Into(432, 501, "14.5") + kBestaetigen, ""},
-      // Masonry wall 13, units 498 mm long: üst ≤ 249 mm.
-      {Open(940, 406, 828) + Type_Into(604, 711, "250") + kBestaetigen,
-       "Überbindemaß üst = 250 mm darf höchstens die halbe Steinlänge lst / 2 = 249 mm betragen; der bisherige "
-       "Wert bleibt."},
-      {Open(940, 406, 828) + Type_Into(604, 711, "249") + kBestaetigen, ""},
-      // Action 2 "Verkehrslasten", its factors no longer automatic (sup 1.5,
-      // inf 0): the favourable factor at most the unfavourable one.
-      {kEinwirkung_2 + Type_Into(885, 477, "1.6"),
-       "Teilsicherheitsfaktor inf = 1.6 darf nicht größer sein als der Teilsicherheitsfaktor sup = 1.5; der "
-       "bisherige Wert bleibt."},
-      {kEinwirkung_2 + Type_Into(885, 477, "1.5"), ""},
-      // Ly (10 m) made smaller than the edges of the scheme "standard"
-      // leave: Rand oben 6 m needs Ly > 6 m.
-      {kDeckenplatte + Type_Into(97, 245, "6") + kGebaeudemodell + Type_Into(917, 601, "6"),
-       "Lastschema \"standard\": Rand oben + Rand unten = 6 + 0 = 6 m muss kleiner sein als die Gebäudebreite Ly "
-       "= 6 m; der bisherige Wert bleibt."},
-      {kDeckenplatte + Type_Into(97, 245, "6") + kGebaeudemodell + Type_Into(917, 601, "6.5"), ""},
-  };
-  // Neither a refused nor a taken value makes the next start complain.
-  for (const Fall& f : faelle) Expect_Refused_Or_Taken(f.events, f.says);
+// sheets and reads back identically), or taken. One test per case, so that
+// each stays well under the time limit of a busy machine.
+struct Getippt {
+  std::string events;
+  const char* says;  // empty: taken without a message
+};
+
+const Getippt kGetippt[] = {
+  // A negative edge moves the slab's edge outwards (a slab projecting
+  // past the outer skin): taken, as long as the pair leaves an area.
+  {kDeckenplatte + Type_Into(97, 337, "-1"), ""},
+  {kDeckenplatte + Type_Into(97, 245, "-2") + Type_Into(97, 337, "12"),
+   "Rand oben + Rand unten = -2 + 12 = 10 m muss kleiner sein als die Gebäudebreite Ly = 10 m"},
+  // The two edges of one direction less than Ly = 10 m.
+  {kDeckenplatte + Type_Into(97, 245, "10"),
+   "Rand oben + Rand unten = 10 + 0 = 10 m muss kleiner sein als die Gebäudebreite Ly = 10 m; der bisherige "
+   "Wert bleibt."},
+  {kDeckenplatte + Type_Into(97, 245, "6") + Type_Into(97, 337, "4"),
+   "Rand oben + Rand unten = 6 + 4 = 10 m muss kleiner sein als die Gebäudebreite Ly = 10 m"},
+  {kDeckenplatte + Type_Into(97, 245, "6") + Type_Into(97, 337, "3.9"), ""},
+  // Column 22, 30 × 30 cm: 2 · d1 < 30 cm, A_s0 < 900 cm².
+  {Open(881, 643, 725) + Type_Into(432, 501, "20") + kBestaetigen,
+   "2 · Achsabstand d1 der Stütze = 2 · 20 = 40 cm muss kleiner sein als die Stützendicke d = 30 cm; der "
+   "bisherige Wert bleibt."},
+  {Open(881, 643, 725) + Type_Into(433, 556, "900") + kBestaetigen,
+   "Grundbewehrung As0 der Stütze = 900 cm² muss kleiner sein als die Betonfläche Ac = Stützenbreite b · "
+   "Stützendicke d = 900 cm²"},
+  {Open(881, 643, 725) + Type_Into(432, 501, "14.5") + kBestaetigen, ""},
+  // Masonry wall 13, units 498 mm long: üst ≤ 249 mm.
+  {Open(940, 406, 828) + Type_Into(604, 711, "250") + kBestaetigen,
+   "Überbindemaß üst = 250 mm darf höchstens die halbe Steinlänge lst / 2 = 249 mm betragen; der bisherige "
+   "Wert bleibt."},
+  {Open(940, 406, 828) + Type_Into(604, 711, "249") + kBestaetigen, ""},
+  // Action 2 "Verkehrslasten", its factors no longer automatic (sup 1.5,
+  // inf 0): the favourable factor at most the unfavourable one.
+  {kEinwirkung_2 + Type_Into(885, 477, "1.6"),
+   "Teilsicherheitsfaktor inf = 1.6 darf nicht größer sein als der Teilsicherheitsfaktor sup = 1.5; der "
+   "bisherige Wert bleibt."},
+  {kEinwirkung_2 + Type_Into(885, 477, "1.5"), ""},
+  // Ly (10 m) made smaller than the edges of the scheme "standard"
+  // leave: Rand oben 6 m needs Ly > 6 m.
+  {kDeckenplatte + Type_Into(97, 245, "6") + kGebaeudemodell + Type_Into(917, 601, "6"),
+   "Lastschema \"standard\": Rand oben + Rand unten = 6 + 0 = 6 m muss kleiner sein als die Gebäudebreite Ly "
+   "= 6 m; der bisherige Wert bleibt."},
+  {kDeckenplatte + Type_Into(97, 245, "6") + kGebaeudemodell + Type_Into(917, 601, "6.5"), ""},
+};
+
+class FeldregelnTypedTest : public kuvo_test::Page_Input_Test, public ::testing::WithParamInterface<int> {};
+
+// Neither a refused nor a taken value makes the next start complain.
+TEST_P(FeldregelnTypedTest, PagesRefuseWhatTwoFieldsMakeImpossible) {
+  const Getippt& f = kGetippt[GetParam()];
+  Expect_Refused_Or_Taken(f.events, f.says);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, FeldregelnTypedTest,
+                         ::testing::Range(0, static_cast<int>(sizeof kGetippt / sizeof kGetippt[0])));
 
 // Impossible values in the project file: named with the element and the
 // field, nothing repaired silently, the element not calculated; no nan or

@@ -143,50 +143,83 @@ int Count(const std::string& text, const std::string& what) {
   return n;
 }
 
-// The events that type each of `texts` (an empty text empties the field)
-// into every field of every page, one after the other; *typed counts them.
-std::string Type_Everywhere(const std::vector<std::string>& texts, int* typed) {
-  std::string events;
-  *typed = 0;
-  for (const Page& p : Pages()) {
-    events += p.open;
-    for (const Field& f : p.fields) {
-      for (const std::string& text : texts) {
-        events += text.empty() ? Empty_Field(f.x, f.y) : Type_Into(f.x, f.y, text);
-        ++*typed;
-      }
+// The events that open page `p` and type each of `texts` (an empty text
+// empties the field) into every field of it; *typed counts them on.
+std::string Type_Into_Page(const Page& p, const std::vector<std::string>& texts, int* typed) {
+  std::string events = p.open;
+  for (const Field& f : p.fields) {
+    for (const std::string& text : texts) {
+      events += text.empty() ? Empty_Field(f.x, f.y) : Type_Into(f.x, f.y, text);
+      ++*typed;
     }
   }
   return events;
 }
 
-class Load_Pages_Input : public Page_Input_Test {};
+// The events that type each of `texts` into every field of every page, one
+// after the other; *typed counts them.
+std::string Type_Everywhere(const std::vector<std::string>& texts, int* typed) {
+  std::string events;
+  *typed = 0;
+  for (const Page& p : Pages()) events += Type_Into_Page(p, texts, typed);
+  return events;
+}
+
+// The events that open page `i` alone, on a fresh start: the tab it stands
+// on (that of the nearest page before it that names its tab; the list opens
+// a page from the one before it) and its own events.
+std::string Open_Alone(std::size_t i) {
+  const std::vector<Page>& pages = Pages();
+  for (std::size_t k = i + 1; k-- > 0;) {
+    const std::string& open = pages[k].open;
+    if (open.compare(0, 4, "tab ") == 0) return k == i ? open : open.substr(0, open.find('\n') + 1) + pages[i].open;
+  }
+  return pages[i].open;
+}
 
 // Texts that are no number, and 1e308, which lies outside every range of
 // these pages: each typing is refused with a message of its own (the old
 // value stays, so the next one meets the same field), and the file stays
-// sound.
-TEST_F(Load_Pages_Input, TextsThatAreNoNumberOfAnyFieldAreRefusedEverywhere) {
+// sound. One test per page (on a fresh start), so that each stays well
+// under the time limit of a busy machine.
+class Load_Page_Input : public Page_Input_Test, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Load_Page_Input, TextsThatAreNoNumberOfAnyFieldAreRefusedEverywhere) {
+  const std::size_t i = static_cast<std::size_t>(GetParam());
+  const Page& page = Pages()[i];
   std::vector<std::string> kinds;
   for (const std::string& t : Bad_Number_Texts())
     if (t != "-1" && t != "0" && t != "-0") kinds.push_back(t);
   kinds.push_back("");  // the emptied field
   int typed = 0;
-  const Page_Run run = Run_Example(Type_Everywhere(kinds, &typed));
-  EXPECT_EQ(run.exit_code, 0);
-  EXPECT_EQ(Count(run.transcript, "MESSAGE Fehler"), typed) << run.transcript;
+  std::string events = Open_Alone(i);
+  events += Type_Into_Page(page, kinds, &typed).substr(page.open.size());
+  const Page_Run run = Run_Example(events);
+  EXPECT_EQ(run.exit_code, 0) << page.name;
+  EXPECT_EQ(Count(run.transcript, "MESSAGE Fehler"), typed) << page.name << "\n" << run.transcript;
   // 1e308 is refused by the range, naming the field.
-  EXPECT_NE(run.transcript.find("Anteil p: 1e+308 liegt au\u00dferhalb von 0 bis 100 %; der bisherige Wert bleibt."),
-            std::string::npos);
-  EXPECT_NE(run.transcript.find("Kombinationsbeiwert psi0: 1e+308 liegt au\u00dferhalb von 0 bis 1;"),
-            std::string::npos);
-  EXPECT_NE(run.transcript.find("Wandlast qa: 1e+308 liegt au\u00dferhalb von -100000 bis 100000 kN/m;"),
-            std::string::npos);
-  EXPECT_FALSE(Has_Nonfinite_Number(run.document));
-  EXPECT_FALSE(Has_Nonfinite_Number(run.project));
+  const struct {
+    const char* page;
+    const char* says;
+  } namen[] = {
+      {"Steifigkeiten", "Anteil p: 1e+308 liegt au\u00dferhalb von 0 bis 100 %; der bisherige Wert bleibt."},
+      {"Einwirkung 2", "Kombinationsbeiwert psi0: 1e+308 liegt au\u00dferhalb von 0 bis 1;"},
+      {"Lastfall 2", "Wandlast qa: 1e+308 liegt au\u00dferhalb von -100000 bis 100000 kN/m;"},
+  };
+  for (const auto& n : namen) {
+    if (std::string(n.page) == page.name) {
+      EXPECT_NE(run.transcript.find(n.says), std::string::npos) << n.says;
+    }
+  }
+  EXPECT_FALSE(Has_Nonfinite_Number(run.document)) << page.name;
+  EXPECT_FALSE(Has_Nonfinite_Number(run.project)) << page.name;
   std::string why;
-  EXPECT_TRUE(Reads_Back_Identically(run, &why)) << why;
+  EXPECT_TRUE(Reads_Back_Identically(run, &why)) << page.name << ": " << why;
 }
+
+INSTANTIATE_TEST_SUITE_P(Pages, Load_Page_Input, ::testing::Range(0, static_cast<int>(Pages().size())));
+
+class Load_Pages_Input : public Page_Input_Test {};
 
 // -1, 0 and -0 lie inside some ranges (offsets, shares, loads) and outside
 // others (heights, lengths, partial factors of at least 1): whatever a field

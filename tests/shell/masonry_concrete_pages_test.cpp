@@ -176,48 +176,58 @@ class MasonryConcretePagesTest : public kuvo_test::Page_Input_Test {
 // value is taken. No nan or inf reaches the document or the file; a run in
 // which every value was refused saves the example's records and writes the
 // example's document, a run in which a value was taken saves a file that
-// reads back identically.
-TEST_F(MasonryConcretePagesTest, BadTextsIntoEveryNumberField) {
-  const Page_Run example = Run_Example("");
-  ASSERT_EQ(example.exit_code, 0);
+// reads back identically. One test per kind, so that each stays well under
+// the time limit of a busy machine.
+std::vector<std::string> Bad_Kinds() {
   std::vector<std::string> kinds = kuvo_test::Bad_Number_Texts();
   kinds.push_back("");  // the emptied field
-  for (const std::string& kind : kinds) {
-    std::string events;
-    int messages = 0;
-    bool taken = false;
-    for (const Seite& seite : Seiten()) {
-      events += seite.open;
-      for (const Feld& f : seite.felder) {
-        events += kind.empty() ? kuvo_test::Empty_Field(f.x, f.y) : Type_Into(f.x, f.y, kind);
-        double v = 0.0;
-        if (kind.empty() || !Parse_Plain_Number(kind, &v)) {
-          ++messages;
-        } else if (std::memcmp(&v, &f.value, sizeof v) != 0) {
-          if (!kuvo::In_Range(*f.range, v)) ++messages;
-          if (kuvo::In_Range(*f.range, v) || f.range->rule == kuvo::Range_Rule::Clamp) taken = true;
-        }
+  return kinds;
+}
+
+class MasonryConcreteBadTextTest : public MasonryConcretePagesTest,
+                                   public ::testing::WithParamInterface<int> {};
+
+TEST_P(MasonryConcreteBadTextTest, BadTextsIntoEveryNumberField) {
+  const Page_Run example = Run_Example("");
+  ASSERT_EQ(example.exit_code, 0);
+  const std::string kind = Bad_Kinds()[static_cast<std::size_t>(GetParam())];
+  std::string events;
+  int messages = 0;
+  bool taken = false;
+  for (const Seite& seite : Seiten()) {
+    events += seite.open;
+    for (const Feld& f : seite.felder) {
+      events += kind.empty() ? kuvo_test::Empty_Field(f.x, f.y) : Type_Into(f.x, f.y, kind);
+      double v = 0.0;
+      if (kind.empty() || !Parse_Plain_Number(kind, &v)) {
+        ++messages;
+      } else if (std::memcmp(&v, &f.value, sizeof v) != 0) {
+        if (!kuvo::In_Range(*f.range, v)) ++messages;
+        if (kuvo::In_Range(*f.range, v) || f.range->rule == kuvo::Range_Rule::Clamp) taken = true;
       }
-      events += kBestaetigen;
     }
-    const Page_Run run = Run_Example(events);
-    const std::string what = "«" + kind.substr(0, 12) + "»";
-    EXPECT_EQ(run.exit_code, 0) << what;
-    // A value clamped into the range can still break a rule with another
-    // field (üst clamped to 2000 mm in units of 498 mm): its message follows.
-    const int regeln = Count(run.transcript, "darf höchstens die halbe Steinlänge");
-    EXPECT_EQ(Count(run.transcript, "MESSAGE Fehler"), messages + regeln) << what << "\n" << run.transcript;
-    EXPECT_FALSE(kuvo_test::Has_Nonfinite_Number(run.document)) << what;
-    EXPECT_FALSE(kuvo_test::Has_Nonfinite_Number(run.project)) << what;
-    if (!taken) {
-      EXPECT_TRUE(Same_But_Marks(run.project, example.project)) << what;
-      EXPECT_TRUE(run.document == example.document) << what << ": the document differs from the example's";
-    } else {
-      std::string why;
-      EXPECT_TRUE(Reads_Back_Identically(run, &why)) << what << ": " << why;
-    }
+    events += kBestaetigen;
+  }
+  const Page_Run run = Run_Example(events);
+  const std::string what = "«" + kind.substr(0, 12) + "»";
+  EXPECT_EQ(run.exit_code, 0) << what;
+  // A value clamped into the range can still break a rule with another
+  // field (üst clamped to 2000 mm in units of 498 mm): its message follows.
+  const int regeln = Count(run.transcript, "darf höchstens die halbe Steinlänge");
+  EXPECT_EQ(Count(run.transcript, "MESSAGE Fehler"), messages + regeln) << what << "\n" << run.transcript;
+  EXPECT_FALSE(kuvo_test::Has_Nonfinite_Number(run.document)) << what;
+  EXPECT_FALSE(kuvo_test::Has_Nonfinite_Number(run.project)) << what;
+  if (!taken) {
+    EXPECT_TRUE(Same_But_Marks(run.project, example.project)) << what;
+    EXPECT_TRUE(run.document == example.document) << what << ": the document differs from the example's";
+  } else {
+    std::string why;
+    EXPECT_TRUE(Reads_Back_Identically(run, &why)) << what << ": " << why;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, MasonryConcreteBadTextTest,
+                         ::testing::Range(0, static_cast<int>(Bad_Kinds().size())));
 
 // A valid value in every field reaches the document (the rows of the
 // element's description and material tables) and the saved file reads back

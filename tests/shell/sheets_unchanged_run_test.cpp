@@ -126,41 +126,49 @@ struct Element {
 // curve "b" over the file's 1.0, 1.0 and "a"), and column 20 with its
 // profile program (which showed IPE 80, the first of its catalogue, and OK
 // put it in place of IPE 400).
-TEST_F(Sheets_Unchanged, EveryElementOfTheExampleKeepsItsValues) {
-  const std::string vm = "Verbindungsmittel";
-  const std::string pm = "JZT - Profilmanager";
-  const std::vector<Element> elemente = {
-      {1, 470, 180, "", "", {}},
-      {2, 1050, 180, "", "", {}},
-      {3, 500, 948, "", "", {}},
-      {4, 1080, 948, "", "", {}},
-      {5, 259, 400, "", "", {}},
-      {6, 259, 850, "", "", {}},
-      {7, 1185, 650, "", "", {}},
-      {8, 722, 600, "", "", {}},
-      {9, 500, 564, "", "", {}},
-      {10, 959, 565, "", "", {}},
-      {11, 486, 761, "", "", {}},
-      {12, 957, 850, "", "", {}},
-      {13, 950, 406, "", "", {}},
-      {14, 486, 368, "", "", {}},
-      {15, 470, 801, "", Click_At(330, 505) + kVM_OK, {vm}},
-      {16, 604, 840, "", "", {}},
-      {17, 408, 400, "", "", {}},
-      {18, 919, 265, Click_At(796, 470) + kVM_OK, "", {vm}},
-      {19, 1076, 450, Profilmanager() + Profilmanager(Click_At(669, 422)), "", {pm}},
-      {20, 841, 840, Profilmanager(), "", {pm}},
-      {21, 550, 682, "", "", {}},
-      {22, 880, 643, "", "", {}},
-  };
-  for (const Element& e : elemente) {
-    const std::string oeffnen = "tab 2\ndblclick " + std::to_string(e.x) + " " + std::to_string(e.y) + "\n";
-    std::vector<std::string> blaetter = e.blaetter;
-    blaetter.push_back("individuelle Eigenschaften (Objekt " + std::to_string(e.nummer) + ")");
-    Expect_Unchanged("element " + std::to_string(e.nummer), oeffnen + kAbbrechen,
-                     oeffnen + kLasten + kMaterial + e.material + kNachweis + e.nachweis + kBestaetigen, blaetter);
-  }
+const std::string kVM = "Verbindungsmittel";
+const std::string kPM = "JZT - Profilmanager";
+
+const Element kElemente[] = {
+  {1, 470, 180, "", "", {}},
+  {2, 1050, 180, "", "", {}},
+  {3, 500, 948, "", "", {}},
+  {4, 1080, 948, "", "", {}},
+  {5, 259, 400, "", "", {}},
+  {6, 259, 850, "", "", {}},
+  {7, 1185, 650, "", "", {}},
+  {8, 722, 600, "", "", {}},
+  {9, 500, 564, "", "", {}},
+  {10, 959, 565, "", "", {}},
+  {11, 486, 761, "", "", {}},
+  {12, 957, 850, "", "", {}},
+  {13, 950, 406, "", "", {}},
+  {14, 486, 368, "", "", {}},
+  {15, 470, 801, "", Click_At(330, 505) + kVM_OK, {kVM}},
+  {16, 604, 840, "", "", {}},
+  {17, 408, 400, "", "", {}},
+  {18, 919, 265, Click_At(796, 470) + kVM_OK, "", {kVM}},
+  {19, 1076, 450, Profilmanager() + Profilmanager(Click_At(669, 422)), "", {kPM}},
+  {20, 841, 840, Profilmanager(), "", {kPM}},
+  {21, 550, 682, "", "", {}},
+  {22, 880, 643, "", "", {}},
+};
+
+// One test per element, so that each stays well under the time limit of a
+// busy machine.
+class Sheets_Unchanged_Element : public Sheets_Unchanged, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Sheets_Unchanged_Element, EveryElementOfTheExampleKeepsItsValues) {
+  const Element& e = kElemente[GetParam()];
+  const std::string oeffnen = "tab 2\ndblclick " + std::to_string(e.x) + " " + std::to_string(e.y) + "\n";
+  std::vector<std::string> blaetter = e.blaetter;
+  blaetter.push_back("individuelle Eigenschaften (Objekt " + std::to_string(e.nummer) + ")");
+  Expect_Unchanged("element " + std::to_string(e.nummer), oeffnen + kAbbrechen,
+                   oeffnen + kLasten + kMaterial + e.material + kNachweis + e.nachweis + kBestaetigen, blaetter);
 }
+
+INSTANTIATE_TEST_SUITE_P(Example, Sheets_Unchanged_Element,
+                         ::testing::Range(0, static_cast<int>(sizeof kElemente / sizeof kElemente[0])));
 
 // Wall 15 with the stud product "Steico Wall" (first row, 45/160 mm) and
 // the stored b/h 8/12, which its check takes: before, every build of the

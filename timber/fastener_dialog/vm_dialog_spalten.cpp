@@ -297,91 +297,81 @@ int Hinweis(const VM_Dialog& dialog, int area, int x_spalte, int x_rechts, int y
   return y + kHinweiszeile * zeilen + 3;
 }
 
-// Column 2, from its left edge x2.
-void Spalte2(VM_Dialog& dialog, int area, int x2, int y_bild, const VM_Dialogdaten* block, int seite) {
+// The switches the kind forces (SPAX and ASSY screws are chosen from their
+// catalogues only) and the active flags of the lists and of the free
+// fields; answers whether the dimensions come from the catalogue.
+bool Erzwungene_Schalter(VM_Dialog& dialog) {
   VM_Dialogwerte& w = dialog.Werte;
   Aktiv& a = dialog.Aktiv;
-  const Art* art = Art_von(w.Typ);
-  if (art == nullptr) return;  // a kind the page does not offer: no columns
   const int typ = w.Typ;
-  art->laden(dialog.Kataloge);
-  const VM_Katalog* kat = Get_VM_Katalog(dialog.Kataloge, typ);
-
-  // Forced switches.
   if (typ == VMT_SPAX_Senk_TG || typ == VMT_SPAX_Teller_TG || typ == VMT_SPAX_Senk_VG ||
       typ == VMT_ASSY_VG_Zylinder || typ == VMT_ASSY_VG_Senk)
     w.Frei_Parameter = 0;
   a.frei = w.Frei_Parameter != 0 ? 1 : 0;
   a.katalog = a.frei ? 0 : 1;
-  const bool aus_katalog = Schraube_Katalog(typ) || !a.frei;
+  return Schraube_Katalog(typ) || !a.frei;
+}
 
-  // Opened: the lists show the entry of the stored diameter and length
-  // (an index stored beside other dimensions, as the default of a solid
-  // timber wall had it, would show another fastener than the one the side
-  // holds and calculates).
-  if (w.Gezeigt.Geladen != 0 && aus_katalog) {
-    int satz_i = 0, wert_j = 0;
-    if (Eintrag_von(kat, w.d, w.l, satz_i, wert_j)) {
-      w.Katalogsatz = w.Gezeigt.Katalogsatz = satz_i;
-      w.Katalogwert = w.Gezeigt.Katalogwert = wert_j;
-    }
+// Opened: the lists show the entry of the stored diameter and length (an
+// index stored beside other dimensions, as the default of a solid timber
+// wall had it, would show another fastener than the one the side holds and
+// calculates).
+void Gespeicherten_Eintrag_zeigen(VM_Dialogwerte& w, const VM_Katalog* kat) {
+  if (w.Gezeigt.Geladen == 0) return;
+  int satz_i = 0, wert_j = 0;
+  if (Eintrag_von(kat, w.d, w.l, satz_i, wert_j)) {
+    w.Katalogsatz = w.Gezeigt.Katalogsatz = satz_i;
+    w.Katalogwert = w.Gezeigt.Katalogwert = wert_j;
   }
-  // Computed before the lists bring a stored index into the catalogue:
-  // that is no choice of the user.
-  const bool gewaehlt = Katalog_gewaehlt(w);
+}
 
-  // A catalogue length that ends in the member the fastener passes holds
-  // nothing (the project file's reader refuses it): a new diameter keeps the
-  // length chosen or takes the shortest of its row that passes; a length
-  // chosen from the list that does not pass is refused and named.
-  if (aus_katalog &&
-      (w.Katalogsatz != w.Gezeigt.Katalogsatz || w.Katalogwert != w.Gezeigt.Katalogwert)) {
-    const VM_Katalogsatz& neu = Gewaehlter_Satz(dialog);
-    const VM_Abmessungen vorher = Abmessungen(w, *block, seite);
-    if (w.Katalogwert >= 0 && w.Katalogwert < neu.n_l && !(neu.l[w.Katalogwert] > vorher.t)) {
-      if (w.Katalogsatz != w.Gezeigt.Katalogsatz) {
-        for (int k = 0; k < neu.n_l; ++k)
-          if (neu.l[k] > vorher.t) {
-            w.Katalogwert = k;
-            break;
-          }
-      } else {
-        VM_Abmessungen gewaehlt = vorher;
-        gewaehlt.l = neu.l[w.Katalogwert];
-        const std::string fehler = VM_Laenge_Fehler(gewaehlt);
-        Show_User_Message("Fehler", {fehler.empty() ? "Verbindungsmittel zu kurz" : fehler,
-                                     "Die Länge wird nicht übernommen."});
-        w.Katalogwert = w.Gezeigt.Katalogwert;
+// A catalogue length that ends in the member the fastener passes holds
+// nothing (the project file's reader refuses it): a new diameter keeps the
+// length chosen or takes the shortest of its row that passes; a length
+// chosen from the list that does not pass is refused and named.
+void Katalogwahl_pruefen(VM_Dialog& dialog, const VM_Dialogdaten* block, int seite) {
+  VM_Dialogwerte& w = dialog.Werte;
+  if (w.Katalogsatz == w.Gezeigt.Katalogsatz && w.Katalogwert == w.Gezeigt.Katalogwert) return;
+  const VM_Katalogsatz& neu = Gewaehlter_Satz(dialog);
+  const VM_Abmessungen vorher = Abmessungen(w, *block, seite);
+  if (!(w.Katalogwert >= 0 && w.Katalogwert < neu.n_l && !(neu.l[w.Katalogwert] > vorher.t))) return;
+  if (w.Katalogsatz != w.Gezeigt.Katalogsatz) {
+    for (int k = 0; k < neu.n_l; ++k)
+      if (neu.l[k] > vorher.t) {
+        w.Katalogwert = k;
+        break;
       }
-    }
+  } else {
+    VM_Abmessungen gewaehlt = vorher;
+    gewaehlt.l = neu.l[w.Katalogwert];
+    const std::string fehler = VM_Laenge_Fehler(gewaehlt);
+    Show_User_Message("Fehler", {fehler.empty() ? "Verbindungsmittel zu kurz" : fehler,
+                                 "Die Länge wird nicht übernommen."});
+    w.Katalogwert = w.Gezeigt.Katalogwert;
   }
+}
 
-  // Catalogue lists.
+// The lists of the catalogue's diameters and of the lengths of the chosen
+// record `satz`, from x; answers the y below them.
+int Kataloglisten(VM_Dialog& dialog, int area, int x, const Art& art, const VM_Katalog* kat,
+                  const VM_Katalogsatz& satz) {
+  VM_Dialogwerte& w = dialog.Werte;
   const int n = kat != nullptr ? kat->Anzahl : 0;
-  const VM_Katalogsatz& satz = Gewaehlter_Satz(dialog);
   std::vector<std::string> durchmesser, laengen;
-  for (int i = 0; i < n; ++i) durchmesser.push_back(Format(art->format_d, kat->Satz[i].d));
+  for (int i = 0; i < n; ++i) durchmesser.push_back(Format(art.format_d, kat->Satz[i].d));
   for (int j = 0; j < satz.n_l; ++j) laengen.push_back(Format("%.0lf mm", satz.l[j]));
-  const int x = x2 + 25;
   int y = 75;
-  y = Liste(dialog, area, x, y, "Durchmesser", durchmesser, &w.Katalogsatz, &a.katalog);
-  y = Liste(dialog, area, x, y, "Länge", laengen, &w.Katalogwert, &a.katalog);
+  y = Liste(dialog, area, x, y, "Durchmesser", durchmesser, &w.Katalogsatz, &dialog.Aktiv.katalog);
+  return Liste(dialog, area, x, y, "Länge", laengen, &w.Katalogwert, &dialog.Aktiv.katalog);
+}
 
-  // Values of the catalogue, when the user chose an entry (a new kind took
-  // its own already): the side's stored values stay otherwise, they are
-  // the ones the wall's checks calculate with.
-  const int j = w.Katalogwert;
-  if (aus_katalog && gewaehlt && satz.n_l > 0) {
-    Katalogwerte(w, satz, j);
-    // A staple's effective length goes with its length.
-    if (typ == VMT_Klammer) w.l_ef = Klammer_l_ef(satz, j);
-  }
-
-  // The picture in column 1.
-  if (art->bild != nullptr)
-    Add_Picture_to_Area(area, art->bild, 40, y_bild, 40 + 153, y_bild + 100,
-                        dialog.Farben.Hintergrund);
-
+// The dimension fields of the kind below the lists (from y), with the
+// kind's f_u line, staple angle and washer group; x the lists' left edge,
+// x2 the column's.
+void Abmessungsfelder(VM_Dialog& dialog, int area, int x2, int x, int y, const VM_Katalogsatz& satz,
+                      const VM_Dialogdaten* block, int seite) {
+  VM_Dialogwerte& w = dialog.Werte;
+  Aktiv& a = dialog.Aktiv;
   const int xl = x2 + 15;       // left field's label
   const int xr = x2 + 135;      // right field's label
   a.frei_oder_ohne_dk = (a.frei || !(satz.dk > 0.0)) ? 1 : 0;
@@ -390,7 +380,7 @@ void Spalte2(VM_Dialog& dialog, int area, int x2, int y_bild, const VM_Dialogdat
     Freie_Parameter_und_Felder(dialog, area, x, xl, xr, y, box, links, rechts, block, seite);
   };
   const VM_Bereiche& b = kVM_Bereiche;
-  switch (typ) {
+  switch (w.Typ) {
     case VMT_Nagel:
       a.l_ef = w.Seilwirkung != 0 ? 1 : 0;
       if (!a.l_ef) w.l_ef = w.l;
@@ -452,6 +442,43 @@ void Spalte2(VM_Dialog& dialog, int area, int x2, int y_bild, const VM_Dialogdat
     default:
       break;
   }
+}
+
+// Column 2, from its left edge x2: the catalogue lists, the picture in
+// column 1 and the dimension fields of the working kind.
+void Spalte2(VM_Dialog& dialog, int area, int x2, int y_bild, const VM_Dialogdaten* block, int seite) {
+  VM_Dialogwerte& w = dialog.Werte;
+  const Art* art = Art_von(w.Typ);
+  if (art == nullptr) return;  // a kind the page does not offer: no columns
+  art->laden(dialog.Kataloge);
+  const VM_Katalog* kat = Get_VM_Katalog(dialog.Kataloge, w.Typ);
+  const bool aus_katalog = Erzwungene_Schalter(dialog);
+  if (aus_katalog) Gespeicherten_Eintrag_zeigen(w, kat);
+  // Computed before the lists bring a stored index into the catalogue:
+  // that is no choice of the user.
+  const bool gewaehlt = Katalog_gewaehlt(w);
+  if (aus_katalog) Katalogwahl_pruefen(dialog, block, seite);
+
+  const VM_Katalogsatz& satz = Gewaehlter_Satz(dialog);
+  const int x = x2 + 25;
+  const int y = Kataloglisten(dialog, area, x, *art, kat, satz);
+
+  // Values of the catalogue, when the user chose an entry (a new kind took
+  // its own already): the side's stored values stay otherwise, they are
+  // the ones the wall's checks calculate with.
+  const int j = w.Katalogwert;
+  if (aus_katalog && gewaehlt && satz.n_l > 0) {
+    Katalogwerte(w, satz, j);
+    // A staple's effective length goes with its length.
+    if (w.Typ == VMT_Klammer) w.l_ef = Klammer_l_ef(satz, j);
+  }
+
+  // The picture in column 1.
+  if (art->bild != nullptr)
+    Add_Picture_to_Area(area, art->bild, 40, y_bild, 40 + 153, y_bild + 100,
+                        dialog.Farben.Hintergrund);
+
+  Abmessungsfelder(dialog, area, x2, x, y, satz, block, seite);
 }
 
 // Column 3.

@@ -496,7 +496,7 @@ double Klammer_flach_Faktor(const VM_Verbindung& vm, double theta_min) {
 // here; the design kernels of the design-value method its design value
 // likewise. Answers 0 or the code that ends the calculation.
 int Seitliche_Tragfaehigkeit(const Holz_Regeln& regeln, VM_Verbindung* vm_p, const VM_Kataloge* kataloge,
-                             double theta_min, double dFv, VM_Ergebnis* erg) {
+                             double theta_min, double dFv, bool auszug, VM_Ergebnis* erg) {
   VM_Verbindung& vm = *vm_p;
   // The rows change neither the kind, the members nor the edge flags.
   const double rand = Randfaktor(vm);
@@ -523,11 +523,13 @@ int Seitliche_Tragfaehigkeit(const Holz_Regeln& regeln, VM_Verbindung* vm_p, con
   erg->Rd *= rand;
 
   // Axial capacity, second pass, with the working record as it now stands.
-  const Axialbasis ab = Axial_Vorbereitung(regeln, vm, *erg);
   erg->Rk *= flach;
   erg->Rd *= flach;
-  Rax_k(regeln, vm, ab, erg);
-  erg->Seilwirkung = Seilanteil(regeln, vm, erg->Rk, ab, erg) * flach;
+  if (auszug) {
+    const Axialbasis ab = Axial_Vorbereitung(regeln, vm, *erg);
+    Rax_k(regeln, vm, ab, erg);
+    erg->Seilwirkung = Seilanteil(regeln, vm, erg->Rk, ab, erg) * flach;
+  }
 
   if (al.t > 0.0) Aluminium_Pruefung(vm, al, erg);
   return 0;
@@ -553,8 +555,9 @@ namespace {
 // with the plate as member 1, before the timber (EN 1995-1-1 8.2.3, DIN
 // 1052 G.2: the plate class, the fastener's embedding strength in the
 // timber, its penetration into the timber, the spacings of a
-// steel-to-timber joint and the rope effect anchored in the timber), and
-// its member values handed back to the members as the caller numbered them.
+// steel-to-timber joint), and its member values handed back to the members
+// as the caller numbered them. The axial capacity is not symmetric: the
+// point that ends in the plate has none (Spitze_im_Blech).
 // In double shear the order is the geometry (the plates outside or the
 // plate in the middle) and stays.
 bool Blech_als_Glied_1_rechnen(const VM_Verbindung& vm) {
@@ -585,9 +588,25 @@ void Ergebnis_zuruecktauschen(VM_Ergebnis* erg) {
     if (*modus >= 13 && *modus <= 15) *modus += 3;
 }
 
-// The steps of the calculation after the validation, on the working copy.
+// The fastener's point ends in a metal plate (in the caller's numbering:
+// member 2 in single shear, the outer member, of member 1's kind, in double
+// shear): it stands in a hole of the plate, and nothing holds it against
+// withdrawal, neither a nail's shank nor a screw's thread (EN 1995-1-1
+// 8.3.2, 8.7.2; DIN 1052 12.8: the withdrawal capacity is that of the
+// point-side penetration into timber). Such a fastener has no axial
+// capacity and no rope effect; its lateral capacity is that of the plate
+// and the timber in either order. A bolt with its nut and washer, and the
+// bolt of a toothed-plate connector, is held on both sides.
+bool Spitze_im_Blech(const VM_Verbindung& vm) {
+  if (!Is_Nagel_Klammer_Schraube(vm.Typ)) return false;
+  return Blech(vm.Schnittigkeit == 2 ? vm.Material1 : vm.Material2);
+}
+
+// The steps of the calculation after the validation, on the working copy;
+// without `auszug` the fastener has no withdrawal capacity (its point ends
+// in a plate).
 int Verbindung_berechnen(const Holz_Regeln& regeln, VM_Verbindung vm, VM_Ergebnis* erg,
-                         const VM_Kataloge* kataloge) {
+                         const VM_Kataloge* kataloge, bool auszug) {
   const Holzwerkstoff_Frei& frei = vm.Frei;
   Get_Material_Rohdichte(regeln, vm.Material1, vm.Guete1, vm.t1, &erg->rho_k1, &frei);
   Get_Material_Rohdichte(regeln, vm.Material2, vm.Guete2, vm.t2, &erg->rho_k2, &frei);
@@ -624,9 +643,11 @@ int Verbindung_berechnen(const Holz_Regeln& regeln, VM_Verbindung vm, VM_Ergebni
   // alone; the result keeps them when the lateral step ends the
   // calculation.
   const double theta_min = std::fmin(vm.Klammerwinkel1, vm.Klammerwinkel2);
-  const Axialbasis ab = Axial_Vorbereitung(regeln, vm, *erg);
-  const double Rax1 = Rax_k(regeln, vm, ab, erg);
-  erg->Seilwirkung = Seilanteil(regeln, vm, Rax1, ab, erg);
+  if (auszug) {
+    const Axialbasis ab = Axial_Vorbereitung(regeln, vm, *erg);
+    const double Rax1 = Rax_k(regeln, vm, ab, erg);
+    erg->Seilwirkung = Seilanteil(regeln, vm, Rax1, ab, erg);
+  }
 
   // Rope effect (EN 1995-1-1 8.2.2(2); DIN 1052 12.5.3(9)): only a mode in
   // which the fastener yields holds the share, ΔF_v = min(limit · F,
@@ -642,12 +663,13 @@ int Verbindung_berechnen(const Holz_Regeln& regeln, VM_Verbindung vm, VM_Ergebni
   // where it yields. The bearing of an aluminium plate (mode 30) is no mode
   // of the fastener and takes no share.
   double dFv = 0.0;
-  if (Mit_Seilwirkung(regeln, vm)) {
+  if (auszug && Mit_Seilwirkung(regeln, vm)) {
     VM_Verbindung v = vm;
     VM_Ergebnis e = *erg;
-    if (Seitliche_Tragfaehigkeit(regeln, &v, kataloge, theta_min, 0.0, &e) == 0) dFv = e.Seilwirkung;
+    if (Seitliche_Tragfaehigkeit(regeln, &v, kataloge, theta_min, 0.0, true, &e) == 0) dFv = e.Seilwirkung;
   }
-  if (const int code = Seitliche_Tragfaehigkeit(regeln, &vm, kataloge, theta_min, dFv, erg); code != 0)
+  if (const int code = Seitliche_Tragfaehigkeit(regeln, &vm, kataloge, theta_min, dFv, auszug, erg);
+      code != 0)
     return code;
 
   // The share of the fastener's yielding modes (R_k holds it when one of
@@ -681,9 +703,11 @@ int Calc_VM_Verbindung(const Holz_Regeln& regeln, VM_Verbindung vm, VM_Ergebnis*
   Copy_VM_SPAX_Benutzer(&vm);
   if (const int c = Check_VM_Verbindung(regeln, vm, kataloge); c != 0) return c;
   *erg = VM_Ergebnis{};
+  // Before the members are exchanged: the point side is the caller's.
+  const bool auszug = !Spitze_im_Blech(vm);
   const bool getauscht = Blech_als_Glied_1_rechnen(vm);
   if (getauscht) Glieder_tauschen(&vm);
-  const int code = Verbindung_berechnen(regeln, vm, erg, kataloge);
+  const int code = Verbindung_berechnen(regeln, vm, erg, kataloge, auszug);
   if (getauscht) Ergebnis_zuruecktauschen(erg);
   return code;
 }

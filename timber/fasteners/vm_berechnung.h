@@ -38,10 +38,13 @@ double Get_gammaM_Verbindungsmittel(const Holz_Regeln& regeln);
 // erg holds a complete calculation; a validation error leaves *erg as it
 // was; the codes 6, 7 and 8 leave it partly written. erg must not be null.
 // The connector values come from the catalogues handed in (null: none).
-// A metal plate and a timber member in single shear give the same values
-// whichever of them the caller makes member 1; the member values of the
-// result (ρ_k, k_mod, f_h, required thicknesses, spacings) stand at the
-// caller's members.
+// A metal plate and a timber member in single shear give the same lateral
+// values whichever of them the caller makes member 1; the member values of
+// the result (ρ_k, k_mod, f_h, required thicknesses, spacings) stand at the
+// caller's members. Member 1 is the head side, member 2 the point side: a
+// nail, staple or screw whose point ends in a metal plate (member 2 in
+// single shear, the outer members in double shear) has no withdrawal
+// capacity and no rope share.
 int Calc_VM_Verbindung(const Holz_Regeln& regeln, VM_Verbindung vm, VM_Ergebnis* erg,
                        const VM_Kataloge* kataloge = nullptr);
 

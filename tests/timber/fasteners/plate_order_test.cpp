@@ -174,7 +174,12 @@ TEST_F(PlateOrderTest, DowelAndNailByHandInBothOrders) {
 // plate, with and without the rope effect: the code, R_k, R_d, the rope
 // share, the axial capacity, the plate class, K_ser and the values of each
 // member (ρ_k, k_mod, f_h, the required thickness, the spacings), which
-// stand at the member the caller numbered.
+// stand at the member the caller numbered. The axial part alone follows the
+// point: a nail, staple or screw whose point ends in the plate (member 2)
+// has no withdrawal capacity and no rope share, so that with the plate as
+// member 2 its capacity is that of the plate as member 1 without the rope
+// effect (RopeShareOnlyWhereThePointEndsInTimber works both by hand).
+// Before, both orders had the axial capacity of the point in the timber.
 TEST_F(PlateOrderTest, EveryFamilyAgreesInBothOrders) {
   const struct {
     const char* name;
@@ -225,13 +230,30 @@ TEST_F(PlateOrderTest, EveryFamilyAgreesInBothOrders) {
               Beide(vorn, hinten, &v, &h, &cv, &ch, kataloge.get());
               EXPECT_EQ(cv, ch) << name;
               if (cv == 0) gerechnet.insert(a.name);
-              EXPECT_NEAR(v.Rk, h.Rk, 1e-9) << name;
-              EXPECT_NEAR(v.Rd, h.Rd, 1e-9) << name;
-              EXPECT_NEAR(v.Rk_Duebel, h.Rk_Duebel, 1e-9) << name;
-              EXPECT_NEAR(v.Rd_Gesamt, h.Rd_Gesamt, 1e-9) << name;
-              EXPECT_NEAR(v.Seilwirkung, h.Seilwirkung, 1e-9) << name;
-              EXPECT_NEAR(v.Axial.Rax_k, h.Axial.Rax_k, 1e-9) << name;
-              EXPECT_NEAR(v.gamma_Abscheren, h.gamma_Abscheren, 1e-12) << name;
+              // The capacity of the plate as member 2: that of the plate as
+              // member 1 without the rope effect where the point ends in the
+              // plate (nails, staples, screws); with it otherwise.
+              const bool spitze_im_blech = Is_Nagel_Klammer_Schraube(a.typ) != 0;
+              VM_Ergebnis v_ohne = v;
+              if (spitze_im_blech) {
+                VM_Verbindung ohne = vorn;
+                ohne.Seilwirkung = 0;
+                v_ohne = VM_Ergebnis{};
+                EXPECT_EQ(Calc_VM_Verbindung(regeln, ohne, &v_ohne, kataloge.get()), cv) << name;
+              }
+              EXPECT_NEAR(v_ohne.Rk, h.Rk, 1e-9) << name;
+              EXPECT_NEAR(v_ohne.Rd, h.Rd, 1e-9) << name;
+              EXPECT_NEAR(v_ohne.Rk_Duebel, h.Rk_Duebel, 1e-9) << name;
+              EXPECT_NEAR(v_ohne.Rd_Gesamt, h.Rd_Gesamt, 1e-9) << name;
+              EXPECT_NEAR(v_ohne.gamma_Abscheren, h.gamma_Abscheren, 1e-12) << name;
+              if (spitze_im_blech) {
+                EXPECT_EQ(h.Seilwirkung, 0.0) << name;
+                EXPECT_EQ(h.Axial.Rax_k, 0.0) << name;
+                EXPECT_EQ(h.Axial.Rax_d, 0.0) << name;
+              } else {
+                EXPECT_NEAR(v.Seilwirkung, h.Seilwirkung, 1e-9) << name;
+                EXPECT_NEAR(v.Axial.Rax_k, h.Axial.Rax_k, 1e-9) << name;
+              }
               EXPECT_EQ(v.Blechklasse, h.Blechklasse) << name;
               EXPECT_NEAR(v.Kser, h.Kser, 1e-9) << name;
               EXPECT_NEAR(v.fu, h.fu, 1e-9) << name;
@@ -306,35 +328,91 @@ TEST_F(PlateOrderTest, GradeTensileStrengthWhereverAGradeIsSet) {
   }
 }
 
-// The rope effect of a nail through a steel plate is anchored in the timber
-// whichever member the plate is (EN 1995-1-1 8.2.2(2), 8.3.2 with the
-// German annex): the nail d 4 × 76 of DowelAndNailByHandInBothOrders through
-// the 16 mm plate, penetration 60 into C24:
-//   f_ax,k = 20 · 10⁻⁶ · 350² = 2.45 N/mm², R_ax,k = 2.45 · 4 · 60 = 588.0 N
-//   (the head bears on the plate); ΔF_v = min(0.15 · F, R_ax,k / 4 = 147.0):
-//   simplified F = 1401.58 (0.15 F = 210.2): R_k = 1548.58, R_d = 1548.58 ·
-//   0.8 / 1.1 = 1126.24; exact F = 1628.19 (mode e), R_k = 1775.19, R_d =
-//   1775.19 · 0.8 / 1.3 = 1092.42.
-// Before, the plate as member 2 took the penetration into the plate and the
-// density of steel: no axial capacity, no share (R_k 1707.85 and 1628.19).
-TEST_F(PlateOrderTest, RopeShareAnchoredInTheTimberInBothOrders) {
-  EC();
+// The rope effect of a nail through a steel plate (EN 1995-1-1 8.2.2(2),
+// 8.3.2 with the German annex; DIN 1052 12.5.3(9), 12.8.2) needs the
+// withdrawal capacity of its point side. With the plate as member 1 the
+// head bears on the plate and the point holds in the timber; with the plate
+// as member 2 the point stands in a hole of the plate, nothing holds it:
+// R_ax,k = 0, no share. The lateral modes are the same in both orders.
+// Nail d 4 × 76 of DowelAndNailByHandInBothOrders through the 16 mm plate
+// (thick), penetration 60 into C24 (ρ_k 350), k_mod 0.8:
+//   lateral, without share (DowelAndNailByHandInBothOrders): simplified F =
+//     1.4 · J = 1401.58 (γ 1.1); exact EC F = 1.15 · √2 · J = 1628.19 (mode
+//     e, γ 1.3), DIN F = √2 · J = 1415.81 (γ 1.1).
+//   EC, smooth nail: f_ax,k = 20 · 10⁻⁶ · 350² = 2.45 N/mm², t_pen = 60 ≥
+//     12 d = 48: R_ax,k = 2.45 · 4 · 60 = 588.0 N (the head bears on the
+//     plate: no pull-through); ΔF_v = min(0.15 · F, R_ax,k / 4 = 147.0):
+//     simplified 0.15 · 1401.58 = 210.2 → 147.0, R_k = 1548.58, R_d =
+//     1548.58 · 0.8 / 1.1 = 1126.24; exact 0.15 · 1628.19 = 244.2 → 147.0,
+//     R_k = 1775.19, R_d = 1775.19 · 0.8 / 1.3 = 1092.42.
+//   EC, special nail 3A (load-bearing class 3 of the annex): f_ax,k = 50 ·
+//     10⁻⁶ · 350² = 6.125 N/mm², R_ax,k = 6.125 · 4 · 60 = 1470.0 N; ΔF_v =
+//     min(0.5 · 1628.19 = 814.1, 1470 / 4 = 367.5) = 367.5: R_k = 1995.69,
+//     R_d = 1995.69 · 0.8 / 1.3 = 1228.11.
+//   DIN, special nail 3A: f_1,k = 50 · 10⁻⁶ · 350² = 6.125 N/mm² (t_pen 60
+//     ≥ 8 d), R_ax,k = 1470.0 N; ΔR = min(0.5 · 1415.81 = 707.9, 367.5) =
+//     367.5: R_k = 1783.31, R_d = 1783.31 · 0.8 / 1.1 = 1296.96.
+//   DIN, smooth nail: f_1,k = 18 · 10⁻⁶ · 350² = 2.205 N/mm², R_ax,k =
+//     2.205 · 4 · 60 = 529.2 N with the point in the timber; the rope share
+//     of DIN 1052 is that of special nails and screws, none for a smooth
+//     nail: R_k = 1415.81 in both orders.
+//   Plate as member 2 (point in the plate): R_ax,k = 0, ΔF_v = 0, R_k = F:
+//     1401.58 / R_d 1019.33 (simplified), 1628.19 / 1001.96 (EC exact),
+//     1415.81 / 1029.68 (DIN exact).
+// Before, the plate as member 2 took the timber's withdrawal capacity too:
+// 588 N and the share 147 N (EC exact R_k 1775.19, +9 %), 1470 N and 367.5
+// N for the special nail (+23 %, +26 %).
+TEST_F(PlateOrderTest, RopeShareOnlyWhereThePointEndsInTimber) {
   const struct {
+    const char* name;
+    bool ec;
+    int typ;
     int verfahren;
-    double R_k, R_d;
-  } faelle[] = {{0, 1548.58, 1126.24}, {1, 1775.19, 1092.42}};
+    bool hinten;  // the plate as member 2
+    double Rax_k, dF, R_k, R_d;
+  } faelle[] = {
+      {"EC Nagel m0 Blech 1", true, VMT_Nagel, 0, false, 588.0, 147.0, 1548.58, 1126.24},
+      {"EC Nagel m0 Blech 2", true, VMT_Nagel, 0, true, 0.0, 0.0, 1401.58, 1019.33},
+      {"EC Nagel m1 Blech 1", true, VMT_Nagel, 1, false, 588.0, 147.0, 1775.19, 1092.42},
+      {"EC Nagel m1 Blech 2", true, VMT_Nagel, 1, true, 0.0, 0.0, 1628.19, 1001.96},
+      {"EC Sondernagel 3A m1 Blech 1", true, VMT_Sondernagel_3A, 1, false, 1470.0, 367.5, 1995.69, 1228.11},
+      {"EC Sondernagel 3A m1 Blech 2", true, VMT_Sondernagel_3A, 1, true, 0.0, 0.0, 1628.19, 1001.96},
+      {"DIN Sondernagel 3A m1 Blech 1", false, VMT_Sondernagel_3A, 1, false, 1470.0, 367.5, 1783.31, 1296.96},
+      {"DIN Sondernagel 3A m1 Blech 2", false, VMT_Sondernagel_3A, 1, true, 0.0, 0.0, 1415.81, 1029.68},
+      {"DIN Nagel m1 Blech 1", false, VMT_Nagel, 1, false, 529.2, 0.0, 1415.81, 1029.68},
+      {"DIN Nagel m1 Blech 2", false, VMT_Nagel, 1, true, 0.0, 0.0, 1415.81, 1029.68},
+  };
   for (const auto& f : faelle) {
-    for (const bool hinten : {false, true}) {
-      VM_Verbindung vm = Blech_und_Holz(VMT_Nagel, 4.0, 76.0, 16.0, hinten, f.verfahren);
-      vm.Seilwirkung = 1;
-      VM_Ergebnis erg{};
-      ASSERT_EQ(Calc_VM_Verbindung(regeln, vm, &erg), 0);
-      EXPECT_NEAR(erg.Axial.Rax_k, 588.0, 0.01) << f.verfahren << hinten;
-      EXPECT_NEAR(erg.Seilwirkung, 147.0, 0.01) << f.verfahren << hinten;
-      EXPECT_NEAR(erg.Rk, f.R_k, 0.01) << f.verfahren << hinten;
-      EXPECT_NEAR(erg.Rd, f.R_d, 0.01) << f.verfahren << hinten;
+    if (f.ec) EC();
+    else DIN();
+    VM_Verbindung vm = Blech_und_Holz(f.typ, 4.0, 76.0, 16.0, f.hinten, f.verfahren);
+    vm.Seilwirkung = 1;
+    VM_Ergebnis erg{};
+    ASSERT_EQ(Calc_VM_Verbindung(regeln, vm, &erg), 0) << f.name;
+    EXPECT_NEAR(erg.Axial.Rax_k, f.Rax_k, 0.01) << f.name;
+    if (f.hinten) {
+      EXPECT_EQ(erg.Axial.Rax_d, 0.0) << f.name;
     }
+    EXPECT_NEAR(erg.Seilwirkung, f.dF, 0.01) << f.name;
+    EXPECT_NEAR(erg.Rk, f.R_k, 0.01) << f.name;
+    EXPECT_NEAR(erg.Rd, f.R_d, 0.01) << f.name;
   }
+  // Double shear with 16 mm plates outside (member 1) and C24 t2 = 60 in
+  // the middle, l = 16 + 60 + 16 = 92: the point ends in the far plate, no
+  // withdrawal, no share. EN 1995-1-1 (8.13) per shear plane: j) 0.5 ·
+  // f_h,2,k · t2 · d = 0.5 · 18.9349 · 60 · 4 = 2272.19, k) 2.3 · √(M_y ·
+  // f_h,2,k · d) + F_ax / 4 = 2.3 · √(6616.50 · 18.9349 · 4) + 0 = 1628.19:
+  // R_k = 1628.19, R_d = 1628.19 · 0.8 / 1.3 = 1001.96.
+  EC();
+  VM_Verbindung zwei = Blech_und_Holz(VMT_Nagel, 4.0, 92.0, 16.0, false, 1);
+  zwei.Schnittigkeit = 2;
+  zwei.Seilwirkung = 1;
+  VM_Ergebnis erg{};
+  ASSERT_EQ(Calc_VM_Verbindung(regeln, zwei, &erg), 0);
+  EXPECT_EQ(erg.Axial.Rax_k, 0.0);
+  EXPECT_EQ(erg.Seilwirkung, 0.0);
+  EXPECT_NEAR(erg.Rk, 1628.19, 0.01);
+  EXPECT_NEAR(erg.Rd, 1001.96, 0.01);
 }
 
 // The timber next to a steel plate takes the spacings of a steel-to-timber
