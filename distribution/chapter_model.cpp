@@ -72,7 +72,9 @@ void Print_Sketch(FILE* doc) {
   qdl::Write_Data(doc, " 2   0  650 «%6.2f m»\n", b.Hoehe_Wand);
   qdl::Write_Data(doc, " 2   0  790 «%6.2f m»\n", b.Hoehe_unten);
   qdl::Write_Data(doc, " 2 250 1030 «%6.2f m»\n", b.ox);
-  qdl::Write_Data(doc, " 2  60 1150 «%6.2f m»\n", b.oy);
+  // The offset oy at the left edge like the heights, clear of the origin's
+  // arrow (at x 144 ... 156 down to y 1130) that it stands under.
+  qdl::Write_Data(doc, " 2   0 1150 «%6.2f m»\n", b.oy);
   qdl::Write_Data(doc, " 2 720 1250 «%6.2f m»\n", b.Ly);
   qdl::Write_Data(doc, " 2 385 1480 «%6.2f m»\n", b.Lx);
   qdl::Write_Text_Line(doc, "7 4");

@@ -3,6 +3,7 @@
 // load distribution, and the material protocols of the elements.
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "common/qdl/qdl_block.h"
@@ -12,6 +13,7 @@
 #include "distribution/splitting.h"
 #include "common/ttool.h"
 #include "document/doc_table.h"
+#include "document/plan_extent.h"
 #include "document/document.h"
 #include "model/objekt.h"
 #include "document/printprops.h"
@@ -56,12 +58,40 @@ const char* Typ_Text(const Objekt& o) {
   return o.Eigenschaften.Stuetze ? m->stuetze : m->wand;
 }
 
-// Plan point to drawing (cm).
+// Plan point to drawing (cm): the skin W × H cm from (0.05, 0.05), moved
+// by dx, dy where the drawing reaches left of or above it.
 struct Zeichnung {
-  double W = 17.0, H = 17.0, s = 1.0, Lx = 1.0, Ly = 1.0, ox = 0.0, oy = 0.0;
-  double X(double x) const { return (x - (0.5 * Lx - ox)) * s + 0.5 * W + 0.05; }
-  double Y(double y) const { return (y - (0.5 * Ly - oy)) * s + 0.5 * H + 0.05; }
+  double W = 17.0, H = 17.0, s = 1.0, Lx = 1.0, Ly = 1.0, ox = 0.0, oy = 0.0, dx = 0.0, dy = 0.0;
+  double X(double x) const { return (x - (0.5 * Lx - ox)) * s + 0.5 * W + 0.05 + dx; }
+  double Y(double y) const { return (y - (0.5 * Ly - oy)) * s + 0.5 * H + 0.05 + dy; }
 };
+
+// Font of the column numbers and of the captions ("7 3", "7 2").
+constexpr int kSchrift_Nummer = 3;
+constexpr int kSchrift_Beschriftung = 2;
+const char* const kAussenhaut = "Außenhaut des Gebäudemodells";
+
+std::string Stuetzen_Nummer(const Objekt& o) { return Format_String("%d", o.Nummer); }
+
+// The box of what the plan draws: the skin, every wall's outline and the
+// ellipse of its number, every column's symbol and number.
+doc::Paper_Box Gezeichnet(const Zeichnung& z) {
+  doc::Paper_Box e;
+  e.Add(z.X(-z.ox), z.Y(-z.oy));
+  e.Add(z.X(z.Lx - z.ox), z.Y(z.Ly - z.oy));
+  for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
+    if (o->Eigenschaften.Stuetze == 0) {
+      for (std::size_t k = 0; k < 4; ++k) e.Add(z.X(o->Umriss_x[k]), z.Y(o->Umriss_y[k]), 0.02, 0.02);
+      e.Add(z.X((o->xa + o->xe) / 2.0), z.Y((o->ya + o->ye) / 2.0), doc::kNumber_Ellipse_rx,
+            doc::kNumber_Ellipse_ry);
+    } else {
+      const double X = z.X(o->xa), Y = z.Y(o->ya);
+      e.Add(X, Y, 0.1, 0.1);
+      e.Add(doc::Text_Box(X + 0.15, Y + 0.25, Stuetzen_Nummer(*o), kSchrift_Nummer));
+    }
+  }
+  return e;
+}
 
 Zeichnung Make_Zeichnung() {
   const Basics_Daten& b = Basics();
@@ -75,6 +105,28 @@ Zeichnung Make_Zeichnung() {
   else
     z.H = 17.0 * z.Ly / z.Lx;
   z.s = z.W / z.Lx;
+  // Walls on the skin draw beyond it: the plan is made smaller by what they
+  // need and moved right and down, so that nothing runs into the title
+  // above or out of the window (a plan drawn within its skin stays as is).
+  const Zeichnung voll = z;
+  const doc::Plan_Fit fit = doc::Fit_Plan(
+      [&voll](double f) {
+        Zeichnung k = voll;
+        if (f != 1.0) {
+          k.W *= f;
+          k.H *= f;
+          k.s *= f;
+        }
+        return Gezeichnet(k);
+      },
+      z.W, z.H, 17.0);
+  if (fit.factor != 1.0) {
+    z.W *= fit.factor;
+    z.H *= fit.factor;
+    z.s *= fit.factor;
+  }
+  z.dx = fit.dx;
+  z.dy = fit.dy;
   return z;
 }
 
@@ -109,18 +161,25 @@ void Print_Steifigkeit_Row(doc::Table& t, const Objekt& o, double h) {
 
 void Print_Wandscheiben_Grafik(FILE* doc) {
   const Zeichnung z = Make_Zeichnung();
+  const double X0 = z.X(-z.ox), Y0 = z.Y(-z.oy), X1 = z.X(z.Lx - z.ox), Y1 = z.Y(z.Ly - z.oy);
+  // The captions of the skin stand 0.25 cm below and right of what the plan
+  // draws (of the skin, when nothing reaches beyond it), the window 0.45 cm
+  // beyond.
+  const doc::Paper_Box e = Gezeichnet(z);
+  const double unten = e.y1 > Y1 ? e.y1 : Y1, rechts = e.x1 > X1 ? e.x1 : X1;
+  const double breite = e.x1 > X1 ? rechts + 0.45 : z.W + 0.5 + z.dx;
+  const double hoehe = e.y1 > Y1 ? unten + 0.45 : z.H + 0.5 + z.dy;
   const int titles[3] = {0, 1, 0};
   qdl::Begin_Grafic_Block(doc, titles, {"Grafische Darstellung"}, nullptr, {}, -1,
-                          Format_String("0 %f %f 0", z.W + 0.5, z.H + 0.5));
-  const double X0 = z.X(-z.ox), Y0 = z.Y(-z.oy), X1 = z.X(z.Lx - z.ox), Y1 = z.Y(z.Ly - z.oy);
+                          Format_String("0 %f %f 0", breite, hoehe));
   Line(doc, X0, Y0, X1, Y0);
   Line(doc, X1, Y0, X1, Y1);
   Line(doc, X1, Y1, X0, Y1);
   Line(doc, X0, Y1, X0, Y0);
-  qdl::Write_Text_Line(doc, "7 2");
-  qdl::Write_Data(doc, " 2 %f %f «Außenhaut des Gebäudemodells»\n", X1 - 3.0, Y1 + 0.25);
-  qdl::Write_Data(doc, " 9 %f %f %f %f %d «Außenhaut des Gebäudemodells»\n", X1 + 0.25, Y0 + 3.0, X1 + 0.25, Y0 + 3.0,
-                  256);
+  qdl::Write_Data(doc, " 7 %d\n", kSchrift_Beschriftung);
+  qdl::Write_Data(doc, " 2 %f %f «%s»\n", X1 - 3.0, unten + 0.25, kAussenhaut);
+  qdl::Write_Data(doc, " 9 %f %f %f %f %d «%s»\n", rechts + 0.25, Y0 + 3.0, rechts + 0.25, Y0 + 3.0, 256,
+                  kAussenhaut);
   constexpr double kPi = 3.14159265358979323846;
   for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
     const Material_Eintrag* m = Material_of(o->Eigenschaften.Material);
@@ -161,8 +220,8 @@ void Print_Wandscheiben_Grafik(FILE* doc) {
       if (m != nullptr && m->stuetze_farbe) qdl::Write_Data(doc, " 51 %d %d %d\n", m->r, m->g, m->b);
       qdl::Write_Raw(doc, " 20 10\n 60\n");
       const double X = z.X(o->xa), Y = z.Y(o->ya);
-      qdl::Write_Data(doc, " 34 %f %f STUETZE\n 7 3\n", X, Y);
-      qdl::Write_Data(doc, " 2 %f %f«%d»\n", X + 0.15, Y + 0.25, o->Nummer);
+      qdl::Write_Data(doc, " 34 %f %f STUETZE\n 7 %d\n", X, Y, kSchrift_Nummer);
+      qdl::Write_Data(doc, " 2 %f %f«%s»\n", X + 0.15, Y + 0.25, Stuetzen_Nummer(*o).c_str());
     }
   }
   qdl::Write_Text_Line(doc, "-1");

@@ -198,7 +198,13 @@ int Table::Begin_With_Heading_Lines(std::array<int, 3> counts, const std::vector
 
 int Table::Head_Lines(std::array<int, 3> layout, bool layout_lead, const std::string& positions, bool rules_lead,
                       const std::vector<std::string>& lines) {
-  int rc = Layout(layout[0], layout[1], layout[2], layout_lead);
+  // The layout announces the head that follows: the print tool takes as
+  // many lines into the head as it names, so the counts come from the lines
+  // written (the unit lines as stated, at most all of them; every other
+  // line a heading line), never from a count stated apart from them.
+  const int written = static_cast<int>(lines.size());
+  const int units = std::clamp(layout[1], 0, written);
+  int rc = Layout(written - units, units, layout[2], layout_lead);
   rc |= Rules(positions, rules_lead);
   for (const std::string& h : lines) rc |= Heading_Line(h);
   return rc == 0 ? 0 : -1;
@@ -301,11 +307,11 @@ int Table::Write_Head(const doc::Head& head) {
   int rules = 0;
   for (std::size_t i = 0; i < head.positions.size(); ++i)
     rules += head.positions[i] != ' ' && (i == 0 || head.positions[i - 1] == ' ');
-  const int lines = head.heading_lines > 0 ? head.heading_lines : static_cast<int>(head.heads.size()) - 1;
   int rc = Begin({1, 1, static_cast<int>(head.notes.size())}, {head.title}, head.lead);
   rc |= Empty_Line();
   for (const std::string& n : head.notes) rc |= Text(n);
-  rc |= Head_Lines({lines, 1, rules}, false, head.positions, false, head.heads);
+  // The last line is the unit line, every line above it a heading line.
+  rc |= Head_Lines({0, 1, rules}, false, head.positions, false, head.heads);
   return rc == 0 ? 0 : -1;
 }
 

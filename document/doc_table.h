@@ -109,14 +109,15 @@ std::string Heading_Cells_Line(const std::vector<Column>& columns,
 // The head of a result table stated as data: the title, an empty line and
 // the notes, the layout line (heading lines, a unit line, the rules) and the
 // rule positions, both without the leading blank, and the heading lines as
-// they stand, the last of them the unit line.
+// they stand, the last of them the unit line. The layout counts the lines
+// given: every line above the unit line is a heading line (a group line
+// too), so the head announced is always the head written.
 struct Head {
   std::string title;
   std::vector<std::string> notes;
   std::string positions;           // the rules, as the table states them
   std::vector<std::string> heads;  // heading lines, then the unit line
   bool lead = true;                // the counts with their leading blank
-  int heading_lines = 0;           // as the layout states them; 0: the lines above the unit line
 };
 
 class Table {
@@ -186,8 +187,10 @@ class Table {
   int Heading_Line(const std::string& line) { return Text(line); }
   // The whole head of a table whose heading lines are written as given
   // (they carry markup or spacing of their own): Begin, the layout line
-  // {heading lines, unit line, rules}, the rule positions (Rules) and the
-  // heading lines, each as Heading_Line.
+  // {heading lines, unit lines, rules}, the rule positions (Rules) and the
+  // heading lines, each as Heading_Line. The layout line counts the lines
+  // given: the last `unit lines` of them (at most all) are the unit lines,
+  // the others heading lines, whatever count layout[0] states.
   int Begin_With_Heading_Lines(std::array<int, 3> counts, const std::vector<std::string>& titles,
                                std::array<int, 3> layout, const std::string& rules, bool rules_lead,
                                const std::vector<std::string>& headings);

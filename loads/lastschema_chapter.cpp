@@ -11,6 +11,7 @@
 #include "common/qdl/qdl_block.h"
 #include "common/ttool.h"
 #include "document/doc_table.h"
+#include "document/plan_extent.h"
 #include "loads/lastschema.h"
 #include "document/document.h"
 #include "model/objekt.h"
@@ -124,6 +125,33 @@ Ausdehnung Picture_Extent() {
   return a;
 }
 
+// Font of the column numbers and of the captions ("7 3", "7 2").
+constexpr int kSchrift_Nummer = 3;
+constexpr int kSchrift_Beschriftung = 2;
+const char* const kAussenhaut = "Außenhaut des Gebäudemodells";
+
+std::string Stuetzen_Nummer(const Objekt& o) { return Format_String("%d", o.Nummer); }
+
+// The box of what the picture draws under the current transform: the
+// extent of skin and slab, every wall's line with its end dots and the
+// ellipse of its number, every column's symbol and number.
+doc::Paper_Box Gezeichnet(const Ausdehnung& a) {
+  doc::Paper_Box e;
+  e.Add(PX(a.x0), PY(a.y0));
+  e.Add(PX(a.x1), PY(a.y1));
+  for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
+    if (o->Eigenschaften.Stuetze == 0) {
+      e.Add(PX(o->xa), PY(o->ya), 0.05, 0.05);
+      e.Add(PX(o->xe), PY(o->ye), 0.05, 0.05);
+      e.Add(PX((o->xa + o->xe) / 2.0), PY((o->ya + o->ye) / 2.0), doc::kNumber_Ellipse_rx, doc::kNumber_Ellipse_ry);
+    } else {
+      e.Add(PX(o->xa), PY(o->ya), 0.1, 0.1);
+      e.Add(doc::Text_Box(PX(o->xa) + 0.15, PY(o->ya) + 0.25, Stuetzen_Nummer(*o), kSchrift_Nummer));
+    }
+  }
+  return e;
+}
+
 void Print_Lasteinfluss_Picture() {
   const Ausdehnung a = Picture_Extent();
   double Wp, Hp;  // cm
@@ -139,10 +167,46 @@ void Print_Lasteinfluss_Picture() {
   g_ch.t.S = Wp / a.ex;
   g_ch.t.OX = Wp / 2.0 + 0.05;
   g_ch.t.OY = Hp / 2.0 + 0.05;
+  // Walls on the edges draw beyond the extent: the picture is made smaller
+  // by what they need and moved right and down, so that nothing runs into
+  // the title above or out of the window (a picture drawn within its extent
+  // stays as is).
+  const Bild_Transform voll = g_ch.t;
+  const doc::Plan_Fit fit = doc::Fit_Plan(
+      [&](double f) {
+        g_ch.t = voll;
+        if (f != 1.0) {
+          g_ch.t.S = f * Wp / a.ex;
+          g_ch.t.OX = f * Wp / 2.0 + 0.05;
+          g_ch.t.OY = f * Hp / 2.0 + 0.05;
+        }
+        return Gezeichnet(a);
+      },
+      Wp, Hp, 17.0);
+  g_ch.t = voll;
+  if (fit.factor != 1.0) {
+    Wp *= fit.factor;
+    Hp *= fit.factor;
+    g_ch.t.S = Wp / a.ex;
+    g_ch.t.OX = Wp / 2.0 + 0.05;
+    g_ch.t.OY = Hp / 2.0 + 0.05;
+  }
+  g_ch.t.OX += fit.dx;
+  g_ch.t.OY += fit.dy;
+  // The captions of the skin stand 0.25 cm below and right of what the
+  // picture draws (of the skin, when nothing reaches beyond it), the window
+  // 0.45 cm beyond.
+  const Basics_Daten& b = Basics();
+  const double sx0 = -b.ox, sx1 = b.Lx - b.ox, sy0 = -b.oy, sy1 = b.Ly - b.oy;
+  const doc::Paper_Box e = Gezeichnet(a);
+  const double unten = std::max(e.y1, PY(sy1)), rechts = std::max(e.x1, PX(sx1));
+  const double rand_x = PX(a.x1), rand_y = PY(a.y1);  // the extent's right and lower edges
+  const double breite = e.x1 > rand_x ? e.x1 + 0.45 : Wp + 0.5 + fit.dx;
+  const double hoehe = e.y1 > rand_y ? e.y1 + 0.45 : Hp + 0.5 + fit.dy;
 
   const int title_counts[3] = {0, 1, 0};
   qdl::Begin_Grafic_Block(g_ch.doc, title_counts, {"╬H╬_Lasteinflussflächen╬r"}, nullptr, {}, -1,
-                          Format_String("0 %f %f 0", Wp + 0.5, Hp + 0.5));
+                          Format_String("0 %f %f 0", breite, hoehe));
 
   // The slab.
   Set_Deckenplatte_from_Working();
@@ -166,18 +230,16 @@ void Print_Lasteinfluss_Picture() {
   Write_Fehlflaechen_Graphic();
 
   // The outer skin.
-  const Basics_Daten& b = Basics();
-  const double sx0 = -b.ox, sx1 = b.Lx - b.ox, sy0 = -b.oy, sy1 = b.Ly - b.oy;
   qdl::Write_Data(g_ch.doc, " 4 1\n");
   qdl::Write_Data(g_ch.doc, "38 2 0.1 0.1 0\n");
   Line(sx0, sy0, sx1, sy0);
   Line(sx1, sy0, sx1, sy1);
   Line(sx1, sy1, sx0, sy1);
   Line(sx0, sy1, sx0, sy0);
-  qdl::Write_Data(g_ch.doc, " 7 2\n");
-  qdl::Write_Data(g_ch.doc, " 2 %f %f «Außenhaut des Gebäudemodells»\n", PX(sx1) - 3.0, PY(sy1) + 0.25);
-  qdl::Write_Data(g_ch.doc, " 9 %f %f %f %f %d «Außenhaut des Gebäudemodells»\n", PX(sx1) + 0.25, PY(sy0) + 3.0,
-                  PX(sx1) + 0.25, PY(sy0) + 3.0, 256);
+  qdl::Write_Data(g_ch.doc, " 7 %d\n", kSchrift_Beschriftung);
+  qdl::Write_Data(g_ch.doc, " 2 %f %f «%s»\n", PX(sx1) - 3.0, unten + 0.25, kAussenhaut);
+  qdl::Write_Data(g_ch.doc, " 9 %f %f %f %f %d «%s»\n", rechts + 0.25, PY(sy0) + 3.0, rechts + 0.25, PY(sy0) + 3.0,
+                  256, kAussenhaut);
 
   // The borders of the influence areas, written by the computation.
   qdl::Write_Data(g_ch.doc, " 4 1\n");
@@ -210,8 +272,8 @@ void Print_Lasteinfluss_Picture() {
       qdl::Write_Data(g_ch.doc, " 9 %f %f %f %f %d «%d»\n", mx, my, mx, my, 210, o->Nummer);
     } else {
       qdl::Write_Data(g_ch.doc, " 34 %f %f STUETZE\n", PX(o->xa), PY(o->ya));
-      qdl::Write_Data(g_ch.doc, " 7 3\n");
-      qdl::Write_Data(g_ch.doc, " 2 %f %f«%d»\n", PX(o->xa) + 0.15, PY(o->ya) + 0.25, o->Nummer);
+      qdl::Write_Data(g_ch.doc, " 7 %d\n", kSchrift_Nummer);
+      qdl::Write_Data(g_ch.doc, " 2 %f %f«%s»\n", PX(o->xa) + 0.15, PY(o->ya) + 0.25, Stuetzen_Nummer(*o).c_str());
     }
   }
   qdl::End_Grafic_Block(g_ch.doc);

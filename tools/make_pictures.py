@@ -136,7 +136,7 @@ class Pic:
 # --- building sketches -------------------------------------------------------
 # Placed at (50, 0) of the graphic "0 2150 1500 0" of the building model
 # chapter; the chapter writes the heights at x = 0 (y = 375, 650, 790), the
-# plan's offsets and lengths at (250, 1030), (60, 1150), (720, 1250),
+# plan's offsets and lengths at (250, 1030), (0, 1150), (720, 1250),
 # (385, 1480), and its text column from x = 960. The picture keeps to
 # x 60 ... 880 of its own units (110 ... 930 of the graphic). The height
 # chain stands at x 125 of the graphic, 2 mm right of the heights written at

@@ -367,6 +367,21 @@ Column_Work Prepare_Column(const QdlTabelle_Spalte& col, int c, int rows, const 
   int w = col.width;
   w = std::max(w, Doc_Text_Width(shown) + (c > 0 ? 1 : 0));
   w = std::max(w, Doc_Text_Width(Shown_Unit(col)) + 1);
+  // Every number of the column in fixed point: the column widens to the
+  // integer digits of its widest value (and sum), so that no value is set in
+  // exponent form ("-1.24E6") among the fixed-point numbers of its column.
+  // (A value that fills the width keeps as many of its decimals as fit, as
+  // formatNumber_ sets it.)
+  if (k.kind == Column_Kind::number && col.values) {
+    auto fixed_width = [](double v) { return int(Format_Fixed(v, 0).size()); };
+    for (int r = 0; r < rows; ++r) {
+      if (row_mask && row_mask[r] == 0) continue;
+      const double v = Number_At(col, r);
+      if (Coded_Text(v) != nullptr || !std::isfinite(v)) continue;
+      w = std::max(w, fixed_width(v * col.factor));
+    }
+    if (k.has_sum && !Is_Code(k.sum, 2e100) && std::isfinite(k.sum)) w = std::max(w, fixed_width(k.sum));
+  }
   k.w = w;
   return k;
 }

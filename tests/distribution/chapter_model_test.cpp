@@ -1,9 +1,13 @@
 // Chapters "Gebäudemodell" and "sonstige horizontale Belastungen".
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "codes/nad.h"
+#include "common/files/kfile.h"
 #include "distribution/chapter_otherloads.h"
 #include "distribution/vloadsum.h"
 #include "loads/storey_tables.h"
@@ -59,6 +63,72 @@ TEST_F(Chapter_Model_Test, MasonryOnlyUnderDin) {
                         " DIN 1055-100         Lastfaktoren, Überlagerungsregeln\n"
                         " DIN 1055-4           Windlastermittlung\n"
                         " DIN 1053-100         Mauerwerksnachweise\n#END_OF_TEXT\n"));
+}
+
+// The values of the sketch keep clear of the filled shapes of its picture
+// (the origin's dot and the head of its arrow). The graphic is 2150 units
+// wide on the text width of 17.5 cm: a value in 6 pt (0.2117 cm) is 26
+// units high; each of its characters is taken 0.6 of that wide (15.6), its
+// box reaching 0.8 of the height above its base line and 0.25 below. The
+// offset oy "  0.00 m" at (60, 1150) reached x 185 and up to y 1129.2, over
+// the arrow's head at x 143.7 ... 156.3, y 1112 ... 1130; at (0, 1150) it
+// ends at x 125.
+TEST_F(Chapter_Model_Test, SketchValuesKeepClearOfTheArrows) {
+  for (int form : {0, 1, 10}) {
+    SCOPED_TRACE(form);
+    Basics().Dachform = form;
+    Basics().ox = 0.0;
+    Basics().oy = 0.0;
+    const std::string text = Write_Chapter(&Print_System);
+    const std::size_t at = text.find("27 50 0 %FONT%\\System");
+    ASSERT_NE(at, std::string::npos);
+    const std::string name = text.substr(at + 15, text.find('\n', at) - at - 15);
+    std::string picture;
+    ASSERT_TRUE(Read_Text_File(std::string(KUVO_SOURCE_DIR) + "/data/font/" + name, picture)) << name;
+    struct Box {
+      double x0, y0, x1, y1;
+    };
+    std::vector<Box> shapes;
+    std::istringstream in(picture);
+    for (std::string line; std::getline(in, line);) {
+      std::istringstream r(line);
+      int type = 0;
+      std::vector<double> v;
+      r >> type;
+      for (double x; r >> x;) v.push_back(x);
+      if (type == 72 && v.size() == 3) shapes.push_back({v[0] + 50 - v[2], v[1] - v[2], v[0] + 50 + v[2], v[1] + v[2]});
+      if (type == 18 && v.size() >= 3) {
+        Box b{1e9, 1e9, -1e9, -1e9};
+        for (std::size_t k = 1; k + 1 < v.size(); k += 2) {
+          b.x0 = std::min(b.x0, v[k] + 50);
+          b.x1 = std::max(b.x1, v[k] + 50);
+          b.y0 = std::min(b.y0, v[k + 1]);
+          b.y1 = std::max(b.y1, v[k + 1]);
+        }
+        shapes.push_back(b);
+      }
+    }
+    ASSERT_GE(shapes.size(), 2u);
+    const std::size_t from = text.find(" 7 3\n", at), to = text.find(" 7 4\n", from);
+    ASSERT_NE(to, std::string::npos);
+    std::istringstream values(text.substr(from + 5, to - from - 5));
+    int n = 0;
+    for (std::string line; std::getline(values, line); ++n) {
+      std::istringstream r(line);
+      int type = 0;
+      double x = 0, y = 0;
+      r >> type >> x >> y;
+      ASSERT_EQ(type, 2) << line;
+      const std::size_t q = line.find("«");
+      int chars = 0;
+      for (unsigned char c : line.substr(q + 2, line.rfind("»") - q - 2)) chars += (c & 0xC0) != 0x80;
+      const Box t{x, y - 0.8 * 26.0, x + 0.6 * 26.0 * chars, y + 0.25 * 26.0};
+      for (const Box& s : shapes)
+        EXPECT_FALSE(t.x0 < s.x1 && s.x0 < t.x1 && t.y0 < s.y1 && s.y0 < t.y1)
+            << line << " over the shape at " << s.x0 << " " << s.y0;
+    }
+    EXPECT_EQ(n, 7);
+  }
 }
 
 TEST_F(Chapter_Model_Test, MonoPitchRoofPictures) {

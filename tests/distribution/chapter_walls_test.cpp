@@ -10,6 +10,7 @@
 #include "model/project.h"
 #include "tests/distribution/calc_fixture.h"
 #include "tests/distribution/chapter_golden.h"
+#include "tests/document/plan_captions.h"
 #include "walltypes/solidtimber/vollholz.h"
 
 namespace {
@@ -55,6 +56,43 @@ TEST_F(Chapter_Walls_Test, DrawingSizeAndArrows) {
   EXPECT_TRUE(Has(text, " 50 155 208 149\n"));
   EXPECT_TRUE(Has(text, " 9 8.550000 4.300000 8.550000 4.300000 210 «1»\n"));
   EXPECT_TRUE(Has(text, " 9 0.900000 1.325000 0.900000 1.325000 210 «2»\n"));
+}
+
+// A storey whose walls stand on the slab's edges (origin offsets 0): wall
+// 1 along the top edge, 4 on the right edge (its number under the upright
+// caption), 7 on the bottom edge under the lower caption, 9 on the left
+// edge, column 5 on the right edge. The walls' thickness (0.2 m) and the
+// ellipses of their numbers reach beyond the skin; the plan keeps them in
+// its window (the title stands above it) and the captions of the skin
+// keep clear of everything drawn. Skin 20 × 10 m: 17 × 8.5 cm at most.
+TEST_F(Chapter_Walls_Test, CaptionsKeepClearOfWallsOnTheEdges) {
+  for (Objekt* o : {Wall(1, 0, 0, 20, 0), Wall(4, 20, 0, 20, 4), Wall(7, 14, 10, 20, 10), Wall(9, 0, 0, 0, 10)})
+    Calc_Objekt_Outline(o);
+  Column(5, 20, 6);
+  const kuvo_test::Plan_Drawing d = kuvo_test::Read_Plan_Drawing(
+      Write_Chapter(&Print_Wandscheiben_Grafik), "Grafische Darstellung", "Außenhaut des Gebäudemodells");
+  ASSERT_EQ(d.captions.size(), 2u);
+  ASSERT_GT(d.drawn.size(), 20u);
+  // The window holds what is drawn and fits the text width of 17.5 cm.
+  EXPECT_LE(d.w, 17.5 + 1e-9);
+  EXPECT_LE(d.h, 17.5 + 1e-9);
+  for (const auto& b : d.drawn) EXPECT_TRUE(b.Inside(d.w, d.h)) << b.what;
+  for (const auto& c : d.captions) {
+    EXPECT_TRUE(c.Inside(d.w, d.h)) << c.what;
+    for (const auto& b : d.drawn) EXPECT_FALSE(c.Overlaps(b)) << c.what << " over " << b.what;
+  }
+}
+
+// A plan drawn within its skin keeps its scale, its place and its captions.
+TEST_F(Chapter_Walls_Test, PlanWithinItsSkinStaysAsItWas) {
+  Calc_Objekt_Outline(Wall(1, 1, 1, 19, 1));
+  Column(2, 10, 5);
+  const std::string text = Write_Chapter(&Print_Wandscheiben_Grafik);
+  EXPECT_TRUE(Has(text, "#SHOWGRAFIC\n0 1 0\n Grafische Darstellung\n0 0 0\n-1\n0 17.500000 9.000000 0\n"));
+  EXPECT_TRUE(Has(text, " 1 0.050000 0.050000 17.050000 0.050000\n"));
+  EXPECT_TRUE(Has(text, " 2 14.050000 8.800000 «Außenhaut des Gebäudemodells»\n"));
+  EXPECT_TRUE(Has(text, " 9 17.300000 3.050000 17.300000 3.050000 256 «Außenhaut des Gebäudemodells»\n"));
+  EXPECT_TRUE(Has(text, " 34 8.550000 4.300000 STUETZE\n 7 3\n 2 8.700000 4.550000«2»\n"));
 }
 
 TEST_F(Chapter_Walls_Test, GeometryAndStiffnessTables) {

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace kuvo::doc {
 namespace {
@@ -314,17 +316,50 @@ TEST(DocTable, BareCountsAndTextLayout) {
 
 // A head stated as data: counts from the notes, an empty line written bare,
 // the layout counting the rules of the positions and the lines above the
-// unit line (or the count the head states), then the heading lines.
+// unit line (a group line is one of them), then the heading lines. The
+// layout announces exactly the lines written: the print tool takes that
+// many lines into the head, so a count stated apart from the lines (the
+// detailed concrete wall table announced "3 1" over a group, a heading and
+// a unit line) would take the first row into the head.
 TEST(DocTable, HeadAsData) {
   FILE* f = std::tmpfile();
   ASSERT_NE(f, nullptr);
   Table t(f, {});
   EXPECT_EQ(t.Write_Head({"Titel", {"Note 1", "Note 2"}, "5.5 18.4 18.6", {"  Nr.    a", "   -     m"}}), 0);
-  EXPECT_EQ(t.Write_Head({"Zweite", {}, "12.4", {"  Gruppe", "  Nr.", "   -"}, false, 3}), 0);
+  EXPECT_EQ(t.Write_Head({"Zweite", {}, "12.4", {"  Gruppe", "  Nr.", "   -"}, false}), 0);
   EXPECT_EQ(Read_All(f),
             "#SHOWTABLE\n 1 1 2\n Titel\n\n Note 1\n Note 2\n1 1 -1 -1 3\n5.5 18.4 18.6\n   Nr.    a\n    -     m\n"
-            "#SHOWTABLE\n1 1 0\n Zweite\n\n3 1 -1 -1 1\n12.4\n   Gruppe\n   Nr.\n    -\n");
+            "#SHOWTABLE\n1 1 0\n Zweite\n\n2 1 -1 -1 1\n12.4\n   Gruppe\n   Nr.\n    -\n");
   std::fclose(f);
+}
+
+// A head whose lines are given with a layout: the layout line counts the
+// lines given, whatever heading count the caller states (the unit lines as
+// stated, at most all lines given), so the rows never slip into the head
+// nor head lines into the rows.
+TEST(DocTable, HeadingLinesAnnounceTheLinesGiven) {
+  struct Case {
+    std::array<int, 3> layout;
+    std::vector<std::string> lines;
+    const char* written;
+  };
+  const Case cases[] = {
+      {{1, 1, 1}, {"  Gruppe", "  Nr.", "   -"}, " 2 1 -1 -1 1\n"},  // one heading line stated, two given
+      {{3, 1, 1}, {"  Nr.", "   -"}, " 1 1 -1 -1 1\n"},              // three stated, one given
+      {{1, 1, 1}, {"  Nr.", "   -"}, " 1 1 -1 -1 1\n"},              // as stated
+      {{0, 2, 1}, {"  a", "  b"}, " 0 2 -1 -1 1\n"},                 // two unit lines, no heading line
+      {{1, 2, 1}, {"  a"}, " 0 1 -1 -1 1\n"},                        // more unit lines stated than given
+  };
+  for (const Case& c : cases) {
+    FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    Table t(f, {});
+    EXPECT_EQ(t.Begin_With_Heading_Lines({0, 0, 0}, {}, c.layout, "9.5", false, c.lines), 0);
+    std::string expected = std::string("#SHOWTABLE\n 0 0 0\n") + c.written + "9.5\n";
+    for (const std::string& l : c.lines) expected += " " + l + "\n";
+    EXPECT_EQ(Read_All(f), expected) << c.written;
+    std::fclose(f);
+  }
 }
 
 }  // namespace

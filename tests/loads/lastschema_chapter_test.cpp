@@ -15,6 +15,7 @@
 #include "common/files/kfile.h"
 #include "lastschema_fixture.h"
 #include "document/printprops.h"
+#include "tests/document/plan_captions.h"
 
 namespace {
 
@@ -125,30 +126,40 @@ TEST_F(Kapitel, GeometricAndDirectSchemeLineByLine) {
        "  Typ                         x0      y0      b       h\n"
        "     -                        m       m       m       m\n"
        "#END_OF_TEXT\n";
-  // Picture: extent 10 × 10 -> 17 × 17 cm, S' = 1.7 cm/m, X0' = Y0' = 5,
-  // OX = OY = 8.55; plan (0,0) -> (0.05, 0.05), (10,10) -> (17.05, 17.05).
-  e += "#SHOWGRAFIC\n0 1 0\n ╬H╬_Lasteinflussflächen╬r\n0 0 0\n-1\n0 17.500000 17.500000 0\n";
+  // Picture: extent 10 × 10 -> 17 × 17 cm, S' = 1.7 cm/m, X0' = Y0' = 5.
+  // The wall on the top edge draws beyond the skin: its end dots 0.05 cm
+  // left and right, the ellipse of its number 0.18 cm above. The picture is
+  // made smaller so that all of it takes 17 cm at most: across 17 − 0.05 −
+  // 0.05 = 16.90, down 17 − 0.18 = 16.82, the smaller governs: 16.82 ×
+  // 16.82 cm, S' = 1.682; moved right by 0.05 and down by 0.18: OX = 8.41 +
+  // 0.05 + 0.05 = 8.51, OY = 8.41 + 0.05 + 0.18 = 8.64; plan (0,0) -> (0.10,
+  // 0.23), (10,10) -> (16.92, 17.05). The window reaches 0.45 beyond the
+  // right end dot (16.97 + 0.45 = 17.42) and 0.5 + 0.18 below the picture
+  // (16.82 + 0.68 = 17.50).
+  e += "#SHOWGRAFIC\n0 1 0\n ╬H╬_Lasteinflussflächen╬r\n0 0 0\n-1\n0 17.420000 17.500000 0\n";
   const std::string rect =
-      " 1 0.050000 0.050000 17.050000 0.050000\n"
-      " 1 17.050000 0.050000 17.050000 17.050000\n"
-      " 1 17.050000 17.050000 0.050000 17.050000\n"
-      " 1 0.050000 17.050000 0.050000 0.050000\n";
+      " 1 0.100000 0.230000 16.920000 0.230000\n"
+      " 1 16.920000 0.230000 16.920000 17.050000\n"
+      " 1 16.920000 17.050000 0.100000 17.050000\n"
+      " 1 0.100000 17.050000 0.100000 0.230000\n";
   e += " 61\n 50 223 234 231\n 59\n 48 20\n 60\n"
-       " 18 4 0.050000 0.050000 17.050000 0.050000 17.050000 17.050000 0.050000 17.050000\n"
+       " 18 4 0.100000 0.230000 16.920000 0.230000 16.920000 17.050000 0.100000 17.050000\n"
        " 61\n 50 0 0 0 \n 60\n 4 2\n" + rect;
-  // The skin coincides with the slab; label 3 cm left of its right side.
+  // The skin coincides with the slab; label 3 cm left of its right side,
+  // 0.25 below it; the upright one 0.25 right of the wall's end dot
+  // (16.97 + 0.25 = 17.22), 3 cm below the skin's top.
   e += " 4 1\n38 2 0.1 0.1 0\n" + rect + " 7 2\n" +
-       " 2 14.050000 17.300000 «Außenhaut des Gebäudemodells»\n" +
-       " 9 17.300000 3.050000 17.300000 3.050000 256 «Außenhaut des Gebäudemodells»\n";
+       " 2 13.920000 17.300000 «Außenhaut des Gebäudemodells»\n" +
+       " 9 17.220000 3.230000 17.220000 3.230000 256 «Außenhaut des Gebäudemodells»\n";
   // One wall and an opening: no border between two owners, no lines.
   e += " 4 1\n38 0 0\n";
-  e += " 4 5\n 1 0.050000 0.050000 17.050000 0.050000\n 34 0.050000 0.050000 QDLDOT\n"
-       " 34 17.050000 0.050000 QDLDOT\n 20 0\n 4 1\n 21 1\n 18 16\n";
+  e += " 4 5\n 1 0.100000 0.230000 16.920000 0.230000\n 34 0.100000 0.230000 QDLDOT\n"
+       " 34 16.920000 0.230000 QDLDOT\n 20 0\n 4 1\n 21 1\n 18 16\n";
   for (int k = 0; k < 16; ++k) {
     const double phi = k * 6.283185307178 * 0.0625;
-    e += F(" %f %f", 8.55 + std::cos(phi) * 0.3, 0.05 + std::sin(phi) * 0.18);
+    e += F(" %f %f", 8.51 + std::cos(phi) * 0.3, 0.23 + std::sin(phi) * 0.18);
   }
-  e += "\n 7 3\n 9 8.550000 0.050000 8.550000 0.050000 210 «1»\n-1\n";
+  e += "\n 7 3\n 9 8.510000 0.230000 8.510000 0.230000 210 «1»\n-1\n";
   // Vertical unit loads. The wall takes the whole slab: A = 100 m² at
   // (5, 5), soft qa = qe = 100 / 10 = 10. Load vector about (4, 4.5):
   // v3 = (5 - 4.5) · 100 = 50, v4 = -(5 - 4) · 100 = -100. Rigid
@@ -243,8 +254,12 @@ TEST_F(Kapitel, PictureLabelsNameTheWeightedSlabModels) {
 TEST_F(Kapitel, ActiveOpeningsInTableAndPicture) {
   // Only the edge distances and the picture. Slab 10 × 8 m with edge
   // distances links 0.5, oben 0.25: xL = 0.5, yO = 0.25, W = 9.5, H = 7.75.
-  // Picture: extent 10 × 8 -> 17 × 13.6 cm, S' = 1.7, X0' = 5, Y0' = 4,
-  // OX = 8.55, OY = 6.85.
+  // Picture: extent 10 × 8 -> 17 × 13.6 cm, S' = 1.7, X0' = 5, Y0' = 4.
+  // The wall on the top edge draws its end dots 0.05 cm beyond the left and
+  // right edge and the ellipse of its number 0.18 cm above the top: the
+  // picture takes 17 − 0.1 = 16.90 cm across (down 13.6 + 0.18 is no
+  // limit), S' = 1.69, moved by 0.05 and 0.18: OX = 8.45 + 0.05 + 0.05 =
+  // 8.55, OY = 13.52 / 2 + 0.05 + 0.18 = 6.99.
   Set_Print_Switch(45, 0);
   Wall(1, 0, 0, 10, 0);
   Sync_Current_Lastschema();
@@ -281,23 +296,53 @@ TEST_F(Kapitel, ActiveOpeningsInTableAndPicture) {
       << doc;
   // Order links, rechts, oben, unten.
   EXPECT_NE(doc.find("    0.500    0.000    0.250    0.000\n#END_OF_TEXT\n"), std::string::npos);
-  // Triangle (10, 6.5), (10, 8), (8, 8) -> (17.05, 11.10), (17.05, 13.65),
-  // (13.65, 13.65); its inner edge is edge 2 (vertex 2 to vertex 0).
-  EXPECT_NE(doc.find(" 48 0\n 21 0\n 18 3 17.050000 11.100000 17.050000 13.650000 13.650000 13.650000\n"
-                     " 1 13.650000 13.650000 17.050000 11.100000\n"),
+  // Triangle (10, 6.5), (10, 8), (8, 8) -> (17.00, 11.215), (17.00, 13.75),
+  // (13.62, 13.75); its inner edge is edge 2 (vertex 2 to vertex 0).
+  EXPECT_NE(doc.find(" 48 0\n 21 0\n 18 3 17.000000 11.215000 17.000000 13.750000 13.620000 13.750000\n"
+                     " 1 13.620000 13.750000 17.000000 11.215000\n"),
             std::string::npos);
-  // Shape 9: (8.5, 1.25), (10, 1.25), (10, 3.25), (8.5, 3.25) -> x 14.50,
-  // 17.05; y (1.25 - 4) · 1.7 + 6.85 = 2.175, 5.575; inner edges 0, 2, 3.
-  EXPECT_NE(doc.find(" 48 0\n 21 0\n 18 4 14.500000 2.175000 17.050000 2.175000 17.050000 5.575000 14.500000 5.575000\n"
-                     " 1 14.500000 2.175000 17.050000 2.175000\n"
-                     " 1 17.050000 5.575000 14.500000 5.575000\n"
-                     " 1 14.500000 5.575000 14.500000 2.175000\n"),
+  // Shape 9: (8.5, 1.25), (10, 1.25), (10, 3.25), (8.5, 3.25) -> x
+  // (8.5 - 5) · 1.69 + 8.55 = 14.465, 17.00; y (1.25 - 4) · 1.69 + 6.99 =
+  // 2.3425, 5.7225; inner edges 0, 2, 3.
+  EXPECT_NE(doc.find(" 48 0\n 21 0\n 18 4 14.465000 2.342500 17.000000 2.342500 17.000000 5.722500 14.465000 5.722500\n"
+                     " 1 14.465000 2.342500 17.000000 2.342500\n"
+                     " 1 17.000000 5.722500 14.465000 5.722500\n"
+                     " 1 14.465000 5.722500 14.465000 2.342500\n"),
             std::string::npos);
   // The inactive opening (shape 10) is not drawn: only three polygons.
   std::size_t n = 0;
   for (std::size_t p = doc.find(" 48 0\n 21 0\n"); p != std::string::npos; p = doc.find(" 48 0\n 21 0\n", p + 1)) ++n;
   EXPECT_EQ(n, 3u);
   EXPECT_EQ(doc.find("vertikale Lasten"), std::string::npos);
+}
+
+// A storey whose walls stand on the slab's edges (origin offsets 0, edge
+// distances 0): wall 1 along the top edge, 4 on the right edge (its number
+// under the upright caption), 7 on the bottom edge under the lower caption,
+// 9 on the left edge, column 5 on the right edge. The picture keeps what it
+// draws in its window (the title stands above it) and the captions of the
+// skin keep clear of everything drawn. Skin 20 × 10 m: 17 × 8.5 cm at most.
+TEST_F(Kapitel, PictureCaptionsKeepClearOfWallsOnTheEdges) {
+  Set_Print_Switch(45, 0);
+  Skin(20.0, 10.0, 0.0, 0.0);
+  Wall(1, 0, 0, 20, 0);
+  Wall(4, 20, 0, 20, 4);
+  Wall(7, 14, 10, 20, 10);
+  Wall(9, 0, 0, 0, 10);
+  Column(5, 20, 6);
+  Sync_Current_Lastschema();
+  Set_Deckenplatte_from_Working();
+  const kuvo_test::Plan_Drawing d =
+      kuvo_test::Read_Plan_Drawing(Print(), "Lasteinflussflächen", "Außenhaut des Gebäudemodells");
+  ASSERT_EQ(d.captions.size(), 2u);
+  ASSERT_GT(d.drawn.size(), 15u);
+  EXPECT_LE(d.w, 17.5 + 1e-9);
+  EXPECT_LE(d.h, 17.5 + 1e-9);
+  for (const auto& b : d.drawn) EXPECT_TRUE(b.Inside(d.w, d.h)) << b.what;
+  for (const auto& c : d.captions) {
+    EXPECT_TRUE(c.Inside(d.w, d.h)) << c.what;
+    for (const auto& b : d.drawn) EXPECT_FALSE(c.Overlaps(b)) << c.what << " over " << b.what;
+  }
 }
 
 // An opening on the top edge states x0, b and h; y0 is the edge ("-").
@@ -349,8 +394,10 @@ TEST_F(Kapitel, OpeningPictureFollowsTheSlabEdgeChangedSinceTheCheck) {
   // Shape 9 on the right edge (b 1.5, y0 1, h 2) of the slab 10 × 8 m with
   // "oben" 0.25, checked; then "rechts" becomes 1 m, so the right edge moves
   // from x 10 to x 9 and the opening to (7.5, 1.25)-(9, 3.25). The picture
-  // (skin 10 × 8 -> S' = 1.7, X0' = 5, OX = 8.55, OY = 6.85) must draw it at
-  // x 12.80 and 15.35, y 2.175 and 5.575, not at its old place 14.50 / 17.05.
+  // (skin 10 × 8; with the wall on the top edge S' = 1.69, X0' = 5, OX =
+  // 8.55, OY = 6.99 as in ActiveOpeningsInTableAndPicture) must draw it at
+  // x 12.775 and 15.31, y 2.3425 and 5.7225, not at its old place 14.465 /
+  // 17.00.
   Set_Print_Switch(45, 0);
   Wall(1, 0, 0, 10, 0);
   Sync_Current_Lastschema();
@@ -366,7 +413,7 @@ TEST_F(Kapitel, OpeningPictureFollowsTheSlabEdgeChangedSinceTheCheck) {
   ASSERT_EQ(Check_Fehlflaechen(), 0);
   Lastschema_Working().Rand_rechts = 1.0;
   const std::string doc = Print();
-  EXPECT_NE(doc.find(" 18 4 12.800000 2.175000 15.350000 2.175000 15.350000 5.575000 12.800000 5.575000\n"),
+  EXPECT_NE(doc.find(" 18 4 12.775000 2.342500 15.310000 2.342500 15.310000 5.722500 12.775000 5.722500\n"),
             std::string::npos)
       << doc;
 }

@@ -9,15 +9,19 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "codes/appdef.h"
 #include "codes/nad.h"
+#include "common/cp850.h"
 #include "distribution/calc.h"
 #include "distribution/ergebnisstand.h"
 #include "distribution/chapter_otherloads.h"
@@ -965,4 +969,171 @@ TEST_F(Haus1_Beispiel_Test, ConcreteWallWithTheExceededPrincipalStress) {
   const std::string streifen = doc.substr(nr, doc.find("2  0 16 «", nr + 1) - nr);
   for (const char* teil : {"« 114%»", "«! ? ! ? !»", "«    5.42 cm²/m»", "«    4.75 cm²/m»"})
     EXPECT_NE(streifen.find(teil), std::string::npos) << teil << "\n" << streifen;
+}
+
+namespace {
+
+// One table block of a document as the print tool reads it: the layout
+// line's heading and unit lines are the head, the lines after them up to
+// "#END_OF_TEXT" the rows.
+struct Gelesene_Tabelle {
+  int zeile = 0;  // line number of "#SHOWTABLE"
+  std::string titel;
+  std::vector<std::string> kopf, zeilen;
+};
+
+std::vector<std::string> Zeilen_von(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  while (from < text.size()) {
+    const std::size_t end = text.find('\n', from);
+    lines.push_back(text.substr(from, end == std::string::npos ? std::string::npos : end - from));
+    if (end == std::string::npos) break;
+    from = end + 1;
+  }
+  return lines;
+}
+
+std::vector<double> Zahlen(const std::string& line) {
+  std::vector<double> v;
+  std::istringstream in(line);
+  double d = 0.0;
+  while (in >> d) v.push_back(d);
+  return v;
+}
+
+std::vector<Gelesene_Tabelle> Tabellen_lesen(const std::string& doc) {
+  const std::vector<std::string> lines = Zeilen_von(doc);
+  std::vector<Gelesene_Tabelle> tables;
+  std::size_t i = 0;
+  auto text = [&](std::size_t k) { return k < lines.size() ? lines[k] : std::string(); };
+  while (i < lines.size()) {
+    if (lines[i] != "#SHOWTABLE") {
+      ++i;
+      continue;
+    }
+    Gelesene_Tabelle t;
+    t.zeile = static_cast<int>(i) + 1;
+    const std::vector<double> counts = Zahlen(text(++i));
+    int titles = 0;
+    for (double c : counts) titles += static_cast<int>(c);
+    for (int k = 0; k < titles; ++k) {
+      const std::string l = text(++i);
+      if (t.titel.empty() && l.find_first_not_of(' ') != std::string::npos) t.titel = l;
+    }
+    ++i;
+    while (i < lines.size() && lines[i].find_first_not_of(" \t") == std::string::npos) ++i;
+    const std::vector<double> layout = Zahlen(text(i++));
+    if (layout.size() >= 4 && layout[2] == 0 && layout[3] == 0) continue;  // titles only
+    if (layout.size() < 4) {
+      ADD_FAILURE() << "line " << i << ": layout line «" << text(i - 1) << "»";
+      continue;
+    }
+    const int rules = layout.size() >= 5 ? static_cast<int>(layout[4]) : 0;
+    if (rules > 0 || (i < lines.size() && lines[i].empty())) ++i;
+    const int head = static_cast<int>(layout[0]) + static_cast<int>(layout[1]);
+    for (int k = 0; k < head; ++k) t.kopf.push_back(text(i++));
+    while (i < lines.size() && lines[i].rfind("#", 0) != 0) t.zeilen.push_back(lines[i++]);
+    tables.push_back(t);
+  }
+  return tables;
+}
+
+// The text of a line without its inline markup ("╬" and its code, inline
+// objects "╬{…}").
+std::string Ohne_Markup(const std::string& line) {
+  std::string out;
+  const std::string mark = "╬";
+  for (std::size_t k = 0; k < line.size();) {
+    if (line.compare(k, mark.size(), mark) == 0) {
+      k += mark.size();
+      if (k < line.size() && line[k] == '{') {
+        const std::size_t end = line.find('}', k);
+        k = end == std::string::npos ? line.size() : end + 1;
+      } else if (k < line.size()) {
+        ++k;
+      }
+      continue;
+    }
+    out += line[k++];
+  }
+  return out;
+}
+
+// A value of a data row: a number with a decimal point ("0.00", "-59.8").
+bool Ist_Dezimalzahl(const std::string& word) {
+  std::size_t k = word[0] == '-' || word[0] == '+' ? 1 : 0;
+  const std::size_t point = word.find('.');
+  if (point == std::string::npos || point == k || point + 1 == word.size()) return false;
+  for (; k < word.size(); ++k)
+    if (k != point && !std::isdigit(static_cast<unsigned char>(word[k]))) return false;
+  return true;
+}
+
+std::vector<std::string> Woerter(const std::string& line) {
+  std::vector<std::string> words;
+  std::istringstream in(Ohne_Markup(line));
+  std::string w;
+  while (in >> w) words.push_back(w);
+  return words;
+}
+
+// A line of values: two numbers with a decimal point or more.
+bool Wie_Datenzeile(const std::string& line) {
+  int numbers = 0;
+  for (const std::string& w : Woerter(line)) numbers += Ist_Dezimalzahl(w);
+  return numbers >= 2;
+}
+
+// A line of units only: no digit and every word a unit of the tables.
+bool Wie_Einheitenzeile(const std::string& line) {
+  static const std::vector<std::string> kUnits = {"-",    "m",     "mm",   "cm",   "cm²",   "cm²/m", "kN",
+                                                  "kN/m", "kNm",   "kNm/m", "N",   "N/mm", "N/mm²", "MN/m²",
+                                                  "%",    "°",     "kN/m²", "mm²", "s",     "1/s",   "MNm2"};
+  const std::vector<std::string> words = Woerter(line);
+  if (words.size() < 2) return false;
+  for (const std::string& w : words)
+    if (std::find(kUnits.begin(), kUnits.end(), w) == kUnits.end()) return false;
+  return true;
+}
+
+}  // namespace
+
+// The head a table announces in its layout line is the head it writes: the
+// print tool takes as many lines into the head (repeated on every page the
+// table runs on) as the layout names. The whole document of the example at
+// each detail level, with wall 21 at fak 0.04 (its principal stress
+// exceeded: the detailed wall table with its stress lines), read table by
+// table: no head line is a line of values, and no table's first row is a
+// unit line left out of its head. At "ausführlich" the table of wall 21's
+// design points announced three heading lines and a unit line but wrote a
+// group, a heading and a unit line, so its first row of values became its
+// unit line.
+TEST_F(Haus1_Beispiel_Test, EveryTableAnnouncesTheHeadItWrites) {
+  Objekt* w21 = const_cast<Objekt*>(Find(21));
+  ASSERT_NE(w21, nullptr);
+  Stahlbeton_Wandoptionen(w21->Eigenschaften.Stahlbeton).sigma_Rdmax_Faktor_EC2 = 0.04;
+  for (int stufe = 1; stufe <= 3; ++stufe) {
+    SCOPED_TRACE("Detailstufe " + std::to_string(stufe));
+    Set_Print_Switch(DS_DETAILSTUFE, stufe);
+    Start_Calculation();
+    ASSERT_EQ(Get_Calc_Error_Code(), 0);
+    const std::string path = dir_ + "/DOC.QDL";
+    ASSERT_EQ(Write_Document_To(path), 1);
+    std::string bytes;
+    ASSERT_TRUE(Read_File_Bytes(path, bytes));
+    const std::vector<Gelesene_Tabelle> tables = Tabellen_lesen(Cp850_To_Utf8(bytes));
+    EXPECT_GT(tables.size(), 50u);
+    bool detailed = false;
+    for (const Gelesene_Tabelle& t : tables) {
+      detailed |= t.titel == " Stahlbetonwandergebnisse (Wand 21)";
+      for (const std::string& h : t.kopf)
+        EXPECT_FALSE(Wie_Datenzeile(h)) << "line " << t.zeile << " " << t.titel << ": head line «" << h << "»";
+      if (!t.zeilen.empty()) {
+        EXPECT_FALSE(Wie_Einheitenzeile(t.zeilen[0]))
+            << "line " << t.zeile << " " << t.titel << ": first row «" << t.zeilen[0] << "»";
+      }
+    }
+    EXPECT_EQ(detailed, stufe == 3);
+  }
 }

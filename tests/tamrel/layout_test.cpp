@@ -530,7 +530,7 @@ TEST(Pictures, EveryPictureFitsTheGraphicOfItsChapter) {
   const std::string sketch_texts =
       " 7 3\n 2   0  375 \xae  6.50 m\xaf\n 2   0  650 \xae  2.75 m\xaf\n"
       " 2   0  790 \xae  3.00 m\xaf\n 2 250 1030 \xae  0.00 m\xaf\n"
-      " 2  60 1150 \xae  0.00 m\xaf\n 2 720 1250 \xae 10.00 m\xaf\n"
+      " 2   0 1150 \xae  0.00 m\xaf\n 2 720 1250 \xae 10.00 m\xaf\n"
       " 2 385 1480 \xae 12.00 m\xaf\n 7 4\n 2 960 300 \xae" "Dachform: Satteldach\xaf\n"
       " 27 960 600 %FONT%\\OK-Flag.ocm\n 2 1030 600 \xae" "Schubbeanspruchung\xaf\n"
       " 27 960 650 %FONT%\\NO-Flag.ocm\n 2 1030 650 \xae" "Querdruck\xaf\n";

@@ -26,7 +26,9 @@ namespace {
 
 bool Contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
 
-// A column 120/120 mm, C24, h 2750 mm, F_c,d 50 kN.
+// A column 120/120 mm, C24, h 2750 mm, F_c,d 50 kN (compression: the
+// check keeps the force and the stress tension positive, -50000 N and
+// -3.472 N/mm²; the tables print them compression positive).
 // f_c,0,d = k_mod · f_c,0,k / γ_M = 0.9 · 21 / 1.3 = 14.538 N/mm² -> "14.5"
 // σ_c,d = 50000 / 14400 = 3.472 N/mm² -> "3.47"
 Holz_Daten Column(int x_on, int y_on, double eta_x, double eta_y) {
@@ -39,8 +41,8 @@ Holz_Daten Column(int x_on, int y_on, double eta_x, double eta_y) {
   c.l_Knick = 2750.0;
   c.A = 14400.0;
   c.beta_c = 0.2;
-  c.N_d = 50000.0;
-  c.sigma = 3.472;
+  c.N_d = -50000.0;
+  c.sigma = -3.472;
   for (int a = 0; a < 2; ++a) {
     c.i[a] = 34.64;  // 120 / √12
     c.k[a] = 1.2;
@@ -79,6 +81,32 @@ TEST(HolzTabellen, ColumnRowsShowOnlyTheAxesChecked) {
       << out;
   // The column that counts for the verdict is no. 5 through U (y only).
   EXPECT_TRUE(Contains(out, " => Ausnutzung: ╬bU = 0.80 Nachweis erfüllt ╬r\n")) << out;
+}
+
+// F_c,d and σ_c,d as the frame wall tables print their compressive forces:
+// compression positive, a column in tension negative, and in fixed point
+// whatever their size (the column of F_c,d is 7 wide without decimals; a
+// force of 1 240 kN in tension, -1240000, takes 8 characters and widens it
+// instead of being set as "-1.24E6"). Column 120/120 mm: A = 14400 mm²,
+// σ = 1240000 / 14400 = 86.11 N/mm².
+TEST(HolzTabellen, ColumnForcesCompressionPositiveInFixedPoint) {
+  struct Case {
+    double N_d, sigma;  // as the check stores them: tension positive
+    const char* cells;  // F_c,d and σ_c,d as printed
+  };
+  const Case cases[] = {
+      {-50000.0, -3.472, "   50000    3.47"},
+      {-1240000.0, -86.111, " 1240000   86.11"},
+      {1240000.0, 86.111, " -1240000  -86.11"},
+  };
+  for (const Case& c : cases) {
+    Holz_Daten d = Column(1, 1, 0.3, 0.2);
+    d.Check_Stuetze.N_d = c.N_d;
+    d.Check_Stuetze.sigma = c.sigma;
+    const std::string out = Print_Columns(3, 1, {{6, d}});
+    EXPECT_TRUE(Contains(out, c.cells)) << c.cells << "\n" << out;
+    EXPECT_FALSE(Contains(out, "E6")) << out;
+  }
 }
 
 TEST(HolzTabellen, ColumnWithoutChecksTakesNoRowAndNoTable) {
@@ -205,7 +233,8 @@ TEST(HolzTabellen, CombinedTableColumns) {
 //     η = 1.28308 / (0.45280 · 17.769) = 0.15947 and 1.28308 / (0.81904 · 17.769) = 0.08816
 // Only the axes switched on choose the call. A leads about either axis
 // (0.21362 > 0.15947, 0.11810 > 0.08816), so every row shows A: f_c,0,d
-// 12.9, F_c,d −30 000 N, σ_c,d −1.25, the k_c and U of A. (Before, the
+// 12.9, F_c,d 30 000 N, σ_c,d 1.25 (compression positive, as the frame wall
+// tables print it; the check keeps −30 000 N, −1.25), the k_c and U of A. (Before, the
 // slender axis switched off still chose: B's 0.15947 about it beat A's
 // 0.11810, and the row showed B's 17.8 and −30 794 beside A's U 0.12.)
 //
@@ -234,13 +263,13 @@ TEST(HolzTabellen, ColumnRowHoldsTheCallOfItsUtilisation) {
   };
   const Fall faelle[] = {
       {12.0, 20.0, 0, 1, -1.0, 0.81904, -1.0, 0.11810, 0.11810,
-       "\n   16    12.9    2.75   24000  -30000   -1.25    --- ╬b  0.12╬r ╬b  0.12╬r\n"},
+       "\n   16    12.9    2.75   24000   30000    1.25    --- ╬b  0.12╬r ╬b  0.12╬r\n"},
       {20.0, 12.0, 1, 0, 0.81904, -1.0, 0.11810, -1.0, 0.11810,
-       "\n   16    12.9    2.75   24000  -30000   -1.25 ╬b  0.12╬r    --- ╬b  0.12╬r\n"},
+       "\n   16    12.9    2.75   24000   30000    1.25 ╬b  0.12╬r    --- ╬b  0.12╬r\n"},
       {12.0, 20.0, 1, 1, 0.45280, 0.81904, 0.21362, 0.11810, 0.21362,
-       "\n   16    12.9    2.75   24000  -30000   -1.25 ╬b  0.21╬r ╬b  0.12╬r ╬b  0.21╬r\n"},
+       "\n   16    12.9    2.75   24000   30000    1.25 ╬b  0.21╬r ╬b  0.12╬r ╬b  0.21╬r\n"},
       {20.0, 12.0, 1, 1, 0.81904, 0.45280, 0.11810, 0.21362, 0.21362,
-       "\n   16    12.9    2.75   24000  -30000   -1.25 ╬b  0.12╬r ╬b  0.21╬r ╬b  0.21╬r\n"},
+       "\n   16    12.9    2.75   24000   30000    1.25 ╬b  0.12╬r ╬b  0.21╬r ╬b  0.21╬r\n"},
   };
   for (const Fall& f : faelle) {
     const std::string fall = std::to_string(f.b) + " x " + std::to_string(f.d) + " x " + std::to_string(f.x) +
@@ -293,7 +322,7 @@ TEST(HolzTabellen, ColumnRowTakesNoUtilisationOfAnotherCall) {
   EXPECT_NEAR(r.eta_y, 0.14263, 5e-5);
   EXPECT_NEAR(r.eta_max, 0.21362, 5e-5);
   const std::string out = Print_Columns(1, 1, {{16, d}});
-  EXPECT_TRUE(Contains(out, "\n   16    12.9    2.75   24000  -30000   -1.25 ╬b  0.21╬r ╬b  0.12╬r ╬b  0.21╬r\n"))
+  EXPECT_TRUE(Contains(out, "\n   16    12.9    2.75   24000   30000    1.25 ╬b  0.21╬r ╬b  0.12╬r ╬b  0.21╬r\n"))
       << out;
 }
 

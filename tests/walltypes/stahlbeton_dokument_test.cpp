@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -536,6 +537,40 @@ TEST_F(Stahlbeton_Dokument, DetailedWallTables) {
   r.nyy_asv_bem[0][2] = 112.5;
   const std::string t = Tabelle(0, 1, 3, {{4, &rec, &r}}) + Tabelle(0, 2, 3, {{4, &rec, &r}});
   EXPECT_TRUE(Contains(t, "#SHOWTABLE\n1 1 4\n Stahlbetonwandergebnisse (Wand 4)\n"));
+  // The head announces three heading lines and a unit line and writes
+  // them: two group lines, the headings, the units; the first point's row
+  // follows (it was taken into the head when only one group line stood
+  // there). Each group stands between the rules of its columns (characters
+  // 12.6 … 40.5 design, 40.5 … 54.5 stress, 54.5 … 82.4 crack check,
+  // 82.6 … 94.5 final values), so none is narrowed over a rule.
+  const std::size_t kopf = t.find("3 1 -1 -1 7\n12.4 12.6 40.5 54.5 82.4 82.6 94.5\n");
+  ASSERT_NE(kopf, std::string::npos) << t;
+  std::vector<std::string> zeilen;
+  // The lines after the layout line without their leading blank: the
+  // rules, two group lines, the headings, the units, the first row.
+  for (std::size_t a = t.find('\n', kopf), k = 0; k < 6; ++k) {
+    const std::size_t b = t.find('\n', a + 1);
+    zeilen.push_back(t.substr(a + 2, b - a - 2));
+    a = b;
+  }
+  EXPECT_EQ(zeilen[3].rfind("   Ð     ┴", 0), 0u) << t;
+  EXPECT_EQ(zeilen[4].rfind("   m     m ", 0), 0u) << t;
+  EXPECT_EQ(zeilen[5].substr(0, 12), "  0.00  0.00") << t;
+  const struct {
+    int line;
+    const char* group;
+    double from, to;
+  } gruppen[] = {{1, "Bemessung", 12.6, 40.5},
+                 {1, "Hauptdruck-", 40.5, 54.5},
+                 {2, "spannungen", 40.5, 54.5},
+                 {1, "Rissnachweis", 54.5, 82.4},
+                 {1, "Endergebnis", 82.6, 94.5}};
+  for (const auto& g : gruppen) {
+    const std::size_t at = zeilen[g.line].find(g.group);
+    ASSERT_NE(at, std::string::npos) << g.group << "\n" << t;
+    EXPECT_GE(at, g.from + 0.4) << g.group;
+    EXPECT_LE(at + std::strlen(g.group), g.to - 0.4) << g.group;
+  }
   // Point (2, 1): η·L = 2.00 m, ξ·h = 1.50 m; the final a_sh 3.75 is the wall's largest.
   EXPECT_TRUE(Contains(t, "   2.00  1.50    ---     ---   ---   ---     0.38    4     ---     ---   ---   ---   3.75"
                           "  ---  a╬\\sh╬r = max\n"));

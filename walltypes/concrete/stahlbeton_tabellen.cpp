@@ -320,14 +320,17 @@ void Wand_Option3_Punkte(FILE* f, int number, double L, double h, const Stahlbet
   Kopf_Schreiben(f, {Format_String("Stahlbetonwandergebnisse (Wand %d)", number),
                      {kErl_Koordinaten, kErl_Kraefte, kErl_Hauptdruck, kErl_Endergebnis},
                      "12.4 12.6 40.5 54.5 82.4 82.6 94.5",
-                     {"                         Bemessung               Hauptdruckspannungen"
-                      "             Rissnachweis              Endergebnis",
+                     // Two group lines, each group centred between the
+                     // rules of its columns (the stress group, 14
+                     // characters wide, in two lines), then the headings
+                     // and the units.
+                     {"                      Bemessung           Hauptdruck-         Rissnachweis         Endergebnis",
+                      "                                          spannungen",
                       "   Ð     ┴      n╬\\┴┴╬r     n╬\\Ð┴╬r   a╬\\sh╬r   a╬\\sv╬r     ╠╬\\1d╬r    U╬\\╠╬r      "
                       "n╬\\┴┴╬r     n╬\\Ð┴╬r   a╬\\sh╬r   a╬\\sv╬r   a╬\\sh╬r   a╬\\sv╬r",
                       "   m     m      kN/m    kN/m cm²/m cm²/m   N/mm²   %        kN/m    kN/m cm²/m cm²/m "
                       "cm²/m cm²/m"},
-                     false,
-                     3});
+                     false});
   doc::Table t(f, {});
   for (int i = 0; i < kSb_Punkte_L; ++i)
     for (int j = 0; j < kSb_Punkte_H; ++j) {

@@ -434,8 +434,11 @@ bool Stuetze_Zeile(int number, const Holz_Daten& rec, double* v) {
   v[S_h] = c.l_Knick / 1000.0;  // stored in mm, shown in m
   v[S_A] = c.A;
   v[S_betac] = c.beta_c;
-  v[S_Fcd] = c.N_d;
-  v[S_sigcd] = c.sigma;
+  // The check keeps the force tension positive; F_c,d and σ_c,d are
+  // printed compression positive, as the frame wall tables print their
+  // compressive forces (a column in tension shows negative values).
+  v[S_Fcd] = -c.N_d;
+  v[S_sigcd] = -c.sigma;
   const int first[2] = {S_ix, S_iy};
   const int on[2] = {c.Knicken_x, c.Knicken_y};
   const double U_axis[2] = {c.eta_x, c.eta_y};

@@ -215,6 +215,43 @@ TEST_F(QdlTabelleTest, CodedValuesShowTheirTexts) {
   for (int r = 0; r < 7; ++r) EXPECT_EQ(rows[r], expected[r]) << r;
 }
 
+// A value wider than its column's width field is printed in fixed point
+// like the other values of its column: the column widens to the value's
+// integer digits (and to its sum) instead of setting it as "-1.24E6". Column
+// "F" width 7, no decimals: -1240000 takes 8 characters, so every cell of
+// the column is 8 wide; column "s" width 6 with 2 decimals: 1234567.25
+// takes 7 characters without its decimals and keeps as many decimals as fit
+// (none), 1.00 shows "1.00", the sum 1234568.25 "1234568".
+TEST_F(QdlTabelleTest, WideValuesStayFixedPointAndWidenTheirColumn) {
+  static const double F[2] = {-30615.0, -1240000.0};
+  static const double s[2] = {1234567.25, 1.0};
+  std::vector<QdlTabelle_Spalte> cols;
+  Init_QdlTabelle_Spalten(3, cols);
+  cols[1].heading = "F";
+  cols[1].unit = "N";
+  cols[1].width = 7;
+  cols[1].values = F;
+  cols[2].heading = "s";
+  cols[2].unit = "mm";
+  cols[2].width = 6;
+  cols[2].decimals = 2;
+  cols[2].values = s;
+  cols[2].sum = 1;
+  Capture cap;
+  QdlTabelle(cap.file(), 3, 2, cols.data(), nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+  const auto lines = Lines(cap.text());
+  ASSERT_GE(lines.size(), 6u) << cap.text();
+  // Rules after "Nr" (4 + 1) and after "F" (5 + 8 + 1).
+  EXPECT_EQ(lines[5], " 5.000000 14.000000") << cap.text();
+  const auto rows = Row_Lines(cap.text(), 5);
+  ASSERT_EQ(rows.size(), 3u) << cap.text();
+  EXPECT_EQ(rows[0], "    1   -30615 1234567") << cap.text();
+  EXPECT_EQ(rows[1], "    2 -1240000    1.00") << cap.text();
+  EXPECT_EQ(rows[2].rfind("  ▓", 0), 0u) << cap.text();
+  EXPECT_NE(rows[2].find("          1234568 "), std::string::npos) << cap.text();
+  for (const std::string& r : rows) EXPECT_EQ(r.find('E'), std::string::npos) << r;
+}
+
 TEST_F(QdlTabelleTest, NoUnitLineAndOneColumnWithoutPositions) {
   std::vector<QdlTabelle_Spalte> cols;
   Init_QdlTabelle_Spalten(2, cols);

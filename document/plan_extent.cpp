@@ -1,0 +1,99 @@
+#include "document/plan_extent.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/velkgrft.h"
+
+namespace kuvo::doc {
+
+void Paper_Box::Add(double x, double y, double rx, double ry) {
+  x0 = std::min(x0, x - rx);
+  x1 = std::max(x1, x + rx);
+  y0 = std::min(y0, y - ry);
+  y1 = std::max(y1, y + ry);
+}
+
+void Paper_Box::Add(const Paper_Box& b) {
+  if (b.Empty()) return;
+  x0 = std::min(x0, b.x0);
+  x1 = std::max(x1, b.x1);
+  y0 = std::min(y0, b.y0);
+  y1 = std::max(y1, b.y1);
+}
+
+double Text_Size_cm(int size_code) {
+  double points = 7.0;
+  switch (size_code) {
+    case 2: points = 5.0; break;
+    case 3: points = 6.0; break;
+    case 5: points = 8.0; break;
+    case 7: points = 7.5; break;
+    default: break;
+  }
+  return points * 2.54 / 72.0;
+}
+
+namespace {
+
+double Text_Length_cm(const std::string& text, double size) {
+  return 0.6 * size * std::max(MT_String_Length_(text.c_str()), 0);
+}
+
+}  // namespace
+
+Paper_Box Text_Box(double x, double y, const std::string& text, int size_code) {
+  const double size = Text_Size_cm(size_code);
+  Paper_Box b;
+  b.x0 = x;
+  b.x1 = x + Text_Length_cm(text, size);
+  b.y0 = y - 0.8 * size;
+  b.y1 = y + 0.25 * size;
+  return b;
+}
+
+Paper_Box Upright_Text_Box(double x, double y, const std::string& text, int size_code) {
+  const double size = Text_Size_cm(size_code);
+  Paper_Box b;
+  b.x0 = x - 0.8 * size;
+  b.x1 = x + 0.25 * size;
+  b.y0 = y - Text_Length_cm(text, size);
+  b.y1 = y;
+  return b;
+}
+
+Plan_Fit Fit_Plan(const std::function<Paper_Box(double factor)>& drawn, double W, double H, double room,
+                  double margin) {
+  Plan_Fit fit;
+  // What stands beyond the skin at a factor: left, above, right, below.
+  auto beyond = [&](double f, double& l, double& t, double& r, double& b) {
+    const Paper_Box e = drawn(f);
+    if (e.Empty()) {
+      l = t = r = b = 0.0;
+      return;
+    }
+    l = std::max(0.0, margin - e.x0);
+    t = std::max(0.0, margin - e.y0);
+    r = std::max(0.0, e.x1 - (margin + W * f));
+    b = std::max(0.0, e.y1 - (margin + H * f));
+  };
+  double l = 0, t = 0, r = 0, b = 0;
+  beyond(1.0, l, t, r, b);
+  // What stands beyond the skin shrinks a little with the plan (a wall's
+  // thickness), the ellipses not: a few steps settle the factor.
+  for (int step = 0; step < 8 && l + t + r + b > 0.0; ++step) {
+    double f = 1.0;
+    if (W > 0.0) f = std::min(f, (room - l - r) / W);
+    if (H > 0.0) f = std::min(f, (room - t - b) / H);
+    f = std::max(f, 0.1);
+    const bool settled = std::fabs(f - fit.factor) < 1e-9;
+    fit.factor = f;
+    beyond(f, l, t, r, b);
+    if (settled) break;
+  }
+  fit.dx = l;
+  fit.dy = t;
+  return fit;
+}
+
+}  // namespace kuvo::doc

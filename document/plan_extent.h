@@ -1,0 +1,66 @@
+// The room a plan drawing of the document takes on paper: the box of
+// everything it draws (wall outlines and lines, the number ellipses, column
+// symbols and their numbers), and the fit of the plan into its room so that
+// nothing it draws leaves the drawing's window (above it stands the
+// drawing's title) and its captions can stand outside that box.
+//
+// The plan drawings place the plan's outer skin 0.05 cm from the window's
+// left and top edges, at most 17 cm wide and high; walls on the skin draw
+// their thickness and their number ellipse beyond it. Fit_Plan makes the
+// plan smaller by the room these need, and shifts it right and down by
+// what stands left of and above the skin; a plan whose drawing keeps
+// within its skin keeps its scale and its place.
+#pragma once
+
+#include <functional>
+#include <limits>
+#include <string>
+
+namespace kuvo::doc {
+
+// A box on paper (cm, y downwards), grown by what is added to it.
+struct Paper_Box {
+  double x0 = std::numeric_limits<double>::infinity();
+  double y0 = std::numeric_limits<double>::infinity();
+  double x1 = -std::numeric_limits<double>::infinity();
+  double y1 = -std::numeric_limits<double>::infinity();
+  bool Empty() const { return !(x0 <= x1 && y0 <= y1); }
+  // The point (x, y) with `rx` to the left and right and `ry` above and below.
+  void Add(double x, double y, double rx = 0.0, double ry = 0.0);
+  void Add(const Paper_Box& b);
+  bool Overlaps(const Paper_Box& b) const {
+    return !Empty() && !b.Empty() && x0 < b.x1 && b.x0 < x1 && y0 < b.y1 && b.y0 < y1;
+  }
+};
+
+// The half axes of the ellipse around a wall's number (cm).
+inline constexpr double kNumber_Ellipse_rx = 0.3;
+inline constexpr double kNumber_Ellipse_ry = 0.18;
+
+// The height of the letters of a drawing text of size code n ("7 n"; the
+// print tool sets 2 in 5 pt, 3 in 6 pt, 5 in 8 pt, 7 in 7.5 pt, others in
+// 7 pt), in cm, and the box of a text starting at (x, y) on its base line,
+// as wide as its characters at most (0.6 of the size per character; the
+// box reaches 0.8 of the size above the base line and 0.25 below).
+double Text_Size_cm(int size_code);
+Paper_Box Text_Box(double x, double y, const std::string& text, int size_code);
+// The same for a text running upwards from (x, y) (its base line to the
+// right of its letters).
+Paper_Box Upright_Text_Box(double x, double y, const std::string& text, int size_code);
+
+// How a plan is fitted: its scale times `factor`, moved by dx, dy (cm).
+struct Plan_Fit {
+  double factor = 1.0;
+  double dx = 0.0, dy = 0.0;
+};
+
+// `drawn(factor)` answers the box of what the plan draws at its scale times
+// factor, not moved; the skin then runs from `margin` to margin + W·factor
+// across and margin + H·factor down. The factor is the largest up to 1 at
+// which the drawing with what it draws beyond the skin is at most `room`
+// wide and high; the shift brings what stands left of or above the skin to
+// `margin` from the window's edge.
+Plan_Fit Fit_Plan(const std::function<Paper_Box(double factor)>& drawn, double W, double H, double room,
+                  double margin = 0.05);
+
+}  // namespace kuvo::doc
