@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
+#include "thinwalled/dwqb.h"
 #include "thinwalled/dwqb_stress.h"
 
 namespace kuvo {
@@ -92,7 +94,93 @@ void Grenzen_Innen(std::int32_t norm, const Klass_Grenzwerte& g, double* grenze)
   }
 }
 
+// Keeps U in the triple's class k when it is greater, and in the maximum
+// over all parts with its ε.
+bool Klass_Speichern(Klass_Ausgabe* output, int triple, int k, double U, double eps) {
+  double* werte = output->werte;
+  if (!(U > werte[triple + k])) return false;
+  werte[triple + k] = U;
+  if (U > werte[kKlass_Max + k]) {
+    werte[kKlass_Max + k] = U;
+    werte[kKlass_Eps + k] = eps;
+  }
+  return true;
+}
+
+double Abstand(const DWQB_Querschnitt& q, int a, int b) {
+  return std::hypot(static_cast<double>(q.node_y[a]) - q.node_y[b], static_cast<double>(q.node_z[a]) - q.node_z[b]);
+}
+
 }  // namespace
+
+int Calc_Winkel_Grenzwerte(std::int32_t norm, double f_y, double E, double sigma_Rd, double s_1,
+                           const Klass_Winkel& winkel, Klass_Winkel_Grenzwerte* limits) {
+  if (limits == nullptr) return 1;
+  Klass_Winkel_Grenzwerte g;
+  if (winkel.t > 0.0) {
+    g.h_t = winkel.h / winkel.t;
+    g.bh_2t = (winkel.b + winkel.h) / (2.0 * winkel.t);
+  }
+  // DIN 18800 has no rule for the angle as a whole (klass.h); EN 1993-1-1
+  // gives it for the section in compression.
+  if (norm != kNorm_EN1993 || !(winkel.t > 0.0) || !(s_1 > 1e-5 * f_y)) {
+    *limits = g;
+    return 1;
+  }
+  g.eps = Klass_Epsilon(norm, f_y, E);
+  g.eps_3 = Klass_Epsilon_3(g.eps, sigma_Rd, s_1);
+  g.grenze_h_t = 15.0 * g.eps_3;
+  g.grenze_bh_2t = 11.5 * g.eps_3;
+  *limits = g;
+  return 1;
+}
+
+bool Get_Klass_Winkel(const DWQB_Modell& dwqb, Klass_Winkel* winkel) {
+  const DWQB_Querschnitt& q = Get_DWQB_Querschnitt(dwqb);
+  const DWQB_Spannungspunkte& L = Get_DWQB_Spannungspunkte(dwqb);
+  const int n = std::min({L.line_count, q.line_count, kDWQB_Array_Capacity});
+  // The plate parts: lines of one part (a chain of collinear lines) share
+  // their end points of the layout.
+  struct Schenkel {
+    int p0 = 0, p1 = 0;
+    double laenge = 0.0, t = 0.0;
+    std::vector<int> knoten;  // the line ends, each as often as it is met
+  };
+  std::vector<Schenkel> legs;
+  for (int i = 0; i < n; ++i) {
+    const int code = L.part_code[i];
+    if (code == kTeil_Keine) continue;
+    if (code != kTeil_Frei_Anfang && code != kTeil_Frei_Ende) return false;  // an internal part or a tube
+    const int a = q.line_start[i], b = q.line_end[i];
+    if (a < 0 || b < 0 || a >= q.node_count || b >= q.node_count) return false;
+    auto leg = std::find_if(legs.begin(), legs.end(), [&](const Schenkel& s) {
+      return s.p0 == L.part_points[i][0] && s.p1 == L.part_points[i][1];
+    });
+    if (leg == legs.end()) {
+      if (legs.size() == 2) return false;
+      Schenkel neu;
+      neu.p0 = L.part_points[i][0];
+      neu.p1 = L.part_points[i][1];
+      neu.t = q.line_t[i];
+      legs.push_back(neu);
+      leg = legs.end() - 1;
+    }
+    leg->laenge += Abstand(q, a, b);
+    leg->t = std::min(leg->t, static_cast<double>(q.line_t[i]));
+    leg->knoten.push_back(a);
+    leg->knoten.push_back(b);
+  }
+  if (legs.size() != 2 || !(legs[0].t > 0.0) || !(legs[1].t > 0.0)) return false;
+  // The ends of a leg are the nodes met once; the legs meet at one of them.
+  const auto ende = [](const Schenkel& s, int node) { return std::count(s.knoten.begin(), s.knoten.end(), node) == 1; };
+  bool verbunden = false;
+  for (int node : legs[0].knoten) verbunden = verbunden || (ende(legs[0], node) && ende(legs[1], node));
+  if (!verbunden) return false;
+  // Outer lengths: the mid-line reaches the other leg's mid-plane.
+  const double h_0 = legs[0].laenge + legs[1].t / 2.0, h_1 = legs[1].laenge + legs[0].t / 2.0;
+  if (winkel != nullptr) *winkel = Klass_Winkel{std::max(h_0, h_1), std::min(h_0, h_1), std::min(legs[0].t, legs[1].t)};
+  return true;
+}
 
 int Calc_cd_Grenzwerte(const Klass_Teil* part, Klass_Grenzwerte* limits) {
   if (limits == nullptr) return 1;
@@ -148,7 +236,9 @@ int Calc_cd_Grenzwerte(const Klass_Teil* part, Klass_Grenzwerte* limits) {
 int Calc_Klassifizierung(const Klass_Eingabe* input, Klass_Ausgabe* output) {
   if (input == nullptr || output == nullptr) return 0;
   std::fill(output->werte, output->werte + kKlass_Werte, 0.0);
+  std::fill(output->regel_aussen, output->regel_aussen + 3, kKlass_Regel_ct);
   if (input->teilart == nullptr) return 1;
+  double s_max = 0.0;  // the greatest compression of the outstand parts, N/mm²
   for (std::int32_t i = 0; i < input->line_count; ++i) {
     Klass_Teil part{input->norm, input->f_y, input->E, input->sigma_Rd, kTeil_Keine, 0.0, 0.0};
     double c_t = 0.0;
@@ -160,46 +250,61 @@ int Calc_Klassifizierung(const Klass_Eingabe* input, Klass_Ausgabe* output) {
     const bool outstand = part.kind == kTeil_Frei_Anfang || part.kind == kTeil_Frei_Ende;
     const bool internal = part.kind == kTeil_Innen || part.kind == kTeil_Rohr;
     if (!outstand && !internal) continue;
-    double* triple = output->werte + (outstand ? kKlass_Aussen : kKlass_Innen);
+    if (outstand) s_max = std::max({s_max, -part.sigma_1, -part.sigma_2});
+    const int triple = outstand ? kKlass_Aussen : kKlass_Innen;
     for (int k = 0; k < 3; ++k) {
       if (!(g.grenze[k] > 0.0)) continue;
-      const double U = ratio / g.grenze[k];
-      if (U > triple[k]) {
-        triple[k] = U;
-        if (U > output->werte[kKlass_Max + k]) {
-          output->werte[kKlass_Max + k] = U;
-          output->werte[kKlass_Eps + k] = k == 2 ? g.eps_3 : g.eps;
-        }
-      }
+      if (Klass_Speichern(output, triple, k, ratio / g.grenze[k], k == 2 ? g.eps_3 : g.eps) && outstand)
+        output->regel_aussen[k] = kKlass_Regel_ct;
     }
+  }
+  // An angle: class 3 also by the rule for the angle as a whole, at the
+  // greatest compression of its legs. Table 5.2 gives it for the angle in
+  // compression; an angle whose legs are also bent is held to it all the
+  // same, which is on the safe side (uniform compression is the most severe
+  // stress of an outstand: k_σ 0.43).
+  if (input->winkel != nullptr) {
+    Klass_Winkel_Grenzwerte w;
+    Calc_Winkel_Grenzwerte(input->norm, input->f_y, input->E, input->sigma_Rd, s_max, *input->winkel, &w);
+    if (w.grenze_h_t > 0.0 && Klass_Speichern(output, kKlass_Aussen, 2, w.h_t / w.grenze_h_t, w.eps_3))
+      output->regel_aussen[2] = kKlass_Regel_Winkel_h;
+    if (w.grenze_bh_2t > 0.0 && Klass_Speichern(output, kKlass_Aussen, 2, w.bh_2t / w.grenze_bh_2t, w.eps_3))
+      output->regel_aussen[2] = kKlass_Regel_Winkel_bh;
   }
   return 1;
 }
 
 int Check_Klassifizierung_Teile(Linie_Teilart_Funktion teilart, std::int32_t line_count, std::int32_t norm,
                                 std::int32_t level, double f_y, double E, double sigma_Rd, double* U_innen,
-                                double* U_aussen, double* eps) {
+                                double* U_aussen, double* eps, const Klass_Winkel* winkel, std::int32_t* regel) {
   if (U_innen != nullptr) *U_innen = 0.0;
   if (U_aussen != nullptr) *U_aussen = 0.0;
   if (eps != nullptr) *eps = 0.0;
+  if (regel != nullptr) *regel = kKlass_Regel_ct;
   if (level < 0 || level > 2) return 0;
-  Klass_Eingabe input{norm == kNorm_EN1993 ? kNorm_EN1993 : kNorm_DIN18800, f_y, E, sigma_Rd, line_count, teilart};
+  Klass_Eingabe input{norm == kNorm_EN1993 ? kNorm_EN1993 : kNorm_DIN18800, f_y, E, sigma_Rd, line_count, teilart,
+                      winkel};
   Klass_Ausgabe output{};
   if (Calc_Klassifizierung(&input, &output) == 0) return 0;
   const int k = 2 - level;  // elastic: class 3, elastic-plastic: class 2, plastic: class 1
   if (U_innen != nullptr) *U_innen = output.werte[kKlass_Innen + k];
   if (U_aussen != nullptr) *U_aussen = output.werte[kKlass_Aussen + k];
   if (eps != nullptr) *eps = output.werte[kKlass_Eps + k];
+  if (regel != nullptr) *regel = output.regel_aussen[k];
   return 1;
 }
 
 int Check_Klassifizierung(const DWQB_Modell& dwqb, const Profil_Spannungen_Ergebnis& stresses, std::int32_t norm, std::int32_t flags, std::int32_t level, double f_y, double E,
-                          double sigma_Rd, double /*factor*/, double* U_innen, double* U_aussen, double* eps) {
+                          double sigma_Rd, double /*factor*/, double* U_innen, double* U_aussen, double* eps,
+                          std::int32_t* regel) {
   const auto teilart = [&dwqb, &stresses](int line, double* c_t, double* sigma_start, double* sigma_end) {
     return Get_Linie_Teilart(dwqb, stresses, line, c_t, sigma_start, sigma_end);
   };
+  Klass_Winkel winkel;
+  const bool ist_winkel = Get_Klass_Winkel(dwqb, &winkel);
   return Check_Klassifizierung_Teile(teilart, Get_DWQB_Spannungspunkte(dwqb).line_count, norm, level, f_y, E,
-                                     Sigma_Rd_Klasse_3(norm, flags, sigma_Rd), U_innen, U_aussen, eps);
+                                     Sigma_Rd_Klasse_3(norm, flags, sigma_Rd), U_innen, U_aussen, eps,
+                                     ist_winkel ? &winkel : nullptr, regel);
 }
 
 }  // namespace kuvo
