@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
-#include <vector>
 
 #include "thinwalled/dwqb.h"
 #include "thinwalled/dwqb_stress.h"
@@ -107,10 +106,6 @@ bool Klass_Speichern(Klass_Ausgabe* output, int triple, int k, double U, double 
   return true;
 }
 
-double Abstand(const DWQB_Querschnitt& q, int a, int b) {
-  return std::hypot(static_cast<double>(q.node_y[a]) - q.node_y[b], static_cast<double>(q.node_z[a]) - q.node_z[b]);
-}
-
 }  // namespace
 
 int Calc_Winkel_Grenzwerte(std::int32_t norm, double f_y, double E, double sigma_Rd, double s_1,
@@ -139,45 +134,44 @@ bool Get_Klass_Winkel(const DWQB_Modell& dwqb, Klass_Winkel* winkel) {
   const DWQB_Querschnitt& q = Get_DWQB_Querschnitt(dwqb);
   const DWQB_Spannungspunkte& L = Get_DWQB_Spannungspunkte(dwqb);
   const int n = std::min({L.line_count, q.line_count, kDWQB_Array_Capacity});
-  // The plate parts: lines of one part (a chain of collinear lines) share
-  // their end points of the layout.
+  // A plate part is a chain of collinear lines; its first line carries its
+  // kind, and its end points of the layout name the lines at its two ends
+  // (33 points a line; +30: the end of that line, else its start).
   struct Schenkel {
-    int p0 = 0, p1 = 0;
-    double laenge = 0.0, t = 0.0;
-    std::vector<int> knoten;  // the line ends, each as often as it is met
+    int ende[2];  // the nodes at the part's ends
+    double t;
   };
-  std::vector<Schenkel> legs;
+  const auto knoten = [&q, n](int point, int* node) {
+    const int line = point / 33;
+    if (line < 0 || line >= n) return false;
+    *node = point % 33 == 30 ? q.line_end[line] : q.line_start[line];
+    return *node >= 0 && *node < q.node_count;
+  };
+  Schenkel legs[2];
+  int count = 0;
   for (int i = 0; i < n; ++i) {
     const int code = L.part_code[i];
     if (code == kTeil_Keine) continue;
     if (code != kTeil_Frei_Anfang && code != kTeil_Frei_Ende) return false;  // an internal part or a tube
-    const int a = q.line_start[i], b = q.line_end[i];
-    if (a < 0 || b < 0 || a >= q.node_count || b >= q.node_count) return false;
-    auto leg = std::find_if(legs.begin(), legs.end(), [&](const Schenkel& s) {
-      return s.p0 == L.part_points[i][0] && s.p1 == L.part_points[i][1];
-    });
-    if (leg == legs.end()) {
-      if (legs.size() == 2) return false;
-      Schenkel neu;
-      neu.p0 = L.part_points[i][0];
-      neu.p1 = L.part_points[i][1];
-      neu.t = q.line_t[i];
-      legs.push_back(neu);
-      leg = legs.end() - 1;
-    }
-    leg->laenge += Abstand(q, a, b);
-    leg->t = std::min(leg->t, static_cast<double>(q.line_t[i]));
-    leg->knoten.push_back(a);
-    leg->knoten.push_back(b);
+    if (count == 2) return false;                                           // a third leg: a T, say
+    Schenkel& leg = legs[count++];
+    if (!knoten(L.part_points[i][0], &leg.ende[0]) || !knoten(L.part_points[i][1], &leg.ende[1])) return false;
+    leg.t = q.line_t[i];
+    if (!(leg.t > 0.0) || leg.ende[0] == leg.ende[1]) return false;
   }
-  if (legs.size() != 2 || !(legs[0].t > 0.0) || !(legs[1].t > 0.0)) return false;
-  // The ends of a leg are the nodes met once; the legs meet at one of them.
-  const auto ende = [](const Schenkel& s, int node) { return std::count(s.knoten.begin(), s.knoten.end(), node) == 1; };
-  bool verbunden = false;
-  for (int node : legs[0].knoten) verbunden = verbunden || (ende(legs[0], node) && ende(legs[1], node));
-  if (!verbunden) return false;
-  // Outer lengths: the mid-line reaches the other leg's mid-plane.
-  const double h_0 = legs[0].laenge + legs[1].t / 2.0, h_1 = legs[1].laenge + legs[0].t / 2.0;
+  if (count != 2) return false;
+  // The legs meet at one end each.
+  int corner = -1;
+  for (int a : legs[0].ende)
+    for (int b : legs[1].ende)
+      if (a == b) corner = a;
+  if (corner < 0) return false;
+  const auto laenge = [&q](const Schenkel& s) {
+    return std::hypot(static_cast<double>(q.node_y[s.ende[0]]) - q.node_y[s.ende[1]],
+                      static_cast<double>(q.node_z[s.ende[0]]) - q.node_z[s.ende[1]]);
+  };
+  // Outer lengths: the mid-line runs to the other leg's mid-plane.
+  const double h_0 = laenge(legs[0]) + legs[1].t / 2.0, h_1 = laenge(legs[1]) + legs[0].t / 2.0;
   if (winkel != nullptr) *winkel = Klass_Winkel{std::max(h_0, h_1), std::min(h_0, h_1), std::min(legs[0].t, legs[1].t)};
   return true;
 }

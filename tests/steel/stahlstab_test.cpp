@@ -38,7 +38,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
+#include <utility>
 
 #include "profil_fixture.h"
 #include "stahlstab_fixture.h"
@@ -455,6 +457,55 @@ TEST_F(Stahlstab, OnlyAnglesTakeTheAngleRule) {
   EXPECT_NEAR(w.t, 1.0, 1e-6);
   EXPECT_NEAR(R8, 10.0 / 11.5, 1e-6);
   EXPECT_EQ(regel, kKlass_Regel_Winkel_bh);
+}
+
+// Sections of the cross-section program (PLAV) are classed alike: an angle
+// whose long leg is drawn as two collinear lines (mid-lines from the corner
+// (0, 0): 4.75 + 4.75 cm up, 9.5 cm across, t 1 cm) is the angle h = b =
+// 9.5 + 0.5 = 10 cm, t = 1 cm; EN S235, buckling check, N = −2000 kN:
+// (b + h)/(2t) = 10 against 11.5 → 0.869565. A T of three legs is none.
+TEST_F(Stahlstab, SectionsOfTheCrossSectionProgramAreClassedAlike) {
+  const std::string path = (exec_ / "PLAV.EIN").string();
+  {
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    std::fprintf(f,
+                 "\n#Q000001\n 1 /\n 'Winkel' /\n 4 /\n 1 0.0 0.0 /\n 2 0.0 4.75 /\n 3 0.0 9.5 /\n 4 9.5 0.0 /\n"
+                 " 3 /\n 1 1 2 1.0 /\n 2 2 3 1.0 /\n 3 1 4 1.0 /\n"
+                 "#Q000002\n 1 /\n 'T' /\n 4 /\n 1 -5.0 0.0 /\n 2 0.0 0.0 /\n 3 5.0 0.0 /\n 4 0.0 9.5 /\n"
+                 " 3 /\n 1 1 2 1.0 /\n 2 2 3 1.0 /\n 3 2 4 1.0 /\n");
+    std::fclose(f);
+  }
+  for (const auto& [key, winkel] : {std::pair{"    #Q000001", true}, std::pair{"    #Q000002", false}}) {
+    SCOPED_TRACE(key);
+    FILE* plav = std::fopen(path.c_str(), "r");
+    ASSERT_NE(plav, nullptr);
+    Stahl_Querschnitt_Record s{};
+    s.state = 2;
+    s.material = kS235;
+    s.profile_type = kProfil_Typ_PLAV;
+    std::snprintf(s.key, sizeof s.key, "%s", key);
+    Setze_Optionen(s.profil, 2 * 65536 + 2, 65537, 4 * 65536 + 1, 0);
+    double R8 = 0.0;
+    std::int32_t regel = -1;
+    Stahlstab_Ergebnis out{};
+    out.R[7] = &R8;
+    out.regel = &regel;
+    const std::int32_t flags = Check_Stahlstab(Bib(), dwqb, &en_, -2000.0, 0, 0, 0, 0, 0, 0, 0, &s, s.key, &s.profil,
+                                               1.0, out, kStab_Knicknachweis, 1, plav, nullptr);
+    std::fclose(plav);
+    ASSERT_NE(flags & kErg_Klassifizierung, 0);
+    Klass_Winkel w;
+    EXPECT_EQ(Get_Klass_Winkel(dwqb, &w), winkel);
+    if (!winkel) {
+      EXPECT_EQ(regel, kKlass_Regel_ct);
+      continue;
+    }
+    EXPECT_NEAR(w.h, 10.0, 1e-5);
+    EXPECT_NEAR(w.b, 10.0, 1e-5);
+    EXPECT_NEAR(w.t, 1.0, 1e-6);
+    EXPECT_NEAR(R8, 10.0 / 11.5, 1e-6);
+    EXPECT_EQ(regel, kKlass_Regel_Winkel_bh);
+  }
 }
 
 TEST(Stahlstab_Hilfen, SmallHelpers) {
