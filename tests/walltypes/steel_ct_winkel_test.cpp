@@ -28,6 +28,7 @@
 //   part: 0.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "codes/nad.h"
@@ -35,6 +36,7 @@
 #include "model/project.h"
 #include "steel_ct_hilfen.h"
 #include "steel_liste_fixture.h"
+#include "steel_text.h"
 #include "walltypes/check_context.h"
 #include "walltypes/requests.h"
 #include "walltypes/steel/stahl.h"
@@ -115,6 +117,25 @@ TEST_F(Winkel_ct_Test, ReasonNamesTheAnglesRatio) {
   EXPECT_EQ(t.ct, "c/t = 119 %");
   EXPECT_EQ(t.grund, grund);
   EXPECT_STREQ(Get_Walltype_Module(MAT_STAHL)->Grund_ohne_Ergebnis(1, &r), "c/t über grenz (c/t)");
+}
+
+// The document's row of a proved angle column prints the governing ratio:
+// S235, 10/11.5 = 86.96 → "87" (the legs' outstand rule alone gave 8.5/
+// 13.77062 = 61.7 → "62").
+TEST_F(Winkel_ct_Test, DocumentRowOfAProvedAngleShowsItsGoverningRatio) {
+  Stahl_Daten rec;
+  rec.Stiel_Profil = winkel_;
+  rec.Stiel_Guete = kS235;
+  const Stahlstuetze_Result r = Stuetze(kS235, 1, 40.0);
+  ASSERT_EQ(r.Zustand, 0);
+  FILE* doc = std::tmpfile();
+  ASSERT_NE(doc, nullptr);
+  Print_Stahlverband_Ergebnisse(doc, 1, 1, 1, 20, 0.0, 2.8, &rec, 1, &r);
+  std::string row = test::Read_Whole(doc);
+  std::fclose(doc);
+  while (!row.empty() && (row.back() == '\n' || row.back() == ' ')) row.pop_back();
+  ASSERT_GE(row.size(), 3u) << row;
+  EXPECT_EQ(row.substr(row.size() - 3), " 87") << row;
 }
 
 // Posts, beam and a profiled diagonal of angles in one bracing each (the

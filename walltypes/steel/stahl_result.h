@@ -35,9 +35,10 @@ constexpr int kStahl_Stationen = 11;  // beam stations x = 0, 0.1 L, ..., L
 // The c/t check of a member over the load combinations (EN 1993-1-1 Table
 // 5.2; DIN 18800-1 Tab. 12 to 15, there b/t): the largest ratio c/t over
 // its limit (-1: not made, the check off or a bar without plate parts; for
-// an angle also its own class-3 rule), the class of that limit, the design code it was made after (0 DIN 18800) and
-// whether it belongs to the buckling check of a post or column (under the
-// Eurocodes class 3 then without the raise of ε, EN 1993-1-1 5.5.2(10)).
+// an angle also its own class-3 rule), the class of that limit, the design
+// code it was made after (0 DIN 18800), whether it belongs to the buckling
+// check of a post or column (under the Eurocodes class 3 then without the
+// raise of ε, EN 1993-1-1 5.5.2(10)) and the rule that gave the ratio.
 struct Stahl_ct {
   double U = -1.0;
   int32_t Klasse = 3;
