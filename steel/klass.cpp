@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "thinwalled/dwqb.h"
 #include "thinwalled/dwqb_stress.h"
 
 namespace kuvo {
@@ -92,7 +93,88 @@ void Grenzen_Innen(std::int32_t norm, const Klass_Grenzwerte& g, double* grenze)
   }
 }
 
+// Keeps U in the triple's class k when it is greater, and in the maximum
+// over all parts with its ε.
+bool Klass_Speichern(Klass_Ausgabe* output, int triple, int k, double U, double eps) {
+  double* werte = output->werte;
+  if (!(U > werte[triple + k])) return false;
+  werte[triple + k] = U;
+  if (U > werte[kKlass_Max + k]) {
+    werte[kKlass_Max + k] = U;
+    werte[kKlass_Eps + k] = eps;
+  }
+  return true;
+}
+
 }  // namespace
+
+int Calc_Winkel_Grenzwerte(std::int32_t norm, double f_y, double E, double sigma_Rd, double s_1,
+                           const Klass_Winkel& winkel, Klass_Winkel_Grenzwerte* limits) {
+  if (limits == nullptr) return 1;
+  Klass_Winkel_Grenzwerte g;
+  if (winkel.t > 0.0) {
+    g.h_t = winkel.h / winkel.t;
+    g.bh_2t = (winkel.b + winkel.h) / (2.0 * winkel.t);
+  }
+  // DIN 18800 has no rule for the angle as a whole (klass.h); EN 1993-1-1
+  // gives it for the section in compression.
+  if (norm != kNorm_EN1993 || !(winkel.t > 0.0) || !(s_1 > 1e-5 * f_y)) {
+    *limits = g;
+    return 1;
+  }
+  g.eps = Klass_Epsilon(norm, f_y, E);
+  g.eps_3 = Klass_Epsilon_3(g.eps, sigma_Rd, s_1);
+  g.grenze_h_t = 15.0 * g.eps_3;
+  g.grenze_bh_2t = 11.5 * g.eps_3;
+  *limits = g;
+  return 1;
+}
+
+bool Get_Klass_Winkel(const DWQB_Modell& dwqb, Klass_Winkel* winkel) {
+  const DWQB_Querschnitt& q = Get_DWQB_Querschnitt(dwqb);
+  const DWQB_Spannungspunkte& L = Get_DWQB_Spannungspunkte(dwqb);
+  const int n = std::min({L.line_count, q.line_count, kDWQB_Array_Capacity});
+  // A plate part is a chain of collinear lines; its first line carries its
+  // kind, and its end points of the layout name the lines at its two ends
+  // (33 points a line; +30: the end of that line, else its start).
+  struct Schenkel {
+    int ende[2];  // the nodes at the part's ends
+    double t;
+  };
+  const auto knoten = [&q, n](int point, int* node) {
+    const int line = point / 33;
+    if (line < 0 || line >= n) return false;
+    *node = point % 33 == 30 ? q.line_end[line] : q.line_start[line];
+    return *node >= 0 && *node < q.node_count;
+  };
+  Schenkel legs[2];
+  int count = 0;
+  for (int i = 0; i < n; ++i) {
+    const int code = L.part_code[i];
+    if (code == kTeil_Keine) continue;
+    if (code != kTeil_Frei_Anfang && code != kTeil_Frei_Ende) return false;  // an internal part or a tube
+    if (count == 2) return false;                                           // a third leg: a T, say
+    Schenkel& leg = legs[count++];
+    if (!knoten(L.part_points[i][0], &leg.ende[0]) || !knoten(L.part_points[i][1], &leg.ende[1])) return false;
+    leg.t = q.line_t[i];
+    if (!(leg.t > 0.0) || leg.ende[0] == leg.ende[1]) return false;
+  }
+  if (count != 2) return false;
+  // The legs meet at one end each.
+  int corner = -1;
+  for (int a : legs[0].ende)
+    for (int b : legs[1].ende)
+      if (a == b) corner = a;
+  if (corner < 0) return false;
+  const auto laenge = [&q](const Schenkel& s) {
+    return std::hypot(static_cast<double>(q.node_y[s.ende[0]]) - q.node_y[s.ende[1]],
+                      static_cast<double>(q.node_z[s.ende[0]]) - q.node_z[s.ende[1]]);
+  };
+  // Outer lengths: the mid-line runs to the other leg's mid-plane.
+  const double h_0 = laenge(legs[0]) + legs[1].t / 2.0, h_1 = laenge(legs[1]) + legs[0].t / 2.0;
+  if (winkel != nullptr) *winkel = Klass_Winkel{std::max(h_0, h_1), std::min(h_0, h_1), std::min(legs[0].t, legs[1].t)};
+  return true;
+}
 
 int Calc_cd_Grenzwerte(const Klass_Teil* part, Klass_Grenzwerte* limits) {
   if (limits == nullptr) return 1;
@@ -148,7 +230,9 @@ int Calc_cd_Grenzwerte(const Klass_Teil* part, Klass_Grenzwerte* limits) {
 int Calc_Klassifizierung(const Klass_Eingabe* input, Klass_Ausgabe* output) {
   if (input == nullptr || output == nullptr) return 0;
   std::fill(output->werte, output->werte + kKlass_Werte, 0.0);
+  std::fill(output->regel_aussen, output->regel_aussen + 3, kKlass_Regel_ct);
   if (input->teilart == nullptr) return 1;
+  double s_max = 0.0;  // the greatest compression of the outstand parts, N/mm²
   for (std::int32_t i = 0; i < input->line_count; ++i) {
     Klass_Teil part{input->norm, input->f_y, input->E, input->sigma_Rd, kTeil_Keine, 0.0, 0.0};
     double c_t = 0.0;
@@ -160,46 +244,61 @@ int Calc_Klassifizierung(const Klass_Eingabe* input, Klass_Ausgabe* output) {
     const bool outstand = part.kind == kTeil_Frei_Anfang || part.kind == kTeil_Frei_Ende;
     const bool internal = part.kind == kTeil_Innen || part.kind == kTeil_Rohr;
     if (!outstand && !internal) continue;
-    double* triple = output->werte + (outstand ? kKlass_Aussen : kKlass_Innen);
+    if (outstand) s_max = std::max({s_max, -part.sigma_1, -part.sigma_2});
+    const int triple = outstand ? kKlass_Aussen : kKlass_Innen;
     for (int k = 0; k < 3; ++k) {
       if (!(g.grenze[k] > 0.0)) continue;
-      const double U = ratio / g.grenze[k];
-      if (U > triple[k]) {
-        triple[k] = U;
-        if (U > output->werte[kKlass_Max + k]) {
-          output->werte[kKlass_Max + k] = U;
-          output->werte[kKlass_Eps + k] = k == 2 ? g.eps_3 : g.eps;
-        }
-      }
+      if (Klass_Speichern(output, triple, k, ratio / g.grenze[k], k == 2 ? g.eps_3 : g.eps) && outstand)
+        output->regel_aussen[k] = kKlass_Regel_ct;
     }
+  }
+  // An angle: class 3 also by the rule for the angle as a whole, at the
+  // greatest compression of its legs. Table 5.2 gives it for the angle in
+  // compression; an angle whose legs are also bent is held to it all the
+  // same, which is on the safe side (uniform compression is the most severe
+  // stress of an outstand: k_σ 0.43).
+  if (input->winkel != nullptr) {
+    Klass_Winkel_Grenzwerte w;
+    Calc_Winkel_Grenzwerte(input->norm, input->f_y, input->E, input->sigma_Rd, s_max, *input->winkel, &w);
+    if (w.grenze_h_t > 0.0 && Klass_Speichern(output, kKlass_Aussen, 2, w.h_t / w.grenze_h_t, w.eps_3))
+      output->regel_aussen[2] = kKlass_Regel_Winkel_h;
+    if (w.grenze_bh_2t > 0.0 && Klass_Speichern(output, kKlass_Aussen, 2, w.bh_2t / w.grenze_bh_2t, w.eps_3))
+      output->regel_aussen[2] = kKlass_Regel_Winkel_bh;
   }
   return 1;
 }
 
 int Check_Klassifizierung_Teile(Linie_Teilart_Funktion teilart, std::int32_t line_count, std::int32_t norm,
                                 std::int32_t level, double f_y, double E, double sigma_Rd, double* U_innen,
-                                double* U_aussen, double* eps) {
+                                double* U_aussen, double* eps, const Klass_Winkel* winkel, std::int32_t* regel) {
   if (U_innen != nullptr) *U_innen = 0.0;
   if (U_aussen != nullptr) *U_aussen = 0.0;
   if (eps != nullptr) *eps = 0.0;
+  if (regel != nullptr) *regel = kKlass_Regel_ct;
   if (level < 0 || level > 2) return 0;
-  Klass_Eingabe input{norm == kNorm_EN1993 ? kNorm_EN1993 : kNorm_DIN18800, f_y, E, sigma_Rd, line_count, teilart};
+  Klass_Eingabe input{norm == kNorm_EN1993 ? kNorm_EN1993 : kNorm_DIN18800, f_y, E, sigma_Rd, line_count, teilart,
+                      winkel};
   Klass_Ausgabe output{};
   if (Calc_Klassifizierung(&input, &output) == 0) return 0;
   const int k = 2 - level;  // elastic: class 3, elastic-plastic: class 2, plastic: class 1
   if (U_innen != nullptr) *U_innen = output.werte[kKlass_Innen + k];
   if (U_aussen != nullptr) *U_aussen = output.werte[kKlass_Aussen + k];
   if (eps != nullptr) *eps = output.werte[kKlass_Eps + k];
+  if (regel != nullptr) *regel = output.regel_aussen[k];
   return 1;
 }
 
 int Check_Klassifizierung(const DWQB_Modell& dwqb, const Profil_Spannungen_Ergebnis& stresses, std::int32_t norm, std::int32_t flags, std::int32_t level, double f_y, double E,
-                          double sigma_Rd, double /*factor*/, double* U_innen, double* U_aussen, double* eps) {
+                          double sigma_Rd, double /*factor*/, double* U_innen, double* U_aussen, double* eps,
+                          std::int32_t* regel) {
   const auto teilart = [&dwqb, &stresses](int line, double* c_t, double* sigma_start, double* sigma_end) {
     return Get_Linie_Teilart(dwqb, stresses, line, c_t, sigma_start, sigma_end);
   };
+  Klass_Winkel winkel;
+  const bool ist_winkel = Get_Klass_Winkel(dwqb, &winkel);
   return Check_Klassifizierung_Teile(teilart, Get_DWQB_Spannungspunkte(dwqb).line_count, norm, level, f_y, E,
-                                     Sigma_Rd_Klasse_3(norm, flags, sigma_Rd), U_innen, U_aussen, eps);
+                                     Sigma_Rd_Klasse_3(norm, flags, sigma_Rd), U_innen, U_aussen, eps,
+                                     ist_winkel ? &winkel : nullptr, regel);
 }
 
 }  // namespace kuvo

@@ -6,7 +6,8 @@
 // second end) with the normal stresses at its two ends (N/mm², tension
 // positive). From them follow ψ, α, k_σ, ε and the c/t limits of classes 1
 // to 3; the greatest ratio c/t over its limit is kept per class, separately
-// for the internal parts (with the tubes) and for the outstand parts.
+// for the internal parts (with the tubes) and for the outstand parts. An
+// angle is held, besides, to the class-3 rule of EN 1993-1-1 for angles.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +36,28 @@ constexpr std::int32_t kKlass_Knicknachweis = 0x1;
 // the end stresses in N/mm²; outputs may be null.
 using Linie_Teilart_Funktion = std::function<int(int line, double* c_t, double* sigma_start, double* sigma_end)>;
 
+// An angle: two straight outstand legs joined along one edge, h and b the
+// outer lengths of the legs (h the longer one), t the thickness (the
+// thinner leg's), in one unit. EN 1993-1-1 Table 5.2 (sheet 3) holds an
+// angle in compression to h/t ≤ 15ε and (b + h)/(2t) ≤ 11.5ε for class 3,
+// beside the outstand limits of each leg (sheet 2); classes 1 and 2 are
+// those of the outstand legs. The sheet does not apply to angles in
+// continuous contact with other components: the members this program
+// checks are free bars, so it applies to every angle.
+//
+// DIN 18800-1 has no rule for the angle as a whole: each leg is an outstand
+// plate strip (Tab. 13, Tab. 15, Tab. 18), and DIN 18800-2 gives angles no
+// b/t limit of their own. Under DIN the legs are classed by the outstand
+// rule alone.
+struct Klass_Winkel {
+  double h = 0.0, b = 0.0, t = 0.0;
+};
+
+// The rule that set a class's utilisation of the outstand parts.
+constexpr std::int32_t kKlass_Regel_ct = 0;         // c/t of a plate part
+constexpr std::int32_t kKlass_Regel_Winkel_h = 1;   // h/t of an angle
+constexpr std::int32_t kKlass_Regel_Winkel_bh = 2;  // (b + h)/(2t) of an angle
+
 struct Klass_Eingabe {
   std::int32_t norm;        // 0 DIN 18800, 1 EN 1993
   double f_y;               // N/mm²
@@ -42,6 +65,9 @@ struct Klass_Eingabe {
   double sigma_Rd;          // design strength, N/mm²
   std::int32_t line_count;  // lines of the part table
   Linie_Teilart_Funktion teilart;
+  // The section is this angle (its legs the outstand parts of the table);
+  // null for any other section.
+  const Klass_Winkel* winkel = nullptr;
 };
 
 // One plate part given to Calc_cd_Grenzwerte.
@@ -70,7 +96,32 @@ constexpr int kKlass_Werte = 15;
 
 struct Klass_Ausgabe {
   double werte[kKlass_Werte];
+  // Per class 1 to 3 the rule (kKlass_Regel_…) that set the outstand
+  // parts' utilisation (slots 0 to 2).
+  std::int32_t regel_aussen[3];
 };
+
+// The class-3 limits of an angle in compression (EN 1993-1-1 Table 5.2,
+// sheet 3): ε, ε₃, the two ratios and their limits 15ε₃ and 11.5ε₃. The
+// limits stay 0 under DIN 18800, without compression (s_1, the greatest
+// compressive stress of the angle in N/mm², not above 1e-5 f_y) and for an
+// angle without thickness.
+struct Klass_Winkel_Grenzwerte {
+  double eps = 1.0;
+  double eps_3 = 1.0;
+  double h_t = 0.0;        // h/t
+  double bh_2t = 0.0;      // (b + h)/(2t)
+  double grenze_h_t = 0.0;
+  double grenze_bh_2t = 0.0;
+};
+int Calc_Winkel_Grenzwerte(std::int32_t norm, double f_y, double E, double sigma_Rd, double s_1,
+                           const Klass_Winkel& winkel, Klass_Winkel_Grenzwerte* limits);
+
+// The angle of the section loaded in `dwqb`: true when its classified
+// plate parts are exactly two outstand legs that meet at one node (the
+// legs' outer lengths from their mid-lines plus half the other leg's
+// thickness).
+bool Get_Klass_Winkel(const DWQB_Modell& dwqb, Klass_Winkel* winkel);
 
 // ε, ψ, α, k_σ and the limits of one part. Answers 1.
 int Calc_cd_Grenzwerte(const Klass_Teil* part, Klass_Grenzwerte* limits);
@@ -85,10 +136,14 @@ int Calc_Klassifizierung(const Klass_Eingabe* input, Klass_Ausgabe* output);
 // 1 when it ran, else 0 with all outputs 0 (a level outside 0 to 2).
 // Outputs may be null.
 // The same over the parts of a reader (σ_Rd 0: class 3 without the raise).
+// An angle (winkel not null) adds its class-3 rule to the outstand parts;
+// *regel (kKlass_Regel_…) tells which rule set *U_aussen.
 int Check_Klassifizierung_Teile(Linie_Teilart_Funktion teilart, std::int32_t line_count, std::int32_t norm,
                                 std::int32_t level, double f_y, double E, double sigma_Rd, double* U_innen,
-                                double* U_aussen, double* eps);
+                                double* U_aussen, double* eps, const Klass_Winkel* winkel = nullptr,
+                                std::int32_t* regel = nullptr);
 int Check_Klassifizierung(const DWQB_Modell& dwqb, const Profil_Spannungen_Ergebnis& stresses, std::int32_t norm, std::int32_t flags, std::int32_t level, double f_y, double E,
-                          double sigma_Rd, double factor, double* U_innen, double* U_aussen, double* eps);
+                          double sigma_Rd, double factor, double* U_innen, double* U_aussen, double* eps,
+                          std::int32_t* regel = nullptr);
 
 }  // namespace kuvo

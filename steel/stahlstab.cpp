@@ -259,9 +259,12 @@ std::int32_t Check_Stahlstab(Profil_Bibliothek& library, DWQB_Modell& dwqb, cons
   // verified for buckling takes the class-3 limits without the raise.
   if (word & kNW_Klassifizierung) {
     double eps = 0.0;
+    std::int32_t regel = kKlass_Regel_ct;
     const std::int32_t klass_flags = (option_flags & kStab_Knicknachweis) != 0 ? kKlass_Knicknachweis : 0;
-    if (Check_Klassifizierung(dwqb, s, design, klass_flags, level, f_y, E, sigma_Rd, 1.0, &R[6], &R[7], &eps) != 0) {
+    if (Check_Klassifizierung(dwqb, s, design, klass_flags, level, f_y, E, sigma_Rd, 1.0, &R[6], &R[7], &eps,
+                              &regel) != 0) {
       flags |= kErg_Klassifizierung;
+      if (results.regel != nullptr) *results.regel = regel;
       // Level 0 elastic reads class 3, 1 elastic-plastic class 2, 2 plastic class 1.
       if (results.klasse != nullptr) *results.klasse = 3 - level;
     }

@@ -82,6 +82,9 @@ struct Stahlstab_Ergebnis {
   // behaviour, 2 where the partial internal forces method used the reserve
   // of the section. May be null.
   std::int32_t* klasse = nullptr;
+  // The rule that set R8 (kKlass_Regel_… of steel/klass.h: c/t of a plate
+  // part, or h/t or (b + h)/(2t) of an angle), written with R8. May be null.
+  std::int32_t* regel = nullptr;
 };
 
 std::int32_t Check_Stahlstab(Profil_Bibliothek& library, const Bemessungsnorm_Record* norm, double N, double V_y,

@@ -21,6 +21,7 @@
 //   σ_1 = 100: ε₃ = 0.813616·1.884144 = 1.532971.
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 #include "steel/klass.h"
@@ -153,6 +154,96 @@ TEST_F(KlassSection, SectionInTensionOrWithoutPartsAnswersZero) {
   EXPECT_EQ(U_a, 0.0);
   EXPECT_EQ(Check_Klassifizierung_Teile(Fixture_Teilart, 0, kNorm_EN1993, 0, 235, 210000, 235, &U_i, &U_a, &eps), 1);
   EXPECT_EQ(U_i + U_a, 0.0);
+}
+
+// An angle: two outstand legs (c/t of the line model, leg/t − 1.5), and the
+// angle's own dimensions. EN 1993-1-1 Table 5.2 holds the angle in
+// compression to h/t ≤ 15ε₃ and (b + h)/(2t) ≤ 11.5ε₃ for class 3 besides
+// the outstand rule; classes 1 and 2 are the outstand rule alone; DIN 18800
+// has no rule for the angle as a whole.
+//   L 100×100×10 (h = b = 10, t = 1, c/t 8.5), EN f_y 355, σ_Rd 355, both
+//     legs at −100 N/mm²: ε = 0.813617, ε₃ = 0.813617·√(355/100) = 1.532971.
+//     Class 3: outstand 8.5/(21·1.532971·√0.43) = 8.5/21.1100 = 0.402653;
+//     h/t 10/(15·1.532971) = 0.434885; (b+h)/2t 10/(11.5·1.532971) =
+//     0.567242 → 0.567242, its ε 1.532971. Class 2: 8.5/(10·0.813617) =
+//     1.044718; class 1: 8.5/(9·0.813617) = 1.160798 (outstand rule).
+//   L 150×100×10 (c/t 13.5 and 8.5), EN f_y 440, σ_Rd 0: ε = ε₃ =
+//     0.730815; outstand 13.5/(13.77062·0.730815) = 1.341444; h/t 15/(15ε)
+//     = 1.368335; (b+h)/2t 12.5/(11.5ε) = 1.487321 → 1.487321.
+//   L 100×100×10, EN f_y 235, leg 2 bent (free edge +100, corner −100): its
+//     ends exchanged, the free edge at the less compressed end, ψ = −1,
+//     k_σ = 1.7 + 5 + 17.1 = 23.8, 8.5/(21·√23.8) = 0.082968; leg 1 in
+//     uniform compression 8.5/13.77062 = 0.617256; the angle is held to its
+//     rule whatever the gradient (on the safe side): 10/11.5 = 0.869565.
+//   DIN 18800, f_y 240 (ε = 1), −100 uniform: outstand rule alone,
+//     8.5/(19.6876·√0.43) = 0.658403.
+//   Tension on both legs: no compression, no limits, 0.
+TEST(Klassifizierung, AnglesByTheirRule) {
+  struct Fall {
+    const char* name;
+    std::int32_t norm, level;
+    double f_y, sigma_Rd;
+    std::vector<Linie> linien;
+    Klass_Winkel winkel;
+    double U_aussen, eps;
+    std::int32_t regel;
+  };
+  const Klass_Winkel l100{10, 10, 1}, l150{15, 10, 1};
+  const Fall faelle[] = {
+      {"L100 EN 355 raised, class 3", kNorm_EN1993, 0, 355, 355,
+       {{kTeil_Frei_Anfang, 8.5, -100, -100}, {kTeil_Frei_Anfang, 8.5, -100, -100}}, l100, 0.567242, 1.532971,
+       kKlass_Regel_Winkel_bh},
+      {"L100 EN 355, class 2", kNorm_EN1993, 1, 355, 355,
+       {{kTeil_Frei_Anfang, 8.5, -100, -100}, {kTeil_Frei_Anfang, 8.5, -100, -100}}, l100, 1.044718, 0.813617,
+       kKlass_Regel_ct},
+      {"L100 EN 355, class 1", kNorm_EN1993, 2, 355, 355,
+       {{kTeil_Frei_Anfang, 8.5, -100, -100}, {kTeil_Frei_Anfang, 8.5, -100, -100}}, l100, 1.160798, 0.813617,
+       kKlass_Regel_ct},
+      {"L150x100 EN 440", kNorm_EN1993, 0, 440, 0,
+       {{kTeil_Frei_Anfang, 13.5, -100, -100}, {kTeil_Frei_Anfang, 8.5, -100, -100}}, l150, 1.487321, 0.730815,
+       kKlass_Regel_Winkel_bh},
+      {"L100 EN 235 bent leg", kNorm_EN1993, 0, 235, 0,
+       {{kTeil_Frei_Anfang, 8.5, -100, -100}, {kTeil_Frei_Anfang, 8.5, 100, -100}}, l100, 0.869565, 1.0,
+       kKlass_Regel_Winkel_bh},
+      {"L100 DIN 240", kNorm_DIN18800, 0, 240, 0,
+       {{kTeil_Frei_Anfang, 8.5, -100, -100}, {kTeil_Frei_Anfang, 8.5, -100, -100}}, l100, 0.658403, 1.0,
+       kKlass_Regel_ct},
+      {"L100 EN tension", kNorm_EN1993, 0, 235, 0,
+       {{kTeil_Frei_Anfang, 8.5, 100, 100}, {kTeil_Frei_Anfang, 8.5, 100, 50}}, l100, 0.0, 0.0, kKlass_Regel_ct},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    g_linien = f.linien;
+    double U_i = -1, U_a = -1, eps = -1;
+    std::int32_t regel = -1;
+    ASSERT_EQ(Check_Klassifizierung_Teile(Fixture_Teilart, 2, f.norm, f.level, f.f_y, 210000, f.sigma_Rd, &U_i, &U_a,
+                                          &eps, &f.winkel, &regel),
+              1);
+    EXPECT_EQ(U_i, 0.0);
+    EXPECT_NEAR(U_a, f.U_aussen, 2e-6);
+    EXPECT_NEAR(eps, f.eps, 2e-6);
+    EXPECT_EQ(regel, f.regel);
+  }
+}
+
+// The limits themselves: 15ε₃ and 11.5ε₃ under EN 1993-1-1 (f_y 440, no
+// raise: 10.96222 and 8.40438, the 10.96 and 8.40); none under DIN
+// 18800, without compression or without thickness.
+TEST(Klassifizierung, LimitsOfAnAngle) {
+  const Klass_Winkel w{10, 10, 1};
+  Klass_Winkel_Grenzwerte g;
+  ASSERT_EQ(Calc_Winkel_Grenzwerte(kNorm_EN1993, 440, 210000, 0, 100, w, &g), 1);
+  EXPECT_NEAR(g.eps, 0.730815, 1e-6);
+  EXPECT_NEAR(g.eps_3, 0.730815, 1e-6);
+  EXPECT_NEAR(g.grenze_h_t, 10.96222, 1e-5);
+  EXPECT_NEAR(g.grenze_bh_2t, 8.40438, 1e-5);
+  EXPECT_EQ(g.h_t, 10.0);
+  EXPECT_EQ(g.bh_2t, 10.0);
+  for (const auto& [norm, s_1, t] : {std::tuple{kNorm_DIN18800, 100.0, 1.0}, std::tuple{kNorm_EN1993, 0.0, 1.0},
+                                     std::tuple{kNorm_EN1993, 100.0, 0.0}}) {
+    ASSERT_EQ(Calc_Winkel_Grenzwerte(norm, 440, 210000, 0, s_1, Klass_Winkel{10, 10, t}, &g), 1);
+    EXPECT_EQ(g.grenze_h_t + g.grenze_bh_2t, 0.0);
+  }
 }
 
 }  // namespace

@@ -38,6 +38,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
+#include <utility>
 
 #include "profil_fixture.h"
 #include "stahlstab_fixture.h"
@@ -348,6 +351,160 @@ TEST_F(Stahlstab, BucklingCheckTakesTheClass3LimitsWithoutTheRaise) {
     EXPECT_NEAR(e.R[1], -96.794, 0.01);
     EXPECT_NEAR(e.R[6], f.R7, 5e-4 * f.R7);
     EXPECT_NEAR(e.R[7], f.R8, 5e-4 * f.R8);
+  }
+}
+
+// Angles of the database under uniform compression (N = −2000 kN: the
+// stress is far above f_y, so ε₃ = ε, no raise), elastic method, c/t check
+// on: class 3 by the outstand rule for each leg and, under EN 1993-1-1, by
+// the rule of Table 5.2 for angles in compression, h/t ≤ 15ε and
+// (b + h)/(2t) ≤ 11.5ε; the greatest ratio over its limit is R8, and the
+// rule that set it is answered.
+// Line model of an angle (legs h and b, thickness t): each leg runs from
+// the corner's mid-plane, c = leg − t/2 − t, so c/t = leg/t − 1.5.
+// Outstand class-3 limit, ψ = 1, k_σ 0.43: EN 21ε√0.43 = 13.77062ε,
+// DIN 19.6876ε√0.43 = 12.91002ε.
+// ε: EN S235 1, S355 √(235/355) = 0.813617, S450 √(235/440) = 0.730815;
+//    DIN S235 (240) 1, S450 √(240/440) = 0.738549.
+//   L 100×100×10 EN S235: outstand 8.5/13.77062 = 0.617256; h/t 10/15 =
+//     0.666667; (b+h)/2t 10/11.5 = 0.869565 → 0.869565, (b+h)/2t.
+//   L 100×100×10 EN S450: 8.5/(13.77062·0.730815) = 0.844613;
+//     10/(15·0.730815) = 0.912223; 10/(11.5·0.730815) = 1.189856 → class 4.
+//   L 150×100×10 EN S355: 13.5/(13.77062·0.813617) = 1.204926;
+//     15/(15·0.813617) = 1.229080; 12.5/(11.5·0.813617) = 1.335957.
+//   L 200×100×10 EN S235: 18.5/13.77062 = 1.343440; 20/15 = 1.333333;
+//     15/11.5 = 1.304348 → the long leg's outstand rule governs.
+//   L 150×75×9 EN S235: (16.6667 − 1.5)/13.77062 = 1.101379; 16.6667/15 =
+//     1.111111; (225/18)/11.5 = 1.086957 → h/t governs.
+//   DIN 18800 has no rule for the angle as a whole, the legs' outstand rule
+//   stays: L 100×100×10 S450 8.5/(12.91002·0.738549) = 0.891482;
+//   L 200×100×10 S235 18.5/12.91002 = 1.432995.
+// The old classification took the outstand rule alone (0.617256, 0.844613,
+// 1.204926, 1.343440, 1.101379).
+TEST_F(Stahlstab, AnglesAreClassedByTheirRule) {
+  constexpr std::int32_t kS355 = 7, kS450 = 32;
+  struct Fall {
+    const char* name;
+    std::int32_t grade;
+    bool en;
+    double R8;
+    std::int32_t regel;
+    double h, b, t;  // cm
+  };
+  const Fall faelle[] = {
+      {"L100X100X10", kS235, true, 0.869565, kKlass_Regel_Winkel_bh, 10, 10, 1},
+      {"L100X100X10", kS450, true, 1.189856, kKlass_Regel_Winkel_bh, 10, 10, 1},
+      {"L150X100X10", kS355, true, 1.335957, kKlass_Regel_Winkel_bh, 15, 10, 1},
+      {"L200X100X10", kS235, true, 1.343440, kKlass_Regel_ct, 20, 10, 1},
+      {"L150X75X9", kS235, true, 1.111111, kKlass_Regel_Winkel_h, 15, 7.5, 0.9},
+      {"L100X100X10", kS450, false, 0.891482, kKlass_Regel_ct, 10, 10, 1},
+      {"L200X100X10", kS235, false, 1.432995, kKlass_Regel_ct, 20, 10, 1},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::string(f.name) + (f.en ? " EN" : " DIN") + " grade " + std::to_string(f.grade));
+    Stahl_Querschnitt_Record s = Datenbank_Querschnitt(Bib(), f.name, f.grade);
+    ASSERT_GT(s.database_number, 0);
+    Setze_Optionen(s.profil, 2 * 65536 + 2, 65537, 4 * 65536 + 1, 0);
+    double R[9] = {};
+    std::int32_t regel = -1;
+    Stahlstab_Ergebnis out{};
+    for (int i = 0; i < 9; ++i) out.R[i] = &R[i];
+    out.regel = &regel;
+    const std::int32_t flags = Check_Stahlstab(Bib(), dwqb, f.en ? &en_ : &din_, -2000.0, 0, 0, 0, 0, 0, 0, 0, &s,
+                                               s.key, &s.profil, 1.0, out, kStab_Knicknachweis, 1, nullptr, nullptr);
+    ASSERT_NE(flags & kErg_Klassifizierung, 0);
+    EXPECT_NEAR(R[7], f.R8, 2e-6 * f.R8 + 1e-6);
+    EXPECT_EQ(R[6], 0.0);  // no internal part
+    EXPECT_EQ(regel, f.regel);
+    Klass_Winkel w;
+    ASSERT_TRUE(Get_Klass_Winkel(dwqb, &w));
+    EXPECT_NEAR(w.h, f.h, 1e-5);
+    EXPECT_NEAR(w.b, f.b, 1e-5);
+    EXPECT_NEAR(w.t, f.t, 1e-6);
+  }
+}
+
+// Only an angle is classed by the angle's rule: sections with an internal
+// part, a tube, are none. The catalogue's outline of the profile manager
+// gives the same angle (its mid-lines run as the profile builder's), and
+// its equal leg angle keeps the rule: L 100×100×10 EN S235, 10/11.5.
+TEST_F(Stahlstab, OnlyAnglesTakeTheAngleRule) {
+  for (const char* name : {"IPE300", "UPN200", "RO114.3X5", "QR100X100X5"}) {
+    Stahl_Querschnitt_Record s = Datenbank_Querschnitt(Bib(), name, kS235);
+    ASSERT_GT(s.database_number, 0) << name;
+    Setze_Optionen(s.profil, 2 * 65536 + 2, 65537, 4 * 65536 + 1, 0);
+    const Ergebnis e = Pruefe(&en_, s, 1.0, -100.0, 0.0);
+    ASSERT_NE(e.flags & kErg_Klassifizierung, 0) << name;
+    Stahlstab_Ergebnis out{};
+    Check_Stahlstab(Bib(), dwqb, &en_, -100.0, 0, 0, 0, 0, 0, 0, 0, &s, s.key, &s.profil, 1.0, out, 0, 1, nullptr,
+                    nullptr);
+    EXPECT_FALSE(Get_Klass_Winkel(dwqb, nullptr)) << name;
+  }
+  Install_Manager();
+  Stahl_Querschnitt_Record s = Datenbank_Querschnitt(Bib(), "L100X100X10", kS235);
+  Setze_Optionen(s.profil, 2 * 65536 + 2, 65537, 4 * 65536 + 1, 0);
+  double R8 = 0.0;
+  std::int32_t regel = -1;
+  Stahlstab_Ergebnis out{};
+  out.R[7] = &R8;
+  out.regel = &regel;
+  Check_Stahlstab(Bib(), dwqb, &en_, -2000.0, 0, 0, 0, 0, 0, 0, 0, &s, s.key, &s.profil, 1.0, out,
+                  kStab_Knicknachweis, 1, nullptr, nullptr);
+  Klass_Winkel w;
+  ASSERT_TRUE(Get_Klass_Winkel(dwqb, &w));
+  EXPECT_NEAR(w.h, 10.0, 1e-5);
+  EXPECT_NEAR(w.b, 10.0, 1e-5);
+  EXPECT_NEAR(w.t, 1.0, 1e-6);
+  EXPECT_NEAR(R8, 10.0 / 11.5, 1e-6);
+  EXPECT_EQ(regel, kKlass_Regel_Winkel_bh);
+}
+
+// Sections of the cross-section program (PLAV) are classed alike: an angle
+// whose long leg is drawn as two collinear lines (mid-lines from the corner
+// (0, 0): 4.75 + 4.75 cm up, 9.5 cm across, t 1 cm) is the angle h = b =
+// 9.5 + 0.5 = 10 cm, t = 1 cm; EN S235, buckling check, N = −2000 kN:
+// (b + h)/(2t) = 10 against 11.5 → 0.869565. A T of three legs is none.
+TEST_F(Stahlstab, SectionsOfTheCrossSectionProgramAreClassedAlike) {
+  const std::string path = (exec_ / "PLAV.EIN").string();
+  {
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    std::fprintf(f,
+                 "\n#Q000001\n 1 /\n 'Winkel' /\n 4 /\n 1 0.0 0.0 /\n 2 0.0 4.75 /\n 3 0.0 9.5 /\n 4 9.5 0.0 /\n"
+                 " 3 /\n 1 1 2 1.0 /\n 2 2 3 1.0 /\n 3 1 4 1.0 /\n"
+                 "#Q000002\n 1 /\n 'T' /\n 4 /\n 1 -5.0 0.0 /\n 2 0.0 0.0 /\n 3 5.0 0.0 /\n 4 0.0 9.5 /\n"
+                 " 3 /\n 1 1 2 1.0 /\n 2 2 3 1.0 /\n 3 2 4 1.0 /\n");
+    std::fclose(f);
+  }
+  for (const auto& [key, winkel] : {std::pair{"    #Q000001", true}, std::pair{"    #Q000002", false}}) {
+    SCOPED_TRACE(key);
+    FILE* plav = std::fopen(path.c_str(), "r");
+    ASSERT_NE(plav, nullptr);
+    Stahl_Querschnitt_Record s{};
+    s.state = 2;
+    s.material = kS235;
+    s.profile_type = kProfil_Typ_PLAV;
+    std::snprintf(s.key, sizeof s.key, "%s", key);
+    Setze_Optionen(s.profil, 2 * 65536 + 2, 65537, 4 * 65536 + 1, 0);
+    double R8 = 0.0;
+    std::int32_t regel = -1;
+    Stahlstab_Ergebnis out{};
+    out.R[7] = &R8;
+    out.regel = &regel;
+    const std::int32_t flags = Check_Stahlstab(Bib(), dwqb, &en_, -2000.0, 0, 0, 0, 0, 0, 0, 0, &s, s.key, &s.profil,
+                                               1.0, out, kStab_Knicknachweis, 1, plav, nullptr);
+    std::fclose(plav);
+    ASSERT_NE(flags & kErg_Klassifizierung, 0);
+    Klass_Winkel w;
+    EXPECT_EQ(Get_Klass_Winkel(dwqb, &w), winkel);
+    if (!winkel) {
+      EXPECT_EQ(regel, kKlass_Regel_ct);
+      continue;
+    }
+    EXPECT_NEAR(w.h, 10.0, 1e-5);
+    EXPECT_NEAR(w.b, 10.0, 1e-5);
+    EXPECT_NEAR(w.t, 1.0, 1e-6);
+    EXPECT_NEAR(R8, 10.0 / 11.5, 1e-6);
+    EXPECT_EQ(regel, kKlass_Regel_Winkel_bh);
   }
 }
 

@@ -277,6 +277,8 @@ std::string Get_Stahl_ct_Grund(const Stahl_ct& ct, const char* member) {
   // of a bracing with " (Stiele)" stays within the page's width (about 100
   // characters). DIN 18800-1 names the limits of Tab. 12 to 15 by the
   // method (Elastisch-Elastisch, Elastisch-Plastisch) and measures b/t.
+  // An angle in compression is class 4 also by its own rule of Table 5.2
+  // (h/t above 15ε or (b + h)/(2t) above 11.5ε): the ratio is named.
   const bool din = ct.Norm == 0;
   std::string text = din ? "nicht nachgewiesen: b/t über grenz (b/t) " : "nicht nachgewiesen: c/t über grenz (c/t) ";
   if (din)
@@ -286,7 +288,9 @@ std::string Get_Stahl_ct_Grund(const Stahl_ct& ct, const char* member) {
   else
     text += ct.Klasse == 3 ? "der Klasse 3 (Klasse 4 ohne wirksamen Querschnitt)"
                            : "der Klasse " + std::to_string(ct.Klasse) + " (plastische Reserve nicht nutzbar)";
-  text += std::string(", ") + (din ? "b/t " : "c/t ") + Get_Stahl_ct_Zelle(ct) + " %";
+  // An angle whose own rule of Table 5.2 governs names that ratio.
+  const char* verhaeltnis = din ? "b/t " : ct.Regel == 1 ? "h/t " : ct.Regel == 2 ? "(b+h)/2t " : "c/t ";
+  text += std::string(", ") + verhaeltnis + Get_Stahl_ct_Zelle(ct) + " %";
   if (member != nullptr && *member != '\0') text += std::string(" (") + member + ")";
   return text;
 }

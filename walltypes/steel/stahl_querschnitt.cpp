@@ -222,12 +222,13 @@ Stahl_Stab_Nachweis Get_Stahl_Nachweis(double N, double M, double Q, bool knickn
   Get_Stahl_Optionszahlen(st.record.profil.optionen);
   const Bemessungsnorm_Record norm{o.design_code, 0};
   double U = 0.0, U_ct_innen = 0.0, U_ct_aussen = 0.0;
-  int32_t klasse = 3;
+  int32_t klasse = 3, regel = 0;
   Stahlstab_Ergebnis out{};
   out.R[6] = &U_ct_innen;
   out.R[7] = &U_ct_aussen;
   out.R[8] = &U;
   out.klasse = &klasse;
+  out.regel = &regel;
   const int32_t flags = Check_Stahlstab(Get_Stahl_Profile(), *st.abschnitt, &norm, N, 0.0, Q, 0.0, M, 0.0, 0.0, 0.0,
                                         &st.record, st.record.key, &st.record.profil, o.gamma_M, out,
                                         knicknachweis ? kStab_Knicknachweis : 0, 1,
@@ -235,9 +236,10 @@ Stahl_Stab_Nachweis Get_Stahl_Nachweis(double N, double M, double Q, bool knickn
   if ((flags & kErg_Ausnutzung) == 0) return n;
   n.U = U;
   // The c/t ratios over their limits of the internal and the outstand
-  // plate parts: the greater one governs.
+  // plate parts (of an angle also its own rule): the greater one governs.
   if ((flags & kErg_Klassifizierung) != 0)
-    n.ct = Stahl_ct{std::max(U_ct_innen, U_ct_aussen), klasse, o.design_code, knicknachweis};
+    n.ct = Stahl_ct{std::max(U_ct_innen, U_ct_aussen), klasse, o.design_code, knicknachweis,
+                    U_ct_aussen >= U_ct_innen ? regel : 0};
   return n;
 }
 

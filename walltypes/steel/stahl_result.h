@@ -34,15 +34,19 @@ constexpr int kStahl_Stationen = 11;  // beam stations x = 0, 0.1 L, ..., L
 
 // The c/t check of a member over the load combinations (EN 1993-1-1 Table
 // 5.2; DIN 18800-1 Tab. 12 to 15, there b/t): the largest ratio c/t over
-// its limit (-1: not made, the check off or a bar without plate parts), the
-// class of that limit, the design code it was made after (0 DIN 18800) and
-// whether it belongs to the buckling check of a post or column (under the
-// Eurocodes class 3 then without the raise of ε, EN 1993-1-1 5.5.2(10)).
+// its limit (-1: not made, the check off or a bar without plate parts; for
+// an angle also its own class-3 rule), the class of that limit, the design
+// code it was made after (0 DIN 18800), whether it belongs to the buckling
+// check of a post or column (under the Eurocodes class 3 then without the
+// raise of ε, EN 1993-1-1 5.5.2(10)) and the rule that gave the ratio.
 struct Stahl_ct {
   double U = -1.0;
   int32_t Klasse = 3;
   int32_t Norm = 1;
   bool Knicknachweis = false;
+  // The rule of U: 0 c/t of a plate part, 1 h/t and 2 (b + h)/(2t) of an
+  // angle (EN 1993-1-1 Table 5.2, angles in compression, class 3).
+  int32_t Regel = 0;
 };
 // Keeps the greater of the two results.
 void Merge_Stahl_ct(Stahl_ct& gathered, const Stahl_ct& one);
