@@ -237,7 +237,7 @@ void Renumber_Objects() {
   int direction = 0;
   double start = 1.0, step = 1.0;
   Activate_Call_Allways_Function_(0);
-  Define_Prop_Sheet_(sx, sy, sx + w, sy + h, 1, 0, "Wandscheiben neu durchnumerieren", 20, 1);
+  Define_Prop_Sheet_(sx, sy, sx + w, sy + h, 1, 0, "Wandscheiben neu durchnummerieren", 20, 1);
   int dx = 0, dy = 0;
   Prop_Sheet_Displacement_(&dx, &dy);
   Add_String_List_to_PS_(sx + 14, sy + 34, sx + w - 14, sy + 100, kDirections, 4, &direction, 3);
