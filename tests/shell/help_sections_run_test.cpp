@@ -119,7 +119,8 @@ std::vector<Help_Step> Walls_Steps() {
       {"", kTable + kF1, "TABELLE", kS_Table},
       {"", kSlab + kF1, "DECKENPLATTE", kS_Slab},
       {"Bezeichnung", Click(91, 132) + kF1 + kEsc, "DECKENPLATTE", kS_Slab},
-      {"Fehlflächen definieren", Click(92, 370) + kF1 + kEsc, "AUSSPARUNGEN", kS_Slab},
+      {"Fehlflächen definieren", Click(92, 370) + kF1, "AUSSPARUNGEN", kS_Slab},
+      {"Fehlfläche erzeugen", Click(382, 345) + kF1 + kEsc + kEsc, "AUSSPARUNGEN", kS_Slab},
       // User-defined wall 1: "Lasten", "Material", "Nachweis".
       {wall_1, kPlan + "dblclick 470 180\n" + kLasten + kF1, "EIGENSCHAFTEN", kS_Properties},
       {wall_1, kMaterial + kF1, "FREE", kS_Userdef},
@@ -172,6 +173,14 @@ std::vector<Help_Step> Other_Steps() {
        kS_PrintOptions},
       {"Import/Export", exchange + kF1 + kEsc, "IMPORTEXPORT", kS_Exchange},
       {"Holzdeckentafelbemessung mit 7R-KWEX", exchange + Click(805, 110) + kF1 + kEsc, "ExportK31", kS_Exchange},
+      // A new timber floor position: its sheet, its frame dragged in the
+      // plan, the choice of its walls.
+      {"neue Position einrichten",
+       exchange + Click(805, 110) + Click(272, 280) + kF1 +
+           "key Enter\nmouse 560 380 move\nmouse 560 380 down\nmouse 620 440 move\nmouse 700 500 move\n"
+           "mouse 700 500 up\n",
+       "ExportK31", kS_Exchange},
+      {"Wandauswahl", "click \"beteiligte Wände definieren\"\n" + kF1 + kEsc + kEsc, "ExportK31", kS_Exchange},
       {"7R-ESKO - Import von Wänden und Lastschemata", exchange + Click(905, 110) + kF1 + kEsc, "IMPORT206",
        kS_Exchange},
       {"Export der Wandlagerkräfte nach 7R-ESKO", exchange + Click(1005, 110) + kF1 + kEsc, "EXPORT206",
