@@ -47,6 +47,7 @@ void Open_Sheet(Sheet_Place& p, int w, int h, const char* title, int* x1, int* y
   int a = p.cx - w / 2, b = p.cy - h / 2, c = a + w, d = b + h;
   Check_Prop_Sheet_Frames_(&a, &b, &c, &d);
   Define_Prop_Sheet_(a, b, c, d, 1, 0, title, 20, 1);
+  Set_Prop_Sheet_Help_Topic_("ERDBEBEN");  // a sheet with a help button of its own names its topic after this
   *x1 = a;
   *y1 = b;
 }

@@ -498,6 +498,7 @@ int Rename_PSC_Data() {
   Check_Prop_Sheet_Frames_(&x1, &y1, &x2, &y2);
   int dx = 0, dy = 0;
   Define_Prop_Sheet_(x1, y1, x2, y2, 1, 0, "Datensatz umbenennen", 0);
+  Set_Prop_Sheet_Help_Topic_("DATENSAETZE");
   Prop_Sheet_Displacement_(&dx, &dy);
   const int area = Create_Scrollable_Area(x1 + 10, y1 + 28, x2 - 10, y1 + 70, 0, 0);
   Set_Area_Frame(area, 0);

@@ -8,7 +8,11 @@
 // material libraries, "Drucklisten", "Import/Export" and the profile
 // program; "Erddruck" named the contents, "Bremslasten", "Erdbebenlasten"
 // and "Imperfektionen" their parent section 3.4, and an element's page
-// "Lasten" the section of its material. Clicks are at 1280 × 1024.
+// "Lasten" the section of its material; the roof shapes, the sorting of
+// the table, the wall menu's sheets, the renumbering, the gust profile's
+// curve, the earthquake explanations, the floor export options and the
+// renaming of a data set answered F1 with nothing. Clicks are at
+// 1280 × 1024.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -86,19 +90,23 @@ struct Help_Step {
 std::vector<Help_Step> Model_Steps() {
   return {
       {"", kModel + kF1, "MODELL", kS_Model},
+      {"Auswahl der Dachformen", Click(716, 313) + kF1 + kEsc, "MODELL", kS_Model},
       {"Nationale Anwendungsdokumente", Click(910, 745) + kF1 + kEsc, "NAD_SELECTION_SHEET", kS_Annexes},
       {"", "click \"Windlasten\"\n" + kF1, "WIND", kS_Wind},
       // The user-defined gust profile switched on: the page's own button
-      // "Hilfe" beside "Funktionsverlauf ansehen", then off again.
-      {"", Click(427, 549) + Click(870, 713) + Click(427, 549), "USERDEFWIND", kS_Wind},
+      // "Hilfe" beside "Funktionsverlauf ansehen", the curve's sheet, then
+      // off again.
+      {"", Click(427, 549) + Click(870, 713), "USERDEFWIND", kS_Wind},
+      {"benutzerdefiniertes Böengeschwindigkeitsprofil", Click(870, 681) + kF1 + kEsc + Click(427, 549),
+       "USERDEFWIND", kS_Wind},
       {"", "click \"Bremslasten\"\n" + kF1, "BREMS", kS_Braking},
       {"", "click \"Erddruck\"\n" + kF1, "ERDDRUCK", kS_Earth},
       {"", "click \"Erdbebenlasten\"\n" + kF1, "ERDBEBEN", kS_Earthquake},
       // The automatic earthquake loads: the sheet of the spectral
-      // acceleration.
-      {"Ermittlung der spektralen Antwortbeschleunigung",
-       "click \"automatisch\"\n" + Click(446, 455) + kF1 + kEsc + "click \"automatisch\"\n", "EQ2021_SapR",
-       kS_Earthquake},
+      // acceleration and one of explanations.
+      {"Ermittlung der spektralen Antwortbeschleunigung", "click \"automatisch\"\n" + Click(446, 455) + kF1 + kEsc,
+       "EQ2021_SapR", kS_Earthquake},
+      {"Erläuterungen", Click(446, 382) + kF1 + kEsc + "click \"automatisch\"\n", "ERDBEBEN", kS_Earthquake},
       {"", "click \"Imperfektionen\"\n" + kF1, "IMPERF", kS_Imperfection},
       {"", "click \"Steifigkeiten\"\n" + kF1, "STEIF", kS_Stiffness},
   };
@@ -114,9 +122,14 @@ std::vector<Help_Step> Walls_Steps() {
   const std::string wall_19 = "individuelle Eigenschaften (Objekt 19)";
   return {
       {"", kPlan + kF1, "SCHEIBEN", kS_Plan},
+      {"Wandscheiben neu durchnummerieren", Click(757, 70) + kF1 + kEsc, "SCHEIBEN", kS_Plan},
+      // A wall's menu (right button on wall 1): "neue Länge".
+      {"Wand 1: neue Länge", "mouse 470 180 move\nmouse 470 180 rdown\nmouse 470 180 rup\nclick \"neue Länge\"\n" +
+       kF1 + kEsc, "SCHEIBEN", kS_Plan},
       {"Maßlinien, Fangrasterpunkte", Click(481, 70) + kF1 + kEsc, "RASTER", kS_Raster},
       {"DXF-Vorlagen", Click(524, 70) + kF1 + kEsc, "DXF", kS_Raster},
       {"", kTable + kF1, "TABELLE", kS_Table},
+      {"Zeilen sortieren", Click(772, 75) + kF1 + kEsc, "TABELLE", kS_Table},
       {"", kSlab + kF1, "DECKENPLATTE", kS_Slab},
       {"Bezeichnung", Click(91, 132) + kF1 + kEsc, "DECKENPLATTE", kS_Slab},
       {"Fehlflächen definieren", Click(92, 370) + kF1, "AUSSPARUNGEN", kS_Slab},
@@ -131,8 +144,15 @@ std::vector<Help_Step> Walls_Steps() {
       {wall_15, kMaterial + kF1, "HOLZ", kS_Timber},
       {"Verbindungsmittel", kNachweis + Click(330, 505) + kF1 + kEsc, "Verbindungsmittel", kS_Own},
       {"Freies Material", kMaterial + Click(585, 546) + Click(608, 573) + kF1, "matfrei", kS_Own},
-      {"Holzwerkstoff speichern und laden", Click(519, 789) + kF1 + kEsc + kEsc + kAbbrechen, "DATENSAETZE",
-       kS_DataSets},
+      // A set saved under the name "Satz" (the library closes), then renamed.
+      {"Holzwerkstoff speichern und laden",
+       Click(519, 789) + kF1 + kuvo_test::Click_At(601, 609) + "type \"Satz\"\nkey Enter\n" +
+           kuvo_test::Click_At(795, 612),
+       "DATENSAETZE", kS_DataSets},
+      {"Datensatz umbenennen",
+       Click(519, 789) + "tab 3\n" + kuvo_test::Click_At(468, 330) + "click \"umbenennen\"\n" + kF1 + kEsc + kEsc +
+           kEsc + kAbbrechen,
+       "DATENSAETZE", kS_DataSets},
       // Cross-laminated wall 17 (from the table), its free build-up and
       // the build-up library.
       {wall_17, kTable + Click(758, 346) + kMaterial + kF1, "VOLLHOLZ", kS_Solid},
@@ -172,7 +192,9 @@ std::vector<Help_Step> Other_Steps() {
       {"Druckoptionen speichern und laden", "click 1\n" + kF1 + kEsc + kEsc + kEsc, "QDLOPTIONS",
        kS_PrintOptions},
       {"Import/Export", exchange + kF1 + kEsc, "IMPORTEXPORT", kS_Exchange},
-      {"Holzdeckentafelbemessung mit 7R-KWEX", exchange + Click(805, 110) + kF1 + kEsc, "ExportK31", kS_Exchange},
+      {"Holzdeckentafelbemessung mit 7R-KWEX", exchange + Click(805, 110) + kF1, "ExportK31", kS_Exchange},
+      {"Optionale Einstellungen", "click \"optionale Exporteinstellungen\"\n" + kF1 + kEsc + kEsc, "ExportK31",
+       kS_Exchange},
       // A new timber floor position: its sheet, its frame dragged in the
       // plan, the choice of its walls.
       {"neue Position einrichten",
