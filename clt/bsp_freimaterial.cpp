@@ -138,7 +138,7 @@ void Fill_Freies_Material_Sheet(Freies_Material_Blatt& b, int area, int grid) {
       {"Schubfestigkeit", &w.Schubfestigkeit, "[N/mm²]", 55},
       {"Torsionsschubfestigkeit", &w.Torsionsschubfestigkeit, "[N/mm²]", 77},
       {"Rollschubfestigkeit", &w.Rollschubfestigkeit, "[N/mm²]", 99},
-      {"Ideele Abbrandgeschw. ╗", &w.Abbrandgeschwindigkeit, "[mm/min]", 121},
+      {"Ideelle Abbrandgeschw. ╗", &w.Abbrandgeschwindigkeit, "[mm/min]", 121},
   };
   for (const Feld& f : felder) {
     Add_Text_to_Area(area, 20, f.y, f.text, kSchrift, _BLACK_CI, 0);
@@ -158,7 +158,7 @@ void Fill_Freies_Material_Sheet(Freies_Material_Blatt& b, int area, int grid) {
   } spalten[] = {{72, "Holzart"}, {209, "Holzgüte"}, {329, "Ausrichtung"}, {433, "d [mm]"}};
   for (const auto& s : spalten) Add_Text_to_Area(area, s.x, 173, s.text, kSchrift, _BLACK_CI, 0);
   Add_Text_to_Area(area, 20, Hinweis_y(grid),
-                   "Es muss fü jede Richtung mindestens eine Brettlage vorhanden sein!", kSchrift,
+                   "Es muss für jede Richtung mindestens eine Brettlage vorhanden sein!", kSchrift,
                    _BLACK_CI, 0);
   Add_Grid_Rows_to_Area(grid);
   Update_Scrollable_Area(area);
@@ -203,8 +203,8 @@ struct Lagen_Regel {
 const Lagen_Regel* Verletzte_Lagen_Regel(const BSP_Produkt& p) {
   static constexpr Lagen_Regel kDrei{"Mindestens drei Brettlagen erforderlich",
                                      "Mindestens drei Brettlagen erforderlich, Eingaben werden ignoriert!"};
-  static constexpr Lagen_Regel kSymmetrisch{"Nur symetrische Schichtaufbauten erlaubt",
-                                            "Nur symetrische Schichtaufbauten erlaubt, Eingaben werden ignoriert!"};
+  static constexpr Lagen_Regel kSymmetrisch{"Nur symmetrische Schichtaufbauten erlaubt",
+                                            "Nur symmetrische Schichtaufbauten erlaubt, Eingaben werden ignoriert!"};
   static constexpr Lagen_Regel kOhne_x{"Keine Brettlage in x-Richtung vorhanden",
                                        "Keine Brettlage in x-Richtung vorhanden, Eingaben werden ignoriert!"};
   static constexpr Lagen_Regel kOhne_z{"Keine Brettlage in z-Richtung vorhanden",

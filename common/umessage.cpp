@@ -118,7 +118,7 @@ void Check_Alloc(const void* pointer) {
   // The message itself needs memory; when that fails too, end without it.
   if (!g_router.ending) {
     g_router.ending = true;
-    uMessage_("Speicher nicht aussreichend!");
+    uMessage_("Speicher nicht ausreichend!");
   }
   // A failure must never look like success to the caller of the program.
   std::exit(kFatal_Exit_Code);

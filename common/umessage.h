@@ -38,7 +38,7 @@ void uFreeN_(T** block) {
 }
 
 // Returns when the pointer is not null; otherwise shows "Speicher nicht
-// aussreichend!" through uMessage_ and ends the process with a non-zero
+// ausreichend!" through uMessage_ and ends the process with a non-zero
 // exit code.
 void Check_Alloc(const void* pointer);
 

@@ -292,14 +292,14 @@ Calc_Error_Text Get_Calc_Error_Text(int code) {
       }
       t.last_line = installation
                         ? "Installationsfehler: die Windtabellen des nationalen Anhangs sind zu ergänzen."
-                        : "Bereinigen Sie den Mißstand unter Register: Modell - Seite: Windlasten.";
+                        : "Bereinigen Sie den Missstand unter Register: Gebäudemodell - Seite: Windlasten.";
       return t;
     }
     case CALC_GEBAEUDEDATEN: {
       t.heading = "Die Gebäudedaten liegen außerhalb ihrer Bereiche";
       t.heading_x = 70;
       Take_Lines(t, Building_Data_Outside());
-      t.last_line = "Bereinigen Sie den Mißstand unter Register: Modell - Seite: Gebäudemodell.";
+      t.last_line = "Bereinigen Sie den Missstand unter Register: Gebäudemodell - Seite: Gebäudemodell.";
       return t;
     }
     case CALC_ERDBEBENLASTEN: {
@@ -307,14 +307,14 @@ Calc_Error_Text Get_Calc_Error_Text(int code) {
       t.heading_x = 60;
       t.lines[0] = Erdbeben_Verweigerung_Text(Get_EQ_Letzter_Fehler());
       t.lines[1] = "Ohne Ersatzlasten wird kein Element in der Erdbebensituation nachgewiesen.";
-      t.last_line = "Bereinigen Sie den Mißstand unter Register: Modell - Seite: Erdbebenlasten.";
+      t.last_line = "Bereinigen Sie den Missstand unter Register: Gebäudemodell - Seite: Erdbebenlasten.";
       return t;
     }
     case CALC_TEILSICHERHEIT: {
       t.heading = "Die Teilsicherheitsfaktoren einer Einwirkung widersprechen sich";
       t.heading_x = 50;
       Take_Lines(t, Einwirkungen_mit_Teilsicherheit_Fehler());
-      t.last_line = "Bereinigen Sie den Mißstand unter Register: Lastfälle - Seite: Laststruktur.";
+      t.last_line = "Bereinigen Sie den Missstand unter Register: Lastfälle - Seite: Laststruktur.";
       return t;
     }
     case CALC_GLEICHER_ORT: {
@@ -323,13 +323,13 @@ Calc_Error_Text Get_Calc_Error_Text(int code) {
       std::vector<std::string> lines;
       for (const Gleicher_Ort& p : Elemente_am_selben_Ort()) lines.push_back(Gleicher_Ort_Text(p) + ".");
       Take_Lines(t, lines);
-      t.last_line = "Bereinigen Sie den Mißstand unter Register: Wandscheiben - Seite: Wandscheiben.";
+      t.last_line = "Bereinigen Sie den Missstand unter Register: Wandscheiben - Seite: Wandscheiben.";
       return t;
     }
     default:
       return t;  // the picture alone
   }
-  t.last_line = "Bereinigen Sie den Mißstand unter Register: Wandscheiben - Seite: Wandscheiben.";
+  t.last_line = "Bereinigen Sie den Missstand unter Register: Wandscheiben - Seite: Wandscheiben.";
   return t;
 }
 

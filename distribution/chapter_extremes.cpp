@@ -270,9 +270,9 @@ void Print_Extremes(FILE* doc) {
   static const Situation_Zeile kZeilen[7] = {
       {SIT_SUV, "ständige und vorübergehende Bemessungssituation", "SUV",
        "für die ständige und vorübergehende Bemessungssituation", 59, 60},
-      {SIT_EB, "Erbeben-Bemessungssituation", "EB", "für die Erbeben-Bemessungssituation", 63, 64},
+      {SIT_EB, "Erdbeben-Bemessungssituation", "EB", "für die Erdbeben-Bemessungssituation", 63, 64},
       {SIT_AG, "außergewöhnliche Bemessungssituation", "AG", "für die außergewöhnliche Bemessungssituation", 61, 62},
-      {SIT_EQU, "Lagersicherheit", "EQU", "für die Berechnung der Lagersicherheit", 91, 92},
+      {SIT_EQU, "Lagesicherheit", "EQU", "für die Berechnung der Lagesicherheit", 91, 92},
       {SIT_GBQS, "quasiständige Kombination", "GBQS",
        "für Gebrauchstauglichkeitsnachweise in der quasiständigen Kombination", 65, 66},
       {SIT_GBHF, "häufige Kombination", "GBHF", "für Gebrauchstauglichkeitsnachweise in der häufigen Kombination",

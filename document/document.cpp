@@ -46,7 +46,7 @@ Document_State& State() {
 constexpr const char* kChapter_Names[15] = {
     "zum Gebäudemodell",
     "zu den Windlasten",
-    "zu den sonstigen horizonalen Belastungen",
+    "zu den sonstigen horizontalen Belastungen",
     "zu den Wandscheiben",
     "zum Ergebnis der Lastverteilung",
     "zu Deckenplatte und Lastschemata",

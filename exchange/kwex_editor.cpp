@@ -234,6 +234,7 @@ void Edit_KWEX_Export_Options() {
   Place_KWEX_Sheet(g_editor.options_centre, 280, 230, x1, y1, x2, y2);
   const int buffer = pxBuff_(-1);
   Define_Prop_Sheet_(x1, y1, x2, y2, 1, 1, "Optionale Einstellungen", 9, 1);
+  Set_Prop_Sheet_Help_Topic_("ExportK31");
   Draw_Funny_Text_to_PS_(x1 + 35, y1 + 56, "Exportiert werden (falls vorhanden)", 0x1000, 2);
   // One button: Enter, Esc and the close box give it.
   Add_Single_Button_to_PS_(x1 + 227, y1 + 201, 1, 1, 0, _SYMBOLIC_OK_RASTER, 0);

@@ -168,7 +168,7 @@ std::vector<Choice_Entry> Entries(const Choice_List& list) {
 
 void Notice(int area, int x, int y, const char* first) {
   Add_Text_to_Area(area, x, y, first, kText, g_tab.c_generated, 0);
-  Add_Text_to_Area(area, x, y + 16, "\"System\" automatisch verwaltet.", kText, g_tab.c_generated, 0);
+  Add_Text_to_Area(area, x, y + 16, "\"Gebäudemodell\" automatisch verwaltet.", kText, g_tab.c_generated, 0);
 }
 
 // A padlock, 7 × 8 pixels: shown beside the actions that the program manages.

@@ -154,6 +154,7 @@ void Edit_Lastfall_Automatik(const Splitting_Kennwerte& k) {
   Check_Prop_Sheet_Frames_(&x1, &y1, &x2, &y2);
   const int old_buffer = pxBuff_(0);
   Define_Prop_Sheet_(x1, y1, x2, y2, 1, 0, title.c_str(), 0);
+  Set_Prop_Sheet_Help_Topic_("AUTOVLOADS");  // F1: the guide's section on automatic vertical loads
   const int escape = Add_Escape_Area_to_PS_(x1 + 6, y1 + 37, x2 - 6, y2 - 6, 1);
   Set_Escape_Area_to_MouseMoveEvent_(escape, 1);
   const int area = Create_Scrollable_Area(x1 + 6, y1 + 37, x2 - 6, y2 - 6, 0, 1);

@@ -287,7 +287,7 @@ std::vector<std::string> EQ_Nicht_Gegeben_Text(const EQ_Schwinger_Werte& w) {
   if (!lines.empty()) {
     lines.push_back("Ohne diesen Wert hat der Einmassenschwinger keine Schwingungsperiode: die");
     lines.push_back("Ersatzlasten werden nicht ermittelt. Bitte den Wert angeben oder \"automatisch\"");
-    lines.push_back("einschalten (Ergebnisse, \"Nachtrag\" zeigt die Ursache).");
+    lines.push_back("einschalten (Register \"Nachweise\", \"Nachtrag\" zeigt die Ursache).");
   }
   return lines;
 }

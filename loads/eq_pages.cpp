@@ -47,6 +47,7 @@ void Open_Sheet(Sheet_Place& p, int w, int h, const char* title, int* x1, int* y
   int a = p.cx - w / 2, b = p.cy - h / 2, c = a + w, d = b + h;
   Check_Prop_Sheet_Frames_(&a, &b, &c, &d);
   Define_Prop_Sheet_(a, b, c, d, 1, 0, title, 20, 1);
+  Set_Prop_Sheet_Help_Topic_("ERDBEBEN");  // a sheet with a help button of its own names its topic after this
   *x1 = a;
   *y1 = b;
 }
@@ -193,7 +194,7 @@ void Show_Erlaeuterungen(int topic) {
       "abhängigen automatisch ermittelten Imperfektions- bzw.",
       "Erdbebenlasten ggfls. aktualisiert werden, um sicherzustellen,",
       "dass die Tabelleninhalte die korrekten Zahlenwerte ausweisen.",
-      "Beim Wechsel in das Register \"Ergebnisse\" wird die erforderliche",
+      "Beim Wechsel in das Register \"Nachweise\" wird die erforderliche",
       "Aktualisierung automatisch durchgeführt.", nullptr};
   const char* const* lines = topic == 2 ? t2 : topic == 3 ? t3 : topic == 4 ? t4 : t5;
   // Font, cell width and line pitch of each line (the host's raster fonts
@@ -358,7 +359,7 @@ int Draw_Spectrum_Values(int area, Extraloads_Daten& e, const Page_Colours& c, b
   Add_Text_to_Area(area, 38, y + 4, "aP,R", 4101, c.black, 0);
   Add_Text_to_Area(area, 72, y, "=", 4099, c.black, 0);
   Add_Text_to_Area(area, 88, y, sapr_text.c_str(), 4099 | kFontBold, sapr_text == "???" ? c.red : c.black, 0);
-  Add_Button_with_Text(area, 250, y - 20, 5, "spektrale Antwortbeschleunigung\nermitteln/aktulisieren", 6);
+  Add_Button_with_Text(area, 250, y - 20, 5, "spektrale Antwortbeschleunigung\nermitteln/aktualisieren", 6);
   y += 26;  // top of what follows
   if (not_required) y = Draw_Not_Required_Box(area, e, c, y);
   if (e.EQ_nicht_erforderlich == 1) {
@@ -389,7 +390,7 @@ int Draw_Combination(int area, Extraloads_Daten& e, const Page_Colours& c, bool 
                    "Die Berechnung der Ersatzlasten erfolgt im Rechenlauf. Das Ergebnis der Berechnung", 4099,
                    c.black, 0);
   Add_Text_to_Area(area, 30, y + 16,
-                   "kann im Register \"Ergebnisse\" unter der Überschrift \"Nachtrag\" eingesehen werden.", 4099,
+                   "kann im Register \"Nachweise\" unter der Überschrift \"Nachtrag\" eingesehen werden.", 4099,
                    c.black, 0);
   Add_Text_to_Area(area, 30, y + 32, "Überprüfen Sie dort auch ggfls. Warnungen und Statusmeldungen!", 4099,
                    c.black, 0);

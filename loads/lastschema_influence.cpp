@@ -704,7 +704,7 @@ int Finish_Lasteinflussflaechen(const Rechnung& R, const Deckenplatte_Rechteck& 
 bool Walls_Have_Length(const std::vector<Ziel>& ziele) {
   for (const Ziel& z : ziele) {
     if (!z.stuetze && (!(z.L > 0.0) || !(z.len2 > 0.0))) {
-      Show_User_Message("Deckenplatten - Lastschematas",
+      Show_User_Message("Deckenplatten - Lastschemata",
                         {"Die Lasteinflussflächen können nicht berechnet werden:",
                          "Wand " + std::to_string(z.obj->Nummer) + " hat die Länge 0."});
       return false;
@@ -846,7 +846,7 @@ int Calc_Lasteinflussflaechen(int draw) {
   const Basics_Daten& b = Basics();
   const std::string rand = Lastschema_Rand_Fehler(w.Rand_links, w.Rand_oben, w.Rand_rechts, w.Rand_unten, b.Lx, b.Ly);
   if (!rand.empty() || !(P.xL < P.xR && P.yO < P.yU)) {
-    Show_User_Message("Deckenplatten - Lastschematas",
+    Show_User_Message("Deckenplatten - Lastschemata",
                       {"Die Deckenplatte des Lastschemas hat keine Fläche:",
                        rand.empty() ? "die Randabstände lassen keine belastete Fläche übrig." : rand});
     return 0;

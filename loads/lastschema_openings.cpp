@@ -158,7 +158,7 @@ int Check_Fehlflaechen() {
     if (f->Aktiv != 0) Make_Fehlflaeche_Polygon(*f, r);
   }
   if (switched_off) {
-    Show_User_Message("Deckenplatten - Lastschematas",
+    Show_User_Message("Deckenplatten - Lastschemata",
                       {"Mindestens eine der definierten Fehlflächen", "wegen unzulässiger Werte deaktiviert!"});
   }
   return switched_off;

@@ -365,8 +365,10 @@ void Edit_Lastschema_DirectData(int area) {
                      "Ergebnissen der \"starren Platte\" gewichtet werden, so muss die Abschätzung der Plattensteifigkeit",
                      font, red, 0);
     y += 18;
-    Add_Text_to_Area(area, 10, y, "zur Aufnahme der Vertikallasten im ersten Register mit 0 % gewählt werden.", font,
-                     red, 0);
+    Add_Text_to_Area(area, 10, y,
+                     "zur Aufnahme der Vertikallasten im Register \"Gebäudemodell\", Seite \"Steifigkeiten\", "
+                     "mit 0 % gewählt werden.",
+                     font, red, 0);
     y += 18;
   }
   y += 10;
@@ -443,6 +445,7 @@ void Edit_Lastschema_Name() {
   int x1 = 160 - 117, y1 = 240 - 36, x2 = 160 + 117, y2 = 240 + 36;
   Check_Prop_Sheet_Frames_(&x1, &y1, &x2, &y2);
   Define_Prop_Sheet_(x1, y1, x2, y2, 1, 0, "Bezeichnung", 20, 1);
+  Set_Prop_Sheet_Help_Topic_("DECKENPLATTE");  // F1: the slab page's section, which names this sheet
   Add_Text_to_PS_(x1 + 10, y1 + 30, LASTSCHEMA_NAME_FELD, 1, 0, buffer.data());
   // The host's OK picture: a button without one would show nothing.
   Add_Single_Button_to_PS_(x2 - 40, y1 + 28, 0, 1, 1, _SYMBOLIC_OK_RASTER, 0);

@@ -491,6 +491,7 @@ void Edit_Wind_Profil(const Wind_Daten& w) {
   int x1 = cx - 200, y1 = cy - 215, x2 = cx + 199, y2 = cy + 214;
   Check_Prop_Sheet_Frames_(&x1, &y1, &x2, &y2);
   Define_Prop_Sheet_(x1, y1, x2, y2, 1, 0, "benutzerdefiniertes Böengeschwindigkeitsprofil", 0);
+  Set_Prop_Sheet_Help_Topic_("USERDEFWIND");
   // The sketch only shows: Enter, Esc and the close box close it.
   Set_Windows_Close_Button_(1);
   int dx = 0, dy = 0;

@@ -8,10 +8,11 @@ std::string Get_Model_Help_Topic(int page) {
   switch (page) {
     case 1: return "MODELL";
     case 2: return "WIND";
-    case 3:
-    case 4:
-    case 5: return "HLOADS";
+    case 3: return "BREMS";
+    case 4: return "ERDBEBEN";
+    case 5: return "IMPERF";
     case 6: return "STEIF";
+    case 7: return "ERDDRUCK";
     default: return "Index";
   }
 }

@@ -7,7 +7,8 @@
 namespace kuvo {
 
 // Help topic by the shown tab and page: tab 1 by the model page (1 "MODELL",
-// 2 "WIND", 3-5 "HLOADS", 6 "STEIF", else "Index"), tab 2 by the walls page
+// 2 "WIND", 3 "BREMS", 4 "ERDBEBEN", 5 "IMPERF", 6 "STEIF", 7 "ERDDRUCK",
+// else "Index"), tab 2 by the walls page
 // (1 "SCHEIBEN" graphic / "TABELLE" tabular, 3 "DECKENPLATTE", else
 // "Index"), tab 3 "AUFTEILUNG", tab 5 "RESULTS", any other "Index". Tab 4
 // has the loads tab's own help: the answer is empty.

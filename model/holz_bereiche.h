@@ -25,8 +25,8 @@ inline constexpr Holz_Bereiche kHolz_Bereiche = {
     {"Überstand", "cm", 0.0, 500.0, false, Range_Rule::Refuse},
     {"Beplankungsdicke t", "mm", 0.0, 100.0, true, Range_Rule::Refuse},
     // The joints of a side's sheathing, each named as its page field.
-    {"Stösse horizontal", "", 0.0, 9.0, false, Range_Rule::Clamp},
-    {"Stösse vertikal", "", 0.0, 9.0, false, Range_Rule::Clamp},
+    {"Stöße horizontal", "", 0.0, 9.0, false, Range_Rule::Clamp},
+    {"Stöße vertikal", "", 0.0, 9.0, false, Range_Rule::Clamp},
     {"Stützenbreite b", "cm", 0.0, 200.0, true, Range_Rule::Refuse},
     {"Stützendicke d", "cm", 0.0, 200.0, true, Range_Rule::Refuse},
     // The partial factors the record keeps for its members (no page field:

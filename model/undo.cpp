@@ -271,7 +271,7 @@ void Check_Crash_Recovery() {
         "Nachfrage",
         {"Es existieren noch alte, temporäre UNDO-Sicherungen,",
          "die nach der letzten globalen Sicherung gespeichert",
-         "wurden! Dies läßt auf einen irregulären Abbruch", "der vorangegangenen Sitzung schließen.",
+         "wurden! Dies lässt auf einen irregulären Abbruch", "der vorangegangenen Sitzung schließen.",
          " ", "Soll die letzte temporäre Sicherung anstelle der",
          "älteren globalen Sicherung geladen werden?"},
         &symbol);

@@ -66,6 +66,7 @@ int Edit_Import_Export() {
   int x1 = W - 210 - sw, y1 = 40, x2 = x1 + sw - 1, y2 = y1 + sh - 1;
   Check_Prop_Sheet_Frames_(&x1, &y1, &x2, &y2);
   Define_Prop_Sheet_(x1, y1, x2, y2, 1, 0, "Import/Export", 0);
+  Set_Prop_Sheet_Help_Topic_("IMPORTEXPORT");  // F1: the guide's section on import and export
   const int area = Create_Scrollable_Area(x1 + 10, y1 + 30, x2 - 10, y2 - 10, 0, 0);
   const int escape = Add_Escape_Area_to_PS_(x1 + 10, y1 + 30, x2 - 10, y2 - 10, 20);
   Set_Escape_Area_to_MouseMoveEvent_(escape, 1);

@@ -307,6 +307,7 @@ void Edit_Roof_Shape() {
   int x2 = x1 + sw - 1, y2 = y1 + sh - 1;
   Check_Prop_Sheet_Frames_(&x1, &y1, &x2, &y2);
   Define_Prop_Sheet_(x1, y1, x2, y2, 1, 0, "Auswahl der Dachformen", 0);
+  Set_Prop_Sheet_Help_Topic_("MODELL");  // F1: the model page's section, which names the roof shapes
   int dx = 0, dy = 0;
   Prop_Sheet_Displacement_(&dx, &dy);
   const int bx = x1 + 10, by = y1 + 30;

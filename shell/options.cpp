@@ -234,6 +234,7 @@ void Print_Menu(int walls_shown) {
   int event = 1;
   while (event == 1) {
     Define_Prop_Sheet_(x1, y1, x2, y2, 1, 0, "Drucklisten", 0);
+    Set_Prop_Sheet_Help_Topic_("DRUCKLISTEN");  // F1: the guide's section on the print menu
     pxDrawTransparentDIB_("PrintMenue.bmp", x1 + 10, y1 + 30, x1 + 219, y1 + 99, 0, 0, 192, 192, 192);
     Add_Button_to_PS_(x1 + 10, y1 + 30, 70, 70, 1, "optionale Einstellungen");
     Add_Button_to_PS_(x1 + 80, y1 + 30, 70, 70, 2, "im Viewer einsehen");

@@ -98,6 +98,7 @@ bool Run_Wall_Dialog(const std::string& title, const std::vector<Dialog_Field>& 
   Check_Prop_Sheet_Frames_(&x1, &y1, &x2, &y2);
   Activate_Call_Allways_Function_(0);
   Define_Prop_Sheet_(x1, y1, x2, y2, 1, 0, title.c_str(), 20, 1);
+  Set_Prop_Sheet_Help_Topic_("SCHEIBEN");  // F1: the plan's section, which names the walls' menu
   std::vector<double> copies;
   for (const Dialog_Field& f : fields) copies.push_back(*f.value);
   int check_copy = check_value != nullptr ? *check_value : 0;
@@ -237,7 +238,8 @@ void Renumber_Objects() {
   int direction = 0;
   double start = 1.0, step = 1.0;
   Activate_Call_Allways_Function_(0);
-  Define_Prop_Sheet_(sx, sy, sx + w, sy + h, 1, 0, "Wandscheiben neu durchnumerieren", 20, 1);
+  Define_Prop_Sheet_(sx, sy, sx + w, sy + h, 1, 0, "Wandscheiben neu durchnummerieren", 20, 1);
+  Set_Prop_Sheet_Help_Topic_("SCHEIBEN");
   int dx = 0, dy = 0;
   Prop_Sheet_Displacement_(&dx, &dy);
   Add_String_List_to_PS_(sx + 14, sy + 34, sx + w - 14, sy + 100, kDirections, 4, &direction, 3);

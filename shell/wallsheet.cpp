@@ -185,12 +185,12 @@ int Fill_Properties_Header(int area, Objekt_Eigenschaften& copy) {
   const int button = g_sheet.clicks.button;
   g_sheet.clicks.button = 0;
   if (button == 2) return 2;
-  if (button == 3) Helpview_(Properties_Help_Topic(copy));
+  if (button == 3) Helpview_(Properties_Help_Topic(copy, g_sheet.page));
   if (button == 1) return 1;
   if (copy.Stuetze != 0 && copy.Material == MAT_VOLLHOLZ) copy.Material = MAT_HOLZ;
-  // F1 as the button "Hilfe" of the header: the topic of the kind and
+  // F1 as the button "Hilfe" of the header: the topic of the page, kind and
   // material shown.
-  Set_Prop_Sheet_Help_Topic_(Properties_Help_Topic(copy));
+  Set_Prop_Sheet_Help_Topic_(Properties_Help_Topic(copy, g_sheet.page));
   Clear_Area_Items(area);
   Add_Choice_to_Area(area, 14, 40, kKind, 0x1000, 9, 2, &copy.Stuetze, nullptr);
   if (copy.Stuetze != 0)
@@ -272,7 +272,8 @@ std::string Properties_Sheet_Title(const Objekt* obj, int mode) {
   }
 }
 
-const char* Properties_Help_Topic(const Objekt_Eigenschaften& copy) {
+const char* Properties_Help_Topic(const Objekt_Eigenschaften& copy, int page) {
+  if (page == 1) return "EIGENSCHAFTEN";  // "Lasten": the same for every kind and material
   if (copy.Stuetze != 0) return "STUETZEN";
   switch (copy.Material) {
     case 0: return "HOLZ";

@@ -19,8 +19,9 @@ void Apply_Object_Properties(Objekt* obj, int mode, const Objekt_Eigenschaften& 
 
 // Title of the sheet for a mode and element.
 std::string Properties_Sheet_Title(const Objekt* obj, int mode);
-// Help topic of a working copy.
-const char* Properties_Help_Topic(const Objekt_Eigenschaften& copy);
+// Help topic of a working copy on a page of the sheet (1 "Lasten": the
+// sheet's own topic; 2 "Material", 3 "Nachweis": the kind's and material's).
+const char* Properties_Help_Topic(const Objekt_Eigenschaften& copy, int page = 2);
 
 // Pages of the material modules: page 2 material, 3 check; the function
 // fills the page area from the working copy's sub-record of its material.

@@ -419,7 +419,7 @@ void Fill_Wall_Tools() {
         {8, "Ansicht verkleinern", &act[TOOL_VERKLEINERN]},
         {9, "Ansicht anpassen", &act[TOOL_ANPASSEN]},
         {12, "fotorealistische\nDarstellung", &act[TOOL_FOTO]},
-        {13, "Wandscheiben neu\ndurchnumerieren", &g_walls.always},
+        {13, "Wandscheiben neu\ndurchnummerieren", &g_walls.always},
     };
     Clear_Area_Items(top);
     Set_Area_Background(top, g_walls.button_bg);

@@ -194,6 +194,7 @@ void Edit_Sort_Sheet() {
   int mode = Sort_Mode() >= 0 && Sort_Mode() <= 7 ? Sort_Mode() : 0;
   int direction = Sort_Direction() == 2 ? 2 : 1;
   Define_Prop_Sheet_(sx, sy, sx + w, sy + h, 1, 0, "Zeilen sortieren", 20, 1);
+  Set_Prop_Sheet_Help_Topic_("TABELLE");
   int dx = 0, dy = 0;
   Prop_Sheet_Displacement_(&dx, &dy);
   Draw_Funny_Text_to_PS_(sx + 14, sy + 50, "nach", 0x1000, 2);

@@ -72,7 +72,7 @@ int Read_Plav_Profil(DWQB_Modell& dwqb, FILE* file, FILE* messages, int* kinds, 
   int node_count = 0;
   if (!Read_Line(file, line) || std::sscanf(line, " %d", &node_count) != 1) return 1;
   if (node_count > kPlav_Max)
-    return Report_Profil_Fehler(messages, 1, "Es sind zuviele Knoten im 7R-PLAV-Profil vorhanden.");
+    return Report_Profil_Fehler(messages, 1, "Es sind zu viele Knoten im 7R-PLAV-Profil vorhanden.");
   for (int i = 0; i < node_count; ++i) {
     int number = 0;
     float y = 0, z = 0;
@@ -86,7 +86,7 @@ int Read_Plav_Profil(DWQB_Modell& dwqb, FILE* file, FILE* messages, int* kinds, 
   int line_count = 0;
   if (!Read_Line(file, line) || std::sscanf(line, " %d", &line_count) != 1) return 1;
   if (line_count > kPlav_Max)
-    return Report_Profil_Fehler(messages, 1, "Es sind zuviele Kanten im 7R-PLAV-Profil vorhanden.");
+    return Report_Profil_Fehler(messages, 1, "Es sind zu viele Kanten im 7R-PLAV-Profil vorhanden.");
   for (int j = 0; j < line_count; ++j) {
     int number = 0, start = 0, end = 0;
     float t = 0;

@@ -153,10 +153,10 @@ void Fill_Holzwerkstoff_Frei_Page(const Holz_Regeln& regeln, Holzwerkstoff_Frei_
   Add_Text_to_Area(area, 300, 55, "Steifigkeitskennwerte [N/mm²]", kUeberschrift, schwarz, 0);
   kopf(75, "Plattenbeanspruchung");
   zeile(95, "Elastizitätsmodul E", "mean", w.E_mean, 0, "%8.0lf");
-  zeile(115, "Schubsmodul G", "mean", w.G_mean, 0, "%8.0lf");
+  zeile(115, "Schubmodul G", "mean", w.G_mean, 0, "%8.0lf");
   kopf(140, "Scheibenbeanspruchung");
   zeile(160, "Elastizitätsmodul E", "mean", w.E_mean, 2, "%8.0lf");
-  zeile(180, "Schubsmodul G", "mean", w.G_mean, 2, "%8.0lf");
+  zeile(180, "Schubmodul G", "mean", w.G_mean, 2, "%8.0lf");
   Add_Text_to_Area(area, 300, 205, "Festigkeitskennwerte [N/mm²]", kUeberschrift, schwarz, 0);
   kopf(225, "Plattenbeanspruchung");
   zeile(245, "Biegung f", "m,k", w.fm_k, 0, "%8.2lf");
@@ -167,7 +167,7 @@ void Fill_Holzwerkstoff_Frei_Page(const Holz_Regeln& regeln, Holzwerkstoff_Frei_
   zeile(345, "Zug f", "t,k", w.ft_k, 2, "%8.2lf");
   zeile(365, "Druck f", "c,k", w.fc_k, 2, "%8.2lf");
   zeile(385, "Schub f", "v,k", w.fv_k, 2, "%8.2lf");
-  Add_Text_to_Area(area, 300, 410, "Rohdichtekennwert [kG/m·]", kUeberschrift, schwarz, 0);
+  Add_Text_to_Area(area, 300, 410, "Rohdichtekennwert [kg/m·]", kUeberschrift, schwarz, 0);
   Text_mit_Index(area, 300, 430, "Rohdichte ╦", "k", kSchrift, schwarz);
   Add_Float_to_Area(area, 500, 430, &w.rho_k, "%8.0lf", kSchrift, schwarz, immer);
   Set_Item_Range(area, &kHolzwerkstoff_Frei_Bereiche.rho_k);

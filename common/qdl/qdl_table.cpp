@@ -558,7 +558,7 @@ void QdlTabelle(FILE* doc, int n, int rows, const QdlTabelle_Spalte* columns,
   if (!doc || n < 1 || rows < 1 || !columns) return;
   if (n > g_allocation_count) {
     uMessageMode_(0);
-    uMessage_("Fehler in Funktion 'QdlTabelle': zu wenig Spalten allociert! -> Programmabbruch");
+    uMessage_("Fehler in Funktion 'QdlTabelle': zu wenig Spalten alloziert! -> Programmabbruch");
     std::exit(kFatal_Exit_Code);
   }
   // The private copy (the caller's array stays untouched).

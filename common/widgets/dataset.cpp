@@ -498,6 +498,7 @@ int Rename_PSC_Data() {
   Check_Prop_Sheet_Frames_(&x1, &y1, &x2, &y2);
   int dx = 0, dy = 0;
   Define_Prop_Sheet_(x1, y1, x2, y2, 1, 0, "Datensatz umbenennen", 0);
+  Set_Prop_Sheet_Help_Topic_("DATENSAETZE");
   Prop_Sheet_Displacement_(&dx, &dy);
   const int area = Create_Scrollable_Area(x1 + 10, y1 + 28, x2 - 10, y1 + 70, 0, 0);
   Set_Area_Frame(area, 0);
@@ -570,6 +571,7 @@ void Define_Psc_Sheet(Psc_Sheet& s, const std::string& kind, int h) {
   Check_Prop_Sheet_Frames_(&s.x1, &s.y1, &s.x2, &s.y2);
   const std::string title = kind + " speichern und laden";
   Define_Prop_Sheet_(s.x1, s.y1, s.x2, s.y2, 1, 0, title.c_str(), 0);
+  Set_Prop_Sheet_Help_Topic_("DATENSAETZE");  // F1: the guide's section on named data sets
   Prop_Sheet_Displacement_(&s.dx, &s.dy);
   // "speichern       laden        bearbeiten": one head for three tabs.
   const int reg = Add_Register_to_PS_(s.x1 + 8, s.y1 + 26, s.x2 - 8, s.y2 - 44, 22);
@@ -585,7 +587,8 @@ void Create_Psc_Areas(Psc_Sheet& s, const std::string& kind, int list_height) {
   s.ly2 = s.ly1 + list_height;
   s.head = Create_Scrollable_Area(s.x1 + 20, s.y1 + 52, s.x2 - 20, s.ly1 - 2, 0, 0);
   Set_Area_Frame(s.head, 0);
-  Add_Text_to_Area(s.head, 2, 14, ("aktuell gespeicherte " + kind).c_str(), 0x1000, Psc_Colours().black, 0);
+  Add_Text_to_Area(s.head, 2, 14, ("aktuell gespeicherte Datensätze (" + kind + ")").c_str(), 0x1000,
+                   Psc_Colours().black, 0);
   s.list = Create_Scrollable_Area(s.x1 + 20, s.ly1, s.x2 - 20, s.ly2, 0, 1);
   s.form = Create_Scrollable_Area(s.x1 + 20, s.ly2 + 8, s.x2 - 20, s.y2 - 52, 0, 0);
   Set_Area_Frame(s.form, 0);
@@ -621,7 +624,7 @@ void Build_Psc_Form(Psc_Sheet& s, const std::string& kind, std::vector<char>& fi
   Clear_Area_Items(s.form);
   Add_Picture_to_Area(s.form, kPictures[s.tab - 1], 2, 2, 66, 66, Get_Area_Background(s.form));
   if (s.tab == 1) {
-    Add_Text_to_Area(s.form, 76, 20, ("Bezeichnung der zu speichernden " + kind).c_str(), 0x1000, c.black, 0);
+    Add_Text_to_Area(s.form, 76, 20, "Bezeichnung des zu speichernden Datensatzes", 0x1000, c.black, 0);
     Add_Text_Field_to_Area(s.form, 82, 50, field.data(), kPscTextMax, 0x1000, c.black, nullptr);
     Set_Text_Field_Length(s.form, 26);
   }

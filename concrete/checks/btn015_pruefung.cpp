@@ -173,7 +173,7 @@ void GFK_Optionen(Btn015_Eingabe* e, FILE* meldung, int n) {
   }
   if (o.Heissbemessung != 0) {
     o.Heissbemessung = 0;
-    Melde(meldung, " Brandschutzsnachweis - ComBAR GFK nicht implementiert  ê  deaktiviert !\n");
+    Melde(meldung, " Brandschutznachweis - ComBAR GFK nicht implementiert  ê  deaktiviert !\n");
   }
 }
 

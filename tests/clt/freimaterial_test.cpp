@@ -96,7 +96,7 @@ TEST(FreiesMaterialRegeln, FirstFailingRuleInOrder) {
        "Rollfestigkeit gleich Null, Eingaben werden ignoriert!"},
       {Aufbau({{40, 0}, {20, 1}}), "Mindestens drei Brettlagen erforderlich, Eingaben werden ignoriert!"},
       {Aufbau({{20, 0}, {20, 1}, {20, 1}, {20, 0}}),
-       "Nur symetrische Schichtaufbauten erlaubt, Eingaben werden ignoriert!"},
+       "Nur symmetrische Schichtaufbauten erlaubt, Eingaben werden ignoriert!"},
       {Aufbau({{20, 1}, {20, 1}, {20, 1}}),
        "Keine Brettlage in x-Richtung vorhanden, Eingaben werden ignoriert!"},
       {Aufbau({{20, 0}, {20, 0}, {20, 0}}),
@@ -141,7 +141,7 @@ TEST_F(FreiesMaterial, RefusedBuildUpLeavesTheWallUnchanged) {
   EXPECT_EQ(std::memcmp(&wand, &vorher, sizeof wand), 0);
   const std::string p = Protokoll();
   EXPECT_NE(p.find("Achtung!"), std::string::npos);
-  EXPECT_NE(p.find("Nur symetrische Schichtaufbauten erlaubt, Eingaben werden ignoriert!"),
+  EXPECT_NE(p.find("Nur symmetrische Schichtaufbauten erlaubt, Eingaben werden ignoriert!"),
             std::string::npos);
 }
 

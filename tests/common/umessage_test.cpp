@@ -110,7 +110,7 @@ TEST(CheckAllocTest, ExhaustedMemoryEndsWithFailureCode) {
         uMessageMode_(0);
         Check_Alloc(nullptr);
       },
-      testing::ExitedWithCode(kFatal_Exit_Code), "HOST Speicher nicht aussreichend!\n$");
+      testing::ExitedWithCode(kFatal_Exit_Code), "HOST Speicher nicht ausreichend!\n$");
   EXPECT_NE(kFatal_Exit_Code, 0);
 }
 

@@ -46,7 +46,7 @@ TEST_F(Calc_Building_Data, HeightOutsideItsRangeIsACalculationError) {
     EXPECT_EQ(t.heading, "Die Gebäudedaten liegen außerhalb ihrer Bereiche");
     EXPECT_EQ(t.lines[0], c.line);
     EXPECT_EQ(t.lines[1], "");
-    EXPECT_EQ(t.last_line, "Bereinigen Sie den Mißstand unter Register: Modell - Seite: Gebäudemodell.");
+    EXPECT_EQ(t.last_line, "Bereinigen Sie den Missstand unter Register: Gebäudemodell - Seite: Gebäudemodell.");
   }
 }
 
@@ -110,7 +110,7 @@ TEST_F(Calc_Building_Data, TwoWallsOnOnePlaceStopTheCalculation) {
   EXPECT_EQ(t.heading, "Zwei Elemente stehen am selben Ort");
   EXPECT_EQ(t.lines[0], "Wand 5 steht am selben Ort wie Wand 1.");
   EXPECT_EQ(t.lines[1], "");
-  EXPECT_EQ(t.last_line, "Bereinigen Sie den Mißstand unter Register: Wandscheiben - Seite: Wandscheiben.");
+  EXPECT_EQ(t.last_line, "Bereinigen Sie den Missstand unter Register: Wandscheiben - Seite: Wandscheiben.");
 
   twin->xa = 2.0;  // from (2, 0) to (0, 0): half of wall 1
   twin->Laenge = 2.0;

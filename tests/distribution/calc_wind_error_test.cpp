@@ -48,7 +48,7 @@ TEST_F(Calc_Wind_Error, DirectionWithoutWindLoadsIsACalculationError) {
     EXPECT_EQ(t.heading, "Die Windlasten sind nicht ermittelbar");
     EXPECT_EQ(t.lines[0], c.line);
     EXPECT_EQ(t.lines[1], "");
-    EXPECT_EQ(t.last_line, "Bereinigen Sie den Mißstand unter Register: Modell - Seite: Windlasten.");
+    EXPECT_EQ(t.last_line, "Bereinigen Sie den Missstand unter Register: Gebäudemodell - Seite: Windlasten.");
   }
 }
 

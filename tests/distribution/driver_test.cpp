@@ -239,7 +239,7 @@ TEST_F(Driver_Test, ErrorTextsOfEveryCode) {
       EXPECT_EQ(t.lines[3], "nicht parallel zu den anderen beiden liegt.");
     }
     if (c.code <= 4)
-      EXPECT_EQ(t.last_line, "Bereinigen Sie den Mißstand unter Register: Wandscheiben - Seite: Wandscheiben.");
+      EXPECT_EQ(t.last_line, "Bereinigen Sie den Missstand unter Register: Wandscheiben - Seite: Wandscheiben.");
     else
       EXPECT_TRUE(t.last_line.empty());
   }
@@ -257,7 +257,7 @@ TEST_F(Driver_Test, RefusedEarthquakeLoadsStopBeforeTheChecks) {
     EXPECT_EQ(o->Eigenschaften.Result, nullptr) << o->Nummer;
   const Calc_Error_Text t = Get_Calc_Error_Text(CALC_ERDBEBENLASTEN);
   EXPECT_EQ(t.heading, "Die Erdbebenersatzlasten sind nicht ermittelbar");
-  EXPECT_EQ(t.last_line, "Bereinigen Sie den Mißstand unter Register: Modell - Seite: Erdbebenlasten.");
+  EXPECT_EQ(t.last_line, "Bereinigen Sie den Missstand unter Register: Gebäudemodell - Seite: Erdbebenlasten.");
   // The same storey with the loads given is checked.
   Earthquake_Answer() = 1;
   Start_Calculation();

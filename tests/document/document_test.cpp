@@ -177,7 +177,7 @@ TEST_F(DocumentWriter, UserCommentsOfFiveCharactersStayAndArePrinted) {
   Kapitel_Kommentare()[0].Drucken = 0;
   text = Write("comment_off.qdl");
   EXPECT_EQ(text.find("Fünf!"), std::string::npos);
-  EXPECT_EQ(Chapter_UserComment_Name(3), "zu den sonstigen horizonalen Belastungen");
+  EXPECT_EQ(Chapter_UserComment_Name(3), "zu den sonstigen horizontalen Belastungen");
   EXPECT_EQ(Chapter_UserComment_Name(15), "zu den Deckentafeln");
   EXPECT_EQ(Chapter_UserComment_Name(16), "");
 }

@@ -48,7 +48,7 @@ TEST(Messages, EveryKindGoesToTheTranscriptAsABlock) {
   Fill_Message_("Wand löschen?");
   EXPECT_NE(Answer_is_Yes_(0, 0), 0);
 
-  PrintMessage_("Speicher nicht aussreichend!\nZeile 2");
+  PrintMessage_("Speicher nicht ausreichend!\nZeile 2");
 
   Init_Message_();
   Fill_Message_("    Warte auf");
@@ -72,7 +72,7 @@ TEST(Messages, EveryKindGoesToTheTranscriptAsABlock) {
       "ANSWER ja\n"
       "END\n"
       "PRINT\n"
-      "| Speicher nicht aussreichend!\n"
+      "| Speicher nicht ausreichend!\n"
       "| Zeile 2\n"
       "END\n"
       "WAIT\n"

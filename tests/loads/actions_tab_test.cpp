@@ -94,7 +94,7 @@ TEST_F(Tab_Test, ProtectedActionIsNotDeletedAndGeneratedShowsTheNotice) {
   Set_Loads_Tab_Selection(gen, nullptr);
   Fill_Laststruktur_Page(area_);
   EXPECT_TRUE(Shows("Die Einwirkung wird vom Programm nach Vorgaben im Register"));
-  EXPECT_TRUE(Shows("\"System\" automatisch verwaltet."));
+  EXPECT_TRUE(Shows("\"Gebäudemodell\" automatisch verwaltet."));
 
   // Deleting the last load case selects its action.
   Einwirkung* user = New_Einwirkung();

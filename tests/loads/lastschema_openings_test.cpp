@@ -110,7 +110,7 @@ TEST_F(Openings_List, InvalidOpeningIsSwitchedOffWithOneMessage) {
   EXPECT_EQ(schlecht1->Aktiv, 0);
   EXPECT_EQ(schlecht2->Aktiv, 0);
   ASSERT_EQ(Nachrichten().size(), 1u);
-  EXPECT_EQ(Nachrichten()[0].title, "Deckenplatten - Lastschematas");
+  EXPECT_EQ(Nachrichten()[0].title, "Deckenplatten - Lastschemata");
   EXPECT_EQ(Nachrichten()[0].lines,
             (std::vector<std::string>{"Mindestens eine der definierten Fehlflächen",
                                       "wegen unzulässiger Werte deaktiviert!"}));

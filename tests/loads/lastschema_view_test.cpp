@@ -104,14 +104,16 @@ TEST_F(Ansicht, DirectEntryPanelTotals) {
   Edit_Lastschema_DirectData(area_);
   EXPECT_TRUE(Has("\u2593 = 15.000 kN"));
   EXPECT_TRUE(Has("= 0.300 kN/m²"));
-  EXPECT_FALSE(Has("zur Aufnahme der Vertikallasten im ersten Register mit 0 % gewählt werden."));
+  EXPECT_FALSE(Has("zur Aufnahme der Vertikallasten im Register \"Gebäudemodell\", Seite \"Steifigkeiten\", "
+                   "mit 0 % gewählt werden."));
   int fields = 0;
   for (const auto& it : View_Area_Record(area_)->items) fields += it->kind == Item_Kind::Number_Field;
   EXPECT_EQ(fields, 5);  // qa and qe per wall, V per column
   // With p > 0 the three warning lines appear.
   Basics().Platten_Steifigkeit[1] = 30.0;
   Edit_Lastschema_DirectData(area_);
-  EXPECT_TRUE(Has("zur Aufnahme der Vertikallasten im ersten Register mit 0 % gewählt werden."));
+  EXPECT_TRUE(Has("zur Aufnahme der Vertikallasten im Register \"Gebäudemodell\", Seite \"Steifigkeiten\", "
+                  "mit 0 % gewählt werden."));
 }
 
 TEST_F(Ansicht, DrawingAndInfluenceLinesRunOnTheHeadlessHost) {

@@ -16,6 +16,7 @@
 #include "shell/help_guide.h"
 #include "shell/kuvo_run_fixture.h"
 #include "shell/wallsheet.h"
+#include "tools/profilwahl/profilwahl.h"
 
 namespace fs = std::filesystem;
 
@@ -157,16 +158,19 @@ TEST(Help_Guide, EveryHelpTopicOfTheProgramHasASection) {
       }
   kuvo::Objekt_Eigenschaften p;
   for (int column = 0; column <= 1; ++column)
-    for (int material = -1; material <= 7; ++material) {
-      p.Stuetze = column;
-      p.Material = material;
-      topics.insert(kuvo::Properties_Help_Topic(p));
-    }
+    for (int material = -1; material <= 7; ++material)
+      for (int page = 1; page <= 3; ++page) {
+        p.Stuetze = column;
+        p.Material = material;
+        topics.insert(kuvo::Properties_Help_Topic(p, page));
+      }
+  topics.insert(kuvo::profilwahl::kHilfe_Thema);
   topics.erase("");  // tab 4: the loads tab's own help, below
 
   static const std::set<std::string> kForwarding = {
       "topic.c_str()",                                             // Show_Help_Topic → Helpview_
-      "Properties_Help_Topic(copy)",                               // properties sheet
+      "Properties_Help_Topic(copy, g_sheet.page)",                 // properties sheet
+      "kHilfe_Thema",                                              // profile program
       "Get_Model_Help_Topic(g_model.page)",                        // tab 1
       "Get_Walls_Help_Topic(g_walls.page, Is_Walls_Graphic() != 0)",  // tab 2
       "Get_Help_Topic(g_main.current_tab, 0, 0, false)",           // tabs 3 and 5
@@ -193,6 +197,13 @@ TEST(Help_Guide, EveryHelpTopicOfTheProgramHasASection) {
     ASSERT_NE(section, nullptr) << "help topic „" << topic << "“ has no section of the guide";
     EXPECT_EQ(headings.count(section), 1u) << topic << " → " << section;
   }
+}
+
+// The profile program, which does not link the program's table, names the
+// program's section for its topic.
+TEST(Help_Guide, TheProfileProgramNamesTheSectionOfItsTopic) {
+  ASSERT_NE(kuvo::Help_Guide_Section(kuvo::profilwahl::kHilfe_Thema), nullptr);
+  EXPECT_STREQ(kuvo::profilwahl::kHilfe_Abschnitt, kuvo::Help_Guide_Section(kuvo::profilwahl::kHilfe_Thema));
 }
 
 // The guide is delivered in the data folder the program reads (the help

@@ -116,7 +116,7 @@ TEST_F(HolzFeldregelnPagesTest, ImpossibleValuesOfTheFileAreNamed) {
       // Wall 15: a negative count of horizontal joints.
       {Replaced(example, "15 1 0 0", "    15.00 100.00 2.80 7.00 65.00 65.00 0.00 0.00",
                 "    15.00 100.00 2.80 7.00 65.00 65.00 0.00 -1.00"),
-       "Wert Stösse horizontal: -1 liegt außerhalb von 0 bis 9"},
+       "Wert Stöße horizontal: -1 liegt außerhalb von 0 bis 9"},
   };
   for (const Fall& f : faelle) {
     ASSERT_FALSE(f.project.empty()) << f.says;

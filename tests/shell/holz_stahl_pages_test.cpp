@@ -48,7 +48,7 @@ const std::vector<Seite>& Seiten() {
         {"Überstand links", 897, 406, true, false},
         {"Überstand rechts", 897, 452, true, false}}},
       {"Holztafel 15, Nachweis", 470, 801, kNachweis_x,
-       {{"Stösse horizontal", 413, 596, true, false}, {"Stösse vertikal", 413, 618, true, false}}},
+       {{"Stöße horizontal", 413, 596, true, false}, {"Stöße vertikal", 413, 618, true, false}}},
       {"Holzstütze 16", 604, 840, kMaterial_x, {{"b", 432, 387, false, false}, {"d", 432, 412, false, false}}},
       {"Vollholzwand 18", 919, 265, kMaterial_x,
        {{"Wanddicke", 293, 659, false, false}, {"Lamellendicke", 862, 411, false, false}}},
@@ -197,7 +197,7 @@ TEST_F(Ende_Rechenfehler, WallOfLengthZeroIsNamed) {
   EXPECT_NE(run.transcript.find("MESSAGE Fehler\n"
                                 "| Die Länge mindestens einer Wandscheibe ist gleich 0\n"
                                 "| Wandscheibe 15 hat die Länge 0.\n"
-                                "| Bereinigen Sie den Mißstand unter Register: Wandscheiben - Seite: Wandscheiben.\n"
+                                "| Bereinigen Sie den Missstand unter Register: Wandscheiben - Seite: Wandscheiben.\n"
                                 "| Die Berechnung ist nicht möglich; es wurde kein Dokument geschrieben.\n"),
             std::string::npos)
       << run.transcript;

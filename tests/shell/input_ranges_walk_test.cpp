@@ -178,7 +178,7 @@ const std::vector<Doc_Entry>& Doc_Entries() {
       {"Timber frame wall", "Rippenabstand", {&ho.Rippenabstand}},
       {"Timber frame wall", "Überstand links / rechts", {&ho.Ueberstand}},
       {"Timber frame wall", "Beplankungsdicke t", {&ho.Beplankung_t}},
-      {"Timber frame wall", "Stösse horizontal / vertikal", {&ho.Stoesse_horizontal, &ho.Stoesse_vertikal}},
+      {"Timber frame wall", "Stöße horizontal / vertikal", {&ho.Stoesse_horizontal, &ho.Stoesse_vertikal}},
       {"Timber frame wall", "Stützenbreite b, Stützendicke d", {&ho.Stuetze_b, &ho.Stuetze_d}},
       {"Timber frame wall",
        "Teilsicherheitsbeiwert γM, γM (außergewöhnlich) (`GammaM_grund`, `GammaM_ausserg`; no page field)",
@@ -501,7 +501,7 @@ std::vector<Walk_Field> Page_Fields() {
       Outside_Only(At(On_Page("Beplankung hinten t", &ho.Beplankung_t, 2, Sheet(470, 801, mat), 612, 595, kSheet_Close), 318, 0)),
       // The record's reader names a count as the page does, with the page's
       // range.
-      On_Page("Stösse horizontal", &ho.Stoesse_horizontal, 2, Sheet(470, 801, nw), 413, 596, kSheet_Close),
+      On_Page("Stöße horizontal", &ho.Stoesse_horizontal, 2, Sheet(470, 801, nw), 413, 596, kSheet_Close),
       On_Page("Holzstütze b", &ho.Stuetze_b, 2, Sheet(604, 840, mat), 432, 387, kSheet_Close),
       On_Page("Holzstütze d", &ho.Stuetze_d, 2, Sheet(604, 840, mat), 432, 412, kSheet_Close),
       // Solid-timber wall 18 (dowel-laminated).

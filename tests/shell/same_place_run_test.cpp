@@ -42,7 +42,7 @@ TEST_F(Same_Place_Run, AWallOnAnotherWallsPlaceIsReportedAndNotCalculated) {
   EXPECT_TRUE(Shown("MESSAGE Fehler\n"
                     "| Zwei Elemente stehen am selben Ort\n"
                     "| Wand 4 steht am selben Ort wie Wand 3.\n"
-                    "| Bereinigen Sie den Mißstand unter Register: Wandscheiben - Seite: Wandscheiben.\n"
+                    "| Bereinigen Sie den Missstand unter Register: Wandscheiben - Seite: Wandscheiben.\n"
                     "| Die Berechnung ist nicht möglich; es wurde kein Dokument geschrieben.\n"))
       << transcript_;
   EXPECT_TRUE(Read_Bytes(Work("HAUS1_DOC.QDL")).empty());

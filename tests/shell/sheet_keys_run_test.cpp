@@ -79,7 +79,7 @@ std::vector<Walk_Step> Walk(const std::string& key) {
       {{"Zusammenstellung der lotrechten Eigengewichtslasten in Lastfall 1: Eigengewicht"},
        "tab 4\n" + Click(63, 87) + Click(300, 85) + Click(99, 159) + "{K}" + Click(28, 65)},
       // Last: Enter renumbers the walls.
-      {{"Wandscheiben neu durchnumerieren"}, kPlan + Click(757, 70) + "{K}"},
+      {{"Wandscheiben neu durchnummerieren"}, kPlan + Click(757, 70) + "{K}"},
   };
 }
 

@@ -185,11 +185,16 @@ TEST(WallSheet, HelpTopics) {
   for (int m = 0; m < 6; ++m) {
     p.Material = m;
     EXPECT_STREQ(Properties_Help_Topic(p), walls[m]);
+    // The pages "Material" and "Nachweis" by the material, "Lasten" (the
+    // same for every material) the sheet's own topic.
+    EXPECT_STREQ(Properties_Help_Topic(p, 3), walls[m]);
+    EXPECT_STREQ(Properties_Help_Topic(p, 1), "EIGENSCHAFTEN");
   }
   p.Material = 9;
   EXPECT_STREQ(Properties_Help_Topic(p), "Index");
   p.Stuetze = 1;
   EXPECT_STREQ(Properties_Help_Topic(p), "STUETZEN");
+  EXPECT_STREQ(Properties_Help_Topic(p, 1), "EIGENSCHAFTEN");
 }
 
 }  // namespace

@@ -585,7 +585,7 @@ TEST_F(Plav_Fixture, HundredNodesReadHundredAndOneRefused) {
   f = Open(" 1 /\n 'x' /\n" + Nodes(101) + " 0 /\n");
   EXPECT_EQ(Read_Plav_Profil(dwqb, f, messages, nullptr, nullptr), 1);
   std::fclose(messages);
-  EXPECT_STREQ(text, " Es sind zuviele Knoten im 7R-PLAV-Profil vorhanden.\n");
+  EXPECT_STREQ(text, " Es sind zu viele Knoten im 7R-PLAV-Profil vorhanden.\n");
   EXPECT_EQ(Get_DWQB_Querschnitt(dwqb).node_count, 0);
 }
 

@@ -141,9 +141,9 @@ TEST(FeldregelnHolz, StoesseHeissenWieAufDerSeite) {
     const char* meldung;
   };
   const Fall faelle[] = {
-      {"    15.00 100.00 2.80 7.00 65.00 65.00 0.00 -1.00\n", "Wert Stösse horizontal: -1 liegt außerhalb von 0 bis 9"},
-      {"    15.00 100.00 2.80 7.00 65.00 65.00 12.00 0.00\n", "Wert Stösse vertikal: 12 liegt außerhalb von 0 bis 9"},
-      {"    15.00 100.00 2.80 7.00 65.00 65.00 0.00 nan\n", "Wert Stösse horizontal: \"nan\" ist keine endliche Zahl"},
+      {"    15.00 100.00 2.80 7.00 65.00 65.00 0.00 -1.00\n", "Wert Stöße horizontal: -1 liegt außerhalb von 0 bis 9"},
+      {"    15.00 100.00 2.80 7.00 65.00 65.00 12.00 0.00\n", "Wert Stöße vertikal: 12 liegt außerhalb von 0 bis 9"},
+      {"    15.00 100.00 2.80 7.00 65.00 65.00 0.00 nan\n", "Wert Stöße horizontal: \"nan\" ist keine endliche Zahl"},
       {"    -1.00 100.00 2.80 7.00 65.00 65.00 0.00 0.00\n", "Wert Beplankungsdicke t: -1 liegt außerhalb"},
   };
   for (const Fall& f : faelle) {

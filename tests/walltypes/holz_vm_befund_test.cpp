@@ -243,7 +243,7 @@ TEST_F(HolzVMBefund, MirroredFrontIsNamedInTheBacksColumn) {
   std::string seite;
   bool drin = false;
   for (const std::string& t : texte) {
-    if (t == "Stösse horizontal") break;
+    if (t == "Stöße horizontal") break;
     if (drin) seite += (seite.empty() ? "" : " ") + t;
     if (t.rfind("î ", 0) == 0) drin = true;
   }

@@ -340,7 +340,7 @@ TEST_F(VollholzPages, CrossLaminatedBuildUpIsOneFinding) {
   };
   const Fall faelle[] = {
       {{0, 1}, "Mindestens drei Brettlagen erforderlich"},
-      {{0, 1, 0, 1}, "Nur symetrische Schichtaufbauten erlaubt"},
+      {{0, 1, 0, 1}, "Nur symmetrische Schichtaufbauten erlaubt"},
       {{0, 0, 0}, "Keine Brettlage in z-Richtung vorhanden"},
       {{1, 1, 1}, "Keine Brettlage in x-Richtung vorhanden"},
       {{1, 0, 1}, "Die Decklage muss immer in x-Richtung zeigen"},

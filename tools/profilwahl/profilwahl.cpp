@@ -108,6 +108,7 @@ int Blatt(Wahl& w) {
   int x2 = x1 + kBreite, y2 = y1 + kHoehe;
   Check_Prop_Sheet_Frames_(&x1, &y1, &x2, &y2);
   Define_Prop_Sheet_(x1, y1, x2, y2, 1, 0, kTitel, 0);
+  Set_Prop_Sheet_Help_Topic_(kHilfe_Thema);
   const int ly1 = y1 + 52, ly2 = y2 - 92;
   Draw_Funny_Text_to_PS_(x1 + 14, y1 + 44, "Profilreihe", 0x1000, 2);
   Draw_Funny_Text_to_PS_(x1 + 232, y1 + 44, "Profil", 0x1000, 2);
@@ -208,6 +209,10 @@ int Run_Profilwahl(const std::vector<std::string>& args) {
   Init_RFont_();
   Init_Prop_Sheets_();
   JZTSetFrameTitle_(kTitel);
+  // Help as in the program: the user guide in the data folder.
+  const char* daten = JZTGetEnv_("DATA");
+  Init_Helpview_(daten != nullptr ? daten : "", "KUVO.HLP");
+  Init_Helpguide_("user-guide.md", [](const char*) { return kHilfe_Abschnitt; });
   Set_Prop_Sheet_Screen_Base_(2, 2, _NPIXEL_X - 10, _NPIXEL_Y - 10);
   pxBgc_(Nearest_RGB_Color_(255, 251, 240));
   pxCls_();

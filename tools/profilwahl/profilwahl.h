@@ -15,6 +15,11 @@ namespace kuvo::profilwahl {
 // The window's title, by which the program that started it waits.
 constexpr const char* kTitel = "JZT - Profilmanager";
 
+// F1 names the section of the user guide (the program's data folder) that
+// describes this window.
+constexpr const char* kHilfe_Thema = "PROFILWAHL";
+constexpr const char* kHilfe_Abschnitt = "4.9 Choosing a steel profile: Profilmanager";
+
 // The call: the program path first, then "TRANSFER" (answer the choice in
 // TEMP\PROFIL) and "DEFAULT=<name>" (the profile shown first; '~' stands
 // for a blank), in any order. Answers the exit code: 0 chosen or cancelled,

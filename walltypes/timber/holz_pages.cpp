@@ -456,10 +456,10 @@ void Add_Seiten_Spalte(int area, Holz_Daten& r, int s, int knopf, const Nachweis
   const int tc = Textfarbe(s, fb);
   int y = Add_Nutzungsklassen(area, r, s, x, fb);
   y = Add_VM_Block(area, r, s, x, y, knopf, fb);
-  Add_Text_to_Area(area, x, y, "Stösse horizontal", kFont, tc, 0);
+  Add_Text_to_Area(area, x, y, "Stöße horizontal", kFont, tc, 0);
   Add_Float_to_Area(area, x + 130, y, &r.Stoesse_horizontal[s], "%1.0f", kFont, tc, aktiv);
   Set_Item_Range(area, &kHolz_Bereiche.Stoesse_horizontal);
-  Add_Text_to_Area(area, x, y + 22, "Stösse vertikal", kFont, tc, 0);
+  Add_Text_to_Area(area, x, y + 22, "Stöße vertikal", kFont, tc, 0);
   Add_Float_to_Area(area, x + 130, y + 22, &r.Stoesse_vertikal[s], "%1.0f", kFont, tc, aktiv);
   Set_Item_Range(area, &kHolz_Bereiche.Stoesse_vertikal);
 }
@@ -489,7 +489,7 @@ int Add_Optionen(int area, Holz_Daten& r, const timber::Holz_Regeln& regeln, int
   y += 16 * Add_Wrapped_Text_to_Area(area, x + 15, y, rechts, y + 32, kFont, c,
                                      "Bei Tafeln mit schubsteif verbundenen Plattenrändern", 16);
   y += 6;
-  Add_Check_Box_to_Area(area, x, y, "Bauholz mit Fasersätigung (8.3.2(8))", kFont, c, &r.Fasersaettigung,
+  Add_Check_Box_to_Area(area, x, y, "Bauholz mit Fasersättigung (8.3.2(8))", kFont, c, &r.Fasersaettigung,
                         nullptr);
   y += 22;
   Add_Check_Box_to_Area(area, x, y, "Fichte, Tanne, Kiefer", kFont, c, &r.Holzart_Nadelholz, nullptr);

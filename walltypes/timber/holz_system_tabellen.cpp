@@ -518,12 +518,12 @@ void Print_Eingabedaten_Beplankung_frei(FILE* doc, const Holz_Freies_Material& m
   // Index 0, 1 plate loading parallel and perpendicular, 2, 3 diaphragm.
   Frei_Tabelle(doc, "Plattenbeanspruchung", richtung, 0, {E, G},
                {{m.E_mean[0], m.E_mean[1]}, {m.G_mean[0], m.G_mean[1]}});
-  Frei_Tabelle(doc, "Scheibeanspruchung", richtung, 0, {E, G},
+  Frei_Tabelle(doc, "Scheibenbeanspruchung", richtung, 0, {E, G},
                {{m.E_mean[2], m.E_mean[3]}, {m.G_mean[2], m.G_mean[3]}});
   Print_QdlTabelle_Titel(doc, "%s", "Festigkeitskennwerte [N/mm²]");
   Frei_Tabelle(doc, "Plattenbeanspruchung", richtung, 2, {"Biegung f╬\\m,k╬r", "Druck f╬\\c,k╬r", "Schub f╬\\v,k╬r"},
                {{m.fm_k[0], m.fm_k[1]}, {m.fc_k[0], m.fc_k[1]}, {m.fv_k[0], m.fv_k[1]}});
-  Frei_Tabelle(doc, "Scheibeanspruchung", richtung, 2,
+  Frei_Tabelle(doc, "Scheibenbeanspruchung", richtung, 2,
                {"Biegung f╬\\m,k╬r", "Zug f╬\\t,k╬r", "Druck f╬\\c,k╬r", "Schub f╬\\v,k╬r"},
                {{m.fm_k[2], m.fm_k[3]}, {m.ft_k[2], m.ft_k[3]}, {m.fc_k[2], m.fc_k[3]}, {m.fv_k[2], m.fv_k[3]}});
   Print_QdlTabelle_Titel(doc, "%s", "Modifikationsbeiwerte k╬\\mod╬r");
@@ -531,9 +531,9 @@ void Print_Eingabedaten_Beplankung_frei(FILE* doc, const Holz_Freies_Material& m
   std::vector<std::vector<double>> kmod(5, std::vector<double>(3));
   for (int ldc = 0; ldc < 5; ++ldc)
     for (int nkl = 0; nkl < 3; ++nkl) kmod[ldc][nkl] = m.kmod[nkl][ldc];
-  Frei_Tabelle(doc, "Nutzunksklasse", klassen, 2, {"ständig", "lang", "mittel", "kurz", "sehr kurz"}, kmod);
+  Frei_Tabelle(doc, "Nutzungsklasse", klassen, 2, {"ständig", "lang", "mittel", "kurz", "sehr kurz"}, kmod);
   Print_QdlTabelle_Titel(doc, "%s", "Verformungsbeiwerte k╬\\def╬r");
-  Frei_Tabelle(doc, "Nutzunksklasse", klassen, 2, {"k╬\\def╬r"}, {{m.kdef[0], m.kdef[1], m.kdef[2]}});
+  Frei_Tabelle(doc, "Nutzungsklasse", klassen, 2, {"k╬\\def╬r"}, {{m.kdef[0], m.kdef[1], m.kdef[2]}});
   if (m.Lochleibung_aktiv != 0)
     Print_QdlTabelle_Titel(doc,
                            "Lochleibungsspannung wird mit benutzerdefinierter Formel berechnet: f╬\\h,k╬r = %.2lf "

@@ -304,7 +304,7 @@ TEST(QdlTabelleDeathTest, TooFewColumnsEndsWithNonZeroExitCode) {
   EXPECT_EXIT(QdlTabelle(cap.file(), 3, 1, cols.data(), nullptr, nullptr, 0, 0, nullptr, nullptr,
                          0, nullptr),
               ::testing::ExitedWithCode(1),
-              "Fehler in Funktion 'QdlTabelle': zu wenig Spalten allociert! -> Programmabbruch");
+              "Fehler in Funktion 'QdlTabelle': zu wenig Spalten alloziert! -> Programmabbruch");
 }
 
 TEST(QdlTabelleTitel, SuperscriptReplacement) {
