@@ -11,13 +11,17 @@
 
 namespace kuvo::clt {
 
+// One range a field, named as the sheet labels the field: the three
+// strengths share their bounds, but a message names the one typed into.
 struct BSP_Frei_Bereiche {
-  Field_Range Festigkeit, Abbrand, Lagendicke;
+  Field_Range Schubfestigkeit, Torsionsschubfestigkeit, Rollschubfestigkeit, Abbrand, Lagendicke;
 };
 
 inline constexpr BSP_Frei_Bereiche kBSP_Frei_Bereiche = {
     // The sheet sets a value of 0 or less to 0.01 (with a message now).
-    {"Festigkeit", "N/mm²", 0.01, 100.0, false, Range_Rule::Clamp},
+    {"Schubfestigkeit", "N/mm²", 0.01, 100.0, false, Range_Rule::Clamp},
+    {"Torsionsschubfestigkeit", "N/mm²", 0.01, 100.0, false, Range_Rule::Clamp},
+    {"Rollschubfestigkeit", "N/mm²", 0.01, 100.0, false, Range_Rule::Clamp},
     {"Abbrandgeschwindigkeit", "mm/min", 0.01, 10.0, false, Range_Rule::Clamp},
     {"Brettlagendicke d", "mm", 0.0, 100.0, true, Range_Rule::Refuse},
 };

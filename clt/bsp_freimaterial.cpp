@@ -37,7 +37,9 @@ constexpr const char* kNeuer_Name = "Neues Material     ";
 // (it takes the whole name of the record, kBSP_Name_Zeichen).
 constexpr int kName_Feldlaenge = 30;
 
-constexpr int kFormatnummer = 1;
+// Format 2 of a named data set adds a line of the rolling shear strength
+// and the charring rate after the lines of format 1.
+constexpr int kFormatnummer = 2;
 
 // The layer grid's first row stands below the heading "Brettlagen" (156) and
 // the column header (173, its line down to 175), which its row band (from
@@ -129,24 +131,25 @@ void Fill_Freies_Material_Sheet(Freies_Material_Blatt& b, int area, int grid) {
   Set_Text_Field_Length(area, kName_Feldlaenge);
   Add_Check_Box_to_Area(area, 325, 30, "Schmalflächen verleimt", kSchrift, _BLACK_CI,
                         &w.Schmalflaechen_verleimt, aktiv);
+  const BSP_Frei_Bereiche& bereiche = kBSP_Frei_Bereiche;
   struct Feld {
     const char* text;
     double* wert;
     const char* einheit;
     int y;
+    const Field_Range* bereich;  // its own: a message names the field
   } const felder[] = {
-      {"Schubfestigkeit", &w.Schubfestigkeit, "[N/mm²]", 55},
-      {"Torsionsschubfestigkeit", &w.Torsionsschubfestigkeit, "[N/mm²]", 77},
-      {"Rollschubfestigkeit", &w.Rollschubfestigkeit, "[N/mm²]", 99},
-      {"Ideelle Abbrandgeschw. ╗", &w.Abbrandgeschwindigkeit, "[mm/min]", 121},
+      {"Schubfestigkeit", &w.Schubfestigkeit, "[N/mm²]", 55, &bereiche.Schubfestigkeit},
+      {"Torsionsschubfestigkeit", &w.Torsionsschubfestigkeit, "[N/mm²]", 77, &bereiche.Torsionsschubfestigkeit},
+      {"Rollschubfestigkeit", &w.Rollschubfestigkeit, "[N/mm²]", 99, &bereiche.Rollschubfestigkeit},
+      {"Ideelle Abbrandgeschw. ╗", &w.Abbrandgeschwindigkeit, "[mm/min]", 121, &bereiche.Abbrand},
   };
   for (const Feld& f : felder) {
     Add_Text_to_Area(area, 20, f.y, f.text, kSchrift, _BLACK_CI, 0);
     // Fields and units 15 px further right than the labels' longest word
     // needs in the raster font, so that "Torsionsschubfestigkeit" is whole.
     Add_Float_to_Area(area, 195, f.y, f.wert, "%5.2lf", kSchrift, _BLACK_CI, aktiv);
-    Set_Item_Range(area, f.wert == &w.Abbrandgeschwindigkeit ? &kBSP_Frei_Bereiche.Abbrand
-                                                             : &kBSP_Frei_Bereiche.Festigkeit);
+    Set_Item_Range(area, f.bereich);
     Set_Item_Callback(area, Clamp_Freies_Material_Wert);
     Add_Text_to_Area(area, 250, f.y, f.einheit, kSchrift, _BLACK_CI, 0);
   }
@@ -435,13 +438,26 @@ void Write_Freies_Material_BSP(FILE* datei, void* produkt) {
   Fuellung_entfernen(p.Name);
   std::fprintf(datei, " %d\n", kFormatnummer);
   Write_Freies_Material_Zeilen(datei, p);
+  Print_Kept(datei, " %lf  %lf\n", p.Rollschubfestigkeit, p.Abbrandgeschwindigkeit);
 }
 
 int Read_Freies_Material_BSP(FILE* datei, void* produkt) {
   if (!datei || !produkt) return 0;
   int format = 0;
   if (std::fscanf(datei, " %d", &format) != 1) return 0;
-  return Read_Freies_Material_Zeilen(datei, *static_cast<BSP_Produkt*>(produkt));
+  auto& ziel = *static_cast<BSP_Produkt*>(produkt);
+  BSP_Produkt neu = ziel;
+  if (Read_Freies_Material_Zeilen(datei, neu) != 1) return 0;
+  // A set of format 1 holds no rolling shear strength and no charring
+  // rate: those the sheet shows stay.
+  if (format >= 2) {
+    double roll = 0.0, abbrand = 0.0;
+    if (std::fscanf(datei, " %lf %lf", &roll, &abbrand) != 2 || !Endlich(roll) || !Endlich(abbrand)) return 0;
+    neu.Rollschubfestigkeit = roll;
+    neu.Abbrandgeschwindigkeit = abbrand;
+  }
+  ziel = neu;
+  return 1;
 }
 
 void Freies_Material_nach_Lesen(const timber::Holz_Regeln& regeln, BSP_Produkt& p) {

@@ -6,13 +6,19 @@
 //
 // Free-material lines (UTF-8 in memory, code page 850 on disk), values
 // separated by blanks, doubles with "%lf":
-//   1  " %d"                        format number 1 (named data sets only)
+//   1  " %d"                        format number 2 (named data sets only)
 //   2  " %s"                        Name, blanks encoded (strencode)
 //   3  " %d  %lf  %lf %d"           Schmalflaechen_verleimt, Schubfestigkeit,
 //                                   Torsionsschubfestigkeit, Anzahl_Lagen
 //   4… " %d  %d %d  %lf"            per layer: Ausrichtung, Holzart, Guete, Dicke
+//   last " %lf  %lf"                Rollschubfestigkeit, Abbrandgeschwindigkeit
+//                                   (named data sets of format 2 only; the
+//                                   wall record keeps them in a line of its own)
 // A reader takes nothing from a body that is short or malformed or whose
-// layer count lies outside 0..20: the record stays as it was.
+// layer count lies outside 0..20: the record stays as it was. A data set of
+// format 1 (saved before the last line was added) holds no rolling shear
+// strength and no charring rate: loaded, it leaves the values the sheet
+// shows for them.
 #pragma once
 
 #include <cstdint>

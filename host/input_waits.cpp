@@ -5,6 +5,7 @@
 
 #include "host/backend.h"
 #include "host/frame.h"
+#include "host/input_peek.h"
 #include "host/script_targets.h"
 #include "host/velkwin.h"
 
@@ -86,6 +87,18 @@ int GetJZTMessage_(int mask, JZTMessage* m) {
       m->double_click = double_click;
     }
     return kind;
+  }
+}
+
+int Next_Is_Left_Press_(int* x, int* y) {
+  for (;;) {
+    kuvo::host::Host_Event& e = kuvo::host::Wait_Input("GetJZTMessage_");
+    if (kuvo::host::Handle_Frame_Event(e)) continue;
+    if (kuvo::host::Expand_Click(e)) continue;
+    if (e.kind != Event_Kind::Mouse_Down) return 0;
+    if (x) *x = e.a;
+    if (y) *y = e.b;
+    return 1;
   }
 }
 

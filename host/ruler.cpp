@@ -90,6 +90,12 @@ void Draw_Lineal_() {
   pxFgc_(l.marks);
   Pop_RFont_(0x1006);
   const int w = l.width;
+  // Each strip's marks and numbers are clipped to the strip, up to the last
+  // pixel of the plan's view (x2, y2 lie one past it, on the sliders): a
+  // number at a mark near the strip's end ran past it (the lower half of
+  // the last y number onto the corner between the plan's sliders, where
+  // nothing draws over it again).
+  pxView_(l.x1, l.y1, l.x2 - 1, l.y1 + w - 1);
   Lineal_Marks(
       l.qx(l.x1 + w), l.qx(l.x2), l.x1 + w, l.x2, l.px,
       [&](int x, bool numbered) { pxLine_(x, l.y1 + (numbered ? w / 4 : w * 2 / 3), x, l.y1 + w - 1); },
@@ -97,6 +103,7 @@ void Draw_Lineal_() {
         const std::string t = std::to_string(m);
         pxText_(x + 2, l.y1 + w / 2 + 1, t.c_str(), static_cast<int>(t.size()));
       });
+  pxView_(l.x1, l.y1, l.x1 + w - 1, l.y2 - 1);
   Lineal_Marks(
       l.qy(l.y1 + w), l.qy(l.y2), l.y1 + w, l.y2, l.py,
       [&](int y, bool numbered) { pxLine_(l.x1 + (numbered ? w / 4 : w * 2 / 3), y, l.x1 + w - 1, y); },

@@ -600,11 +600,12 @@ int Draw_Einwirkung_Factors(int area, const Tab_State& t, Einwirkung* A, int* ac
   Add_Text_to_Area(area, bx + 200, ey, "sup", kText, t.c_black, 0);
   // Favourable not above unfavourable, whichever of the two is typed.
   const auto gamma_regel = [A] { return Einwirkung_Teilsicherheit_Fehler(A->gamma_sup, A->gamma_inf); };
-  Add_Float_to_Area(area, bx + 230, ey - 3, &A->gamma_sup, "%4.2f", kText, t.c_black, act_flags);
+  // Each field's frame 3 pixels after its index ("sup" ends at bx + 220).
+  Add_Float_to_Area(area, bx + 231, ey - 3, &A->gamma_sup, "%4.2f", kText, t.c_black, act_flags);
   Set_Item_Range(area, &einwirkung_bereich::kGamma_sup);
   Set_Item_Rule(area, gamma_regel);
   Add_Text_to_Area(area, bx + 300, ey, "inf", kText, t.c_black, 0);
-  Add_Float_to_Area(area, bx + 330, ey - 3, &A->gamma_inf, "%4.2f", kText, t.c_black, act_flags);
+  Add_Float_to_Area(area, bx + 331, ey - 3, &A->gamma_inf, "%4.2f", kText, t.c_black, act_flags);
   Set_Item_Range(area, &einwirkung_bereich::kGamma_inf);
   Set_Item_Rule(area, gamma_regel);
   ey += 24;

@@ -332,7 +332,9 @@ class Page_Builder {
               const Field_Range* range, const char* description, int* active = nullptr, int indent = 10,
               int description_dx = 70) {
     Symbol(symbol, index, x_ + indent);
-    if (unit != nullptr) Add_Text_to_Area(area_, field_x_ - 8, y_, unit, kFontText, farbe_, 1);
+    // The unit ends 5 pixels before the field's frame (from field_x_ - 7):
+    // ending at field_x_ - 8 it touched the frame ("mm" beside l_St).
+    if (unit != nullptr) Add_Text_to_Area(area_, field_x_ - 12, y_, unit, kFontText, farbe_, 1);
     Add_Float_to_Area(area_, field_x_, y_, value, format, kFontText, farbe_, active);
     Set_Item_File_Decimals(area_, kSatz_Dezimalen);
     Set_Range(area_, range);
@@ -528,11 +530,12 @@ void Abschnitt_Knicken(Page_Builder& b, const Seitenlage& L) {
       b.Option("Knicklänge", 0, &w.Knick_Eingabe);
       b.Next_Row(-23);
       // h_k = value · h_w: ". h_w" after the field, the description after it;
-      // the dot a blank's half before "h", so that ".h" does not read as one.
+      // the dot 3 pixels after the field's frame (to Field_X() + 63) and
+      // 3 before "h", so that neither reads as one with it.
       b.Number("h", "k", nullptr, &w.Knickwert, "%8.3f", &kMwk_Knicklaenge, "Knicklänge (h  = 0  ê  h   nach Norm)",
                &L.d.Aktiv_Knicklaenge, 130, 97);
       b.Next_Row(-21);
-      b.Text(".", b.Field_X() + 66);
+      b.Text(".", b.Field_X() + 67);
       b.Symbol("h", "w", L.px + b.Field_X() + 77);
       b.Next_Row(21);
       b.Option("Knickbeiwert", 1, &w.Knick_Eingabe);

@@ -12,6 +12,7 @@
 #include "common/usermsg.h"
 #include "common/widgets/viewarea.h"
 #include "common/widgets/viewarea_marks.h"
+#include "host/input_peek.h"
 #include "host/script_targets.h"
 #include "host/velkwin.h"
 
@@ -19,6 +20,7 @@ namespace kuvo {
 
 namespace {
 
+constexpr int kMsgButton = 0x20;
 constexpr int kMsgRightButton = 0x8;
 constexpr int kMsgWheel = 0x4000;
 
@@ -213,6 +215,14 @@ int Hover_Until_Ending(Scrollable_View_Area& a) {
     return _M_LEFT != 0 || !Inside(_M_XPOS, _M_YPOS, r.X1, r.Y1, r.X2, r.Y2) ||
            (kind & kMsgWheel) != 0 || getkeymask_() == 1 || Short_Key_Pending();
   };
+  // A press beside the area (on a button of the sheet, the mouse moved
+  // there with it in one event) belongs to the sheet: it stays waiting for
+  // the sheet's wait. Taken here, the sheet's first click after the mouse
+  // was over its area was lost.
+  auto press_beside = [](const Screen_Rect& r) {
+    int px = 0, py = 0;
+    return Next_Is_Left_Press_(&px, &py) != 0 && !Inside(px, py, r.X1, r.Y1, r.X2, r.Y2);
+  };
   // A mouse that is not over the area (it came to the sheet's escape area
   // beside it, or onto its slider) is not waited on here: its next press
   // belongs to the sheet.
@@ -220,6 +230,7 @@ int Hover_Until_Ending(Scrollable_View_Area& a) {
     return 0;
   for (;;) {
     const Screen_Rect r = Area_Screen_Rect(a);
+    if (press_beside(r)) return kMsgButton;
     const int kind = GetJZTMessage_(mask, &msg);
     if (ending(r, kind)) return kind;
     int scroll_x = a.scroll_x, scroll_y = a.scroll_y;
@@ -253,7 +264,12 @@ int Hover_Until_Ending(Scrollable_View_Area& a) {
         if (!it.text.empty()) Show_Tooltip(it.text.c_str(), 1);
       }
       int last_kind = 0;
+      bool beside = false;  // a press beside the area waits for the sheet
       for (;;) {
+        if (press_beside(r)) {
+          beside = true;
+          break;
+        }
         last_kind = GetJZTMessage_(mask, &msg);
         if (ending(r, last_kind) || !Inside(_M_XPOS, _M_YPOS, sx1, sy1, sx2, sy2)) break;
       }
@@ -266,6 +282,7 @@ int Hover_Until_Ending(Scrollable_View_Area& a) {
         pxFlsh_();
       }
       if (cursor_set) setMouseCursor_(0);
+      if (beside) return kMsgButton;
       if (ending(r, last_kind)) return last_kind;
     }
   }

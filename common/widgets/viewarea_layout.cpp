@@ -414,6 +414,86 @@ void Check_Text_Gaps(const Scrollable_View_Area& a, int X1, int Y1, int X2, int 
   }
 }
 
+// A text whose letters end less than this many pixels before the dotted
+// frame of a field or choice on its line (or begin as close after one)
+// touches it, as a text that close after another reads as its end
+// (kText_Gap): "Achsabstand der Bretter" 2 pixels before its field's
+// frame, "mm" 1 pixel before the field of l_St, the index "k" of "w" 2
+// pixels before the field of the crack width. Before the mark of a check
+// box or option a text needs a blank cell (7 pixels in the normal font):
+// closer, the label of one check box runs into the next ("innen/außen
+// gleich" 4 pixels before the mark of "oben/unten gleich", past the band
+// of its column).
+constexpr int kField_Gap = kText_Gap - 1;
+constexpr int kMark_Gap = 7;
+
+// Where a field, a choice or a mark stands for the touching rule, and what
+// it is named.
+bool Touch_Box_Of(const View_Area_Item& it, Layout_Box& b) {
+  switch (it.kind) {
+    case Item_Kind::Number_Field:
+    case Item_Kind::Text_Field:
+    case Item_Kind::Choice:
+      if (!Item_Drawn_Box(it, b.x1, b.y1, b.x2, b.y2)) return false;
+      break;
+    case Item_Kind::Check_Box:
+    case Item_Kind::Option:
+      Mark_Box(it, b.x1, b.y1, b.x2, b.y2);
+      break;
+    default:
+      return false;
+  }
+  b.name = Name(it);
+  return true;
+}
+
+// Texts that touch a field, a choice or a mark on their line (kField_Gap,
+// kMark_Gap), and texts that end in "=" with nothing after them on their
+// line: an equation whose other side is missing ("B500A =" beside the
+// choice of the steel grade, where "= B500A" was meant).
+void Check_Text_Touching(const Scrollable_View_Area& a, std::vector<std::string>& faults) {
+  std::vector<Text_Run> runs;
+  std::vector<std::pair<const View_Area_Item*, Layout_Box>> frames;
+  std::vector<std::pair<const View_Area_Item*, Layout_Box>> drawn;  // every item but bands
+  for (const auto& item : a.items) {
+    Text_Run run;
+    if (Text_Run_Of(*item, run)) runs.push_back(run);
+    Layout_Box b;
+    if (Touch_Box_Of(*item, b)) frames.emplace_back(item.get(), b);
+    Layout_Box d;
+    if (item->kind != Item_Kind::Box && Item_Drawn_Box(*item, d.x1, d.y1, d.x2, d.y2))
+      drawn.emplace_back(item.get(), d);
+  }
+  const auto same_line = [](const Layout_Box& text, const Layout_Box& other) {
+    const int shared = std::min(text.y2, other.y2) - std::max(text.y1, other.y1);
+    return 2 * shared >= text.y2 - text.y1;
+  };
+  for (const Text_Run& r : runs) {
+    for (const auto& [item, f] : frames) {
+      if (item == r.item || !same_line(r.box, f)) continue;
+      int gap = -1;
+      const char* side = nullptr;
+      if (r.box.x2 <= f.x1) gap = f.x1 - r.box.x2, side = " vor ";
+      else if (f.x2 <= r.box.x1) gap = r.box.x1 - f.x2, side = " nach ";
+      const bool mark = item->kind == Item_Kind::Check_Box || item->kind == Item_Kind::Option;
+      if (side == nullptr || gap >= (mark ? kMark_Gap : kField_Gap)) continue;
+      faults.push_back(r.box.name + host::Where(r.box) + " steht " + std::to_string(gap) + " px" + side + f.name +
+                       host::Where(f) + ", zu nah daran");
+    }
+    const std::string& t = r.item->text;
+    const std::size_t last = t.find_last_not_of(' ');
+    if (last == std::string::npos || t[last] != '=') continue;
+    // Something after it on its line (a value, a field, a choice), or the
+    // area's own drawing there (a caller-drawn item: the values of a
+    // table's column).
+    const bool followed = std::any_of(drawn.begin(), drawn.end(), [&](const auto& d) {
+      return d.first != r.item && same_line(r.box, d.second) && d.second.x2 > r.box.x2;
+    });
+    if (!followed)
+      faults.push_back(r.box.name + host::Where(r.box) + " endet mit „=“, und nichts steht dahinter");
+  }
+}
+
 void Check_Area(void* user, int X1, int Y1, int X2, int Y2, std::vector<Layout_Box>& boxes,
                 std::vector<std::string>& faults) {
   const auto* a = static_cast<const Scrollable_View_Area*>(user);
@@ -515,6 +595,7 @@ void Check_Area(void* user, int X1, int Y1, int X2, int Y2, std::vector<Layout_B
   }
   Check_Field_Texts(*a, faults);
   Check_Text_Gaps(*a, X1, Y1, X2, Y2, faults);
+  Check_Text_Touching(*a, faults);
   // What the sheet holds against its other elements: the foreground items
   // on the screen, clipped to the view, at the offsets the host scrolled
   // the area to (its slider, the wheel).

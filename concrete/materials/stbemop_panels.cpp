@@ -38,10 +38,12 @@ void Gemeinsame_Zeilen(int area, int width, int x, int y0, int box_bottom, const
   Kriech_Schwind_Eingaben& e = g_eingaben;
   Add_Box_to_Area(area, x - 3, y0 + 12, x + width, y0 + box_bottom, c.Notiz);
   Add_Text_to_Area(area, x, y0 + 25, "Zementfestigkeitsklasse", c.Schrift, 0, 0);
-  Add_Choice_to_Area(area, x + 168, y0 + 25, kZemente, c.Schrift, 5, 6, &e.Zementklasse, nullptr);
+  // The choice's frame 3 pixels after the label (which ends at x + 160).
+  Add_Choice_to_Area(area, x + 171, y0 + 25, kZemente, c.Schrift, 5, 6, &e.Zementklasse, nullptr);
   // Fields and indices stand in the blanks their texts leave for them (7
   // pixels a character): the humidity after "40% ¾ " (x + 189), the index
-  // of h0 after its "h" (x + 161) and the thickness field after it.
+  // of h0 after its "h" (x + 161) and the thickness field 3 pixels after
+  // the index, its unit 3 pixels after the field.
   Add_Text_to_Area(area, x, y0 + 46, rh_text, c.Schrift, 0, 0);
   Add_Float_to_Area(area, x + 196, y0 + 46, &e.RH, rh_format, c.Schrift, 0, nullptr);
   Set_Item_File_Decimals(area, kSatz_Dezimalen);
@@ -49,9 +51,9 @@ void Gemeinsame_Zeilen(int area, int width, int x, int y0, int box_bottom, const
   if (e.RH > 100.0) e.RH = 100.0;
   Add_Text_to_Area(area, x, y0 + 67, "wirksame Bauteildicke h", c.Schrift, 0, 0);
   Add_Text_to_Area(area, x + 161, y0 + 69, "0", c.Index, 0, 0);
-  Add_Float_to_Area(area, x + 176, y0 + 67, &e.h0_cm, "%6.1f", c.Schrift, 0, nullptr);
+  Add_Float_to_Area(area, x + 178, y0 + 67, &e.h0_cm, "%6.1f", c.Schrift, 0, nullptr);
   Set_Item_File_Decimals(area, kSatz_Dezimalen);
-  Add_Text_to_Area(area, x + 230, y0 + 67, "cm", c.Schrift, 0, 0);
+  Add_Text_to_Area(area, x + 231, y0 + 67, "cm", c.Schrift, 0, 0);
   if (half - 20 > 260) {
     const int fx = x + half - 20;
     Add_Text_to_Area(area, fx, y0 + 67, "h  = 2 A  / u", c.Schrift, 0, 0);

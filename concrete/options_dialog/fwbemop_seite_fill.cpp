@@ -292,8 +292,11 @@ void Block_Biegung(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_
   b.Check(kAbschnitt, "Querbewehrung", &p.Querbew_an);
   b.Zahl(kRand + kFeld + 40, &w.Querbew_Anteil_DIN, "%4.2f", &p.Querbew_an);
   Set_Item_Range(b.area, &kStb_Querbew_Anteil);
-  b.Text(kRand + kFeld + 80, "* A");
-  b.Index(kRand + kFeld + 102, "s,Hauptbewehrung");
+  // The sign of the product 6 pixels after the field's frame (which ends at
+  // kRand + kFeld + 75), as "* f" after its field (at 4 pixels both nearly
+  // touched their fields).
+  b.Text(kRand + kFeld + 82, "* A");
+  b.Index(kRand + kFeld + 104, "s,Hauptbewehrung");
 }
 
 void Block_Hauptdruck(Bau& b, Faltwerk_BemeOps& w) {
@@ -306,8 +309,8 @@ void Block_Hauptdruck(Bau& b, Faltwerk_BemeOps& w) {
   b.Index(kRand + 8, "Rd,max");
   b.Zahl(kRand + kFeld, &w.sigma_Rdmax_Faktor_DIN, "%4.2f");
   Set_Item_Range(b.area, &kStb_sigma_Rdmax_Faktor);
-  b.Text(kRand + kFeld + 40, "* f");
-  b.Index(kRand + kFeld + 61, "cd");
+  b.Text(kRand + kFeld + 42, "* f");
+  b.Index(kRand + kFeld + 63, "cd");
 }
 
 void Block_Schub(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Satz& p) {
@@ -422,14 +425,16 @@ void Block_Riss(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Sat
     }
   }
   b.Zeile();
-  // The label with its index reaches kRand + 91: the field stands 12
-  // pixels right of the field column.
+  // The label with its index reaches kRand + 91: the field stands 14
+  // pixels right of the field column, its frame 6 pixels clear of the
+  // index (at 12 the frame began 4 pixels after the "k" and read as
+  // touching it).
   b.Text(kRand, "Rissbreite w");
   b.Index(kRand + 84, "k");
-  b.Zahl(kRand + kFeld + 12, &w.wk_DIN, "%5.2f");
+  b.Zahl(kRand + kFeld + 14, &w.wk_DIN, "%5.2f");
   Set_Item_Range(b.area, &kStb_wk);
   Set_Item_Callback(b.area, [](int, double* v) { Korrigiere_wk(v); });
-  b.Text(kRand + kFeld + 62, "mm");
+  b.Text(kRand + kFeld + 64, "mm");
   if (!kuvo) {
     b.Zeile();
     b.Text(kRand, "Verbund");

@@ -177,11 +177,11 @@ void Allg_Knickzeilen(Stab_Bau& b) {
   b.y += 21;
   // Each index stands in the blanks its text leaves for it, after the
   // character it belongs to (7 pixels a character); the ratio's field
-  // follows the index of its last M.
+  // follows the index of its last M, its frame 3 pixels after it.
   b.Text(kStab_X0 + 10, "M       /M");
   b.Index(kStab_X0 + 20, "1perm");
   b.Index(kStab_X0 + 80, "1Ed");
-  b.Zahl(kStab_X0 + 110, &w.M1perm_M1Ed_DIN, "  %6.3f");
+  b.Zahl(kStab_X0 + 111, &w.M1perm_M1Ed_DIN, "  %6.3f");
   b.y += 23;
   b.Text(kStab_X0, "┌    =");
   b.Index(kStab_X0 + 8, "eff");
@@ -208,7 +208,8 @@ void Allg_Kriechzahl_Schwindmass(Stab_Bau& b, const Stab_Seitenschalter& s, int 
   b.Text(kStab_X0 + 20, "┌(ý,t   )");
   b.Index(kStab_X0 + 55, "0k");
   aktiv.phi = (A == 839 || z.Berechne_phi) ? 0 : 1;
-  b.Zahl(kStab_X0 + 90, &w.Kriechzahl_DIN, "   %5.3f", &aktiv.phi);
+  // The field's frame (from x0 + 86) 3 pixels after the label's ")".
+  b.Zahl(kStab_X0 + 93, &w.Kriechzahl_DIN, "   %5.3f", &aktiv.phi);
   Set_Item_Callback(b.area, [p = &w.Kriechzahl_DIN](int, double*) { Begrenze_Wert_Positiv(p); });
   b.Notiz(b.y - 13, "");
   b.Check(kStab_X0 + H + 25, "┌(ý,t   ) berechnen", &z.Berechne_phi);

@@ -93,8 +93,9 @@ void Rissbreite(Stab_Bau& b, const Stab_Seitenschalter& s) {
   auto grenze = [](int, double* v) { Begrenze_Wert_01_1(v); };
   // The limits hold for a value typed in and for one that comes from a file.
   Begrenze_Wert_01_1(&w.wk_DIN);
-  // The label with its index reaches x0 + 91: the single field stands 10
-  // pixels right of the field column.
+  // The label with its index reaches x0 + 91: the single field's frame
+  // stands 6 pixels clear of the index (at x0 + 100 it began 2 pixels after
+  // the "k").
   b.Text(kStab_X0, "Rissbreite w");
   b.Index(kStab_X0 + 84, "k");
   if (A == 785) {
@@ -112,10 +113,10 @@ void Rissbreite(Stab_Bau& b, const Stab_Seitenschalter& s) {
     }
     b.y = y + 60;
   } else {
-    b.Zahl(kStab_X0 + 100, &w.wk_DIN, "%5.2f");
+    b.Zahl(kStab_X0 + 104, &w.wk_DIN, "%5.2f");
     Set_Item_Range(b.area, &kStb_wk);
     Set_Item_Callback(b.area, grenze);
-    b.Text(kStab_X0 + 150, "mm");
+    b.Text(kStab_X0 + 154, "mm");
     if (A != 851) Notiz2(b, "wk < 0.30 mm: häufige oder seltene Ewk", "wk ‗ 0.30 mm: quasi-ständige Ewk");
     b.y += 23;
   }

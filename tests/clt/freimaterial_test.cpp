@@ -323,6 +323,52 @@ TEST_F(FreiesMaterial, TwelveRowsOfferNoMoreRows) {
 }
 
 
+// Each number field of the sheet takes a bad value with a message that
+// names the field (the three strengths shared the range "Festigkeit" and
+// were all named so): the strengths and the charring rate are set to the
+// nearest bound, a layer of 0 mm keeps its thickness, as OK hands them on. Fields at x 195 of
+// the area (the strengths on base lines 55, 77, 99, the charring rate on
+// 121), the first layer's thickness at x 433 on the row from 182.
+TEST_F(FreiesMaterial, EachFieldsMessageNamesTheField) {
+  struct Fall {
+    const char* feld;
+    int x, y;
+    const char* getippt;
+    const char* meldung;
+    double BSP_Produkt::*wert;  // nullptr: the first layer's thickness
+    double danach;
+  } const faelle[] = {
+      {"Schubfestigkeit", 215, 50, "0",
+       "Schubfestigkeit: 0 liegt außerhalb von 0.01 bis 100 N/mm²; 0.01 N/mm² eingesetzt.",
+       &BSP_Produkt::Schubfestigkeit, 0.01},
+      {"Torsionsschubfestigkeit", 215, 72, "-5",
+       "Torsionsschubfestigkeit: -5 liegt außerhalb von 0.01 bis 100 N/mm²; 0.01 N/mm² eingesetzt.",
+       &BSP_Produkt::Torsionsschubfestigkeit, 0.01},
+      {"Rollschubfestigkeit", 215, 94, "150",
+       "Rollschubfestigkeit: 150 liegt außerhalb von 0.01 bis 100 N/mm²; 100 N/mm² eingesetzt.",
+       &BSP_Produkt::Rollschubfestigkeit, 100.0},
+      {"Abbrandgeschwindigkeit", 215, 116, "0",
+       "Abbrandgeschwindigkeit: 0 liegt außerhalb von 0.01 bis 10 mm/min; 0.01 mm/min eingesetzt.",
+       &BSP_Produkt::Abbrandgeschwindigkeit, 0.01},
+      {"Brettlagendicke", 445, 188, "0",
+       "Brettlagendicke d: 0 liegt außerhalb von über 0 bis 100 mm; der bisherige Wert bleibt.", nullptr, 40.0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.feld);
+    kuvo::host::Set_Transcript_File("");
+    fs::remove(protokoll_);
+    kuvo::host::Set_Transcript_File(protokoll_);
+    BSP_Produkt wand = Aufbau({{40, 0}, {20, 1}, {40, 0}});
+    blatt_ = std::make_unique<Freies_Material_Blatt>();
+    EXPECT_EQ(Oeffnen(wand, Klick(f.x, f.y) + "type \"" + f.getippt + "\"\nkey Enter\nclick 8\n"), 1);
+    const std::string p = Protokoll();
+    EXPECT_NE(p.find(f.meldung), std::string::npos) << p;
+    // No message names the shared label alone.
+    EXPECT_EQ(p.find(" Festigkeit:"), std::string::npos) << p;
+    EXPECT_DOUBLE_EQ(f.wert != nullptr ? wand.*f.wert : wand.Lagen[0].Dicke, f.danach);
+  }
+}
+
 // Named data sets through the copy button: the library file lies in the
 // host folder DRAM ("7R-KUVO.PSC"); its sheet is centred, the first shown
 // entry at y 320, the save tab's name field at (515, 609).
@@ -426,11 +472,54 @@ TEST_F(FreiesMaterialDatensatz, SaveStoresTheLayersShown) {
   EXPECT_EQ(Oeffnen(wand, skript), 0);
   const std::string b = Bibliothek();
   EXPECT_NE(b.find("##### BRETTSPERRHOLZ\n~~~~~ Versuch\n"), std::string::npos) << b;
-  EXPECT_NE(b.find(" 1\n mit\xFE" "Blanks\n 0  2.000000  2.500000 3\n 0  0 5  40.000000\n"
-                   " 1  0 5  30.000000\n 0  0 5  40.000000\n"),
+  EXPECT_NE(b.find(" 2\n mit\xFE" "Blanks\n 0  2.000000  2.500000 3\n 0  0 5  40.000000\n"
+                   " 1  0 5  30.000000\n 0  0 5  40.000000\n 1.000000  0.700000\n"),
             std::string::npos)
       << b;
   EXPECT_DOUBLE_EQ(wand.Lagen[1].Dicke, 20.0);  // cancelled: the wall keeps its own
+}
+
+// A set saved on the sheet and loaded into another wall's sheet gives back
+// every value the sheet shows: name, glued narrow faces, the three
+// strengths, the charring rate and each layer's material, grade, direction
+// and thickness, all different from the wall it is loaded into. Before,
+// the set kept neither the rolling shear strength nor the charring rate
+// (the second wall kept its 0.5 and 0.9).
+TEST_F(FreiesMaterialDatensatz, ASetSavedAndLoadedGivesBackEveryValue) {
+  BSP_Produkt gespeichert = Aufbau({{35, 0}, {25, 1}, {15, 0}, {25, 1}, {35, 0}}, 2.1, 1.3, 2.7);
+  Set_BSP_Name(gespeichert.Name, "Alle Werte");
+  gespeichert.Schmalflaechen_verleimt = 1;
+  gespeichert.Abbrandgeschwindigkeit = 0.65;
+  gespeichert.Lagen[1].Guete = 3;
+  gespeichert.Lagen[2].Holzart = 1;
+  gespeichert.Lagen[2].Guete = 2;
+  const BSP_Produkt vorher = gespeichert;
+  EXPECT_EQ(Oeffnen(gespeichert, "click 98\nmouse 515 609 down\nmouse 515 609 up\n"
+                                 "type \"Alle Werte\"\nkey Enter\nclick 11\nclick 9\n"),
+            0);
+  ASSERT_EQ(std::memcmp(&gespeichert, &vorher, sizeof gespeichert), 0);
+  BSP_Produkt wand = Aufbau({{20, 0}, {20, 1}, {20, 0}}, 1.0, 0.5, 1.5);
+  wand.Abbrandgeschwindigkeit = 0.9;
+  Set_BSP_Name(wand.Name, "Wand B");
+  ort_ = timber::Holz_Blatt_Ort();
+  PSC_State() = PSC_Library();
+  blatt_ = std::make_unique<Freies_Material_Blatt>();
+  ASSERT_EQ(Oeffnen(wand, "click 98\ntab 2\nmouse 468 320 down\nmouse 468 320 up\nclick 21\nclick 8\n"), 1)
+      << Protokoll() << Bibliothek();
+  EXPECT_STREQ(wand.Name, "Alle Werte");
+  EXPECT_EQ(wand.Schmalflaechen_verleimt, 1);
+  EXPECT_DOUBLE_EQ(wand.Schubfestigkeit, 2.1);
+  EXPECT_DOUBLE_EQ(wand.Torsionsschubfestigkeit, 2.7);
+  EXPECT_DOUBLE_EQ(wand.Rollschubfestigkeit, 1.3);
+  EXPECT_DOUBLE_EQ(wand.Abbrandgeschwindigkeit, 0.65);
+  ASSERT_EQ(wand.Anzahl_Lagen, 5);
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(wand.Lagen[i].Holzart, vorher.Lagen[i].Holzart);
+    EXPECT_EQ(wand.Lagen[i].Guete, vorher.Lagen[i].Guete);
+    EXPECT_EQ(wand.Lagen[i].Ausrichtung, vorher.Lagen[i].Ausrichtung);
+    EXPECT_DOUBLE_EQ(wand.Lagen[i].Dicke, vorher.Lagen[i].Dicke);
+  }
 }
 
 // ---------------------------------------------------------------- file lines
@@ -460,8 +549,8 @@ TEST(FreiesMaterialDatei, LinesAndRoundTrip) {
   const std::string text = Schreiben(p);
   EXPECT_EQ(text,
             // The blank is encoded as byte 0xFE of code page 850, "■" in memory.
-            " 1\n Decke■über■Halle\n 0  2.000000  2.500000 3\n"
-            " 0  0 5  40.000000\n 1  0 5  20.000000\n 0  0 5  40.000000\n");
+            " 2\n Decke■über■Halle\n 0  2.000000  2.500000 3\n"
+            " 0  0 5  40.000000\n 1  0 5  20.000000\n 0  0 5  40.000000\n 1.000000  0.700000\n");
   EXPECT_STREQ(p.Name, "Decke über Halle");  // the record keeps its blanks
   BSP_Produkt q{};
   q.Rollschubfestigkeit = 1.25;
@@ -472,9 +561,22 @@ TEST(FreiesMaterialDatei, LinesAndRoundTrip) {
   EXPECT_DOUBLE_EQ(q.Lagen[1].Dicke, 20.0);
   EXPECT_EQ(q.Lagen[1].Ausrichtung, 1);
   EXPECT_DOUBLE_EQ(q.Schubfestigkeit, 2.0);
-  // Not part of a data set: they keep their values.
-  EXPECT_DOUBLE_EQ(q.Rollschubfestigkeit, 1.25);
-  EXPECT_DOUBLE_EQ(q.Abbrandgeschwindigkeit, 0.8);
+  // Part of a data set of format 2 (before, the set kept neither).
+  EXPECT_DOUBLE_EQ(q.Rollschubfestigkeit, 1.0);
+  EXPECT_DOUBLE_EQ(q.Abbrandgeschwindigkeit, 0.7);
+  // A set of format 1, saved before they were kept, still loads; the two
+  // values it lacks keep those the record has.
+  BSP_Produkt alt{};
+  alt.Rollschubfestigkeit = 1.25;
+  alt.Abbrandgeschwindigkeit = 0.8;
+  ASSERT_EQ(Lesen(" 1\n alt\n 0  2.000000  2.500000 3\n 0  0 5  40.000000\n 1  0 5  20.000000\n"
+                  " 0  0 5  40.000000\n",
+                  alt),
+            1);
+  EXPECT_STREQ(alt.Name, "alt");
+  EXPECT_DOUBLE_EQ(alt.Torsionsschubfestigkeit, 2.5);
+  EXPECT_DOUBLE_EQ(alt.Rollschubfestigkeit, 1.25);
+  EXPECT_DOUBLE_EQ(alt.Abbrandgeschwindigkeit, 0.8);
   EXPECT_EQ(Lesen("", q), 0);
   Write_Freies_Material_BSP(nullptr, &p);
   EXPECT_EQ(Read_Freies_Material_BSP(nullptr, &q), 0);
@@ -491,6 +593,8 @@ TEST(FreiesMaterialDatei, BadBodiesLeaveTheRecordAsItWas) {
       " 1\n neu\n 0  zwei 2.5 3\n",                          // not a number
       " 1\n neu\n",                                          // header only
       " 1\n neu\n 0  2.0 2.5 1\n 0 0 5 nan\n",              // no thickness
+      " 2\n neu\n 0  2.0 2.5 1\n 0 0 5 40.0\n",             // format 2 without its last line
+      " 2\n neu\n 0  2.0 2.5 1\n 0 0 5 40.0\n 1.0 inf\n",   // no charring rate
   };
   for (const char* t : schlecht) {
     EXPECT_EQ(Lesen(t, p), 0) << t;

@@ -140,4 +140,47 @@ TEST_F(ScrollingRunTest, TheZoomedPlanScrollsByKeysAndWheel) {
   EXPECT_TRUE(Same(p0, p4, 200, 160, 1240, 990));
 }
 
+// Tab 2 zoomed, scrolled down a page: the y ruler's number at a mark near
+// the plan's foot ran past the ruler onto the corner below it (x 182…186,
+// y 995…999, the left end of the horizontal slider), where nothing drew
+// over it again, and its lower half stayed there through every later
+// scroll. The ruler's numbers are clipped to the ruler: the corner looks
+// after each scroll as it did before the first.
+// The zoom rectangle's foot at 604 brings, after PgDn, a metre mark of the
+// y ruler to y 992 (its number down to 1000); the mouse moved over the
+// plan after each scroll draws the ruler again (with its cursor).
+TEST_F(ScrollingRunTest, NoRulerNumberIsLeftOnTheCornerBelowTheRuler) {
+  ASSERT_EQ(Run("tab 2\n"
+                "click \"Ansicht vergrößern\"\n"
+                "mouse 500 400 down\n"
+                "mouse 800 604 move\n"
+                "mouse 800 604 up\n"
+                "mouse 700 500 move\n"
+                "screenshot r0.png\n"
+                "key PgDn\n"
+                "mouse 701 500 move\n"
+                "screenshot r1.png\n"
+                "wheel -1\n"
+                "mouse 700 501 move\n"
+                "screenshot r2.png\n"
+                "key PgDn\n"
+                "mouse 701 501 move\n"
+                "screenshot r3.png\n"
+                "key PgUp\n"
+                "mouse 700 500 move\n"
+                "screenshot r4.png\n"
+                "click \"Ende\"\n"),
+            0)
+      << transcript_;
+  const Png_Picture r0 = Screen("r0.png");
+  for (const char* name : {"r1.png", "r2.png", "r3.png", "r4.png"}) {
+    SCOPED_TRACE(name);
+    const Png_Picture r = Screen(name);
+    // The plan moved: the scroll took place.
+    EXPECT_FALSE(Same(r0, r, 200, 160, 1240, 990));
+    for (int y = 995; y <= 999; ++y)
+      for (int x = 182; x <= 186; ++x) EXPECT_EQ(r.At(x, y), r0.At(x, y)) << "x " << x << ", y " << y;
+  }
+}
+
 }  // namespace

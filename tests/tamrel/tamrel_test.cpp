@@ -567,6 +567,95 @@ TEST(Tamrel, TruncatedDocumentEndsWithMessageAndExitCode1) {
   EXPECT_NE(text.find("UNVOLLSTÄNDIG"), std::string::npos);
 }
 
+// A graphic of `lines` line records, each the line `line` ("10 10 50 9").
+std::string Line_Document(std::size_t lines, const std::string& line = "10 10 50 9") {
+  std::string text = "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 100 100 0\n";
+  text.reserve(text.size() + lines * (line.size() + 3) + 4);
+  for (std::size_t i = 0; i < lines; ++i) text += "1 " + line + "\n";
+  return text + "-1\n";
+}
+
+// A document of more drawing records than the tool holds is refused whole,
+// with a message naming it and the line where the limit was passed, before
+// its records are held; the PDF of the last print stays as it was. The
+// limit is lowered to 2000 here (the tool's own is kMax_Drawing_Records,
+// some 2 GB of records): 2000 records print, 2001 do not, over two graphics
+// as in one.
+TEST(Tamrel, ADocumentOfMoreDrawingRecordsThanTheToolHoldsIsRefused) {
+  const fs::path dir = Work_Dir("too_many_records");
+  const fs::path qdl = dir / "GROSS_DOC.QDL", pdf = dir / "GROSS_DOC.pdf";
+  std::ostringstream out, err;
+  ASSERT_TRUE(Write_File_Atomic(qdl.string(), Line_Document(2000)));
+  ASSERT_EQ(Run_Tamrel({"tamrel", qdl.string()}, out, err, {}, 2000), 0) << err.str();
+  const std::string printed = Read_All(pdf);
+  ASSERT_FALSE(printed.empty());
+  struct Fall {
+    const char* name;
+    std::string text;
+    int line;  // of the first record over the limit
+  } const faelle[] = {
+      {"one graphic", Line_Document(2001), 2006},
+      {"two graphics", Line_Document(1500) + Line_Document(501), 1506 + 6 + 500},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    ASSERT_TRUE(Write_File_Atomic(qdl.string(), f.text));
+    std::ostringstream o, e;
+    EXPECT_EQ(Run_Tamrel({"tamrel", qdl.string()}, o, e, {}, 2000), 1);
+    EXPECT_EQ(e.str(), "tamrel: Die Drucklistendatei „" + qdl.string() + "“ ist zu groß zum Drucken (Zeile " +
+                           std::to_string(f.line) +
+                           ": mehr als 2000 Zeichenbefehle); es wird keine PDF-Datei geschrieben.\n");
+    EXPECT_EQ(o.str(), "");
+    EXPECT_EQ(Read_All(pdf), printed);
+    const Qdl_Document doc = Read_Qdl_Text(f.text, 2000);
+    EXPECT_TRUE(doc.blocks.empty());
+    EXPECT_EQ(doc.too_large, "Zeile " + std::to_string(f.line) + ": mehr als 2000 Zeichenbefehle");
+  }
+  // Under the tool's own limit the same documents are read.
+  EXPECT_EQ(Read_Qdl_Text(faelle[1].text).blocks.size(), 2u);
+}
+
+// The tool started with less memory than a document needs (here 150 MB of
+// address space for 1 200 000 line records, some 200 MB read) names the
+// document and writes no PDF, where before it ended on std::bad_alloc
+// without a word (signal 6).
+TEST(Tamrel, ADocumentTheMemoryCannotHoldIsNamed) {
+  const fs::path dir = Work_Dir("memory");
+  const fs::path qdl = dir / "SPEICHER_DOC.QDL";
+  std::string text = "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 100 100 0\n";
+  for (int i = 0; i < 1200000; ++i) text += "1 " + std::to_string(i % 97) + " 1 2 " + std::to_string(i % 89) + "\n";
+  ASSERT_TRUE(Write_File_Atomic(qdl.string(), text + "-1\n"));
+  const fs::path messages = dir / "err.txt";
+  const std::string tool = std::string(KUVO_BINARY_DIR) + "/tamrel";
+  const int code = Run_Program({"sh", "-c", "ulimit -v 150000; exec \"$0\" \"$1\" 2>\"$2\"", tool, qdl.string(),
+                                messages.string()});
+  EXPECT_EQ(code, 1);
+  EXPECT_EQ(Read_All(messages), "tamrel: Der Speicher reicht für die Drucklistendatei „" + qdl.string() +
+                                    "“ nicht aus; es wird keine PDF-Datei geschrieben.\n");
+  EXPECT_FALSE(fs::exists(dir / "SPEICHER_DOC.pdf"));
+}
+
+// A line repeated in a row is inked twice (the darker look of a line drawn
+// by two areas) and no more: the PDF of the line written 2, 3 or 50 000
+// times is the same, that of the line written once another. Each repeat
+// was a drawing operation of its own, some 1.2 KB of memory each (4 000 000
+// of them did not fit into 4 GB).
+TEST(Tamrel, ALineRepeatedInARowIsInkedTwice) {
+  const auto print = [](const std::string& name, const std::string& text) {
+    const fs::path dir = Work_Dir("repeated_" + name);
+    const fs::path qdl = dir / "LINIE_DOC.QDL";
+    EXPECT_TRUE(Write_File_Atomic(qdl.string(), text));
+    std::ostringstream out, err;
+    EXPECT_EQ(Run_Tamrel({"tamrel", qdl.string()}, out, err), 0) << err.str();
+    // The PDF without the time it was made.
+    return std::regex_replace(Read_All(dir / "LINIE_DOC.pdf"), std::regex("/CreationDate \\(D:[0-9Z+']*\\)"), "");
+  };
+  const std::string twice = print("2", Line_Document(2));
+  EXPECT_TRUE(print("1", Line_Document(1)) != twice);
+  EXPECT_TRUE(print("3", Line_Document(3)) == twice);
+  EXPECT_TRUE(print("50000", Line_Document(50000)) == twice);
+}
+
 TEST(Tamrel, MissingDocumentAndWrongCall) {
   const fs::path dir = Work_Dir("missing");
   std::ostringstream out, err;

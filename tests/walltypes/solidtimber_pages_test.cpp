@@ -153,7 +153,7 @@ TEST_F(VollholzPages, CheckPageRaisesTheLimitAndFollowsTheSwitches) {
   const View_Area_Item* knick = Item_At(Item_Kind::Check_Box, 420, 105);
   ASSERT_NE(knick, nullptr);
   EXPECT_FALSE(knick->Is_Active());
-  const View_Area_Item* n = Item_At(Item_Kind::Number_Field, 485, 255);
+  const View_Area_Item* n = Item_At(Item_Kind::Number_Field, 489, 255);
   ASSERT_NE(n, nullptr);
   EXPECT_FALSE(n->Is_Active());
   // Laminated: the deformation field at its own place.
@@ -161,8 +161,8 @@ TEST_F(VollholzPages, CheckPageRaisesTheLimitAndFollowsTheSwitches) {
   r_.BSTH_Verformung.n = -3.0;
   Fill_Vollholzwand_Nachweis_Page(area_, &r_);
   EXPECT_EQ(r_.BSTH_Verformung.n, 1.0);
-  ASSERT_NE(Item_At(Item_Kind::Number_Field, 485, 230), nullptr);
-  EXPECT_TRUE(Item_At(Item_Kind::Number_Field, 485, 230)->Is_Active());
+  ASSERT_NE(Item_At(Item_Kind::Number_Field, 489, 230), nullptr);
+  EXPECT_TRUE(Item_At(Item_Kind::Number_Field, 489, 230)->Is_Active());
 }
 
 TEST_F(VollholzPages, ProductOutsideTheMakersListFallsBack) {
@@ -192,7 +192,7 @@ TEST_F(VollholzPages, InactiveLabelsAreGrey) {
   const Fall faelle[] = {
       {0, Item_Kind::Check_Box, 420, 105, "mit Knicksicherheit", Normal},
       {0, Item_Kind::Text, 405, 180, "Breite der Bretter", Schub},
-      {0, Item_Kind::Text, 635, 205, "[mm]", Schub},
+      {0, Item_Kind::Text, 642, 205, "[mm]", Schub},
       {0, Item_Kind::Text, 400, 255, "zul u = h /", Verformung},
       {0, Item_Kind::Text, 400, 315, "Abstand a der Achse des Zug-", Anker},
       {0, Item_Kind::Text, 400, 340, "ankers vom Rand der Wand", Anker},

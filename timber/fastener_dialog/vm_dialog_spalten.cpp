@@ -193,11 +193,12 @@ void Feld(VM_Dialog& dialog, int area, int x, int y, const Feldangabe& f, const 
   const bool an = *f.aktiv != 0;
   Bezeichnung(dialog, area, x, y, f.text, f.index, an);
   // The field right of a label with its index ("l" "ef"), "mm" right of the
-  // field.
-  Add_Float_to_Area(area, x + 30, y, f.wert, f.format, kSchrift, _BLACK_CI, f.aktiv);
+  // field, each 4 pixels clear of the field's frame (from x + 25 to x + 75;
+  // at x + 30 the frame began 2 pixels after the index "ef").
+  Add_Float_to_Area(area, x + 32, y, f.wert, f.format, kSchrift, _BLACK_CI, f.aktiv);
   if (f.bereich != nullptr) Set_Item_Range(area, f.bereich);
   if (Item_Rule regel = Abmessungsregel(dialog, block, seite, f.regel)) Set_Item_Rule(area, std::move(regel));
-  Add_Text_to_Area(area, x + 78, y, "mm", kSchrift, an ? _BLACK_CI : dialog.Farben.Grau, 0);
+  Add_Text_to_Area(area, x + 80, y, "mm", kSchrift, an ? _BLACK_CI : dialog.Farben.Grau, 0);
 }
 
 // The check box "freie Parameter" (active by `box`) and below it the
@@ -230,7 +231,8 @@ int Fu_Zeile(VM_Dialog& dialog, int area, int x, int y) {
   Bezeichnung(dialog, area, x, y, "f", "uk", true);
   Add_Float_to_Area(area, x + 32, y, &w.fu, "%5.0f", kSchrift, _BLACK_CI, &dialog.Aktiv.immer);
   Set_Item_Callback(area, Mindestzugfestigkeit);
-  Add_Text_to_Area(area, x + 77, y, "N/mm2", kSchrift, _BLACK_CI, 0);
+  // The unit 5 pixels after the field's frame (to x + 75).
+  Add_Text_to_Area(area, x + 81, y, "N/mm2", kSchrift, _BLACK_CI, 0);
   return y + kZeile + 5;
 }
 
@@ -264,7 +266,8 @@ int Scheibe(VM_Dialog& dialog, int area, int x, int y, int art, bool auto_fest, 
   a.auto_box = auto_fest ? 0 : (auto_immer ? a.scheibe : 1);
   Bezeichnung(dialog, area, x - 15, y, "d", "u", a.scheibe != 0);
   Add_Float_to_Area(area, x + 10, y, &w.Scheibe_du, "%5.1f", kSchrift, _BLACK_CI, &a.du);
-  Add_Text_to_Area(area, x + 55, y, "mm", kSchrift, a.scheibe ? _BLACK_CI : f.Grau, 0);
+  // The unit 5 pixels after the field's frame (to x + 53).
+  Add_Text_to_Area(area, x + 59, y, "mm", kSchrift, a.scheibe ? _BLACK_CI : f.Grau, 0);
   Add_Check_Box_to_Area(area, x + 110, y, "automatisch", kSchrift, _BLACK_CI, &w.Scheibe_auto,
                         &a.auto_box);
   // The table's d_u when "automatisch" (switched on by the user or by the

@@ -2015,6 +2015,21 @@ class Layout {
     ++run.lines;
   }
 
+  // Whether the line record i repeats the two line records before it: a
+  // line that lies on a line of the run is stroked once more on its own
+  // (see Line_Run), so the same line written again and again would cost
+  // the PDF a drawing operation each (some 1.2 KB of the drawing library's
+  // memory every one: 4 000 000 repeats of one line did not fit into
+  // 4 GB). Inked twice it has the darker look the repeat gives; further
+  // repeats in a row are left out.
+  static bool Inked_Twice_Before(const std::vector<Qdl_Record>& records, std::size_t i) {
+    if (i < 2) return false;
+    const Qdl_Record& a = records[i - 2];
+    const Qdl_Record& b = records[i - 1];
+    const Qdl_Record& r = records[i];
+    return a.type == 1 && b.type == 1 && a.values == r.values && b.values == r.values;
+  }
+
   void Stroke_Run(Line_Run& run) {
     run.carriers.clear();
     if (run.lines == 0) return;
@@ -2084,7 +2099,7 @@ class Layout {
       }
       const Qdl_Record& r = records[i];
       if (r.type == 1) {
-        Add_To_Run(run, r, fr, pen);
+        if (!Inked_Twice_Before(records, i)) Add_To_Run(run, r, fr, pen);
         continue;
       }
       Stroke_Run(run);

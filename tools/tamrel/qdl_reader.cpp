@@ -46,10 +46,21 @@ std::string Text_Of(const std::string& line) {
   return !line.empty() && line[0] == ' ' ? line.substr(1) : line;
 }
 
+// More drawing records than the document may hold: the line of the first
+// record over the limit.
+struct Too_Many_Records {
+  int line_no;
+};
+
 class Cursor {
  public:
-  explicit Cursor(std::vector<std::string> lines, std::size_t pos = 0)
-      : lines_(std::move(lines)), pos_(pos) {}
+  explicit Cursor(std::vector<std::string> lines, std::size_t pos = 0,
+                  std::size_t max_drawing_records = kMax_Drawing_Records)
+      : lines_(std::move(lines)), pos_(pos), max_records_(max_drawing_records) {}
+  // Counts a drawing record read; throws once they exceed the limit.
+  void Count_Record(int line_no) {
+    if (++records_ > max_records_) throw Too_Many_Records{line_no};
+  }
   std::size_t Position() const { return pos_; }
   bool At_End() const { return pos_ >= lines_.size(); }
   const std::string& Peek() const { return lines_[pos_]; }
@@ -73,6 +84,8 @@ class Cursor {
  private:
   std::vector<std::string> lines_;
   std::size_t pos_ = 0;
+  std::size_t max_records_;
+  std::size_t records_ = 0;  // drawing records read so far
 };
 
 // Numbers of a line (from p to its end), separated by blanks.
@@ -380,6 +393,7 @@ void Read_Records(Cursor& c, const char* key, const char* terminator,
     const std::string_view t = Trimmed(line);
     if (t == terminator) return;
     if (t.empty()) continue;
+    c.Count_Record(no);
     Qdl_Record r;
     if (Read_Record(c, key, line, no, r, problems)) out.push_back(std::move(r));
   }
@@ -641,7 +655,7 @@ bool Read_Drawing_Records(const std::vector<std::string>& lines, std::size_t& po
   return true;
 }
 
-Qdl_Document Read_Qdl_Text(std::string_view utf8) {
+Qdl_Document Read_Qdl_Text(std::string_view utf8, std::size_t max_drawing_records) {
   Qdl_Document doc;
   std::vector<std::string> lines = Split_Qdl_Lines(utf8);
   // The writers end every line with its line end, the last one too. A last
@@ -671,7 +685,7 @@ Qdl_Document Read_Qdl_Text(std::string_view utf8) {
     if (it != control_lines.end() && *it <= to)
       throw Damage{*it, "Steuerzeichen in der Zeile"};
   };
-  Cursor c(std::move(lines));
+  Cursor c(std::move(lines), 0, max_drawing_records);
   int stray_from = 0;  // first line of a run of lines outside any block
   auto flush_stray = [&](int upto) {
     if (stray_from == 0) return;
@@ -717,6 +731,12 @@ Qdl_Document Read_Qdl_Text(std::string_view utf8) {
         doc.blocks.push_back(Qdl_Block{no, Read_Command(c, *syntax)});
       }
       check_control(no, c.Line_No() - 1);
+    } catch (const Too_Many_Records& t) {
+      // Refused whole: nothing of it is held any longer.
+      Qdl_Document refused;
+      refused.too_large = "Zeile " + std::to_string(t.line_no) + ": mehr als " +
+                          std::to_string(max_drawing_records) + " Zeichenbefehle";
+      return refused;
     } catch (const Damage& d) {
       doc.blocks.resize(blocks_before);
       doc.problems.push_back("Zeile " + std::to_string(no) + ": Block „" + key +
@@ -734,10 +754,10 @@ Qdl_Document Read_Qdl_Text(std::string_view utf8) {
   return doc;
 }
 
-bool Read_Qdl_File(const std::string& path, Qdl_Document& doc) {
+bool Read_Qdl_File(const std::string& path, Qdl_Document& doc, std::size_t max_drawing_records) {
   std::string bytes;
   if (!Read_File_Bytes(path, bytes)) return false;
-  doc = Read_Qdl_Text(Cp850_To_Utf8(bytes));
+  doc = Read_Qdl_Text(Cp850_To_Utf8(bytes), max_drawing_records);
   return true;
 }
 

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -116,7 +117,17 @@ struct Qdl_Block {
       body;
 };
 
+// The most drawing records (the records of every graphic and stripe
+// graphic together) that a document may hold to be printed. The reader
+// holds some 150 bytes a record and the PDF some 30 a line drawn in a run
+// (more for a line stroked on its own): 6 000 000 records stay within about
+// 2 GB. A document with more is refused whole, before its records are held.
+constexpr std::size_t kMax_Drawing_Records = 6000000;
+
 struct Qdl_Document {
+  // Not empty: the document is too large to be printed, and why ("Zeile
+  // 4000006: mehr als 6000000 Zeichenbefehle"); it holds no blocks then.
+  std::string too_large;
   std::vector<Qdl_Block> blocks;
   std::vector<std::string> problems;  // "Zeile 12: ..." one per skipped block or record
   // Where a damaged or unknown block was skipped: the index in `blocks` of
@@ -125,8 +136,10 @@ struct Qdl_Document {
   std::vector<std::size_t> skipped_before;
 };
 
-// Reads the document from its UTF-8 text (line ends LF or CRLF).
-Qdl_Document Read_Qdl_Text(std::string_view utf8);
+// Reads the document from its UTF-8 text (line ends LF or CRLF). A
+// document of more than `max_drawing_records` drawing records is refused
+// (`too_large`).
+Qdl_Document Read_Qdl_Text(std::string_view utf8, std::size_t max_drawing_records = kMax_Drawing_Records);
 
 // The lines of a text (line ends LF or CRLF).
 std::vector<std::string> Split_Qdl_Lines(std::string_view text);
@@ -138,6 +151,7 @@ bool Read_Drawing_Records(const std::vector<std::string>& lines, std::size_t& po
                           std::vector<Qdl_Record>& out, std::string& error);
 
 // Reads the document file (code page 850). False when it cannot be read.
-bool Read_Qdl_File(const std::string& path, Qdl_Document& doc);
+bool Read_Qdl_File(const std::string& path, Qdl_Document& doc,
+                   std::size_t max_drawing_records = kMax_Drawing_Records);
 
 }  // namespace kuvo::tamrel

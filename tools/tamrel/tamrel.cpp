@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cstdint>
+#include <new>
 
 #include "common/cp850.h"
 #include "common/files/component_files.h"
@@ -74,8 +75,34 @@ std::string Document_Path_For(const std::string& argument) {
 
 std::string Pdf_Path_For(const std::string& document) { return Document_Pdf_Path(document); }
 
+namespace {
+
+// The print; `named` receives the document's path once it is known.
+int Print_Document(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   const std::function<void()>& after_reading, std::size_t max_drawing_records,
+                   std::string& named);
+
+}  // namespace
+
 int Run_Tamrel(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-               const std::function<void()>& after_reading) {
+               const std::function<void()>& after_reading, std::size_t max_drawing_records) {
+  // A document larger than the memory holds ends here with what was held
+  // of it freed: the PDF of an earlier print stays as it was.
+  std::string document;
+  try {
+    return Print_Document(args, out, err, after_reading, max_drawing_records, document);
+  } catch (const std::bad_alloc&) {
+    err << "tamrel: Der Speicher reicht für die Drucklistendatei „" << document
+        << "“ nicht aus; es wird keine PDF-Datei geschrieben.\n";
+    return 1;
+  }
+}
+
+namespace {
+
+int Print_Document(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   const std::function<void()>& after_reading, std::size_t max_drawing_records,
+                   std::string& named) {
   std::string input, output, folder;
   for (std::size_t i = 1; i < args.size(); ++i) {
     if (args[i] == "-o" && i + 1 < args.size()) {
@@ -94,6 +121,7 @@ int Run_Tamrel(const std::vector<std::string>& args, std::ostream& out, std::ost
     return 2;
   }
   const std::string document = Document_Path_For(input);
+  named = document;
   if (output.empty()) output = Pdf_Path_For(document);
   Remove_Leftovers(document, output, err);
 
@@ -106,8 +134,13 @@ int Run_Tamrel(const std::vector<std::string>& args, std::ostream& out, std::ost
     return 1;
   }
   const File_Stamp document_read = Stamp_Of_Bytes(document, bytes);
-  Qdl_Document doc = Read_Qdl_Text(Cp850_To_Utf8(bytes));
+  Qdl_Document doc = Read_Qdl_Text(Cp850_To_Utf8(bytes), max_drawing_records);
   bytes = std::string();
+  if (!doc.too_large.empty()) {
+    err << "tamrel: Die Drucklistendatei „" << document << "“ ist zu groß zum Drucken (" << doc.too_large
+        << "); es wird keine PDF-Datei geschrieben.\n";
+    return 1;
+  }
   // The reader's findings name the document and their line.
   for (const std::string& p : doc.problems) err << "tamrel: " << document << ", " << p << "\n";
   const std::size_t reported = doc.problems.size();
@@ -165,5 +198,7 @@ int Run_Tamrel(const std::vector<std::string>& args, std::ostream& out, std::ost
   }
   return doc.problems.empty() && r.cuts.empty() ? 0 : 1;
 }
+
+}  // namespace
 
 }  // namespace kuvo::tamrel

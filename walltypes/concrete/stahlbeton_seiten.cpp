@@ -189,8 +189,10 @@ void Fill_Stahlbetonstuetze_Material_Page(int area, Stahlbeton_Daten& rec) {
   g.stahl_aktiv = g.stahl.size() > 1 ? 1 : 0;
   Add_Choice_to_Area(area, xf, y, g.stahl.data(), kFont, 11, static_cast<int>(g.stahl.size()),
                      &s.Stahlguete_DIN, &g.stahl_aktiv);
-  // The note stands right of the choice, which reaches xf + 180.
-  if (s.Stahlguete_DIN == 2) Add_Text_to_Area(area, xf + 190, y, "B500A =", kFont, c, 0);
+  // The note stands right of the choice, which reaches xf + 180, and says
+  // what the chosen grade is, as on the wall's page ("B500A =" left the
+  // equation without its other side).
+  if (s.Stahlguete_DIN == 2) Add_Text_to_Area(area, xf + 190, y, "= B500A", kFont, c, 0);
   y += 34;
   static const Choice_Entry kForm[] = {{0, "Rechteck"}, {0, "Kreis   "}};
   Add_Text_to_Area(area, x, y, "Querschnitt", kLabel, c, 0);

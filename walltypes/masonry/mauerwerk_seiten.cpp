@@ -366,12 +366,14 @@ void Fill_Mauerwerkspfeiler_Material_Page(int area, Mauerwerk_Daten& rec) {
     y = Freie_Parameter(area, x, y + 16, rec, true) + 20;
     E = 1000.0 * ops.E;
   }
-  Add_Text_to_Area(area, 120, 60, "b", kFont, c, 0);
+  // The symbols a blank cell before their fields' frames (from 128): at
+  // 120 they touched them.
+  Add_Text_to_Area(area, 113, 60, "b", kFont, c, 0);
   Add_Float_to_Area(area, 135, 60, &rec.Pfeiler_b, "%5.1f", kFont, c, nullptr);
   Set_Item_File_Decimals(area, kSatz_Dezimalen);
   Set_Item_Range(area, &kMwk_Pfeiler_b);
   Add_Text_to_Area(area, 190, 60, "cm", kFont, c, 0);
-  Add_Text_to_Area(area, 120, 85, "d", kFont, c, 0);
+  Add_Text_to_Area(area, 113, 85, "d", kFont, c, 0);
   Add_Float_to_Area(area, 135, 85, &rec.Pfeiler_d, "%5.1f", kFont, c, nullptr);
   Set_Item_File_Decimals(area, kSatz_Dezimalen);
   Dicke_mit_Regel(area, rec, &rec.Pfeiler_d, kMwk_Pfeiler_d);

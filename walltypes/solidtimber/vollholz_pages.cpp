@@ -269,7 +269,8 @@ void Fill_Vollholzwand_Nachweis_Page(int area, Vollholz_Daten* rec) {
   Add_Text_to_Area(area, 380, 29, "Nachweise", kBold, schwarz, 0);
   Add_Option_to_Area(area, 35, 80, "Nutzungsklasse 1", kFont, schwarz, 1, &r.Nutzungsklasse, nullptr);
   Add_Option_to_Area(area, 35, 105, "Nutzungsklasse 2", kFont, schwarz, 2, &r.Nutzungsklasse, nullptr);
-  // The field right of the label's last sign "/".
+  // The field right of the label's last sign "/" (which ends at 476), its
+  // frame 5 pixels clear of it (from 482; at 478 it touched the "/").
   const auto verformung_n = [&](double* n, int x, int y, int* aktiv) {
     if (*n < 1.0) *n = 1.0;
     Add_Text_to_Area(area, 400, y, "zul u = h /", kFont, farbe(*aktiv), 0);
@@ -305,20 +306,22 @@ void Fill_Vollholzwand_Nachweis_Page(int area, Vollholz_Daten* rec) {
     Add_Check_Box_to_Area(area, 400, 155, "Torsionsschubspannungen im Kreuzungspunkt", kFont,
                           farbe(fill.torsion_aktiv), &r.BSPH_Torsion.Schalter, &fill.torsion_aktiv);
     const int brett_farbe = farbe(fill.brett_aktiv);
+    // The fields a blank cell right of the longer label ("Achsabstand der
+    // Bretter" ends at 566; at 575 its field's frame began 2 pixels after it).
     Add_Text_to_Area(area, 405, 180, "Breite der Bretter", kFont, brett_farbe, 0);
-    Add_Float_to_Area(area, 575, 180, &r.Brett_b, "%5.0f", kFont, schwarz, &fill.brett_aktiv);
+    Add_Float_to_Area(area, 582, 180, &r.Brett_b, "%5.0f", kFont, schwarz, &fill.brett_aktiv);
     Set_Item_Range(area, &kVollholz_Bereiche.Brett_b);
     Set_Item_Rule(area, [satz = &r] { return Vollholz_Brett_Fehler(*satz); });
     Set_Item_Callback(area, [](int, double* v) { Clamp_Vollholz_Brettbreite(v); });
-    Add_Text_to_Area(area, 635, 180, "[mm]", kFont, brett_farbe, 0);
+    Add_Text_to_Area(area, 642, 180, "[mm]", kFont, brett_farbe, 0);
     Add_Text_to_Area(area, 405, 205, "Achsabstand der Bretter", kFont, brett_farbe, 0);
-    Add_Float_to_Area(area, 575, 205, &r.Brett_e, "%5.0f", kFont, schwarz, &fill.brett_aktiv);
+    Add_Float_to_Area(area, 582, 205, &r.Brett_e, "%5.0f", kFont, schwarz, &fill.brett_aktiv);
     Set_Item_Range(area, &kVollholz_Bereiche.Brett_e);
     Set_Item_Rule(area, [satz = &r] { return Vollholz_Brett_Fehler(*satz); });
     Set_Item_Callback(area, [](int, double* v) { Clamp_Vollholz_Brettabstand(v); });
-    Add_Text_to_Area(area, 635, 205, "[mm]", kFont, brett_farbe, 0);
+    Add_Text_to_Area(area, 642, 205, "[mm]", kFont, brett_farbe, 0);
     Add_Check_Box_to_Area(area, 400, 230, "Verformungen", kFont, schwarz, &r.BSPH_Verformung.Schalter, nullptr);
-    verformung_n(&r.BSPH_Verformung.n, 485, 255, &fill.verf_aktiv);
+    verformung_n(&r.BSPH_Verformung.n, 489, 255, &fill.verf_aktiv);
     anker(r.BSPH_Anker, 290, &fill.anker_aktiv);
   } else if (r.Wandtyp == 1) {
     fill.bsth_n_aktiv = r.BSTH_Normalspannung.Schalter != 0 ? 1 : 0;
@@ -338,7 +341,7 @@ void Fill_Vollholzwand_Nachweis_Page(int area, Vollholz_Daten* rec) {
     Add_Check_Box_to_Area(area, 400, 180, "Schubfluss (Verbindungsmittel)", kFont, schwarz,
                           &r.BSTH_Schubfluss.Schalter, nullptr);
     Add_Check_Box_to_Area(area, 400, 205, "Verformungen", kFont, schwarz, &r.BSTH_Verformung.Schalter, nullptr);
-    verformung_n(&r.BSTH_Verformung.n, 485, 230, &fill.bsth_verf_aktiv);
+    verformung_n(&r.BSTH_Verformung.n, 489, 230, &fill.bsth_verf_aktiv);
     Add_Text_to_Area(area, 525, 230, "[-]", kFont, farbe(fill.bsth_verf_aktiv), 0);
     anker(r.BSTH_Anker, 265, &fill.bsth_anker_aktiv);
   }

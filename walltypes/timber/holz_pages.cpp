@@ -608,7 +608,10 @@ void Fill_Holztafel_Material_Page(int area, Holz_Daten& r) {
   // Column 1: studs. A block's title has its rule 5 pixels below the base
   // line and the first option 18 pixels below that.
   int x = Spalte_x(0) + 5, y = kErste_Zeile;
-  Add_Check_Box_to_Area(area, x + kMarke, y, "innen/außen gleich", kFont, c, &r.Rippen_gleich, nullptr);
+  // Its label is the longest of the row: with the mark at the column's
+  // edge it ends within the column's band (to 156), clear of the chords'
+  // mark (from 165); 5 pixels further right it ran past the band.
+  Add_Check_Box_to_Area(area, Spalte_x(0) + kMarke, y, "innen/außen gleich", kFont, c, &r.Rippen_gleich, nullptr);
   y += 24;
   Add_Text_to_Area(area, x, y, "Rippen außen", kBold, c, 0);
   Add_Line_to_Area(area, x, y + 5, x + kSpalte - 20, y + 5, c);

@@ -191,6 +191,43 @@ const Fault_Case kFaults[] = {
        Add_Text_to_Area(a, 140, 104, "12.00", 0x1000, 0, 0);
      },
      "Linie (x 10…300, y 100…100) läuft durch Text „12.00“ (x 140…174, y 93…106)"},
+    // "Bretter" at (10, 80) ends at 58; a field at 66 draws its frame from
+    // 59: the label touches it.
+    {"LabelRightBeforeItsField",
+     [](int a) {
+       Add_Text_to_Area(a, 10, 80, "Bretter", 0x1000, 0, 0);
+       Add_Float_to_Area(a, 66, 80, &g_number, "%4.1f", 0x1000, 0, nullptr);
+     },
+     "Text „Bretter“ (x 10…58, y 69…82) steht 0 px vor Zahlenfeld „62.5“ (x 59…101, y 67…85), zu nah daran"},
+    // A field at 20 ends at 55; its unit at 58, two pixels after it.
+    {"UnitRightAfterItsField",
+     [](int a) {
+       Add_Float_to_Area(a, 20, 80, &g_number, "%4.1f", 0x1000, 0, nullptr);
+       Add_Text_to_Area(a, 58, 80, "mm", 0x1000, 0, 0);
+     },
+     "Text „mm“ (x 58…71, y 69…82) steht 2 px nach Zahlenfeld „62.5“ (x 13…55, y 67…85), zu nah daran"},
+    // "w" with its index "k" two pixels lower (17 … 23); the field at 31
+    // draws its frame from 24.
+    {"IndexRightBeforeTheField",
+     [](int a) {
+       Add_Text_to_Area(a, 10, 80, "w", 0x1000, 0, 0);
+       Add_Text_to_Area(a, 17, 82, "k", 0x1000, 0, 0);
+       Add_Float_to_Area(a, 31, 80, &g_number, "%4.1f", 0x1000, 0, nullptr);
+     },
+     "Text „k“ (x 17…23, y 71…84) steht 0 px vor Zahlenfeld „62.5“ (x 24…66, y 67…85), zu nah daran"},
+    // The label "gleich" of a check box at 30 ends at 71; the next check
+    // box at 96 draws its mark from 76, less than a blank cell after it.
+    {"LabelRightBeforeTheNextMark",
+     [](int a) {
+       Add_Check_Box_to_Area(a, 30, 60, "gleich", 0x1000, 0, &g_value, nullptr);
+       Add_Check_Box_to_Area(a, 96, 60, "oben", 0x1000, 0, &g_value, nullptr);
+     },
+     "Kontrollkästchen „gleich“ (x 30…71, y 49…62) steht 4 px vor Kontrollkästchen „oben“ (x 76…88, y 50…62), "
+     "zu nah daran"},
+    // An equation without its other side.
+    {"EqualsSignWithNothingAfterIt",
+     [](int a) { Add_Text_to_Area(a, 10, 40, "B500A =", 0x1000, 0, 0); },
+     "Text „B500A =“ (x 10…58, y 29…42) endet mit „=“, und nichts steht dahinter"},
 };
 
 INSTANTIATE_TEST_SUITE_P(SmallPages, LayoutFaults, ::testing::ValuesIn(kFaults),
@@ -326,6 +363,26 @@ TEST_F(LayoutTest, AFieldsInactiveTextStandsInItsFrame) {
   EXPECT_EQ(value.x1, 43);
   EXPECT_EQ(value.x2, 86);
   off = 0;
+}
+
+// Texts clear of the fields and marks beside them, and equations whole:
+// "Bretter" (10 … 58) five pixels before its field's frame (from 64), the
+// unit six after it (the field at 71 ends at 106), a check box label
+// ending at 71 with the next mark a blank cell after it (from 79), "B500
+// =" with its other side one cell after it.
+TEST_F(LayoutTest, TextsClearOfTheirFieldsAndWholeEquations) {
+  const int a = Area();
+  static int on = 1;
+  static double value = 62.5;
+  Add_Text_to_Area(a, 10, 80, "Bretter", 0x1000, 0, 0);
+  Add_Float_to_Area(a, 71, 80, &value, "%4.1f", 0x1000, 0, nullptr);
+  Add_Text_to_Area(a, 113, 80, "mm", 0x1000, 0, 0);
+  Add_Check_Box_to_Area(a, 30, 120, "gleich", 0x1000, 0, &on, nullptr);
+  Add_Check_Box_to_Area(a, 99, 120, "oben", 0x1000, 0, &on, nullptr);
+  Add_Text_to_Area(a, 10, 160, "B500 =", 0x1000, 0, 0);
+  Add_Text_to_Area(a, 59, 160, "B500A", 0x1000, 0, 0);
+  Update_Scrollable_Area(a);
+  EXPECT_EQ(Joined(Faults()), "");
 }
 
 // Texts on one line: "Bewehrung" at x 100 ends at 100 + 9 · 7 = 163.

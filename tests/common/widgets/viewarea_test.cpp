@@ -547,6 +547,35 @@ TEST_F(AreaTest, EscReachesTheSheetWhenItsShortKeyIsOn) {
   fs::remove_all(dir);
 }
 
+// The mouse rests over the area (on its empty part, or on a button of it
+// whose hover is shown); the next event is a press beside the area, the
+// mouse moved there with it (a quick move and click). The area's hover
+// ends and leaves the press for the sheet, which answers it with the event
+// of what lies there; before, the area took it (and waited for the
+// release), and the sheet's first click was lost.
+TEST_F(AreaTest, APressBesideTheAreaStaysForTheSheet) {
+  const int a = Create_Scrollable_Area(100, 100, 500, 400, 0, 0);
+  static int pressed = 0;
+  Add_Button_to_Area(a, 20, 30, 92, 24, "Glory3.bmp", 0, 0, 0, "Hilfe", 2, &pressed, nullptr);
+  Update_Scrollable_Area(a);
+  for (const char* over : {"mouse 310 300 move\n", "mouse 150 140 move\n"}) {
+    SCOPED_TRACE(over);
+    kuvo::host::Set_Event_Script_Text("mouse 300 300 move\n" + std::string(over) +
+                                      "mouse 600 600 down\nmouse 600 600 up\n");
+    Get_Mouse_Event_();  // the mouse rests over the area, the button up
+    EXPECT_EQ(Edit_Scrollable_Area(a), 0);
+    EXPECT_EQ(_M_LEFT, 0);
+    // The press is still there, where it was made.
+    ASSERT_EQ(Get_Mouse_Event_(), 1);
+    EXPECT_EQ(_M_LEFT, 1);
+    EXPECT_EQ(_M_XPOS, 600);
+    EXPECT_EQ(_M_YPOS, 600);
+    ASSERT_EQ(Get_Mouse_Event_(), 1);
+    EXPECT_EQ(_M_LEFT, 0);
+    EXPECT_EQ(pressed, 0);
+  }
+}
+
 TEST_F(AreaTest, MultiLineTextEditsInPlaceAndAnswersZero) {
   const int a = Create_Scrollable_Area(100, 100, 500, 400, 0, 0);
   std::unique_ptr<char[]> buffer(Create_Text_Buffer("Wand\n", 100));
