@@ -250,16 +250,32 @@ void strpad(std::string& text, int n) {
   }
 }
 
+// A ■, ² or ³ of the text itself (typed, e.g. "kg/m³") is written behind the
+// control character ESC (0x1B), so that it reads back as itself and not as
+// the blank or line end it stands for. No text could hold a control
+// character (the fields take none), so files written before read as before.
+constexpr char kEnc_Literal = '\x1B';
+
 void strencode(std::string& text) {
   std::string out;
   out.reserve(text.size());
-  for (const char c : text) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    const char c = text[pos];
     switch (c) {
-      case ' ': out += kEnc_Blank; break;
-      case '\n': out += kEnc_Lf; break;
-      case '\r': out += kEnc_Cr; break;
-      default: out += c; break;
+      case ' ': out += kEnc_Blank; ++pos; continue;
+      case '\n': out += kEnc_Lf; ++pos; continue;
+      case '\r': out += kEnc_Cr; ++pos; continue;
+      default: break;
     }
+    const std::string_view rest(text.data() + pos, text.size() - pos);
+    for (const std::string_view sign : {kEnc_Blank, kEnc_Lf, kEnc_Cr}) {
+      if (rest.substr(0, sign.size()) == sign) {
+        out += kEnc_Literal;
+        break;
+      }
+    }
+    out += c;
+    ++pos;
   }
   text = std::move(out);
 }
@@ -271,7 +287,18 @@ void strdecode(char* text) {
   const char* in = text;
   char* out = text;
   while (*in != '\0') {
-    if (std::strncmp(in, kEnc_Blank.data(), kEnc_Blank.size()) == 0) {
+    if (*in == kEnc_Literal && in[1] != '\0') {
+      // The sign after it is the text's own: copied whole, not decoded.
+      ++in;
+      for (const std::string_view sign : {kEnc_Blank, kEnc_Lf, kEnc_Cr}) {
+        if (std::strncmp(in, sign.data(), sign.size()) == 0) {
+          std::memmove(out, in, sign.size());
+          out += sign.size();
+          in += sign.size();
+          break;
+        }
+      }
+    } else if (std::strncmp(in, kEnc_Blank.data(), kEnc_Blank.size()) == 0) {
       *out++ = ' ';
       in += kEnc_Blank.size();
     } else if (std::strncmp(in, kEnc_Lf.data(), kEnc_Lf.size()) == 0) {

@@ -64,8 +64,11 @@ void strpad(std::string& text, int n);
 
 // Word encoding of blank-separated data files: blank, LF and CR become the
 // characters of the code page 850 bytes 0xFE, 0xFD, 0xFC (U+25A0, U+00B2,
-// U+00B3 in memory) and back. Decoding never makes a text longer, so the
-// char* form works in place on a zero-terminated buffer.
+// U+00B3 in memory) and back. One of these signs that the text itself holds
+// (a typed "m²") is written behind the control character ESC (0x1B) and
+// read back as itself; words written before hold no ESC and read as before.
+// Decoding never makes a text longer, so the char* form works in place on a
+// zero-terminated buffer.
 void strencode(std::string& text);
 void strdecode(std::string& text);
 void strdecode(char* text);

@@ -211,6 +211,10 @@ TEST(StrencodeTest, EncodesWhiteSpaceAndRestores) {
       {"OSB 3 Platte", "OSB■3■Platte"},
       {"a\nb\r\n", "a²b³²"},
       {" Wände ", "■Wände■"},
+      // The signs themselves, typed as part of a name, stand behind ESC and
+      // come back as typed.
+      {"Platte 600 kg/m³", "Platte■600■kg/m\x1B³"},
+      {"A■B ²", "A\x1B■B■\x1B²"},
   };
   for (const Case& c : cases) {
     std::string s = c.text;
@@ -226,11 +230,10 @@ TEST(StrencodeTest, EncodesWhiteSpaceAndRestores) {
     strdecode(buf.data());
     EXPECT_STREQ(buf.data(), c.text);
   }
-  // A text that already holds the encoding character comes back with a blank.
-  std::string s = "A■B";
-  strencode(s);
+  // Words written before read as before: they hold no ESC.
+  std::string s = "A■B²C";
   strdecode(s);
-  EXPECT_EQ(s, "A B");
+  EXPECT_EQ(s, "A B\nC");
 }
 
 TEST_F(TextFileTest, EncodedWordIsCodePage850BytesOnDisk) {
