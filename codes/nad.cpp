@@ -240,7 +240,7 @@ void Load_NAD_Standard() {
 void Write_Activ_NADName(FILE* file) {
   if (!g_annex.active_name) Set_Activ_NAD(nullptr);
   std::fprintf(file, "\n\nACTIV_NADNAME\n");
-  std::fprintf(file, "«%s»\n", Project_NADName().c_str());
+  std::fprintf(file, "%s\n", Quote_Text(Project_NADName()).c_str());
 }
 
 void Write_Activ_NAD_EC2(FILE* file) { Write_Activ_NADName(file); }

@@ -120,7 +120,16 @@ int Read_Quoted_Name(FILE* file, std::string& name) {
   for (;;) {
     std::string bytes;
     const int c = Read_Char(file, &bytes);
-    if (c == EOF || c == static_cast<int>(kQuoteClose)) return count;
+    if (c == EOF) return count;
+    if (c == static_cast<int>(kQuoteClose)) {
+      // »» is one » of the name (Quote_Text); a single » ends it.
+      const long behind = std::ftell(file);
+      std::string next;
+      if (behind < 0 || Read_Char(file, &next) != static_cast<int>(kQuoteClose)) {
+        if (behind >= 0) std::fseek(file, behind, SEEK_SET);
+        return count;
+      }
+    }
     if (count == 99) return 99;  // the 100th character without »: cut to 99
     name += bytes;
     ++count;
@@ -404,7 +413,7 @@ int Load_NAD_Set(int file_number, const char* name, NAD_Record* record, std::str
 
 int Write_NAD_File(FILE* file, const NAD_Record* record) {
   bool ok = std::fprintf(file, "NAD/Version 1\n\n") >= 0 &&
-            std::fprintf(file, " %d «%s» %d\n", record->Set_Number, record->Name.c_str(),
+            std::fprintf(file, " %d %s %d\n", record->Set_Number, Quote_Text(record->Name).c_str(),
                          record->Variant) >= 0;
   ok = ok && std::fprintf(file, "\n\n#EC0\n") >= 0 && Write_NAD_EC0_Params(file, &record->EC0);
   ok = ok && std::fprintf(file, "\n\n#EC2\n") >= 0 && Write_NAD_EC2_Params(file, &record->EC2);

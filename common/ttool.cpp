@@ -92,21 +92,61 @@ void Copy_Cut(std::string_view text, char* buffer, std::size_t size) {
   buffer[end] = '\0';
 }
 
-// Quoted texts and TXB chunks cannot hold the closing quote: it is written
-// as '>' so that the text reads back whole.
+// A » of the text is written twice inside the quotes (see Quote_Text).
 void Append_Quotable(std::string& out, std::string_view text, bool lf_as_01) {
   std::size_t pos = 0;
   while (pos < text.size()) {
     const std::size_t from = pos;
     const char32_t cp = Utf8_Next(text, pos);
     if (cp == kClose_Quote) {
-      out += '>';
+      out += "»»";
     } else if (lf_as_01 && cp == U'\n') {
       out += '\x01';
     } else {
       out.append(text.substr(from, pos - from));
     }
   }
+}
+
+// After a » inside a quoted text: true (and the second » taken) when a
+// second » follows, the escape of one » of the text; otherwise the file
+// stands where it stood, behind the closing ».
+bool Take_Second_Close(FILE* file) {
+  const long here = std::ftell(file);
+  const int b = std::fgetc(file);
+  if (b == EOF) return false;
+  if (b != 0xC2) {
+    std::ungetc(b, file);
+    return false;
+  }
+  const int b2 = std::fgetc(file);
+  if (b2 == 0xBB) return true;
+  // Two bytes to give back: by position where the stream has one.
+  if (here >= 0) {
+    std::fseek(file, here, SEEK_SET);
+  } else {
+    if (b2 != EOF) std::ungetc(b2, file);
+  }
+  return false;
+}
+
+// The characters of a quoted text after its «, up to the closing » (taken,
+// not stored) or the end of the file, at most max_chars of them (-1: any
+// number). `closed` tells whether the closing » was read.
+int Read_Quoted_Body(FILE* file, std::string& text, int max_chars, bool* closed) {
+  int count = 0;
+  if (closed != nullptr) *closed = false;
+  while (max_chars < 0 || count < max_chars) {
+    const int c = Read_Char(file);
+    if (c == EOF) break;
+    if (c == static_cast<int>(kClose_Quote) && !Take_Second_Close(file)) {
+      if (closed != nullptr) *closed = true;
+      break;
+    }
+    Utf8_Append(text, static_cast<char32_t>(c));
+    ++count;
+  }
+  return count;
 }
 
 struct String_Pool {
@@ -210,16 +250,32 @@ void strpad(std::string& text, int n) {
   }
 }
 
+// A ■, ² or ³ of the text itself (typed, e.g. "kg/m³") is written behind the
+// control character ESC (0x1B), so that it reads back as itself and not as
+// the blank or line end it stands for. No text could hold a control
+// character (the fields take none), so files written before read as before.
+constexpr char kEnc_Literal = '\x1B';
+
 void strencode(std::string& text) {
   std::string out;
   out.reserve(text.size());
-  for (const char c : text) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    const char c = text[pos];
     switch (c) {
-      case ' ': out += kEnc_Blank; break;
-      case '\n': out += kEnc_Lf; break;
-      case '\r': out += kEnc_Cr; break;
-      default: out += c; break;
+      case ' ': out += kEnc_Blank; ++pos; continue;
+      case '\n': out += kEnc_Lf; ++pos; continue;
+      case '\r': out += kEnc_Cr; ++pos; continue;
+      default: break;
     }
+    const std::string_view rest(text.data() + pos, text.size() - pos);
+    for (const std::string_view sign : {kEnc_Blank, kEnc_Lf, kEnc_Cr}) {
+      if (rest.substr(0, sign.size()) == sign) {
+        out += kEnc_Literal;
+        break;
+      }
+    }
+    out += c;
+    ++pos;
   }
   text = std::move(out);
 }
@@ -231,7 +287,18 @@ void strdecode(char* text) {
   const char* in = text;
   char* out = text;
   while (*in != '\0') {
-    if (std::strncmp(in, kEnc_Blank.data(), kEnc_Blank.size()) == 0) {
+    if (*in == kEnc_Literal && in[1] != '\0') {
+      // The sign after it is the text's own: copied whole, not decoded.
+      ++in;
+      for (const std::string_view sign : {kEnc_Blank, kEnc_Lf, kEnc_Cr}) {
+        if (std::strncmp(in, sign.data(), sign.size()) == 0) {
+          std::memmove(out, in, sign.size());
+          out += sign.size();
+          in += sign.size();
+          break;
+        }
+      }
+    } else if (std::strncmp(in, kEnc_Blank.data(), kEnc_Blank.size()) == 0) {
       *out++ = ' ';
       in += kEnc_Blank.size();
     } else if (std::strncmp(in, kEnc_Lf.data(), kEnc_Lf.size()) == 0) {
@@ -278,14 +345,62 @@ int Read_Nonblank_Char(FILE* file) {
 int Read_Quoted_String(FILE* file, std::string& text) {
   text.clear();
   if (Read_Nonblank_Char(file) != static_cast<int>(kOpen_Quote)) return -1;
-  int count = 0;
-  while (count < kQuoted_Max_Chars) {
-    const int c = Read_Char(file);
-    if (c == EOF || c == static_cast<int>(kClose_Quote)) break;
-    Utf8_Append(text, static_cast<char32_t>(c));
-    ++count;
+  return Read_Quoted_Body(file, text, kQuoted_Max_Chars, nullptr);
+}
+
+bool Read_Whole_Quoted_String(FILE* file, std::string& text, bool* opened) {
+  text.clear();
+  if (opened != nullptr) *opened = false;
+  if (file == nullptr || Read_Nonblank_Char(file) != static_cast<int>(kOpen_Quote)) return false;
+  if (opened != nullptr) *opened = true;
+  bool closed = false;
+  Read_Quoted_Body(file, text, -1, &closed);
+  return closed;
+}
+
+std::string Escape_Quoted(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  Append_Quotable(out, text, false);
+  return out;
+}
+
+std::string Quote_Text(std::string_view text) { return "«" + Escape_Quoted(text) + "»"; }
+
+std::string Unescape_Quoted(std::string_view body) {
+  std::string out;
+  out.reserve(body.size());
+  constexpr std::string_view kClose = "»";
+  for (std::size_t pos = 0; pos < body.size();) {
+    if (body.compare(pos, 2 * kClose.size(), "»»") == 0) {
+      out += kClose;
+      pos += 2 * kClose.size();
+    } else {
+      out += body[pos++];
+    }
   }
-  return count;
+  return out;
+}
+
+bool Parse_Quoted(std::string_view s, std::size_t& pos, std::string& text, bool one_line) {
+  constexpr std::string_view kOpen = "«", kClose = "»";
+  if (s.compare(pos, kOpen.size(), kOpen) != 0) return false;
+  std::string body;
+  for (std::size_t at = pos + kOpen.size(); at < s.size();) {
+    if (one_line && s[at] == '\n') return false;
+    if (s.compare(at, kClose.size(), kClose) == 0) {
+      if (s.compare(at + kClose.size(), kClose.size(), kClose) == 0) {
+        body += kClose;
+        at += 2 * kClose.size();
+        continue;
+      }
+      text = std::move(body);
+      pos = at + kClose.size();
+      return true;
+    }
+    body += s[at++];
+  }
+  return false;
 }
 
 int Read_Quoted_String(FILE* file, char* buffer, std::size_t size) {

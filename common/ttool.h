@@ -64,8 +64,11 @@ void strpad(std::string& text, int n);
 
 // Word encoding of blank-separated data files: blank, LF and CR become the
 // characters of the code page 850 bytes 0xFE, 0xFD, 0xFC (U+25A0, U+00B2,
-// U+00B3 in memory) and back. Decoding never makes a text longer, so the
-// char* form works in place on a zero-terminated buffer.
+// U+00B3 in memory) and back. One of these signs that the text itself holds
+// (a typed "m²") is written behind the control character ESC (0x1B) and
+// read back as itself; words written before hold no ESC and read as before.
+// Decoding never makes a text longer, so the char* form works in place on a
+// zero-terminated buffer.
 void strencode(std::string& text);
 void strdecode(std::string& text);
 void strdecode(char* text);
@@ -81,10 +84,29 @@ int Read_Nonblank_Char(FILE* file);
 // (EOF at the end).
 int Peek_Nonblank_Byte(FILE* file);
 
+// Quoted texts stand between « and » on one line. A » of the text itself is
+// written twice (»»), so that every text reads back as it was written; a
+// reader takes »» inside a quoted text as one » of the text and a single »
+// as the end. Files written before never hold »» inside a quoted text (their
+// writers put '>' for a » of the text, and nothing follows a closing » that
+// begins with »), so they read as before.
+//
+// The text between « and » as written: every » doubled.
+std::string Escape_Quoted(std::string_view text);
+// «text» as written into a file.
+std::string Quote_Text(std::string_view text);
+// The text of what stands between « and » (the quotes taken off already):
+// every »» becomes ».
+std::string Unescape_Quoted(std::string_view body);
+// A quoted text in a string read whole: with « at `pos`, true, the text and
+// `pos` behind the closing »; false (nothing changed) when no « stands at
+// `pos` or the text is not closed (with one_line: not on its line).
+bool Parse_Quoted(std::string_view s, std::size_t& pos, std::string& text, bool one_line = true);
+
 // Reads a text quoted between « and ». Answers the number of characters
 // read, -1 when the next non-blank character is not « (it is consumed).
-// Reading stops at », at the end of the file or after 255 characters (the
-// rest of the quoted text then stays unread in the file).
+// Reading stops at the closing », at the end of the file or after 255
+// characters (the rest of the quoted text then stays unread in the file).
 int Read_Quoted_String(FILE* file, std::string& text);
 // The same into a caller's buffer of `size` bytes (zero-terminated, cut at a
 // character boundary when the UTF-8 text is longer than the buffer; the
@@ -95,9 +117,15 @@ int Read_Quoted_String(FILE* file, char (&buffer)[N]) {
   return Read_Quoted_String(file, buffer, N);
 }
 
+// A quoted text of any length: true with the text when its closing » was
+// read, false when the next non-blank character is not « (it is consumed)
+// or the file ends before the closing » (`opened` tells the two apart; the
+// text then holds what was read).
+bool Read_Whole_Quoted_String(FILE* file, std::string& text, bool* opened = nullptr);
+
 // Writes «text» without a line break (null writes «»). 0 on success, 1 on
-// failure or a null file. A » inside the text is written as '>' so that the
-// quoted text reads back whole.
+// failure or a null file. A » inside the text is written twice (»»), as
+// Quote_Text does, so that the quoted text reads back whole.
 int Write_Quoted_Name(FILE* file, const char* text);
 inline int Write_Quoted_Name(FILE* file, const std::string& text) { return Write_Quoted_Name(file, text.c_str()); }
 
@@ -159,7 +187,7 @@ char* Trim_String(const char* text);
 // Multi-line text block: "TXB<length>" then chunks of 100 characters, each
 // quoted on its own line, a line feed inside the text written as byte 0x01.
 // An empty or null text writes "TXB0" only; reading it answers no text. As
-// in Write_Quoted_Name a » inside the text is written as '>'.
+// in Write_Quoted_Name a » inside the text is written twice.
 void Write_TXB_Block(FILE* file, const char* text);
 inline void Write_TXB_Block(FILE* file, const std::string& text) { Write_TXB_Block(file, text.c_str()); }
 // With `whole`: set to whether the chunks held exactly the declared number

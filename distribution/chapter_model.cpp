@@ -37,7 +37,7 @@ constexpr int kProzent_x = 1690;
 constexpr int kZeile = 50;          // line pitch
 
 void Text(FILE* doc, int x, int y, const std::string& text) {
-  qdl::Write_Data(doc, " 2 %d %d «%s»\n", x, y, text.c_str());
+  qdl::Write_Data(doc, " 2 %d %d %s\n", x, y, Quote_Text(text).c_str());
 }
 
 // A heading of the text block, bold by a second print 2 units to the right.

@@ -62,7 +62,7 @@ void Print_Protokoll(FILE* doc, const std::vector<Objekt*>& sorted) {
 // A text record of a strip at its place ("100 16": x and y as the strip's
 // columns have always been written, some with two blanks).
 void Strip_Text(FILE* doc, const char* at, const std::string& text) {
-  qdl::Write_Text_Line(doc, std::string("2 ") + at + " «" + text + "»");
+  qdl::Write_Text_Line(doc, std::string("2 ") + at + " " + Quote_Text(text));
 }
 
 // Font records of the strips: 7 for the numbers, 4 for the texts.

@@ -36,25 +36,15 @@ bool Make_Wall_Selection(std::vector<Deckentafel_Wand>& out) {
 }
 
 
-// The name between « and » (UTF-8 in the stream), of any length. Answers
-// false, taking nothing, when the next character is not «.
+// The name between « and » (UTF-8 in the stream; »» inside it is one », as
+// Write_Quoted_Name writes it), of any length. Answers false, taking
+// nothing, when the next character is not «.
 bool Read_Whole_Quoted_Name(FILE* f, std::string& name) {
   if (Peek_Nonblank_Byte(f) != 0xC2) return false;
-  std::fgetc(f);
-  const int second = std::fgetc(f);
-  if (second != 0xAB) {
-    if (second != EOF) std::ungetc(second, f);
-    return false;
-  }
   std::string text;
-  int c = 0;
-  while ((c = std::fgetc(f)) != EOF) {
-    if (c == 0xBB && !text.empty() && static_cast<unsigned char>(text.back()) == 0xC2) {
-      text.pop_back();
-      break;
-    }
-    text.push_back(static_cast<char>(c));
-  }
+  bool opened = false;
+  Read_Whole_Quoted_String(f, text, &opened);
+  if (!opened) return false;
   const std::size_t b = text.find_first_not_of(' ');
   const std::size_t e = text.find_last_not_of(' ');
   name = b == std::string::npos ? std::string() : text.substr(b, e - b + 1);

@@ -38,30 +38,10 @@ Archive_State g_archive;
 
 constexpr const char* kTirsel_Title = "JZT - Bauteilauswahl";
 
-// A text between « and » of the UTF-8 stream, whole. False when the next
-// non-blank character is not «, or the file ends before the closing »
-// (a cut answer names no component).
-bool Read_Quoted(FILE* f, std::string& text) {
-  int c;
-  do {
-    c = std::fgetc(f);
-  } while (c == ' ' || c == '\t' || c == '\n' || c == '\r');
-  if (c != 0xC2) return false;
-  if (std::fgetc(f) != 0xAB) return false;
-  text.clear();
-  while ((c = std::fgetc(f)) != EOF) {
-    if (c == 0xC2) {
-      const int d = std::fgetc(f);
-      if (d == 0xBB) return true;
-      text += static_cast<char>(c);
-      if (d == EOF) break;
-      text += static_cast<char>(d);
-      continue;
-    }
-    text += static_cast<char>(c);
-  }
-  return false;
-}
+// A text between « and » of the UTF-8 stream, whole (»» in it one », as
+// Quote_Text writes it). False when the next non-blank character is not «,
+// or the file ends before the closing » (a cut answer names no component).
+bool Read_Quoted(FILE* f, std::string& text) { return Read_Whole_Quoted_String(f, text); }
 
 bool Read_Int(FILE* f, int32_t& value) {
   int v = 0;
@@ -419,17 +399,12 @@ class Body_Cursor {
     return true;
   }
 
-  // A name between « and » on one line. 0 read; 1 no « here; 2 not closed
-  // on its line.
+  // A name between « and » on one line (»» in it one »). 0 read; 1 no «
+  // here; 2 not closed on its line.
   int Name(std::string& name) {
     if (!Starts_With("\xC2\xAB")) return 1;
-    const std::size_t open = at_ + 2;
-    const std::size_t close = text_.find("\xC2\xBB", open);
-    const std::size_t eol = text_.find('\n', open);
-    if (close == std::string::npos || (eol != std::string::npos && eol < close)) return 2;
-    name = text_.substr(open, close - open);
-    at_ = close + 2;
-    return 0;
+    // »» inside the name is one » of it (Quote_Text).
+    return Parse_Quoted(text_, at_, name) ? 0 : 2;
   }
 
  private:

@@ -148,7 +148,7 @@ bool Write_ESKO_Model(FILE* file, int choice) {
     const bool zero = (e->number == 0);
     const int number = zero ? A : e->number;
     Put(out, " %d %d %d %d 1 0 1 2 «%s»\n", number, number, zero ? 2 : e->type + 1,
-        zero ? 11 : Category_Code(e->category), Pad_String(e->name.c_str(), 24));
+        zero ? 11 : Category_Code(e->category), Escape_Quoted(Pad_String(e->name.c_str(), 24)).c_str());
   }
   out += " -1\n -1\n";
   {
@@ -158,14 +158,14 @@ bool Write_ESKO_Model(FILE* file, int choice) {
       if (e->superposition == 1 && e != last) ++group;
       last = e;
       Put(out, " %d %d %d %d %d 0 «%s»\n", l->number, l->number, e->superposition == 1 ? 2 : 1, group,
-          place, Pad_String(l->name.c_str(), 24));
+          place, Escape_Quoted(Pad_String(l->name.c_str(), 24)).c_str());
     });
   }
   out += " -1\n -1\n";
   {
     int group = 0;
     for (Einwirkung* e = ls.head; e != nullptr; e = e->next)
-      if (e->superposition == 1) Put(out, " %d «%s»\n", group++, Pad_String(e->name.c_str(), 41));
+      if (e->superposition == 1) Put(out, " %d «%s»\n", group++, Escape_Quoted(Pad_String(e->name.c_str(), 41)).c_str());
   }
   out += " -1\n -1\n";
   out += "\n";

@@ -65,7 +65,7 @@ const char* Trimmed_Name(const Lastfall* lf) {
 
 void Write_Load_Line(FILE* f, const Lastfall* lf, double Px, double Py, double x, double y,
                      int kind_code) {
-  std::fprintf(f, " \xC2\xAB%s\xC2\xBB %d  %9.2f %9.2f %9.2f %9.2f  %d\n", Trimmed_Name(lf),
+  std::fprintf(f, " %s %d  %9.2f %9.2f %9.2f %9.2f  %d\n", Quote_Text(Trimmed_Name(lf)).c_str(),
                lf != nullptr ? lf->number : 0, Px, Py, x, y, kind_code);
 }
 
@@ -234,7 +234,7 @@ int Write_KWEX_Exchange_Files(int call_mode) {
   if (f == nullptr) return 0;
   std::fprintf(f, "#CALL\n7R-KUVO\n%d\n\n", call_mode);
   if (Get_Design_Code() != 0)
-    std::fprintf(f, "#EUROCODE\n\xC2\xAB%s\xC2\xBB\n\n", Get_Activ_NADName());
+    std::fprintf(f, "#EUROCODE\n%s\n\n", Quote_Text(Get_Activ_NADName()).c_str());
   const Basics_Daten& b = Basics();
   std::fprintf(f, "#SYSTEM\n %8.3f %8.3f %8.3f %8.3f\n", -b.ox, -b.oy, b.Lx - b.ox, b.Ly - b.oy);
   std::fprintf(f, " %8.3f %8.3f %8.3f %8.3f\n\n", pos->xa, pos->ya, pos->xe, pos->ye);

@@ -112,8 +112,8 @@ void Print_Structure(FILE* doc) {
     qdl::Begin_Stripe(doc, 65, 260);
     qdl::Grafic_Picture(doc, 0, 59, "%FONT%\\EINWIRKUNG.OCM");
     qdl::Grafic_Record(doc, 7, {4});
-    Linef(doc, " 2 90 16 «%d: %s»", e->number, e->name.c_str());
-    Linef(doc, " 2 92 16 «%d: %s»", e->number, e->name.c_str());
+    Linef(doc, " 2 90 16 «%d: %s»", e->number, Escape_Quoted(e->name).c_str());
+    Linef(doc, " 2 92 16 «%d: %s»", e->number, Escape_Quoted(e->name).c_str());
     Linef(doc, " 2 900 16 «%s»", Kind_Text(*e));
     Linef(doc, " 2 902 16 «%s»", Kind_Text(*e));
     qdl::End_Stripe(doc);
@@ -121,7 +121,7 @@ void Print_Structure(FILE* doc) {
       qdl::Begin_Stripe(doc, 58, 58);
       qdl::Grafic_Picture(doc, 45, 53, "%FONT%\\LOADCASE.OCM");
       qdl::Grafic_Record(doc, 7, {4});
-      Linef(doc, " 2 135 16 «%d: %s»", l->number, l->name.c_str());
+      Linef(doc, " 2 135 16 «%d: %s»", l->number, Escape_Quoted(l->name).c_str());
       if (e->superposition <= 0)
         Line(doc, " 2 900 16 «additiv»");
       else if (e->superposition == 1)

@@ -91,9 +91,9 @@ struct Site_Line {
   const char* value;
 };
 void Site_Records(FILE* f, int record, const std::vector<Site_Line>& lines) {
-  for (const Site_Line& l : lines) qdl::Write_Data(f, "%d 0.01 %.2f «%s»\n", record, l.y, l.label.c_str());
+  for (const Site_Line& l : lines) qdl::Write_Data(f, "%d 0.01 %.2f %s\n", record, l.y, Quote_Text(l.label).c_str());
   for (const Site_Line& l : lines)
-    if (l.value != nullptr) qdl::Write_Data(f, "%d 4.01 %.2f «%s»\n", record, l.y, l.value);
+    if (l.value != nullptr) qdl::Write_Data(f, "%d 4.01 %.2f %s\n", record, l.y, Quote_Text(l.value).c_str());
 }
 
 void Print_Left_Block_EC8(FILE* f, bool kurz) {

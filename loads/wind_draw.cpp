@@ -5,7 +5,7 @@
 namespace kuvo {
 
 void Wind_Draw_Text(FILE* doc, double x, double y, const char* text) {
-  qdl::Write_Data(doc, " 2 %f %f «%s»\n", x, y, text);
+  qdl::Write_Data(doc, " 2 %f %f %s\n", x, y, Quote_Text(text != nullptr ? text : "").c_str());
 }
 
 void Wind_Draw_Index(FILE* doc, double x, double y, const char* text) {

@@ -69,26 +69,11 @@ const JZT_Stdio_Table kStdioTable = {
     Glue_Getc,   Glue_Puts,  Glue_Putc,  Glue_Ungetc, Glue_Sscan,  Glue_Sprint,
 };
 
-// One quoted text «...» of any length (UTF-8 in memory). Blanks, tabs and
-// line ends before it are skipped. false when the next character is not «
-// or the file ends before ».
-bool Read_Whole_Quoted(FILE* file, std::string& text) {
-  text.clear();
-  if (Read_Nonblank_Char(file) != 0xAB) return false;  // «
-  int c;
-  while ((c = std::fgetc(file)) != EOF) {
-    text += static_cast<char>(c);
-    // » is C2 BB in UTF-8; BB never starts a character, so the pair can only
-    // be a ».
-    const std::size_t n = text.size();
-    if (n >= 2 && static_cast<unsigned char>(text[n - 2]) == 0xC2 &&
-        static_cast<unsigned char>(text[n - 1]) == 0xBB) {
-      text.resize(n - 2);
-      return true;
-    }
-  }
-  return false;
-}
+// One quoted text «...» of any length (UTF-8 in memory; »» inside it is one
+// », as Write_Quoted_Name writes it). Blanks, tabs and line ends before it
+// are skipped. false when the next character is not « or the file ends
+// before ».
+bool Read_Whole_Quoted(FILE* file, std::string& text) { return Read_Whole_Quoted_String(file, text); }
 
 int Non_Negative(int count) { return count < 0 ? 0 : count; }
 

@@ -127,7 +127,7 @@ int Grafic_Line(FILE* doc, double x1, double y1, double x2, double y2) {
   return Grafic_Record(doc, 1, {x1, y1, x2, y2});
 }
 int Grafic_Text(FILE* doc, double x, double y, const std::string& text) {
-  return Put(doc, "2 " + Num(x) + " " + Num(y) + " «" + text + "»\n");
+  return Put(doc, "2 " + Num(x) + " " + Num(y) + " " + Quote_Text(text) + "\n");
 }
 int Grafic_Polygon(FILE* doc, const std::vector<double>& xy) {
   std::string s = Format_String("18 %d", int(xy.size() / 2));

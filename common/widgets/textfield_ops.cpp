@@ -333,7 +333,10 @@ bool MultiLine_Key(MultiLine_Editor& ed, int key, int wrap_width, Text_Measure m
     case 339: MultiLine_Delete(ed); break;
     case 8: MultiLine_Backspace(ed); break;
     default:
-      if (key == 13 || (key >= 32 && key <= 255)) {
+      // Every character the keyboard hands over is inserted or refused with
+      // the message of the one-line fields (Text_Field_Refusal), never
+      // dropped; key codes 256 to 511 are the cursor and function keys.
+      if (key == 13 || (key >= 32 && key < 0x110000 && !(key >= 256 && key < 512))) {
         MultiLine_Insert_Key(ed, key);
         break;
       }

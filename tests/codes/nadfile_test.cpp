@@ -39,6 +39,9 @@ TEST_F(NadFileTest, QuotedNames) {
       {"«»x", 0, "", "x"},
       {"Deutschland»", 0, "", "eutschland»"},  // no «: the character is consumed
       {"«ohne Ende", 9, "ohne Ende", ""},
+      // »» is one » of the name (the writers double it); a single » ends it.
+      {"«Satz »»Nord«» 3", 11, "Satz »Nord«", " 3"},
+      {"«Ende»»»«x»", 5, "Ende»", "«x»"},
   };
   for (const Quoted_Case& c : cases) {
     SCOPED_TRACE(c.text);

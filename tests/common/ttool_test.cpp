@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/cp850.h"
 #include "common/files/kfile.h"
 
 namespace kuvo {
@@ -210,6 +211,10 @@ TEST(StrencodeTest, EncodesWhiteSpaceAndRestores) {
       {"OSB 3 Platte", "OSB■3■Platte"},
       {"a\nb\r\n", "a²b³²"},
       {" Wände ", "■Wände■"},
+      // The signs themselves, typed as part of a name, stand behind ESC and
+      // come back as typed.
+      {"Platte 600 kg/m³", "Platte■600■kg/m\x1B³"},
+      {"A■B ²", "A\x1B■B■\x1B²"},
   };
   for (const Case& c : cases) {
     std::string s = c.text;
@@ -225,11 +230,10 @@ TEST(StrencodeTest, EncodesWhiteSpaceAndRestores) {
     strdecode(buf.data());
     EXPECT_STREQ(buf.data(), c.text);
   }
-  // A text that already holds the encoding character comes back with a blank.
-  std::string s = "A■B";
-  strencode(s);
+  // Words written before read as before: they hold no ESC.
+  std::string s = "A■B²C";
   strdecode(s);
-  EXPECT_EQ(s, "A B");
+  EXPECT_EQ(s, "A B\nC");
 }
 
 TEST_F(TextFileTest, EncodedWordIsCodePage850BytesOnDisk) {
@@ -311,19 +315,100 @@ TEST_F(TextFileTest, WriteQuotedNameWritesGuillemetsWithoutLineBreak) {
   EXPECT_EQ(Write_Quoted_Name(f, std::string("A »B«")), 0);
   EXPECT_EQ(Write_Quoted_Name(f, "C"), 0);
   EXPECT_EQ(Write_Quoted_Name(nullptr, "x"), 1);
-  // A » inside a name would end the quoted text early on reading and shift
-  // every later item; it is written as '>'.
-  EXPECT_EQ(Written_Bytes(), "\xAEW\x84nde\xAF\xAE\xAF\xAE" "A >B\xAE\xAF\xAE" "C\xAF");
+  // A » inside a name is written twice, so that it does not end the quoted
+  // text on reading; the name reads back as it was.
+  EXPECT_EQ(Written_Bytes(), "\xAEW\x84nde\xAF\xAE\xAF\xAE" "A \xAF\xAF" "B\xAE\xAF\xAE" "C\xAF");
 
-  f = Open_Bytes("\xAEW\x84nde\xAF\xAE\xAF\xAE" "A >B\xAE\xAF\xAE" "C\xAF");
+  f = Open_Bytes("\xAEW\x84nde\xAF\xAE\xAF\xAE" "A \xAF\xAF" "B\xAE\xAF\xAE" "C\xAF");
   std::string text;
   EXPECT_EQ(Read_Quoted_String(f, text), 5);
   EXPECT_EQ(text, "Wände");
   EXPECT_EQ(Read_Quoted_String(f, text), 0);
   EXPECT_EQ(Read_Quoted_String(f, text), 5);
-  EXPECT_EQ(text, "A >B«");
+  EXPECT_EQ(text, "A »B«");
   EXPECT_EQ(Read_Quoted_String(f, text), 1);
   EXPECT_EQ(text, "C");
+}
+
+// Texts with the file's own quotes, written and read again: every text
+// comes back as it was, and the item after it is read where it stands.
+TEST_F(TextFileTest, QuotedTextsWithGuillemetsReadBackAsWritten) {
+  struct Case {
+    std::string text;
+    std::string bytes;  // as written, code page 850 (« 0xAE, » 0xAF)
+  };
+  const Case cases[] = {
+      {"Zone»A«B", "\xAEZone\xAF\xAF" "A\xAE" "B\xAF"},
+      {"Kommentar »zitiert« Ende", "\xAEKommentar \xAF\xAFzitiert\xAE Ende\xAF"},
+      {"»", "\xAE\xAF\xAF\xAF"},
+      {"»»", "\xAE\xAF\xAF\xAF\xAF\xAF"},
+      {"Ende»", "\xAE" "Ende\xAF\xAF\xAF"},
+      {"«»", "\xAE\xAE\xAF\xAF\xAF"},
+      {"", "\xAE\xAF"},
+  };
+  for (const Case& c : cases) {
+    FILE* f = Open_Write();
+    EXPECT_EQ(Write_Quoted_Name(f, c.text), 0);
+    std::fputs(" 7\n", f);
+    EXPECT_EQ(Written_Bytes(), c.bytes + " 7\n") << c.text;
+    EXPECT_EQ(Quote_Text(c.text), kuvo::Cp850_To_Utf8(c.bytes)) << c.text;
+
+    f = Open_Bytes(c.bytes + " 7\n");
+    std::string text = "alt";
+    // The answer counts the characters of the text, not those written.
+    EXPECT_EQ(Read_Quoted_String(f, text), static_cast<int>(kuvo::Utf8_To_Cp850(c.text).size())) << c.text;
+    EXPECT_EQ(text, c.text);
+    EXPECT_EQ(Rest(f), " 7\n") << c.text;
+
+    f = Open_Bytes(c.bytes + " 7\n");
+    EXPECT_TRUE(Read_Whole_Quoted_String(f, text)) << c.text;
+    EXPECT_EQ(text, c.text);
+    EXPECT_EQ(Rest(f), " 7\n") << c.text;
+
+    // The same from a text read whole.
+    const std::string line = Quote_Text(c.text) + " 7";
+    std::size_t pos = 0;
+    ASSERT_TRUE(Parse_Quoted(line, pos, text)) << c.text;
+    EXPECT_EQ(text, c.text);
+    EXPECT_EQ(line.substr(pos), " 7");
+    EXPECT_EQ(Unescape_Quoted(Escape_Quoted(c.text)), c.text);
+
+    // A multi-line block, in chunks of 100 characters.
+    const std::string block = c.text + "\n" + std::string(120, ' ') + c.text;
+    f = Open_Write();
+    Write_TXB_Block(f, block);
+    f = Open_Bytes(Written_Bytes());
+    bool whole = false;
+    EXPECT_EQ(Read_TXB_Block(f, &whole).value_or("-"), block) << c.text;
+    EXPECT_TRUE(whole) << c.text;
+  }
+}
+
+// Files of earlier versions never hold »» inside a quoted text (their
+// writers put '>' for a » of a text): they read as before, also where a
+// quoted text follows another directly, or stands at the file's end.
+TEST_F(TextFileTest, QuotedTextsOfOlderFilesReadAsBefore) {
+  struct Case {
+    const char* bytes;
+    std::vector<std::string> texts;
+    const char* rest;
+  };
+  const Case cases[] = {
+      {"\xAE" "A >B\xAE\xAF\n 3", {"A >B«"}, "\n 3"},
+      {"\xAE" "a\xAF\xAE" "b\xAF", {"a", "b"}, ""},
+      {"\xAE\xAF\xAE\xAF", {"", ""}, ""},
+      {"\xAE" "x\xAF", {"x"}, ""},
+      {"\xAE" "x\xAF\xFD", {"x"}, "\xC2\xB2"},  // a byte after the quote that begins with 0xC2 in memory
+  };
+  for (const Case& c : cases) {
+    FILE* f = Open_Bytes(c.bytes);
+    for (const std::string& want : c.texts) {
+      std::string text;
+      EXPECT_GE(Read_Quoted_String(f, text), 0) << c.bytes;
+      EXPECT_EQ(text, want) << c.bytes;
+    }
+    EXPECT_EQ(Rest(f), c.rest) << c.bytes;
+  }
 }
 
 TEST_F(TextFileTest, FindSectionFindsKeywordAtLineStart) {
@@ -494,9 +579,9 @@ TEST_F(TextFileTest, TxbChunkCountAtTheHundredBoundary) {
 TEST_F(TextFileTest, TxbCountsCharactersNotBytes) {
   FILE* f = Open_Write();
   Write_TXB_Block(f, "Wände »x«");
-  EXPECT_EQ(Written_Bytes(), "TXB9\n\xAEW\x84nde >x\xAE\xAF\n");
-  f = Open_Bytes("TXB9\n\xAEW\x84nde >x\xAE\xAF\n");
-  EXPECT_EQ(Read_TXB_Block(f).value_or("-"), "Wände >x«");
+  EXPECT_EQ(Written_Bytes(), "TXB9\n\xAEW\x84nde \xAF\xAFx\xAE\xAF\n");
+  f = Open_Bytes("TXB9\n\xAEW\x84nde \xAF\xAFx\xAE\xAF\n");
+  EXPECT_EQ(Read_TXB_Block(f).value_or("-"), "Wände »x«");
 }
 
 TEST_F(TextFileTest, TxbEmptyTextWritesHeadOnlyAndReadsAsNoText) {

@@ -100,6 +100,17 @@ TEST_F(ESKO_Archive, CollectivesWithReactionsAndForces) {
   EXPECT_TRUE(header_.lkom[1].walls.empty());
 }
 
+// The names of the collectives as the model file gives them (»» one » of
+// the name): the export writes a load case's name so, and the names come
+// back as typed.
+TEST_F(ESKO_Archive, NamesWithTheFilesQuotesReadAsTyped) {
+  ASSERT_EQ(Read(std::string(kHead) + "3 «Zone»»A«B» -1 -1\n4 «Ende»»» -1 -1\n5 «alt» -1 -1\n"), 1);
+  ASSERT_EQ(header_.nlkom, 3);
+  EXPECT_EQ(header_.lkom[0].name, "Zone»A«B");
+  EXPECT_EQ(header_.lkom[1].name, "Ende»");
+  EXPECT_EQ(header_.lkom[2].name, "alt");
+}
+
 TEST_F(ESKO_Archive, HeadAndBodyCases) {
   struct Row {
     std::string text;

@@ -133,6 +133,16 @@ TEST_F(Kwex_Test, NamesOfAnyLengthAreReadWhole) {
   EXPECT_DOUBLE_EQ(KWEX_Options().wind_percent, 100.0);
 }
 
+// A name with the file's quotes: »» in the file is one » of the name.
+TEST_F(Kwex_Test, NamesWithTheFilesQuotesReadAsTyped) {
+  Read_Chapter("#XK31-DATA 2\n 1 0 1 \xAE" "Decke \xAF\xAF" "S\x81" "d\xAE\xAF 0 0 1 1 0 1 1 1\n0\n 0\n" +
+               std::string(" 2 0 1 \xAE" "Ende\xAF\xAF\xAF 0 0 1 1 0 1 2 1\n0\n 0\n") + kOptions);
+  ASSERT_EQ(Get_Anzahl_Deckentafelpositionen(), 2);
+  EXPECT_EQ(Deckentafel_List().first->name, "Decke »Süd«");
+  EXPECT_EQ(Deckentafel_List().last->name, "Ende»");
+  EXPECT_EQ(Deckentafel_List().last->file_number, 2);
+}
+
 // A count beyond what the chapter holds stops at its end; the options are
 // still read. Case: count, text after the keyword line, positions expected.
 TEST_F(Kwex_Test, CountStopsAtTheChapterOrFileEnd) {

@@ -184,14 +184,19 @@ TEST_F(PrintOptions, NamedSetsRoundTripInFileOrder) {
   b[92] = 0;
   EXPECT_EQ(Store_Druckoptionen_Set("  Prüfung  ", a, false), 1);  // trimmed
   EXPECT_EQ(Store_Druckoptionen_Set("Ausführlich", b, false), 1);
+  // The file's quotes in a name: » stands doubled in the file.
+  EXPECT_EQ(Store_Druckoptionen_Set("Statik »kurz«", b, false), 1);
   ASSERT_TRUE(Save_Druckoptionen_Sets());
+  EXPECT_NE(kuvo_test::Read_Bytes(dir_ + "/7R-KUVO.DAT").find(" \xAEStatik \xAF\xAFkurz\xAE\xAF\n"), std::string::npos);
   Druckoptionen_Sets().clear();
   Load_Druckoptionen_Sets();
-  ASSERT_EQ(Druckoptionen_Sets().size(), 2u);
+  ASSERT_EQ(Druckoptionen_Sets().size(), 3u);
   EXPECT_EQ(Druckoptionen_Sets()[0].Name, "Prüfung");
   EXPECT_EQ(Druckoptionen_Sets()[1].Name, "Ausführlich");
+  EXPECT_EQ(Druckoptionen_Sets()[2].Name, "Statik »kurz«");
   EXPECT_EQ(Druckoptionen_Sets()[0].Worte, a);
   EXPECT_EQ(Druckoptionen_Sets()[1].Worte, b);
+  EXPECT_EQ(Druckoptionen_Sets()[2].Worte, b);
 }
 
 TEST_F(PrintOptions, StoringUnderAnExistingNameNeedsTheOverwriteAnswer) {

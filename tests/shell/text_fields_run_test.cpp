@@ -219,5 +219,45 @@ TEST_F(Text_Fields_Run, ALongerNameIsRefusedWithAMessageAndTheOldValueStays) {
   }
 }
 
+// A name with the quotes of the files (» «), as German users write
+// quotations, is kept as typed: the files quote their texts with « », so a »
+// of the text stands doubled there; a name kept as one word keeps the signs
+// that stand for a blank or a line end (■ ² ³) behind ESC. The project
+// reads back and saves again byte for byte. (Load cases, actions and the
+// comment: quoted_text_run_test.)
+TEST_F(Text_Fields_Run, ANameWithTheFilesQuotesIsKeptAsTyped) {
+  struct Quoted_Case {
+    const char* what;
+    std::string open, name, close, file, saved;
+    std::string project = "";
+  };
+  const Quoted_Case cases[] = {
+      {"Ort", kSaPR + kOrt, "Bühl »Nord«", kSaPR_bestaetigen, "", "#SAPR-VALUES\n0\n«Bühl »»Nord«»\n"},
+      {"Lastschema", kBezeichnung + kBezeichnung_Feld, "Schema »A«", "key Enter\n", "", "«Schema »»A«»\n"},
+      {"Deckentafelposition", kNeue_Position + kPosition_Name, "Decke »Süd«", kPosition_Rahmen, "",
+       " 1 0 1 «Decke »»Süd«» "},
+      {"Druckoptionen", kDruckoptionen + kDruckoption_Name, "Optionen »kurz«", "key Enter\nkey Esc\nkey Esc\n",
+       "7R-KUVO.DAT", " «Optionen »»kurz«»\n"},
+      {"Datensatz", kDatensaetze + kDatensatz_Name, "Satz »Außenwand«", kDatensatz_speichern + "key Esc\nkey Esc\n",
+       "7R-KUVO.PSC", "~~~~~ Satz »Außenwand«\n"},
+      // A name kept as one word (a blank written as ■): the signs the file
+      // uses for a blank or a line end, typed, stand behind ESC.
+      {"Freies Material", kFreies_Material + kFrei_Name, "Spanplatte 600 kg/m³ ■ Typ²", kFrei_OK, "",
+       " Spanplatte■600■kg/m\x1B³■\x1B■■Typ\x1B²\n", Example_With_Free_Panel()},
+  };
+  for (const Quoted_Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Page_Run run = Run_Example(c.open + "type \"" + c.name + "\"\nkey Enter\n" + c.close, c.project);
+    EXPECT_EQ(run.exit_code, 0) << run.transcript;
+    EXPECT_EQ(run.transcript.find("MESSAGE Fehler"), std::string::npos) << run.transcript;
+    const std::string saved = c.file.empty() ? run.project : Page_Read(run.root + "/dram/" + c.file);
+    EXPECT_NE(saved.find(Cp850(c.saved)), std::string::npos) << kuvo::Cp850_To_Utf8(saved.substr(0, 400));
+    if (c.file.empty()) {
+      std::string why;
+      EXPECT_TRUE(Reads_Back_Identically(run, &why)) << why;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kuvo_test

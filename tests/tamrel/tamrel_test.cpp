@@ -435,6 +435,33 @@ TEST(QdlReader, ReadsTheBlockForms) {
   EXPECT_EQ(Plain_Text(b.text), "1. Titel");
 }
 
+// A text record's » of the text itself stands doubled (»»): the text is read
+// as the user typed it, in every record that carries a text. A single »
+// inside a text of an older document still belongs to the text.
+TEST(QdlReader, TextRecordsReadGuillemetsOfTheTextAsTyped) {
+  struct Case {
+    const char* record;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"2 135 16 «2: Zone»»A«B»", "2: Zone»A«B"},
+      {"9 1 2 1 2 210 «»»»»»", "»»"},
+      {"66 0.01 0.30 «Kommentar »»zitiert« Ende»", "Kommentar »zitiert« Ende"},
+      {"2 1 1 «Ende»»»", "Ende»"},
+      {"2 1 1 «alt »Nord« Süd»", "alt »Nord« Süd"},
+  };
+  for (const Case& c : cases) {
+    const std::string text = std::string("\n#LIBMASK\n%FONT%\\MASKEN.QDL\n\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 10 4 0\n") +
+                             c.record + "\n-1\n";
+    const Qdl_Document doc = Read_Qdl_Text(text);
+    EXPECT_TRUE(doc.problems.empty()) << c.record << ": " << ::testing::PrintToString(doc.problems);
+    ASSERT_EQ(doc.blocks.size(), 2u) << c.record;
+    const auto& g = std::get<Qdl_Grafic>(doc.blocks[1].body);
+    ASSERT_EQ(g.records.size(), 1u) << c.record;
+    EXPECT_EQ(g.records[0].text, c.text) << c.record;
+  }
+}
+
 TEST(QdlReader, LayoutLineEndingInALetterReadsLikeFormattedInput) {
   // The wind chapters write the layout line " 1 1 -1 -1 0n": one heading
   // line, a unit line, no rules.

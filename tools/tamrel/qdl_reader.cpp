@@ -300,7 +300,8 @@ void More_Numbers(Cursor& c, const char* key, std::vector<double>& have, std::si
 }
 
 // Splits "x y «text»": numbers before the opening guillemet, the text up to
-// the last closing one.
+// the last closing one, in which »» stands for one » of the text (the
+// writers double it, Quote_Text).
 void Numbers_And_Text(std::string_view line, int line_no, std::vector<double>& nums,
                       std::string& text) {
   const std::size_t open = line.find("«");
@@ -308,7 +309,7 @@ void Numbers_And_Text(std::string_view line, int line_no, std::vector<double>& n
   if (open == std::string::npos || close == std::string::npos || close < open)
     throw Damage{line_no, "Text in «…» erwartet"};
   nums = Numbers(std::string(line.substr(0, open)), line_no);
-  text = line.substr(open + std::string("«").size(), close - open - std::string("«").size());
+  text = Unescape_Quoted(line.substr(open + std::string("«").size(), close - open - std::string("«").size()));
 }
 
 // One record from its line; false (and a note in `problems`) for an unknown

@@ -37,17 +37,12 @@ std::string Zeichen_ab(const std::string& text, std::size_t pos, int n) {
   return text.substr(pos, end - pos);
 }
 
-// A «»-quoted name at pos (blanks before it skipped); pos then stands behind
-// the closing quote. False when there is none.
+// A «»-quoted name at pos (blanks before it skipped; »» in it is one », as
+// Quote_Text writes it); pos then stands behind the closing quote. False
+// when there is none.
 bool Lies_Name(const std::string& text, std::size_t& pos, std::string& name) {
-  const std::string open = "«", close = "»";
   while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '\n')) ++pos;
-  if (text.compare(pos, open.size(), open) != 0) return false;
-  const std::size_t end = text.find(close, pos + open.size());
-  if (end == std::string::npos) return false;
-  name = text.substr(pos + open.size(), end - pos - open.size());
-  pos = end + close.size();
-  return true;
+  return Parse_Quoted(text, pos, name, false);
 }
 
 // Position of the first line that begins with key (the first line
@@ -378,7 +373,7 @@ void Write_KXQ_File(int slot) {
     const Sonderquerschnitt_Import* rec = Get_Sonderquerschnitt_By_Number(k);
     std::snprintf(buf, sizeof buf, "\n@SYNC%d@\n%d %d ", k, rec->kind, Get_Sonderquerschnitt_TextSize(rec));
     out += buf;
-    out += "«" + rec->name + "»";
+    out += Quote_Text(rec->name);
     zeilen.push_back(Zeile_von(out, out.size()));
     out += rec->text + "\n";
   }

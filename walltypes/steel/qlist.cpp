@@ -353,7 +353,7 @@ void Write_QLISTS(FILE* file) {
   std::fprintf(file, "\n#QLISTS\n");
   for (int i = 0; i < l.count; ++i) {
     const QList_Entry& e = l.entries[static_cast<size_t>(i)];
-    Print_Kept(file, " «%s» %d %d %f %f", e.name, e.kind, e.type, e.A, e.Im);
+    Print_Kept(file, " %s %d %d %f %f", Quote_Text(e.name).c_str(), e.kind, e.type, e.A, e.Im);
     Print_Kept(file, " %f %f %f %f %f\n", e.In, e.h, e.b, e.t, e.s);
     if (e.kind == 2)
       std::fprintf(file, " %d\n", e.section != nullptr ? Get_Sonderquerschnitt_Number(e.section) : e.section_number);

@@ -290,7 +290,7 @@ void Draw_Beschriftungspfeil(FILE* doc, const double P[2], const double T[2], do
   const double at = L + 0.6 * s / k;
   const double Ly = k * (P[0] + at * D[0]), Lz = k * (P[1] + at * D[1]);
   Write_Raw(doc, " 7 5\n 23 0 0\n");
-  Write_Data(doc, " 9 %f %f %f %f 210 «%s»\n", Ly, Lz, Ly, Lz, label);
+  Write_Data(doc, " 9 %f %f %f %f 210 %s\n", Ly, Lz, Ly, Lz, Quote_Text(label).c_str());
 }
 
 void Print_Sonderquerschnitt_Dickwandig(FILE* doc, const Sonderquerschnitt_Import* rec) {

@@ -89,6 +89,7 @@ TEST_F(Glue_Files, WritesTheTextFormLineByLine) {
        "0 3 0\n 1.500000e+00 -2.500000e-04 0.000000e+00\n"},
       {"null text and umlaut", {}, {}, {nullptr, "Träger Ä"}, "0 0 2\n\xAE\xAF\n\xAETr\x84ger \x8E\xAF\n"},
       {"empty record", {}, {}, {}, "0 0 0\n"},
+      {"a » of a text written twice", {}, {}, {"Zone»A«B"}, "0 0 1\n\xAEZone\xAF\xAF" "A\xAE" "B\xAF\n"},
   };
   for (const Case& c : cases) {
     JZTParam rec;
@@ -146,9 +147,9 @@ TEST_F(Glue_Files, ReadingWithModeOneRebuildsTheRecord) {
   ASSERT_EQ(in.text_count, 3);
   EXPECT_STREQ(in.texts[0], "Wand 1");
   EXPECT_STREQ(in.texts[1], "");  // a null text comes back empty
-  // The quoted-text writer turns a » inside a text into '>' so that the
-  // text reads back whole.
-  EXPECT_STREQ(in.texts[2], "Stütze «B>");
+  // The quoted-text writer doubles a » inside a text, so that the text
+  // reads back as it was.
+  EXPECT_STREQ(in.texts[2], "Stütze «B»");
   Destroy_JZTParam(&out);
   Destroy_JZTParam(&in);
 }

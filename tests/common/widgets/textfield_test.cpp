@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "common/cp850.h"
 #include "host/env.h"
 #include "host/text_limits.h"
 
@@ -116,6 +117,48 @@ TEST(MultiLineEdit, ACharacterTheFilesCannotKeepIsRefused) {
   // 0xCC ("╠"): the text keeps that byte's character.
   EXPECT_TRUE(MultiLine_Insert_Key(f.ed, 0x03C3));
   EXPECT_EQ(f.Text(), "ab\xC2\xB5\xE2\x95\xA0\n");
+}
+
+// Typed keys, as the keyboard hands them over (Unicode code points; 256 to
+// 511 are the cursor and function keys): a character the files cannot keep
+// is refused with the message of the one-line fields, never dropped
+// without a word; one they keep is inserted.
+TEST(MultiLineEdit, EveryTypedCharacterIsInsertedOrRefusedWithTheMessage) {
+  struct Case {
+    int key;
+    const char* inserted;  // the character the text takes, null when refused
+  };
+  const Case cases[] = {
+      {0x20AC, nullptr},         // €
+      {0x201E, nullptr},         // „
+      {0x201C, nullptr},         // “
+      {0x2013, nullptr},         // –
+      {0x2014, nullptr},         // —
+      {0xE4, "\xC3\xA4"},        // ä
+      {0xBB, "\xC2\xBB"},        // », the quote of the files, kept as typed
+      {0x03C3, "\xE2\x95\xA0"},  // σ, drawn for the byte 0xCC
+  };
+  for (const Case& c : cases) {
+    Field f("ab\n", 20);
+    f.ed.cursor = 2;
+    f.Key(c.key);
+    if (c.inserted != nullptr) {
+      EXPECT_EQ(f.Text(), std::string("ab") + c.inserted + "\n") << c.key;
+      EXPECT_EQ(f.ed.refusal, "") << c.key;
+    } else {
+      EXPECT_EQ(f.Text(), "ab\n") << c.key;
+      std::string shown;
+      kuvo::Utf8_Append(shown, static_cast<char32_t>(c.key));
+      EXPECT_NE(f.ed.refusal.find("Das Zeichen »" + shown + "« kann nicht gespeichert werden"), std::string::npos)
+          << c.key << ": " << f.ed.refusal;
+    }
+  }
+  // The cursor keys stay keys.
+  Field g("ab\n", 20);
+  g.ed.cursor = 2;
+  g.Key(331);  // left
+  EXPECT_EQ(g.Text(), "ab\n");
+  EXPECT_EQ(g.ed.cursor, 1);
 }
 
 TEST(MultiLineEdit, DeletingNeverTakesTheStartOrTheClosingLineFeed) {
