@@ -389,7 +389,7 @@ std::string Bytes_of(const std::string& path) {
 // An empty profile file, one cut inside a record and one whose IPE 300
 // record holds a value that is no finite number: each is an installation
 // fault named with the file (said once), and IPE 300 is not found (never a
-// section of zeros or nan).
+// section of zeros or nan, nor one of a file read in part).
 TEST_F(Profil_Datei, DamagedProfileFileIsNamedAndItsProfileNotFound) {
   const std::string sound = Bytes_of(KUVO_SOURCE_DIR "/data/PROFIL");
   ASSERT_EQ(sound.size() % kProfil_Satz_Bytes, 0u);
@@ -422,13 +422,11 @@ TEST_F(Profil_Datei, DamagedProfileFileIsNamedAndItsProfileNotFound) {
     Gezeigt().clear();
     float v[kProfil_Werte];
     char code[5];
-    if (c.bytes.size() != sound.size() - 7) {
-      EXPECT_EQ(Get_Profil_Werte(Bib(), "IPE300", v, code), 0) << c.says;
-      EXPECT_STREQ(code, "ERR");
-      EXPECT_EQ(v[4], 0.0f);
-    } else {
-      Get_Profil_Werte(Bib(), "IPE300", v, code);  // the whole records are still found
-    }
+    // Nothing of a file cut short is taken either (its whole records were
+    // found before: a file read in part).
+    EXPECT_EQ(Get_Profil_Werte(Bib(), "IPE300", v, code), 0) << c.says;
+    EXPECT_STREQ(code, "ERR");
+    EXPECT_EQ(v[4], 0.0f);
     Bib().Reset_Werte_Cache();
     Get_Profil_Werte(Bib(), "IPE300", v, code);
     ASSERT_EQ(Gezeigt().size(), 1u) << c.says;
