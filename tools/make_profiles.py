@@ -210,10 +210,17 @@ def outline_i(h, b, tw, tf, r):
     return [round_corners(pts, radii)]
 
 
+def nominal_flange_point(h, b, tw):
+    """Where the nominal flange thickness t_f of a tapered channel lies, from
+    the tip of the flange: at b/2 for the channels with 8 % taper (h <= 300
+    mm), at (b - t_w)/2 for those with 5 % taper (DIN 1026-1, EN 10279)."""
+    return b / 2 if h <= 300 else (b - tw) / 2
+
+
 def outline_u(h, b, tw, tf, r1, r2, slope):
     # web at the left; inner flange faces sloped, nominal thickness at e
-    # from the tip (b/2 up to h = 300 mm, (b - tw/2)/2 above)
-    e = b / 2 if h <= 300 else (b - tw / 2) / 2
+    # from the tip (nominal_flange_point)
+    e = nominal_flange_point(h, b, tw)
     s = slope / 100.0
     t_tip = tf - e * s
     t_root = tf + (b - tw - e) * s
@@ -362,7 +369,7 @@ def warping_u(h, b, tw, tf, slope):
     on their midlines, each flange sloping with its inner face from the tip to
     the web's axis, its thickness growing linearly (nominal t_f at e from the
     tip, as in outline_u)."""
-    e = b / 2 if h <= 300 else (b - tw / 2) / 2
+    e = nominal_flange_point(h, b, tw)
     s = slope / 100.0
     bw = b - tw / 2                      # flange length from the web's axis
     t_tip, t_web = tf - e * s, tf + (bw - e) * s
@@ -491,7 +498,7 @@ def build_profiles():
         p = Profile(name, "UPN " + name[3:], "U", SERIES["UPN"])
         rings = outline_u(h, b, tw, tf, r1, r2, slope)
         sv = section_values(rings)
-        It = torsion_exact(rings, min(tw, tf - (b / 2 if h <= 300 else (b - tw / 2) / 2) * slope / 100.0))
+        It = torsion_exact(rings, min(tw, tf - nominal_flange_point(h, b, tw) * slope / 100.0))
         fill_common(p, sv, [h, b, tw, tf], It, warping_u(h, b, tw, tf, slope), [r1, r2], slope)
         out.append(p)
     for name, *v in read_table("angles.csv"):

@@ -1,8 +1,10 @@
 // The profile files as a whole: a damaged or cut file is named and none of
 // its profiles is taken, neither by the checks nor by the profile program;
-// typed and answered names matched as the name field matches them.
+// typed and answered names matched as the name field matches them; the
+// channels UPN 320 to UPN 400 as the tables publish them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -243,6 +245,72 @@ TEST_F(Profil_Bestand, NamesMatchedAsTheNameFieldMatchesThem) {
   // Round bars are in the catalogue only.
   std::string fehler;
   EXPECT_EQ(Finde_Profilname(Bib(), "RD 20", fehler), "RD20");
+}
+
+// UPN 320 to UPN 400 (5 % taper of the inner flange faces) against the
+// tables of DIN 1026-1 / EN 10279 (cm units). The nominal flange thickness
+// t_f lies at (b − t_w)/2 from the tip; it was taken at (b − t_w/2)/2, which
+// made every flange thinner and the catalogue 0.4 to 1.4 % low.
+// Hand check of A of UPN 320 (h 320, b 100, t_w 14, t_f 17.5, r1 17.5,
+// r2 8.75 mm; the inner face sloping 5 %, α = atan 0.05 = 2.862°):
+//   t_f at e = (100 − 14)/2 = 43 mm from the tip: t_tip = 17.5 − 43·0.05 =
+//   15.35, at the web's face (86 mm from the tip) 17.5 + 43·0.05 = 19.65 mm;
+//   each flange beside the web 86·(15.35 + 19.65)/2 = 1505 mm², the web
+//   14·320 = 4480 mm²: 4480 + 2·1505 = 7490 mm².
+//   Fillets (r² (cot(θ/2) − (π − θ)/2) for a corner of angle θ): the root
+//   corner of the void is 90° + α = 92.86°: 0.1908 r1² = 58.4 mm² added, the
+//   toe corner of the steel 92.86°: 0.1908 r2² = 14.6 mm² cut off, each
+//   twice: A = 7490 + 116.9 − 29.2 = 7577.7 mm² = 75.78 cm² (table 75.8).
+//   With t_f at (b − t_w/2)/2 = 46.5 mm: the flanges 86·(17.5 − 3.5·0.05)
+//   = 1490 mm² each, A = 75.48 cm² (−0.4 %).
+// Table values (A cm², I_y, I_z cm⁴, W_el,y, W_el,z cm³, I_w cm⁶):
+//   UPN 320: 75.8, 10 870, 597, 679, 80.6, 96 100
+//   UPN 350: 77.3, 12 840, 570, 734, 75.0, 114 000
+//   UPN 380: 80.4, 15 760, 615, 829, 78.7, 146 000
+//   UPN 400: 91.5, 20 350, 846, 1 020, 102, 221 000
+// Tolerance 0.3 % (A, I_y, I_z, W_el), 0.5 % for I_w (its table value has
+// three digits). Two values are less certain (data/README.md): I_z of
+// UPN 400 (the table's 846 cm⁴ does not agree with its own W_el,z =
+// I_z/(b − e_y) = 102 cm³ and e_y = 2.65 cm, which ask for 848 cm⁴; the
+// outline gives 851.1), 0.7 %; I_w of UPN 350 (the thin-walled value of
+// the tapered flanges, 113 198 cm⁶), 1 %. Before, the catalogue held
+// A = 75.48, 76.95, 80.05, 91.15 cm² (0.4 % low) and I_y 0.4 to 0.6 % low.
+struct Upn_Tafel {
+  const char* name;
+  double A, I_y, I_z, W_y, W_z, I_w;
+  double tol_z, tol_w;
+};
+const Upn_Tafel kUpn[] = {
+    {"UPN320", 75.8, 10870, 597, 679, 80.6, 96100, 0.003, 0.005},
+    {"UPN350", 77.3, 12840, 570, 734, 75.0, 114000, 0.003, 0.010},
+    {"UPN380", 80.4, 15760, 615, 829, 78.7, 146000, 0.003, 0.005},
+    {"UPN400", 91.5, 20350, 846, 1020, 102, 221000, 0.007, 0.005},
+};
+
+TEST_F(Profil_Bestand, ChannelsWithFivePercentTaperAsPublished) {
+  const auto relativ = [](double wert, double tafel, double toleranz) {
+    return std::fabs(wert - tafel) <= toleranz * tafel;
+  };
+  for (const bool katalog : {false, true}) {
+    if (katalog) Install_Manager();
+    for (const Upn_Tafel& t : kUpn) {
+      SCOPED_TRACE(std::string(t.name) + (katalog ? " (catalogue)" : " (PROFIL)"));
+      float v[kProfil_Werte];
+      ASSERT_GT(Get_Profil_Werte(Bib(), t.name, v, nullptr), 0);
+      EXPECT_PRED3(relativ, v[4], t.A, 0.003);
+      EXPECT_PRED3(relativ, v[9], t.I_y, 0.003);
+      EXPECT_PRED3(relativ, v[10], t.I_z, t.tol_z);
+      EXPECT_PRED3(relativ, std::min(std::fabs(v[14]), std::fabs(v[15])), t.W_y, 0.003);
+      EXPECT_PRED3(relativ, std::min(std::fabs(v[19]), std::fabs(v[20])), t.W_z, 0.003);
+      EXPECT_PRED3(relativ, v[24], t.I_w, t.tol_w);
+    }
+  }
+  // The channels up to UPN 300 (8 % taper, t_f at b/2) keep their values:
+  // UPN 300 A 58.8 cm², I_y 8030 cm⁴ (table), as before.
+  float v[kProfil_Werte];
+  ASSERT_GT(Get_Profil_Werte(Bib(), "UPN300", v, nullptr), 0);
+  EXPECT_NEAR(v[4], 58.8, 0.05);
+  EXPECT_NEAR(v[9], 8030, 5);
 }
 
 }  // namespace

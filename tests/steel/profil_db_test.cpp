@@ -79,7 +79,7 @@ TEST_F(Profil_Datei, PublishedValuesFromTheCatalogue) {
 //     I_t = (2 b t_f³ + (h - 2 t_f) t_w³)/3 = 11.2 cm⁴ (table 11.9);
 //   L 50x50x4: I_t = (h + b - t) t³/3 = 96·64/3 = 2048 mm⁴ = 0.205 cm⁴
 //     (the exact St. Venant value with the root radius 7 mm: 0.234 cm⁴).
-// Tolerances: I_t 2 % (UPN 300 2.5 %), I_w 1 % (UPN 400 1.5 %) of the
+// Tolerances: I_t 2 % (UPN 300 2.5 %), I_w 1 % of the
 // table values, which the tables round to three digits.
 struct Published_Torsion {
   const char* name;
@@ -88,7 +88,7 @@ struct Published_Torsion {
 
 const Published_Torsion kPublished_Torsion[] = {
     {"UPN100", 2.81, 0.02, 410, 0.01},      {"UPN200", 11.9, 0.02, 9070, 0.01},
-    {"UPN300", 37.4, 0.025, 69100, 0.01},   {"UPN400", 81.6, 0.02, 221000, 0.015},
+    {"UPN300", 37.4, 0.025, 69100, 0.01},   {"UPN400", 81.6, 0.02, 221000, 0.01},
     {"L50X50X4", 0.234, 0.02, 0, 0},
 };
 
