@@ -17,6 +17,16 @@
 //         stored = ((plain XOR (0x5A + 17 k)) + 3 k + 1) mod 256
 //     tools/make_profiles.py writes both files from data/profiles/.
 //
+// Both files carry what makes a damaged or cut file known: PROFIL in the
+// values 28 and 34 of each record (which no profile uses) the record count
+// and a check sum of the record (CRC-32 of its 160 bytes with value 34 at 0,
+// its low 24 bits as a whole-number float); ProfilData.bin in the name
+// bytes' filler, record bytes 38 and 39 the record count (unsigned, little-
+// endian) and 40 ... 43 the CRC-32 of the record with these four bytes at
+// 0 (so the names of a record take at most 33 bytes). A file is only used
+// when the whole of it is sound (Pruefe_Profildatei): a file that is not,
+// is named in a message and none of its profiles is offered or checked.
+//
 // The catalogue is used when the profile manager is installed
 // (Profil_Bibliothek::Profilmanager_Installiert), else the older file.
 //
@@ -31,6 +41,7 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace kuvo {
 
@@ -39,6 +50,13 @@ constexpr int kProfil_Satz_Bytes = 160;  // record of PROFIL
 constexpr int kProfilData_Bytes = 200;   // record of ProfilData.bin
 constexpr int kProfilData_Werte = 39;
 constexpr int kProfil_Katalog = 65536;   // lookup result of a catalogue profile
+
+// Where the integrity fields of a record lie (see above).
+constexpr int kProfil_Anzahl_Wert = 28;      // PROFIL: value index of the record count
+constexpr int kProfil_Summe_Wert = 34;       // PROFIL: value index of the check sum
+constexpr int kProfilData_Anzahl_Byte = 38;  // ProfilData.bin: record count (2 bytes)
+constexpr int kProfilData_Summe_Byte = 40;   // ProfilData.bin: CRC-32 (4 bytes)
+constexpr int kProfilData_Name_Max = 33;     // name bytes a record may use
 
 struct NewProfilData;
 struct OldProfilStruct;
@@ -155,6 +173,53 @@ int Find_Profil_Satz(const char* name, FILE* file, float* values, int count, cha
 int Read_Profil_Satz_Name(FILE* file, int number, char* buffer);
 // 1 when name (upper-cased) sorts before or equal to file_name.
 int Is_Profil_Name_Kleiner(const char* name, const char* file_name);
+
+// ---------------------------------------------------------------------------
+// The whole file
+
+// CRC-32 (IEEE 802.3, as zlib computes it) of the bytes.
+std::uint32_t Profil_Crc32(const unsigned char* bytes, std::size_t count);
+
+// What is wrong with the bytes of a whole profile file (katalog: the
+// catalogue ProfilData.bin, else PROFIL), as a message says it ("die Datei
+// ist leer", "Eintrag HEB200: Prüfsumme falsch", ...); empty when the file is
+// sound: whole records, the record count each record states, each record's
+// check sum, names, type letters and series, finite values, positive main
+// dimensions, the radii of gyration agreeing with I/A, names in the order the
+// search takes and none twice.
+std::string Pruefe_Profildatei(const std::string& bytes, bool katalog);
+
+// One profile of the file the checks read.
+struct Profil_Eintrag {
+  std::string name;       // primary name as the file holds it ("HEB200"): the name the checks take
+  std::string zweitname;  // the catalogue's second name ("HE 200 B"); empty from PROFIL
+  char typ = 0;           // type letter
+  int reihe = 0;          // series number
+};
+
+// Every profile of the file the checks of this library read (the catalogue
+// when the profile manager is installed, else PROFIL), in the file's order,
+// once the whole file is found sound. False, with nothing in `out` and
+// `fehler` naming the file and what is wrong, when the file is missing,
+// cannot be read or is not sound.
+bool Lies_Profilbestand(Profil_Bibliothek& library, std::vector<Profil_Eintrag>& out, std::string& fehler);
+
+// The key by which a typed or answered name is compared with the names of
+// the file: upper case, without blanks, "×" as "X", a decimal comma as a
+// point, and "HE 200 B" as "HEB200" (the series letter of HE sections
+// before the size, as the primary names write it).
+std::string Profil_Schluessel(const std::string& name);
+
+// How the name of a profile reads in the tables when the file gives none
+// ("HEB200" → "HE 200 B", "L100X100X10" → "L 100x100x10", "RR200X100X8" →
+// "RHS 200x100x8"); the name itself for a series this does not know.
+std::string Profil_Anzeigename(const Profil_Eintrag& eintrag);
+
+// The primary name of the profile a typed or answered name means, matched by
+// Profil_Schluessel against the primary name and the name of the tables of
+// every profile of the file the checks read; empty when none matches (or
+// the file is not sound: then `fehler` says why).
+std::string Finde_Profilname(Profil_Bibliothek& library, const std::string& name, std::string& fehler);
 
 // ---------------------------------------------------------------------------
 // Catalogue

@@ -60,21 +60,18 @@ void Melde_Profildatei(Profil_Bibliothek& library, const std::string& path, cons
                                             "Profile aus dieser Datei werden nicht nachgewiesen."});
 }
 
-long File_Size(FILE* file) {
-  if (std::fseek(file, 0, SEEK_END) != 0) return 0;
-  const long size = std::ftell(file);
-  std::rewind(file);
-  return size < 0 ? 0 : size;
-}
-
-// The record count of a profile file; a file that is empty or not a whole
-// number of records is reported.
-long Satzanzahl(Profil_Bibliothek& library, FILE* file, long satz_bytes, const std::string& path) {
-  const long size = File_Size(file);
-  if (size == 0) Melde_Profildatei(library, path, "die Datei ist leer");
-  else if (size % satz_bytes != 0)
-    Melde_Profildatei(library, path, "die Datei endet innerhalb des Eintrags " + std::to_string(size / satz_bytes + 1));
-  return size / satz_bytes;
+// The whole file read again and checked (Pruefe_Profildatei): a file that is
+// not sound is reported (once per library) and nothing of it is taken.
+bool Datei_Gesund(Profil_Bibliothek& library, const std::string& path, bool katalog) {
+  std::string bytes;
+  if (!Read_File_Bytes(path, bytes)) {
+    Melde_Profildatei(library, path, "die Datei kann nicht gelesen werden");
+    return false;
+  }
+  const std::string was = Pruefe_Profildatei(bytes, katalog);
+  if (was.empty()) return true;
+  Melde_Profildatei(library, path, was);
+  return false;
 }
 
 void Set_Not_Found(float* values, char* code) {
@@ -269,9 +266,15 @@ int Read_Profil_Datei(Profil_Bibliothek& library, const char* name, float* value
     return 0;
   }
   ++library.file_reads_;
+  if (!Datei_Gesund(library, path, false)) {
+    std::fclose(file);
+    Set_Not_Found(values, code);
+    return 0;
+  }
   // The record count follows the file (a fixed count would leave records
   // of a longer file unread or read past the end of a shorter one).
-  const int count = static_cast<int>(Satzanzahl(library, file, kProfil_Satz_Bytes, path));
+  std::fseek(file, 0, SEEK_END);
+  const int count = static_cast<int>(std::ftell(file) / kProfil_Satz_Bytes);
   int result = Find_Profil_Satz(name, file, values, count, code);
   if (result > 0 && values != nullptr && !Werte_Endlich(library, values, code, "\\PROFIL", name)) result = 0;
   std::fclose(file);
@@ -365,7 +368,12 @@ int Find_Profil_Satz(const char* name, FILE* file, float* values, int count, cha
     Set_Not_Found(values, code);
     return 0;
   }
-  if (values != nullptr) std::memcpy(values, record + 16, sizeof(float) * kProfil_Werte);
+  if (values != nullptr) {
+    std::memcpy(values, record + 16, sizeof(float) * kProfil_Werte);
+    // The record count and the check sum are the file's, no profile value.
+    values[kProfil_Anzahl_Wert] = 0.0f;
+    values[kProfil_Summe_Wert] = 0.0f;
+  }
   if (code != nullptr) {
     std::memcpy(code, record + 156, 4);
     code[4] = '\0';
@@ -474,12 +482,17 @@ NewProfilData* Search_ProfilData(Profil_Bibliothek& library, const char* name) {
   const std::string path = Data_File("\\ProfilData.bin");
   FILE* file = path.empty() ? nullptr : KFile_Open(path, "rb");
   if (file == nullptr) return nullptr;
+  if (!Datei_Gesund(library, path, true)) {
+    std::fclose(file);
+    return nullptr;
+  }
   NewProfilData* record = New_Record();
   if (record == nullptr) {
     std::fclose(file);
     return nullptr;
   }
-  const long count = Satzanzahl(library, file, kProfilData_Bytes, path);
+  std::fseek(file, 0, SEEK_END);
+  const long count = std::ftell(file) / kProfilData_Bytes;
   int& reads = library.record_reads_;
   auto primary_is = [&](int* order) {
     if (record->primary_name == nullptr) {
@@ -575,6 +588,10 @@ OldProfilStruct* Get_Profil(Profil_Bibliothek& library, const char* name) {
   const std::string path = Data_File("\\PROFIL");
   FILE* file = path.empty() ? nullptr : KFile_Open(path, "rb");
   if (file == nullptr) return nullptr;
+  if (!Datei_Gesund(library, path, false)) {
+    std::fclose(file);
+    return nullptr;
+  }
   OldProfilStruct* answer = nullptr;
   unsigned char record[kProfil_Satz_Bytes];
   while (std::fread(record, 1, sizeof record, file) == sizeof record) {

@@ -126,13 +126,18 @@ const char* Profilmanager_Dialog::Run(int mode) {
   if (answer_file.empty()) return nullptr;
   FILE* file = KFile_Open(answer_file, "r");
   if (file == nullptr) return nullptr;
-  char line[101] = "";
-  if (std::fgets(line, sizeof line, file) == nullptr) line[0] = '\0';
+  // The whole answer, however long: what follows the name (blanks and more
+  // text on its line, further lines) belongs to the answer and is not cut
+  // off, so that an answer that is no profile name is not taken for one.
+  std::string text;
+  char chunk[256];
+  for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) text.append(chunk, n);
   std::fclose(file);
   std::remove(Native_Path(answer_file).c_str());
-  line[std::strcspn(line, "\r\n")] = '\0';
-  std::snprintf(answer_, sizeof answer_, "%s", Trim_String(line));
-  return answer_;
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  const std::size_t last = text.find_last_not_of(" \t\r\n");
+  answer_ = first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+  return answer_.c_str();
 }
 
 }  // namespace kuvo

@@ -25,7 +25,8 @@ class Profilmanager_Dialog {
   // (shorter pauses keep a test of a late manager short).
   void Set_Takt(int test_ms, int frame_ms);
   // Runs the manager (mode 0: the older program without waiting) and answers
-  // the chosen name (valid until the next run of this dialog) or null. It
+  // the whole answer file with the blanks and line ends before and after it
+  // removed (valid until the next run of this dialog), or null. It
   // waits up to 30 tests for the manager's window, then as long as the
   // window is open or the manager's process runs, without a time limit.
   const char* Run(int mode);
@@ -33,7 +34,7 @@ class Profilmanager_Dialog {
  private:
   std::string default_;
   bool has_default_ = false;
-  char answer_[101] = "";
+  std::string answer_;
   int test_ms_ = 100;  // tests of the manager's window
   int frame_ms_ = 60;  // frames of the animation
 };

@@ -25,6 +25,12 @@ The name bytes are scrambled per byte with the 4-bit key k:
     stored = ((plain XOR (0x5A + 17 k)) + 3 k + 1) mod 256
 and read back by the reverse: plain = ((stored - 3 k - 1) mod 256) XOR (0x5A + 17 k).
 
+Both files carry what makes a damaged or cut file known (the program reads a
+file only when the whole of it is sound): PROFIL in the values 28 and 34 of
+each record the record count and the low 24 bits of the record's CRC-32;
+ProfilData.bin in the filler of the name bytes the record count (bytes 38,
+39) and the record's CRC-32 (bytes 40 to 43).
+
 Run: python3 tools/make_profiles.py  (from the repository root).
 """
 import csv
@@ -32,6 +38,7 @@ import math
 import os
 import struct
 import sys
+import zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TABLES = os.path.join(ROOT, "data", "profiles")
@@ -203,10 +210,17 @@ def outline_i(h, b, tw, tf, r):
     return [round_corners(pts, radii)]
 
 
+def nominal_flange_point(h, b, tw):
+    """Where the nominal flange thickness t_f of a tapered channel lies, from
+    the tip of the flange: at b/2 for the channels with 8 % taper (h <= 300
+    mm), at (b - t_w)/2 for those with 5 % taper (DIN 1026-1, EN 10279)."""
+    return b / 2 if h <= 300 else (b - tw) / 2
+
+
 def outline_u(h, b, tw, tf, r1, r2, slope):
     # web at the left; inner flange faces sloped, nominal thickness at e
-    # from the tip (b/2 up to h = 300 mm, (b - tw/2)/2 above)
-    e = b / 2 if h <= 300 else (b - tw / 2) / 2
+    # from the tip (nominal_flange_point)
+    e = nominal_flange_point(h, b, tw)
     s = slope / 100.0
     t_tip = tf - e * s
     t_root = tf + (b - tw - e) * s
@@ -355,7 +369,7 @@ def warping_u(h, b, tw, tf, slope):
     on their midlines, each flange sloping with its inner face from the tip to
     the web's axis, its thickness growing linearly (nominal t_f at e from the
     tip, as in outline_u)."""
-    e = b / 2 if h <= 300 else (b - tw / 2) / 2
+    e = nominal_flange_point(h, b, tw)
     s = slope / 100.0
     bw = b - tw / 2                      # flange length from the web's axis
     t_tip, t_web = tf - e * s, tf + (bw - e) * s
@@ -484,7 +498,7 @@ def build_profiles():
         p = Profile(name, "UPN " + name[3:], "U", SERIES["UPN"])
         rings = outline_u(h, b, tw, tf, r1, r2, slope)
         sv = section_values(rings)
-        It = torsion_exact(rings, min(tw, tf - (b / 2 if h <= 300 else (b - tw / 2) / 2) * slope / 100.0))
+        It = torsion_exact(rings, min(tw, tf - nominal_flange_point(h, b, tw) * slope / 100.0))
         fill_common(p, sv, [h, b, tw, tf], It, warping_u(h, b, tw, tf, slope), [r1, r2], slope)
         out.append(p)
     for name, *v in read_table("angles.csv"):
@@ -531,18 +545,23 @@ def sort_key(name):
     return name.upper().encode("ascii")
 
 
-def catalogue_record(p, index):
+def catalogue_record(p, index, count):
+    """A record of ProfilData.bin; its name bytes' filler carries the record
+    count (bytes 38, 39) and the CRC-32 of the record (bytes 40 to 43, taken
+    with these four bytes at 0)."""
     key = index % 16
     n1 = len(p.name)
     n2 = len(p.second)
-    assert n1 + n2 <= 39, p.name
+    assert n1 + n2 <= 33, p.name
     names = (p.name + p.second).encode("ascii")
-    scrambled = bytes(scramble_byte(b, key) for b in names) + bytes(39 - n1 - n2)
+    scrambled = bytes(scramble_byte(b, key) for b in names) + bytes(33 - n1 - n2)
     head = bytes([(TYPE_LETTERS.index(p.letter) << 4) | key, n1, n2, p.series, 0])
     c = list(p.c)
     c[12] = p.c[12]          # stored in mm: the reader multiplies c12 and c13 by 0.1
     c[13] = p.c[13]
-    rec = head + scrambled + struct.pack("<39f", *c)
+    values = struct.pack("<39f", *c)
+    rec = head + scrambled + struct.pack("<H", count) + bytes(4) + values
+    rec = rec[:40] + struct.pack("<I", zlib.crc32(rec)) + rec[44:]
     assert len(rec) == 200
     return rec
 
@@ -558,11 +577,19 @@ def profil_values(p):
     return v
 
 
-def profil_record(p):
+def profil_record(p, count):
+    """A record of PROFIL; value 28 carries the record count and value 34 the
+    low 24 bits of the CRC-32 of the record (taken with value 34 at 0), both
+    whole numbers a float holds exactly."""
     name = p.name.upper().encode("ascii")
     assert len(name) <= 15 and b" " not in name
     code = ("%03d" % p.series + p.letter).encode("ascii")
-    return name.ljust(16, b" ") + struct.pack("<35f", *profil_values(p)) + code
+    v = profil_values(p)
+    assert v[28] == 0.0 and v[34] == 0.0 and count < 1 << 24
+    v[28] = float(count)
+    rec = name.ljust(16, b" ") + struct.pack("<35f", *v) + code
+    v[34] = float(zlib.crc32(rec) & 0xFFFFFF)
+    return name.ljust(16, b" ") + struct.pack("<35f", *v) + code
 
 
 def main():
@@ -573,12 +600,12 @@ def main():
     data = os.path.join(ROOT, "data")
     with open(os.path.join(data, "ProfilData.bin"), "wb") as f:
         for i, p in enumerate(profiles):
-            f.write(catalogue_record(p, i))
+            f.write(catalogue_record(p, i, len(profiles)))
     # Round bars have no type letter rule in the older file (R is a tube there).
     older = [p for p in profiles if p.letter != "O"]
     with open(os.path.join(data, "PROFIL"), "wb") as f:
         for p in older:
-            f.write(profil_record(p))
+            f.write(profil_record(p, len(older)))
     if "-v" in sys.argv:
         for p in profiles:
             c = p.c

@@ -79,7 +79,7 @@ TEST_F(Profil_Datei, PublishedValuesFromTheCatalogue) {
 //     I_t = (2 b t_f³ + (h - 2 t_f) t_w³)/3 = 11.2 cm⁴ (table 11.9);
 //   L 50x50x4: I_t = (h + b - t) t³/3 = 96·64/3 = 2048 mm⁴ = 0.205 cm⁴
 //     (the exact St. Venant value with the root radius 7 mm: 0.234 cm⁴).
-// Tolerances: I_t 2 % (UPN 300 2.5 %), I_w 1 % (UPN 400 1.5 %) of the
+// Tolerances: I_t 2 % (UPN 300 2.5 %), I_w 1 % of the
 // table values, which the tables round to three digits.
 struct Published_Torsion {
   const char* name;
@@ -88,7 +88,7 @@ struct Published_Torsion {
 
 const Published_Torsion kPublished_Torsion[] = {
     {"UPN100", 2.81, 0.02, 410, 0.01},      {"UPN200", 11.9, 0.02, 9070, 0.01},
-    {"UPN300", 37.4, 0.025, 69100, 0.01},   {"UPN400", 81.6, 0.02, 221000, 0.015},
+    {"UPN300", 37.4, 0.025, 69100, 0.01},   {"UPN400", 81.6, 0.02, 221000, 0.01},
     {"L50X50X4", 0.234, 0.02, 0, 0},
 };
 
@@ -389,7 +389,7 @@ std::string Bytes_of(const std::string& path) {
 // An empty profile file, one cut inside a record and one whose IPE 300
 // record holds a value that is no finite number: each is an installation
 // fault named with the file (said once), and IPE 300 is not found (never a
-// section of zeros or nan).
+// section of zeros or nan, nor one of a file read in part).
 TEST_F(Profil_Datei, DamagedProfileFileIsNamedAndItsProfileNotFound) {
   const std::string sound = Bytes_of(KUVO_SOURCE_DIR "/data/PROFIL");
   ASSERT_EQ(sound.size() % kProfil_Satz_Bytes, 0u);
@@ -422,13 +422,11 @@ TEST_F(Profil_Datei, DamagedProfileFileIsNamedAndItsProfileNotFound) {
     Gezeigt().clear();
     float v[kProfil_Werte];
     char code[5];
-    if (c.bytes.size() != sound.size() - 7) {
-      EXPECT_EQ(Get_Profil_Werte(Bib(), "IPE300", v, code), 0) << c.says;
-      EXPECT_STREQ(code, "ERR");
-      EXPECT_EQ(v[4], 0.0f);
-    } else {
-      Get_Profil_Werte(Bib(), "IPE300", v, code);  // the whole records are still found
-    }
+    // Nothing of a file cut short is taken either (its whole records were
+    // found before: a file read in part).
+    EXPECT_EQ(Get_Profil_Werte(Bib(), "IPE300", v, code), 0) << c.says;
+    EXPECT_STREQ(code, "ERR");
+    EXPECT_EQ(v[4], 0.0f);
     Bib().Reset_Werte_Cache();
     Get_Profil_Werte(Bib(), "IPE300", v, code);
     ASSERT_EQ(Gezeigt().size(), 1u) << c.says;

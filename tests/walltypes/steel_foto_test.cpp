@@ -181,7 +181,8 @@ TEST_F(SteelFotoImportTest, ImportedColumnIsWrittenByItsOutlineRings) {
 // cm), the flat bar FL 100 × 10 (F: t 1, b 10 cm) and the round bar RD 30
 // (O: d 3 cm). Records of 200 bytes sorted by name: type code << 4 | key 0,
 // name lengths, series, flags, 39 name bytes (each (byte XOR 0x5A) + 1 for
-// key 0), 39 little-endian floats.
+// key 0; bytes 38 and 39 of the record the record count, 40 to 43 its
+// CRC-32), 39 little-endian floats.
 class SteelFotoKatalogTest : public SteelFotoTest {
  protected:
   void SetUp() override {
@@ -192,6 +193,7 @@ class SteelFotoKatalogTest : public SteelFotoTest {
     Satz(bytes, 7, "EHS200X100X8", 70, {20.0f, 10.0f, 0.8f, 0.8f});
     Satz(bytes, 8, "FL100X10", 50, {1.0f, 10.0f, 1.0f, 1.0f});
     Satz(bytes, 9, "RD30", 57, {3.0f, 3.0f});
+    Abschluss(bytes);
     std::FILE* f = std::fopen((dir_ / "ProfilData.bin").c_str(), "wb");
     ASSERT_NE(f, nullptr);
     std::fwrite(bytes.data(), 1, bytes.size(), f);
@@ -221,6 +223,18 @@ class SteelFotoKatalogTest : public SteelFotoTest {
       r.append(reinterpret_cast<const char*>(b), 4);
     }
     out += r;
+  }
+  // The record count and each record's check sum, as the catalogue holds them.
+  static void Abschluss(std::string& bytes) {
+    const std::size_t n = bytes.size() / kProfilData_Bytes;
+    for (std::size_t k = 0; k < n; ++k) {
+      auto* r = reinterpret_cast<unsigned char*>(&bytes[k * kProfilData_Bytes]);
+      r[kProfilData_Anzahl_Byte] = static_cast<unsigned char>(n & 0xFF);
+      r[kProfilData_Anzahl_Byte + 1] = static_cast<unsigned char>(n >> 8);
+      std::memset(r + kProfilData_Summe_Byte, 0, 4);
+      const std::uint32_t summe = Profil_Crc32(r, kProfilData_Bytes);
+      for (int i = 0; i < 4; ++i) r[kProfilData_Summe_Byte + i] = static_cast<unsigned char>(summe >> (8 * i));
+    }
   }
   // A steel column of the catalogue profile at (1, 2), 3 m high.
   std::string Stuetze(const char* name) {

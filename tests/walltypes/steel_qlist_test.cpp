@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "common/usermsg.h"
 #include "model/project.h"
 #include "steel/profil_fixture.h"
 #include "steel/profilmanager.h"
@@ -190,6 +192,79 @@ TEST_F(SteelQListKatalogTest, ChosenAngleEntryHoldsThePrincipalValues) {
     EXPECT_TRUE(Fuenf_Stellen(In * 1e8, c.In)) << c.name;
   }
   EXPECT_EQ(Get_QList_Count(), 5);
+  unsetenv("STANDIN_ANSWER");
+  unsetenv("JZT_TEMP");
+}
+
+// The answer of the profile manager (a stand-in that answers the text) is
+// matched as the profile program's name field matches a typed name: case,
+// blanks and "HE 200 B" for "HEB 200" make no difference, and the list takes
+// the name the profile file holds (before, "heb200" became a new entry
+// "heb200" beside HEB200, "HE 200 B" was dropped without a word, and
+// "HEB200" followed by 120 blanks and "X" was taken as HEB200: the answer
+// was cut after 100 characters). An answer that is no profile is named and
+// the element keeps its profile; no answer changes nothing, without a word.
+// With the profile manager (its catalogue) and without it (PROFIL), one
+// list through the answers in turn.
+std::vector<std::string>& Antwort_Meldungen() {
+  static std::vector<std::string> m;
+  return m;
+}
+bool Antwort_Merken(const std::string& title, const std::vector<std::string>& lines, bool) {
+  std::string t = title;
+  for (const std::string& l : lines) t += "|" + l;
+  Antwort_Meldungen().push_back(t);
+  return false;
+}
+
+TEST_F(SteelQListKatalogTest, AnAnswerIsMatchedAsATypedNameOrNamed) {
+  const auto temp = exec_ / "temp";
+  std::filesystem::create_directories(temp);
+  setenv("JZT_TEMP", temp.c_str(), 1);
+  const std::string lang = "HEB200" + std::string(120, ' ') + "X";
+  struct Antwort {
+    std::string text;
+    const char* profil;  // the entry chosen
+    int anzahl;          // entries of the list afterwards
+    std::string meldung;
+  } const antworten[] = {
+      {"heb200", "HEB200", 2, ""},
+      {"HE 200 B", "HEB200", 2, ""},
+      {"  hE 200 b  ", "HEB200", 2, ""},
+      {"L 100 x 100 x 10", "L100X100X10", 3, ""},
+      {lang, "IPE400", 3,
+       "Hinweis|Die Antwort des Profilmanagers „HEB200 X“|ist kein Profil des Profilkatalogs; es wird nicht "
+       "übernommen.|Das Profil bleibt „IPE400“."},
+      {"HEB 210", "IPE400", 3,
+       "Hinweis|Die Antwort des Profilmanagers „HEB 210“|ist kein Profil des Profilkatalogs; es wird nicht "
+       "übernommen.|Das Profil bleibt „IPE400“."},
+      {"", "IPE400", 3, ""},
+  };
+  Set_User_Message_Hook(&Antwort_Merken);
+  for (const char* programm : {"PROFILE", "Dorvank.exe"}) {
+    std::filesystem::copy_file(KUVO_SOURCE_DIR "/tests/steel/standin/profilmanager.sh", exec_ / programm,
+                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::permissions(exec_ / programm, std::filesystem::perms::owner_all);
+    Get_Stahl_Profile().Vergessen();
+    ASSERT_EQ(Get_Stahl_Profile().Profilmanager_Installiert(), std::string(programm) == "Dorvank.exe" ? 1 : 0);
+    Reset_QList();
+    Profilmanager_Dialog manager;
+    manager.Set_Takt(1, 10);
+    for (const Antwort& a : antworten) {
+      SCOPED_TRACE(std::string(programm) + ": „" + a.text + "“");
+      Antwort_Meldungen().clear();
+      setenv("STANDIN_ANSWER", a.text.c_str(), 1);
+      const int index = Select_QList_Profil(0, manager);
+      EXPECT_STREQ(Get_QList_Name(index), a.profil);
+      EXPECT_EQ(Get_QList_Count(), a.anzahl);
+      if (a.meldung.empty()) {
+        EXPECT_TRUE(Antwort_Meldungen().empty()) << ::testing::PrintToString(Antwort_Meldungen());
+      } else {
+        EXPECT_EQ(Antwort_Meldungen(), std::vector<std::string>{a.meldung});
+      }
+    }
+  }
+  Set_User_Message_Hook(nullptr);
   unsetenv("STANDIN_ANSWER");
   unsetenv("JZT_TEMP");
 }

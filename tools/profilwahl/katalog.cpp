@@ -10,10 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "common/files/kfile.h"
-#include "common/mem.h"
-#include "host/env.h"
-
 namespace kuvo::profilwahl {
 namespace {
 
@@ -28,14 +24,6 @@ std::string Reihen_Titel(int nummer) {
   };
   const auto it = kTitel.find(nummer);
   return it != kTitel.end() ? it->second : "Reihe " + std::to_string(nummer);
-}
-
-// A name as it is compared: upper case, without blanks.
-std::string Schluessel(const std::string& name) {
-  std::string k;
-  for (const char ch : name)
-    if (!std::isspace(static_cast<unsigned char>(ch))) k += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return k;
 }
 
 // "A        78.08 cm²": the symbol in a column of 9, the value right-aligned
@@ -59,61 +47,53 @@ std::string Wert(const char* symbol, double value, const char* unit) {
   return Zeile(symbol, value, Stellen(value), unit);
 }
 
-// The smaller of a pair of moduli (the catalogue keeps both fibres, one of
-// them negative).
+// The smaller of a pair of moduli (the file keeps both fibres, one of them
+// negative).
 double Modul(float a, float b) { return std::min(std::fabs(a), std::fabs(b)); }
 
 }  // namespace
 
 std::vector<Profilreihe> Lies_Profilkatalog(Profil_Bibliothek& library, std::string& fehler) {
   fehler.clear();
-  const char* data = JZTGetEnv_("DATA");
-  const std::string path = std::string(data != nullptr ? data : "") + "\\ProfilData.bin";
-  FILE* file = data != nullptr ? KFile_Open(path, "rb") : nullptr;
-  if (file == nullptr) {
-    fehler = "Der Profilkatalog " + Native_Path(path) + " kann nicht gelesen werden.";
-    return {};
-  }
-  auto* record = static_cast<NewProfilData*>(Mem_Calloc("profilwahl", __LINE__, "Lies_Profilkatalog", 1,
-                                                         sizeof(NewProfilData)));
+  std::vector<Profil_Eintrag> bestand;
+  if (!Lies_Profilbestand(library, bestand, fehler)) return {};
   std::map<int, Profilreihe> reihen;
-  while (record != nullptr && Read_ProfilData_Record(file, record) == 1) {
-    if (record->primary_name == nullptr) continue;
+  for (const Profil_Eintrag& e : bestand) {
     Katalog_Profil p;
-    p.name = record->primary_name;
-    p.anzeige = record->second_name != nullptr ? record->second_name : record->primary_name;
-    p.typ = static_cast<char>(record->type_letter);
-    p.reihe = record->series;
-    std::copy(record->values, record->values + kProfilData_Werte, p.c);
-    // Only what the program that started this one takes back: the older
-    // profile file holds no round bars.
-    if (Get_Profil(library, p.name.c_str()) == nullptr) continue;
+    p.name = e.name;
+    p.anzeige = e.zweitname.empty() ? Profil_Anzeigename(e) : e.zweitname;
+    p.typ = e.typ;
+    p.reihe = e.reihe;
+    // The values the checks take, through their own lookup.
+    char code[5];
+    if (Get_Profil_Werte(library, e.name.c_str(), p.v, code) <= 0) {
+      fehler = "Das Profil " + e.name + " der Profildatei kann nicht gelesen werden.";
+      return {};
+    }
     Profilreihe& r = reihen[p.reihe];
     r.nummer = p.reihe;
     r.profile.push_back(std::move(p));
   }
-  Free_NewProfilData(record);
-  std::fclose(file);
   std::vector<Profilreihe> out;
   for (auto& [nummer, r] : reihen) {
     r.titel = Reihen_Titel(nummer);
     // Smallest first: by height, width and thicknesses.
     std::stable_sort(r.profile.begin(), r.profile.end(), [](const Katalog_Profil& a, const Katalog_Profil& b) {
-      return std::lexicographical_compare(a.c, a.c + 4, b.c, b.c + 4);
+      return std::lexicographical_compare(a.v, a.v + 4, b.v, b.v + 4);
     });
     out.push_back(std::move(r));
   }
-  if (out.empty()) fehler = "Der Profilkatalog " + Native_Path(path) + " enthält keine Profile.";
+  if (out.empty()) fehler = "Die Profildatei enthält keine Profile.";
   return out;
 }
 
 bool Finde_Profil(const std::vector<Profilreihe>& reihen, const std::string& name, int& reihe, int& zeile) {
-  const std::string k = Schluessel(name);
+  const std::string k = Profil_Schluessel(name);
   if (k.empty()) return false;
   for (std::size_t i = 0; i < reihen.size(); ++i)
     for (std::size_t j = 0; j < reihen[i].profile.size(); ++j) {
       const Katalog_Profil& p = reihen[i].profile[j];
-      if (Schluessel(p.name) != k && Schluessel(p.anzeige) != k) continue;
+      if (Profil_Schluessel(p.name) != k && Profil_Schluessel(p.anzeige) != k) continue;
       reihe = static_cast<int>(i);
       zeile = static_cast<int>(j);
       return true;
@@ -122,71 +102,89 @@ bool Finde_Profil(const std::vector<Profilreihe>& reihen, const std::string& nam
 }
 
 std::vector<std::string> Werte_Zeilen(const Katalog_Profil& p) {
-  const float* c = p.c;
+  // The 35 values of the database (cm units): 0 … 3 the main dimensions,
+  // 4 A, 5 the mass, 6 e_z, 7 e_y, 8 tan α, 9 I_y, 10 I_z, 11 i_y, 12 i_z,
+  // 13 I_η with its moduli 14, 15 and i_η 16, 17 W_pl,y, 18 I_ζ with its
+  // moduli 19, 20 and i_ζ 21, 22 W_pl,z, 23 I_t, 24 I_w, 25 and 26 the radii.
+  const float* v = p.v;
   std::vector<std::string> z;
   const auto mm = [&](const char* symbol, float cm) { z.push_back(Zeile(symbol, cm * 10.0, 1, "mm")); };
-  // Dimensions (c0 … c3 in cm, radii c26, c27).
   switch (p.typ) {
     case 'K':
-      mm("D", c[0]);
-      mm("t", c[2]);
+      mm("D", v[0]);
+      mm("t", v[2]);
       break;
-    case 'O': mm("d", c[0]); break;
+    case 'O': mm("d", v[0]); break;
     case 'F':
-      mm("b", c[1]);
-      mm("t", c[0]);
+      mm("b", v[1]);
+      mm("t", v[0]);
       break;
     case 'L':
-      mm("h", c[0]);
-      mm("b", c[1]);
-      mm("t", c[2]);
-      mm("r1", c[26]);
-      mm("r2", c[27]);
+      mm("h", v[0]);
+      mm("b", v[1]);
+      mm("t", v[2]);
+      mm("r1", v[25]);
+      mm("r2", v[26]);
       break;
     case 'R':
-      mm("h", c[0]);
-      mm("b", c[1]);
-      mm("t", c[2]);
+      mm("h", v[0]);
+      mm("b", v[1]);
+      mm("t", v[2]);
       break;
     default:
-      mm("h", c[0]);
-      mm("b", c[1]);
-      mm("tw", c[2]);
-      mm("tf", c[3]);
+      mm("h", v[0]);
+      mm("b", v[1]);
+      mm("tw", v[2]);
+      mm("tf", v[3]);
       if (p.typ == 'U') {
-        mm("r1", c[26]);
-        mm("r2", c[27]);
+        mm("r1", v[25]);
+        mm("r2", v[26]);
       } else {
-        mm("r", c[26]);
+        mm("r", v[25]);
       }
   }
-  z.push_back(Wert("A", c[4], "cm²"));
-  z.push_back(Wert("G", c[5], "kg/m"));
-  if (p.typ == 'U' || p.typ == 'L') z.push_back(Wert("ey", c[7], "cm"));
-  if (p.typ == 'L') z.push_back(Wert("ez", c[6], "cm"));
-  const bool rund = p.typ == 'K' || p.typ == 'O';
-  z.push_back(Wert(rund ? "I" : "Iy", c[10], "cm¨"));
-  if (p.typ != 'L') {
-    z.push_back(Wert(rund ? "Wel" : "Wel,y", Modul(c[15], c[16]), "cm³"));
-    z.push_back(Wert(rund ? "Wpl" : "Wpl,y", c[18], "cm³"));
+  z.push_back(Wert("A", v[4], "cm²"));
+  z.push_back(Wert("G", v[5], "kg/m"));
+  if (p.typ == 'U' || p.typ == 'L') z.push_back(Wert("ey", v[7], "cm"));
+  if (p.typ == 'L') {
+    z.push_back(Wert("ez", v[6], "cm"));
+    z.push_back("(ey, ez vom Rücken der Schenkel h bzw. b)");
+  } else if (p.typ == 'U') {
+    z.push_back("(ey vom Rücken des Stegs)");
   }
-  z.push_back(Wert(rund ? "i" : "iy", c[12], "cm"));
+  const bool rund = p.typ == 'K' || p.typ == 'O';
+  z.push_back(Wert(rund ? "I" : "Iy", v[9], "cm¨"));
+  if (p.typ == 'L') {
+    // About the axes parallel to the legs: the farthest fibre is the end of
+    // the other leg, h − e_z from the y axis and b − e_y from the z axis.
+    z.push_back(Wert("Wel,y", v[9] / (v[0] - v[6]), "cm³"));
+  } else {
+    z.push_back(Wert(rund ? "Wel" : "Wel,y", Modul(v[14], v[15]), "cm³"));
+    z.push_back(Wert(rund ? "Wpl" : "Wpl,y", v[17], "cm³"));
+  }
+  z.push_back(Wert(rund ? "i" : "iy", v[11], "cm"));
   if (!rund) {
-    z.push_back(Wert("Iz", c[11], "cm¨"));
-    if (p.typ != 'L') {
-      z.push_back(Wert("Wel,z", Modul(c[20], c[21]), "cm³"));
-      z.push_back(Wert("Wpl,z", c[23], "cm³"));
+    z.push_back(Wert("Iz", v[10], "cm¨"));
+    if (p.typ == 'L') {
+      z.push_back(Wert("Wel,z", v[10] / (v[1] - v[7]), "cm³"));
+    } else {
+      z.push_back(Wert("Wel,z", Modul(v[19], v[20]), "cm³"));
+      z.push_back(Wert("Wpl,z", v[22], "cm³"));
     }
-    z.push_back(Wert("iz", c[13], "cm"));
+    z.push_back(Wert("iz", v[12], "cm"));
   }
   if (p.typ == 'L') {
-    // The principal axes of the angle: u the major, v the minor one.
-    z.push_back(Wert("Iu", std::max(c[14], c[19]), "cm¨"));
-    z.push_back(Wert("Iv", std::min(c[14], c[19]), "cm¨"));
-    z.push_back(Zeile("tan Ó", c[8], 3, ""));
+    // The principal axes of the angle: u the major, v the minor one, about
+    // which it buckles first.
+    const bool eta_gross = v[13] >= v[18];
+    z.push_back(Wert("Iu", eta_gross ? v[13] : v[18], "cm¨"));
+    z.push_back(Wert("iu", eta_gross ? v[16] : v[21], "cm"));
+    z.push_back(Wert("Iv", eta_gross ? v[18] : v[13], "cm¨"));
+    z.push_back(Wert("iv", eta_gross ? v[21] : v[16], "cm"));
+    z.push_back(Zeile("tan Ó", v[8], 3, ""));
   }
-  z.push_back(Wert("It", c[24], "cm¨"));
-  if (p.typ == 'D' || p.typ == 'U') z.push_back(Wert("Iw", c[25], "cm⁶"));
+  z.push_back(Wert("It", v[23], "cm¨"));
+  if (p.typ == 'D' || p.typ == 'U') z.push_back(Wert("Iw", v[24], "cm⁶"));
   return z;
 }
 

@@ -75,10 +75,11 @@ void Fuelle_Werte(Wahl& w) {
   Clear_Area_Items(w.werte);
   const Katalog_Profil& p = Gewaehlt(w);
   Add_Text_to_Area(w.werte, 8, 16, p.anzeige.c_str(), 0x1000 | kFontBold, Schwarz(), 0);
-  int y = 40;
+  // 15 pixels a line: the 22 lines of an angle fit the area.
+  int y = 38;
   for (const std::string& zeile : Werte_Zeilen(p)) {
     Add_Text_to_Area(w.werte, 8, y, zeile.c_str(), 0x1000, Schwarz(), 0);
-    y += 16;
+    y += 15;
   }
   Update_Scrollable_Area(w.werte);
 }
@@ -118,7 +119,8 @@ int Blatt(Wahl& w) {
   Add_String_List_to_PS_(x1 + 12, ly1, x1 + 212, ly1 + 4 + 16 * reihen, w.reihen_titel.data(), reihen, &w.reihe,
                          kEventReihe);
   w.liste = Create_Scrollable_Area(x1 + 230, ly1, x1 + 392, ly2, 0, 1);
-  w.werte = Create_Scrollable_Area(x1 + 430, ly1, x2 - 14, ly2, 0, 0);
+  // The values reach down beside the name field, to above OK.
+  w.werte = Create_Scrollable_Area(x1 + 430, ly1, x2 - 14, y2 - 46, 0, 0);
   Fuelle_Liste(w);
   Fuelle_Werte(w);
   Draw_Funny_Text_to_PS_(x1 + 14, y2 - 62, "Profilname", 0x1000, 2);
@@ -223,7 +225,7 @@ int Run_Profilwahl(const std::vector<std::string>& args) {
   std::string fehler;
   w.reihen = Lies_Profilkatalog(library, fehler);
   if (w.reihen.empty()) {
-    Show_User_Message("Fehler", {fehler, "Bitte prüfen Sie die Installation."});
+    Show_User_Message("Fehler", {fehler, "Es wird kein Profil angeboten.", "Bitte prüfen Sie die Installation."});
     code = 1;
   } else {
     for (const Profilreihe& r : w.reihen) w.reihen_titel.push_back(r.titel.c_str());

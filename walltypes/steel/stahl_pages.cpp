@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "common/ttool.h"
+#include "common/usermsg.h"
 #include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "model/project_settings.h"
 #include "model/stahl_bereiche.h"
+#include "steel/profil.h"
 #include "steel/profilmanager.h"
 #include "walltypes/steel/stahl.h"
 #include "walltypes/steel/stahl_druck.h"
@@ -183,6 +185,24 @@ void Gamma_Texte(int area, int y, Stahl_Daten& r, bool ec) {
   Set_Item_Range(area, &kStahl_Bereiche.Gamma_M);
 }
 
+// An answer as a message shows it: each run of blanks and line ends as one
+// blank, at most 40 characters.
+std::string Antwort_Text(const char* answer) {
+  std::string t;
+  for (const char* p = answer; *p != '\0'; ++p) {
+    const bool blank = *p == ' ' || *p == '\t' || *p == '\r' || *p == '\n';
+    if (!blank) t += *p;
+    else if (!t.empty() && t.back() != ' ') t += ' ';
+  }
+  // Characters counted by their first byte (not 10xxxxxx).
+  int zeichen = 0;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if ((static_cast<unsigned char>(t[i]) & 0xC0) == 0x80) continue;
+    if (++zeichen > 40) return t.substr(0, i) + "…";
+  }
+  return t;
+}
+
 }  // namespace
 
 int Select_QList_Profil(int current, Profilmanager_Dialog& manager) {
@@ -190,10 +210,28 @@ int Select_QList_Profil(int current, Profilmanager_Dialog& manager) {
   const char* current_name = Get_QList_Name(current);
   if (current_name != nullptr) manager.Set_Default(current_name);
   const char* chosen = manager.Run(1);
-  if (chosen == nullptr) return current;
+  // No answer, or an empty one: nothing chosen.
+  if (chosen == nullptr || *chosen == '\0') return current;
+  // The answer is matched as the profile program's name field matches a
+  // typed name ("heb200", "HE 200 B" are HEB200) and the list takes the
+  // name the profile file holds; an answer that is no profile of the file
+  // the checks read is named, and the element keeps its profile.
+  std::string fehler;
+  const std::string name = Finde_Profilname(Get_Stahl_Profile(), chosen, fehler);
   QList_Katalogwerte k;
-  if (Get_QList_Katalogwerte(chosen, &k) == 0) return current;
-  const std::string name = Trim_String(chosen);
+  if (name.empty() || Get_QList_Katalogwerte(name.c_str(), &k) == 0) {
+    const std::string bleibt = current_name != nullptr ? Trim_String(current_name) : std::string();
+    std::vector<std::string> zeilen;
+    if (!fehler.empty()) {
+      zeilen = {fehler, "Es wird kein Profil übernommen."};
+    } else {
+      zeilen = {"Die Antwort des Profilmanagers „" + Antwort_Text(chosen) + "“",
+                "ist kein Profil des Profilkatalogs; es wird nicht übernommen."};
+    }
+    if (!bleibt.empty()) zeilen.push_back("Das Profil bleibt „" + bleibt + "“.");
+    Show_User_Message("Hinweis", zeilen);
+    return current;
+  }
   const int found = Find_QList_Entry(name.c_str(), 1);
   if (found >= 0) return found;
   const int added = Add_QList_Standard(name.c_str(), k.type, k.A, k.Im, k.In, k.h, k.b, k.t, k.s);

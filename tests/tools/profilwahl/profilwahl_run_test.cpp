@@ -58,7 +58,7 @@ class Profilwahl_Run : public ::testing::Test {
       if (chdir((root_ / "work").c_str()) != 0) _exit(99);
       setenv("JZT_EXEC", (root_ / "exec").c_str(), 1);
       setenv("JZT_TEMP", (root_ / "temp").c_str(), 1);
-      setenv("JZT_DATA", KUVO_SOURCE_DIR "/data", 1);
+      setenv("JZT_DATA", data_.c_str(), 1);
       setenv("JZT_SCRIPT", "run.script", 1);
       setenv("JZT_TRANSCRIPT", "transcript.txt", 1);
       setenv("JZT_SCREEN", "1280x1024", 1);
@@ -80,6 +80,7 @@ class Profilwahl_Run : public ::testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   fs::path root_;
+  std::string data_ = KUVO_SOURCE_DIR "/data";  // the host's DATA folder
   std::string answer_, transcript_, stderr_;
 };
 
@@ -150,6 +151,38 @@ TEST_F(Profilwahl_Run, RoundBarsOnlyWithTheCatalogue) {
   std::ofstream(root_ / "exec" / "Dorvank.exe") << "";
   EXPECT_EQ(Run("click \"RD Rundstahl\"\nclick \"OK\"\n"), 0) << stderr_;
   EXPECT_EQ(answer_, "RD10\n");
+}
+
+// The file of the checks (PROFIL, no profile manager installed) missing or
+// damaged: the message names that file and what is wrong, no sheet is
+// shown, nothing is answered and the program ends with code 1. Before, a
+// missing PROFIL was reported as "ProfilData.bin enthält keine Profile" and
+// a damaged file was not noticed.
+TEST_F(Profilwahl_Run, AMissingOrDamagedFileIsNamedAndNothingOffered) {
+  const fs::path data = root_ / "data";
+  data_ = data.string();
+  struct Fall {
+    std::string bytes;  // of PROFIL; "-" for none
+    std::string sagt;
+  } const faelle[] = {
+      {"-", "| Die Profildatei " + (data / "PROFIL").string() + " kann nicht gelesen werden."},
+      {std::string(3000, 'x'),
+       "| Die Profildatei " + (data / "PROFIL").string() +
+           " ist fehlerhaft: die Datei endet innerhalb des Eintrags 19."},
+      {Read(KUVO_SOURCE_DIR "/data/PROFIL").substr(0, 100 * 160),
+       "| Die Profildatei " + (data / "PROFIL").string() + " ist fehlerhaft: die Datei hält 100 Einträge, " +
+           "angegeben sind 235."},
+  };
+  for (const Fall& f : faelle) {
+    fs::remove_all(data);
+    fs::create_directories(data);
+    fs::copy_file(KUVO_SOURCE_DIR "/data/ProfilData.bin", data / "ProfilData.bin");
+    if (f.bytes != "-") std::ofstream(data / "PROFIL", std::ios::binary) << f.bytes;
+    EXPECT_EQ(Run(""), 1) << f.sagt << "\n" << stderr_;
+    EXPECT_NE(transcript_.find(f.sagt + "\n| Es wird kein Profil angeboten."), std::string::npos) << transcript_;
+    EXPECT_EQ(transcript_.find("SHEET JZT - Profilmanager"), std::string::npos) << transcript_;
+    EXPECT_EQ(answer_, "(keine)");
+  }
 }
 
 TEST_F(Profilwahl_Run, AWrongCallEndsWithCodeTwo) {
