@@ -146,12 +146,12 @@ void Fill_Freies_Material_Sheet(Freies_Material_Blatt& b, int area, int grid) {
   };
   for (const Feld& f : felder) {
     Add_Text_to_Area(area, 20, f.y, f.text, kSchrift, _BLACK_CI, 0);
-    // Fields and units 15 px further right than the labels' longest word
-    // needs in the raster font, so that "Torsionsschubfestigkeit" is whole.
-    Add_Float_to_Area(area, 195, f.y, f.wert, "%5.2lf", kSchrift, _BLACK_CI, aktiv);
+    // Fields and units clear of the labels' longest line in the raster font
+    // ("Ideelle Abbrandgeschw. ╗" ends at x 187).
+    Add_Float_to_Area(area, 203, f.y, f.wert, "%5.2lf", kSchrift, _BLACK_CI, aktiv);
     Set_Item_Range(area, f.bereich);
     Set_Item_Callback(area, Clamp_Freies_Material_Wert);
-    Add_Text_to_Area(area, 250, f.y, f.einheit, kSchrift, _BLACK_CI, 0);
+    Add_Text_to_Area(area, 258, f.y, f.einheit, kSchrift, _BLACK_CI, 0);
   }
   Add_Text_to_Area(area, 70, 156, "Brettlagen", kSchrift | kFontBold, _BLACK_CI, 0);
   // The column header stands word by word over the cells of the rows.

@@ -326,7 +326,7 @@ TEST_F(FreiesMaterial, TwelveRowsOfferNoMoreRows) {
 // Each number field of the sheet takes a bad value with a message that
 // names the field (the three strengths shared the range "Festigkeit" and
 // were all named so): the strengths and the charring rate are set to the
-// nearest bound, a layer of 0 mm keeps its thickness, as OK hands them on. Fields at x 195 of
+// nearest bound, a layer of 0 mm keeps its thickness, as OK hands them on. Fields at x 203 of
 // the area (the strengths on base lines 55, 77, 99, the charring rate on
 // 121), the first layer's thickness at x 433 on the row from 182.
 TEST_F(FreiesMaterial, EachFieldsMessageNamesTheField) {
