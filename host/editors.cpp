@@ -182,16 +182,29 @@ int kuvo::Text_Characters(const std::string& utf8) {
   return n;
 }
 
-std::string kuvo::Text_Field_Refusal(const std::string& utf8, int capacity) {
+std::string kuvo::Text_Character_Refusal(const std::string& utf8) {
   for (std::size_t pos = 0; pos < utf8.size();) {
     const std::size_t at = pos;
-    if (host::In_Cp850(host::Next_Code_Point(utf8, pos))) continue;
+    const char32_t cp = host::Next_Code_Point(utf8, pos);
+    if (cp == U'\u256C')
+      return "Das Zeichen »╬« kann nicht eingegeben werden (es ist das Steuerzeichen der Druckliste); der "
+             "bisherige Text bleibt.";
+    if (host::In_Cp850(cp)) continue;
     // A byte that begins no character is shown as "?".
     const bool whole = pos - at > 1 || static_cast<unsigned char>(utf8[at]) < 0x80;
     return "Das Zeichen »" + (whole ? utf8.substr(at, pos - at) : std::string("?")) +
            "« kann nicht gespeichert werden (die Dateien kennen nur die Zeichen der Codepage 850); der "
            "bisherige Text bleibt.";
   }
+  return {};
+}
+
+std::string kuvo::Text_Field_Refusal(const std::string& utf8, int capacity) {
+  if (std::string why = Text_Character_Refusal(utf8); !why.empty()) return why;
+  return Text_Length_Refusal(utf8, capacity);
+}
+
+std::string kuvo::Text_Length_Refusal(const std::string& utf8, int capacity) {
   const int n = Text_Characters(utf8);
   if (n <= capacity) return {};
   return "Der Text ist zu lang: höchstens " + std::to_string(capacity) + " Zeichen (eingegeben " +

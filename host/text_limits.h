@@ -22,9 +22,19 @@ std::string Text_Field_Text(const std::string& typed);
 // Characters (code points) of a UTF-8 text.
 int Text_Characters(const std::string& utf8);
 
+// Why a typed text is refused for one of its characters, as the message
+// says it: a character that code page 850 has not, or "╬", the document's
+// sign of the inline markup (a typed "Zone ╬bNord" would print as
+// "Zone Nord"); empty when every character can be kept as typed.
+std::string Text_Character_Refusal(const std::string& utf8);
+
+// Why a text of more than `capacity` characters is refused, as the message
+// says it ("Der Text ist zu lang: ..."); empty when it is not too long.
+std::string Text_Length_Refusal(const std::string& utf8, int capacity);
+
 // Why a text field of `capacity` characters refuses a typed text, as the
 // message says it ("Der Text ist zu lang: höchstens 20 Zeichen ..."), or
-// for a character that code page 850 has not; empty when it takes it.
+// for one of its characters (Text_Character_Refusal); empty when it takes it.
 std::string Text_Field_Refusal(const std::string& utf8, int capacity);
 
 }  // namespace kuvo

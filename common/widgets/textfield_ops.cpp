@@ -167,7 +167,10 @@ bool MultiLine_Insert(MultiLine_Editor& ed, const char* bytes, int n) {
   if (a > b) std::swap(a, b);
   if (a == b) a = b = ed.cursor;
   const std::string after = std::string(ed.text, a) + piece + std::string(ed.text + b, ed.length - b);
-  ed.refusal = Text_Field_Refusal(after, ed.capacity);
+  // The characters typed are checked, not the whole text: a comment of an
+  // older file that holds a sign no longer taken can still be edited.
+  ed.refusal = Text_Character_Refusal(piece);
+  if (ed.refusal.empty()) ed.refusal = Text_Length_Refusal(after, ed.capacity);
   if (!ed.refusal.empty()) return false;
   MultiLine_Delete_Selection(ed);
   std::memmove(ed.text + ed.cursor + n, ed.text + ed.cursor, ed.length - ed.cursor);

@@ -359,6 +359,9 @@ TEST(Sheets, TextFieldTakesItsLengthInCharactersAndRefusesMore) {
       // ≤: "¾"), as the program's own texts hold it.
       {"Wand €", "alt", "Das Zeichen »€« kann nicht gespeichert werden"},
       {"σ≤5", "╠¾5", nullptr},
+      // "╬" is the document's markup sign: "Zone ╬bNord" would print as
+      // "Zone Nord".
+      {"Z ╬bN", "alt", "Das Zeichen »╬« kann nicht eingegeben werden (es ist das Steuerzeichen der Druckliste)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);

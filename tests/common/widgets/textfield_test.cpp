@@ -119,6 +119,20 @@ TEST(MultiLineEdit, ACharacterTheFilesCannotKeepIsRefused) {
   EXPECT_EQ(f.Text(), "ab\xC2\xB5\xE2\x95\xA0\n");
 }
 
+// A comment of an older file may hold the markup sign "╬", which is no
+// longer taken when typed: the characters typed are checked, not the
+// whole text, so the comment can still be edited (and the sign deleted).
+TEST(MultiLineEdit, AnOlderCommentWithTheMarkupSignCanStillBeEdited) {
+  Field f("a\xE2\x95\xAC" "b\n", 20);  // "a╬b"
+  f.ed.cursor = 0;
+  EXPECT_TRUE(MultiLine_Insert_Key(f.ed, 'x'));
+  EXPECT_EQ(f.Text(), "xa\xE2\x95\xAC" "b\n");
+  EXPECT_EQ(f.ed.refusal, "");
+  EXPECT_FALSE(MultiLine_Insert_Key(f.ed, 0x256C));
+  EXPECT_EQ(f.Text(), "xa\xE2\x95\xAC" "b\n");
+  EXPECT_NE(f.ed.refusal.find("»╬«"), std::string::npos) << f.ed.refusal;
+}
+
 // Typed keys, as the keyboard hands them over (Unicode code points; 256 to
 // 511 are the cursor and function keys): a character the files cannot keep
 // is refused with the message of the one-line fields, never dropped
@@ -137,6 +151,7 @@ TEST(MultiLineEdit, EveryTypedCharacterIsInsertedOrRefusedWithTheMessage) {
       {0xE4, "\xC3\xA4"},        // ä
       {0xBB, "\xC2\xBB"},        // », the quote of the files, kept as typed
       {0x03C3, "\xE2\x95\xA0"},  // σ, drawn for the byte 0xCC
+      {0x256C, nullptr},         // ╬, the document's markup sign
   };
   for (const Case& c : cases) {
     Field f("ab\n", 20);
@@ -149,7 +164,7 @@ TEST(MultiLineEdit, EveryTypedCharacterIsInsertedOrRefusedWithTheMessage) {
       EXPECT_EQ(f.Text(), "ab\n") << c.key;
       std::string shown;
       kuvo::Utf8_Append(shown, static_cast<char32_t>(c.key));
-      EXPECT_NE(f.ed.refusal.find("Das Zeichen »" + shown + "« kann nicht gespeichert werden"), std::string::npos)
+      EXPECT_NE(f.ed.refusal.find("Das Zeichen »" + shown + "« kann nicht "), std::string::npos)
           << c.key << ": " << f.ed.refusal;
     }
   }
