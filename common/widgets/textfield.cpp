@@ -1,5 +1,6 @@
 // Multi-line text field: adding, layout, drawing and the in-place editor.
 
+#include "host/input_peek.h"
 #include "common/widgets/textfield.h"
 
 #include <algorithm>
@@ -260,6 +261,16 @@ void Edit_MultiLine_Text(View_Area_Item* item, int dx, int dy) {
   // The press that opened the editor is over before editing goes on.
   while (_M_LEFT) Get_Mouse_Event_();
   for (;;) {
+    // A press beside the field ends the editing and stays waiting for the
+    // sheet: a click on "bestätigen" while typing confirms at once (taken
+    // here, it only ended the typing and a second click was needed).
+    if (int px = 0, py = 0; Next_Is_Left_Press_(&px, &py) != 0 && !inside(px, py)) {
+      Draw_Caret(ed, true);
+      ed.first_line = 0;
+      ed.selection_start = ed.selection_end = ed.cursor;
+      Relayout(ed);
+      break;
+    }
     const int kind = GetJZTMessage_(mask, &msg);
     mask = 0x1400a;
     if ((kind & kMsgWheel) && _M_SCROLL != 0) {

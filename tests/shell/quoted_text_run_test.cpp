@@ -109,5 +109,20 @@ TEST_F(Quoted_Text_Run, ACommentCharacterTheFilesCannotKeepIsRefusedWithTheMessa
   EXPECT_TRUE(Reads_Back_Identically(run, &why)) << why;
 }
 
+// "bestätigen" pressed once while the comment is being typed confirms it:
+// the press ends the typing and reaches the button (it only ended the
+// typing, the sheet stayed open and a second press was needed). A "╬" typed
+// (the document's markup sign, "╬b" printed nothing of itself) is refused
+// with its message.
+TEST_F(Quoted_Text_Run, OnePressOnBestaetigenWhileTypingConfirmsTheComment) {
+  const Page_Run run = Run_Example(kKommentar_oeffnen + "type \"Kommentar ╬bfett Ende\"\n" + Press(878, 684) +
+                                   kOptionen_schliessen);
+  ASSERT_EQ(run.exit_code, 0) << run.transcript;
+  EXPECT_NE(run.transcript.find("Das Zeichen »╬« kann nicht eingegeben werden"), std::string::npos) << run.transcript;
+  EXPECT_NE(run.project.find(Cp850("TXB20\n«Kommentar bfett Ende»\n")), std::string::npos)
+      << kuvo::Cp850_To_Utf8(run.project);
+  EXPECT_NE(run.document.find(Cp850("Kommentar bfett Ende")), std::string::npos);
+}
+
 }  // namespace
 }  // namespace kuvo_test
