@@ -66,11 +66,6 @@ struct Zeichnung {
   double Y(double y) const { return (y - (0.5 * Ly - oy)) * s + 0.5 * H + 0.05 + dy; }
 };
 
-// Font of the column numbers and of the captions ("7 3", "7 2").
-constexpr int kSchrift_Nummer = 3;
-constexpr int kSchrift_Beschriftung = 2;
-const char* const kAussenhaut = "Außenhaut des Gebäudemodells";
-
 std::string Stuetzen_Nummer(const Objekt& o) { return Format_String("%d", o.Nummer); }
 
 // The box of what the plan draws: the skin, every wall's outline and the
@@ -87,7 +82,7 @@ doc::Paper_Box Gezeichnet(const Zeichnung& z) {
     } else {
       const double X = z.X(o->xa), Y = z.Y(o->ya);
       e.Add(X, Y, 0.1, 0.1);
-      e.Add(doc::Text_Box(X + 0.15, Y + 0.25, Stuetzen_Nummer(*o), kSchrift_Nummer));
+      e.Add(doc::Text_Box(X + 0.15, Y + 0.25, Stuetzen_Nummer(*o), doc::kPlan_Number_Font));
     }
   }
   return e;
@@ -176,10 +171,10 @@ void Print_Wandscheiben_Grafik(FILE* doc) {
   Line(doc, X1, Y0, X1, Y1);
   Line(doc, X1, Y1, X0, Y1);
   Line(doc, X0, Y1, X0, Y0);
-  qdl::Write_Data(doc, " 7 %d\n", kSchrift_Beschriftung);
-  qdl::Write_Data(doc, " 2 %f %f «%s»\n", X1 - 3.0, unten + 0.25, kAussenhaut);
+  qdl::Write_Data(doc, " 7 %d\n", doc::kPlan_Caption_Font);
+  qdl::Write_Data(doc, " 2 %f %f «%s»\n", X1 - 3.0, unten + 0.25, doc::kPlan_Skin_Caption);
   qdl::Write_Data(doc, " 9 %f %f %f %f %d «%s»\n", rechts + 0.25, Y0 + 3.0, rechts + 0.25, Y0 + 3.0, 256,
-                  kAussenhaut);
+                  doc::kPlan_Skin_Caption);
   constexpr double kPi = 3.14159265358979323846;
   for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
     const Material_Eintrag* m = Material_of(o->Eigenschaften.Material);
@@ -220,7 +215,7 @@ void Print_Wandscheiben_Grafik(FILE* doc) {
       if (m != nullptr && m->stuetze_farbe) qdl::Write_Data(doc, " 51 %d %d %d\n", m->r, m->g, m->b);
       qdl::Write_Raw(doc, " 20 10\n 60\n");
       const double X = z.X(o->xa), Y = z.Y(o->ya);
-      qdl::Write_Data(doc, " 34 %f %f STUETZE\n 7 %d\n", X, Y, kSchrift_Nummer);
+      qdl::Write_Data(doc, " 34 %f %f STUETZE\n 7 %d\n", X, Y, doc::kPlan_Number_Font);
       qdl::Write_Data(doc, " 2 %f %f«%s»\n", X + 0.15, Y + 0.25, Stuetzen_Nummer(*o).c_str());
     }
   }

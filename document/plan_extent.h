@@ -33,6 +33,12 @@ struct Paper_Box {
   }
 };
 
+// The plan drawings' size codes of the column numbers and of the captions
+// ("7 3", "7 2"), and the caption of the skin.
+inline constexpr int kPlan_Number_Font = 3;
+inline constexpr int kPlan_Caption_Font = 2;
+inline constexpr const char* kPlan_Skin_Caption = "Außenhaut des Gebäudemodells";
+
 // The half axes of the ellipse around a wall's number (cm).
 inline constexpr double kNumber_Ellipse_rx = 0.3;
 inline constexpr double kNumber_Ellipse_ry = 0.18;

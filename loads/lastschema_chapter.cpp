@@ -125,11 +125,6 @@ Ausdehnung Picture_Extent() {
   return a;
 }
 
-// Font of the column numbers and of the captions ("7 3", "7 2").
-constexpr int kSchrift_Nummer = 3;
-constexpr int kSchrift_Beschriftung = 2;
-const char* const kAussenhaut = "Außenhaut des Gebäudemodells";
-
 std::string Stuetzen_Nummer(const Objekt& o) { return Format_String("%d", o.Nummer); }
 
 // The box of what the picture draws under the current transform: the
@@ -146,7 +141,7 @@ doc::Paper_Box Gezeichnet(const Ausdehnung& a) {
       e.Add(PX((o->xa + o->xe) / 2.0), PY((o->ya + o->ye) / 2.0), doc::kNumber_Ellipse_rx, doc::kNumber_Ellipse_ry);
     } else {
       e.Add(PX(o->xa), PY(o->ya), 0.1, 0.1);
-      e.Add(doc::Text_Box(PX(o->xa) + 0.15, PY(o->ya) + 0.25, Stuetzen_Nummer(*o), kSchrift_Nummer));
+      e.Add(doc::Text_Box(PX(o->xa) + 0.15, PY(o->ya) + 0.25, Stuetzen_Nummer(*o), doc::kPlan_Number_Font));
     }
   }
   return e;
@@ -236,10 +231,10 @@ void Print_Lasteinfluss_Picture() {
   Line(sx1, sy0, sx1, sy1);
   Line(sx1, sy1, sx0, sy1);
   Line(sx0, sy1, sx0, sy0);
-  qdl::Write_Data(g_ch.doc, " 7 %d\n", kSchrift_Beschriftung);
-  qdl::Write_Data(g_ch.doc, " 2 %f %f «%s»\n", PX(sx1) - 3.0, unten + 0.25, kAussenhaut);
+  qdl::Write_Data(g_ch.doc, " 7 %d\n", doc::kPlan_Caption_Font);
+  qdl::Write_Data(g_ch.doc, " 2 %f %f «%s»\n", PX(sx1) - 3.0, unten + 0.25, doc::kPlan_Skin_Caption);
   qdl::Write_Data(g_ch.doc, " 9 %f %f %f %f %d «%s»\n", rechts + 0.25, PY(sy0) + 3.0, rechts + 0.25, PY(sy0) + 3.0,
-                  256, kAussenhaut);
+                  256, doc::kPlan_Skin_Caption);
 
   // The borders of the influence areas, written by the computation.
   qdl::Write_Data(g_ch.doc, " 4 1\n");
@@ -272,7 +267,7 @@ void Print_Lasteinfluss_Picture() {
       qdl::Write_Data(g_ch.doc, " 9 %f %f %f %f %d «%d»\n", mx, my, mx, my, 210, o->Nummer);
     } else {
       qdl::Write_Data(g_ch.doc, " 34 %f %f STUETZE\n", PX(o->xa), PY(o->ya));
-      qdl::Write_Data(g_ch.doc, " 7 %d\n", kSchrift_Nummer);
+      qdl::Write_Data(g_ch.doc, " 7 %d\n", doc::kPlan_Number_Font);
       qdl::Write_Data(g_ch.doc, " 2 %f %f«%s»\n", PX(o->xa) + 0.15, PY(o->ya) + 0.25, Stuetzen_Nummer(*o).c_str());
     }
   }
