@@ -330,7 +330,7 @@ TEST(Holz_VM_Status, PageChecksOfTheFastener) {
     EXPECT_EQ(Get_Holz_VM_Status(r, 0), f.status) << f.typ << " " << f.d << " " << f.a;
   }
   // The connection's answer stands unless a page check replaces it.
-  Set_Holz_VM_Status_Fkt([](Holz_Daten&, int) { return 5; });
+  Set_Holz_VM_Status_Fkt([](Holz_Daten&, int, std::string*) { return 5; });
   Holz_Daten r;
   EXPECT_EQ(Get_Holz_VM_Status(r, 0), 5);
   r.VM_Abstand[0] = 160.0;
