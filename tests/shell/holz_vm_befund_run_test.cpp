@@ -12,6 +12,7 @@
 #include <string>
 
 #include "common/cp850.h"
+#include "host/text_limits.h"
 #include "tests/page_input_fixture.h"
 
 namespace {
@@ -54,7 +55,21 @@ TEST_F(HolzVMBefundRunTest, TheSheetsFindingIsTheDocumentsReason) {
   const std::string streifen = doc.substr(nr, doc.find("2  0 16 «", nr + 1) - nr);
   EXPECT_NE(streifen.find("«  ??»"), std::string::npos) << streifen;
   EXPECT_EQ(streifen.find("48%"), std::string::npos) << streifen;
-  EXPECT_NE(streifen.find("«nicht nachgewiesen: " + befund + "»"), std::string::npos) << streifen;
+  // The reason in the summary's column at x 665: a line as long as the
+  // page holds (the print tool cut the 117 characters at about 105, "reicht
+  // über den Rand der Seite"), the rest in strips of their own below.
+  std::string grund;
+  int zeilen_grund = 0;
+  const std::string kopf = " 2  665 16 «";
+  for (std::size_t at = streifen.find(kopf); at != std::string::npos; at = streifen.find(kopf, at + 1)) {
+    const std::size_t von_text = at + kopf.size();
+    const std::string zeile = streifen.substr(von_text, streifen.find("»\n", von_text) - von_text);
+    EXPECT_LE(kuvo::Text_Characters(zeile), 90) << zeile;
+    grund += (grund.empty() ? "" : " ") + zeile;
+    ++zeilen_grund;
+  }
+  EXPECT_EQ(grund, "nicht nachgewiesen: " + befund) << streifen;
+  EXPECT_EQ(zeilen_grund, 2) << streifen;
 }
 
 // Wall 15 (OSB/3 on both sides, the front "wie hinten"): the back made a
