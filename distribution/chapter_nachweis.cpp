@@ -2,6 +2,7 @@
 // tables of the design checks, written by the printers of the materials, and
 // the summary of the maximum utilisation and the required reinforcement of
 // every wall and column.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -89,12 +90,50 @@ void Print_Bar_Records(FILE* doc, double u) {
 // The utilisation in percent ("%4.0f%%") as its cell shows it.
 std::string Percent(double u) { return Format_String("%4.0f%%", u * 100.0); }
 
+// The reason of a strip in lines the page holds from x 665 on (about 105
+// characters of the strip's font; 90 keep clear of the edge whatever the
+// letters): broken at blanks, a word longer than a line on a line of its
+// own.
+std::vector<std::string> Strip_Lines(const std::string& text) {
+  constexpr std::size_t kZeichen = 90;
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t count = 0;  // characters (UTF-8 sequences) in `line`
+  const auto chars = [](const std::string& w) {
+    std::size_t n = 0;
+    for (unsigned char c : w) n += (c & 0xC0) != 0x80 ? 1 : 0;
+    return n;
+  };
+  std::size_t at = 0;
+  while (at <= text.size()) {
+    const std::size_t end = std::min(text.find(' ', at), text.size());
+    const std::string word = text.substr(at, end - at);
+    const std::size_t n = chars(word);
+    if (!line.empty() && count + 1 + n > kZeichen) {
+      lines.push_back(line);
+      line.clear();
+      count = 0;
+    }
+    if (!line.empty()) {
+      line += ' ';
+      ++count;
+    }
+    line += word;
+    count += n;
+    at = end + 1;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
 // Utilisation cells of one strip. A negative or non-finite u (no valid
 // result: the check could not be made) is not proved; a u of 1.005 or more
 // (shown as 101 % and above) is not fulfilled; answers false for both.
 // grund: why there is no valid result, when known (printed after "nicht
-// nachgewiesen: ").
-bool Print_Utilisation_Cells(FILE* doc, double u, const std::string& grund, double& maximum) {
+// nachgewiesen: "); a reason longer than the strip's line goes on in
+// `weiter`, a line each, for strips of their own below.
+bool Print_Utilisation_Cells(FILE* doc, double u, const std::string& grund, double& maximum,
+                             std::vector<std::string>& weiter) {
   const bool kein_ergebnis = !(u >= 0.0) || !std::isfinite(u);
   Numbers_Font(doc);
   Strip_Text(doc, "480 16", kein_ergebnis ? "  ??" : Percent(u));
@@ -108,8 +147,11 @@ bool Print_Utilisation_Cells(FILE* doc, double u, const std::string& grund, doub
     Strip_Text(doc, " 665 16", "! ? ! ? !");
   else if (grund.empty())
     Strip_Text(doc, " 665 16", "nicht nachgewiesen");
-  else
-    Strip_Text(doc, " 665 16", "nicht nachgewiesen: " + grund);
+  else {
+    weiter = Strip_Lines("nicht nachgewiesen: " + grund);
+    Strip_Text(doc, " 665 16", weiter.front());
+    weiter.erase(weiter.begin());
+  }
   return false;
 }
 
@@ -140,7 +182,8 @@ bool Print_Summary_Strip(FILE* doc, const Objekt& o, int kind, bool rule, int wi
   // An element without a valid result (among them a solid-timber column,
   // which has no record and is never checked) goes down the no-result path.
   const Overview_Werte w = Get_Overview_Werte(o);
-  const bool ok = Print_Utilisation_Cells(doc, w.u, Get_Grund_ohne_Ergebnis(o), maximum);
+  std::vector<std::string> weiter;
+  const bool ok = Print_Utilisation_Cells(doc, w.u, Get_Grund_ohne_Ergebnis(o), maximum, weiter);
   if (material == MAT_STAHLBETON && w.u >= 0) {
     Numbers_Font(doc);
     if (kind == 0) {
@@ -153,6 +196,13 @@ bool Print_Summary_Strip(FILE* doc, const Objekt& o, int kind, bool rule, int wi
     }
   }
   qdl::End_Stripe(doc);
+  // The rest of a long reason under it, in the same column.
+  for (const std::string& line : weiter) {
+    qdl::Begin_Stripe(doc, 65, 260);
+    Numbers_Font(doc);
+    Strip_Text(doc, " 665 16", line);
+    qdl::End_Stripe(doc);
+  }
   return ok;
 }
 

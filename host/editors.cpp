@@ -23,6 +23,7 @@ namespace {
 struct Editor_State {
   int text_capacity = 0;  // Set_Short_Edit_Text_Scrollmode_ for the next text editor
   int last_edit_key = 0;  // the key that ended the last small editor
+  bool number_typed = false;  // the last number editor took a typed number
 };
 
 Editor_State& Editor() {
@@ -135,6 +136,7 @@ void Reset_Editors() { Editor() = Editor_State{}; }
 }  // namespace kuvo::host
 
 int Short_Edit_Float_(int x, int y, const char* format, double* value) {
+  kuvo::host::Editor().number_typed = false;
   if (!value) return 0;
   const std::string shown = Field_Number_Text(format, *value);
   std::string text = shown;
@@ -147,6 +149,7 @@ int Short_Edit_Float_(int x, int y, const char* format, double* value) {
   double v = 0.0;
   if (Parse_Plain_Number(text, &v)) {
     *value = v;
+    kuvo::host::Editor().number_typed = true;
   } else {
     // Not a plain finite number: the value stays, and the user is told.
     const std::string shown = kuvo::host::Cut_Utf8(text, 40) + (text.size() > 40 ? "…" : "");
@@ -237,5 +240,7 @@ void Set_Short_Edit_Text_Scrollmode_(int capacity) {
 }
 
 int Get_Last_Edit_Key_() { return kuvo::host::Editor().last_edit_key; }
+
+int Short_Edit_Float_Typed_() { return kuvo::host::Editor().number_typed ? 1 : 0; }
 
 void Clear_Last_Edit_Key_() { kuvo::host::Editor().last_edit_key = 0; }

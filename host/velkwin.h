@@ -256,6 +256,10 @@ int Take_Mouse_Wheel_();
 // replaces the field's content, Enter ends (answer 0), Tab ends and asks for
 // the next field (answer 1), Esc ends and keeps the old value (answer 0).
 int Short_Edit_Float_(int x, int y, const char* format, double* value);
+// 1 when the last Short_Edit_Float_ took a typed number (also one equal to
+// the value it had), 0 when nothing was typed, the text was no number or
+// the editor was left with Esc.
+int Short_Edit_Float_Typed_();
 // The text editor takes at most the capacity (Set_Short_Edit_Text_Scrollmode_
 // for this call, else visible_length) in characters; buffer has room for
 // kuvo::Text_Field_Bytes(capacity) bytes. A typed text that is longer, or

@@ -70,6 +70,7 @@ void Fill_Holzwerkstoff_Frei_Page(const Holz_Regeln& regeln, Holzwerkstoff_Frei_
   int* gesetz = &w.Lochleibung.Aktiv;
   const int schwarz = _BLACK_CI;
   const int gesetz_farbe = w.Lochleibung.Aktiv != 0 ? schwarz : b.Grau;
+  const Holzwerkstoff_Frei_Felder& felder = Get_Holzwerkstoff_Frei_Felder();
   Clear_Area_Items(area);
 
   Add_Text_to_Area(area, 20, 30, "Name", kUeberschrift, schwarz, 0);
@@ -101,19 +102,19 @@ void Fill_Holzwerkstoff_Frei_Page(const Holz_Regeln& regeln, Holzwerkstoff_Frei_
     for (int nkl = 0; nkl < 3; ++nkl) {
       Add_Float_to_Area(area, 110 + 60 * nkl, y, &w.kmod[nkl][kled], "%4.2lf", kSchrift, schwarz,
                         immer);
-      Set_Item_Range(area, &kHolzwerkstoff_Frei_Bereiche.kmod);
+      Set_Item_Range(area, &felder.kmod[nkl][kled]);
     }
   }
   Text_mit_Index(area, 20, 340, "Verformungsbeiwerte k", "def", kUeberschrift, schwarz);
   klassen(360);
   for (int nkl = 0; nkl < 3; ++nkl) {
     Add_Float_to_Area(area, 110 + 60 * nkl, 380, &w.kdef[nkl], "%4.2lf", kSchrift, schwarz, immer);
-    Set_Item_Range(area, &kHolzwerkstoff_Frei_Bereiche.kdef);
+    Set_Item_Range(area, &felder.kdef[nkl]);
   }
   Add_Text_to_Area(area, 20, 405, "Sicherheitsbeiwert", kUeberschrift, schwarz, 0);
   Text_mit_Index(area, 20, 425, "└", "M", kSchrift, schwarz);
   Add_Float_to_Area(area, 110, 425, &w.gamma_M, "%4.2lf", kSchrift, schwarz, immer);
-  Set_Item_Range(area, &kHolzwerkstoff_Frei_Bereiche.gamma_M);
+  Set_Item_Range(area, &felder.gamma_M);
 
   // The embedding law f_h,k = c0 · d^c1 · t^c2 · ρ^c3, editable only while
   // its box is ticked; the exponents stand 8 pixels above the line.
@@ -122,14 +123,14 @@ void Fill_Holzwerkstoff_Frei_Page(const Holz_Regeln& regeln, Holzwerkstoff_Frei_
   Text_mit_Index(area, 20, 485, "f", "h,k", kSchrift, gesetz_farbe);
   Add_Text_to_Area(area, 52, 485, "=", kSchrift, gesetz_farbe, 0);
   Add_Float_to_Area(area, 72, 485, &w.Lochleibung.c0, "%5.2lf", kSchrift, schwarz, gesetz);
-  Set_Item_Range(area, &kHolzwerkstoff_Frei_Bereiche.c0);
+  Set_Item_Range(area, &felder.c0);
   const char* const basen[3] = {"x d", "x t", "x ╦"};
   double* exponenten[3] = {&w.Lochleibung.c1, &w.Lochleibung.c2, &w.Lochleibung.c3};
   for (int i = 0; i < 3; ++i) {
     const int x = 125 + 85 * i;
     Add_Text_to_Area(area, x, 485, basen[i], kSchrift, gesetz_farbe, 0);
     Add_Float_to_Area(area, x + 30, 477, exponenten[i], "%5.2lf", kSchrift, schwarz, gesetz);
-    Set_Item_Range(area, &kHolzwerkstoff_Frei_Bereiche.Exponent);
+    Set_Item_Range(area, &felder.Exponent[i]);
   }
 
   // Stiffness and strength values by kind of stress: columns "parallel"
@@ -139,38 +140,36 @@ void Fill_Holzwerkstoff_Frei_Page(const Holz_Regeln& regeln, Holzwerkstoff_Frei_
     Add_Text_to_Area(area, 500, y, "parallel", kSchrift, schwarz, 0);
     Add_Text_to_Area(area, 600, y, "rechtwinklig", kSchrift, schwarz, 0);
   };
-  auto zeile = [&](int y, const char* text, const char* index, double* werte, int art,
+  // Each field with the range of its own place (its messages name it).
+  auto zeile = [&](int y, const char* text, const char* index, double* werte, const Field_Range* bereiche, int art,
                    const char* format) {
-    const Field_Range* bereich = werte == w.E_mean || werte == w.G_mean
-                                     ? &kHolzwerkstoff_Frei_Bereiche.Modul
-                                     : &kHolzwerkstoff_Frei_Bereiche.Festigkeit;
     Text_mit_Index(area, 300, y, text, index, kSchrift, schwarz);
     Add_Float_to_Area(area, 500, y, &werte[art], format, kSchrift, schwarz, immer);
-    Set_Item_Range(area, bereich);
+    Set_Item_Range(area, &bereiche[art]);
     Add_Float_to_Area(area, 600, y, &werte[art + 1], format, kSchrift, schwarz, immer);
-    Set_Item_Range(area, bereich);
+    Set_Item_Range(area, &bereiche[art + 1]);
   };
   Add_Text_to_Area(area, 300, 55, "Steifigkeitskennwerte [N/mm²]", kUeberschrift, schwarz, 0);
   kopf(75, "Plattenbeanspruchung");
-  zeile(95, "Elastizitätsmodul E", "mean", w.E_mean, 0, "%8.0lf");
-  zeile(115, "Schubmodul G", "mean", w.G_mean, 0, "%8.0lf");
+  zeile(95, "Elastizitätsmodul E", "mean", w.E_mean, felder.E_mean, 0, "%8.0lf");
+  zeile(115, "Schubmodul G", "mean", w.G_mean, felder.G_mean, 0, "%8.0lf");
   kopf(140, "Scheibenbeanspruchung");
-  zeile(160, "Elastizitätsmodul E", "mean", w.E_mean, 2, "%8.0lf");
-  zeile(180, "Schubmodul G", "mean", w.G_mean, 2, "%8.0lf");
+  zeile(160, "Elastizitätsmodul E", "mean", w.E_mean, felder.E_mean, 2, "%8.0lf");
+  zeile(180, "Schubmodul G", "mean", w.G_mean, felder.G_mean, 2, "%8.0lf");
   Add_Text_to_Area(area, 300, 205, "Festigkeitskennwerte [N/mm²]", kUeberschrift, schwarz, 0);
   kopf(225, "Plattenbeanspruchung");
-  zeile(245, "Biegung f", "m,k", w.fm_k, 0, "%8.2lf");
-  zeile(265, "Druck f", "c,k", w.fc_k, 0, "%8.2lf");
-  zeile(285, "Schub f", "v,k", w.fv_k, 0, "%8.2lf");
+  zeile(245, "Biegung f", "m,k", w.fm_k, felder.fm_k, 0, "%8.2lf");
+  zeile(265, "Druck f", "c,k", w.fc_k, felder.fc_k, 0, "%8.2lf");
+  zeile(285, "Schub f", "v,k", w.fv_k, felder.fv_k, 0, "%8.2lf");
   kopf(305, "Scheibenbeanspruchung");
-  zeile(325, "Biegung f", "m,k", w.fm_k, 2, "%8.2lf");
-  zeile(345, "Zug f", "t,k", w.ft_k, 2, "%8.2lf");
-  zeile(365, "Druck f", "c,k", w.fc_k, 2, "%8.2lf");
-  zeile(385, "Schub f", "v,k", w.fv_k, 2, "%8.2lf");
+  zeile(325, "Biegung f", "m,k", w.fm_k, felder.fm_k, 2, "%8.2lf");
+  zeile(345, "Zug f", "t,k", w.ft_k, felder.ft_k, 2, "%8.2lf");
+  zeile(365, "Druck f", "c,k", w.fc_k, felder.fc_k, 2, "%8.2lf");
+  zeile(385, "Schub f", "v,k", w.fv_k, felder.fv_k, 2, "%8.2lf");
   Add_Text_to_Area(area, 300, 410, "Rohdichtekennwert [kg/m·]", kUeberschrift, schwarz, 0);
   Text_mit_Index(area, 300, 430, "Rohdichte ╦", "k", kSchrift, schwarz);
   Add_Float_to_Area(area, 500, 430, &w.rho_k, "%8.0lf", kSchrift, schwarz, immer);
-  Set_Item_Range(area, &kHolzwerkstoff_Frei_Bereiche.rho_k);
+  Set_Item_Range(area, &felder.rho_k);
   Update_Scrollable_Area(area);
 }
 

@@ -1,37 +1,78 @@
 #include "timber/holzwerkstoff_frei_bereiche.h"
 
+#include <deque>
+
 namespace kuvo::timber {
 
-std::string Holzwerkstoff_Frei_Fehler(const Holzwerkstoff_Frei& w) {
+namespace {
+
+// The range of a shared kind under the name of its place: "kmod
+// (Nutzungsklasse 1, ständig)"; the name's text lives as long as the
+// program (the fields point to it).
+Field_Range Am_Ort(const Field_Range& bereich, const std::string& ort) {
+  static std::deque<std::string> namen;
+  namen.push_back(ort.empty() ? std::string(bereich.field) : std::string(bereich.field) + " (" + ort + ")");
+  Field_Range r = bereich;
+  r.field = namen.back().c_str();
+  return r;
+}
+
+Holzwerkstoff_Frei_Felder Felder_bauen() {
   const Holzwerkstoff_Frei_Bereiche& b = kHolzwerkstoff_Frei_Bereiche;
-  std::string f;
-  // The range under the name of its place: "kmod (Nutzungsklasse 1, ständig)".
-  const auto pruefe = [&f](const Field_Range& bereich, const std::string& ort, double v) {
-    Note_Out_Of_Range(f, bereich, ort.empty() ? bereich.field : std::string(bereich.field) + " (" + ort + ")", v);
-  };
+  Holzwerkstoff_Frei_Felder f;
   static const char* const kDauer[5] = {"ständig", "lang", "mittel", "kurz", "sehr kurz"};
   for (int nkl = 0; nkl < 3; ++nkl)
     for (int kled = 0; kled < 5; ++kled)
-      pruefe(b.kmod, "Nutzungsklasse " + std::to_string(nkl + 1) + ", " + kDauer[kled], w.kmod[nkl][kled]);
-  for (int nkl = 0; nkl < 3; ++nkl) pruefe(b.kdef, "Nutzungsklasse " + std::to_string(nkl + 1), w.kdef[nkl]);
-  pruefe(b.gamma_M, "", w.gamma_M);
+      f.kmod[nkl][kled] = Am_Ort(b.kmod, "Nutzungsklasse " + std::to_string(nkl + 1) + ", " + kDauer[kled]);
+  for (int nkl = 0; nkl < 3; ++nkl) f.kdef[nkl] = Am_Ort(b.kdef, "Nutzungsklasse " + std::to_string(nkl + 1));
+  f.gamma_M = b.gamma_M;
+  f.c0 = b.c0;
+  static const char* const kBasis[3] = {"von d", "von t", "von ρ"};
+  for (int i = 0; i < 3; ++i) f.Exponent[i] = Am_Ort(b.Exponent, kBasis[i]);
   // Kinds of stress 0, 1: the panel bent ("Plattenbeanspruchung"); 2, 3: in
   // its plane ("Scheibenbeanspruchung"); each parallel and at right angles.
-  static const char* const kArt[4] = {"Elastizitätsmodul Emean", "Schubmodul Gmean", "Biegung fm,k", "Druck fc,k"};
   static const char* const kRichtung[4] = {"Plattenbeanspruchung, parallel", "Plattenbeanspruchung, rechtwinklig",
                                            "Scheibenbeanspruchung, parallel", "Scheibenbeanspruchung, rechtwinklig"};
-  const double* const werte[4] = {w.E_mean, w.G_mean, w.fm_k, w.fc_k};
-  for (int k = 0; k < 4; ++k)
-    for (int art = 0; art < 4; ++art)
-      pruefe(k < 2 ? b.Modul : b.Festigkeit, std::string(kArt[k]) + ", " + kRichtung[art], werte[k][art]);
-  for (int art = 0; art < 4; ++art) pruefe(b.Festigkeit, std::string("Schub fv,k, ") + kRichtung[art], w.fv_k[art]);
-  for (int art = 2; art < 4; ++art) pruefe(b.Festigkeit, std::string("Zug ft,k, ") + kRichtung[art], w.ft_k[art]);
-  pruefe(b.rho_k, "", w.rho_k);
+  for (int art = 0; art < 4; ++art) {
+    const std::string r = kRichtung[art];
+    f.E_mean[art] = Am_Ort(b.Modul, "Elastizitätsmodul Emean, " + r);
+    f.G_mean[art] = Am_Ort(b.Modul, "Schubmodul Gmean, " + r);
+    f.fm_k[art] = Am_Ort(b.Festigkeit, "Biegung fm,k, " + r);
+    f.fc_k[art] = Am_Ort(b.Festigkeit, "Druck fc,k, " + r);
+    f.fv_k[art] = Am_Ort(b.Festigkeit, "Schub fv,k, " + r);
+    f.ft_k[art] = Am_Ort(b.Festigkeit, "Zug ft,k, " + r);
+  }
+  f.rho_k = b.rho_k;
+  return f;
+}
+
+}  // namespace
+
+const Holzwerkstoff_Frei_Felder& Get_Holzwerkstoff_Frei_Felder() {
+  static const Holzwerkstoff_Frei_Felder felder = Felder_bauen();
+  return felder;
+}
+
+std::string Holzwerkstoff_Frei_Fehler(const Holzwerkstoff_Frei& w) {
+  const Holzwerkstoff_Frei_Felder& b = Get_Holzwerkstoff_Frei_Felder();
+  std::string f;
+  const auto pruefe = [&f](const Field_Range& feld, double v) { Note_Out_Of_Range(f, feld, feld.field, v); };
+  for (int nkl = 0; nkl < 3; ++nkl)
+    for (int kled = 0; kled < 5; ++kled) pruefe(b.kmod[nkl][kled], w.kmod[nkl][kled]);
+  for (int nkl = 0; nkl < 3; ++nkl) pruefe(b.kdef[nkl], w.kdef[nkl]);
+  pruefe(b.gamma_M, w.gamma_M);
+  for (int art = 0; art < 4; ++art) pruefe(b.E_mean[art], w.E_mean[art]);
+  for (int art = 0; art < 4; ++art) pruefe(b.G_mean[art], w.G_mean[art]);
+  for (int art = 0; art < 4; ++art) pruefe(b.fm_k[art], w.fm_k[art]);
+  for (int art = 0; art < 4; ++art) pruefe(b.fc_k[art], w.fc_k[art]);
+  for (int art = 0; art < 4; ++art) pruefe(b.fv_k[art], w.fv_k[art]);
+  for (int art = 2; art < 4; ++art) pruefe(b.ft_k[art], w.ft_k[art]);
+  pruefe(b.rho_k, w.rho_k);
   if (w.Lochleibung.Aktiv != 0) {
-    pruefe(b.c0, "", w.Lochleibung.c0);
-    pruefe(b.Exponent, "von d", w.Lochleibung.c1);
-    pruefe(b.Exponent, "von t", w.Lochleibung.c2);
-    pruefe(b.Exponent, "von ρ", w.Lochleibung.c3);
+    pruefe(b.c0, w.Lochleibung.c0);
+    pruefe(b.Exponent[0], w.Lochleibung.c1);
+    pruefe(b.Exponent[1], w.Lochleibung.c2);
+    pruefe(b.Exponent[2], w.Lochleibung.c3);
   }
   return f;
 }

@@ -30,6 +30,19 @@ inline constexpr Holzwerkstoff_Frei_Bereiche kHolzwerkstoff_Frei_Bereiche = {
     {"Rohdichte ρk", "kg/m³", 0.0, 2000.0, true, Range_Rule::Refuse},
 };
 
+// The range of each field of the sheet under the name of its place, as its
+// messages name it ("kmod (Nutzungsklasse 1, ständig)", "Steifigkeitskennwert
+// (Elastizitätsmodul Emean, Plattenbeanspruchung, parallel)", "Lochleibung
+// Exponent (von d)"): the field's message when a typed value is refused and
+// the sheet's OK say the same. Indices as in Holzwerkstoff_Frei: kinds of
+// stress 0..3, service classes 0..2, load-duration classes 0..4; f_t of the
+// bent panel (kinds 0, 1) is no field.
+struct Holzwerkstoff_Frei_Felder {
+  Field_Range kmod[3][5], kdef[3], gamma_M, c0, Exponent[3];
+  Field_Range E_mean[4], G_mean[4], fm_k[4], fc_k[4], fv_k[4], ft_k[4], rho_k;
+};
+const Holzwerkstoff_Frei_Felder& Get_Holzwerkstoff_Frei_Felder();
+
 // The first value of a free panel outside its range, named with its place
 // on the sheet ("kmod (Nutzungsklasse 1, ständig) = 0 liegt außerhalb von
 // über 0 bis 1.1"); empty when every value lies within. The values the

@@ -120,7 +120,11 @@ int Edit_Field(Scrollable_View_Area& a, View_Area_Item& it, const Screen_Rect& r
           *it.number = Value_As_Written(*it.number, it.file_decimals);
         const double typed = *it.number;
         const bool changed = std::memcmp(&typed, &before, sizeof typed) != 0;
-        if (changed && it.range != nullptr) {
+        // A number typed is held to the range even where it equals the value
+        // the field holds (a 0 typed over the 0 of a field "über 0"), as one
+        // that differs; a field left as it was is not.
+        const bool getippt = changed || Short_Edit_Float_Typed_() != 0;
+        if (getippt && it.range != nullptr) {
           *it.number = before;
           std::string message;
           if (Apply_Range(*it.range, typed, it.number, &message) != Range_Result::Taken)

@@ -308,9 +308,11 @@ TEST_F(Chapter_Nachweis_Test, SolidTimberWallThatBreaksARuleIsNamedNotProved) {
   Request_Check_Wand(k, *w, 4.0, 2.0, -1, 0.0, 0.0, 0.0, w->Eigenschaften.Result.get());
   Request_Check_Wand(k, *w, 4.0, 2.0, 0, 30.0, 30.0, 20.0, w->Eigenschaften.Result.get());
   const std::string text = Write_Chapter(&Print_NachweisResults);
+  // The reason in lines the page holds (at most 90 characters), the rest in
+  // a strip of its own below (one line of 118 ran over the page's edge).
   EXPECT_TRUE(Has(text, " 2 100 16 «Vollholzwand»\n7 7\n 2 480 16 «  ??»\n7 7\n"
                         " 2  665 16 «nicht nachgewiesen: 2 · Abstand a des Zugankers = 2 · 2000 = 4000 mm muss "
-                        "kleiner sein als die Wandlänge l = 4000 mm»\n"))
+                        "kleiner sein als»\n0\n65 260\n7 7\n 2  665 16 «die Wandlänge l = 4000 mm»\n0\n"))
       << text;
   const std::string zeile =
       "\n    5 ╬{╬Z}nicht nachgewiesen: 2 · Abstand a des Zugankers = 2 · 2000 = 4000 mm muss kleiner sein als die "

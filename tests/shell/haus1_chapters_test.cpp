@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "host/text_limits.h"
 #include "codes/appdef.h"
 #include "codes/nad.h"
 #include "common/cp850.h"
@@ -924,7 +925,17 @@ TEST_F(Haus1_Beispiel_Test, NailLaminatedWallNamesTheReasonsOfItsChecks) {
     ASSERT_NE(nr, std::string::npos);
     const std::string streifen = doc.substr(nr, doc.find("2  0 16 «", nr + 1) - nr);
     EXPECT_NE(streifen.find("«  ??»"), std::string::npos) << streifen;
-    EXPECT_NE(streifen.find("«nicht nachgewiesen: " + f.grund + "»"), std::string::npos) << streifen;
+    // The reason in the column at x 665, in lines the page holds (at most
+    // 90 characters; the rest in strips of their own below).
+    std::string grund;
+    const std::string kopf = " 2  665 16 «";
+    for (std::size_t at = streifen.find(kopf); at != std::string::npos; at = streifen.find(kopf, at + 1)) {
+      const std::size_t von_text = at + kopf.size();
+      const std::string zeile = streifen.substr(von_text, streifen.find("»\n", von_text) - von_text);
+      EXPECT_LE(Text_Characters(zeile), 90) << zeile;
+      grund += (grund.empty() ? "" : " ") + zeile;
+    }
+    EXPECT_EQ(grund, "nicht nachgewiesen: " + f.grund) << streifen;
     w18->Eigenschaften.Vollholz = vorher;
   }
 }

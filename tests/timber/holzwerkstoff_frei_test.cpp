@@ -407,5 +407,101 @@ TEST_F(FreiesMaterialHolz, ScreenshotForAPerson) {
   EXPECT_EQ(Oeffnen(frei, 0, "screenshot " + bild + "\nclick 9\n"), 0);
 }
 
+
+// Every field of the sheet refuses a value outside its range when it is
+// typed, under the name of its own place (as OK names it), not the name of
+// the kind it shares with others ("Steifigkeitskennwert: -5 …",
+// "Festigkeitskennwert: 0 …"): the sheet is run, the first k_mod field
+// clicked (content (110, 230) of the area at screen (295, 259) of the sheet
+// centred on 1280 × 1024: (415, 484)), Tab to the field (the fields in their
+// order on the page, the law's four while its box is ticked), the bad value
+// typed, Enter; then cancel. The field keeps its value.
+TEST_F(FreiesMaterialHolz, EveryFieldNamesItselfWhenItRefusesATypedValue) {
+  struct Feld {
+    std::string name;
+    const char* getippt;
+    const char* bereich;
+  };
+  std::vector<Feld> felder;
+  const char* const dauer[5] = {"ständig", "lang", "mittel", "kurz", "sehr kurz"};
+  // k_mod by load-duration class (rows), service classes 1-3 (columns).
+  for (int kled = 0; kled < 5; ++kled)
+    for (int nkl = 1; nkl <= 3; ++nkl)
+      felder.push_back({"kmod (Nutzungsklasse " + std::to_string(nkl) + ", " + dauer[kled] + ")", "1.2",
+                        "über 0 bis 1.1"});
+  for (int nkl = 1; nkl <= 3; ++nkl)
+    felder.push_back({"kdef (Nutzungsklasse " + std::to_string(nkl) + ")", "5", "0 bis 4"});
+  felder.push_back({"γM", "0.5", "1 bis 3"});
+  felder.push_back({"Lochleibung c0", "-1", "über 0 bis 1000"});
+  for (const char* basis : {"d", "t", "ρ"})
+    felder.push_back({std::string("Lochleibung Exponent (von ") + basis + ")", "6", "-5 bis 5"});
+  // The stiffness and strength rows, "parallel" then "rechtwinklig".
+  const struct {
+    const char* kennwert;
+    const char* art;
+    const char* beanspruchung;
+  } zeilen[] = {{"Steifigkeitskennwert", "Elastizitätsmodul Emean", "Plattenbeanspruchung"},
+                {"Steifigkeitskennwert", "Schubmodul Gmean", "Plattenbeanspruchung"},
+                {"Steifigkeitskennwert", "Elastizitätsmodul Emean", "Scheibenbeanspruchung"},
+                {"Steifigkeitskennwert", "Schubmodul Gmean", "Scheibenbeanspruchung"},
+                {"Festigkeitskennwert", "Biegung fm,k", "Plattenbeanspruchung"},
+                {"Festigkeitskennwert", "Druck fc,k", "Plattenbeanspruchung"},
+                {"Festigkeitskennwert", "Schub fv,k", "Plattenbeanspruchung"},
+                {"Festigkeitskennwert", "Biegung fm,k", "Scheibenbeanspruchung"},
+                {"Festigkeitskennwert", "Zug ft,k", "Scheibenbeanspruchung"},
+                {"Festigkeitskennwert", "Druck fc,k", "Scheibenbeanspruchung"},
+                {"Festigkeitskennwert", "Schub fv,k", "Scheibenbeanspruchung"}};
+  for (const auto& z : zeilen)
+    for (const char* richtung : {"parallel", "rechtwinklig"}) {
+      const bool steif = std::string(z.kennwert) == "Steifigkeitskennwert";
+      felder.push_back({std::string(z.kennwert) + " (" + z.art + ", " + z.beanspruchung + ", " + richtung + ")",
+                        steif ? "-5" : "0", steif ? "über 0 bis 100000 N/mm²" : "über 0 bis 1000 N/mm²"});
+    }
+  felder.push_back({"Rohdichte ρk", "0", "über 0 bis 2000 kg/m³"});
+  ASSERT_EQ(felder.size(), 46u);
+  for (std::size_t i = 0; i < felder.size(); ++i) {
+    const Feld& f = felder[i];
+    SCOPED_TRACE(f.name);
+    Holzwerkstoff_Frei frei[2] = {Beispiel(), Beispiel()};
+    std::string skript = "mouse 415 484 down\nmouse 415 484 up\n";
+    for (std::size_t k = 0; k < i; ++k) skript += "key Tab\n";
+    skript += std::string("type \"") + f.getippt + "\"\nkey Enter\nclick 9\n";
+    std::vector<Gezeigte_Meldung> meldungen;
+    Record_User_Messages(&meldungen);
+    EXPECT_EQ(Oeffnen(frei, 1, skript), 0);
+    Record_User_Messages(nullptr);
+    ASSERT_EQ(meldungen.size(), 1u);
+    ASSERT_FALSE(meldungen[0].lines.empty());
+    EXPECT_EQ(meldungen[0].lines[0], f.name + ": " + f.getippt + " liegt außerhalb von " + f.bereich +
+                                         "; der bisherige Wert bleibt.");
+    // Nothing of the sound panel changed in the sheet's working copy.
+    const Holzwerkstoff_Frei b = Beispiel();
+    EXPECT_EQ(std::memcmp(&blatt_.Arbeitskopie, &b, sizeof b), 0);
+  }
+}
+
+// A 0 typed over the 0 a field holds (a new panel's, the law just ticked)
+// is refused as a 0 typed over any other value is: "über 0" holds no 0
+// (before: taken without a word, -1 refused, only OK named the 0). A field
+// merely passed with Tab says nothing.
+TEST_F(FreiesMaterialHolz, AZeroTypedOverAZeroIsRefused) {
+  Holzwerkstoff_Frei frei[2]{};
+  frei[0].Lochleibung.Aktiv = 1;
+  // c0 is the 20th field (15 k_mod, 3 k_def, γM before it).
+  std::string skript = "mouse 415 484 down\nmouse 415 484 up\n";
+  for (int k = 0; k < 19; ++k) skript += "key Tab\n";
+  skript += "type \"0\"\nkey Enter\nmouse 415 484 down\nmouse 415 484 up\ntype \"0\"\nkey Enter\nclick 9\n";
+  std::vector<Gezeigte_Meldung> meldungen;
+  Record_User_Messages(&meldungen);
+  EXPECT_EQ(Oeffnen(frei, 0, skript), 0);
+  Record_User_Messages(nullptr);
+  ASSERT_EQ(meldungen.size(), 2u);
+  ASSERT_FALSE(meldungen[0].lines.empty());
+  ASSERT_FALSE(meldungen[1].lines.empty());
+  EXPECT_EQ(meldungen[0].lines[0], "Lochleibung c0: 0 liegt außerhalb von über 0 bis 1000; der bisherige Wert bleibt.");
+  EXPECT_EQ(meldungen[1].lines[0],
+            "kmod (Nutzungsklasse 1, ständig): 0 liegt außerhalb von über 0 bis 1.1; der bisherige Wert bleibt.");
+}
+
 }  // namespace
 }  // namespace kuvo::timber

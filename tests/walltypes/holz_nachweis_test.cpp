@@ -652,7 +652,7 @@ TEST_F(HolzNachweis, WallWithoutSheathingIsReported) {
 }
 
 // A fastener its page refuses (a_v = 40 < 20·2.8 = 56 mm) stops the wall's
-// checks: the wall is not proved.
+// checks: the wall is not proved, the finding names the rule and values.
 TEST_F(HolzNachweis, ConnectionErrorStopsTheWallCheck) {
   rec.VM_Abstand[0] = 40.0;
   Holztafel_Result r;
@@ -665,7 +665,7 @@ TEST_F(HolzNachweis, ConnectionErrorStopsTheWallCheck) {
   // tables name it in place of a utilisation of 0).
   for (int p = 0; p < kHT_Anzahl; ++p)
     EXPECT_EQ(Get_Holztafel_Grund(&r, static_cast<Holztafel_Pruefung>(p)),
-              "Verbindungsmittel hinten: Mindestabstand a1 unterschritten")
+              "Verbindungsmittel hinten: Mindestabstand a1 unterschritten: a_v = 40 mm < a1 = 20 d = 56 mm")
         << p;
 }
 

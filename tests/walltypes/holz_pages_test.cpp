@@ -307,6 +307,38 @@ TEST_F(HolzPagesTest, FreeSheathingOpensItsEditor) {
   Set_Holz_Freies_Material_Editor(nullptr);
 }
 
+// The back's "Parameter" with the front "wie hinten": the values the
+// sheet gives the back are the front's once the page is built, and while
+// the sheet is open the page holds none of its items half added (the sheet
+// ran inside the back's column, after the front had been copied: the front
+// kept the empty free board, which "bestätigen" refused, and the front
+// column with its box "wie hinten" was not yet on the page).
+TEST_F(HolzPagesTest, TheBacksFreeBoardIsTheMirroredFrontsAtOnce) {
+  static std::size_t items_beim_Blatt = 99;
+  static int area = -1;
+  area = area_;
+  Set_Holz_Freies_Material_Editor([](Holz_Daten& r, int side) {
+    items_beim_Blatt = View_Area_Record(area)->items.size();
+    r.Frei[side].rho_k = 600.0;
+    r.Frei[side].kmod[0][0] = 0.8;
+  });
+  rec_.Vorne_wie_hinten = 1;
+  rec_.Beplankung_Art[0] = kHolz_Freie_Beplankung;
+  Fill_Holztafel_Material_Page(area_, rec_);
+  const View_Area_Item* parameter = nullptr;
+  for (const auto* it : Items(Item_Kind::Selectable_Text))
+    if (it->text == "Parameter" && parameter == nullptr) parameter = it;  // the back's
+  ASSERT_NE(parameter, nullptr);
+  *parameter->target = parameter->own_value;  // the click
+  Clear_Area_Items(area_);
+  Fill_Holztafel_Material_Page(area_, rec_);
+  EXPECT_EQ(items_beim_Blatt, 0u);
+  EXPECT_EQ(rec_.Beplankung_Art[1], kHolz_Freie_Beplankung);
+  EXPECT_EQ(rec_.Frei[1].rho_k, 600.0);
+  EXPECT_EQ(rec_.Frei[1].kmod[0][0], 0.8);
+  Set_Holz_Freies_Material_Editor(nullptr);
+}
+
 // ---- "Optionen / Nachweise" page of a wall ----
 
 TEST(Holz_VM_Status, PageChecksOfTheFastener) {
@@ -330,7 +362,7 @@ TEST(Holz_VM_Status, PageChecksOfTheFastener) {
     EXPECT_EQ(Get_Holz_VM_Status(r, 0), f.status) << f.typ << " " << f.d << " " << f.a;
   }
   // The connection's answer stands unless a page check replaces it.
-  Set_Holz_VM_Status_Fkt([](Holz_Daten&, int) { return 5; });
+  Set_Holz_VM_Status_Fkt([](Holz_Daten&, int, std::string*) { return 5; });
   Holz_Daten r;
   EXPECT_EQ(Get_Holz_VM_Status(r, 0), 5);
   r.VM_Abstand[0] = 160.0;

@@ -71,7 +71,11 @@ class HolzVMBefund : public kuvo_test::View_Area_Test {
 //   a1), under both codes; the wall's checks asked it under DIN 1052 only,
 //   and under the Eurocodes the tables' 35.7 mm: a_v = 50 mm was refused by
 //   the sheet, shown with a tick on the page's next build and proved at
-//   48 %.
+//   48 %. The finding names the rule and both values (it named neither, so
+//   that 50 mm against the tables' 11.9–35.7 mm could not be followed):
+//     d = 2.8: a1 = 20·2.8 = 56 mm > a_v = 50 mm;
+//     d = 3.1: a1 = 20·3.1 = 62 mm > a_v = 60 mm (C24: 10·3.1 = 31 mm,
+//     OSB 0.85·15·3.1 = 39.5 mm, both below 62).
 //   Rows across the stud, t = 10·min(b_Rippe, b_Gurt): the rows need
 //   w = a4,t,OSB + a4,t,C24 + (n − 1)·a2,OSB = 19.6 + 14 + (n − 1)·16.66 and
 //   stand s = (t − 2·19.6)/(n − 1) apart:
@@ -99,12 +103,16 @@ TEST_F(HolzVMBefund, PageAndCheckTakeOneFinding) {
   };
   const Fall faelle[] = {
       {"a_v 50 < 56", 1, 0, timber::VMT_Nagel, 2.8, 50.0, 65.0, 1, 8.0, timber::HMT_OSB, 22,
-       "Mindestabstand a1 unterschritten"},
+       "Mindestabstand a1 unterschritten: a_v = 50 mm < a1 = 20 d = 56 mm"},
       {"a_v 56 = 20 d", 1, 0, timber::VMT_Nagel, 2.8, 56.0, 65.0, 1, 8.0, timber::HMT_OSB, 0, ""},
       {"a_v 50 < 56, DIN", 0, 0, timber::VMT_Nagel, 2.8, 50.0, 65.0, 1, 8.0, timber::HMT_OSB, 22,
-       "Mindestabstand a1 unterschritten"},
+       "Mindestabstand a1 unterschritten: a_v = 50 mm < a1 = 20 d = 56 mm"},
       {"a_v 50 in front", 1, 1, timber::VMT_Nagel, 2.8, 50.0, 65.0, 1, 8.0, timber::HMT_OSB, 22,
-       "Mindestabstand a1 unterschritten"},
+       "Mindestabstand a1 unterschritten: a_v = 50 mm < a1 = 20 d = 56 mm"},
+      {"a_v 60 < 62, d 3.1", 1, 0, timber::VMT_Nagel, 3.1, 60.0, 70.0, 1, 8.0, timber::HMT_OSB, 22,
+       "Mindestabstand a1 unterschritten: a_v = 60 mm < a1 = 20 d = 62 mm"},
+      {"a_v 60 < 62, d 3.1, DIN", 0, 0, timber::VMT_Nagel, 3.1, 60.0, 70.0, 1, 8.0, timber::HMT_OSB, 22,
+       "Mindestabstand a1 unterschritten: a_v = 60 mm < a1 = 20 d = 62 mm"},
       {"a_v 160", 1, 0, timber::VMT_Nagel, 2.8, 160.0, 65.0, 1, 8.0, timber::HMT_OSB, 69,
        "av muss bei Nägeln <= 150 mm sein"},
       {"3 rows in 80 mm", 1, 0, timber::VMT_Nagel, 2.8, 100.0, 65.0, 3, 8.0, timber::HMT_OSB, 0, ""},
@@ -183,13 +191,14 @@ TEST_F(HolzVMBefund, SpacingsOfTheHandCalculation) {
 TEST_F(HolzVMBefund, BothSidesNamed) {
   rec.VM_Abstand[0] = rec.VM_Abstand[1] = 50.0;
   const Holztafel_Result gleich = Pruefe(10.0, 10.0);
-  EXPECT_EQ(Get_Holztafel_Gruende(&gleich), "Verbindungsmittel hinten und vorne: Mindestabstand a1 unterschritten");
+  EXPECT_EQ(Get_Holztafel_Gruende(&gleich),
+            "Verbindungsmittel hinten und vorne: Mindestabstand a1 unterschritten: a_v = 50 mm < a1 = 20 d = 56 mm");
   rec.Vorne_wie_hinten = 0;
   rec.VM_Abstand[1] = 160.0;
   const Holztafel_Result zwei = Pruefe(10.0, 10.0);
   EXPECT_EQ(Get_Holztafel_Gruende(&zwei),
-            "Verbindungsmittel hinten: Mindestabstand a1 unterschritten; Verbindungsmittel vorne: av muss bei "
-            "Nägeln <= 150 mm sein");
+            "Verbindungsmittel hinten: Mindestabstand a1 unterschritten: a_v = 50 mm < a1 = 20 d = 56 mm; "
+            "Verbindungsmittel vorne: av muss bei Nägeln <= 150 mm sein");
 }
 
 // A fastener that ends in the sheathing: the page and the check name its
@@ -218,7 +227,11 @@ TEST_F(HolzVMBefund, PageShowsTheFindingAfterTheSheetAndLater) {
     Clear_Area_Items(area_);
     Fill_Holztafel_Nachweis_Page(area_, rec);
     EXPECT_EQ(Bilder(), std::vector<std::string>{"bombe.bmp"}) << bau;
-    EXPECT_NE(Alle_Texte().find("Mindestabstand"), std::string::npos) << bau << ": " << Alle_Texte();
+    // The rule and its values (20·2.8 = 56 mm), wrapped into the column's
+    // lines, as the check names them.
+    EXPECT_NE(Alle_Texte().find("Mindestabstand a1 unterschritten: a_v = 50 mm < a1 = 20 d = 56 mm"),
+              std::string::npos)
+        << bau << ": " << Alle_Texte();
   }
 }
 

@@ -290,3 +290,66 @@ TEST(MaterialRanges, ASolidTimberWallShorterThanItsAnchorsIsNotCalculated) {
     }
   }
 }
+
+// A front "wie hinten" takes the back's sheathing and fastener: the reader
+// and the sheet's "bestätigen" (Holz_Satz_Fehler) check it with those, not
+// with its own lines, which the page had not yet brought up to date (the
+// back made a free board and given its values in the same visit; the front
+// still held the empty free board: "Beplankung vorne: freies Material: kmod
+// (Nutzungsklasse 1, ständig) = 0 …" refused the wall). A front of its own
+// is checked with its own values.
+TEST(MaterialRanges, MirroredFrontIsCheckedWithTheBacksValues) {
+  const auto frei_vorne_leer = [](Holz_Daten& r) {
+    Freie_Beplankung(r);
+    r.Beplankung_Art[1] = timber::kHolz_Frei_Code;
+    r.Beplankung_Guete[1] = timber::kHolz_Frei_Code;
+    r.Frei[1] = Holz_Freies_Material{};
+  };
+  const char* const leer_vorne =
+      "Beplankung vorne: freies Material: kmod (Nutzungsklasse 1, ständig) = 0 liegt außerhalb von über 0 bis 1.1";
+  struct Fall {
+    const char* was;
+    std::function<void(Holz_Daten&)> aendern;
+    const char* befund;
+  };
+  const Fall faelle[] = {
+      {"front like the back, its own free board still empty",
+       [&](Holz_Daten& r) {
+         frei_vorne_leer(r);
+         r.Vorne_wie_hinten = 1;
+       },
+       ""},
+      {"front of its own, its free board empty",
+       [&](Holz_Daten& r) {
+         frei_vorne_leer(r);
+         r.Vorne_wie_hinten = 0;
+       },
+       leer_vorne},
+      {"front like the back, the back's k_mod 0: the back named",
+       [&](Holz_Daten& r) {
+         frei_vorne_leer(r);
+         r.Vorne_wie_hinten = 1;
+         r.Frei[0].kmod[1][3] = 0.0;
+       },
+       "Beplankung hinten: freies Material: kmod (Nutzungsklasse 2, kurz) = 0 liegt außerhalb von über 0 bis 1.1"},
+      {"front like the back, its own nail ending in its board",
+       [](Holz_Daten& r) {
+         r.Vorne_wie_hinten = 1;
+         r.VM_l[1] = r.VM_Wert5[1] = 12.0;
+       },
+       ""},
+      {"front of its own, its nail ending in its board",
+       [](Holz_Daten& r) {
+         r.Vorne_wie_hinten = 0;
+         r.VM_l[1] = r.VM_Wert5[1] = 12.0;
+       },
+       "Verbindungsmittel vorne: Länge l = 12 mm muss größer sein als die Beplankungsdicke t = 15 mm"},
+  };
+  for (const Fall& f : faelle) {
+    EXPECT_EQ(Holz_Befund(f.aendern), f.befund) << f.was << " (reader)";
+    Holz_Daten r;
+    Init_Holz_Defaults(r);
+    f.aendern(r);
+    EXPECT_EQ(Holz_Satz_Fehler(r), f.befund) << f.was << " (sheet)";
+  }
+}

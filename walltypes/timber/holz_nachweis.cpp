@@ -79,7 +79,7 @@ std::string Get_Holz_Fehlermeldung(int code) {
   return timber::Get_VM_Fehlermeldung(regeln, code);
 }
 
-std::string Get_Holz_VM_Befund(const Holz_Daten& rec, int s, int code) {
+std::string Get_Holz_VM_Befund(const Holz_Daten& rec, int s, int code, const std::string& worte) {
   if (code == 0 || s < 0 || s > 1) return std::string();
   std::string befund;
   if (code == kHolz_Fehler_Freies_Material[s]) {
@@ -88,13 +88,13 @@ std::string Get_Holz_VM_Befund(const Holz_Daten& rec, int s, int code) {
     befund = Holz_VM_Laenge_Fehler(rec, s);
   }
   if (!befund.empty()) return befund;
-  const std::string text = Als_Grund(Get_Holz_Fehlermeldung(code));
+  const std::string text = Als_Grund(worte.empty() ? Get_Holz_Fehlermeldung(code) : worte);
   return code == kHolz_Fehler_Freies_Material[s] ? text : Holz_VM_Seitenbefund(s, text);
 }
 
-std::string Get_Holz_VM_Befunde(const Holz_Daten& rec, const int befund[2]) {
+std::string Get_Holz_VM_Befunde(const Holz_Daten& rec, const int befund[2], const std::string worte[2]) {
   std::string texte[2];
-  for (int s = 0; s < 2; ++s) texte[s] = Get_Holz_VM_Befund(rec, s, befund[s]);
+  for (int s = 0; s < 2; ++s) texte[s] = Get_Holz_VM_Befund(rec, s, befund[s], worte != nullptr ? worte[s] : "");
   // The same fastener found wanting on both sides ("vorne wie hinten"): once.
   const std::string kopf[2] = {Holz_VM_Seitenkopf(0), Holz_VM_Seitenkopf(1)};
   if (texte[0].rfind(kopf[0], 0) == 0 && texte[1].rfind(kopf[1], 0) == 0 &&
@@ -185,8 +185,9 @@ void Check_Holztafel(Holz_Daten* rec_p, double L, double H, int k, double qa, do
   // every check of the wall from being made, loaded or not; the side and
   // the finding are named.
   int befund[2] = {0, 0};
-  Calc_Holztafel_Verbindungen(regeln, rec, kled, befund);
-  Grund_merken(res->Befund, Get_Holz_VM_Befunde(rec, befund));
+  std::string worte[2];
+  Calc_Holztafel_Verbindungen(regeln, rec, kled, befund, worte);
+  Grund_merken(res->Befund, Get_Holz_VM_Befunde(rec, befund, worte));
   if (!res->Befund.empty()) {
     res->Zustand = kHolz_Nicht_nachgewiesen;
     return;

@@ -29,14 +29,16 @@ std::string Get_Holz_Fehlermeldung(int code);
 // wall's reason, the side named: a free sheathing without its values with
 // the value ("Beplankung vorne: freies Material: kmod ... liegt außerhalb
 // ..."), a fastener ending in the sheathing with its length, every other
-// finding with its message ("Verbindungsmittel hinten: Mindestabstand a1
-// unterschritten"). Empty for 0.
-std::string Get_Holz_VM_Befund(const Holz_Daten& rec, int s, int code);
-// The findings of both sides (codes per side) as one reason: each side's,
-// joined by "; ", or once for both ("Verbindungsmittel hinten und vorne:
-// ...") when the fastener of both sides has the same finding. Empty when
-// both sides hold.
-std::string Get_Holz_VM_Befunde(const Holz_Daten& rec, const int befund[2]);
+// finding with the words the validation gave it (`worte`, the spacing a1
+// with its rule and values: "Verbindungsmittel hinten: Mindestabstand a1
+// unterschritten: a_v = 50 mm < a1 = 20 d = 56 mm"), else with its message.
+// Empty for 0.
+std::string Get_Holz_VM_Befund(const Holz_Daten& rec, int s, int code, const std::string& worte = "");
+// The findings of both sides (codes and words per side) as one reason: each
+// side's, joined by "; ", or once for both ("Verbindungsmittel hinten und
+// vorne: ...") when the fastener of both sides has the same finding. Empty
+// when both sides hold.
+std::string Get_Holz_VM_Befunde(const Holz_Daten& rec, const int befund[2], const std::string worte[2] = nullptr);
 
 // One load group k (-1 initialises) of a wall; kontext: the calculation's
 // code and EC 5 block, which the timber library is given for the check.

@@ -13,10 +13,10 @@ int Verbindungen_Op(const timber::Holz_Regeln& regeln, Holz_Daten& rec) {
   return Calc_Holztafel_Verbindungen(regeln, rec, 0);
 }
 // Status of one side's fastener on the check-options page.
-int VM_Status_Op(Holz_Daten& rec, int side) {
+int VM_Status_Op(Holz_Daten& rec, int side, std::string* text) {
   const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
   Sync_Holz_Daten(rec);
-  return Calc_Holztafel_Verbindungen_Seite(regeln, rec, side, 0);
+  return Calc_Holztafel_Verbindungen_Seite(regeln, rec, side, 0, text);
 }
 
 }  // namespace

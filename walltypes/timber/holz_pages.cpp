@@ -182,47 +182,6 @@ int Add_Querschnitt(int area, int x, int y, double* b, double* h, bool b_aktiv, 
   return y + 24;
 }
 
-// The fastener values that both copies between the sides carry.
-void Kopiere_VM_Werte(Holz_Daten& r, int von, int nach) {
-  r.Nutzungsklasse[nach] = r.Nutzungsklasse[von];
-  r.VM_Abstand[nach] = r.VM_Abstand[von];
-  r.VM_Zusatzreihen[nach] = r.VM_Zusatzreihen[von];
-  r.VM_Typ[nach] = r.VM_Typ[von];
-  r.VM_Kopf[nach] = r.VM_Kopf[von];
-  r.VM_Gewinde[nach] = r.VM_Gewinde[von];
-  r.VM_d[nach] = r.VM_d[von];
-  r.VM_Wert4[nach] = r.VM_Wert4[von];
-  r.VM_l[nach] = r.VM_l[von];
-  r.VM_Wert1[nach] = r.VM_Wert1[von];
-  r.VM_fu[nach] = r.VM_fu[von];
-  r.VM_Wert2[nach] = r.VM_Wert2[von];
-  r.VM_Wert3[nach] = r.VM_Wert3[von];
-  r.VM_Katalogsatz[nach] = r.VM_Katalogsatz[von];
-  r.VM_Katalogwert[nach] = r.VM_Katalogwert[von];
-  r.VM_Option5[nach] = r.VM_Option5[von];
-  r.VM_Option6[nach] = r.VM_Option6[von];
-  r.VM_Option7[nach] = r.VM_Option7[von];
-  r.VM_Option8[nach] = r.VM_Option8[von];
-  r.VM_Option9[nach] = r.VM_Option9[von];
-  r.VM_Option10[nach] = r.VM_Option10[von];
-  r.VM_frei[nach] = r.VM_frei[von];
-}
-
-// Side 1 takes the sheathing and fastening of side 0 ("wie hinten").
-void Kopiere_Seite(Holz_Daten& r, int von, int nach) {
-  Kopiere_VM_Werte(r, von, nach);
-  r.Frei[nach] = r.Frei[von];
-  r.Beplankung_Listenplatz[nach] = r.Beplankung_Listenplatz[von];
-  r.Beplankung_Art[nach] = r.Beplankung_Art[von];
-  r.Beplankung_Guete[nach] = r.Beplankung_Guete[von];
-  r.Beplankung_t[nach] = r.Beplankung_t[von];
-  r.VM_Wert5[nach] = r.VM_Wert5[von];
-  r.VM_Option1[nach] = r.VM_Option1[von];
-  r.VM_Option2[nach] = r.VM_Option2[von];
-  r.VM_Option3[nach] = r.VM_Option3[von];
-  r.VM_Option4[nach] = r.VM_Option4[von];
-}
-
 // Column of one sheathing side.
 void Beplankungsspalte(const timber::Holz_Regeln& regeln, int area, Holz_Daten& r, int s, int y, int grau) {
   const int c = Black();
@@ -240,10 +199,6 @@ void Beplankungsspalte(const timber::Holz_Regeln& regeln, int area, Holz_Daten& 
   if (art == kHolz_Ohne_Beplankung) return;
   if (art == kHolz_Freie_Beplankung) {
     r.Beplankung_Guete[s] = timber::kHolz_Frei_Code;
-    if (g_seiten.frei_klick[s] != 0) {
-      g_seiten.frei_klick[s] = 0;
-      if (g_seiten.frei_editor != nullptr) g_seiten.frei_editor(r, s);
-    }
     Add_Selectable_Text_to_Area(area, x, y, "Parameter", kFont, c, 0, Get_Holz_Farbe(4), 1,
                                 &g_seiten.frei_klick[s]);
   } else {
@@ -308,6 +263,8 @@ void Apply_Holz_Props(Holz_Daten& r) {
       r.Beplankung_Guete[s] = d.guete;
     }
   }
+  // The front "wie hinten" is saved with what it takes.
+  Holz_Vorne_wie_hinten(r);
 }
 
 namespace {
@@ -315,7 +272,7 @@ namespace {
 // The fastener settings of side `von` copied to side `nach` (the check
 // page's copy switches), with the sheathing joints.
 void Kopiere_VM(Holz_Daten& r, int von, int nach) {
-  Kopiere_VM_Werte(r, von, nach);
+  Kopiere_Holz_VM_Werte(r, von, nach);
   r.Stoesse_horizontal[nach] = r.Stoesse_horizontal[von];
   r.Stoesse_vertikal[nach] = r.Stoesse_vertikal[von];
 }
@@ -327,10 +284,13 @@ constexpr int kNachweisSpalte = 182;
 void Set_Holz_VM_Editor(Holz_VM_Editor f) { g_seiten.vm_editor = f; }
 void Set_Holz_VM_Status_Fkt(Holz_VM_Status_Fkt f) { g_seiten.vm_status = f; }
 
-int Get_Holz_VM_Status(Holz_Daten& r, int s) {
-  const int status = g_seiten.vm_status != nullptr ? g_seiten.vm_status(r, s) : 0;
+int Get_Holz_VM_Status(Holz_Daten& r, int s, std::string* text) {
+  std::string worte;
+  const int status = g_seiten.vm_status != nullptr ? g_seiten.vm_status(r, s, &worte) : 0;
   // The page's limits (also those of the validation, which ends with them).
-  return timber::Check_VM_Grenzen(Get_Holz_VM_Anordnung(r, s), status);
+  const int code = timber::Check_VM_Grenzen(Get_Holz_VM_Anordnung(r, s), status);
+  if (text != nullptr) *text = code == status ? worte : std::string();
+  return code;
 }
 
 namespace {
@@ -402,13 +362,14 @@ int Add_Nutzungsklassen(int area, Holz_Daten& r, int s, int x, const Nachweis_Fa
 // its text. A sheathed side that takes this side's fastener ("wie hinten",
 // "wie vorne") shows no status of its own: its finding stands here.
 int VM_Status_der_Seite(Holz_Daten& r, int s, std::string& text) {
-  int status = Get_Holz_VM_Status(r, s);
-  text = status != 0 ? Get_Holz_Fehlermeldung(status) : std::string();
+  std::string worte;
+  int status = Get_Holz_VM_Status(r, s, &worte);
+  text = status == 0 ? std::string() : !worte.empty() ? worte : Get_Holz_Fehlermeldung(status);
   const int andere = 1 - s;
   const bool gespiegelt = (s == 0 ? r.Vorne_wie_hinten : r.Hinten_wie_vorne) != 0;
   if (status == 0 && gespiegelt && Is_Holz_Seite_beplankt(r, andere)) {
-    status = Get_Holz_VM_Status(r, andere);
-    text = Get_Holz_VM_Befund(r, andere, status);
+    status = Get_Holz_VM_Status(r, andere, &worte);
+    text = Get_Holz_VM_Befund(r, andere, status, worte);
   }
   return status;
 }
@@ -601,7 +562,17 @@ void Fill_Holztafel_Material_Page(int area, Holz_Daten& r) {
   // without sheathing on either side stays so: its check names it ("keine
   // Beplankung").
   r.Hinten_wie_vorne = 0;
-  if (r.Vorne_wie_hinten != 0 && r.Beplankung_Art[0] != kHolz_Ohne_Beplankung) Kopiere_Seite(r, 0, 1);
+  // A click on "Parameter" is answered before anything is copied or added:
+  // a front "wie hinten" takes the values just given to the back, and the
+  // page is not half built while the sheet of the free material is open.
+  for (int s = 0; s < 2; ++s) {
+    if (g_seiten.frei_klick[s] == 0) continue;
+    g_seiten.frei_klick[s] = 0;
+    if (r.Beplankung_Art[s] != kHolz_Freie_Beplankung || g_seiten.frei_editor == nullptr) continue;
+    r.Beplankung_Guete[s] = timber::kHolz_Frei_Code;
+    g_seiten.frei_editor(r, s);
+  }
+  Holz_Vorne_wie_hinten(r);
   const char* titel[5] = {"Rippen", "Gurte", "Beplankung hinten", "Beplankung vorne", "Optionen"};
   for (int k = 0; k < 5; ++k) Spaltenkopf(area, k, titel[k], f.schatten[k], kKopf);
 

@@ -533,6 +533,52 @@ bool Is_Holz_Seite_frei(const Holz_Daten& r, int s) {
   return Beplankt(r, s) && timber::Is_Freies_Material(r.Beplankung_Art[s], r.Beplankung_Guete[s]) != 0;
 }
 
+void Kopiere_Holz_VM_Werte(Holz_Daten& r, int von, int nach) {
+  r.Nutzungsklasse[nach] = r.Nutzungsklasse[von];
+  r.VM_Abstand[nach] = r.VM_Abstand[von];
+  r.VM_Zusatzreihen[nach] = r.VM_Zusatzreihen[von];
+  r.VM_Typ[nach] = r.VM_Typ[von];
+  r.VM_Kopf[nach] = r.VM_Kopf[von];
+  r.VM_Gewinde[nach] = r.VM_Gewinde[von];
+  r.VM_d[nach] = r.VM_d[von];
+  r.VM_Wert4[nach] = r.VM_Wert4[von];
+  r.VM_l[nach] = r.VM_l[von];
+  r.VM_Wert1[nach] = r.VM_Wert1[von];
+  r.VM_fu[nach] = r.VM_fu[von];
+  r.VM_Wert2[nach] = r.VM_Wert2[von];
+  r.VM_Wert3[nach] = r.VM_Wert3[von];
+  r.VM_Katalogsatz[nach] = r.VM_Katalogsatz[von];
+  r.VM_Katalogwert[nach] = r.VM_Katalogwert[von];
+  r.VM_Option5[nach] = r.VM_Option5[von];
+  r.VM_Option6[nach] = r.VM_Option6[von];
+  r.VM_Option7[nach] = r.VM_Option7[von];
+  r.VM_Option8[nach] = r.VM_Option8[von];
+  r.VM_Option9[nach] = r.VM_Option9[von];
+  r.VM_Option10[nach] = r.VM_Option10[von];
+  r.VM_frei[nach] = r.VM_frei[von];
+}
+
+bool Is_Holz_Vorne_gespiegelt(const Holz_Daten& r) {
+  return r.Vorne_wie_hinten != 0 && Beplankt(r, 0);
+}
+
+void Holz_Vorne_wie_hinten(Holz_Daten& r) {
+  if (!Is_Holz_Vorne_gespiegelt(r)) return;
+  Kopiere_Holz_VM_Werte(r, 0, 1);
+  r.Frei[1] = r.Frei[0];
+  r.Beplankung_Listenplatz[1] = r.Beplankung_Listenplatz[0];
+  r.Beplankung_Art[1] = r.Beplankung_Art[0];
+  r.Beplankung_Guete[1] = r.Beplankung_Guete[0];
+  r.Beplankung_t[1] = r.Beplankung_t[0];
+  r.VM_Wert5[1] = r.VM_Wert5[0];
+  r.VM_Option1[1] = r.VM_Option1[0];
+  r.VM_Option2[1] = r.VM_Option2[0];
+  r.VM_Option3[1] = r.VM_Option3[0];
+  r.VM_Option4[1] = r.VM_Option4[0];
+  r.Stoesse_horizontal[1] = r.Stoesse_horizontal[0];
+  r.Stoesse_vertikal[1] = r.Stoesse_vertikal[0];
+}
+
 std::string Holz_VM_Abmessung_Fehler(const Holz_Daten& r, int s) {
   if (!Beplankt(r, s)) return std::string();
   return Holz_VM_Seitenbefund(s, timber::VM_Abmessung_Fehler(Get_Holz_VM_Abmessungen(r, s)));
@@ -563,9 +609,14 @@ std::string Holz_Freies_Material_Befund(const Holz_Daten& r, int s) {
 
 std::string Holz_Bereiche_Pruefen_mit_Frei(const timber::Holz_Regeln& regeln, Holz_Daten& r, const Holz_Daten& vorher) {
   std::string f = Holz_Bereiche_Pruefen(r, vorher, kHolz_Ohne_Beplankung);
+  // A front "wie hinten" takes the back's sheathing and fastener (the
+  // pages and the calculation copy them over its own): the back's findings
+  // stand for it, and its own values, which nothing takes, are not held to
+  // the board and the fastener.
+  const int seiten = Is_Holz_Vorne_gespiegelt(r) ? 1 : 2;
   // A free sheathing material: the values its page shows. One outside its
   // range leaves the side's material as it was before reading.
-  for (int s = 0; s < 2; ++s) {
+  for (int s = 0; s < seiten; ++s) {
     const std::string g = Holz_Freies_Material_Befund(r, s);
     if (g.empty()) continue;
     if (f.empty()) f = g;
@@ -573,7 +624,7 @@ std::string Holz_Bereiche_Pruefen_mit_Frei(const timber::Holz_Regeln& regeln, Ho
   }
   // A thickness that the side's board does not come in (the page clamps it
   // to the board's range, or sets a Fermacell board's own): named, not taken.
-  for (int s = 0; s < 2; ++s) {
+  for (int s = 0; s < seiten; ++s) {
     const std::string g = Holz_Beplankung_Dicke_Fehler(regeln, r, s);
     if (g.empty()) continue;
     if (f.empty()) f = g;
@@ -583,7 +634,7 @@ std::string Holz_Bereiche_Pruefen_mit_Frei(const timber::Holz_Regeln& regeln, Ho
   // A fastener that cannot be (a shank thicker than its head, an effective
   // length beyond the fastener, a fastener that ends in the sheathing):
   // named, its dimensions and the sheathing's thickness not taken.
-  for (int s = 0; s < 2; ++s) {
+  for (int s = 0; s < seiten; ++s) {
     const std::string g = Holz_VM_Abmessung_Fehler(r, s);
     if (g.empty()) continue;
     if (f.empty()) f = g;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "codes/nad.h"
+#include "common/field_range.h"
 #include "timber/fasteners/vm_berechnung.h"
 #include "timber/holzgueten.h"
 #include "timber/steico.h"
@@ -199,7 +200,31 @@ timber::VM_Anordnung Get_Holz_VM_Anordnung(const Holz_Daten& rec, int s) {
   return a;
 }
 
-int Calc_Holztafel_Verbindungen_Seite(const timber::Holz_Regeln& regeln, Holz_Daten& rec, int s, int modus) {
+namespace {
+
+constexpr int kVM_Abstand_a1 = 22;  // the library's code: "Mindestabstand a1 unterschritten"
+
+// The finding 22 of the layout in words, with the rule and the values it
+// compares: the spacing a_v along the edge against the larger a1 of both
+// members, the sheathing's 20·d or the member's own a1 (of the member case
+// c), e.g. "Mindestabstand a1 unterschritten: a_v = 50 mm < a1 = 20 d = 56 mm".
+std::string Abstand_a1_Befund(const timber::VM_Anordnung& a, const timber::VM_Ergebnis& erg, int c) {
+  static const char* const kGlied[4] = {"Rippen außen", "Rippen innen", "Gurt oben", "Gurt unten"};
+  const double a1_Platte = 20.0 * a.d;
+  const double a1_Glied = erg.Abstaende2[0];
+  std::string regel = "a1 = ";
+  if (a1_Platte >= a1_Glied)
+    regel += "20 d = " + Range_Number_Text(a1_Platte) + " mm";
+  else
+    regel += Range_Number_Text(a1_Glied) + " mm (" + kGlied[c] + ")";
+  return "Mindestabstand a1 unterschritten: a_v = " + Range_Number_Text(a.a_v) + " mm < " + regel;
+}
+
+}  // namespace
+
+int Calc_Holztafel_Verbindungen_Seite(const timber::Holz_Regeln& regeln, Holz_Daten& rec, int s, int modus,
+                                      std::string* text) {
+  if (text != nullptr) text->clear();
   // Every connection is computed from an empty result: a side without
   // sheathing, or a connection the library refuses, holds no values of an
   // earlier calculation (a new start of the program has none either).
@@ -215,6 +240,7 @@ int Calc_Holztafel_Verbindungen_Seite(const timber::Holz_Regeln& regeln, Holz_Da
     return kHolz_Fehler_Freies_Material[s];
   }
   int fehler = 0, anordnung = 0;
+  std::string anordnung_text;
   const bool din = regeln.Annex() == nullptr;
   const double reihen = rec.VM_Zusatzreihen[s] + 1.0;
   const timber::VM_Anordnung a = Get_Holz_VM_Anordnung(rec, s);
@@ -227,9 +253,11 @@ int Calc_Holztafel_Verbindungen_Seite(const timber::Holz_Regeln& regeln, Holz_Da
     // The layout of the connection as the fastener sheet lays it out: the
     // side's rows across the narrower member, the sheathing's fasteners at
     // least 20·d apart along the edge.
-    if (code == 0 && anordnung == 0)
+    if (code == 0 && anordnung == 0) {
       anordnung = timber::Check_VM_Anordnung(a, 10.0 * std::min(rec.Rippe_b, rec.Gurt_b),
                                              rec.VM_Zusatzreihen[s] + 1, erg);
+      if (anordnung == kVM_Abstand_a1) anordnung_text = Abstand_a1_Befund(a, erg, c);
+    }
     erg.Rk *= reihen;
     erg.Rd *= reihen;
     erg.Kser *= reihen;
@@ -241,14 +269,18 @@ int Calc_Holztafel_Verbindungen_Seite(const timber::Holz_Regeln& regeln, Holz_Da
   const int befund = !Holz_VM_Laenge_Fehler(rec, s).empty() ? timber::kVM_Fehler_zu_kurz
                      : fehler != 0                           ? fehler
                                                              : anordnung;
-  return timber::Check_VM_Grenzen(a, befund);
+  const int ergebnis = timber::Check_VM_Grenzen(a, befund);
+  // The words with the values belong to the layout's finding only.
+  if (text != nullptr && fehler == 0 && ergebnis == anordnung && befund == anordnung) *text = anordnung_text;
+  return ergebnis;
 }
 
-int Calc_Holztafel_Verbindungen(const timber::Holz_Regeln& regeln, Holz_Daten& rec, int modus, int befund[2]) {
+int Calc_Holztafel_Verbindungen(const timber::Holz_Regeln& regeln, Holz_Daten& rec, int modus, int befund[2],
+                                std::string texte[2]) {
   Fill_Arbeitsdaten(rec);
   int fehler = 0;
   for (int s = 0; s < 2; ++s) {
-    const int code = Calc_Holztafel_Verbindungen_Seite(regeln, rec, s, modus);
+    const int code = Calc_Holztafel_Verbindungen_Seite(regeln, rec, s, modus, texte != nullptr ? &texte[s] : nullptr);
     if (befund != nullptr) befund[s] = code;
     if (code != 0) fehler = code;
   }

@@ -12,6 +12,8 @@
 // Get_Holz_VM_Ergebnis / Set_Holz_VM_Ergebnis (holztafel.h).
 #pragma once
 
+#include <string>
+
 #include "model/holz_daten.h"
 #include "common/pass_memo.h"
 #include "walltypes/timber/holztafel.h"
@@ -43,10 +45,11 @@ int Fill_Holztafel_VM_Verbindung(const timber::Holz_Regeln& regeln, timber::VM_V
 // into the record and validates each side's fastener
 // (Calc_Holztafel_Verbindungen_Seite). Answers 0 when both sides hold, else
 // the finding of the last side that does not; `befund` (when given) takes
-// the finding of each side. Under DIN 1052 (no annex block) the results
-// hold a1 = 20·d as the minimum spacing.
+// the finding of each side, `texte` (when given) each side's finding in
+// words where it has words of its own. Under DIN 1052 (no annex block) the
+// results hold a1 = 20·d as the minimum spacing.
 int Calc_Holztafel_Verbindungen(const timber::Holz_Regeln& regeln, Holz_Daten& rec, int modus,
-                                int befund[2] = nullptr);
+                                int befund[2] = nullptr, std::string texte[2] = nullptr);
 // The four connections of side s alone, computed into the record, and the
 // one validation of that side's fastener: the status its page shows and the
 // finding that keeps the wall's checks from being made. 0 when the side
@@ -65,7 +68,13 @@ int Calc_Holztafel_Verbindungen(const timber::Holz_Regeln& regeln, Holz_Daten& r
 //     8.3.1.3 (1)) and a1 of the member (22);
 // then the page's limits (timber::Check_VM_Grenzen: 66, 68, 69, 70, 73), a
 // later one replacing an earlier finding.
-int Calc_Holztafel_Verbindungen_Seite(const timber::Holz_Regeln& regeln, Holz_Daten& rec, int s, int modus);
+// `text` (when given) takes the finding 22 in words with its rule and
+// values, which the page, tab 5 and the document show alike ("Mindestabstand
+// a1 unterschritten: a_v = 50 mm < a1 = 20 d = 56 mm", a member's own a1 with
+// the member named), and is empty for every other finding (its message is
+// that of its code).
+int Calc_Holztafel_Verbindungen_Seite(const timber::Holz_Regeln& regeln, Holz_Daten& rec, int s, int modus,
+                                      std::string* text = nullptr);
 // The layout data of side s's fastener (kind, diameter, spacing, the
 // sheathing's material code; a frame wall's sheathing) for the layout and
 // limit checks of the fastener sheet.

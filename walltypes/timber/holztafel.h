@@ -58,7 +58,8 @@ bool Read_Holz_Daten(FILE* file, Holz_Daten& rec);
 // tables: a value outside is not taken (the field, or the side's free
 // material, gets back its value of `vorher`, the record before reading);
 // the first is answered as "Rippenabstand = 0 cm liegt außerhalb von über 0
-// bis 500 cm", empty when all lie within.
+// bis 500 cm", empty when all lie within. A front "wie hinten" takes the
+// back's board and fastener: those of the back are checked for it.
 std::string Holz_Bereiche_Pruefen_mit_Frei(const timber::Holz_Regeln& regeln, Holz_Daten& rec, const Holz_Daten& vorher);
 // The first value of side s's free sheathing material outside its range
 // ("kmod (Nutzungsklasse 1, ständig) = 0 liegt außerhalb von über 0 bis
@@ -135,6 +136,18 @@ double Get_Holz_Wanddicke(const Holz_Daten* rec);
 // same class.
 int Get_Holz_Nutzungsklasse_Rippen(const Holz_Daten& rec);
 
+// The fastener values of side `von` copied to side `nach` (service class,
+// spacing, rows, kind, dimensions, catalogue entry and options).
+void Kopiere_Holz_VM_Werte(Holz_Daten& rec, int von, int nach);
+// True when the front takes the back's sheathing and fastening: "wie
+// hinten" ticked and the back sheathed.
+bool Is_Holz_Vorne_gespiegelt(const Holz_Daten& rec);
+// A front "wie hinten" (Is_Holz_Vorne_gespiegelt) takes the back's
+// sheathing (kind, grade, thickness, free material), its fastener and
+// joints; any other record stays as it is. The pages build on it and the
+// sheet's confirmation stores it, so the front is saved and calculated with
+// the values it shows (the checks of a record take the back's for it).
+void Holz_Vorne_wie_hinten(Holz_Daten& rec);
 // Copies outer to inner studs and top to bottom chord where the record says
 // they are alike, derives the studs' service class and selects the Steico
 // product tables of the studs.
@@ -255,13 +268,18 @@ void Fill_Holztafel_Material_Page(int area, Holz_Daten& rec);
 // come in through hooks (without them the status is that of the page's own
 // checks).
 using Holz_VM_Editor = int (*)(Holz_Daten& rec, int side);  // answers the status
-using Holz_VM_Status_Fkt = int (*)(Holz_Daten& rec, int side);
+// The status function answers the status and puts its finding's own words
+// (with the values it compares) into `text`, empty where the status's
+// message says it.
+using Holz_VM_Status_Fkt = int (*)(Holz_Daten& rec, int side, std::string* text);
 void Set_Holz_VM_Editor(Holz_VM_Editor f);
 void Set_Holz_VM_Status_Fkt(Holz_VM_Status_Fkt f);
 // Status of a side's fastener (0 valid): the connection calculation, then
 // staples with d outside 1..2 mm (66) or spaced above 150 mm (68), nails
 // spaced above 150 mm (69), gypsum board fastened closer than 20 d (73).
-int Get_Holz_VM_Status(Holz_Daten& rec, int side);
+// `text` (when given) takes the finding in words where the validation gave
+// it words of its own (the spacing a1 with its rule and values), else "".
+int Get_Holz_VM_Status(Holz_Daten& rec, int side, std::string* text = nullptr);
 void Fill_Holztafel_Nachweis_Page(int area, Holz_Daten& rec);
 
 // The whole timber module of material code 0 (start-up): the record
