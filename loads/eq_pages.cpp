@@ -619,11 +619,15 @@ int Fill_SaPR_Sheet(int area) {
   Add_Text_to_Area(area, 20, 436, "Quelle: DIN EN 1998-1/NA (Juli 2021)   -   Datei: SapR.csv", 4096,
                    Farbe(100, 100, 100), 0);
   // The right column has room for 33 characters: the two lines of the
-  // heading are broken into three.
-  Add_Text_to_Area(area, 340, 34, "Ermittlung des S        -Wertes", 4099, black, 0);
-  Add_Text_to_Area(area, 340 + 16 * 8, 38, "ap,R", 4101, black, 0);
-  Add_Text_to_Area(area, 340, 50, "in Abhängigkeit des Längen- und", 4099, black, 0);
-  Add_Text_to_Area(area, 340, 66, "Breitengrades des Baugebietes.", 4099, black, 0);
+  // heading are broken into three. The index "ap,R" stands right after its
+  // "S", 2 pixels lower, "-Wertes" after it; the lines below keep clear of
+  // the index.
+  Add_Text_to_Area(area, 340, 34, "Ermittlung des S", 4099, black, 0);
+  const int index_x = 340 + Get_Font_Text_Width("Ermittlung des S", 4099) + 1;
+  Add_Text_to_Area(area, index_x, 36, "ap,R", 4101, black, 0);
+  Add_Text_to_Area(area, index_x + Get_Font_Text_Width("ap,R", 4101) + 1, 34, "-Wertes", 4099, black, 0);
+  Add_Text_to_Area(area, 340, 52, "in Abhängigkeit des Längen- und", 4099, black, 0);
+  Add_Text_to_Area(area, 340, 68, "Breitengrades des Baugebietes.", 4099, black, 0);
   static const Choice_Entry methoden[] = {{0, "Ortsname in 7R-ZIMP suchen"},
                                           {0, "Google-Earth-Koordinaten"},
                                           {0, "Direkteingabe (Koordinaten)"},
@@ -700,11 +704,11 @@ int Fill_SaPR_Sheet(int area) {
     Add_Text_to_Area(area, 340, y + 14, "x", 4099, black, 0);
     Add_Float_to_Area(area, 360, y + 14, &s.SaPR_x, "%8.5f", 4099, black, &koord_aktiv);
     Set_Item_Range(area, &sapr_bereich::kX);
-    Add_Text_to_Area(area, 426, y + 8, "o", 4101, black, 0);
+    Add_Text_to_Area(area, 428, y + 8, "o", 4101, black, 0);
     Add_Text_to_Area(area, 450, y + 14, "y", 4099, black, 0);
     Add_Float_to_Area(area, 470, y + 14, &s.SaPR_y, "%8.5f", 4099, black, &koord_aktiv);
     Set_Item_Range(area, &sapr_bereich::kY);
-    Add_Text_to_Area(area, 536, y + 8, "o", 4101, black, 0);
+    Add_Text_to_Area(area, 538, y + 8, "o", 4101, black, 0);
     y += 30;
     if (s.SaPR_Methode == 2) s.SaPR = Interpolate_SaPR(s.SaPR_x, s.SaPR_y);
   }
@@ -726,13 +730,14 @@ int Fill_SaPR_Sheet(int area) {
     std::snprintf(wert, sizeof g_eq.sapr.wert, "%.4f m/s²", s.SaPR);
     Add_Text_to_Area(area, 456, y + 14, wert, 0x21004, black, 0);
   }
-  // Button faces of 92 x 24 pixels with their captions on top.
+  // Button faces of 92 x 24 pixels with their captions on top (two lines
+  // of 12 pixels each, one under the other).
   Add_Button_to_Area(area, 340, 400, 92, 24, "Glory3.bmp", 0, Hintergrund(), 18, "Hilfe", 2, &g_eq.sapr_pending,
                      &g_eq.active);
   Add_Text_to_Area(area, 340 + 46 - 20, 417, "Hilfe", 4099, black, 0);
   Add_Button_to_Area(area, 450, 400, 92, 24, "Glory3.bmp", 0, Hintergrund(), 18, "bestätigen\nund übernehmen", 1,
                      &g_eq.sapr_pending, &g_eq.active);
-  Add_Text_to_Area(area, 450 + 46 - 30, 410, "bestätigen", 4101, black, 0);
+  Add_Text_to_Area(area, 450 + 46 - 30, 409, "bestätigen", 4101, black, 0);
   Add_Text_to_Area(area, 450 + 46 - 42, 421, "und übernehmen", 4101, black, 0);
   Update_Scrollable_Area(area);
   return 0;
