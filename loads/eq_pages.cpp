@@ -661,36 +661,37 @@ int Fill_SaPR_Sheet(int area) {
     }
   } else if (s.SaPR_Methode == 1) {
     g_eq.gefunden.da = false;
-    // Degrees, minutes and seconds together are a place on earth.
+    // Degrees, minutes and seconds together are a place on earth; each
+    // mark (°, ′, ″) 4 pixels after its field.
     const SaPR_Daten* ort = &s;
     const auto ort_regel = [ort] { return SaPR_Ort_Fehler(ort->SaPR_Nord, ort->SaPR_Ost); };
     Add_Float_to_Area(area, 340, y + 14, &s.SaPR_Nord[0], "%2.0f", 4099, black, &g_eq.active);
     Set_Item_Range(area, &sapr_bereich::kBreite_Grad);
     Set_Item_Rule(area, ort_regel);
-    Add_Float_to_Area(area, 380, y + 14, &s.SaPR_Nord[1], "%2.0f", 4099, black, &g_eq.active);
+    Add_Float_to_Area(area, 384, y + 14, &s.SaPR_Nord[1], "%2.0f", 4099, black, &g_eq.active);
     Set_Item_Range(area, &sapr_bereich::kMinuten);
     Set_Item_Rule(area, ort_regel);
-    Add_Float_to_Area(area, 420, y + 14, &s.SaPR_Nord[2], "%5.2f", 4099, black, &g_eq.active);
+    Add_Float_to_Area(area, 428, y + 14, &s.SaPR_Nord[2], "%5.2f", 4099, black, &g_eq.active);
     Set_Item_Range(area, &sapr_bereich::kSekunden);
     Set_Item_Rule(area, ort_regel);
-    Add_Text_to_Area(area, 358, y + 8, "o", 4101, black, 0);
-    Add_Text_to_Area(area, 398, y + 8, "I", 4101, black, 0);
-    Add_Text_to_Area(area, 462, y + 8, "II", 4101, black, 0);
-    Add_Text_to_Area(area, 480, y + 14, "N", 4099, black, 0);
+    Add_Text_to_Area(area, 365, y + 8, "o", 4101, black, 0);
+    Add_Text_to_Area(area, 409, y + 8, "I", 4101, black, 0);
+    Add_Text_to_Area(area, 475, y + 8, "II", 4101, black, 0);
+    Add_Text_to_Area(area, 492, y + 14, "N", 4099, black, 0);
     y += 24;
     Add_Float_to_Area(area, 340, y + 14, &s.SaPR_Ost[0], "%2.0f", 4099, black, &g_eq.active);
     Set_Item_Range(area, &sapr_bereich::kLaenge_Grad);
     Set_Item_Rule(area, ort_regel);
-    Add_Float_to_Area(area, 380, y + 14, &s.SaPR_Ost[1], "%2.0f", 4099, black, &g_eq.active);
+    Add_Float_to_Area(area, 384, y + 14, &s.SaPR_Ost[1], "%2.0f", 4099, black, &g_eq.active);
     Set_Item_Range(area, &sapr_bereich::kMinuten);
     Set_Item_Rule(area, ort_regel);
-    Add_Float_to_Area(area, 420, y + 14, &s.SaPR_Ost[2], "%5.2f", 4099, black, &g_eq.active);
+    Add_Float_to_Area(area, 428, y + 14, &s.SaPR_Ost[2], "%5.2f", 4099, black, &g_eq.active);
     Set_Item_Range(area, &sapr_bereich::kSekunden);
     Set_Item_Rule(area, ort_regel);
-    Add_Text_to_Area(area, 358, y + 8, "o", 4101, black, 0);
-    Add_Text_to_Area(area, 398, y + 8, "I", 4101, black, 0);
-    Add_Text_to_Area(area, 462, y + 8, "II", 4101, black, 0);
-    Add_Text_to_Area(area, 480, y + 14, "O", 4099, black, 0);
+    Add_Text_to_Area(area, 365, y + 8, "o", 4101, black, 0);
+    Add_Text_to_Area(area, 409, y + 8, "I", 4101, black, 0);
+    Add_Text_to_Area(area, 475, y + 8, "II", 4101, black, 0);
+    Add_Text_to_Area(area, 492, y + 14, "O", 4099, black, 0);
     y += 30;
     Take_SaPR_Google();
   } else {
