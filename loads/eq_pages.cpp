@@ -671,13 +671,13 @@ int Fill_SaPR_Sheet(int area) {
     Add_Float_to_Area(area, 384, y + 14, &s.SaPR_Nord[1], "%2.0f", 4099, black, &g_eq.active);
     Set_Item_Range(area, &sapr_bereich::kMinuten);
     Set_Item_Rule(area, ort_regel);
-    Add_Float_to_Area(area, 428, y + 14, &s.SaPR_Nord[2], "%5.2f", 4099, black, &g_eq.active);
+    Add_Float_to_Area(area, 426, y + 14, &s.SaPR_Nord[2], "%5.2f", 4099, black, &g_eq.active);
     Set_Item_Range(area, &sapr_bereich::kSekunden);
     Set_Item_Rule(area, ort_regel);
     Add_Text_to_Area(area, 365, y + 8, "o", 4101, black, 0);
     Add_Text_to_Area(area, 409, y + 8, "I", 4101, black, 0);
-    Add_Text_to_Area(area, 475, y + 8, "II", 4101, black, 0);
-    Add_Text_to_Area(area, 492, y + 14, "N", 4099, black, 0);
+    Add_Text_to_Area(area, 473, y + 8, "II", 4101, black, 0);
+    Add_Text_to_Area(area, 490, y + 14, "N", 4099, black, 0);
     y += 24;
     Add_Float_to_Area(area, 340, y + 14, &s.SaPR_Ost[0], "%2.0f", 4099, black, &g_eq.active);
     Set_Item_Range(area, &sapr_bereich::kLaenge_Grad);
@@ -685,13 +685,13 @@ int Fill_SaPR_Sheet(int area) {
     Add_Float_to_Area(area, 384, y + 14, &s.SaPR_Ost[1], "%2.0f", 4099, black, &g_eq.active);
     Set_Item_Range(area, &sapr_bereich::kMinuten);
     Set_Item_Rule(area, ort_regel);
-    Add_Float_to_Area(area, 428, y + 14, &s.SaPR_Ost[2], "%5.2f", 4099, black, &g_eq.active);
+    Add_Float_to_Area(area, 426, y + 14, &s.SaPR_Ost[2], "%5.2f", 4099, black, &g_eq.active);
     Set_Item_Range(area, &sapr_bereich::kSekunden);
     Set_Item_Rule(area, ort_regel);
     Add_Text_to_Area(area, 365, y + 8, "o", 4101, black, 0);
     Add_Text_to_Area(area, 409, y + 8, "I", 4101, black, 0);
-    Add_Text_to_Area(area, 475, y + 8, "II", 4101, black, 0);
-    Add_Text_to_Area(area, 492, y + 14, "O", 4099, black, 0);
+    Add_Text_to_Area(area, 473, y + 8, "II", 4101, black, 0);
+    Add_Text_to_Area(area, 490, y + 14, "O", 4099, black, 0);
     y += 30;
     Take_SaPR_Google();
   } else {
@@ -858,9 +858,11 @@ void Run_Bemessungsspektren_Sheet() {
   Sheet_Place& place = g_eq.spektren_place;
   int& richtung = g_eq.richtung;
   int x1 = 0, y1 = 0;
-  Open_Sheet(place, 480, 375, "Bemessungsspektren", &x1, &y1);
-  const int area = Create_Scrollable_Area(x1 + 10, y1 + 39, x1 + 470, y1 + 365, 0, 0);
-  const int escape = Add_Escape_Area_to_PS_(x1 + 10, y1 + 39, x1 + 470, y1 + 365, 1);
+  // The area holds the graph (300 pixels), the plateau option and, under
+  // DIN 4149, the note below it with its indices.
+  Open_Sheet(place, 480, 385, "Bemessungsspektren", &x1, &y1);
+  const int area = Create_Scrollable_Area(x1 + 10, y1 + 39, x1 + 470, y1 + 375, 0, 0);
+  const int escape = Add_Escape_Area_to_PS_(x1 + 10, y1 + 39, x1 + 470, y1 + 375, 1);
   Set_Escape_Area_to_MouseMoveEvent_(escape, 1);
   Set_Windows_Close_Button_(9);
   Extraloads_Daten& e = Extraloads();
@@ -871,8 +873,11 @@ void Run_Bemessungsspektren_Sheet() {
     const int black = Schwarz();
     Add_Choice_to_Area(area, 320, 35, richtungen, 4096, 8, 2, &richtung, &g_eq.active);
     Add_Custom_Item_to_Area(area, 0, 0, 460, 300, &richtung, &Draw_Spektrum_Graph);
+    // The indices stand in the blanks of their texts, right after the
+    // letter they belong to, 4 pixels lower.
+    const auto nach = [](const char* vor, int font) { return 70 + Get_Font_Text_Width(vor, font) + 1; };
     Add_Check_Box_to_Area(area, 70, 305, "für T < T   gilt der Plateau-Wert", 4099, black, &e.EQ_Plateau, &g_eq.active);
-    Add_Text_to_Area(area, 70 + 9 * 8, 309, "B", 4101, black, 0);
+    Add_Text_to_Area(area, nach("für T < T", 4099), 309, "B", 4101, black, 0);
     if (Get_Design_Code() == 1) {
       char* koord = g_eq.spektren.koord;
       double X = 0, Y = 0;
@@ -885,10 +890,10 @@ void Run_Bemessungsspektren_Sheet() {
       for (int i = 0; i < 4; ++i) Add_Text_to_Area(area, 128, 70 + 17 * i, lines[i], 4096 | kFontShadow, black, 0);
     } else {
       const int note = Farbe(90, 130, 130);
-      Add_Text_to_Area(area, 70, 322, "[nur falls S  (T  ) > S  (0)]", 4099, note, 0);
-      Add_Text_to_Area(area, 70 + 12 * 8, 326, "d", 4101, note, 0);
-      Add_Text_to_Area(area, 70 + 16 * 8, 326, "B", 4101, note, 0);
-      Add_Text_to_Area(area, 70 + 23 * 8, 326, "d", 4101, note, 0);
+      Add_Text_to_Area(area, 70, 327, "[nur falls S  (T  ) > S  (0)]", 4099, note, 0);
+      Add_Text_to_Area(area, nach("[nur falls S", 4099), 331, "d", 4101, note, 0);
+      Add_Text_to_Area(area, nach("[nur falls S  (T", 4099), 331, "B", 4101, note, 0);
+      Add_Text_to_Area(area, nach("[nur falls S  (T  ) > S", 4099), 331, "d", 4101, note, 0);
     }
     Update_Scrollable_Area(area);
   };
