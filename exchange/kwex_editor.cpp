@@ -188,8 +188,10 @@ int Edit_Deckentafelposition_Properties(Deckentafelposition* pos, const char* ti
   // The name filled with blanks to the field's 30 characters; a longer name
   // of the file stays whole until another is typed.
   std::vector<char> name = Text_Field_Buffer(pos->name, kDeckentafel_Name_Zeichen);
-  Add_Float_to_PS_(x1 + 104, y1 + 49, 3, "%3.0f", 1, 0, &number);
-  Add_Text_to_PS_(x1 + 104, y1 + 75, kDeckentafel_Name_Zeichen, 1, 0, name.data());
+  // The fields stand 8 pixels after the longer label ("Positions-Nr." ends
+  // at x1 + 104).
+  Add_Float_to_PS_(x1 + 112, y1 + 49, 3, "%3.0f", 1, 0, &number);
+  Add_Text_to_PS_(x1 + 112, y1 + 75, kDeckentafel_Name_Zeichen, 1, 0, name.data());
   Add_Single_Button_to_PS_(x1 + 14, y2 - 27, 1, 2, 0, _SYMBOLIC_BREAK_RASTER, 0);
   Add_Help_to_PS_(x1 + 175, y2 - 27, 1, 0, 0, "ExportK31");
   const int ok = Add_Single_Button_to_PS_(x1 + 340, y2 - 27, 1, 1, 0, _SYMBOLIC_OK_RASTER, 0);
