@@ -233,13 +233,14 @@ int Delete_Deckentafelposition() {
 
 void Edit_KWEX_Export_Options() {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  Place_KWEX_Sheet(g_editor.options_centre, 280, 230, x1, y1, x2, y2);
+  // 300 pixels wide: the heading (x 35 to about 280) ends clear of the frame.
+  Place_KWEX_Sheet(g_editor.options_centre, 300, 230, x1, y1, x2, y2);
   const int buffer = pxBuff_(-1);
   Define_Prop_Sheet_(x1, y1, x2, y2, 1, 1, "Optionale Einstellungen", 9, 1);
   Set_Prop_Sheet_Help_Topic_("ExportK31");
   Draw_Funny_Text_to_PS_(x1 + 35, y1 + 56, "Exportiert werden (falls vorhanden)", 0x1000, 2);
   // One button: Enter, Esc and the close box give it.
-  Add_Single_Button_to_PS_(x1 + 227, y1 + 201, 1, 1, 0, _SYMBOLIC_OK_RASTER, 0);
+  Add_Single_Button_to_PS_(x1 + 247, y1 + 201, 1, 1, 0, _SYMBOLIC_OK_RASTER, 0);
   Set_Windows_Close_Button_(1);
   KWEX_Export_Options& o = KWEX_Options();
   const char* const labels[5] = {"Windlasten", "Bremslasten", "Erddrucklasten", "Erdbebenlasten",
@@ -253,7 +254,7 @@ void Edit_KWEX_Export_Options() {
     Add_Float_to_PS_(x1 + 200, y1 + 69 + dy, 3, "%3.0f", 1, 0, values[k]);
     Draw_Funny_Text_to_PS_(x1 + 248, y1 + 82 + dy, "%", 0x1000, 2);
   }
-  msStCu_(x1 + 215, y1 + 182);
+  msStCu_(x1 + 235, y1 + 182);
   Activate_Prop_Sheet_();
   pxBuff_(buffer);
   int dx = 0, dy = 0;
