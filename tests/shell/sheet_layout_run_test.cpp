@@ -41,11 +41,13 @@
 //   "Export ESKO" (1005, 110) (at 1200 × 960: 725, 825, 925).
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "shell/page_layout_fixture.h"
+#include "tests/png_picture.h"
 
 namespace {
 
@@ -184,5 +186,76 @@ TEST_P(Sheet_Layout_Run, TheSheetStandsWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Sheets, Sheet_Layout_Run, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<Sheet_Case>& info) { return info.param.name; });
+
+// Texts the sheets draw on themselves (outside their view areas, which the
+// check looks at) seen in the screenshot: no black ink of a text within 3
+// pixels of the sheet's right frame, or left of the plan area beside a
+// column of text. The sheet is found by a point of its title bar (navy):
+// the bar's ends are the inner edges of the frame. Before, "letztes UNDO
+// rückgängig machen" of "UNDO oder REDO" and the ")" of "Exportiert werden
+// (falls vorhanden)" of the floor export's options stood on the frame, and
+// the plan of "Wandauswahl" cut "an, die an der" and "beteiligt sind." of
+// its text column.
+struct Ink_Case {
+  std::string name;
+  std::string events;
+  int title_x, title_y;  // a point of the sheet's title bar
+  bool beside_area;      // else: the right frame
+  int rows;              // below the title bar that hold texts
+};
+
+void PrintTo(const Ink_Case& c, std::ostream* os) { *os << c.name; }
+
+std::vector<Ink_Case> Ink_Cases() {
+  const std::string floor_export = "click \"Import/Export\"\n" + At(805, 110);
+  return {
+      {"UndoRedo", "tab 2\n" + At(76, 67) + At(26, 89) +
+                       "mouse 437 564 move\nkey Del\nmouse 560 460 move\nkey Ctrl+Z\nkey Ctrl+Z\n",
+       500, 100, false, 90},
+      {"FloorExportOptions", floor_export + "click \"optionale Exporteinstellungen\"\n", 640, 405, false, 160},
+      {"WallPicking",
+       floor_export + At(272, 280) +
+           "key Enter\nmouse 560 380 move\nmouse 560 380 down\nmouse 620 440 move\nmouse 700 500 move\n"
+           "mouse 700 500 up\nclick \"beteiligte Wände definieren\"\n",
+       640, 270, true, 330},
+  };
+}
+
+class Sheet_Ink_Run : public kuvo_test::Kuvo_Run_Test, public ::testing::WithParamInterface<Ink_Case> {};
+
+TEST_P(Sheet_Ink_Run, TextsKeepClearOfTheFrameAndThePlan) {
+  const Ink_Case& c = GetParam();
+  kuvo_test::Write_Bytes(Work("HAUS1.INP"), example_);
+  ASSERT_EQ(Run(c.events + "screenshot s.png\n"), 3) << transcript_;
+  const kuvo_test::Png_Picture p = kuvo_test::Read_Png(Work("s.png"));
+  constexpr std::uint32_t kNavy = 0x000080;
+  ASSERT_EQ(p.At(c.title_x, c.title_y), kNavy) << "no title bar there";
+  // The bar's first row runs whole above its close box.
+  int top = c.title_y;
+  while (p.At(c.title_x, top - 1) == kNavy) --top;
+  int left = c.title_x, right = c.title_x;
+  while (p.At(left - 1, top) == kNavy) --left;
+  while (p.At(right + 1, top) == kNavy) ++right;
+  const auto ink = [&](int x, int y) {
+    const std::uint32_t v = p.At(x, y);
+    return ((v >> 16) & 0xFF) < 0x50 && ((v >> 8) & 0xFF) < 0x50 && (v & 0xFF) < 0x50;
+  };
+  int from = right - 3, to = right;  // the columns that must stay clear
+  if (c.beside_area) {
+    // The plan's edge: the first pixel after the text column (from 60
+    // pixels in) that is not the sheet's grey, on a row above the texts.
+    const int y = top + 45;
+    const std::uint32_t grey = p.At(left + 2, y);
+    int edge = left + 60;
+    while (edge < right && p.At(edge, y) == grey) ++edge;
+    from = edge - 3;
+    to = edge - 1;
+  }
+  for (int y = top + 22; y < top + 22 + c.rows; ++y)
+    for (int x = from; x <= to; ++x) EXPECT_FALSE(ink(x, y)) << "ink at (" << x << ", " << y << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, Sheet_Ink_Run, ::testing::ValuesIn(Ink_Cases()),
+                         [](const ::testing::TestParamInfo<Ink_Case>& info) { return info.param.name; });
 
 }  // namespace
