@@ -188,8 +188,10 @@ int Edit_Deckentafelposition_Properties(Deckentafelposition* pos, const char* ti
   // The name filled with blanks to the field's 30 characters; a longer name
   // of the file stays whole until another is typed.
   std::vector<char> name = Text_Field_Buffer(pos->name, kDeckentafel_Name_Zeichen);
-  Add_Float_to_PS_(x1 + 104, y1 + 49, 3, "%3.0f", 1, 0, &number);
-  Add_Text_to_PS_(x1 + 104, y1 + 75, kDeckentafel_Name_Zeichen, 1, 0, name.data());
+  // The fields stand 8 pixels after the longer label ("Positions-Nr." ends
+  // at x1 + 104).
+  Add_Float_to_PS_(x1 + 112, y1 + 49, 3, "%3.0f", 1, 0, &number);
+  Add_Text_to_PS_(x1 + 112, y1 + 75, kDeckentafel_Name_Zeichen, 1, 0, name.data());
   Add_Single_Button_to_PS_(x1 + 14, y2 - 27, 1, 2, 0, _SYMBOLIC_BREAK_RASTER, 0);
   Add_Help_to_PS_(x1 + 175, y2 - 27, 1, 0, 0, "ExportK31");
   const int ok = Add_Single_Button_to_PS_(x1 + 340, y2 - 27, 1, 1, 0, _SYMBOLIC_OK_RASTER, 0);
@@ -231,13 +233,14 @@ int Delete_Deckentafelposition() {
 
 void Edit_KWEX_Export_Options() {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  Place_KWEX_Sheet(g_editor.options_centre, 280, 230, x1, y1, x2, y2);
+  // 300 pixels wide: the heading (x 35 to about 280) ends clear of the frame.
+  Place_KWEX_Sheet(g_editor.options_centre, 300, 230, x1, y1, x2, y2);
   const int buffer = pxBuff_(-1);
   Define_Prop_Sheet_(x1, y1, x2, y2, 1, 1, "Optionale Einstellungen", 9, 1);
   Set_Prop_Sheet_Help_Topic_("ExportK31");
   Draw_Funny_Text_to_PS_(x1 + 35, y1 + 56, "Exportiert werden (falls vorhanden)", 0x1000, 2);
   // One button: Enter, Esc and the close box give it.
-  Add_Single_Button_to_PS_(x1 + 227, y1 + 201, 1, 1, 0, _SYMBOLIC_OK_RASTER, 0);
+  Add_Single_Button_to_PS_(x1 + 247, y1 + 201, 1, 1, 0, _SYMBOLIC_OK_RASTER, 0);
   Set_Windows_Close_Button_(1);
   KWEX_Export_Options& o = KWEX_Options();
   const char* const labels[5] = {"Windlasten", "Bremslasten", "Erddrucklasten", "Erdbebenlasten",
@@ -251,7 +254,7 @@ void Edit_KWEX_Export_Options() {
     Add_Float_to_PS_(x1 + 200, y1 + 69 + dy, 3, "%3.0f", 1, 0, values[k]);
     Draw_Funny_Text_to_PS_(x1 + 248, y1 + 82 + dy, "%", 0x1000, 2);
   }
-  msStCu_(x1 + 215, y1 + 182);
+  msStCu_(x1 + 235, y1 + 182);
   Activate_Prop_Sheet_();
   pxBuff_(buffer);
   int dx = 0, dy = 0;

@@ -380,7 +380,9 @@ void Edit_Wandauswahl_Sheet() {
   const Deckentafelposition* cur = Deckentafel_List().current;
   if (cur == nullptr) return;
   int left = 0, top = 0, right = 0, bottom = 0;
-  Place_KWEX_Sheet(g_plan.wall_sheet, 600, 500, left, top, right, bottom);
+  // 620 pixels wide: the text column (x 15 to 125) holds its longest line
+  // "beteiligt sind." whole, the plan right of it keeps its 482 pixels.
+  Place_KWEX_Sheet(g_plan.wall_sheet, 620, 500, left, top, right, bottom);
   Define_Prop_Sheet_(left, top, right, bottom, 1, 0, "Wandauswahl", 20, 1);
   const Positionsplan_Transform_Werte saved = g_plan.transform;
   static const char* const kText[] = {
@@ -401,7 +403,7 @@ void Edit_Wandauswahl_Sheet() {
   }
   Add_Single_Button_to_PS_(left + 60, bottom - 50, 1, 2, 0, _SYMBOLIC_OK_RASTER, 0);
   Add_Help_to_PS_(left + 25, bottom - 50, 1, 0, 0, "ExportK31");
-  const int vx1 = left + 110, vy1 = top + 38, vx2 = right - 8, vy2 = bottom - 8;
+  const int vx1 = left + 130, vy1 = top + 38, vx2 = right - 8, vy2 = bottom - 8;
   const int escape = Add_Escape_Area_to_PS_(vx1, vy1, vx2, vy2, 1);
   Set_Escape_Area_to_MouseMoveEvent_(escape, 1);
   const int area = Create_Scrollable_Area(vx1, vy1, vx2, vy2, 0, 0);

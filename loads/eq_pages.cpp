@@ -619,11 +619,15 @@ int Fill_SaPR_Sheet(int area) {
   Add_Text_to_Area(area, 20, 436, "Quelle: DIN EN 1998-1/NA (Juli 2021)   -   Datei: SapR.csv", 4096,
                    Farbe(100, 100, 100), 0);
   // The right column has room for 33 characters: the two lines of the
-  // heading are broken into three.
-  Add_Text_to_Area(area, 340, 34, "Ermittlung des S        -Wertes", 4099, black, 0);
-  Add_Text_to_Area(area, 340 + 16 * 8, 38, "ap,R", 4101, black, 0);
-  Add_Text_to_Area(area, 340, 50, "in Abhängigkeit des Längen- und", 4099, black, 0);
-  Add_Text_to_Area(area, 340, 66, "Breitengrades des Baugebietes.", 4099, black, 0);
+  // heading are broken into three. The index "ap,R" stands right after its
+  // "S", 2 pixels lower, "-Wertes" after it; the lines below keep clear of
+  // the index.
+  Add_Text_to_Area(area, 340, 34, "Ermittlung des S", 4099, black, 0);
+  const int index_x = 340 + Get_Font_Text_Width("Ermittlung des S", 4099) + 1;
+  Add_Text_to_Area(area, index_x, 36, "ap,R", 4101, black, 0);
+  Add_Text_to_Area(area, index_x + Get_Font_Text_Width("ap,R", 4101) + 1, 34, "-Wertes", 4099, black, 0);
+  Add_Text_to_Area(area, 340, 52, "in Abhängigkeit des Längen- und", 4099, black, 0);
+  Add_Text_to_Area(area, 340, 68, "Breitengrades des Baugebietes.", 4099, black, 0);
   static const Choice_Entry methoden[] = {{0, "Ortsname in 7R-ZIMP suchen"},
                                           {0, "Google-Earth-Koordinaten"},
                                           {0, "Direkteingabe (Koordinaten)"},
@@ -657,36 +661,37 @@ int Fill_SaPR_Sheet(int area) {
     }
   } else if (s.SaPR_Methode == 1) {
     g_eq.gefunden.da = false;
-    // Degrees, minutes and seconds together are a place on earth.
+    // Degrees, minutes and seconds together are a place on earth; each
+    // mark (°, ′, ″) 4 pixels after its field.
     const SaPR_Daten* ort = &s;
     const auto ort_regel = [ort] { return SaPR_Ort_Fehler(ort->SaPR_Nord, ort->SaPR_Ost); };
     Add_Float_to_Area(area, 340, y + 14, &s.SaPR_Nord[0], "%2.0f", 4099, black, &g_eq.active);
     Set_Item_Range(area, &sapr_bereich::kBreite_Grad);
     Set_Item_Rule(area, ort_regel);
-    Add_Float_to_Area(area, 380, y + 14, &s.SaPR_Nord[1], "%2.0f", 4099, black, &g_eq.active);
+    Add_Float_to_Area(area, 384, y + 14, &s.SaPR_Nord[1], "%2.0f", 4099, black, &g_eq.active);
     Set_Item_Range(area, &sapr_bereich::kMinuten);
     Set_Item_Rule(area, ort_regel);
-    Add_Float_to_Area(area, 420, y + 14, &s.SaPR_Nord[2], "%5.2f", 4099, black, &g_eq.active);
+    Add_Float_to_Area(area, 426, y + 14, &s.SaPR_Nord[2], "%5.2f", 4099, black, &g_eq.active);
     Set_Item_Range(area, &sapr_bereich::kSekunden);
     Set_Item_Rule(area, ort_regel);
-    Add_Text_to_Area(area, 358, y + 8, "o", 4101, black, 0);
-    Add_Text_to_Area(area, 398, y + 8, "I", 4101, black, 0);
-    Add_Text_to_Area(area, 462, y + 8, "II", 4101, black, 0);
-    Add_Text_to_Area(area, 480, y + 14, "N", 4099, black, 0);
+    Add_Text_to_Area(area, 365, y + 8, "o", 4101, black, 0);
+    Add_Text_to_Area(area, 409, y + 8, "I", 4101, black, 0);
+    Add_Text_to_Area(area, 473, y + 8, "II", 4101, black, 0);
+    Add_Text_to_Area(area, 490, y + 14, "N", 4099, black, 0);
     y += 24;
     Add_Float_to_Area(area, 340, y + 14, &s.SaPR_Ost[0], "%2.0f", 4099, black, &g_eq.active);
     Set_Item_Range(area, &sapr_bereich::kLaenge_Grad);
     Set_Item_Rule(area, ort_regel);
-    Add_Float_to_Area(area, 380, y + 14, &s.SaPR_Ost[1], "%2.0f", 4099, black, &g_eq.active);
+    Add_Float_to_Area(area, 384, y + 14, &s.SaPR_Ost[1], "%2.0f", 4099, black, &g_eq.active);
     Set_Item_Range(area, &sapr_bereich::kMinuten);
     Set_Item_Rule(area, ort_regel);
-    Add_Float_to_Area(area, 420, y + 14, &s.SaPR_Ost[2], "%5.2f", 4099, black, &g_eq.active);
+    Add_Float_to_Area(area, 426, y + 14, &s.SaPR_Ost[2], "%5.2f", 4099, black, &g_eq.active);
     Set_Item_Range(area, &sapr_bereich::kSekunden);
     Set_Item_Rule(area, ort_regel);
-    Add_Text_to_Area(area, 358, y + 8, "o", 4101, black, 0);
-    Add_Text_to_Area(area, 398, y + 8, "I", 4101, black, 0);
-    Add_Text_to_Area(area, 462, y + 8, "II", 4101, black, 0);
-    Add_Text_to_Area(area, 480, y + 14, "O", 4099, black, 0);
+    Add_Text_to_Area(area, 365, y + 8, "o", 4101, black, 0);
+    Add_Text_to_Area(area, 409, y + 8, "I", 4101, black, 0);
+    Add_Text_to_Area(area, 473, y + 8, "II", 4101, black, 0);
+    Add_Text_to_Area(area, 490, y + 14, "O", 4099, black, 0);
     y += 30;
     Take_SaPR_Google();
   } else {
@@ -700,11 +705,11 @@ int Fill_SaPR_Sheet(int area) {
     Add_Text_to_Area(area, 340, y + 14, "x", 4099, black, 0);
     Add_Float_to_Area(area, 360, y + 14, &s.SaPR_x, "%8.5f", 4099, black, &koord_aktiv);
     Set_Item_Range(area, &sapr_bereich::kX);
-    Add_Text_to_Area(area, 426, y + 8, "o", 4101, black, 0);
+    Add_Text_to_Area(area, 428, y + 8, "o", 4101, black, 0);
     Add_Text_to_Area(area, 450, y + 14, "y", 4099, black, 0);
     Add_Float_to_Area(area, 470, y + 14, &s.SaPR_y, "%8.5f", 4099, black, &koord_aktiv);
     Set_Item_Range(area, &sapr_bereich::kY);
-    Add_Text_to_Area(area, 536, y + 8, "o", 4101, black, 0);
+    Add_Text_to_Area(area, 538, y + 8, "o", 4101, black, 0);
     y += 30;
     if (s.SaPR_Methode == 2) s.SaPR = Interpolate_SaPR(s.SaPR_x, s.SaPR_y);
   }
@@ -726,13 +731,14 @@ int Fill_SaPR_Sheet(int area) {
     std::snprintf(wert, sizeof g_eq.sapr.wert, "%.4f m/s²", s.SaPR);
     Add_Text_to_Area(area, 456, y + 14, wert, 0x21004, black, 0);
   }
-  // Button faces of 92 x 24 pixels with their captions on top.
+  // Button faces of 92 x 24 pixels with their captions on top (two lines
+  // of 12 pixels each, one under the other).
   Add_Button_to_Area(area, 340, 400, 92, 24, "Glory3.bmp", 0, Hintergrund(), 18, "Hilfe", 2, &g_eq.sapr_pending,
                      &g_eq.active);
   Add_Text_to_Area(area, 340 + 46 - 20, 417, "Hilfe", 4099, black, 0);
   Add_Button_to_Area(area, 450, 400, 92, 24, "Glory3.bmp", 0, Hintergrund(), 18, "bestätigen\nund übernehmen", 1,
                      &g_eq.sapr_pending, &g_eq.active);
-  Add_Text_to_Area(area, 450 + 46 - 30, 410, "bestätigen", 4101, black, 0);
+  Add_Text_to_Area(area, 450 + 46 - 30, 409, "bestätigen", 4101, black, 0);
   Add_Text_to_Area(area, 450 + 46 - 42, 421, "und übernehmen", 4101, black, 0);
   Update_Scrollable_Area(area);
   return 0;
@@ -852,9 +858,11 @@ void Run_Bemessungsspektren_Sheet() {
   Sheet_Place& place = g_eq.spektren_place;
   int& richtung = g_eq.richtung;
   int x1 = 0, y1 = 0;
-  Open_Sheet(place, 480, 375, "Bemessungsspektren", &x1, &y1);
-  const int area = Create_Scrollable_Area(x1 + 10, y1 + 39, x1 + 470, y1 + 365, 0, 0);
-  const int escape = Add_Escape_Area_to_PS_(x1 + 10, y1 + 39, x1 + 470, y1 + 365, 1);
+  // The area holds the graph (300 pixels), the plateau option and, under
+  // DIN 4149, the note below it with its indices.
+  Open_Sheet(place, 480, 385, "Bemessungsspektren", &x1, &y1);
+  const int area = Create_Scrollable_Area(x1 + 10, y1 + 39, x1 + 470, y1 + 375, 0, 0);
+  const int escape = Add_Escape_Area_to_PS_(x1 + 10, y1 + 39, x1 + 470, y1 + 375, 1);
   Set_Escape_Area_to_MouseMoveEvent_(escape, 1);
   Set_Windows_Close_Button_(9);
   Extraloads_Daten& e = Extraloads();
@@ -865,8 +873,11 @@ void Run_Bemessungsspektren_Sheet() {
     const int black = Schwarz();
     Add_Choice_to_Area(area, 320, 35, richtungen, 4096, 8, 2, &richtung, &g_eq.active);
     Add_Custom_Item_to_Area(area, 0, 0, 460, 300, &richtung, &Draw_Spektrum_Graph);
+    // The indices stand in the blanks of their texts, right after the
+    // letter they belong to, 4 pixels lower.
+    const auto nach = [](const char* vor, int font) { return 70 + Get_Font_Text_Width(vor, font) + 1; };
     Add_Check_Box_to_Area(area, 70, 305, "für T < T   gilt der Plateau-Wert", 4099, black, &e.EQ_Plateau, &g_eq.active);
-    Add_Text_to_Area(area, 70 + 9 * 8, 309, "B", 4101, black, 0);
+    Add_Text_to_Area(area, nach("für T < T", 4099), 309, "B", 4101, black, 0);
     if (Get_Design_Code() == 1) {
       char* koord = g_eq.spektren.koord;
       double X = 0, Y = 0;
@@ -879,10 +890,10 @@ void Run_Bemessungsspektren_Sheet() {
       for (int i = 0; i < 4; ++i) Add_Text_to_Area(area, 128, 70 + 17 * i, lines[i], 4096 | kFontShadow, black, 0);
     } else {
       const int note = Farbe(90, 130, 130);
-      Add_Text_to_Area(area, 70, 322, "[nur falls S  (T  ) > S  (0)]", 4099, note, 0);
-      Add_Text_to_Area(area, 70 + 12 * 8, 326, "d", 4101, note, 0);
-      Add_Text_to_Area(area, 70 + 16 * 8, 326, "B", 4101, note, 0);
-      Add_Text_to_Area(area, 70 + 23 * 8, 326, "d", 4101, note, 0);
+      Add_Text_to_Area(area, 70, 327, "[nur falls S  (T  ) > S  (0)]", 4099, note, 0);
+      Add_Text_to_Area(area, nach("[nur falls S", 4099), 331, "d", 4101, note, 0);
+      Add_Text_to_Area(area, nach("[nur falls S  (T", 4099), 331, "B", 4101, note, 0);
+      Add_Text_to_Area(area, nach("[nur falls S  (T  ) > S", 4099), 331, "d", 4101, note, 0);
     }
     Update_Scrollable_Area(area);
   };

@@ -205,7 +205,10 @@ int Edit_Undo_Redo() {
   int& centre_y = g_undo.centre_y;
   const int newest = (g_undo.ring.slot + UNDO_SLOTS - 1) % UNDO_SLOTS;
   const std::string& text = g_undo.ring.text[static_cast<std::size_t>(newest)];
-  const int w = std::max(261, Get_Text_Width(text.c_str()) + 57);
+  // Wide enough for the longer of its two texts (at x 50) and 12 pixels
+  // to the frame.
+  constexpr const char* kRedo_Text = "letztes UNDO rückgängig machen";
+  const int w = std::max(261, std::max(Get_Text_Width(text.c_str()), Get_Text_Width(kRedo_Text)) + 62);
   const int h = 118;
   int x1 = centre_x - w / 2, y1 = centre_y - h / 2;
   int x2 = x1 + w - 1, y2 = y1 + h - 1;
@@ -218,7 +221,7 @@ int Edit_Undo_Redo() {
   Draw_Funny_Text_to_PS_(x1 + 50, y1 + 38, "Rückgängigmachen (UNDO):", 0x1000, 2);
   Draw_Funny_Text_to_PS_(x1 + 50, y1 + 54, text.c_str(), 0x1000, 2);
   Draw_Funny_Text_to_PS_(x1 + 50, y1 + 82, "Wiederherstellen (REDO):", 0x1000, 2);
-  Draw_Funny_Text_to_PS_(x1 + 50, y1 + 98, "letztes UNDO rückgängig machen", 0x1000, 2);
+  Draw_Funny_Text_to_PS_(x1 + 50, y1 + 98, kRedo_Text, 0x1000, 2);
   const int undo = Add_Button_to_PS_(x1 + 8, y1 + 28, 34, 34, 1, "UNDO");
   Add_Button_to_PS_(x1 + 8, y1 + 72, 34, 34, 2, "REDO");
   if (g_undo.ring.count == 0) Change_Activity_PS_(undo, 0);

@@ -36,11 +36,13 @@ void Name_setzen(char (&ziel)[sizeof Holzwerkstoff_Frei::Name], const std::strin
   Copy_Chars(ziel, name, kFrei_Name_Zeichen);
 }
 
-// A text and its subscript right after it (2 pixels lower).
+// A text and its subscript right after it (2 pixels lower), one blank pixel
+// after the letter's cell (an "E" fills its cell). A bold text is drawn 2
+// pixels wider than its plain measure, its index that much later.
 void Text_mit_Index(int area, int x, int y, const char* text, const char* index, int font,
                     int farbe) {
   Add_Text_to_Area(area, x, y, text, font, farbe, 0);
-  const int breite = Swap_RFont_Style(text, font) - 3;
+  const int breite = Swap_RFont_Style(text, font) - 2 + ((font & kFontBold) != 0 ? 2 : 0);
   Add_Text_to_Area(area, x + breite, y + 2, index, (font & ~kFontBold) + kIndex, farbe, 0);
 }
 
@@ -129,7 +131,7 @@ void Fill_Holzwerkstoff_Frei_Page(const Holz_Regeln& regeln, Holzwerkstoff_Frei_
   for (int i = 0; i < 3; ++i) {
     const int x = 125 + 85 * i;
     Add_Text_to_Area(area, x, 485, basen[i], kSchrift, gesetz_farbe, 0);
-    Add_Float_to_Area(area, x + 30, 477, exponenten[i], "%5.2lf", kSchrift, schwarz, gesetz);
+    Add_Float_to_Area(area, x + 32, 477, exponenten[i], "%5.2lf", kSchrift, schwarz, gesetz);
     Set_Item_Range(area, &felder.Exponent[i]);
   }
 

@@ -61,7 +61,7 @@ TEST_F(Kwex_Sheets_Test, EditorSheetIsDrawnAndEndsWithEnter) {
   EXPECT_EQ(View_Area_Record(0), nullptr);
 }
 
-// "Wandauswahl" 600 x 500 around (640, 512); Enter gives its OK event 2.
+// "Wandauswahl" 620 x 500 around (640, 512); Enter gives its OK event 2.
 TEST_F(Kwex_Sheets_Test, WallPickingSheetIsDrawnAndEndsWithEnter) {
   const std::string shot = Path("walls.png");
   host::Set_Event_Script_Text("screenshot " + shot + "\nkey Enter\n");
