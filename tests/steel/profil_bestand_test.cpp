@@ -16,6 +16,7 @@
 
 #include "common/usermsg.h"
 #include "profil_fixture.h"
+#include "tests/message_capture.h"
 #include "steel/profil.h"
 
 namespace kuvo::test {
@@ -28,16 +29,6 @@ std::string Bytes_of(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::vector<std::string>& Gezeigt() {
-  static std::vector<std::string> g;
-  return g;
-}
-bool Merken(const std::string& title, const std::vector<std::string>& lines, bool) {
-  std::string t = title;
-  for (const std::string& l : lines) t += "|" + l;
-  Gezeigt().push_back(t);
-  return false;
-}
 
 float Wert_an(const std::string& bytes, std::size_t at) {
   float f = 0.0f;

@@ -22,6 +22,7 @@
 #include "common/usermsg.h"
 
 #include "profil_fixture.h"
+#include "tests/message_capture.h"
 #include "steel/profil.h"
 
 namespace kuvo::test {
@@ -369,17 +370,6 @@ TEST_F(Profil_Katalog, GetProfilFromCatalogueAndOlderFile) {
 
 namespace kuvo::test {
 namespace {
-
-std::vector<std::string>& Gezeigt() {
-  static std::vector<std::string> g;
-  return g;
-}
-bool Merken(const std::string& title, const std::vector<std::string>& lines, bool) {
-  std::string t = title;
-  for (const std::string& l : lines) t += "|" + l;
-  Gezeigt().push_back(t);
-  return false;
-}
 
 std::string Bytes_of(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/timber/fasteners/fastener_fixture.h"
+#include "tests/message_capture.h"
 #include "timber/fasteners/vm_katalog.h"
 #include "common/usermsg.h"
 
@@ -141,18 +142,8 @@ TEST_F(CatalogueTest, FailuresAndShortFiles) {
   EXPECT_EQ(Get_VM_Katalog(kataloge, 2)->Geladen, 0);
 }
 
-namespace {
-std::vector<std::string>& Gezeigt() {
-  static std::vector<std::string> g;
-  return g;
-}
-bool Merken(const std::string& title, const std::vector<std::string>& lines, bool) {
-  std::string t = title;
-  for (const std::string& l : lines) t += "|" + l;
-  Gezeigt().push_back(t);
-  return false;
-}
-}  // namespace
+using kuvo::test::Gezeigt;
+using kuvo::test::Merken;
 
 // The nail catalogue of the report: one record short of its head, and values
 // that are no finite numbers. Each is said once as an installation fault
