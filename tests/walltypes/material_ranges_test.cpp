@@ -291,13 +291,16 @@ TEST(MaterialRanges, ASolidTimberWallShorterThanItsAnchorsIsNotCalculated) {
   }
 }
 
-// A front "wie hinten" takes the back's sheathing and fastener: the reader
-// and the sheet's "bestätigen" (Holz_Satz_Fehler) check it with those, not
-// with its own lines, which the page had not yet brought up to date (the
-// back made a free board and given its values in the same visit; the front
-// still held the empty free board: "Beplankung vorne: freies Material: kmod
-// (Nutzungsklasse 1, ständig) = 0 …" refused the wall). A front of its own
-// is checked with its own values.
+// A front "wie hinten" takes the back's sheathing and fastener: the page
+// copies them over the front (Holz_Vorne_wie_hinten) before its
+// "bestätigen" checks the record (Holz_Satz_Fehler), so the wall whose back
+// was made a free board and given its values in the same visit is taken
+// (the front still held the empty free board: "Beplankung vorne: freies
+// Material: kmod (Nutzungsklasse 1, ständig) = 0 …" refused the wall). The
+// reader and the calculation's guard check what is stored, as the
+// calculation takes it: a stored front that is not the back's (a file the
+// program does not write) is named with its own values. A front of its
+// own is checked with its own values everywhere.
 TEST(MaterialRanges, MirroredFrontIsCheckedWithTheBacksValues) {
   const auto frei_vorne_leer = [](Holz_Daten& r) {
     Freie_Beplankung(r);
@@ -310,7 +313,8 @@ TEST(MaterialRanges, MirroredFrontIsCheckedWithTheBacksValues) {
   struct Fall {
     const char* was;
     std::function<void(Holz_Daten&)> aendern;
-    const char* befund;
+    const char* befund;            // on the page's "bestätigen"
+    const char* befund_gespeichert;  // of the stored record: reader and guard
   };
   const Fall faelle[] = {
       {"front like the back, its own free board still empty",
@@ -318,38 +322,42 @@ TEST(MaterialRanges, MirroredFrontIsCheckedWithTheBacksValues) {
          frei_vorne_leer(r);
          r.Vorne_wie_hinten = 1;
        },
-       ""},
+       "", leer_vorne},
       {"front of its own, its free board empty",
        [&](Holz_Daten& r) {
          frei_vorne_leer(r);
          r.Vorne_wie_hinten = 0;
        },
-       leer_vorne},
+       leer_vorne, leer_vorne},
       {"front like the back, the back's k_mod 0: the back named",
        [&](Holz_Daten& r) {
          frei_vorne_leer(r);
          r.Vorne_wie_hinten = 1;
          r.Frei[0].kmod[1][3] = 0.0;
        },
+       "Beplankung hinten: freies Material: kmod (Nutzungsklasse 2, kurz) = 0 liegt außerhalb von über 0 bis 1.1",
        "Beplankung hinten: freies Material: kmod (Nutzungsklasse 2, kurz) = 0 liegt außerhalb von über 0 bis 1.1"},
       {"front like the back, its own nail ending in its board",
        [](Holz_Daten& r) {
          r.Vorne_wie_hinten = 1;
          r.VM_l[1] = r.VM_Wert5[1] = 12.0;
        },
-       ""},
+       "", "Verbindungsmittel vorne: Länge l = 12 mm muss größer sein als die Beplankungsdicke t = 15 mm"},
       {"front of its own, its nail ending in its board",
        [](Holz_Daten& r) {
          r.Vorne_wie_hinten = 0;
          r.VM_l[1] = r.VM_Wert5[1] = 12.0;
        },
+       "Verbindungsmittel vorne: Länge l = 12 mm muss größer sein als die Beplankungsdicke t = 15 mm",
        "Verbindungsmittel vorne: Länge l = 12 mm muss größer sein als die Beplankungsdicke t = 15 mm"},
   };
   for (const Fall& f : faelle) {
-    EXPECT_EQ(Holz_Befund(f.aendern), f.befund) << f.was << " (reader)";
+    EXPECT_EQ(Holz_Befund(f.aendern), f.befund_gespeichert) << f.was << " (reader)";
     Holz_Daten r;
     Init_Holz_Defaults(r);
     f.aendern(r);
+    EXPECT_EQ(Holz_Satz_Fehler(r), f.befund_gespeichert) << f.was << " (stored record)";
+    Holz_Vorne_wie_hinten(r);  // as the page does before its "bestätigen"
     EXPECT_EQ(Holz_Satz_Fehler(r), f.befund) << f.was << " (sheet)";
   }
 }

@@ -609,11 +609,11 @@ std::string Holz_Freies_Material_Befund(const Holz_Daten& r, int s) {
 
 std::string Holz_Bereiche_Pruefen_mit_Frei(const timber::Holz_Regeln& regeln, Holz_Daten& r, const Holz_Daten& vorher) {
   std::string f = Holz_Bereiche_Pruefen(r, vorher, kHolz_Ohne_Beplankung);
-  // A front "wie hinten" takes the back's sheathing and fastener (the
-  // pages and the calculation copy them over its own): the back's findings
-  // stand for it, and its own values, which nothing takes, are not held to
-  // the board and the fastener.
-  const int seiten = Is_Holz_Vorne_gespiegelt(r) ? 1 : 2;
+  // Both sides as stored, a front "wie hinten" too: the calculation takes
+  // what is stored, and the page copies the back over such a front before
+  // its "bestätigen" checks it (Holz_Vorne_wie_hinten), so a front made
+  // from the back is checked with the back's values there.
+  const int seiten = 2;
   // A free sheathing material: the values its page shows. One outside its
   // range leaves the side's material as it was before reading.
   for (int s = 0; s < seiten; ++s) {
