@@ -590,9 +590,10 @@ void Draw_SaPR_Marke(int x1, int y1, int x2, int y2, void*) {
   pxLine_(px + 2, py - 1, px + 2, py + 1);
 }
 
-int Fill_SaPR_Sheet(int area) {
-  SaPR_Daten& s = Get_SaPR_Daten();
-  const int black = Schwarz();
+// The sheet's pending button: 3 searches the typed place in the zone
+// program's data and takes its coordinates, 2 opens the help; answers 1
+// for 1 ("bestätigen und übernehmen"), which closes the sheet.
+int Take_SaPR_Pending(SaPR_Daten& s) {
   const int pending = g_eq.sapr_pending;
   g_eq.sapr_pending = 0;
   switch (pending) {
@@ -611,8 +612,11 @@ int Fill_SaPR_Sheet(int area) {
     case 1: return 1;
     default: break;
   }
-  Clear_Area_Items(area);
-  g_eq.sapr = {};
+  return 0;
+}
+
+// The map with the site's mark, its source, the heading and the method.
+void Add_SaPR_Heading(int area, SaPR_Daten& s, int black) {
   // The map item is 300 x 399 pixels.
   Add_Custom_Item_to_Area(area, 20, 20, 319, 418, nullptr, &Draw_SaPR_Karte);
   if (s.SaPR_Methode != 3) Add_Custom_Item_to_Area(area, 20, 20, 319, 418, nullptr, &Draw_SaPR_Marke);
@@ -634,91 +638,86 @@ int Fill_SaPR_Sheet(int area) {
                                           {0, "Direkteingabe (Ergebnis)"}};
   Add_Text_to_Area(area, 340, 94, "Methode:", 4099, black, 0);
   Add_Choice_to_Area(area, 344, 118, methoden, 4099, 15, 4, &s.SaPR_Methode, &g_eq.active);
-  int y = 132;
-  if (s.SaPR_Methode == 0) {
-    Add_Text_to_Area(area, 340, y + 14, "Ort:", 4099, black, 0);
-    Add_Text_Field_to_Area(area, 380, y + 14, g_eq.ort_buffer, kSaPR_Ort_Feld, 4099, black, &g_eq.active);
-    y += 28;
-    Add_Button_to_Area(area, 340, y, 32, 32, "SapR-Func.bmp", 0, Hintergrund(), 18, nullptr, 3, &g_eq.sapr_pending,
-                       &g_eq.active);
-    Add_Text_to_Area(area, 380, y + 7, "Ort in der 7R-ZIMP", 4099, black, 0);
-    Add_Text_to_Area(area, 380, y + 21, "Datenbasis suchen,", 4099, black, 0);
-    Add_Text_to_Area(area, 380, y + 35, "Koordinaten übernehmen", 4099, black, 0);
-    y += 50;
-    if (g_eq.gefunden.da) {
-      static const char* const zonen[] = {"unbekannt", "keine", "Zone 0", "Zone 1", "Zone 2", "Zone 3", "gemischt"};
-      static const char* const klassen[] = {"unbekannt", "keine", "Klasse R", "Klasse T", "Klasse S", "gemischt"};
-      Add_Text_to_Area(area, 340, y + 14, "gefunden:", 4099, black, 0);
-      Add_Text_to_Area(area, 420, y + 14, g_eq.gefunden.name.c_str(), 4099 | kFontBold, black, 0);
-      Add_Text_to_Area(area, 420, y + 30, g_eq.gefunden.kreis.c_str(), 4099, black, 0);
-      Add_Text_to_Area(area, 420, y + 46, g_eq.gefunden.land.c_str(), 4099, black, 0);
-      Add_Text_to_Area(area, 340, y + 66, "Erdbebenzone:", 4099, black, 0);
-      Add_Text_to_Area(area, 480, y + 66, zonen[g_eq.gefunden.zone], 4099, black, 0);
-      Add_Text_to_Area(area, 340, y + 82, "geol. Untergrundklasse:", 4099, black, 0);
-      Add_Text_to_Area(area, 480, y + 82, klassen[g_eq.gefunden.untergrund], 4099, black, 0);
-      Add_Text_to_Area(area, 340, y + 100, "Koordinaten übernommen!", 4099, black, 0);
-      y += 110;
-    }
-  } else if (s.SaPR_Methode == 1) {
-    g_eq.gefunden.da = false;
-    // Degrees, minutes and seconds together are a place on earth; each
-    // mark (°, ′, ″) 4 pixels after its field.
-    const SaPR_Daten* ort = &s;
-    const auto ort_regel = [ort] { return SaPR_Ort_Fehler(ort->SaPR_Nord, ort->SaPR_Ost); };
-    Add_Float_to_Area(area, 340, y + 14, &s.SaPR_Nord[0], "%2.0f", 4099, black, &g_eq.active);
-    Set_Item_Range(area, &sapr_bereich::kBreite_Grad);
-    Set_Item_Rule(area, ort_regel);
-    Add_Float_to_Area(area, 384, y + 14, &s.SaPR_Nord[1], "%2.0f", 4099, black, &g_eq.active);
-    Set_Item_Range(area, &sapr_bereich::kMinuten);
-    Set_Item_Rule(area, ort_regel);
-    Add_Float_to_Area(area, 426, y + 14, &s.SaPR_Nord[2], "%5.2f", 4099, black, &g_eq.active);
-    Set_Item_Range(area, &sapr_bereich::kSekunden);
-    Set_Item_Rule(area, ort_regel);
-    Add_Text_to_Area(area, 365, y + 8, "o", 4101, black, 0);
-    Add_Text_to_Area(area, 409, y + 8, "I", 4101, black, 0);
-    Add_Text_to_Area(area, 473, y + 8, "II", 4101, black, 0);
-    Add_Text_to_Area(area, 490, y + 14, "N", 4099, black, 0);
-    y += 24;
-    Add_Float_to_Area(area, 340, y + 14, &s.SaPR_Ost[0], "%2.0f", 4099, black, &g_eq.active);
-    Set_Item_Range(area, &sapr_bereich::kLaenge_Grad);
-    Set_Item_Rule(area, ort_regel);
-    Add_Float_to_Area(area, 384, y + 14, &s.SaPR_Ost[1], "%2.0f", 4099, black, &g_eq.active);
-    Set_Item_Range(area, &sapr_bereich::kMinuten);
-    Set_Item_Rule(area, ort_regel);
-    Add_Float_to_Area(area, 426, y + 14, &s.SaPR_Ost[2], "%5.2f", 4099, black, &g_eq.active);
-    Set_Item_Range(area, &sapr_bereich::kSekunden);
-    Set_Item_Rule(area, ort_regel);
-    Add_Text_to_Area(area, 365, y + 8, "o", 4101, black, 0);
-    Add_Text_to_Area(area, 409, y + 8, "I", 4101, black, 0);
-    Add_Text_to_Area(area, 473, y + 8, "II", 4101, black, 0);
-    Add_Text_to_Area(area, 490, y + 14, "O", 4099, black, 0);
-    y += 30;
-    Take_SaPR_Google();
-  } else {
-    g_eq.gefunden.da = false;
+}
+
+// Method 0: the place's name, the search button and what it found; the
+// next free line.
+int Add_SaPR_Ort_Suche(int area, int y, int black) {
+  Add_Text_to_Area(area, 340, y + 14, "Ort:", 4099, black, 0);
+  Add_Text_Field_to_Area(area, 380, y + 14, g_eq.ort_buffer, kSaPR_Ort_Feld, 4099, black, &g_eq.active);
+  y += 28;
+  Add_Button_to_Area(area, 340, y, 32, 32, "SapR-Func.bmp", 0, Hintergrund(), 18, nullptr, 3, &g_eq.sapr_pending,
+                     &g_eq.active);
+  Add_Text_to_Area(area, 380, y + 7, "Ort in der 7R-ZIMP", 4099, black, 0);
+  Add_Text_to_Area(area, 380, y + 21, "Datenbasis suchen,", 4099, black, 0);
+  Add_Text_to_Area(area, 380, y + 35, "Koordinaten übernehmen", 4099, black, 0);
+  y += 50;
+  if (g_eq.gefunden.da) {
+    static const char* const zonen[] = {"unbekannt", "keine", "Zone 0", "Zone 1", "Zone 2", "Zone 3", "gemischt"};
+    static const char* const klassen[] = {"unbekannt", "keine", "Klasse R", "Klasse T", "Klasse S", "gemischt"};
+    Add_Text_to_Area(area, 340, y + 14, "gefunden:", 4099, black, 0);
+    Add_Text_to_Area(area, 420, y + 14, g_eq.gefunden.name.c_str(), 4099 | kFontBold, black, 0);
+    Add_Text_to_Area(area, 420, y + 30, g_eq.gefunden.kreis.c_str(), 4099, black, 0);
+    Add_Text_to_Area(area, 420, y + 46, g_eq.gefunden.land.c_str(), 4099, black, 0);
+    Add_Text_to_Area(area, 340, y + 66, "Erdbebenzone:", 4099, black, 0);
+    Add_Text_to_Area(area, 480, y + 66, zonen[g_eq.gefunden.zone], 4099, black, 0);
+    Add_Text_to_Area(area, 340, y + 82, "geol. Untergrundklasse:", 4099, black, 0);
+    Add_Text_to_Area(area, 480, y + 82, klassen[g_eq.gefunden.untergrund], 4099, black, 0);
+    Add_Text_to_Area(area, 340, y + 100, "Koordinaten übernommen!", 4099, black, 0);
+    y += 110;
   }
+  return y;
+}
+
+// Method 1, one line: degrees, minutes and seconds of latitude (N) or
+// longitude (O), each mark (°, ′, ″) 4 pixels after its field. Together
+// they are a place on earth (the rule of every field).
+void Add_SaPR_Grad_Zeile(int area, int y, std::array<double, 3>& wert, const Field_Range& grad, const char* richtung,
+                         const Item_Rule& ort_regel, int black) {
+  Add_Float_to_Area(area, 340, y + 14, &wert[0], "%2.0f", 4099, black, &g_eq.active);
+  Set_Item_Range(area, &grad);
+  Set_Item_Rule(area, ort_regel);
+  Add_Float_to_Area(area, 384, y + 14, &wert[1], "%2.0f", 4099, black, &g_eq.active);
+  Set_Item_Range(area, &sapr_bereich::kMinuten);
+  Set_Item_Rule(area, ort_regel);
+  Add_Float_to_Area(area, 426, y + 14, &wert[2], "%5.2f", 4099, black, &g_eq.active);
+  Set_Item_Range(area, &sapr_bereich::kSekunden);
+  Set_Item_Rule(area, ort_regel);
+  Add_Text_to_Area(area, 365, y + 8, "o", 4101, black, 0);
+  Add_Text_to_Area(area, 409, y + 8, "I", 4101, black, 0);
+  Add_Text_to_Area(area, 473, y + 8, "II", 4101, black, 0);
+  Add_Text_to_Area(area, 490, y + 14, richtung, 4099, black, 0);
+}
+
+// Every method but 3: the decimal coordinates (typed for method 2, shown
+// for 0 and 1) and a site outside the grid; the next free line.
+int Add_SaPR_Koordinaten(int area, int y, SaPR_Daten& s, int black) {
+  if (s.SaPR_Methode == 3) return y;
   int& koord_aktiv = g_eq.sapr.koord_aktiv;
-  koord_aktiv = s.SaPR_Methode == 2 ? 1 : 0;
-  if (s.SaPR_Methode != 3) {
-    Add_Text_to_Area(area, 340, y + 14, "Koordinaten im Dezimalsystem:", 4099, black, 0);
-    y += 22;
-    Add_Text_to_Area(area, 340, y + 14, "x", 4099, black, 0);
-    Add_Float_to_Area(area, 360, y + 14, &s.SaPR_x, "%8.5f", 4099, black, &koord_aktiv);
-    Set_Item_Range(area, &sapr_bereich::kX);
-    Add_Text_to_Area(area, 428, y + 8, "o", 4101, black, 0);
-    Add_Text_to_Area(area, 450, y + 14, "y", 4099, black, 0);
-    Add_Float_to_Area(area, 470, y + 14, &s.SaPR_y, "%8.5f", 4099, black, &koord_aktiv);
-    Set_Item_Range(area, &sapr_bereich::kY);
-    Add_Text_to_Area(area, 538, y + 8, "o", 4101, black, 0);
-    y += 30;
-    if (s.SaPR_Methode == 2) s.SaPR = Interpolate_SaPR(s.SaPR_x, s.SaPR_y);
-  }
-  if (s.SaPR_Methode != 3 && !SaPR_Im_Gitter(Get_SaPR_Gitter(), s.SaPR_x, s.SaPR_y)) {
+  Add_Text_to_Area(area, 340, y + 14, "Koordinaten im Dezimalsystem:", 4099, black, 0);
+  y += 22;
+  Add_Text_to_Area(area, 340, y + 14, "x", 4099, black, 0);
+  Add_Float_to_Area(area, 360, y + 14, &s.SaPR_x, "%8.5f", 4099, black, &koord_aktiv);
+  Set_Item_Range(area, &sapr_bereich::kX);
+  Add_Text_to_Area(area, 428, y + 8, "o", 4101, black, 0);
+  Add_Text_to_Area(area, 450, y + 14, "y", 4099, black, 0);
+  Add_Float_to_Area(area, 470, y + 14, &s.SaPR_y, "%8.5f", 4099, black, &koord_aktiv);
+  Set_Item_Range(area, &sapr_bereich::kY);
+  Add_Text_to_Area(area, 538, y + 8, "o", 4101, black, 0);
+  y += 30;
+  if (s.SaPR_Methode == 2) s.SaPR = Interpolate_SaPR(s.SaPR_x, s.SaPR_y);
+  if (!SaPR_Im_Gitter(Get_SaPR_Gitter(), s.SaPR_x, s.SaPR_y)) {
     // The value is then that of the nearest grid row or point.
     Add_Text_to_Area(area, 340, y + 14, "Standort außerhalb des Gitters", 4099, Farbe(255, 0, 0), 0);
     Add_Text_to_Area(area, 340, y + 30, "der Datei SapR0.csv!", 4099, Farbe(255, 0, 0), 0);
     y += 36;
   }
+  return y;
+}
+
+// The value S_ap,R (typed for method 3, shown otherwise) and the sheet's
+// two buttons.
+void Add_SaPR_Wert_und_Knoepfe(int area, int y, SaPR_Daten& s, int black) {
   Add_Text_to_Area(area, 340, y + 14, "S", 4099, black, 0);
   Add_Text_to_Area(area, 348, y + 18, "ap,R", 4101, black, 0);
   Add_Text_to_Area(area, 380, y + 14, "(x,y)  =", 4099, black, 0);
@@ -740,6 +739,33 @@ int Fill_SaPR_Sheet(int area) {
                      &g_eq.sapr_pending, &g_eq.active);
   Add_Text_to_Area(area, 450 + 46 - 30, 409, "bestätigen", 4101, black, 0);
   Add_Text_to_Area(area, 450 + 46 - 42, 421, "und übernehmen", 4101, black, 0);
+}
+
+int Fill_SaPR_Sheet(int area) {
+  SaPR_Daten& s = Get_SaPR_Daten();
+  const int black = Schwarz();
+  if (Take_SaPR_Pending(s) == 1) return 1;
+  Clear_Area_Items(area);
+  g_eq.sapr = {};
+  Add_SaPR_Heading(area, s, black);
+  int y = 132;
+  if (s.SaPR_Methode == 0) {
+    y = Add_SaPR_Ort_Suche(area, y, black);
+  } else if (s.SaPR_Methode == 1) {
+    g_eq.gefunden.da = false;
+    const SaPR_Daten* ort = &s;
+    const Item_Rule ort_regel = [ort] { return SaPR_Ort_Fehler(ort->SaPR_Nord, ort->SaPR_Ost); };
+    Add_SaPR_Grad_Zeile(area, y, s.SaPR_Nord, sapr_bereich::kBreite_Grad, "N", ort_regel, black);
+    y += 24;
+    Add_SaPR_Grad_Zeile(area, y, s.SaPR_Ost, sapr_bereich::kLaenge_Grad, "O", ort_regel, black);
+    y += 30;
+    Take_SaPR_Google();
+  } else {
+    g_eq.gefunden.da = false;
+  }
+  g_eq.sapr.koord_aktiv = s.SaPR_Methode == 2 ? 1 : 0;
+  y = Add_SaPR_Koordinaten(area, y, s, black);
+  Add_SaPR_Wert_und_Knoepfe(area, y, s, black);
   Update_Scrollable_Area(area);
   return 0;
 }
