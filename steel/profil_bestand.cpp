@@ -18,6 +18,14 @@
 namespace kuvo {
 namespace {
 
+// The check sum of a record of `bytes` bytes, taken with the four bytes
+// from `summe_at` (where the sum itself is kept) as zeros.
+std::uint32_t Satz_Crc32(const unsigned char* r, std::size_t bytes, std::size_t summe_at) {
+  std::vector<unsigned char> kopie(r, r + bytes);
+  std::fill_n(kopie.begin() + static_cast<std::ptrdiff_t>(summe_at), 4, static_cast<unsigned char>(0));
+  return Profil_Crc32(kopie.data(), kopie.size());
+}
+
 constexpr char kTyp_Buchstaben[] = "DUTLRKZEFO";
 
 std::uint32_t Le32(const unsigned char* p) {
@@ -104,10 +112,7 @@ std::string Pruefe_Profil_Satz(const unsigned char* r, long nummer, long anzahl,
     v[i] = Float_At(r + 16 + 4 * i);
     if (!std::isfinite(v[i])) return Eintrag(s, nummer) + ": Werte ungültig";
   }
-  unsigned char kopie[kProfil_Satz_Bytes];
-  std::memcpy(kopie, r, sizeof kopie);
-  std::memset(kopie + 16 + 4 * kProfil_Summe_Wert, 0, 4);
-  const std::uint32_t summe = Profil_Crc32(kopie, sizeof kopie) & 0xFFFFFFu;
+  const std::uint32_t summe = Satz_Crc32(r, kProfil_Satz_Bytes, 16 + 4 * kProfil_Summe_Wert) & 0xFFFFFFu;
   if (v[kProfil_Summe_Wert] != static_cast<float>(summe)) return Eintrag(s, nummer) + ": Prüfsumme falsch";
   if (v[kProfil_Anzahl_Wert] != static_cast<float>(anzahl))
     return "die Datei hält " + std::to_string(anzahl) + " Einträge, angegeben sind " +
@@ -143,10 +148,7 @@ std::string Pruefe_Katalog_Satz(const unsigned char* r, long nummer, long anzahl
     c[i] = Float_At(r + 44 + 4 * i);
     if (!std::isfinite(c[i])) return Eintrag(s, nummer) + ": Werte ungültig";
   }
-  unsigned char kopie[kProfilData_Bytes];
-  std::memcpy(kopie, r, sizeof kopie);
-  std::memset(kopie + kProfilData_Summe_Byte, 0, 4);
-  if (Profil_Crc32(kopie, sizeof kopie) != Le32(r + kProfilData_Summe_Byte))
+  if (Satz_Crc32(r, kProfilData_Bytes, kProfilData_Summe_Byte) != Le32(r + kProfilData_Summe_Byte))
     return Eintrag(s, nummer) + ": Prüfsumme falsch";
   const long angegeben = r[kProfilData_Anzahl_Byte] | (r[kProfilData_Anzahl_Byte + 1] << 8);
   if (angegeben != anzahl)
