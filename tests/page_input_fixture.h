@@ -49,6 +49,12 @@ inline std::string Click_At(int x, int y) {
          std::to_string(y) + " up\n";
 }
 
+// The pointer moved to a screen point, then a click there: lists and some
+// sheets take a press only after the pointer came there.
+inline std::string Press(int x, int y) {
+  return "mouse " + std::to_string(x) + " " + std::to_string(y) + " move\n" + Click_At(x, y);
+}
+
 // The properties sheet of a wall or column: its page registers "Lasten",
 // "Material" and "Nachweis", its "bestätigen" and "abbrechen".
 inline const std::string kLasten = Click_At(640, 266);

@@ -73,14 +73,7 @@ TEST_F(Chapter_Walls_Test, CaptionsKeepClearOfWallsOnTheEdges) {
       Write_Chapter(&Print_Wandscheiben_Grafik), "Grafische Darstellung", "Außenhaut des Gebäudemodells");
   ASSERT_EQ(d.captions.size(), 2u);
   ASSERT_GT(d.drawn.size(), 20u);
-  // The window holds what is drawn and fits the text width of 17.5 cm.
-  EXPECT_LE(d.w, 17.5 + 1e-9);
-  EXPECT_LE(d.h, 17.5 + 1e-9);
-  for (const auto& b : d.drawn) EXPECT_TRUE(b.Inside(d.w, d.h)) << b.what;
-  for (const auto& c : d.captions) {
-    EXPECT_TRUE(c.Inside(d.w, d.h)) << c.what;
-    for (const auto& b : d.drawn) EXPECT_FALSE(c.Overlaps(b)) << c.what << " over " << b.what;
-  }
+  kuvo_test::Expect_Captions_Clear(d);
 }
 
 // A plan drawn within its skin keeps its scale, its place and its captions.

@@ -7,6 +7,8 @@
 // upwards from its point.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <sstream>
 #include <string>
@@ -103,6 +105,18 @@ inline Plan_Drawing Read_Plan_Drawing(const std::string& doc, const std::string&
     }
   }
   return d;
+}
+
+// The window holds what is drawn and fits the text width of 17.5 cm, and no
+// caption runs into anything drawn.
+inline void Expect_Captions_Clear(const Plan_Drawing& d) {
+  EXPECT_LE(d.w, 17.5 + 1e-9);
+  EXPECT_LE(d.h, 17.5 + 1e-9);
+  for (const auto& b : d.drawn) EXPECT_TRUE(b.Inside(d.w, d.h)) << b.what;
+  for (const auto& c : d.captions) {
+    EXPECT_TRUE(c.Inside(d.w, d.h)) << c.what;
+    for (const auto& b : d.drawn) EXPECT_FALSE(c.Overlaps(b)) << c.what << " over " << b.what;
+  }
 }
 
 }  // namespace kuvo_test

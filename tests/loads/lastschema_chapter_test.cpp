@@ -336,13 +336,7 @@ TEST_F(Kapitel, PictureCaptionsKeepClearOfWallsOnTheEdges) {
       kuvo_test::Read_Plan_Drawing(Print(), "Lasteinflussflächen", "Außenhaut des Gebäudemodells");
   ASSERT_EQ(d.captions.size(), 2u);
   ASSERT_GT(d.drawn.size(), 15u);
-  EXPECT_LE(d.w, 17.5 + 1e-9);
-  EXPECT_LE(d.h, 17.5 + 1e-9);
-  for (const auto& b : d.drawn) EXPECT_TRUE(b.Inside(d.w, d.h)) << b.what;
-  for (const auto& c : d.captions) {
-    EXPECT_TRUE(c.Inside(d.w, d.h)) << c.what;
-    for (const auto& b : d.drawn) EXPECT_FALSE(c.Overlaps(b)) << c.what << " over " << b.what;
-  }
+  kuvo_test::Expect_Captions_Clear(d);
 }
 
 // An opening on the top edge states x0, b and h; y0 is the edge ("-").

@@ -382,9 +382,6 @@ const std::string kSheet_Close = Click_At(725, 266) + Click_At(kBestaetigen_x, k
 
 // The earthquake site sheet (tab 1, "Erdbebenlasten", "automatisch", its
 // button) with method k chosen from the list.
-std::string Press(int x, int y) {
-  return "mouse " + std::to_string(x) + " " + std::to_string(y) + " move\n" + Click_At(x, y);
-}
 std::string SaPR_Open(int k) {
   return "tab 1\n" + Click_At(80, 169) + Click_At(437, 199) + Click_At(447, 454) + Press(780, 419) +
          Press(731, 435 + 14 * k);

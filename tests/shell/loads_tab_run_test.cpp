@@ -19,11 +19,6 @@
 namespace kuvo_test {
 namespace {
 
-std::string Press(int x, int y) {
-  const std::string at = std::to_string(x) + " " + std::to_string(y);
-  return "mouse " + at + " move\nmouse " + at + " down\nmouse " + at + " up\n";
-}
-
 // The example with action 2 and its load case 2 renamed: 44 characters
 // each, as the records hold them (code page 850 between « and »).
 std::string Example_With_Long_Names(const std::string& action, const std::string& load_case) {

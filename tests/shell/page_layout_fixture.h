@@ -101,4 +101,13 @@ class Page_Layout_Run : public kuvo_test::Kuvo_Run_Test {
   Looks looks_;
 };
 
+// The first line of the text that begins with `start` (empty if none).
+inline std::string Line_With(const std::string& text, const std::string& start) {
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind(start, 0) == 0) return line;
+  return {};
+}
+
 }  // namespace kuvo_test

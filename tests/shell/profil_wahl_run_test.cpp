@@ -38,6 +38,7 @@
 
 namespace {
 
+using kuvo_test::Line_With;
 using kuvo_test::Page_Click;
 
 class Profil_Wahl_Run : public kuvo_test::Kuvo_Run_Test {
@@ -56,15 +57,6 @@ class Profil_Wahl_Run : public kuvo_test::Kuvo_Run_Test {
   std::string Document() const { return kuvo::Cp850_To_Utf8(kuvo_test::Read_Bytes(Work("HAUS1_DOC.QDL"))); }
   std::string Project() const { return kuvo::Cp850_To_Utf8(kuvo_test::Read_Bytes(Work("HAUS1.INP"))); }
 };
-
-// The line of the document that begins with the text (the first one).
-std::string Line_With(const std::string& text, const std::string& start) {
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line))
-    if (line.rfind(start, 0) == 0) return line;
-  return {};
-}
 
 TEST_F(Profil_Wahl_Run, HEB200ChosenForColumn20ReachesTheCheck) {
   kuvo_test::Write_Bytes(Work("HAUS1.INP"), example_);

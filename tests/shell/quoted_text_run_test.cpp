@@ -21,11 +21,6 @@
 namespace kuvo_test {
 namespace {
 
-std::string Press(int x, int y) {
-  const std::string at = std::to_string(x) + " " + std::to_string(y);
-  return "mouse " + at + " move\nmouse " + at + " down\nmouse " + at + " up\n";
-}
-
 std::string Cp850(const std::string& utf8) { return kuvo::Utf8_To_Cp850(utf8); }
 
 // Tab 4: load case 2 "Verkehr", action 2 "Verkehrslasten" and the name field

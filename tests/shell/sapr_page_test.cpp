@@ -28,12 +28,6 @@ int Count(const std::string &s, const std::string &what) {
   return n;
 }
 
-// A click with the pointer moved there first (the list of methods opens
-// and takes its entry only so).
-std::string Press(int x, int y) {
-  return "mouse " + std::to_string(x) + " " + std::to_string(y) + " move\n" +
-         Click_At(x, y);
-}
 std::string Type(int x, int y, const std::string &text) {
   return "mouse " + std::to_string(x) + " " + std::to_string(y) + " move\n" +
          Type_Into(x, y, text);

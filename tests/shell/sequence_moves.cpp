@@ -382,12 +382,14 @@ Sequence_Move Material_Sheet(Move_Random& r) {
   const Sheet_Page& p = r.Pick(s.pages);
   std::string name = Element_Name(e) + ", " + p.page.name + ": ";
   std::string actions;
-  // The elements that are not user-defined stay where they are clicked: their
-  // sheet opens, and a value is typed as on any page (Enter). Tab and Esc,
+  // The elements that are not user-defined stay where they are clicked while
+  // the plan has not moved: their sheet opens, and a value is typed as on any
+  // page (Enter). Tab and Esc,
   // which a sheet that did not open needs, leave a field whose Tab opens no
   // next field untaken (Esc then cancels the sheet).
   std::string events =
-      Open_Sheet(e) + Click(p.tab_x, kPage_y) + Play_Actions(r, p.page, 3, &actions, e.user_defined);
+      Open_Sheet(e) + Click(p.tab_x, kPage_y) +
+      Play_Actions(r, p.page, 3, &actions, e.user_defined || r.plan_may_have_moved);
   name += actions;
   events += Close_Sheet(r, &name);
   return {name, events};
@@ -694,6 +696,8 @@ Sequence_Move Model_Values(Move_Random& r) {
                           {"h_F", 930, 691, {"2.75", "2.9"}}}};
   std::string name;
   const std::string events = kModel + Play_Actions(r, p, 2, &name);
+  for (const char* field : {"Lx = ", "Ly = ", "ox = ", "oy = "})
+    if (name.find(field) != std::string::npos) r.plan_may_have_moved = true;
   return {"Gebäudemodell: " + name, events};
 }
 
@@ -780,6 +784,7 @@ Sequence_Move Slab(Move_Random& r) {
                           {"Rand unten", 96, 338, {"0", "0.4", "0.0000004"}}}};
   std::string name;
   const std::string events = "tab 2\n" + Click(76, 67) + Click(73, 133) + Play_Actions(r, p, 2, &name);
+  r.plan_may_have_moved = true;
   return {"Deckenplatte: " + name, events};
 }
 

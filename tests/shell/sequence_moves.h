@@ -30,6 +30,14 @@ class Move_Random {
     return v[static_cast<std::size_t>(Below(static_cast<int>(v.size())))];
   }
 
+  // Set once a move drew a value that may move the plan on the screen (the
+  // skin's size or offsets, the slab's edges: the plan view fits them), so
+  // that an element's point of the example may miss it. A value typed on its
+  // sheet is then left with Tab and Esc, as for a user-defined element: Enter
+  // fallen to the plan would open "verschieben" of the element selected
+  // there, which the sequence does not close.
+  bool plan_may_have_moved = false;
+
  private:
   std::mt19937 gen_;
 };

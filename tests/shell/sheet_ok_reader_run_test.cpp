@@ -16,11 +16,6 @@
 namespace kuvo_test {
 namespace {
 
-std::string Press(int x, int y) {
-  const std::string at = std::to_string(x) + " " + std::to_string(y);
-  return "mouse " + at + " move\nmouse " + at + " down\nmouse " + at + " up\n";
-}
-
 // Tab 2, the walls' list, wall 15 opened on its page "Material"; the back
 // sheathing's option "Freies Mat."; its field "Parameter"; the wall
 // sheet's "bestätigen".

@@ -25,13 +25,6 @@
 namespace kuvo_test {
 namespace {
 
-// Move, press and release at a screen point (some sheets take a press only
-// after the pointer came there).
-std::string Press(int x, int y) {
-  const std::string at = std::to_string(x) + " " + std::to_string(y);
-  return "mouse " + at + " move\nmouse " + at + " down\nmouse " + at + " up\n";
-}
-
 // The text as the saved files hold it.
 std::string Cp850(const std::string& utf8) { return kuvo::Utf8_To_Cp850(utf8); }
 

@@ -48,6 +48,7 @@
 
 namespace {
 
+using kuvo_test::Line_With;
 using kuvo_test::Page_Click;
 
 class Winkel_Run : public kuvo_test::Kuvo_Run_Test {
@@ -74,15 +75,6 @@ class Winkel_Run : public kuvo_test::Kuvo_Run_Test {
     std::filesystem::create_symlink(KUVO_BINARY_DIR "/profilwahl", std::filesystem::path(dir_) / "exec" / "PROFILE");
   }
 };
-
-// The first line of the text that begins with `start`.
-std::string Line_With(const std::string& text, const std::string& start) {
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line))
-    if (line.rfind(start, 0) == 0) return line;
-  return {};
-}
 
 // Column 20's row of the utilisations, its markup taken out.
 std::string Column_20_Row(const std::string& doc) {
