@@ -119,10 +119,15 @@ std::string Resolve_Bitmap(const std::string& file) {
   return {};
 }
 
-const Image* Load(const std::string& file) {
-  // Process state: a picture file is read once a run (the data folder does
-  // not change while the program runs); a missing one is remembered too.
+// Process state: a picture file is read once a run (the data folder does
+// not change while the program runs); a missing one is remembered too.
+std::map<std::string, std::optional<Image>>& Picture_Cache() {
   static std::map<std::string, std::optional<Image>> cache;
+  return cache;
+}
+
+const Image* Load(const std::string& file) {
+  auto& cache = Picture_Cache();
   auto it = cache.find(file);
   if (it == cache.end()) {
     std::optional<Image> img;
@@ -258,6 +263,8 @@ void Draw_Symbolic_Raster(const char* raster, int x, int y) {
         for (int j = 0; j < 2; ++j) Put_Pixel_Copy(x + 7 + 5 * k + i, y + 15 + j, 0x000000);
   }
 }
+
+void Forget_Pictures() { Picture_Cache().clear(); }
 
 }  // namespace kuvo::host
 

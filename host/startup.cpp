@@ -2,6 +2,7 @@
 // (an event script or a window) and clears the frame; Reset_Host puts every
 // part of the host back to its state after start-up (tests).
 #include "host/backend.h"
+#include "host/bitmap.h"
 #include "host/editors.h"
 #include "host/fonts.h"
 #include "host/frame.h"
@@ -34,6 +35,7 @@ void Reset_Host(int width, int height) {
   Reset_Help();
   Reset_Raster(width, height);
   Reset_Fonts();
+  Forget_Pictures();
   Set_Event_Script_Text("");
 }
 

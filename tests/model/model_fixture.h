@@ -63,8 +63,10 @@ class Model_Test : public ::testing::Test {
     kuvo::Delete_Undo_Files();
     kuvo::Delete_All_Objects();
     kuvo::Clear_Clipboard();
-    kuvo::Init_Default_Eigenschaften();
+    // The project's data first: the defaults of a new element are derived
+    // under its design code (a test before may have left another).
     kuvo::Reset_Project_Data();
+    kuvo::Init_Default_Eigenschaften();
     kuvo::Sort_Mode() = 0;
     kuvo::Sort_Direction() = 1;
     Messages().clear();

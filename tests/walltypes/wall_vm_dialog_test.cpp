@@ -13,6 +13,7 @@
 #include "walltypes/check_context.h"
 #include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/solidtimber/vollholz_vm_dialog.h"
+#include "walltypes/timber/holz_nachweis.h"
 #include "walltypes/timber/holz_vm_dialog.h"
 #include "walltypes/timber/holztafel.h"
 
@@ -27,6 +28,7 @@ class WandVMDialog : public DialogTest {
     Basics().Norm = 0;  // DIN 1052: the wall's own status calculation too
     Register_Holz_VM_Dialog();
     Register_Vollholz_VM_Dialog();
+    Register_Holz_Nachweise();  // the page asks the connection for its status
     // The wall types' dialog place and catalogues start afresh: the sheet
     // at the screen centre, the catalogues read from this test's folder.
     g_holz_blatt_orte.vm_dialog = {};
