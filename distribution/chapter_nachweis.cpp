@@ -19,6 +19,7 @@
 #include "document/document.h"
 #include "model/objekt.h"
 #include "document/printprops.h"
+#include "host/text_limits.h"
 #include "model/project.h"
 #include "walltypes/requests.h"
 
@@ -99,11 +100,7 @@ std::vector<std::string> Strip_Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::string line;
   std::size_t count = 0;  // characters (UTF-8 sequences) in `line`
-  const auto chars = [](const std::string& w) {
-    std::size_t n = 0;
-    for (unsigned char c : w) n += (c & 0xC0) != 0x80 ? 1 : 0;
-    return n;
-  };
+  const auto chars = [](const std::string& w) { return static_cast<std::size_t>(Text_Characters(w)); };
   std::size_t at = 0;
   while (at <= text.size()) {
     const std::size_t end = std::min(text.find(' ', at), text.size());

@@ -66,8 +66,6 @@ struct Zeichnung {
   double Y(double y) const { return (y - (0.5 * Ly - oy)) * s + 0.5 * H + 0.05 + dy; }
 };
 
-std::string Stuetzen_Nummer(const Objekt& o) { return Format_String("%d", o.Nummer); }
-
 // The box of what the plan draws: the skin, every wall's outline and the
 // ellipse of its number, every column's symbol and number.
 doc::Paper_Box Gezeichnet(const Zeichnung& z) {
@@ -77,12 +75,9 @@ doc::Paper_Box Gezeichnet(const Zeichnung& z) {
   for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
     if (o->Eigenschaften.Stuetze == 0) {
       for (std::size_t k = 0; k < 4; ++k) e.Add(z.X(o->Umriss_x[k]), z.Y(o->Umriss_y[k]), 0.02, 0.02);
-      e.Add(z.X((o->xa + o->xe) / 2.0), z.Y((o->ya + o->ye) / 2.0), doc::kNumber_Ellipse_rx,
-            doc::kNumber_Ellipse_ry);
+      doc::Add_Wall_Number(e, z.X((o->xa + o->xe) / 2.0), z.Y((o->ya + o->ye) / 2.0));
     } else {
-      const double X = z.X(o->xa), Y = z.Y(o->ya);
-      e.Add(X, Y, 0.1, 0.1);
-      e.Add(doc::Text_Box(X + 0.15, Y + 0.25, Stuetzen_Nummer(*o), doc::kPlan_Number_Font));
+      doc::Add_Column(e, z.X(o->xa), z.Y(o->ya), o->Nummer);
     }
   }
   return e;
@@ -103,23 +98,16 @@ Zeichnung Make_Zeichnung() {
   // Walls on the skin draw beyond it: the plan is made smaller by what they
   // need and moved right and down, so that nothing runs into the title
   // above or out of the window (a plan drawn within its skin stays as is).
-  const Zeichnung voll = z;
-  const doc::Plan_Fit fit = doc::Fit_Plan(
-      [&voll](double f) {
-        Zeichnung k = voll;
-        if (f != 1.0) {
-          k.W *= f;
-          k.H *= f;
-          k.s *= f;
-        }
-        return Gezeichnet(k);
-      },
-      z.W, z.H, 17.0);
-  if (fit.factor != 1.0) {
-    z.W *= fit.factor;
-    z.H *= fit.factor;
-    z.s *= fit.factor;
-  }
+  const auto skaliert = [z](double f) {
+    Zeichnung k = z;
+    k.W *= f;
+    k.H *= f;
+    k.s *= f;
+    return k;
+  };
+  const doc::Plan_Fit fit =
+      doc::Fit_Plan([&skaliert](double f) { return Gezeichnet(skaliert(f)); }, z.W, z.H, 17.0);
+  z = skaliert(fit.factor);
   z.dx = fit.dx;
   z.dy = fit.dy;
   return z;
@@ -171,10 +159,7 @@ void Print_Wandscheiben_Grafik(FILE* doc) {
   Line(doc, X1, Y0, X1, Y1);
   Line(doc, X1, Y1, X0, Y1);
   Line(doc, X0, Y1, X0, Y0);
-  qdl::Write_Data(doc, " 7 %d\n", doc::kPlan_Caption_Font);
-  qdl::Write_Data(doc, " 2 %f %f «%s»\n", X1 - 3.0, unten + 0.25, doc::kPlan_Skin_Caption);
-  qdl::Write_Data(doc, " 9 %f %f %f %f %d «%s»\n", rechts + 0.25, Y0 + 3.0, rechts + 0.25, Y0 + 3.0, 256,
-                  doc::kPlan_Skin_Caption);
+  doc::Write_Skin_Captions(doc, X1, Y0, unten, rechts);
   constexpr double kPi = 3.14159265358979323846;
   for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
     const Material_Eintrag* m = Material_of(o->Eigenschaften.Material);
@@ -207,16 +192,15 @@ void Print_Wandscheiben_Grafik(FILE* doc) {
       }
       qdl::Write_Raw(doc, " 20 0\n 4 1\n 18 16 ");
       for (int k = 0; k < 16; ++k)
-        qdl::Write_Data(doc, " %f %f", Mx + 0.3 * std::cos(k * kPi / 8.0), My + 0.18 * std::sin(k * kPi / 8.0));
+        qdl::Write_Data(doc, " %f %f", Mx + doc::kNumber_Ellipse_rx * std::cos(k * kPi / 8.0),
+                        My + doc::kNumber_Ellipse_ry * std::sin(k * kPi / 8.0));
       qdl::Write_Raw(doc, "\n 7 3\n");
       qdl::Write_Data(doc, " 9 %f %f %f %f %d «%d»\n", Mx, My, Mx, My, 210, o->Nummer);
     } else {
       qdl::Write_Text_Line(doc, "61");
       if (m != nullptr && m->stuetze_farbe) qdl::Write_Data(doc, " 51 %d %d %d\n", m->r, m->g, m->b);
       qdl::Write_Raw(doc, " 20 10\n 60\n");
-      const double X = z.X(o->xa), Y = z.Y(o->ya);
-      qdl::Write_Data(doc, " 34 %f %f STUETZE\n 7 %d\n", X, Y, doc::kPlan_Number_Font);
-      qdl::Write_Data(doc, " 2 %f %f«%s»\n", X + 0.15, Y + 0.25, Stuetzen_Nummer(*o).c_str());
+      doc::Write_Column(doc, z.X(o->xa), z.Y(o->ya), o->Nummer);
     }
   }
   qdl::Write_Text_Line(doc, "-1");

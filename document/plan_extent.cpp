@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "common/qdl/qdl_block.h"
 #include "host/velkgrft.h"
 
 namespace kuvo::doc {
@@ -22,6 +24,9 @@ void Paper_Box::Add(const Paper_Box& b) {
   y1 = std::max(y1, b.y1);
 }
 
+namespace {
+
+// The height of the letters of size code n, in cm.
 double Text_Size_cm(int size_code) {
   double points = 7.0;
   switch (size_code) {
@@ -33,8 +38,6 @@ double Text_Size_cm(int size_code) {
   }
   return points * 2.54 / 72.0;
 }
-
-namespace {
 
 double Text_Length_cm(const std::string& text, double size) {
   return 0.6 * size * std::max(MT_String_Length_(text.c_str()), 0);
@@ -52,14 +55,32 @@ Paper_Box Text_Box(double x, double y, const std::string& text, int size_code) {
   return b;
 }
 
-Paper_Box Upright_Text_Box(double x, double y, const std::string& text, int size_code) {
-  const double size = Text_Size_cm(size_code);
-  Paper_Box b;
-  b.x0 = x - 0.8 * size;
-  b.x1 = x + 0.25 * size;
-  b.y0 = y - Text_Length_cm(text, size);
-  b.y1 = y;
-  return b;
+namespace {
+
+// A column's number stands this far right of and below its point (cm).
+constexpr double kColumn_Number_dx = 0.15, kColumn_Number_dy = 0.25;
+
+}  // namespace
+
+void Add_Wall_Number(Paper_Box& e, double Mx, double My) {
+  e.Add(Mx, My, kNumber_Ellipse_rx, kNumber_Ellipse_ry);
+}
+
+void Add_Column(Paper_Box& e, double X, double Y, int number) {
+  e.Add(X, Y, 0.1, 0.1);
+  e.Add(Text_Box(X + kColumn_Number_dx, Y + kColumn_Number_dy, std::to_string(number), kPlan_Number_Font));
+}
+
+void Write_Column(FILE* doc, double X, double Y, int number) {
+  qdl::Write_Data(doc, " 34 %f %f STUETZE\n 7 %d\n", X, Y, kPlan_Number_Font);
+  qdl::Write_Data(doc, " 2 %f %f«%d»\n", X + kColumn_Number_dx, Y + kColumn_Number_dy, number);
+}
+
+void Write_Skin_Captions(FILE* doc, double skin_x1, double skin_y0, double unten, double rechts) {
+  qdl::Write_Data(doc, " 7 %d\n", kPlan_Caption_Font);
+  qdl::Write_Data(doc, " 2 %f %f «%s»\n", skin_x1 - 3.0, unten + 0.25, kPlan_Skin_Caption);
+  qdl::Write_Data(doc, " 9 %f %f %f %f %d «%s»\n", rechts + 0.25, skin_y0 + 3.0, rechts + 0.25, skin_y0 + 3.0, 256,
+                  kPlan_Skin_Caption);
 }
 
 Plan_Fit Fit_Plan(const std::function<Paper_Box(double factor)>& drawn, double W, double H, double room,

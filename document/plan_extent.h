@@ -12,6 +12,7 @@
 // within its skin keeps its scale and its place.
 #pragma once
 
+#include <cstdio>
 #include <functional>
 #include <limits>
 #include <string>
@@ -28,9 +29,6 @@ struct Paper_Box {
   // The point (x, y) with `rx` to the left and right and `ry` above and below.
   void Add(double x, double y, double rx = 0.0, double ry = 0.0);
   void Add(const Paper_Box& b);
-  bool Overlaps(const Paper_Box& b) const {
-    return !Empty() && !b.Empty() && x0 < b.x1 && b.x0 < x1 && y0 < b.y1 && b.y0 < y1;
-  }
 };
 
 // The plan drawings' size codes of the column numbers and of the captions
@@ -43,16 +41,23 @@ inline constexpr const char* kPlan_Skin_Caption = "Außenhaut des Gebäudemodell
 inline constexpr double kNumber_Ellipse_rx = 0.3;
 inline constexpr double kNumber_Ellipse_ry = 0.18;
 
-// The height of the letters of a drawing text of size code n ("7 n"; the
-// print tool sets 2 in 5 pt, 3 in 6 pt, 5 in 8 pt, 7 in 7.5 pt, others in
-// 7 pt), in cm, and the box of a text starting at (x, y) on its base line,
-// as wide as its characters at most (0.6 of the size per character; the
-// box reaches 0.8 of the size above the base line and 0.25 below).
-double Text_Size_cm(int size_code);
+// The box of a drawing text of size code n ("7 n"; the print tool sets 2
+// in 5 pt, 3 in 6 pt, 5 in 8 pt, 7 in 7.5 pt, others in 7 pt) starting at
+// (x, y) on its base line, as wide as its characters at most (0.6 of the
+// size per character; the box reaches 0.8 of the size above the base line
+// and 0.25 below).
 Paper_Box Text_Box(double x, double y, const std::string& text, int size_code);
-// The same for a text running upwards from (x, y) (its base line to the
-// right of its letters).
-Paper_Box Upright_Text_Box(double x, double y, const std::string& text, int size_code);
+
+// What both plan drawings draw alike, at a point on paper (cm): a wall's
+// number ellipse around (Mx, My) and a column's symbol at (X, Y) with its
+// number beside it, added to the box of what is drawn; the column's
+// records; the two captions of the skin, the lower one ending 3 cm left of
+// the skin's right edge `skin_x1`, the upright one 3 cm below its top
+// `skin_y0`, each 0.25 cm beyond what is drawn (`unten`, `rechts`).
+void Add_Wall_Number(Paper_Box& e, double Mx, double My);
+void Add_Column(Paper_Box& e, double X, double Y, int number);
+void Write_Column(FILE* doc, double X, double Y, int number);
+void Write_Skin_Captions(FILE* doc, double skin_x1, double skin_y0, double unten, double rechts);
 
 // How a plan is fitted: its scale times `factor`, moved by dx, dy (cm).
 struct Plan_Fit {

@@ -125,8 +125,6 @@ Ausdehnung Picture_Extent() {
   return a;
 }
 
-std::string Stuetzen_Nummer(const Objekt& o) { return Format_String("%d", o.Nummer); }
-
 // The box of what the picture draws under the current transform: the
 // extent of skin and slab, every wall's line with its end dots and the
 // ellipse of its number, every column's symbol and number.
@@ -138,10 +136,9 @@ doc::Paper_Box Gezeichnet(const Ausdehnung& a) {
     if (o->Eigenschaften.Stuetze == 0) {
       e.Add(PX(o->xa), PY(o->ya), 0.05, 0.05);
       e.Add(PX(o->xe), PY(o->ye), 0.05, 0.05);
-      e.Add(PX((o->xa + o->xe) / 2.0), PY((o->ya + o->ye) / 2.0), doc::kNumber_Ellipse_rx, doc::kNumber_Ellipse_ry);
+      doc::Add_Wall_Number(e, PX((o->xa + o->xe) / 2.0), PY((o->ya + o->ye) / 2.0));
     } else {
-      e.Add(PX(o->xa), PY(o->ya), 0.1, 0.1);
-      e.Add(doc::Text_Box(PX(o->xa) + 0.15, PY(o->ya) + 0.25, Stuetzen_Nummer(*o), doc::kPlan_Number_Font));
+      doc::Add_Column(e, PX(o->xa), PY(o->ya), o->Nummer);
     }
   }
   return e;
@@ -157,35 +154,30 @@ void Print_Lasteinfluss_Picture() {
     Hp = 17.0;
     Wp = 17.0 * a.ex / a.ey;
   }
-  g_ch.t.X0 = a.x0 + a.ex / 2.0;
-  g_ch.t.Y0 = a.y0 + a.ey / 2.0;
-  g_ch.t.S = Wp / a.ex;
-  g_ch.t.OX = Wp / 2.0 + 0.05;
-  g_ch.t.OY = Hp / 2.0 + 0.05;
+  // The picture at its scale times f: the extent's middle in the middle of
+  // its Wp·f × Hp·f cm.
+  const auto transform = [&a, Wp, Hp](double f) {
+    Bild_Transform t = g_ch.t;
+    t.X0 = a.x0 + a.ex / 2.0;
+    t.Y0 = a.y0 + a.ey / 2.0;
+    t.S = f * Wp / a.ex;
+    t.OX = f * Wp / 2.0 + 0.05;
+    t.OY = f * Hp / 2.0 + 0.05;
+    return t;
+  };
   // Walls on the edges draw beyond the extent: the picture is made smaller
   // by what they need and moved right and down, so that nothing runs into
   // the title above or out of the window (a picture drawn within its extent
   // stays as is).
-  const Bild_Transform voll = g_ch.t;
   const doc::Plan_Fit fit = doc::Fit_Plan(
       [&](double f) {
-        g_ch.t = voll;
-        if (f != 1.0) {
-          g_ch.t.S = f * Wp / a.ex;
-          g_ch.t.OX = f * Wp / 2.0 + 0.05;
-          g_ch.t.OY = f * Hp / 2.0 + 0.05;
-        }
+        g_ch.t = transform(f);
         return Gezeichnet(a);
       },
       Wp, Hp, 17.0);
-  g_ch.t = voll;
-  if (fit.factor != 1.0) {
-    Wp *= fit.factor;
-    Hp *= fit.factor;
-    g_ch.t.S = Wp / a.ex;
-    g_ch.t.OX = Wp / 2.0 + 0.05;
-    g_ch.t.OY = Hp / 2.0 + 0.05;
-  }
+  g_ch.t = transform(fit.factor);
+  Wp *= fit.factor;
+  Hp *= fit.factor;
   g_ch.t.OX += fit.dx;
   g_ch.t.OY += fit.dy;
   // The captions of the skin stand 0.25 cm below and right of what the
@@ -231,10 +223,7 @@ void Print_Lasteinfluss_Picture() {
   Line(sx1, sy0, sx1, sy1);
   Line(sx1, sy1, sx0, sy1);
   Line(sx0, sy1, sx0, sy0);
-  qdl::Write_Data(g_ch.doc, " 7 %d\n", doc::kPlan_Caption_Font);
-  qdl::Write_Data(g_ch.doc, " 2 %f %f «%s»\n", PX(sx1) - 3.0, unten + 0.25, doc::kPlan_Skin_Caption);
-  qdl::Write_Data(g_ch.doc, " 9 %f %f %f %f %d «%s»\n", rechts + 0.25, PY(sy0) + 3.0, rechts + 0.25, PY(sy0) + 3.0,
-                  256, doc::kPlan_Skin_Caption);
+  doc::Write_Skin_Captions(g_ch.doc, PX(sx1), PY(sy0), unten, rechts);
 
   // The borders of the influence areas, written by the computation.
   qdl::Write_Data(g_ch.doc, " 4 1\n");
@@ -247,8 +236,8 @@ void Print_Lasteinfluss_Picture() {
   double ell_x[16], ell_y[16];
   for (int k = 0; k < 16; ++k) {
     const double phi = k * 6.283185307178 * 0.0625;
-    ell_x[k] = std::cos(phi) * 0.3;
-    ell_y[k] = std::sin(phi) * 0.18;
+    ell_x[k] = std::cos(phi) * doc::kNumber_Ellipse_rx;
+    ell_y[k] = std::sin(phi) * doc::kNumber_Ellipse_ry;
   }
   for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
     if (o->Eigenschaften.Stuetze == 0) {
@@ -266,9 +255,7 @@ void Print_Lasteinfluss_Picture() {
       qdl::Write_Data(g_ch.doc, " 7 3\n");
       qdl::Write_Data(g_ch.doc, " 9 %f %f %f %f %d «%d»\n", mx, my, mx, my, 210, o->Nummer);
     } else {
-      qdl::Write_Data(g_ch.doc, " 34 %f %f STUETZE\n", PX(o->xa), PY(o->ya));
-      qdl::Write_Data(g_ch.doc, " 7 %d\n", doc::kPlan_Number_Font);
-      qdl::Write_Data(g_ch.doc, " 2 %f %f«%s»\n", PX(o->xa) + 0.15, PY(o->ya) + 0.25, Stuetzen_Nummer(*o).c_str());
+      doc::Write_Column(g_ch.doc, PX(o->xa), PY(o->ya), o->Nummer);
     }
   }
   qdl::End_Grafic_Block(g_ch.doc);

@@ -613,10 +613,9 @@ std::string Holz_Bereiche_Pruefen_mit_Frei(const timber::Holz_Regeln& regeln, Ho
   // what is stored, and the page copies the back over such a front before
   // its "bestätigen" checks it (Holz_Vorne_wie_hinten), so a front made
   // from the back is checked with the back's values there.
-  const int seiten = 2;
   // A free sheathing material: the values its page shows. One outside its
   // range leaves the side's material as it was before reading.
-  for (int s = 0; s < seiten; ++s) {
+  for (int s = 0; s < 2; ++s) {
     const std::string g = Holz_Freies_Material_Befund(r, s);
     if (g.empty()) continue;
     if (f.empty()) f = g;
@@ -624,7 +623,7 @@ std::string Holz_Bereiche_Pruefen_mit_Frei(const timber::Holz_Regeln& regeln, Ho
   }
   // A thickness that the side's board does not come in (the page clamps it
   // to the board's range, or sets a Fermacell board's own): named, not taken.
-  for (int s = 0; s < seiten; ++s) {
+  for (int s = 0; s < 2; ++s) {
     const std::string g = Holz_Beplankung_Dicke_Fehler(regeln, r, s);
     if (g.empty()) continue;
     if (f.empty()) f = g;
@@ -634,7 +633,7 @@ std::string Holz_Bereiche_Pruefen_mit_Frei(const timber::Holz_Regeln& regeln, Ho
   // A fastener that cannot be (a shank thicker than its head, an effective
   // length beyond the fastener, a fastener that ends in the sheathing):
   // named, its dimensions and the sheathing's thickness not taken.
-  for (int s = 0; s < seiten; ++s) {
+  for (int s = 0; s < 2; ++s) {
     const std::string g = Holz_VM_Abmessung_Fehler(r, s);
     if (g.empty()) continue;
     if (f.empty()) f = g;

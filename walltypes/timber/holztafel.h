@@ -58,8 +58,8 @@ bool Read_Holz_Daten(FILE* file, Holz_Daten& rec);
 // tables: a value outside is not taken (the field, or the side's free
 // material, gets back its value of `vorher`, the record before reading);
 // the first is answered as "Rippenabstand = 0 cm liegt außerhalb von über 0
-// bis 500 cm", empty when all lie within. A front "wie hinten" takes the
-// back's board and fastener: those of the back are checked for it.
+// bis 500 cm", empty when all lie within. Both sides are checked as
+// stored, a front "wie hinten" too: the calculation takes what is stored.
 std::string Holz_Bereiche_Pruefen_mit_Frei(const timber::Holz_Regeln& regeln, Holz_Daten& rec, const Holz_Daten& vorher);
 // The first value of side s's free sheathing material outside its range
 // ("kmod (Nutzungsklasse 1, ständig) = 0 liegt außerhalb von über 0 bis
@@ -146,7 +146,7 @@ bool Is_Holz_Vorne_gespiegelt(const Holz_Daten& rec);
 // sheathing (kind, grade, thickness, free material), its fastener and
 // joints; any other record stays as it is. The pages build on it and the
 // sheet's confirmation stores it, so the front is saved and calculated with
-// the values it shows (the checks of a record take the back's for it).
+// the values it shows (the checks of a record take what is stored).
 void Holz_Vorne_wie_hinten(Holz_Daten& rec);
 // Copies outer to inner studs and top to bottom chord where the record says
 // they are alike, derives the studs' service class and selects the Steico
