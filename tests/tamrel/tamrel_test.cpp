@@ -642,6 +642,24 @@ TEST(Tamrel, ADocumentOfMoreDrawingRecordsThanTheToolHoldsIsRefused) {
   EXPECT_EQ(Read_Qdl_Text(faelle[1].text).blocks.size(), 2u);
 }
 
+// A picture's drawing records beyond the limit are named as the
+// document's are, instead of ending the tool: three lines and "-1" read
+// under a limit of three, the fourth line over a limit of three named.
+TEST(Tamrel, APictureOfMoreDrawingRecordsThanTheLimitIsNamed) {
+  const std::vector<std::string> lines = {" 1 0 0 1 1", " 1 1 1 2 2", " 1 2 2 3 3", " 1 3 3 4 4", "-1"};
+  std::vector<Qdl_Record> out;
+  std::string error;
+  std::size_t pos = 1;
+  EXPECT_TRUE(Read_Drawing_Records(lines, pos, out, error, 3)) << error;
+  EXPECT_EQ(out.size(), 3u);
+  EXPECT_EQ(pos, lines.size());
+  pos = 0;
+  out.clear();
+  EXPECT_FALSE(Read_Drawing_Records(lines, pos, out, error, 3));
+  EXPECT_EQ(error, "Zeile 4: mehr als 3 Zeichenbefehle");
+  EXPECT_TRUE(out.empty());
+}
+
 // The tool started with less memory than a document needs (here 150 MB of
 // address space for 1 200 000 line records, some 200 MB read) names the
 // document and writes no PDF, where before it ended on std::bad_alloc

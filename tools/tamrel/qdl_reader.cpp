@@ -639,11 +639,18 @@ std::vector<std::string> Split_Qdl_Lines(std::string_view text) {
 }
 
 bool Read_Drawing_Records(const std::vector<std::string>& lines, std::size_t& pos,
-                          std::vector<Qdl_Record>& out, std::string& error) {
-  Cursor c(lines, pos);
+                          std::vector<Qdl_Record>& out, std::string& error, std::size_t max_drawing_records) {
+  Cursor c(lines, pos, max_drawing_records);
   std::vector<std::string> problems;
   try {
     Read_Records(c, "", "-1", out, problems);
+  } catch (const Too_Many_Records& t) {
+    // A picture as large as no document may be: named, not held (it ended
+    // the print tool uncaught).
+    out.clear();
+    error = "Zeile " + std::to_string(t.line_no) + ": mehr als " + std::to_string(max_drawing_records) +
+            " Zeichenbefehle";
+    return false;
   } catch (const Damage& d) {
     error = "Zeile " + std::to_string(d.line_no) + ": " + d.what;
     return false;

@@ -146,9 +146,11 @@ std::vector<std::string> Split_Qdl_Lines(std::string_view text);
 
 // Reads drawing records from lines[pos] on up to a line "-1", which is
 // taken; pos is left after it. False, with "Zeile n: ..." (lines counted
-// from 1) in `error`, for a damaged or unknown record or a missing "-1".
+// from 1) in `error`, for a damaged or unknown record, a missing "-1" or
+// more than `max_drawing_records` records.
 bool Read_Drawing_Records(const std::vector<std::string>& lines, std::size_t& pos,
-                          std::vector<Qdl_Record>& out, std::string& error);
+                          std::vector<Qdl_Record>& out, std::string& error,
+                          std::size_t max_drawing_records = kMax_Drawing_Records);
 
 // Reads the document file (code page 850). False when it cannot be read.
 bool Read_Qdl_File(const std::string& path, Qdl_Document& doc,
