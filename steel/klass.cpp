@@ -248,8 +248,7 @@ int Calc_Klassifizierung(const Klass_Eingabe* input, Klass_Ausgabe* output) {
     const int triple = outstand ? kKlass_Aussen : kKlass_Innen;
     for (int k = 0; k < 3; ++k) {
       if (!(g.grenze[k] > 0.0)) continue;
-      if (Klass_Speichern(output, triple, k, ratio / g.grenze[k], k == 2 ? g.eps_3 : g.eps) && outstand)
-        output->regel_aussen[k] = kKlass_Regel_ct;
+      Klass_Speichern(output, triple, k, ratio / g.grenze[k], k == 2 ? g.eps_3 : g.eps);
     }
   }
   // An angle: class 3 also by the rule for the angle as a whole, at the

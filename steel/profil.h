@@ -39,6 +39,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -114,6 +116,12 @@ class Profil_Bibliothek {
   // true the first time it is named to this library, so that it is shown
   // once per library, that is once per run.
   bool Erstmals_Gemeldet(const std::string& fault) { return gemeldet_.insert(fault).second; }
+  // What the whole-file check found in the profile file at `path` (empty:
+  // sound), kept while the file keeps its size and time of change, so that
+  // a file is checked once and not at every profile looked up; null when
+  // it was not checked in its present state.
+  const std::string* Dateibefund(const std::string& path) const;
+  void Merke_Dateibefund(const std::string& path, const std::string& was);
 
  private:
   friend int Get_Profil_Werte(Profil_Bibliothek&, const char*, float*, char*);
@@ -141,6 +149,13 @@ class Profil_Bibliothek {
   std::int32_t switches_ = 0x1e;
   // Installation faults already reported: file and what is wrong.
   std::set<std::string> gemeldet_;
+  // The findings of the whole-file checks, by path.
+  struct Dateistand {
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type time{};
+    std::string was;
+  };
+  std::map<std::string, Dateistand> befunde_;
 };
 
 // ---------------------------------------------------------------------------

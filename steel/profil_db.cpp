@@ -60,15 +60,22 @@ void Melde_Profildatei(Profil_Bibliothek& library, const std::string& path, cons
                                             "Profile aus dieser Datei werden nicht nachgewiesen."});
 }
 
-// The whole file read again and checked (Pruefe_Profildatei): a file that is
-// not sound is reported (once per library) and nothing of it is taken.
+// The whole file checked (Pruefe_Profildatei) once in its present state: a
+// file that is not sound is reported (once per library) and nothing of it is
+// taken.
 bool Datei_Gesund(Profil_Bibliothek& library, const std::string& path, bool katalog) {
-  std::string bytes;
-  if (!Read_File_Bytes(path, bytes)) {
-    Melde_Profildatei(library, path, "die Datei kann nicht gelesen werden");
-    return false;
+  std::string was;
+  if (const std::string* befund = library.Dateibefund(path)) {
+    was = *befund;
+  } else {
+    std::string bytes;
+    if (!Read_File_Bytes(path, bytes)) {
+      Melde_Profildatei(library, path, "die Datei kann nicht gelesen werden");
+      return false;
+    }
+    was = Pruefe_Profildatei(bytes, katalog);
+    library.Merke_Dateibefund(path, was);
   }
-  const std::string was = Pruefe_Profildatei(bytes, katalog);
   if (was.empty()) return true;
   Melde_Profildatei(library, path, was);
   return false;
@@ -118,7 +125,30 @@ void Profil_Bibliothek::Reset_Katalog() {
 void Profil_Bibliothek::Vergessen() {
   Reset_Werte_Cache();
   Reset_Katalog();
+  befunde_.clear();
   installed_ = -1;
+}
+
+const std::string* Profil_Bibliothek::Dateibefund(const std::string& path) const {
+  const auto it = befunde_.find(path);
+  if (it == befunde_.end()) return nullptr;
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec || size != it->second.size) return nullptr;
+  const std::filesystem::file_time_type time = std::filesystem::last_write_time(path, ec);
+  if (ec || time != it->second.time) return nullptr;
+  return &it->second.was;
+}
+
+void Profil_Bibliothek::Merke_Dateibefund(const std::string& path, const std::string& was) {
+  std::error_code ec;
+  Dateistand stand;
+  stand.size = std::filesystem::file_size(path, ec);
+  if (ec) return;
+  stand.time = std::filesystem::last_write_time(path, ec);
+  if (ec) return;
+  stand.was = was;
+  befunde_[path] = std::move(stand);
 }
 
 int Profil_Bibliothek::Profilmanager_Installiert() {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "codes/nad.h"
+#include "steel/klass.h"
 #include "walltypes/steel/stahl.h"
 #include "walltypes/steel/stahl_result.h"
 #include "walltypes/widerstand.h"
@@ -289,7 +290,9 @@ std::string Get_Stahl_ct_Grund(const Stahl_ct& ct, const char* member) {
     text += ct.Klasse == 3 ? "der Klasse 3 (Klasse 4 ohne wirksamen Querschnitt)"
                            : "der Klasse " + std::to_string(ct.Klasse) + " (plastische Reserve nicht nutzbar)";
   // An angle whose own rule of Table 5.2 governs names that ratio.
-  const char* verhaeltnis = din ? "b/t " : ct.Regel == 1 ? "h/t " : ct.Regel == 2 ? "(b+h)/2t " : "c/t ";
+  const char* verhaeltnis = din ? "b/t " : ct.Regel == kKlass_Regel_Winkel_h    ? "h/t "
+                                  : ct.Regel == kKlass_Regel_Winkel_bh ? "(b+h)/2t "
+                                                                        : "c/t ";
   text += std::string(", ") + verhaeltnis + Get_Stahl_ct_Zelle(ct) + " %";
   if (member != nullptr && *member != '\0') text += std::string(" (") + member + ")";
   return text;

@@ -194,13 +194,8 @@ std::string Antwort_Text(const char* answer) {
     if (!blank) t += *p;
     else if (!t.empty() && t.back() != ' ') t += ' ';
   }
-  // Characters counted by their first byte (not 10xxxxxx).
-  int zeichen = 0;
-  for (std::size_t i = 0; i < t.size(); ++i) {
-    if ((static_cast<unsigned char>(t[i]) & 0xC0) == 0x80) continue;
-    if (++zeichen > 40) return t.substr(0, i) + "…";
-  }
-  return t;
+  const std::string kurz = Cut_Chars(t, 40);
+  return kurz.size() < t.size() ? kurz + "…" : t;
 }
 
 }  // namespace

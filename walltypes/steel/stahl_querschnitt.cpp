@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 
+#include "steel/klass.h"
 #include "steel/profil.h"
 #include "steel/profil_lader.h"
 #include "steel/profil_quelle.h"
@@ -222,7 +223,7 @@ Stahl_Stab_Nachweis Get_Stahl_Nachweis(double N, double M, double Q, bool knickn
   Get_Stahl_Optionszahlen(st.record.profil.optionen);
   const Bemessungsnorm_Record norm{o.design_code, 0};
   double U = 0.0, U_ct_innen = 0.0, U_ct_aussen = 0.0;
-  int32_t klasse = 3, regel = 0;
+  int32_t klasse = 3, regel = kKlass_Regel_ct;
   Stahlstab_Ergebnis out{};
   out.R[6] = &U_ct_innen;
   out.R[7] = &U_ct_aussen;
@@ -239,7 +240,7 @@ Stahl_Stab_Nachweis Get_Stahl_Nachweis(double N, double M, double Q, bool knickn
   // plate parts (of an angle also its own rule): the greater one governs.
   if ((flags & kErg_Klassifizierung) != 0)
     n.ct = Stahl_ct{std::max(U_ct_innen, U_ct_aussen), klasse, o.design_code, knicknachweis,
-                    U_ct_aussen >= U_ct_innen ? regel : 0};
+                    U_ct_aussen >= U_ct_innen ? regel : kKlass_Regel_ct};
   return n;
 }
 
