@@ -38,11 +38,6 @@ Archive_State g_archive;
 
 constexpr const char* kTirsel_Title = "JZT - Bauteilauswahl";
 
-// A text between « and » of the UTF-8 stream, whole (»» in it one », as
-// Quote_Text writes it). False when the next non-blank character is not «,
-// or the file ends before the closing » (a cut answer names no component).
-bool Read_Quoted(FILE* f, std::string& text) { return Read_Whole_Quoted_String(f, text); }
-
 bool Read_Int(FILE* f, int32_t& value) {
   int v = 0;
   if (std::fscanf(f, "%d", &v) != 1) return false;
@@ -147,13 +142,13 @@ bool Read_Tirsel_Answer(FILE* f, Bauteilauswahl& a) {
   if (!Read_Int(f, a.oid) || !Read_Int(f, a.probclass)) return false;
   std::string* texts[6] = {&a.name, &a.text2, &a.text3, &a.path, &a.text5, &a.text6};
   for (std::string* t : texts)
-    if (!Read_Quoted(f, *t)) return false;
+    if (!Read_Whole_Quoted_String(f, *t)) return false;
   int32_t flag = 0;
   if (Read_Int(f, flag) && flag != 0) {
     // A component stored as an archive is read from it: without its path
     // there is nothing to read.
     a.archiv = flag;
-    if (!Read_Quoted(f, a.archiv_path)) {
+    if (!Read_Whole_Quoted_String(f, a.archiv_path)) {
       a.archiv_path.clear();
       return false;
     }

@@ -69,12 +69,6 @@ const JZT_Stdio_Table kStdioTable = {
     Glue_Getc,   Glue_Puts,  Glue_Putc,  Glue_Ungetc, Glue_Sscan,  Glue_Sprint,
 };
 
-// One quoted text «...» of any length (UTF-8 in memory; »» inside it is one
-// », as Write_Quoted_Name writes it). Blanks, tabs and line ends before it
-// are skipped. false when the next character is not « or the file ends
-// before ».
-bool Read_Whole_Quoted(FILE* file, std::string& text) { return Read_Whole_Quoted_String(file, text); }
-
 int Non_Negative(int count) { return count < 0 ? 0 : count; }
 
 }  // namespace
@@ -212,7 +206,7 @@ int _Read_String(FILE* file, char** texts, int in_file, int slots) {
   int read = 0;
   std::string text;
   for (int i = 0; i < in_file; ++i) {
-    if (!Read_Whole_Quoted(file, text)) break;
+    if (!Read_Whole_Quoted_String(file, text)) break;
     if (texts != nullptr && i < slots) {
       char* copy = Mem_Strdup(KUVO_HERE, text.c_str());
       if (copy == nullptr) break;

@@ -255,6 +255,14 @@ void Edit_MultiLine_Text(View_Area_Item* item, int dx, int dy) {
     Draw_Gauges(ed);
   };
 
+  // Editing ended by a press beside the field: the caret hidden, the text
+  // shown from its start, no selection.
+  const auto leave = [&ed]() {
+    Draw_Caret(ed, true);
+    ed.first_line = 0;
+    ed.selection_start = ed.selection_end = ed.cursor;
+    Relayout(ed);
+  };
   JZTMessage msg;
   InitJZTMessage_(&msg);
   int mask = 1;
@@ -265,10 +273,7 @@ void Edit_MultiLine_Text(View_Area_Item* item, int dx, int dy) {
     // sheet: a click on "bestätigen" while typing confirms at once (taken
     // here, it only ended the typing and a second click was needed).
     if (int px = 0, py = 0; Next_Is_Left_Press_(&px, &py) != 0 && !inside(px, py)) {
-      Draw_Caret(ed, true);
-      ed.first_line = 0;
-      ed.selection_start = ed.selection_end = ed.cursor;
-      Relayout(ed);
+      leave();
       break;
     }
     const int kind = GetJZTMessage_(mask, &msg);
@@ -283,10 +288,7 @@ void Edit_MultiLine_Text(View_Area_Item* item, int dx, int dy) {
       continue;
     }
     if (_M_LEFT && !inside(_M_XPOS, _M_YPOS)) {
-      Draw_Caret(ed, true);
-      ed.first_line = 0;
-      ed.selection_start = ed.selection_end = ed.cursor;
-      Relayout(ed);
+      leave();
       break;
     }
     if (_M_LEFT) {

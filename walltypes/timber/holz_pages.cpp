@@ -269,14 +269,6 @@ void Apply_Holz_Props(Holz_Daten& r) {
 
 namespace {
 
-// The fastener settings of side `von` copied to side `nach` (the check
-// page's copy switches), with the sheathing joints.
-void Kopiere_VM(Holz_Daten& r, int von, int nach) {
-  Kopiere_Holz_VM_Werte(r, von, nach);
-  r.Stoesse_horizontal[nach] = r.Stoesse_horizontal[von];
-  r.Stoesse_vertikal[nach] = r.Stoesse_vertikal[von];
-}
-
 constexpr int kNachweisSpalte = 182;
 
 }  // namespace
@@ -315,8 +307,8 @@ int Textfarbe(int s, const Nachweis_Farben& fb) { return g_seiten.nachweis.seite
 // keeps its own code, which no class names.
 void Nachweis_Vorbereiten(Holz_Daten& r) {
   Holz_Seiten_State::Nachweis_Fuellung& fill = g_seiten.nachweis;
-  if (r.Vorne_wie_hinten != 0) Kopiere_VM(r, 0, 1);
-  if (r.Hinten_wie_vorne != 0) Kopiere_VM(r, 1, 0);
+  if (r.Vorne_wie_hinten != 0) Kopiere_Holz_VM_Werte(r, 0, 1);
+  if (r.Hinten_wie_vorne != 0) Kopiere_Holz_VM_Werte(r, 1, 0);
   fill.seite_aktiv[0] = r.Beplankung_Art[0] != kHolz_Ohne_Beplankung && r.Hinten_wie_vorne == 0;
   fill.seite_aktiv[1] = r.Beplankung_Art[1] != kHolz_Ohne_Beplankung && r.Vorne_wie_hinten == 0;
   for (int s = 0; s < 2; ++s) {

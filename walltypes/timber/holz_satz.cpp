@@ -556,6 +556,8 @@ void Kopiere_Holz_VM_Werte(Holz_Daten& r, int von, int nach) {
   r.VM_Option9[nach] = r.VM_Option9[von];
   r.VM_Option10[nach] = r.VM_Option10[von];
   r.VM_frei[nach] = r.VM_frei[von];
+  r.Stoesse_horizontal[nach] = r.Stoesse_horizontal[von];
+  r.Stoesse_vertikal[nach] = r.Stoesse_vertikal[von];
 }
 
 bool Is_Holz_Vorne_gespiegelt(const Holz_Daten& r) {
@@ -575,8 +577,6 @@ void Holz_Vorne_wie_hinten(Holz_Daten& r) {
   r.VM_Option2[1] = r.VM_Option2[0];
   r.VM_Option3[1] = r.VM_Option3[0];
   r.VM_Option4[1] = r.VM_Option4[0];
-  r.Stoesse_horizontal[1] = r.Stoesse_horizontal[0];
-  r.Stoesse_vertikal[1] = r.Stoesse_vertikal[0];
 }
 
 std::string Holz_VM_Abmessung_Fehler(const Holz_Daten& r, int s) {

@@ -137,7 +137,8 @@ double Get_Holz_Wanddicke(const Holz_Daten* rec);
 int Get_Holz_Nutzungsklasse_Rippen(const Holz_Daten& rec);
 
 // The fastener values of side `von` copied to side `nach` (service class,
-// spacing, rows, kind, dimensions, catalogue entry and options).
+// spacing, rows, kind, dimensions, catalogue entry and options) and the
+// sheathing's joints.
 void Kopiere_Holz_VM_Werte(Holz_Daten& rec, int von, int nach);
 // True when the front takes the back's sheathing and fastening: "wie
 // hinten" ticked and the back sheathed.
