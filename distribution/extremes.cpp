@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <utility>
 
@@ -31,7 +32,9 @@ struct Extremes_Caches {
   // actions (wind, imperfections, earthquake) are made anew by every
   // calculation, and their arrays of several megabytes for a large storey
   // need not be allocated and faulted in each time.
-  std::vector<Einwirkung_Extremes*> pool;
+  // The pool owns them: what waits here at the end of the run is freed with
+  // it.
+  std::vector<std::unique_ptr<Einwirkung_Extremes>> pool;
   // The factors formatted last, and the place of the one asked for last.
   std::vector<Factor_Info> factors;
   size_t last_factor = 0;
@@ -59,10 +62,11 @@ void Release_Einwirkung_Extremes(Einwirkung* e) {
   keep(x->extremes_equ, x->spare_equ);
   x->equ_is_d = false;
   x->corner_extremes = {};
+  std::unique_ptr<Einwirkung_Extremes> owned(x);
   try {
-    g_caches.pool.push_back(x);
+    g_caches.pool.push_back(std::move(owned));
   } catch (const std::bad_alloc&) {
-    delete x;
+    // Not kept: `owned` frees it.
   }
 }
 
@@ -434,7 +438,7 @@ Einwirkung_Extremes& Get_Einwirkung_Extremes(Einwirkung& e) {
   Set_Einwirkung_Extremes_Release(&Release_Einwirkung_Extremes);
   if (e.extremes == nullptr) {
     if (!g_caches.pool.empty()) {
-      e.extremes = g_caches.pool.back();
+      e.extremes = g_caches.pool.back().release();
       g_caches.pool.pop_back();
     } else {
       e.extremes = new Einwirkung_Extremes();
@@ -444,8 +448,7 @@ Einwirkung_Extremes& Get_Einwirkung_Extremes(Einwirkung& e) {
 }
 
 void Release_Extremes_Pool() {
-  for (Einwirkung_Extremes* x : g_caches.pool) delete x;
-  std::vector<Einwirkung_Extremes*>().swap(g_caches.pool);
+  std::vector<std::unique_ptr<Einwirkung_Extremes>>().swap(g_caches.pool);
 }
 
 double Edge_Width(double L) { return L <= 0.5 ? L / 3.0 : 0.25; }

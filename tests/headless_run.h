@@ -27,15 +27,19 @@ namespace kuvo::test {
 // Starts kuvo COMPONENT in root/work with the host folders root/exec,
 // root/dram and root/temp, the event script run.script and the transcript
 // transcript.txt in root/work, on a 1280 × 1024 screen; extra variables
-// (JZT_DATA, JZT_HOME, …) are set as given. Standard output and error go to
-// /dev/null. Answers the exit code, -1 when the program did not end normally.
+// (JZT_DATA, JZT_HOME, …) are set as given. Standard output goes to
+// /dev/null, standard error to root/kuvo-stderr.txt: a sanitizer's report
+// there (the sanitized build, a leak found at the end) fails the test with
+// the report. Answers the exit code, -1 when the program did not end normally.
 // With `differences` the differences the comparison found are handed there
 // instead of failing the test (a test of the comparison itself).
 inline int Run_Kuvo_Headless(const std::string& root, const std::string& component,
                              const std::vector<std::pair<std::string, std::string>>& extra = {},
                              std::string* differences_found = nullptr) {
   const std::string check_report = root + "/ergebnispruefung.txt";
+  const std::string error_text = root + "/kuvo-stderr.txt";
   unlink(check_report.c_str());
+  unlink(error_text.c_str());
   const pid_t pid = fork();
   if (pid == 0) {
     if (chdir((root + "/work").c_str()) != 0) _exit(99);
@@ -48,8 +52,9 @@ inline int Run_Kuvo_Headless(const std::string& root, const std::string& compone
     setenv("KUVO_ERGEBNISPRUEFUNG", check_report.c_str(), 1);
     for (const auto& [name, value] : extra) setenv(name.c_str(), value.c_str(), 1);
     const int null_fd = open("/dev/null", O_WRONLY);
+    const int error_fd = open(error_text.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(null_fd, 1);
-    dup2(null_fd, 2);
+    dup2(error_fd >= 0 ? error_fd : null_fd, 2);
     execl(KUVO_BINARY_DIR "/kuvo", "kuvo", component.c_str(), static_cast<char*>(nullptr));
     _exit(98);
   }
@@ -62,6 +67,13 @@ inline int Run_Kuvo_Headless(const std::string& root, const std::string& compone
     *differences_found = differences.str();
   else if (!differences.str().empty())
     ADD_FAILURE() << "results held differ from a fresh calculation (" << root << "):\n" << differences.str();
+  std::ifstream errors(error_text);
+  std::ostringstream error_bytes;
+  error_bytes << errors.rdbuf();
+  const std::string said = error_bytes.str();
+  if (said.find("Sanitizer") != std::string::npos || said.find("runtime error:") != std::string::npos)
+    ADD_FAILURE() << "the program's standard error holds a sanitizer report (" << error_text << "):\n"
+                  << said.substr(0, 20000);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

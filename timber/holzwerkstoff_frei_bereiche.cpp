@@ -1,55 +1,43 @@
 #include "timber/holzwerkstoff_frei_bereiche.h"
 
-#include <deque>
-
 namespace kuvo::timber {
 
-namespace {
-
-// The range of a shared kind under the name of its place: "kmod
-// (Nutzungsklasse 1, ständig)"; the name's text lives as long as the
-// program (the fields point to it).
-Field_Range Am_Ort(const Field_Range& bereich, const std::string& ort) {
-  static std::deque<std::string> namen;
-  namen.push_back(ort.empty() ? std::string(bereich.field) : std::string(bereich.field) + " (" + ort + ")");
+Field_Range Holzwerkstoff_Frei_Felder::Am_Ort(const Field_Range& bereich, const std::string& ort) {
+  namen_.push_back(ort.empty() ? std::string(bereich.field) : std::string(bereich.field) + " (" + ort + ")");
   Field_Range r = bereich;
-  r.field = namen.back().c_str();
+  r.field = namen_.back().c_str();
   return r;
 }
 
-Holzwerkstoff_Frei_Felder Felder_bauen() {
+Holzwerkstoff_Frei_Felder::Holzwerkstoff_Frei_Felder() {
   const Holzwerkstoff_Frei_Bereiche& b = kHolzwerkstoff_Frei_Bereiche;
-  Holzwerkstoff_Frei_Felder f;
   static const char* const kDauer[5] = {"ständig", "lang", "mittel", "kurz", "sehr kurz"};
   for (int nkl = 0; nkl < 3; ++nkl)
     for (int kled = 0; kled < 5; ++kled)
-      f.kmod[nkl][kled] = Am_Ort(b.kmod, "Nutzungsklasse " + std::to_string(nkl + 1) + ", " + kDauer[kled]);
-  for (int nkl = 0; nkl < 3; ++nkl) f.kdef[nkl] = Am_Ort(b.kdef, "Nutzungsklasse " + std::to_string(nkl + 1));
-  f.gamma_M = b.gamma_M;
-  f.c0 = b.c0;
+      kmod[nkl][kled] = Am_Ort(b.kmod, "Nutzungsklasse " + std::to_string(nkl + 1) + ", " + kDauer[kled]);
+  for (int nkl = 0; nkl < 3; ++nkl) kdef[nkl] = Am_Ort(b.kdef, "Nutzungsklasse " + std::to_string(nkl + 1));
+  gamma_M = b.gamma_M;
+  c0 = b.c0;
   static const char* const kBasis[3] = {"von d", "von t", "von ρ"};
-  for (int i = 0; i < 3; ++i) f.Exponent[i] = Am_Ort(b.Exponent, kBasis[i]);
+  for (int i = 0; i < 3; ++i) Exponent[i] = Am_Ort(b.Exponent, kBasis[i]);
   // Kinds of stress 0, 1: the panel bent ("Plattenbeanspruchung"); 2, 3: in
   // its plane ("Scheibenbeanspruchung"); each parallel and at right angles.
   static const char* const kRichtung[4] = {"Plattenbeanspruchung, parallel", "Plattenbeanspruchung, rechtwinklig",
                                            "Scheibenbeanspruchung, parallel", "Scheibenbeanspruchung, rechtwinklig"};
   for (int art = 0; art < 4; ++art) {
     const std::string r = kRichtung[art];
-    f.E_mean[art] = Am_Ort(b.Modul, "Elastizitätsmodul Emean, " + r);
-    f.G_mean[art] = Am_Ort(b.Modul, "Schubmodul Gmean, " + r);
-    f.fm_k[art] = Am_Ort(b.Festigkeit, "Biegung fm,k, " + r);
-    f.fc_k[art] = Am_Ort(b.Festigkeit, "Druck fc,k, " + r);
-    f.fv_k[art] = Am_Ort(b.Festigkeit, "Schub fv,k, " + r);
-    f.ft_k[art] = Am_Ort(b.Festigkeit, "Zug ft,k, " + r);
+    E_mean[art] = Am_Ort(b.Modul, "Elastizitätsmodul Emean, " + r);
+    G_mean[art] = Am_Ort(b.Modul, "Schubmodul Gmean, " + r);
+    fm_k[art] = Am_Ort(b.Festigkeit, "Biegung fm,k, " + r);
+    fc_k[art] = Am_Ort(b.Festigkeit, "Druck fc,k, " + r);
+    fv_k[art] = Am_Ort(b.Festigkeit, "Schub fv,k, " + r);
+    ft_k[art] = Am_Ort(b.Festigkeit, "Zug ft,k, " + r);
   }
-  f.rho_k = b.rho_k;
-  return f;
+  rho_k = b.rho_k;
 }
 
-}  // namespace
-
 const Holzwerkstoff_Frei_Felder& Get_Holzwerkstoff_Frei_Felder() {
-  static const Holzwerkstoff_Frei_Felder felder = Felder_bauen();
+  static const Holzwerkstoff_Frei_Felder felder;
   return felder;
 }
 

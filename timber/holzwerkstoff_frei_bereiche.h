@@ -4,6 +4,7 @@
 // (docs/input-ranges.md).
 #pragma once
 
+#include <deque>
 #include <string>
 
 #include "codes/beiwert_bereiche.h"
@@ -37,9 +38,21 @@ inline constexpr Holzwerkstoff_Frei_Bereiche kHolzwerkstoff_Frei_Bereiche = {
 // the sheet's OK say the same. Indices as in Holzwerkstoff_Frei: kinds of
 // stress 0..3, service classes 0..2, load-duration classes 0..4; f_t of the
 // bent panel (kinds 0, 1) is no field.
+// The table holds the texts its names point to, so it is built in place
+// once and never copied.
 struct Holzwerkstoff_Frei_Felder {
+  Holzwerkstoff_Frei_Felder();
+  Holzwerkstoff_Frei_Felder(const Holzwerkstoff_Frei_Felder&) = delete;
+  Holzwerkstoff_Frei_Felder& operator=(const Holzwerkstoff_Frei_Felder&) = delete;
+
   Field_Range kmod[3][5], kdef[3], gamma_M, c0, Exponent[3];
   Field_Range E_mean[4], G_mean[4], fm_k[4], fc_k[4], fv_k[4], ft_k[4], rho_k;
+
+ private:
+  // The range of a shared kind under the name of its place: "kmod
+  // (Nutzungsklasse 1, ständig)"; the name's text is kept here.
+  Field_Range Am_Ort(const Field_Range& bereich, const std::string& ort);
+  std::deque<std::string> namen_;
 };
 const Holzwerkstoff_Frei_Felder& Get_Holzwerkstoff_Frei_Felder();
 

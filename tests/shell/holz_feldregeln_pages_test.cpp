@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/page_input_fixture.h"
 
@@ -53,12 +54,13 @@ class HolzFeldregelnPagesTest : public kuvo_test::Page_Input_Test {};
 
 // Typed values: each refused with its message (the value before stays, the
 // saved project reads back identically), or taken.
-TEST_F(HolzFeldregelnPagesTest, PagesRefuseWhatTwoFieldsMakeImpossible) {
-  struct Fall {
-    std::string events;
-    const char* says;  // empty: taken without a message
-  };
-  const Fall faelle[] = {
+struct Feldregel_Fall {
+  std::string events;
+  const char* says;  // empty: taken without a message
+};
+
+std::vector<Feldregel_Fall> Feldregel_Faelle() {
+  return {
       // Boards of 100 mm at 100 mm: wider boards overlap, a smaller
       // spacing too (it was raised to the width without a word).
       {kWand17 + Type_Into(855, 457, "150") + kBestaetigen,
@@ -83,8 +85,19 @@ TEST_F(HolzFeldregelnPagesTest, PagesRefuseWhatTwoFieldsMakeImpossible) {
        "bisherige Wert bleibt."},
       {kWand18 + Type_Into(790, 382, "50") + kBestaetigen, ""},
   };
-  for (const Fall& f : faelle) Expect_Refused_Or_Taken(f.events, f.says, true);
 }
+
+// One ctest entry per case: each run of the program stays well under the
+// time limit of a busy machine.
+class HolzFeldregelnPagesCase : public HolzFeldregelnPagesTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(HolzFeldregelnPagesCase, PagesRefuseWhatTwoFieldsMakeImpossible) {
+  const Feldregel_Fall f = Feldregel_Faelle()[static_cast<std::size_t>(GetParam())];
+  Expect_Refused_Or_Taken(f.events, f.says, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, HolzFeldregelnPagesCase,
+                         ::testing::Range(0, static_cast<int>(Feldregel_Faelle().size())));
 
 // Values of the file that the pages never let through: named with the
 // element and the fields, not taken, the element not calculated.

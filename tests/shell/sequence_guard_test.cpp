@@ -7,7 +7,9 @@
 // test with the seed, the names of the moves and the script, so that the
 // sequence can be replayed.
 //
-// CI plays the seeds 1 to 6 with 12 edits each. A longer run for a developer:
+// CI plays the seeds 1 to 6 with 12 edits each, one ctest entry a seed
+// (CI/Sequence_Guard_Seed.*), in the normal and in the sanitized build. A
+// longer run for a developer:
 //   KUVO_GUARD_SEQUENCES=200 KUVO_GUARD_MOVES=30 build/test_shell --gtest_filter='Sequence_Guard.*'
 // KUVO_GUARD_SEED=n starts at seed n (with KUVO_GUARD_SEQUENCES=1 it replays
 // that one sequence).
@@ -62,15 +64,35 @@ class Sequence_Guard : public Kuvo_Run_Test {
   }
 };
 
+std::string Replay_Title(std::uint32_t seed, int moves) {
+  return "seed " + std::to_string(seed) + ", " + std::to_string(moves) + " edits (KUVO_GUARD_SEED=" +
+         std::to_string(seed) + " KUVO_GUARD_SEQUENCES=1 KUVO_GUARD_MOVES=" + std::to_string(moves) + ")";
+}
+
+// CI's seeds, one ctest entry each: a seed that fails is named by its entry,
+// and no entry comes near ctest's time limit.
+class Sequence_Guard_Seed : public Sequence_Guard, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Sequence_Guard_Seed, RandomEditSequenceMatchesANewProcess) {
+  const int moves = From_Environment("KUVO_GUARD_MOVES", kMoves);
+  const auto seed = static_cast<std::uint32_t>(GetParam());
+  Play(Random_Edit_Sequence(seed, moves), Replay_Title(seed, moves));
+}
+
+INSTANTIATE_TEST_SUITE_P(CI, Sequence_Guard_Seed, ::testing::Range(1, kSequences + 1),
+                         [](const ::testing::TestParamInfo<int>& info) { return "seed_" + std::to_string(info.param); });
+
+// The developer's long run: KUVO_GUARD_SEQUENCES sequences from
+// KUVO_GUARD_SEED on; without KUVO_GUARD_SEQUENCES it leaves the seeds to
+// the entries above.
 TEST_F(Sequence_Guard, RandomEditSequencesMatchANewProcess) {
-  const int sequences = From_Environment("KUVO_GUARD_SEQUENCES", kSequences);
+  const int sequences = From_Environment("KUVO_GUARD_SEQUENCES", 0);
+  if (sequences == 0) GTEST_SKIP() << "KUVO_GUARD_SEQUENCES not set: CI's seeds run as Sequence_Guard_Seed";
   const int moves = From_Environment("KUVO_GUARD_MOVES", kMoves);
   const int first = From_Environment("KUVO_GUARD_SEED", 1);
   for (int k = 0; k < sequences; ++k) {
     const auto seed = static_cast<std::uint32_t>(first + k);
-    Play(Random_Edit_Sequence(seed, moves),
-         "seed " + std::to_string(seed) + ", " + std::to_string(moves) + " edits (KUVO_GUARD_SEED=" +
-             std::to_string(seed) + " KUVO_GUARD_SEQUENCES=1 KUVO_GUARD_MOVES=" + std::to_string(moves) + ")");
+    Play(Random_Edit_Sequence(seed, moves), Replay_Title(seed, moves));
   }
 }
 
@@ -114,6 +136,16 @@ TEST_F(Sequence_Guard, ReportedSequencesMatchANewProcess) {
         Calculation_Move(3), Calculation_Move(0)}},
   };
   for (const auto& s : sequences) Play(Fixed_Sequence(s.moves), s.title);
+}
+
+// A calculation that stops after one that succeeded: the stopped one drops
+// the generated actions of the first and keeps their extremes for new ones,
+// which it never makes. At the end of the run nothing freed them: the
+// sanitized build (CI plays this test on it) reported 92 024 bytes lost.
+TEST_F(Sequence_Guard, ACalculationThatStopsAfterOneThatRanLosesNoMemory) {
+  Play(Fixed_Sequence({Calculation_Move(5), Two_New_Walls_At_One_Place(), Calculation_Move(5)}),
+       "Rechnung, zwei neue Wände am selben Ort, Rechnung");
+  EXPECT_TRUE(Shown("Zwei Elemente stehen am selben Ort")) << transcript_;
 }
 
 // "Ende" saves, calculates where the results are not current and writes

@@ -865,6 +865,12 @@ Sequence_Move Element_Deleted(int element) {
   return {"Element " + Num(element) + " (nicht im Beispiel)", ""};
 }
 
+Sequence_Move Two_New_Walls_At_One_Place() {
+  const Point p = kFree_Places[0];
+  const std::string one = kPlan + Click(205, 70) + Move_To(p.x, p.y) + Click(p.x, p.y) + kPark;
+  return {"zwei neue Wände bei (" + Num(p.x) + ", " + Num(p.y) + ")", one + one};
+}
+
 Sequence_Move Calculation_Move(int which) {
   switch (which) {
     case 3:

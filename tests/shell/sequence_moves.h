@@ -69,6 +69,9 @@ Sequence_Move Design_Code_Move(bool din);
 Sequence_Move Frame_Fastener_Kind(const std::string& kind);
 // An element of the example deleted in the plan (Del over it).
 Sequence_Move Element_Deleted(int element);
+// Two new walls of the default kind placed at one free place of the plan:
+// the next calculation stops ("Zwei Elemente stehen am selben Ort").
+Sequence_Move Two_New_Walls_At_One_Place();
 // A value typed into a field of an element's property sheet, by the names
 // of the move list (element 19, page "Material", field "Höhe"), confirmed;
 // a move without events when the list has no such field.

@@ -10,6 +10,7 @@
 // its part of the script.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -89,22 +90,29 @@ class Sheets_Unchanged : public kuvo_test::Page_Input_Test {
     EXPECT_TRUE(b.document == a.document) << name << ": the document changed\n"
                                           << Unterschiede(a.document, b.document);
   }
-  // A new element (`neu`: made, its sheet open at the kind list) of each
+  // A new element (`neu`: made, its sheet open at the kind list) of one
   // kind, confirmed, then opened again by `wieder`: looked through and
   // confirmed against cancelled (the double click marks it in both runs).
   void Expect_New_Unchanged(const std::string& was, const std::string& neu, const std::string& wieder,
-                            const std::vector<Neue_Art>& arten) {
-    for (const Neue_Art& a : arten) {
-      SCOPED_TRACE(a.name);
-      const std::string gewaehlt =
-          neu + "mouse 480 " + std::to_string(a.y) + " move\n" + Click_At(480, a.y) + kBestaetigen + wieder;
-      std::vector<std::string> blaetter = a.blaetter;
-      blaetter.push_back("individuelle Eigenschaften (Objekt 23)");
-      Expect_Unchanged(was + a.name, gewaehlt + kAbbrechen,
-                       gewaehlt + kLasten + kMaterial + a.material + kNachweis + a.nachweis + kBestaetigen, blaetter);
-    }
+                            const Neue_Art& a) {
+    SCOPED_TRACE(a.name);
+    const std::string gewaehlt =
+        neu + "mouse 480 " + std::to_string(a.y) + " move\n" + Click_At(480, a.y) + kBestaetigen + wieder;
+    std::vector<std::string> blaetter = a.blaetter;
+    blaetter.push_back("individuelle Eigenschaften (Objekt 23)");
+    Expect_Unchanged(was + a.name, gewaehlt + kAbbrechen,
+                     gewaehlt + kLasten + kMaterial + a.material + kNachweis + a.nachweis + kBestaetigen, blaetter);
   }
 };
+
+// The name of a kind's ctest entry: its name on the list.
+template <class Table>
+std::string Kind_Name(const ::testing::TestParamInfo<int>& info, const Table& table) {
+  std::string name;
+  for (char c : std::string(table[static_cast<std::size_t>(info.param)].name))
+    name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return name;
+}
 
 struct Element {
   int nummer;
@@ -214,19 +222,29 @@ TEST_F(Sheets_Unchanged, ASimpsonNailKeepsItsKind) {
 // 561), its sheet opened by a double click, the kind chosen from the list,
 // confirmed), opened again, its pages looked at, the sheets on them with
 // an OK confirmed, confirmed: the same as the wall confirmed once.
-TEST_F(Sheets_Unchanged, ANewWallOfEveryMaterialKeepsItsValues) {
+std::vector<Neue_Art> Neue_Wandarten() {
+  return {{"Holztafel", 268, "", Click_At(330, 505) + kVM_OK, {"Verbindungsmittel"}},
+          {"Mauerwerk", 281, "", "", {}},
+          {"Stahlbeton", 295, "", "", {}},
+          {"Stahlverband", 307, Profilmanager() + Profilmanager(Click_At(669, 422)), "", {"JZT - Profilmanager"}},
+          {"frei", 320, "", "", {}},
+          {"Vollholzwand", 333, "", "", {}}};
+}
+
+// One ctest entry per material, so that each stays well under the time
+// limit of a busy machine.
+class Sheets_Unchanged_New_Wall : public Sheets_Unchanged, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Sheets_Unchanged_New_Wall, ANewWallOfEveryMaterialKeepsItsValues) {
   const std::string neu = "tab 2\n" + Click_At(205, 69) + "mouse 640 560 move\nmouse 641 561 move\n" +
                           Click_At(641, 561) + "dblclick 660 561\n" + kMaterial + "mouse 583 251 move\n" +
                           Click_At(583, 251);
-  Expect_New_Unchanged("new wall ", neu, "dblclick 660 561\n",
-                       {{"Holztafel", 268, "", Click_At(330, 505) + kVM_OK, {"Verbindungsmittel"}},
-                        {"Mauerwerk", 281, "", "", {}},
-                        {"Stahlbeton", 295, "", "", {}},
-                        {"Stahlverband", 307, Profilmanager() + Profilmanager(Click_At(669, 422)), "",
-                         {"JZT - Profilmanager"}},
-                        {"frei", 320, "", "", {}},
-                        {"Vollholzwand", 333, "", "", {}}});
+  Expect_New_Unchanged("new wall ", neu, "dblclick 660 561\n", Neue_Wandarten()[static_cast<std::size_t>(GetParam())]);
 }
+
+INSTANTIATE_TEST_SUITE_P(Material, Sheets_Unchanged_New_Wall,
+                         ::testing::Range(0, static_cast<int>(Neue_Wandarten().size())),
+                         [](const ::testing::TestParamInfo<int>& info) { return Kind_Name(info, Neue_Wandarten()); });
 
 // A new column of every material: a new wall placed at (700, 430) (its
 // start, where the column stands, at (553, 429) clear of the other
@@ -234,18 +252,28 @@ TEST_F(Sheets_Unchanged, ANewWallOfEveryMaterialKeepsItsValues) {
 // the kind from the second (rows at x 480), confirmed; then opened again,
 // its pages looked at, the profile program of a steel column confirmed,
 // confirmed: the same as the column confirmed once.
-TEST_F(Sheets_Unchanged, ANewColumnOfEveryMaterialKeepsItsValues) {
+std::vector<Neue_Art> Neue_Stuetzenarten() {
+  return {{"Holz", 268, "", "", {}},
+          {"Mauerwerk", 281, "", "", {}},
+          {"Stahlbeton", 295, "", "", {}},
+          {"Stahl", 307, Profilmanager(), "", {"JZT - Profilmanager"}},
+          {"frei", 320, "", "", {}}};
+}
+
+class Sheets_Unchanged_New_Column : public Sheets_Unchanged, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Sheets_Unchanged_New_Column, ANewColumnOfEveryMaterialKeepsItsValues) {
   const std::string neu = "tab 2\n" + Click_At(205, 69) + "mouse 699 429 move\nmouse 700 430 move\n" +
                           Click_At(700, 430) + "dblclick 650 430\n" + kMaterial + "mouse 420 251 move\n" +
                           Click_At(420, 251) + "mouse 319 282 move\n" + Click_At(319, 282) +
                           "mouse 583 251 move\n" + Click_At(583, 251);
   Expect_New_Unchanged("new column ", neu, "dblclick 553 429\n",
-                       {{"Holz", 268, "", "", {}},
-                        {"Mauerwerk", 281, "", "", {}},
-                        {"Stahlbeton", 295, "", "", {}},
-                        {"Stahl", 307, Profilmanager(), "", {"JZT - Profilmanager"}},
-                        {"frei", 320, "", "", {}}});
+                       Neue_Stuetzenarten()[static_cast<std::size_t>(GetParam())]);
 }
+
+INSTANTIATE_TEST_SUITE_P(Material, Sheets_Unchanged_New_Column,
+                         ::testing::Range(0, static_cast<int>(Neue_Stuetzenarten().size())),
+                         [](const ::testing::TestParamInfo<int>& info) { return Kind_Name(info, Neue_Stuetzenarten()); });
 
 // A new solid timber wall is the first cross-laminated build-up, "70", of
 // three layers of 70/3 mm: 70 mm thick and 0.07 m wide in the plan. Before,
@@ -264,13 +292,14 @@ TEST_F(Sheets_Unchanged, ANewSolidTimberWallIsSeventyMillimetresThick) {
 // The pages and sheets of the building model (tab 1), of the loads (tab
 // 4), of the slab (tab 2) and the print options, looked through and
 // confirmed without a change.
-TEST_F(Sheets_Unchanged, TheModelLoadsSlabAndPrintSheetsKeepTheirValues) {
-  struct Fall {
-    const char* name;
-    std::string ohne, mit;
-    std::vector<std::string> blaetter;
-  };
-  const std::vector<Fall> faelle = {
+struct Fall {
+  const char* name;
+  std::string ohne, mit;
+  std::vector<std::string> blaetter;
+};
+
+std::vector<Fall> Modell_Faelle() {
+  return {
       {"tab 1 pages", "",
        "click \"Windlasten\"\nclick \"Wind von links\"\nclick \"Wind von rechts\"\nclick \"Wind von vorne\"\n"
        "click \"Wind von hinten\"\nclick \"Zusammenfassung\"\nclick \"Bremslasten\"\nclick \"Erddruck\"\n"
@@ -302,7 +331,17 @@ TEST_F(Sheets_Unchanged, TheModelLoadsSlabAndPrintSheetsKeepTheirValues) {
        "click \"drucken\"\nclick \"optionale Einstellungen\"\nkey Enter\nclick \"im Viewer einsehen\"\n",
        {"Optionen zur Systemdruckliste"}},
   };
-  for (const Fall& f : faelle) Expect_Unchanged(f.name, f.ohne, f.mit, f.blaetter);
 }
+
+// One ctest entry per page or sheet group.
+class Sheets_Unchanged_Model : public Sheets_Unchanged, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Sheets_Unchanged_Model, TheModelLoadsSlabAndPrintSheetsKeepTheirValues) {
+  const Fall f = Modell_Faelle()[static_cast<std::size_t>(GetParam())];
+  Expect_Unchanged(f.name, f.ohne, f.mit, f.blaetter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, Sheets_Unchanged_Model, ::testing::Range(0, static_cast<int>(Modell_Faelle().size())),
+                         [](const ::testing::TestParamInfo<int>& info) { return Kind_Name(info, Modell_Faelle()); });
 
 }  // namespace
