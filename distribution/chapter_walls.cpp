@@ -1,6 +1,7 @@
 // Document chapter "Wandscheiben": plan drawing of the outline with every
 // wall and column, geometry tables, stiffnesses and dead weights of the
 // load distribution, and the material protocols of the elements.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -83,6 +84,32 @@ doc::Paper_Box Gezeichnet(const Zeichnung& z) {
   return e;
 }
 
+// What the column numbers keep clear of: every wall's bar, its arrow and
+// the ellipse of its number, every column's symbol.
+doc::Plan_Obstacles Gezeichnet_Hindernisse(const Zeichnung& z) {
+  doc::Plan_Obstacles h;
+  for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
+    if (o->Eigenschaften.Stuetze != 0) {
+      doc::Add_Column_Symbol(h, z.X(o->xa), z.Y(o->ya));
+      continue;
+    }
+    double x[4], y[4];
+    for (std::size_t k = 0; k < 4; ++k) {
+      x[k] = z.X(o->Umriss_x[k]);
+      y[k] = z.Y(o->Umriss_y[k]);
+    }
+    h.Add_Polygon(x, y, 4);
+    const double Mx = z.X((o->xa + o->xe) / 2.0), My = z.Y((o->ya + o->ye) / 2.0);
+    const double l = std::hypot(o->xe - o->xa, o->ye - o->ya);
+    if (l > 0.0 && z.s * l > 1.5) {
+      const double ux = (o->xe - o->xa) / l, uy = (o->ye - o->ya) / l;
+      h.Add_Line(Mx - 0.7 * ux, My - 0.7 * uy, Mx + 0.7 * ux, My + 0.7 * uy, 0.06);
+    }
+    doc::Add_Wall_Number(h, Mx, My);
+  }
+  return h;
+}
+
 Zeichnung Make_Zeichnung() {
   const Basics_Daten& b = Basics();
   Zeichnung z;
@@ -151,7 +178,14 @@ void Print_Wandscheiben_Grafik(FILE* doc) {
   const doc::Paper_Box e = Gezeichnet(z);
   const double unten = e.y1 > Y1 ? e.y1 : Y1, rechts = e.x1 > X1 ? e.x1 : X1;
   const double breite = e.x1 > X1 ? rechts + 0.45 : z.W + 0.5 + z.dx;
-  const double hoehe = e.y1 > Y1 ? unten + 0.45 : z.H + 0.5 + z.dy;
+  const double hoehe = std::max(e.y1 > Y1 ? unten + 0.45 : z.H + 0.5 + z.dy,
+                                doc::Upright_Caption_Foot(Y0) + 0.2);
+  doc::Plan_Obstacles frei = Gezeichnet_Hindernisse(z);
+  frei.Add_Line(X0, Y0, X1, Y0);
+  frei.Add_Line(X1, Y0, X1, Y1);
+  frei.Add_Line(X1, Y1, X0, Y1);
+  frei.Add_Line(X0, Y1, X0, Y0);
+  doc::Add_Skin_Captions(frei, X1, Y0, unten, rechts);
   const int titles[3] = {0, 1, 0};
   qdl::Begin_Grafic_Block(doc, titles, {"Grafische Darstellung"}, nullptr, {}, -1,
                           Format_String("0 %f %f 0", breite, hoehe));
@@ -200,7 +234,8 @@ void Print_Wandscheiben_Grafik(FILE* doc) {
       qdl::Write_Text_Line(doc, "61");
       if (m != nullptr && m->stuetze_farbe) qdl::Write_Data(doc, " 51 %d %d %d\n", m->r, m->g, m->b);
       qdl::Write_Raw(doc, " 20 10\n 60\n");
-      doc::Write_Column(doc, z.X(o->xa), z.Y(o->ya), o->Nummer);
+      const double X = z.X(o->xa), Y = z.Y(o->ya);
+      doc::Write_Column(doc, X, Y, o->Nummer, doc::Place_Column_Number(frei, e, X, Y, o->Nummer));
     }
   }
   qdl::Write_Text_Line(doc, "-1");
