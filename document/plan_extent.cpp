@@ -210,6 +210,43 @@ Paper_Point Place_Column_Number(Plan_Obstacles& o, const Paper_Box& room, double
   return chosen;
 }
 
+std::vector<Paper_Point> Place_Wall_Numbers(const std::vector<Paper_Wall>& walls) {
+  constexpr double kGap = 0.05;
+  // Two ellipses of the same half axes meet when their centres are less
+  // than the doubled half axes apart in the ellipse's measure.
+  const auto meet = [](const Paper_Point& a, const Paper_Point& b) {
+    const double u = (a.x - b.x) / (2.0 * kNumber_Ellipse_rx + kGap);
+    const double v = (a.y - b.y) / (2.0 * kNumber_Ellipse_ry + kGap);
+    return u * u + v * v < 1.0;
+  };
+  std::vector<Paper_Point> placed;
+  placed.reserve(walls.size());
+  for (const Paper_Wall& w : walls) {
+    const Paper_Point middle{(w.ax + w.ex) / 2.0, (w.ay + w.ey) / 2.0};
+    const auto clear = [&](const Paper_Point& p) {
+      return std::none_of(placed.begin(), placed.end(), [&](const Paper_Point& q) { return meet(p, q); });
+    };
+    Paper_Point at = middle;
+    const double l = std::hypot(w.ex - w.ax, w.ey - w.ay);
+    if (!clear(middle) && l > 0.0) {
+      const double ux = (w.ex - w.ax) / l, uy = (w.ey - w.ay) / l;
+      for (double d = kLabel_Step; d <= l / 2.0 + 1e-9; d += kLabel_Step) {
+        const Paper_Point after{middle.x + d * ux, middle.y + d * uy}, before{middle.x - d * ux, middle.y - d * uy};
+        if (clear(after)) {
+          at = after;
+          break;
+        }
+        if (clear(before)) {
+          at = before;
+          break;
+        }
+      }
+    }
+    placed.push_back(at);
+  }
+  return placed;
+}
+
 void Write_Column(FILE* doc, double X, double Y, int number, Paper_Point at) {
   qdl::Write_Data(doc, " 34 %f %f STUETZE\n 7 %d\n", X, Y, kPlan_Number_Font);
   qdl::Write_Data(doc, " 2 %f %f«%d»\n", at.x, at.y, number);

@@ -92,6 +92,17 @@ struct Paper_Point {
 };
 Paper_Point Place_Column_Number(Plan_Obstacles& o, const Paper_Box& room, double X, double Y, int number);
 
+// The centres of the walls' number ellipses on paper, in the order given:
+// each at the middle of its wall (from a to e) unless its ellipse would
+// meet one placed before (two walls close together on a flat plan); it is
+// then moved along its wall, 0.1 cm at a time to either side, up to half
+// the wall's drawn length, to the first place 0.05 cm clear of those. With
+// no place clear it stays at the middle.
+struct Paper_Wall {
+  double ax = 0.0, ay = 0.0, ex = 0.0, ey = 0.0;
+};
+std::vector<Paper_Point> Place_Wall_Numbers(const std::vector<Paper_Wall>& walls);
+
 // A column's records: its symbol at (X, Y) and its number at `at`.
 void Write_Column(FILE* doc, double X, double Y, int number, Paper_Point at);
 

@@ -129,15 +129,27 @@ Ausdehnung Picture_Extent() {
 // The box of what the picture draws under the current transform: the
 // extent of skin and slab, every wall's line with its end dots and the
 // ellipse of its number, every column's symbol and number.
+// The centres of the walls' number ellipses under the current transform,
+// in the order of the list.
+std::vector<doc::Paper_Point> Nummern() {
+  std::vector<doc::Paper_Wall> w;
+  for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next)
+    if (o->Eigenschaften.Stuetze == 0) w.push_back({PX(o->xa), PY(o->ya), PX(o->xe), PY(o->ye)});
+  return doc::Place_Wall_Numbers(w);
+}
+
 doc::Paper_Box Gezeichnet(const Ausdehnung& a) {
   doc::Paper_Box e;
+  const std::vector<doc::Paper_Point> nummern = Nummern();
+  std::size_t n = 0;
   e.Add(PX(a.x0), PY(a.y0));
   e.Add(PX(a.x1), PY(a.y1));
   for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
     if (o->Eigenschaften.Stuetze == 0) {
       e.Add(PX(o->xa), PY(o->ya), 0.05, 0.05);
       e.Add(PX(o->xe), PY(o->ye), 0.05, 0.05);
-      doc::Add_Wall_Number(e, PX((o->xa + o->xe) / 2.0), PY((o->ya + o->ye) / 2.0));
+      doc::Add_Wall_Number(e, nummern[n].x, nummern[n].y);
+      ++n;
     } else {
       doc::Add_Column(e, PX(o->xa), PY(o->ya), o->Nummer);
     }
@@ -153,6 +165,8 @@ doc::Plan_Obstacles Lasteinfluss_Hindernisse(const Deckenplatte_Rechteck& r,
                                              const std::vector<std::array<double, 4>>& grenzen, double sx0,
                                              double sy0, double sx1, double sy1, double unten, double rechts) {
   doc::Plan_Obstacles frei;
+  const std::vector<doc::Paper_Point> nummern = Nummern();
+  std::size_t n = 0;
   const double rx[4] = {PX(r.xL), PX(r.xR), PX(r.xR), PX(r.xL)}, ry[4] = {PY(r.yO), PY(r.yO), PY(r.yU), PY(r.yU)};
   for (int k = 0; k < 4; ++k) frei.Add_Line(rx[k], ry[k], rx[(k + 1) % 4], ry[(k + 1) % 4], 0.02);
   for (const Fehlflaeche* f = Lastschema_Working().Erste_Fehlflaeche; f != nullptr; f = f->next) {
@@ -180,7 +194,8 @@ doc::Plan_Obstacles Lasteinfluss_Hindernisse(const Deckenplatte_Rechteck& r,
     punkte = doc::Paper_Box();
     punkte.Add(PX(o->xe), PY(o->ye), 0.05, 0.05);
     frei.Add_Box(punkte);
-    doc::Add_Wall_Number(frei, PX((o->xa + o->xe) / 2.0), PY((o->ya + o->ye) / 2.0));
+    doc::Add_Wall_Number(frei, nummern[n].x, nummern[n].y);
+    ++n;
   }
   return frei;
 }
@@ -284,9 +299,12 @@ void Print_Lasteinfluss_Picture() {
     ell_x[k] = std::cos(phi) * doc::kNumber_Ellipse_rx;
     ell_y[k] = std::sin(phi) * doc::kNumber_Ellipse_ry;
   }
+  const std::vector<doc::Paper_Point> nummern = Nummern();
+  std::size_t n = 0;
   for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
     if (o->Eigenschaften.Stuetze == 0) {
-      const double mx = PX((o->xa + o->xe) / 2.0), my = PY((o->ya + o->ye) / 2.0);
+      const double mx = nummern[n].x, my = nummern[n].y;
+      ++n;
       qdl::Write_Data(g_ch.doc, " 4 5\n");
       Line(o->xa, o->ya, o->xe, o->ye);
       qdl::Write_Data(g_ch.doc, " 34 %f %f QDLDOT\n", PX(o->xa), PY(o->ya));

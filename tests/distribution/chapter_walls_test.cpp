@@ -118,7 +118,9 @@ TEST_F(Chapter_Walls_Test, ColumnNumbersKeepClearOfWallsAndEllipses) {
 // drawn 17 × 1.7 cm, one of 100 × 2 m 17 × 0.34 cm: the caption reaches
 // 3.05 cm down, below the window of 1.7 + 0.5 and 0.34 + 0.5 cm (by 0.85 and
 // 2.2 cm). The window grows to hold it, and it keeps clear of the ellipses
-// of walls on the upper and lower edges.
+// of walls on the upper and lower edges. The walls' ellipses (0.36 cm high)
+// at the middles of walls above one another 1.7 and 0.34 cm apart met on
+// the flat plan (0.34 < 0.36): the lower one moves along its wall.
 TEST_F(Chapter_Walls_Test, UprightCaptionStaysInItsWindowOnFlatPlans) {
   const struct {
     double Lx, Ly;
@@ -136,6 +138,8 @@ TEST_F(Chapter_Walls_Test, UprightCaptionStaysInItsWindowOnFlatPlans) {
         Write_Chapter(&Print_Wandscheiben_Grafik), "Grafische Darstellung", "Außenhaut des Gebäudemodells");
     ASSERT_EQ(d.captions.size(), 2u);
     kuvo_test::Expect_Captions_Clear(d);
+    ASSERT_EQ(d.ellipses.size(), 6u);
+    kuvo_test::Expect_Ellipses_Apart(d);
   }
 }
 

@@ -43,6 +43,7 @@ struct Plan_Drawing {
   std::vector<Plan_Box> captions;    // texts that hold `caption`
   std::vector<Plan_Shape> shapes;    // what is drawn, in its shape, but the column numbers
   std::vector<Plan_Box> labels;      // the column numbers
+  std::vector<Plan_Box> ellipses;    // the boxes of the walls' number ellipses (polygons of 16 points)
 };
 
 inline Plan_Shape Box_Shape(const Plan_Box& b) {
@@ -84,6 +85,12 @@ inline Plan_Drawing Read_Plan_Drawing(const std::string& doc, const std::string&
     std::vector<double> v;
     double x = 0;
     while (r >> x) v.push_back(x);
+    // A polygon's points may go on in the lines after its count.
+    if (type == 18 && !v.empty())
+      for (std::string more; v.size() < 1 + 2 * static_cast<std::size_t>(v[0]) && std::getline(in, more);) {
+        std::istringstream m(more);
+        while (m >> x) v.push_back(x);
+      }
     const double size = points * 2.54 / 72.0;
     auto text_box = [&](double tx, double ty, bool upright) {
       const double length = 0.6 * size * Plan_Characters(text);
@@ -112,6 +119,7 @@ inline Plan_Drawing Read_Plan_Drawing(const std::string& doc, const std::string&
           b.y1 = std::max(b.y1, v[k + 1]);
         }
         d.drawn.push_back(b);
+        if (v.size() == 33 && v[0] == 16) d.ellipses.push_back(b);
         if (ground.empty() || colour.rfind(ground, 0) != 0) {
           Plan_Shape shape{{}, line};
           for (std::size_t k = 1; k + 1 < v.size(); k += 2) shape.p.push_back({v[k], v[k + 1]});
@@ -218,6 +226,20 @@ inline void Expect_Labels_Clear(const Plan_Drawing& d, double gap = 0.02) {
       EXPECT_FALSE(g.Overlaps(d.labels[j])) << "\"" << l.what << "\" over \"" << d.labels[j].what << "\"";
     }
   }
+}
+
+// No two number ellipses meet: each is taken from its polygon's box
+// (centre and half axes); two ellipses of the same half axes meet when
+// (dx / (rx1 + rx2))² + (dy / (ry1 + ry2))² < 1.
+inline void Expect_Ellipses_Apart(const Plan_Drawing& d) {
+  for (std::size_t i = 0; i < d.ellipses.size(); ++i)
+    for (std::size_t j = i + 1; j < d.ellipses.size(); ++j) {
+      const Plan_Box& a = d.ellipses[i];
+      const Plan_Box& b = d.ellipses[j];
+      const double dx = (a.x0 + a.x1 - b.x0 - b.x1) / 2.0, dy = (a.y0 + a.y1 - b.y0 - b.y1) / 2.0;
+      const double u = dx / ((a.x1 - a.x0 + b.x1 - b.x0) / 2.0), v = dy / ((a.y1 - a.y0 + b.y1 - b.y0) / 2.0);
+      EXPECT_GE(u * u + v * v, 1.0) << a.what << "\nmeets\n" << b.what;
+    }
 }
 
 }  // namespace kuvo_test

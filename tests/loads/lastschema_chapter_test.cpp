@@ -377,6 +377,8 @@ TEST_F(Kapitel, PictureColumnNumbersKeepClearOfBordersAndWalls) {
 // the skin's top) on flat plans: 60 × 6 m is drawn 17 × 1.7 cm, 100 × 2 m
 // 17 × 0.34 cm; the picture's window (1.7 + 0.5 and 0.34 + 0.5 cm high)
 // grows to hold it, clear of the walls on the edges and their ellipses.
+// The ellipses (0.36 cm high) of walls 0.34 cm apart above one another
+// met: the later one moves along its wall.
 TEST_F(Kapitel, PictureUprightCaptionStaysInItsWindowOnFlatPlans) {
   Set_Print_Switch(45, 0);
   const struct {
@@ -396,6 +398,8 @@ TEST_F(Kapitel, PictureUprightCaptionStaysInItsWindowOnFlatPlans) {
         kuvo_test::Read_Plan_Drawing(Print(), "Lasteinflussflächen", "Außenhaut des Gebäudemodells");
     ASSERT_EQ(d.captions.size(), 2u);
     kuvo_test::Expect_Captions_Clear(d);
+    ASSERT_EQ(d.ellipses.size(), 6u);
+    kuvo_test::Expect_Ellipses_Apart(d);
   }
 }
 
