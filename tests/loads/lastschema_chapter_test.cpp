@@ -343,11 +343,11 @@ TEST_F(Kapitel, PictureCaptionsKeepClearOfWallsOnTheEdges) {
 // slab's edges (skin 15 × 11.8 m, origin offsets 0): here the walls are
 // lines and the borders of the influence areas run between them and the
 // columns. A column's number set 0.15 cm right of and 0.25 cm below its
-// point ran over a border (column 10 at (14.6, 2), between wall 4 on the
-// right edge and the column), over the wall on the lower edge (column 12
-// at (2, 11.6): the number's box reaches 0.30 cm below the point, the wall
-// stands 0.2 m · 1.13 cm/m = 0.23 cm below it) and up to the ellipse of
-// wall 5 (column 11). Every number keeps clear of every line, dot,
+// point ran over the borders (column 10 at (14.6, 2), between wall 4 on
+// the right edge and the column; column 11 at (7.2, 5) beside wall 5) and
+// over the slab's lower edge with wall 9 on it (column 12 at (2, 11.6): the
+// number's box reaches 0.30 cm below the point, the edge stands
+// 0.2 m · 1.13 cm/m = 0.23 cm below it). Every number keeps clear of every line, dot,
 // ellipse, symbol and text of the picture and of the other numbers; the
 // slab's fill (colour 223 234 231) is the ground they stand on.
 TEST_F(Kapitel, PictureColumnNumbersKeepClearOfBordersAndWalls) {
