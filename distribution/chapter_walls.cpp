@@ -1,6 +1,7 @@
 // Document chapter "Wandscheiben": plan drawing of the outline with every
 // wall and column, geometry tables, stiffnesses and dead weights of the
 // load distribution, and the material protocols of the elements.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -66,21 +67,61 @@ struct Zeichnung {
   double Y(double y) const { return (y - (0.5 * Ly - oy)) * s + 0.5 * H + 0.05 + dy; }
 };
 
+// The centres of the walls' number ellipses, in the order of the list.
+std::vector<doc::Paper_Point> Nummern(const Zeichnung& z) {
+  std::vector<doc::Paper_Wall> w;
+  for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next)
+    if (o->Eigenschaften.Stuetze == 0) w.push_back({z.X(o->xa), z.Y(o->ya), z.X(o->xe), z.Y(o->ye)});
+  return doc::Place_Wall_Numbers(w);
+}
+
 // The box of what the plan draws: the skin, every wall's outline and the
 // ellipse of its number, every column's symbol and number.
 doc::Paper_Box Gezeichnet(const Zeichnung& z) {
   doc::Paper_Box e;
   e.Add(z.X(-z.ox), z.Y(-z.oy));
   e.Add(z.X(z.Lx - z.ox), z.Y(z.Ly - z.oy));
+  const std::vector<doc::Paper_Point> nummern = Nummern(z);
+  std::size_t n = 0;
   for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
     if (o->Eigenschaften.Stuetze == 0) {
       for (std::size_t k = 0; k < 4; ++k) e.Add(z.X(o->Umriss_x[k]), z.Y(o->Umriss_y[k]), 0.02, 0.02);
-      doc::Add_Wall_Number(e, z.X((o->xa + o->xe) / 2.0), z.Y((o->ya + o->ye) / 2.0));
+      doc::Add_Wall_Number(e, nummern[n].x, nummern[n].y);
+      ++n;
     } else {
       doc::Add_Column(e, z.X(o->xa), z.Y(o->ya), o->Nummer);
     }
   }
   return e;
+}
+
+// What the column numbers keep clear of: every wall's bar, its arrow and
+// the ellipse of its number, every column's symbol.
+doc::Plan_Obstacles Gezeichnet_Hindernisse(const Zeichnung& z) {
+  doc::Plan_Obstacles h;
+  const std::vector<doc::Paper_Point> nummern = Nummern(z);
+  std::size_t n = 0;
+  for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
+    if (o->Eigenschaften.Stuetze != 0) {
+      doc::Add_Column_Symbol(h, z.X(o->xa), z.Y(o->ya));
+      continue;
+    }
+    double x[4], y[4];
+    for (std::size_t k = 0; k < 4; ++k) {
+      x[k] = z.X(o->Umriss_x[k]);
+      y[k] = z.Y(o->Umriss_y[k]);
+    }
+    h.Add_Polygon(x, y, 4);
+    const double Mx = z.X((o->xa + o->xe) / 2.0), My = z.Y((o->ya + o->ye) / 2.0);
+    const double l = std::hypot(o->xe - o->xa, o->ye - o->ya);
+    if (l > 0.0 && z.s * l > 1.5) {
+      const double ux = (o->xe - o->xa) / l, uy = (o->ye - o->ya) / l;
+      h.Add_Line(Mx - 0.7 * ux, My - 0.7 * uy, Mx + 0.7 * ux, My + 0.7 * uy, 0.06);
+    }
+    doc::Add_Wall_Number(h, nummern[n].x, nummern[n].y);
+    ++n;
+  }
+  return h;
 }
 
 Zeichnung Make_Zeichnung() {
@@ -151,7 +192,14 @@ void Print_Wandscheiben_Grafik(FILE* doc) {
   const doc::Paper_Box e = Gezeichnet(z);
   const double unten = e.y1 > Y1 ? e.y1 : Y1, rechts = e.x1 > X1 ? e.x1 : X1;
   const double breite = e.x1 > X1 ? rechts + 0.45 : z.W + 0.5 + z.dx;
-  const double hoehe = e.y1 > Y1 ? unten + 0.45 : z.H + 0.5 + z.dy;
+  const double hoehe = std::max(e.y1 > Y1 ? unten + 0.45 : z.H + 0.5 + z.dy,
+                                doc::Upright_Caption_Foot(Y0) + 0.2);
+  doc::Plan_Obstacles frei = Gezeichnet_Hindernisse(z);
+  frei.Add_Line(X0, Y0, X1, Y0);
+  frei.Add_Line(X1, Y0, X1, Y1);
+  frei.Add_Line(X1, Y1, X0, Y1);
+  frei.Add_Line(X0, Y1, X0, Y0);
+  doc::Add_Skin_Captions(frei, X1, Y0, unten, rechts);
   const int titles[3] = {0, 1, 0};
   qdl::Begin_Grafic_Block(doc, titles, {"Grafische Darstellung"}, nullptr, {}, -1,
                           Format_String("0 %f %f 0", breite, hoehe));
@@ -161,6 +209,8 @@ void Print_Wandscheiben_Grafik(FILE* doc) {
   Line(doc, X0, Y1, X0, Y0);
   doc::Write_Skin_Captions(doc, X1, Y0, unten, rechts);
   constexpr double kPi = 3.14159265358979323846;
+  const std::vector<doc::Paper_Point> nummern = Nummern(z);
+  std::size_t n = 0;
   for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
     const Material_Eintrag* m = Material_of(o->Eigenschaften.Material);
     if (o->Eigenschaften.Stuetze == 0) {
@@ -190,17 +240,20 @@ void Print_Wandscheiben_Grafik(FILE* doc) {
         qdl::Write_Data(doc, " 18 3 %f %f %f %f %f %f\n", P[0][0], P[0][1], P[1][0], P[1][1], P[2][0], P[2][1]);
         Line(doc, P[0][0], P[0][1], P[3][0], P[3][1]);
       }
+      const double Nx = nummern[n].x, Ny = nummern[n].y;
+      ++n;
       qdl::Write_Raw(doc, " 20 0\n 4 1\n 18 16 ");
       for (int k = 0; k < 16; ++k)
-        qdl::Write_Data(doc, " %f %f", Mx + doc::kNumber_Ellipse_rx * std::cos(k * kPi / 8.0),
-                        My + doc::kNumber_Ellipse_ry * std::sin(k * kPi / 8.0));
+        qdl::Write_Data(doc, " %f %f", Nx + doc::kNumber_Ellipse_rx * std::cos(k * kPi / 8.0),
+                        Ny + doc::kNumber_Ellipse_ry * std::sin(k * kPi / 8.0));
       qdl::Write_Raw(doc, "\n 7 3\n");
-      qdl::Write_Data(doc, " 9 %f %f %f %f %d «%d»\n", Mx, My, Mx, My, 210, o->Nummer);
+      qdl::Write_Data(doc, " 9 %f %f %f %f %d «%d»\n", Nx, Ny, Nx, Ny, 210, o->Nummer);
     } else {
       qdl::Write_Text_Line(doc, "61");
       if (m != nullptr && m->stuetze_farbe) qdl::Write_Data(doc, " 51 %d %d %d\n", m->r, m->g, m->b);
       qdl::Write_Raw(doc, " 20 10\n 60\n");
-      doc::Write_Column(doc, z.X(o->xa), z.Y(o->ya), o->Nummer);
+      const double X = z.X(o->xa), Y = z.Y(o->ya);
+      doc::Write_Column(doc, X, Y, o->Nummer, doc::Place_Column_Number(frei, e, X, Y, o->Nummer));
     }
   }
   qdl::Write_Text_Line(doc, "-1");

@@ -76,6 +76,12 @@ void Lineal_Marks(float qlo, float qhi, int lo, int hi, Along along, Mark mark, 
   }
 }
 
+// The pixels a number's digits cover across in the ruler's font: the
+// last digit's cell ends in a blank third.
+int Lineal_Number_Ink(const std::string& t) {
+  return static_cast<int>(t.size()) * _RFONT_WIDTH - _RFONT_WIDTH / 3;
+}
+
 }  // namespace
 
 // The upper strip (x1..x2, y1..y1 + width - 1) and the left strip with the
@@ -96,11 +102,16 @@ void Draw_Lineal_() {
   // the last y number onto the corner between the plan's sliders, where
   // nothing draws over it again).
   pxView_(l.x1, l.y1, l.x2 - 1, l.y1 + w - 1);
+  // A number stands whole in its strip or not at all: one whose mark
+  // stands too near the strip's end for its digits (a 15 a few pixels
+  // before the right end) keeps its mark only; cut, it read as another
+  // number.
   Lineal_Marks(
       l.qx(l.x1 + w), l.qx(l.x2), l.x1 + w, l.x2, l.px,
       [&](int x, bool numbered) { pxLine_(x, l.y1 + (numbered ? w / 4 : w * 2 / 3), x, l.y1 + w - 1); },
       [&](int x, int m) {
         const std::string t = std::to_string(m);
+        if (x + 2 + Lineal_Number_Ink(t) > l.x2) return;
         pxText_(x + 2, l.y1 + w / 2 + 1, t.c_str(), static_cast<int>(t.size()));
       });
   pxView_(l.x1, l.y1, l.x1 + w - 1, l.y2 - 1);
@@ -109,7 +120,9 @@ void Draw_Lineal_() {
       [&](int y, bool numbered) { pxLine_(l.x1 + (numbered ? w / 4 : w * 2 / 3), y, l.x1 + w - 1, y); },
       [&](int y, int m) {
         const std::string t = std::to_string(m);
-        pxText_(l.x1 + 1, y + _RFONT_HEIGHT - 2, t.c_str(), static_cast<int>(t.size()));
+        const int baseline = y + _RFONT_HEIGHT - 2;
+        if (1 + Lineal_Number_Ink(t) > w || baseline > l.y2 - 1) return;
+        pxText_(l.x1 + 1, baseline, t.c_str(), static_cast<int>(t.size()));
       });
   Push_RFont_();
 }

@@ -298,13 +298,15 @@ struct Lasteinfluss_Zeichner {
 Lasteinfluss_Zeichner& Lasteinfluss_Drawing();
 
 // Document picture: while set, border lines and dots are written into it
-// as line records in the picture's coordinates.
+// as line records in the picture's coordinates, and handed to `drawn` (the
+// picture's line in cm: x1, y1, x2, y2) when given.
 struct Bild_Transform {
   double X0 = 0, Y0 = 0;  // m, plan centre
   double S = 1;           // cm per m
   double OX = 0, OY = 0;  // cm
 };
-void Set_Lastschema_Document(FILE* doc, const Bild_Transform& t);
+void Set_Lastschema_Document(FILE* doc, const Bild_Transform& t,
+                             std::vector<std::array<double, 4>>* drawn = nullptr);
 void Clear_Lastschema_Document();
 
 // ---------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // and the vertical unit loads of the walls and columns under the
 // bending-soft, the bending-stiff and the weighted slab model.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -128,20 +129,75 @@ Ausdehnung Picture_Extent() {
 // The box of what the picture draws under the current transform: the
 // extent of skin and slab, every wall's line with its end dots and the
 // ellipse of its number, every column's symbol and number.
+// The centres of the walls' number ellipses under the current transform,
+// in the order of the list.
+std::vector<doc::Paper_Point> Nummern() {
+  std::vector<doc::Paper_Wall> w;
+  for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next)
+    if (o->Eigenschaften.Stuetze == 0) w.push_back({PX(o->xa), PY(o->ya), PX(o->xe), PY(o->ye)});
+  return doc::Place_Wall_Numbers(w);
+}
+
 doc::Paper_Box Gezeichnet(const Ausdehnung& a) {
   doc::Paper_Box e;
+  const std::vector<doc::Paper_Point> nummern = Nummern();
+  std::size_t n = 0;
   e.Add(PX(a.x0), PY(a.y0));
   e.Add(PX(a.x1), PY(a.y1));
   for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
     if (o->Eigenschaften.Stuetze == 0) {
       e.Add(PX(o->xa), PY(o->ya), 0.05, 0.05);
       e.Add(PX(o->xe), PY(o->ye), 0.05, 0.05);
-      doc::Add_Wall_Number(e, PX((o->xa + o->xe) / 2.0), PY((o->ya + o->ye) / 2.0));
+      doc::Add_Wall_Number(e, nummern[n].x, nummern[n].y);
+      ++n;
     } else {
       doc::Add_Column(e, PX(o->xa), PY(o->ya), o->Nummer);
     }
   }
   return e;
+}
+
+// What the columns' numbers keep clear of: the slab's edges, the openings,
+// the skin (sx0 … sx1, sy0 … sy1, m) and its captions, the borders of the
+// influence areas (cm), the walls with their end dots and number ellipses,
+// the columns' symbols.
+doc::Plan_Obstacles Lasteinfluss_Hindernisse(const Deckenplatte_Rechteck& r,
+                                             const std::vector<std::array<double, 4>>& grenzen, double sx0,
+                                             double sy0, double sx1, double sy1, double unten, double rechts) {
+  doc::Plan_Obstacles frei;
+  const std::vector<doc::Paper_Point> nummern = Nummern();
+  std::size_t n = 0;
+  const double rx[4] = {PX(r.xL), PX(r.xR), PX(r.xR), PX(r.xL)}, ry[4] = {PY(r.yO), PY(r.yO), PY(r.yU), PY(r.yU)};
+  for (int k = 0; k < 4; ++k) frei.Add_Line(rx[k], ry[k], rx[(k + 1) % 4], ry[(k + 1) % 4], 0.02);
+  for (const Fehlflaeche* f = Lastschema_Working().Erste_Fehlflaeche; f != nullptr; f = f->next) {
+    if (f->Aktiv == 0 || f->Eckenzahl < 3 || f->Eckenzahl > 4) continue;
+    double fx[4], fy[4];
+    for (int i = 0; i < f->Eckenzahl; ++i) {
+      fx[i] = PX(f->Ecke_x[i]);
+      fy[i] = PY(f->Ecke_y[i]);
+    }
+    frei.Add_Polygon(fx, fy, f->Eckenzahl);
+  }
+  const double hx[4] = {PX(sx0), PX(sx1), PX(sx1), PX(sx0)}, hy[4] = {PY(sy0), PY(sy0), PY(sy1), PY(sy1)};
+  for (int k = 0; k < 4; ++k) frei.Add_Line(hx[k], hy[k], hx[(k + 1) % 4], hy[(k + 1) % 4], 0.01);
+  doc::Add_Skin_Captions(frei, PX(sx1), PY(sy0), unten, rechts);
+  for (const auto& l : grenzen) frei.Add_Line(l[0], l[1], l[2], l[3], 0.01);
+  for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
+    if (o->Eigenschaften.Stuetze != 0) {
+      doc::Add_Column_Symbol(frei, PX(o->xa), PY(o->ya));
+      continue;
+    }
+    frei.Add_Line(PX(o->xa), PY(o->ya), PX(o->xe), PY(o->ye), 0.03);
+    doc::Paper_Box punkte;
+    punkte.Add(PX(o->xa), PY(o->ya), 0.05, 0.05);
+    frei.Add_Box(punkte);
+    punkte = doc::Paper_Box();
+    punkte.Add(PX(o->xe), PY(o->ye), 0.05, 0.05);
+    frei.Add_Box(punkte);
+    doc::Add_Wall_Number(frei, nummern[n].x, nummern[n].y);
+    ++n;
+  }
+  return frei;
 }
 
 void Print_Lasteinfluss_Picture() {
@@ -189,7 +245,8 @@ void Print_Lasteinfluss_Picture() {
   const double unten = std::max(e.y1, PY(sy1)), rechts = std::max(e.x1, PX(sx1));
   const double rand_x = PX(a.x1), rand_y = PY(a.y1);  // the extent's right and lower edges
   const double breite = e.x1 > rand_x ? e.x1 + 0.45 : Wp + 0.5 + fit.dx;
-  const double hoehe = e.y1 > rand_y ? e.y1 + 0.45 : Hp + 0.5 + fit.dy;
+  const double hoehe =
+      std::max(e.y1 > rand_y ? e.y1 + 0.45 : Hp + 0.5 + fit.dy, doc::Upright_Caption_Foot(PY(sy0)) + 0.2);
 
   const int title_counts[3] = {0, 1, 0};
   qdl::Begin_Grafic_Block(g_ch.doc, title_counts, {"╬H╬_Lasteinflussflächen╬r"}, nullptr, {}, -1,
@@ -228,9 +285,12 @@ void Print_Lasteinfluss_Picture() {
   // The borders of the influence areas, written by the computation.
   qdl::Write_Data(g_ch.doc, " 4 1\n");
   qdl::Write_Data(g_ch.doc, "38 0 0\n");
-  Set_Lastschema_Document(g_ch.doc, g_ch.t);
+  std::vector<std::array<double, 4>> grenzen;
+  Set_Lastschema_Document(g_ch.doc, g_ch.t, &grenzen);
   Calc_Lasteinflussflaechen(0);
   Clear_Lastschema_Document();
+
+  doc::Plan_Obstacles frei = Lasteinfluss_Hindernisse(r, grenzen, sx0, sy0, sx1, sy1, unten, rechts);
 
   // The walls and columns. Ellipse around a wall number: 16 points.
   double ell_x[16], ell_y[16];
@@ -239,9 +299,12 @@ void Print_Lasteinfluss_Picture() {
     ell_x[k] = std::cos(phi) * doc::kNumber_Ellipse_rx;
     ell_y[k] = std::sin(phi) * doc::kNumber_Ellipse_ry;
   }
+  const std::vector<doc::Paper_Point> nummern = Nummern();
+  std::size_t n = 0;
   for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
     if (o->Eigenschaften.Stuetze == 0) {
-      const double mx = PX((o->xa + o->xe) / 2.0), my = PY((o->ya + o->ye) / 2.0);
+      const double mx = nummern[n].x, my = nummern[n].y;
+      ++n;
       qdl::Write_Data(g_ch.doc, " 4 5\n");
       Line(o->xa, o->ya, o->xe, o->ye);
       qdl::Write_Data(g_ch.doc, " 34 %f %f QDLDOT\n", PX(o->xa), PY(o->ya));
@@ -255,7 +318,8 @@ void Print_Lasteinfluss_Picture() {
       qdl::Write_Data(g_ch.doc, " 7 3\n");
       qdl::Write_Data(g_ch.doc, " 9 %f %f %f %f %d «%d»\n", mx, my, mx, my, 210, o->Nummer);
     } else {
-      doc::Write_Column(g_ch.doc, PX(o->xa), PY(o->ya), o->Nummer);
+      const double X = PX(o->xa), Y = PY(o->ya);
+      doc::Write_Column(g_ch.doc, X, Y, o->Nummer, doc::Place_Column_Number(frei, e, X, Y, o->Nummer));
     }
   }
   qdl::End_Grafic_Block(g_ch.doc);

@@ -370,6 +370,7 @@ struct Lasteinfluss_State {
   bool zellen_listen = true;
   FILE* doc = nullptr;
   Bild_Transform bild;
+  std::vector<std::array<double, 4>>* doc_linien = nullptr;  // the lines written, in cm
   Lasteinfluss_Zeichner zeichner;
   Rechnung* rechnung = nullptr;    // the computation running, null between runs
   std::list<Ergebnis> ergebnisse;  // the one used last first
@@ -380,8 +381,10 @@ Lasteinfluss_State g_li;
 
 void Write_Border_Line(double x1, double y1, double x2, double y2) {
   const Bild_Transform& b = g_li.bild;
-  Print_Text(g_li.doc, " 1 %f %f %f %f\n", (x1 - b.X0) * b.S + b.OX, (y1 - b.Y0) * b.S + b.OY,
-             (x2 - b.X0) * b.S + b.OX, (y2 - b.Y0) * b.S + b.OY);
+  const std::array<double, 4> l = {(x1 - b.X0) * b.S + b.OX, (y1 - b.Y0) * b.S + b.OY, (x2 - b.X0) * b.S + b.OX,
+                                   (y2 - b.Y0) * b.S + b.OY};
+  Print_Text(g_li.doc, " 1 %f %f %f %f\n", l[0], l[1], l[2], l[3]);
+  if (g_li.doc_linien != nullptr) g_li.doc_linien->push_back(l);
 }
 
 void Border_Line(double x1, double y1, double x2, double y2, int draw, int r, int g, int b) {
@@ -656,11 +659,15 @@ void Set_Lasteinfluss_Cell_Lists(bool on) { g_li.zellen_listen = on; }
 
 Lasteinfluss_Zeichner& Lasteinfluss_Drawing() { return g_li.zeichner; }
 
-void Set_Lastschema_Document(FILE* doc, const Bild_Transform& t) {
+void Set_Lastschema_Document(FILE* doc, const Bild_Transform& t, std::vector<std::array<double, 4>>* drawn) {
   g_li.doc = doc;
   g_li.bild = t;
+  g_li.doc_linien = drawn;
 }
-void Clear_Lastschema_Document() { g_li.doc = nullptr; }
+void Clear_Lastschema_Document() {
+  g_li.doc = nullptr;
+  g_li.doc_linien = nullptr;
+}
 
 Raster_Teilung Calc_Raster(double W, double H) {
   Raster_Teilung r;

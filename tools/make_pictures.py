@@ -149,6 +149,8 @@ LEVEL_WALLS = 420     # top of the walls' storey
 LEVEL_BELOW = 700     # bottom of the walls' storey
 LEVEL_GROUND = 820    # bottom of the storeys below
 BX1, BX2 = 300 + SX, 700 + SX
+PLAN_TOP, PLAN_BOTTOM = 1090, 1400   # the plan's outline, picture y
+ORIGIN = (340, 1180)                 # the origin of the plan's coordinates
 
 
 def roof_elevation(p, form):
@@ -219,7 +221,11 @@ def system_sketch(form):
         p.line(xd - 12, y + 12, xd + 12, y - 12)
         p.line(xd - 15, y, BX1 - 25, y)
     # Plan of the storey below: building outline, origin, offsets, lengths.
-    PY1, PY2 = 1180, 1400
+    # The plan is drawn as the model tab shows it, x to the right and y
+    # downwards: the building spans -ox ... Lx - ox and -oy ... Ly - oy, so
+    # the origin stands ox right of its left edge and oy below its upper
+    # edge, inside the outline.
+    PY1, PY2 = PLAN_TOP, PLAN_BOTTOM
     p.width(0.02)
     p.rect(BX1, PY1, BX2, PY2)
     p.width(0.01)
@@ -227,16 +233,22 @@ def system_sketch(form):
     p.line(BX1 + 20, PY1 + 20, BX2 - 20, PY1 + 20)
     p.line(BX1 + 20, PY1 + 20, BX1 + 20, PY2 - 20)
     p.solid()
-    ox, oy = 150 + SX, 1060       # the origin of the coordinates
+    ox, oy = ORIGIN                # the origin of the coordinates
     p.disc(ox, oy, 8)
-    p.arrow(ox, oy, ox, oy + 70, 18)
-    # ox: from the origin to the outline, above the plan
-    p.dimension(ox, 1045, BX1, 1045, 10)
-    p.line(BX1, 1035, BX1, PY1 - 8)
-    # oy: from the origin down to the outline, right of the chapter's value
-    p.dimension(225 + SX, oy, 225 + SX, PY1, 10)
-    p.line(ox + 10, oy, 235 + SX, oy)
-    p.line(235 + SX, PY1, BX1 - 8, PY1)
+    p.arrow(ox, oy, ox + 90, oy, 18)
+    p.arrow(ox, oy, ox, oy + 80, 18)
+    p.text(ox + 96, oy + 8, "x", 3)
+    p.text(ox + 8, oy + 100, "y", 3)
+    # ox: from the outline's left edge to the origin, above the plan under
+    # the chapter's value
+    p.dimension(BX1, 1055, ox, 1055, 10)
+    p.line(BX1, 1045, BX1, PY1 - 8)
+    p.line(ox, 1045, ox, oy - 10)
+    # oy: from the outline's upper edge down to the origin, right of the
+    # chapter's value
+    p.dimension(225 + SX, PY1, 225 + SX, oy, 10)
+    p.line(215 + SX, PY1, BX1 - 8, PY1)
+    p.line(215 + SX, oy, ox - 10, oy)
     # Ly at the right, Lx below
     p.dimension(710 + SX, PY1, 710 + SX, PY2, 10)
     p.dimension(BX1, 1430, BX2, 1430, 10)

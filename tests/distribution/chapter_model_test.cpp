@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -128,6 +129,75 @@ TEST_F(Chapter_Model_Test, SketchValuesKeepClearOfTheArrows) {
             << line << " over the shape at " << s.x0 << " " << s.y0;
     }
     EXPECT_EQ(n, 7);
+  }
+}
+
+// The plan in the sketch shows the origin where the model tab puts it. The
+// storey spans -ox ... Lx - ox across and -oy ... Ly - oy down (y runs
+// downwards on paper, as on the tab): its upper left corner is (-ox, -oy),
+// so the origin (0, 0) stands ox right of the outline's left edge and oy
+// below its upper edge, inside the outline; its x axis points right, its y
+// axis down. The sketch's dimension lines run from the left edge to the
+// origin (ox, above the plan) and from the upper edge down to it (oy, left
+// of the plan), each beside the value the chapter writes. Every building
+// sketch (roof forms 0 to 9 and the one for the others) draws the plan alike.
+TEST_F(Chapter_Model_Test, SketchPutsTheOriginInsideThePlanAsTheModelTab) {
+  for (const char* name : {"System0.ocm", "System1.ocm", "System2.ocm", "System3.ocm", "System4.ocm", "System5.ocm",
+                           "System6.ocm", "System7.ocm", "System8.ocm", "System9.ocm", "SystemX.ocm"}) {
+    SCOPED_TRACE(name);
+    std::string picture;
+    ASSERT_TRUE(Read_Text_File(std::string(KUVO_SOURCE_DIR) + "/data/font/" + name, picture));
+    struct Rec {
+      int type;
+      std::vector<double> v;
+    };
+    std::vector<Rec> recs;
+    std::istringstream in(picture);
+    for (std::string line; std::getline(in, line);) {
+      std::istringstream r(line);
+      Rec rec{0, {}};
+      r >> rec.type;
+      for (double x; r >> x;) rec.v.push_back(x);
+      recs.push_back(rec);
+    }
+    // The plan's outline: the lowest rectangle of the picture.
+    double left = 0, top = -1, right = 0, bottom = 0;
+    for (const Rec& r : recs)
+      if (r.type == 71 && r.v.size() == 11 && r.v[2] > top) {
+        left = std::min(r.v[1], r.v[5]);
+        right = std::max(r.v[1], r.v[5]);
+        top = std::min(r.v[2], r.v[6]);
+        bottom = std::max(r.v[2], r.v[6]);
+      }
+    ASSERT_GT(top, 900.0);
+    const auto disc = std::find_if(recs.begin(), recs.end(), [](const Rec& r) { return r.type == 72; });
+    ASSERT_NE(disc, recs.end());
+    const double ox = disc->v[0], oy = disc->v[1];
+    EXPECT_GT(ox, left);
+    EXPECT_LT(ox, right);
+    EXPECT_GT(oy, top);
+    EXPECT_LT(oy, bottom);
+    // Arrow heads (filled triangles): one tip right of the origin on its
+    // level, one below it on its plumb line.
+    bool x_axis = false, y_axis = false;
+    for (const Rec& r : recs) {
+      if (r.type != 18 || r.v.size() != 7) continue;
+      x_axis = x_axis || (std::fabs(r.v[2] - oy) < 1e-9 && r.v[1] > ox);
+      y_axis = y_axis || (std::fabs(r.v[1] - ox) < 1e-9 && r.v[2] > oy);
+    }
+    EXPECT_TRUE(x_axis);
+    EXPECT_TRUE(y_axis);
+    // The dimension lines of ox and oy.
+    bool dim_ox = false, dim_oy = false;
+    for (const Rec& r : recs) {
+      if (r.type != 1 || r.v.size() != 4) continue;
+      const double x0 = std::min(r.v[0], r.v[2]), x1 = std::max(r.v[0], r.v[2]);
+      const double y0 = std::min(r.v[1], r.v[3]), y1 = std::max(r.v[1], r.v[3]);
+      dim_ox = dim_ox || (y0 == y1 && y0 < top && x0 == left && x1 == ox);
+      dim_oy = dim_oy || (x0 == x1 && x0 < left && y0 == top && y1 == oy);
+    }
+    EXPECT_TRUE(dim_ox);
+    EXPECT_TRUE(dim_oy);
   }
 }
 

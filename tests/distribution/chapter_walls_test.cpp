@@ -76,6 +76,73 @@ TEST_F(Chapter_Walls_Test, CaptionsKeepClearOfWallsOnTheEdges) {
   kuvo_test::Expect_Captions_Clear(d);
 }
 
+// A storey whose walls stand on the slab's edges, with columns beside them
+// (skin 15 × 11.8 m, origin offsets 0; 15/17 > 11.8/17, so W = 17 cm and
+// s = 17/15 = 1.133 cm/m before the fit shrinks it a little for the walls
+// on the edges). A column's number set 0.15 cm right of and 0.25 cm below
+// its point (a box 0.25 cm wide, 0.17 cm above its base line and 0.05 cm
+// below) ran into what stands there:
+//   column 10 at (14.6, 2): box x 16.75 ... 17.00 cm, over wall 4's bar on
+//     the right edge (x 15 m → 17.05 cm, ± 0.11 cm) and its number ellipse
+//     around (17.05, 2.32) cm (± 0.30, ± 0.18 cm);
+//   column 11 at (7.2, 5): box x 8.36 ... 8.61 cm, y 5.80 ... 6.02 cm, over
+//     the ellipse of wall 5 around (8.83, 5.94) cm (x from 8.53 cm);
+//   column 12 at (2, 11.6): box y 13.28 ... 13.50 cm, over wall 9's bar on
+//     the lower edge (y 11.8 m → 13.42 cm, ± 0.11 cm);
+//   column 14 at (0, 0): box y 0.13 ... 0.35 cm, over wall 1's bar on the
+//     upper edge (up to y 0.16 cm).
+// Every number keeps clear of every wall's bar, arrow and ellipse, every
+// symbol and text, and the other numbers, within the window.
+TEST_F(Chapter_Walls_Test, ColumnNumbersKeepClearOfWallsAndEllipses) {
+  Basics().Lx = 15.0;
+  Basics().Ly = 11.8;
+  const struct {
+    int nr;
+    double xa, ya, xe, ye;
+  } walls[] = {{1, 0, 0, 7, 0},      {3, 8, 0, 15, 0},  {4, 15, 0, 15, 4},        {6, 15, 6, 15, 11.8},
+               {9, 0, 11.8, 7, 11.8}, {7, 8, 11.8, 15, 11.8}, {2, 0, 2, 0, 10}, {5, 7.75, 3, 7.75, 7.4}};
+  for (const auto& w : walls) Calc_Objekt_Outline(Wall(w.nr, w.xa, w.ya, w.xe, w.ye));
+  Column(10, 14.6, 2);
+  Column(11, 7.2, 5);
+  Column(12, 2, 11.6);
+  Column(14, 0, 0);
+  const kuvo_test::Plan_Drawing d = kuvo_test::Read_Plan_Drawing(
+      Write_Chapter(&Print_Wandscheiben_Grafik), "Grafische Darstellung", "Außenhaut des Gebäudemodells");
+  ASSERT_EQ(d.labels.size(), 4u);
+  kuvo_test::Expect_Labels_Clear(d);
+  kuvo_test::Expect_Captions_Clear(d);
+}
+
+// The upright caption of the skin (28 letters in 5 pt: 28 · 0.6 · 0.176 =
+// 2.96 cm long) runs up from 3 cm below the skin's top. A plan 60 × 6 m is
+// drawn 17 × 1.7 cm, one of 100 × 2 m 17 × 0.34 cm: the caption reaches
+// 3.05 cm down, below the window of 1.7 + 0.5 and 0.34 + 0.5 cm (by 0.85 and
+// 2.2 cm). The window grows to hold it, and it keeps clear of the ellipses
+// of walls on the upper and lower edges. The walls' ellipses (0.36 cm high)
+// at the middles of walls above one another 1.7 and 0.34 cm apart met on
+// the flat plan (0.34 < 0.36): the lower one moves along its wall.
+TEST_F(Chapter_Walls_Test, UprightCaptionStaysInItsWindowOnFlatPlans) {
+  const struct {
+    double Lx, Ly;
+  } plans[] = {{60.0, 6.0}, {100.0, 2.0}};
+  for (const auto& p : plans) {
+    SCOPED_TRACE(p.Lx);
+    Delete_All_Objects();
+    Basics().Lx = p.Lx;
+    Basics().Ly = p.Ly;
+    for (int k = 0; k < 3; ++k) {
+      Calc_Objekt_Outline(Wall(2 * k + 1, p.Lx * k / 3.0, 0, p.Lx * (k + 1) / 3.0 - 1.0, 0));
+      Calc_Objekt_Outline(Wall(2 * k + 2, p.Lx * k / 3.0, p.Ly, p.Lx * (k + 1) / 3.0 - 1.0, p.Ly));
+    }
+    const kuvo_test::Plan_Drawing d = kuvo_test::Read_Plan_Drawing(
+        Write_Chapter(&Print_Wandscheiben_Grafik), "Grafische Darstellung", "Außenhaut des Gebäudemodells");
+    ASSERT_EQ(d.captions.size(), 2u);
+    kuvo_test::Expect_Captions_Clear(d);
+    ASSERT_EQ(d.ellipses.size(), 6u);
+    kuvo_test::Expect_Ellipses_Apart(d);
+  }
+}
+
 // A plan drawn within its skin keeps its scale, its place and its captions.
 TEST_F(Chapter_Walls_Test, PlanWithinItsSkinStaysAsItWas) {
   Calc_Objekt_Outline(Wall(1, 1, 1, 19, 1));

@@ -2,6 +2,10 @@
 // readable, and the mouse position marked on both strips.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+#include <string>
+
 #include "host/backend.h"
 #include "host/velkwin.h"
 
@@ -75,6 +79,37 @@ TEST(Ruler, LabelStepGrowsWithSmallerScales) {
       EXPECT_EQ(Frame_Pixel(y, 83 + 6), kBack) << c.ppm;
     }
   }
+}
+
+// A number whose mark stands near the end of its strip is left out rather
+// than cut. Index font: cells of 6 px, a number's ink 6 px per digit less
+// the blank third of the last cell ("24": 10 px). At 20 px per metre the
+// numbers stand at every second metre: metre 24 at x = 100 + 480 = 580, its
+// number from x 582 to 591; with the upper strip ending at x 589 (x2 = 590)
+// it would be cut after 8 px ("Text abgeschnitten: „24“"). Metre 22 at
+// x 540 keeps its number (542 ... 551). On the left strip metre 16 stands
+// at y 420 with its number's base line at 420 + 11 - 2 = 429; with the strip
+// ending at y 427 (y2 = 428) its lower rows were cut off; 14 at y 380
+// stands whole.
+TEST(Ruler, NumbersNearTheStripsEndsAreLeftOutNotCut) {
+  const std::string transcript = std::string(KUVO_BINARY_DIR) + "/ruler_transcript.txt";
+  Set_Up_Ruler(20.0);
+  kuvo::host::Set_Transcript_File(transcript);
+  Set_Lineal_Viewport_(17, 100 - 17, 100 - 17, 590, 428);
+  Draw_Lineal_();
+  kuvo::host::Set_Transcript_File("");
+  std::ifstream in(transcript, std::ios::binary);
+  std::ostringstream t;
+  t << in.rdbuf();
+  EXPECT_EQ(t.str().find("Text abgeschnitten"), std::string::npos) << t.str();
+  EXPECT_EQ(t.str().find("Text gekürzt"), std::string::npos) << t.str();
+  const int top = 83;
+  EXPECT_EQ(Frame_Pixel(580, top + 6), kMarks) << "metre 24 keeps its long mark";
+  EXPECT_FALSE(Has_Ink(582, top + 1, 589, top + 9)) << "no part of 24";
+  EXPECT_TRUE(Has_Ink(542, top + 1, 551, top + 9)) << "22 stands whole";
+  EXPECT_EQ(Frame_Pixel(83 + 6, 420), kMarks) << "metre 16 keeps its long mark";
+  EXPECT_FALSE(Has_Ink(84, 421, 98, 427)) << "no part of 16";
+  EXPECT_TRUE(Has_Ink(84, 381, 98, 389)) << "14 at y 380 stands whole";
 }
 
 TEST(Ruler, CursorMarksTheMousePositionOnBothStrips) {

@@ -339,6 +339,70 @@ TEST_F(Kapitel, PictureCaptionsKeepClearOfWallsOnTheEdges) {
   kuvo_test::Expect_Captions_Clear(d);
 }
 
+// The storey of the walls chapter's test with columns beside walls on the
+// slab's edges (skin 15 × 11.8 m, origin offsets 0): here the walls are
+// lines and the borders of the influence areas run between them and the
+// columns. A column's number set 0.15 cm right of and 0.25 cm below its
+// point ran over the borders (column 10 at (14.6, 2), between wall 4 on
+// the right edge and the column; column 11 at (7.2, 5) beside wall 5) and
+// over the slab's lower edge with wall 9 on it (column 12 at (2, 11.6): the
+// number's box reaches 0.30 cm below the point, the edge stands
+// 0.2 m · 1.13 cm/m = 0.23 cm below it). Every number keeps clear of every line, dot,
+// ellipse, symbol and text of the picture and of the other numbers; the
+// slab's fill (colour 223 234 231) is the ground they stand on.
+TEST_F(Kapitel, PictureColumnNumbersKeepClearOfBordersAndWalls) {
+  Set_Print_Switch(45, 0);
+  Skin(15.0, 11.8, 0.0, 0.0);
+  const struct {
+    int nr;
+    double xa, ya, xe, ye;
+  } walls[] = {{1, 0, 0, 7, 0},       {3, 8, 0, 15, 0},       {4, 15, 0, 15, 4},  {6, 15, 6, 15, 11.8},
+               {9, 0, 11.8, 7, 11.8}, {7, 8, 11.8, 15, 11.8}, {2, 0, 2, 0, 10}, {5, 7.75, 3, 7.75, 7.4}};
+  for (const auto& w : walls) Wall(w.nr, w.xa, w.ya, w.xe, w.ye);
+  Column(10, 14.6, 2);
+  Column(11, 7.2, 5);
+  Column(12, 2, 11.6);
+  Column(14, 0, 0);
+  Sync_Current_Lastschema();
+  Set_Deckenplatte_from_Working();
+  const kuvo_test::Plan_Drawing d = kuvo_test::Read_Plan_Drawing(Print(), "Lasteinflussflächen",
+                                                                 "Außenhaut des Gebäudemodells", "223 234 231");
+  ASSERT_EQ(d.labels.size(), 4u);
+  ASSERT_GT(d.shapes.size(), 40u);  // the borders are there
+  kuvo_test::Expect_Labels_Clear(d);
+  kuvo_test::Expect_Captions_Clear(d);
+}
+
+// The upright caption of the skin (2.96 cm long, running up from 3 cm below
+// the skin's top) on flat plans: 60 × 6 m is drawn 17 × 1.7 cm, 100 × 2 m
+// 17 × 0.34 cm; the picture's window (1.7 + 0.5 and 0.34 + 0.5 cm high)
+// grows to hold it, clear of the walls on the edges and their ellipses.
+// The ellipses (0.36 cm high) of walls 0.34 cm apart above one another
+// met: the later one moves along its wall.
+TEST_F(Kapitel, PictureUprightCaptionStaysInItsWindowOnFlatPlans) {
+  Set_Print_Switch(45, 0);
+  const struct {
+    double Lx, Ly;
+  } plans[] = {{60.0, 6.0}, {100.0, 2.0}};
+  for (const auto& p : plans) {
+    SCOPED_TRACE(p.Lx);
+    Delete_All_Objects();
+    Skin(p.Lx, p.Ly, 0.0, 0.0);
+    for (int k = 0; k < 3; ++k) {
+      Wall(2 * k + 1, p.Lx * k / 3.0, 0, p.Lx * (k + 1) / 3.0 - 1.0, 0);
+      Wall(2 * k + 2, p.Lx * k / 3.0, p.Ly, p.Lx * (k + 1) / 3.0 - 1.0, p.Ly);
+    }
+    Sync_Current_Lastschema();
+    Set_Deckenplatte_from_Working();
+    const kuvo_test::Plan_Drawing d =
+        kuvo_test::Read_Plan_Drawing(Print(), "Lasteinflussflächen", "Außenhaut des Gebäudemodells");
+    ASSERT_EQ(d.captions.size(), 2u);
+    kuvo_test::Expect_Captions_Clear(d);
+    ASSERT_EQ(d.ellipses.size(), 6u);
+    kuvo_test::Expect_Ellipses_Apart(d);
+  }
+}
+
 // An opening on the top edge states x0, b and h; y0 is the edge ("-").
 TEST_F(Kapitel, TopEdgeOpeningRow) {
   Set_Print_Switch(44, 0);

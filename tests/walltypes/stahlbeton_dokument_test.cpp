@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -539,8 +540,8 @@ TEST_F(Stahlbeton_Dokument, DetailedWallTables) {
   EXPECT_TRUE(Contains(t, "#SHOWTABLE\n1 1 4\n Stahlbetonwandergebnisse (Wand 4)\n"));
   // The head announces three heading lines and a unit line and writes
   // them: two group lines, the headings, the units; the first point's row
-  // follows (it was taken into the head when only one group line stood
-  // there). Each group stands between the rules of its columns (characters
+  // follows, opening its group of lines (it was taken into the head when
+  // only one group line stood there). Each group stands between the rules of its columns (characters
   // 12.6 … 40.5 design, 40.5 … 54.5 stress, 54.5 … 82.4 crack check,
   // 82.6 … 94.5 final values), so none is narrowed over a rule.
   const std::size_t kopf = t.find("3 1 -1 -1 7\n12.4 12.6 40.5 54.5 82.4 82.6 94.5\n");
@@ -555,7 +556,7 @@ TEST_F(Stahlbeton_Dokument, DetailedWallTables) {
   }
   EXPECT_EQ(zeilen[3].rfind("   Ð     ┴", 0), 0u) << t;
   EXPECT_EQ(zeilen[4].rfind("   m     m ", 0), 0u) << t;
-  EXPECT_EQ(zeilen[5].substr(0, 12), "  0.00  0.00") << t;
+  EXPECT_EQ(zeilen[5].rfind("╬{╬L}  0.00  0.00", 0), 0u) << t;
   const struct {
     int line;
     const char* group;
@@ -572,16 +573,64 @@ TEST_F(Stahlbeton_Dokument, DetailedWallTables) {
     EXPECT_LE(at + std::strlen(g.group), g.to - 0.4) << g.group;
   }
   // Point (2, 1): η·L = 2.00 m, ξ·h = 1.50 m; the final a_sh 3.75 is the wall's largest.
-  EXPECT_TRUE(Contains(t, "   2.00  1.50    ---     ---   ---   ---     0.38    4     ---     ---   ---   ---   3.75"
+  EXPECT_TRUE(Contains(t, " ╬{╬L}  2.00  1.50    ---     ---   ---   ---     0.38    4     ---     ---   ---   ---   3.75"
                           "  ---  a╬\\sh╬r = max\n"));
   EXPECT_TRUE(Contains(t, "    0.38    4                                          ╠╬\\1d╬r = maßg.\n"));
   EXPECT_TRUE(Contains(t, "╬Hmax a╬\\sh╬r╬H = 3.75 cm²/m╬r╬H  max a╬\\sv╬r╬H = 11.25 cm²/m╬r"));
   EXPECT_TRUE(Contains(t, " Stahlbetonwandergebnisse (Ankerzugkraft, Wand 4)\n"));
   // " %28s" and " %s%s": 30 blanks before the segment's cells.
-  EXPECT_TRUE(Contains(t, "   0.00  3.00   112.5    --- \n" + std::string(30, ' ') +
-                              "    84.4    --- \n   1.00  3.00    ---     --- \n"));
+  EXPECT_TRUE(Contains(t, " ╬{╬L}  0.00  3.00   112.5    --- \n" + std::string(30, ' ') +
+                              "    84.4    --- \n ╬{╬L}  1.00  3.00    ---     --- \n"));
   EXPECT_TRUE(Contains(t, "  links:  Z = 112.50 kN  ê  A╬\\s,z╬r = 2.6 cm²,  Zugkeillänge l╬\\z╬r = 2.00 m\n"
                           "          Bemessungssituation: ständig/vorübergehend"));
+}
+
+// Option 3 keeps each point's lines together: the print keeps a group of
+// rows on one page when a rule at the top of its first row ("╬{╬L}") opens
+// it, and ends a page only before such a group. A wall 4.0 m long and
+// 3.0 m high has its points at ξ·L = i/4 · 4.0 = 0, 1, 2, 3, 4 m and
+// η·h = j/2 · 3.0 = 0, 1.5, 3.0 m, i outer, j inner: 15 groups, each of the
+// a_sh and the a_sv line, the point (2.00, 1.50) with its stress line as a
+// third. The anchor table's foot points (η·h = 3.00 m) each open the group
+// of their line and, for the first four, their segment's line.
+TEST_F(Stahlbeton_Dokument, DetailedWallTableKeepsAPointsLinesTogether) {
+  Stahlbeton_Daten rec = Stahlbeton_Record();
+  Stahlbetonwand_Result r = Wall_Result();
+  r.Punkt_Status[2][1] = kSb_Bit_Hauptdruck;
+  const struct {
+    int table;
+    std::vector<std::string> points;  // the coordinates each group opens with
+    std::vector<int> lines;           // the lines of each group
+  } tables[] = {
+      {1,
+       {"  0.00  0.00", "  0.00  1.50", "  0.00  3.00", "  1.00  0.00", "  1.00  1.50", "  1.00  3.00", "  2.00  0.00",
+        "  2.00  1.50", "  2.00  3.00", "  3.00  0.00", "  3.00  1.50", "  3.00  3.00", "  4.00  0.00", "  4.00  1.50",
+        "  4.00  3.00"},
+       {2, 2, 2, 2, 2, 2, 2, 3, 2, 2, 2, 2, 2, 2, 2}},
+      {2, {"  0.00  3.00", "  1.00  3.00", "  2.00  3.00", "  3.00  3.00", "  4.00  3.00"}, {2, 2, 2, 2, 1}}};
+  for (const auto& tab : tables) {
+    SCOPED_TRACE(tab.table);
+    const std::string t = Tabelle(0, tab.table, 3, {{4, &rec, &r}});
+    // The body: the lines after the unit line (the one that starts with
+    // "   m     m") up to the table's end.
+    std::istringstream in(t.substr(t.find("\n", t.find("   m     m")) + 1));
+    std::vector<std::string> body;
+    for (std::string line; std::getline(in, line) && line != "#END_OF_TEXT";) body.push_back(line);
+    std::vector<std::string> opened;
+    std::vector<int> lines;
+    for (const std::string& line : body) {
+      if (line.rfind(" ╬{╬L}", 0) == 0) {
+        opened.push_back(line.substr(std::string(" ╬{╬L}").size(), 12));
+        lines.push_back(1);
+      } else {
+        ASSERT_FALSE(lines.empty()) << "a line before the first group: " << line;
+        EXPECT_EQ(line.find("╬{"), std::string::npos) << line;
+        ++lines.back();
+      }
+    }
+    EXPECT_EQ(opened, tab.points) << t;
+    EXPECT_EQ(lines, tab.lines) << t;
+  }
 }
 
 // Every result table of walls and columns at the three print levels, both

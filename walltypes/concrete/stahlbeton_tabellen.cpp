@@ -338,7 +338,11 @@ void Wand_Option3_Punkte(FILE* f, int number, double L, double h, const Stahlbet
       // The principal stress of the wall is the governing one (that of the
       // largest utilisation), not the largest.
       auto massg = [&](const Sb_Position& p) { return p.i == i && p.j == j ? " = maßg." : ""; };
-      t.Row_Line(" " + Koordinaten({i, j}, L, h) + Sb_Zelle_Kraft(r.nyy_ash_bem[i][j]) + Sb_Zelle_Kraft(r.nxy_ash_bem[i][j]) +
+      // The rule at the top of a point's first line opens the group of its
+      // lines (a_sh, a_sv and the stress), which the print keeps on one
+      // page: a page never ends between them, and the lines that go on on
+      // the next page start with the point's coordinates.
+      t.Row_Line(" ╬{╬L}" + Koordinaten({i, j}, L, h) + Sb_Zelle_Kraft(r.nyy_ash_bem[i][j]) + Sb_Zelle_Kraft(r.nxy_ash_bem[i][j]) +
                             Sb_Zelle_Bewehrung(r.ash_bem[i][j]) + Sb_Zelle_Bewehrung(r.asv_zu_ash_bem[i][j]) +
                             Sb_Zelle_Spannung(r.sig1d[i][j]) + Sb_Zelle_Ausnutzung(r.U_sig[i][j]) +
                             Sb_Zelle_Kraft(r.nyy_ash_riss[i][j]) + Sb_Zelle_Kraft(r.nxy_ash_riss[i][j]) +
@@ -377,7 +381,9 @@ void Wand_Option3_Anker(FILE* f, int number, double L, double h, const Stahlbeto
   doc::Table t(f, {});
   const int j = kSb_Punkte_H - 1;
   for (int i = 0; i < kSb_Punkte_L; ++i) {
-    t.Row_Line(" " + Koordinaten({i, j}, L, h) + Sb_Zelle_Kraft(r.nyy_asv_bem[i][j]) +
+    // A point opens the group of its line and its segment's (kept on one
+    // page by the print).
+    t.Row_Line(" ╬{╬L}" + Koordinaten({i, j}, L, h) + Sb_Zelle_Kraft(r.nyy_asv_bem[i][j]) +
                Sb_Zelle_Kraft(r.nxy_asv_bem[i][j]));
     // A segment's tensions stand in a line of their own below the point.
     if (i < kSb_Segmente)
