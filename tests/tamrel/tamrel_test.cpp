@@ -660,24 +660,43 @@ TEST(Tamrel, APictureOfMoreDrawingRecordsThanTheLimitIsNamed) {
   EXPECT_TRUE(out.empty());
 }
 
-// The tool started with less memory than a document needs (here 150 MB of
-// address space for 1 200 000 line records, some 200 MB read) names the
-// document and writes no PDF, where before it ended on std::bad_alloc
-// without a word (signal 6).
+// The tool started with less memory than a document needs (150 MB of
+// address space) names the document and the PDF, in German, and leaves the
+// PDF of an earlier print as it was: whether the memory ends while the
+// document is read (1 200 000 line records, some 200 MB read, where it ended
+// on std::bad_alloc without a word, signal 6) or while it is drawn (150 000
+// arcs, each a stroke the drawing library keeps until its page is written,
+// some 1.2 KB each: this ended with "Die PDF-Datei kann nicht erzeugt werden
+// (out of memory).", naming neither, the reason in English).
 TEST(Tamrel, ADocumentTheMemoryCannotHoldIsNamed) {
-  const fs::path dir = Work_Dir("memory");
-  const fs::path qdl = dir / "SPEICHER_DOC.QDL";
-  std::string text = "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 100 100 0\n";
-  for (int i = 0; i < 1200000; ++i) text += "1 " + std::to_string(i % 97) + " 1 2 " + std::to_string(i % 89) + "\n";
-  ASSERT_TRUE(Write_File_Atomic(qdl.string(), text + "-1\n"));
-  const fs::path messages = dir / "err.txt";
-  const std::string tool = std::string(KUVO_BINARY_DIR) + "/tamrel";
-  const int code = Run_Program({"sh", "-c", "ulimit -v 150000; exec \"$0\" \"$1\" 2>\"$2\"", tool, qdl.string(),
-                                messages.string()});
-  EXPECT_EQ(code, 1);
-  EXPECT_EQ(Read_All(messages), "tamrel: Der Speicher reicht für die Drucklistendatei „" + qdl.string() +
-                                    "“ nicht aus; es wird keine PDF-Datei geschrieben.\n");
-  EXPECT_FALSE(fs::exists(dir / "SPEICHER_DOC.pdf"));
+  const std::string head = "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 100 100 0\n";
+  std::string lines = head, arcs = head;
+  for (int i = 0; i < 1200000; ++i) lines += "1 " + std::to_string(i % 97) + " 1 2 " + std::to_string(i % 89) + "\n";
+  for (int i = 0; i < 150000; ++i) arcs += "70 " + std::to_string(i % 97) + " " + std::to_string(i % 89) + " 5 0 90\n";
+  struct Fall {
+    const char* name;
+    std::string text;
+  } const faelle[] = {{"read", lines + "-1\n"}, {"drawn", arcs + "-1\n"}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const fs::path dir = Work_Dir(std::string("memory_") + f.name);
+    const fs::path qdl = dir / "SPEICHER_DOC.QDL", pdf = dir / "SPEICHER_DOC.pdf";
+    // The PDF of an earlier print of a small document.
+    ASSERT_TRUE(Write_File_Atomic(qdl.string(), head + "1 0 0 10 10\n-1\n"));
+    std::ostringstream out, err;
+    ASSERT_EQ(Run_Tamrel({"tamrel", qdl.string()}, out, err), 0) << err.str();
+    const std::string earlier = Read_All(pdf);
+    ASSERT_FALSE(earlier.empty());
+    ASSERT_TRUE(Write_File_Atomic(qdl.string(), f.text));
+    const fs::path messages = dir / "err.txt";
+    const std::string tool = std::string(KUVO_BINARY_DIR) + "/tamrel";
+    const int code = Run_Program({"sh", "-c", "ulimit -v 150000; exec \"$0\" \"$1\" 2>\"$2\"", tool, qdl.string(),
+                                  messages.string()});
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(Read_All(messages), "tamrel: Der Speicher reicht für die Drucklistendatei „" + qdl.string() +
+                                      "“ nicht aus; die PDF-Datei „" + pdf.string() + "“ wird nicht geschrieben.\n");
+    EXPECT_EQ(Read_All(pdf), earlier);
+  }
 }
 
 // A line repeated in a row is inked twice (the darker look of a line drawn

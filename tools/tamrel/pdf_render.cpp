@@ -2640,9 +2640,11 @@ double Side_Margin(const Qdl_Document& doc, std::size_t from) {
   return 0;
 }
 
-// One pass over the document; answers the page count (0 on a Cairo error).
+// One pass over the document; answers the page count (0 on a Cairo error,
+// whose text goes to `error`; `out_of_memory` is set when that error was
+// memory running out).
 int Run_Pass(const Qdl_Document& doc, const Render_Options& options, int total_pages,
-             cairo_write_func_t write, void* closure, std::string& error,
+             cairo_write_func_t write, void* closure, std::string& error, bool& out_of_memory,
              Render_Result* drawn = nullptr) {
   cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
       write, closure, kPageWidth * kPointsPerCm, kPageHeight * kPointsPerCm);
@@ -2680,6 +2682,7 @@ int Run_Pass(const Qdl_Document& doc, const Render_Options& options, int total_p
   cairo_surface_destroy(surface);
   if (status != CAIRO_STATUS_SUCCESS) {
     error = cairo_status_to_string(status);
+    out_of_memory = status == CAIRO_STATUS_NO_MEMORY;
     return 0;
   }
   return pages;
@@ -2691,18 +2694,19 @@ Render_Result Render_Pdf(const Qdl_Document& doc, const Render_Options& options,
                          std::string& pdf) {
   Render_Result result;
   // The first pass counts the pages for "Seite n von m".
-  const int pages = Run_Pass(doc, options, 0, Discard, nullptr, result.error);
+  const int pages = Run_Pass(doc, options, 0, Discard, nullptr, result.error, result.out_of_memory);
   if (pages == 0) return result;
   pdf.clear();
   result.pages = Run_Pass(doc, options, pages, Append_To_String, &pdf, result.error,
-                          &result);
+                          result.out_of_memory, &result);
   // Texts cut to the page are found while painting; the pages then say so
   // in their foot, painted once more (the layout stays as it was).
   if (result.pages > 0 && !result.cuts.empty() && !options.cut) {
     Render_Options marked = options;
     marked.cut = true;
     pdf.clear();
-    result.pages = Run_Pass(doc, marked, pages, Append_To_String, &pdf, result.error, &result);
+    result.pages = Run_Pass(doc, marked, pages, Append_To_String, &pdf, result.error, result.out_of_memory,
+                            &result);
   }
   result.ok = result.pages > 0;
   return result;
