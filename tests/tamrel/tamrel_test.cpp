@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -640,6 +641,55 @@ TEST(Tamrel, ADocumentOfMoreDrawingRecordsThanTheToolHoldsIsRefused) {
   }
   // Under the tool's own limit the same documents are read.
   EXPECT_EQ(Read_Qdl_Text(faelle[1].text).blocks.size(), 2u);
+}
+
+// The address space this process takes now (bytes).
+std::size_t Address_Space_Now() {
+  std::ifstream statm("/proc/self/statm");
+  std::size_t pages = 0;
+  statm >> pages;
+  return pages * std::size_t(sysconf(_SC_PAGESIZE));
+}
+
+// A document over the limit is refused with its message before its records
+// are held, and before memory runs out. The limit is lowered to 400 000
+// records here, and the tool gets 60 MB of address space above what the
+// test holds: the document of 400 001 line records is some 14 MB of text.
+// Its records were held up to the limit (some 120 bytes each, the vector of
+// them growing by doubling) and every line was copied once more (some 80
+// bytes each) beside the text read twice, some 130 MB in all: the memory
+// ran out before the limit was reached (a document of 6 500 000 such
+// records needed 1.7 GB to be refused, more than a 2 GB address space
+// leaves). The PDF of the earlier print stays as it was.
+TEST(TamrelDeathTest, ADocumentOverTheLimitIsRefusedBeforeItsRecordsAreHeld) {
+  const fs::path dir = Work_Dir("refused_before_held");
+  const fs::path qdl = dir / "GROSS_DOC.QDL", pdf = dir / "GROSS_DOC.pdf";
+  ASSERT_TRUE(Write_File_Atomic(qdl.string(), Line_Document(10)));
+  std::ostringstream out, err;
+  ASSERT_EQ(Run_Tamrel({"tamrel", qdl.string()}, out, err), 0) << err.str();
+  const std::string earlier = Read_All(pdf);
+  {
+    std::string text = "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 100 100 0\n";
+    char line[64];
+    for (int i = 0; i <= 400000; ++i) {
+      std::snprintf(line, sizeof line, "1 %d.%04d %d.%04d %d.%04d %d.%04d\n", i % 97, i % 9973, i % 100,
+                    i % 9949, i % 89, i % 9941, i % 83, i % 9931);
+      text += line;
+    }
+    ASSERT_TRUE(Write_File_Atomic(qdl.string(), text + "-1\n"));
+  }
+  // Run in a child of the test, whose address space is limited.
+  const auto print_in_little_memory = [&qdl] {
+    const rlim_t room = Address_Space_Now() + 60u * 1024 * 1024;
+    const struct rlimit limit{room, room};
+    setrlimit(RLIMIT_AS, &limit);
+    std::ostringstream o;
+    std::exit(Run_Tamrel({"tamrel", qdl.string()}, o, std::cerr, {}, 400000));
+  };
+  EXPECT_EXIT(print_in_little_memory(), ::testing::ExitedWithCode(1),
+      "^tamrel: Die Drucklistendatei .*GROSS_DOC.QDL.* \\(Zeile 400006: mehr als 400000 Zeichenbefehle\\); es "
+      "wird keine PDF-Datei geschrieben.\n$");
+  EXPECT_EQ(Read_All(pdf), earlier);
 }
 
 // A picture's drawing records beyond the limit are named as the

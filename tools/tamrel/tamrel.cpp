@@ -145,8 +145,11 @@ int Print_Document(const std::vector<std::string>& args, std::ostream& out, std:
     return 1;
   }
   const File_Stamp document_read = Stamp_Of_Bytes(document, bytes);
-  Qdl_Document doc = Read_Qdl_Text(Cp850_To_Utf8(bytes), max_drawing_records);
+  // The file's bytes go before the document is read: its text is held
+  // once, and its lines are read in it.
+  std::string text = Cp850_To_Utf8(bytes);
   bytes = std::string();
+  Qdl_Document doc = Read_Qdl_Text_Taken(std::move(text), max_drawing_records);
   if (!doc.too_large.empty()) {
     err << "tamrel: Die Drucklistendatei „" << document << "“ ist zu groß zum Drucken (" << doc.too_large
         << "); es wird keine PDF-Datei geschrieben.\n";
