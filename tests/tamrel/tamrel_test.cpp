@@ -770,6 +770,31 @@ TEST(Tamrel, ALineRepeatedInARowIsInkedTwice) {
   EXPECT_TRUE(print("50000", Line_Document(50000)) == twice);
 }
 
+// Lines each lying on the one before (here 200 000 lines of 20 units
+// along one carrier, each shifted by a unit) print in little memory: each
+// such line started a run of its own, a stroke the drawing library keeps
+// until the page is written, some 1.2 KB each (240 MB here; 4 000 000 of
+// them took 4.6 GB). A page starts 10 000 runs so (some 12 MB); past that
+// the lines stay in their run. The tool gets 120 MB of address space
+// above what the test holds.
+TEST(TamrelDeathTest, LinesEachLyingOnTheOneBeforePrintInLittleMemory) {
+  const fs::path dir = Work_Dir("overlapping_lines");
+  const fs::path qdl = dir / "LINIEN_DOC.QDL", pdf = dir / "LINIEN_DOC.pdf";
+  std::string text = "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 100 100 0\n";
+  for (int i = 0; i < 200000; ++i) text += "1 " + std::to_string(i % 50) + " 10 " + std::to_string(i % 50 + 20) + " 10\n";
+  ASSERT_TRUE(Write_File_Atomic(qdl.string(), text + "-1\n"));
+  const auto print_in_little_memory = [&qdl] {
+    const rlim_t room = Address_Space_Now() + 120u * 1024 * 1024;
+    const struct rlimit limit{room, room};
+    setrlimit(RLIMIT_AS, &limit);
+    std::ostringstream o;
+    std::exit(Run_Tamrel({"tamrel", qdl.string()}, o, std::cerr));
+  };
+  EXPECT_EXIT(print_in_little_memory(), ::testing::ExitedWithCode(0), "^$");
+  // The line is drawn: the PDF holds one page.
+  EXPECT_EQ(Pdf_Pages(pdf), 1);
+}
+
 TEST(Tamrel, MissingDocumentAndWrongCall) {
   const fs::path dir = Work_Dir("missing");
   std::ostringstream out, err;

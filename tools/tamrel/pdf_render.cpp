@@ -616,6 +616,7 @@ class Layout {
 
   void Start_Page() {
     ++page_;
+    overlap_runs_ = 0;
     y_ = kContentTop;
     has_content_ = false;
     page_header_ = header_;
@@ -1966,7 +1967,16 @@ class Layout {
   // record (the pen changes only through records) and at the end of the
   // list. A line that lies on a line of the run (the common edge of two
   // areas, drawn by both) starts a new run, so that it is inked twice as
-  // before and keeps its darker look on screen.
+  // before and keeps its darker look on screen. Each run stroked costs the
+  // drawing library some 1.2 KB until its page is written (it keeps every
+  // stroke with its own copy of the path, pen and clip): a page starts at
+  // most kMaxOverlapRuns runs so, and past them a line that lies on a line
+  // of its run stays in the run, inked once with it. A drawing of lines
+  // each lying on the one before (4 000 000 of them took 4.6 GB) costs a
+  // page no more than some 12 MB of strokes; the plans and diagrams of the
+  // documents start a few dozen such runs on a page.
+  static constexpr int kMaxOverlapRuns = 10000;
+
   struct Line_Run {
     Pen pen;
     std::size_t lines = 0;
@@ -2004,11 +2014,17 @@ class Layout {
   void Add_To_Run(Line_Run& run, const Qdl_Record& r, const Frame& fr, const Pen& pen) {
     const auto& v = r.values;
     const double x1 = fr.X(v[0]), y1 = fr.Y(v[1]), x2 = fr.X(v[2]), y2 = fr.Y(v[3]);
-    if (run.lines > 0 && !Enter_Carrier(run, x1, y1, x2, y2)) Stroke_Run(run);
+    // Whether the page may still start a run at an overlap: the run's
+    // lines are then entered into its carriers.
+    const bool overlaps_counted = overlap_runs_ < kMaxOverlapRuns;
+    if (run.lines > 0 && overlaps_counted && !Enter_Carrier(run, x1, y1, x2, y2)) {
+      Stroke_Run(run);
+      ++overlap_runs_;
+    }
     if (run.lines == 0) {
       cairo_new_path(cr_);
       run.pen = pen;
-      Enter_Carrier(run, x1, y1, x2, y2);
+      if (overlap_runs_ < kMaxOverlapRuns) Enter_Carrier(run, x1, y1, x2, y2);
     }
     cairo_move_to(cr_, x1, y1);
     cairo_line_to(cr_, x2, y2);
@@ -2605,6 +2621,7 @@ class Layout {
   std::vector<Table_Hrule> table_top_rules_;
   std::vector<Ink> placed_;  // words of the current graphic
   int current_line_ = 0;      // file line of what is drawn (0: the tool's own text)
+  int overlap_runs_ = 0;      // runs of lines the page started at an overlap (see Line_Run)
   int nested_ = 0;            // inside a picture or mask: its records have lines of their own
   int header_line_ = 0, page_header_line_ = 0;
   std::vector<std::string> cuts_;
