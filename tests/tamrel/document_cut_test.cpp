@@ -108,11 +108,16 @@ TEST(TamrelCut, DamageThatWouldReadAsAnotherDocumentIsReported) {
        "oder 58 beginnen",
        1},
   };
-  for (const auto& c : cases) {
-    const Qdl_Document doc = Read_Qdl_Text(c.text);
-    ASSERT_EQ(doc.problems.size(), 1u) << c.name;
-    EXPECT_EQ(doc.problems[0].rfind(c.problem, 0), 0u) << c.name << ": " << doc.problems[0];
-    EXPECT_EQ(doc.blocks.size(), c.blocks) << c.name;
+  // Under a limit of 10 records, below the lines of each document, the
+  // records are counted first, without being held, and then read: the
+  // damage is found the same way.
+  for (const std::size_t limit : {kMax_Drawing_Records, std::size_t(10)}) {
+    for (const auto& c : cases) {
+      const Qdl_Document doc = Read_Qdl_Text(c.text, limit);
+      ASSERT_EQ(doc.problems.size(), 1u) << c.name << ", limit " << limit;
+      EXPECT_EQ(doc.problems[0].rfind(c.problem, 0), 0u) << c.name << ": " << doc.problems[0];
+      EXPECT_EQ(doc.blocks.size(), c.blocks) << c.name << ", limit " << limit;
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -642,6 +643,55 @@ TEST(Tamrel, ADocumentOfMoreDrawingRecordsThanTheToolHoldsIsRefused) {
   EXPECT_EQ(Read_Qdl_Text(faelle[1].text).blocks.size(), 2u);
 }
 
+// The address space this process takes now (bytes).
+std::size_t Address_Space_Now() {
+  std::ifstream statm("/proc/self/statm");
+  std::size_t pages = 0;
+  statm >> pages;
+  return pages * std::size_t(sysconf(_SC_PAGESIZE));
+}
+
+// A document over the limit is refused with its message before its records
+// are held, and before memory runs out. The limit is lowered to 400 000
+// records here, and the tool gets 60 MB of address space above what the
+// test holds: the document of 400 001 line records is some 14 MB of text.
+// Its records were held up to the limit (some 120 bytes each, the vector of
+// them growing by doubling) and every line was copied once more (some 80
+// bytes each) beside the text read twice, some 130 MB in all: the memory
+// ran out before the limit was reached (a document of 6 500 000 such
+// records needed 1.7 GB to be refused, more than a 2 GB address space
+// leaves). The PDF of the earlier print stays as it was.
+TEST(TamrelDeathTest, ADocumentOverTheLimitIsRefusedBeforeItsRecordsAreHeld) {
+  const fs::path dir = Work_Dir("refused_before_held");
+  const fs::path qdl = dir / "GROSS_DOC.QDL", pdf = dir / "GROSS_DOC.pdf";
+  ASSERT_TRUE(Write_File_Atomic(qdl.string(), Line_Document(10)));
+  std::ostringstream out, err;
+  ASSERT_EQ(Run_Tamrel({"tamrel", qdl.string()}, out, err), 0) << err.str();
+  const std::string earlier = Read_All(pdf);
+  {
+    std::string text = "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 100 100 0\n";
+    char line[64];
+    for (int i = 0; i <= 400000; ++i) {
+      std::snprintf(line, sizeof line, "1 %d.%04d %d.%04d %d.%04d %d.%04d\n", i % 97, i % 9973, i % 100,
+                    i % 9949, i % 89, i % 9941, i % 83, i % 9931);
+      text += line;
+    }
+    ASSERT_TRUE(Write_File_Atomic(qdl.string(), text + "-1\n"));
+  }
+  // Run in a child of the test, whose address space is limited.
+  const auto print_in_little_memory = [&qdl] {
+    const rlim_t room = Address_Space_Now() + 60u * 1024 * 1024;
+    const struct rlimit limit{room, room};
+    setrlimit(RLIMIT_AS, &limit);
+    std::ostringstream o;
+    std::exit(Run_Tamrel({"tamrel", qdl.string()}, o, std::cerr, {}, 400000));
+  };
+  EXPECT_EXIT(print_in_little_memory(), ::testing::ExitedWithCode(1),
+      "^tamrel: Die Drucklistendatei .*GROSS_DOC.QDL.* \\(Zeile 400006: mehr als 400000 Zeichenbefehle\\); es "
+      "wird keine PDF-Datei geschrieben.\n$");
+  EXPECT_EQ(Read_All(pdf), earlier);
+}
+
 // A picture's drawing records beyond the limit are named as the
 // document's are, instead of ending the tool: three lines and "-1" read
 // under a limit of three, the fourth line over a limit of three named.
@@ -660,24 +710,43 @@ TEST(Tamrel, APictureOfMoreDrawingRecordsThanTheLimitIsNamed) {
   EXPECT_TRUE(out.empty());
 }
 
-// The tool started with less memory than a document needs (here 150 MB of
-// address space for 1 200 000 line records, some 200 MB read) names the
-// document and writes no PDF, where before it ended on std::bad_alloc
-// without a word (signal 6).
+// The tool started with less memory than a document needs (150 MB of
+// address space) names the document and the PDF, in German, and leaves the
+// PDF of an earlier print as it was: whether the memory ends while the
+// document is read (1 200 000 line records, some 200 MB read, where it ended
+// on std::bad_alloc without a word, signal 6) or while it is drawn (150 000
+// arcs, each a stroke the drawing library keeps until its page is written,
+// some 1.2 KB each: this ended with "Die PDF-Datei kann nicht erzeugt werden
+// (out of memory).", naming neither, the reason in English).
 TEST(Tamrel, ADocumentTheMemoryCannotHoldIsNamed) {
-  const fs::path dir = Work_Dir("memory");
-  const fs::path qdl = dir / "SPEICHER_DOC.QDL";
-  std::string text = "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 100 100 0\n";
-  for (int i = 0; i < 1200000; ++i) text += "1 " + std::to_string(i % 97) + " 1 2 " + std::to_string(i % 89) + "\n";
-  ASSERT_TRUE(Write_File_Atomic(qdl.string(), text + "-1\n"));
-  const fs::path messages = dir / "err.txt";
-  const std::string tool = std::string(KUVO_BINARY_DIR) + "/tamrel";
-  const int code = Run_Program({"sh", "-c", "ulimit -v 150000; exec \"$0\" \"$1\" 2>\"$2\"", tool, qdl.string(),
-                                messages.string()});
-  EXPECT_EQ(code, 1);
-  EXPECT_EQ(Read_All(messages), "tamrel: Der Speicher reicht für die Drucklistendatei „" + qdl.string() +
-                                    "“ nicht aus; es wird keine PDF-Datei geschrieben.\n");
-  EXPECT_FALSE(fs::exists(dir / "SPEICHER_DOC.pdf"));
+  const std::string head = "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 100 100 0\n";
+  std::string lines = head, arcs = head;
+  for (int i = 0; i < 1200000; ++i) lines += "1 " + std::to_string(i % 97) + " 1 2 " + std::to_string(i % 89) + "\n";
+  for (int i = 0; i < 150000; ++i) arcs += "70 " + std::to_string(i % 97) + " " + std::to_string(i % 89) + " 5 0 90\n";
+  struct Fall {
+    const char* name;
+    std::string text;
+  } const faelle[] = {{"read", lines + "-1\n"}, {"drawn", arcs + "-1\n"}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const fs::path dir = Work_Dir(std::string("memory_") + f.name);
+    const fs::path qdl = dir / "SPEICHER_DOC.QDL", pdf = dir / "SPEICHER_DOC.pdf";
+    // The PDF of an earlier print of a small document.
+    ASSERT_TRUE(Write_File_Atomic(qdl.string(), head + "1 0 0 10 10\n-1\n"));
+    std::ostringstream out, err;
+    ASSERT_EQ(Run_Tamrel({"tamrel", qdl.string()}, out, err), 0) << err.str();
+    const std::string earlier = Read_All(pdf);
+    ASSERT_FALSE(earlier.empty());
+    ASSERT_TRUE(Write_File_Atomic(qdl.string(), f.text));
+    const fs::path messages = dir / "err.txt";
+    const std::string tool = std::string(KUVO_BINARY_DIR) + "/tamrel";
+    const int code = Run_Program({"sh", "-c", "ulimit -v 150000; exec \"$0\" \"$1\" 2>\"$2\"", tool, qdl.string(),
+                                  messages.string()});
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(Read_All(messages), "tamrel: Der Speicher reicht für die Drucklistendatei „" + qdl.string() +
+                                      "“ nicht aus; die PDF-Datei „" + pdf.string() + "“ wird nicht geschrieben.\n");
+    EXPECT_EQ(Read_All(pdf), earlier);
+  }
 }
 
 // A line repeated in a row is inked twice (the darker look of a line drawn
@@ -699,6 +768,31 @@ TEST(Tamrel, ALineRepeatedInARowIsInkedTwice) {
   EXPECT_TRUE(print("1", Line_Document(1)) != twice);
   EXPECT_TRUE(print("3", Line_Document(3)) == twice);
   EXPECT_TRUE(print("50000", Line_Document(50000)) == twice);
+}
+
+// Lines each lying on the one before (here 200 000 lines of 20 units
+// along one carrier, each shifted by a unit) print in little memory: each
+// such line started a run of its own, a stroke the drawing library keeps
+// until the page is written, some 1.2 KB each (240 MB here; 4 000 000 of
+// them took 4.6 GB). A page starts 10 000 runs so (some 12 MB); past that
+// the lines stay in their run. The tool gets 120 MB of address space
+// above what the test holds.
+TEST(TamrelDeathTest, LinesEachLyingOnTheOneBeforePrintInLittleMemory) {
+  const fs::path dir = Work_Dir("overlapping_lines");
+  const fs::path qdl = dir / "LINIEN_DOC.QDL", pdf = dir / "LINIEN_DOC.pdf";
+  std::string text = "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 100 100 0\n";
+  for (int i = 0; i < 200000; ++i) text += "1 " + std::to_string(i % 50) + " 10 " + std::to_string(i % 50 + 20) + " 10\n";
+  ASSERT_TRUE(Write_File_Atomic(qdl.string(), text + "-1\n"));
+  const auto print_in_little_memory = [&qdl] {
+    const rlim_t room = Address_Space_Now() + 120u * 1024 * 1024;
+    const struct rlimit limit{room, room};
+    setrlimit(RLIMIT_AS, &limit);
+    std::ostringstream o;
+    std::exit(Run_Tamrel({"tamrel", qdl.string()}, o, std::cerr));
+  };
+  EXPECT_EXIT(print_in_little_memory(), ::testing::ExitedWithCode(0), "^$");
+  // The line is drawn: the PDF holds one page.
+  EXPECT_EQ(Pdf_Pages(pdf), 1);
 }
 
 TEST(Tamrel, MissingDocumentAndWrongCall) {

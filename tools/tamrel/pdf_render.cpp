@@ -616,6 +616,7 @@ class Layout {
 
   void Start_Page() {
     ++page_;
+    overlap_runs_ = 0;
     y_ = kContentTop;
     has_content_ = false;
     page_header_ = header_;
@@ -1338,6 +1339,38 @@ class Layout {
     Stroke();
   }
 
+  // The lines of a table on its character grid: the head, the rows (a
+  // text over the columns too long for the text width on further lines of
+  // its row, `source` the row of the document each line comes from), the
+  // rules drawn and the grid's width in characters.
+  struct Table_Grid {
+    std::vector<Grid_Row> head, rows;
+    std::vector<std::size_t> source;
+    std::vector<double> rules;
+    double chars = 1;
+  };
+
+  // The grid's face and measures on the page (cm).
+  struct Table_Measures {
+    Font f{kMono, 8.5};
+    double cell = 0, size_cm = 0, lh = 0, x0 = 0, x1 = 0, pad = 0;
+  };
+
+  // The part of a table on one page: where it begins, the rows with a text
+  // over the columns (from where to where down the page, and where their
+  // text begins: the rules right of that place stop over the row, the first
+  // row's from the rule under the head on, the last row's down to the rule
+  // under the table), and the right edge of what it prints (the table's, or
+  // the end of a text over the columns that runs on to the right of it).
+  struct Table_Segment {
+    struct Open_Row {
+      double top, bottom, from;
+    };
+    double top = 0;
+    std::vector<Open_Row> open_rows;
+    double right = 0;
+  };
+
   void Draw(const Qdl_Table& t) {
     const bool captioned = !t.titles[0].empty() || !t.titles[1].empty() || !t.titles[2].empty();
     if (!Titles_Only(t)) Keep_Titles_With_Body(t.titles, Table_Start(t) + kCaptionGap);
@@ -1356,10 +1389,16 @@ class Layout {
     if (Titles_Only(t)) return;
     // The last caption line's descenders keep clear of the table's top rule.
     if (captioned) y_ += kCaptionGap;
+    Table_Grid g = Grid_Of(t);
+    const Table_Measures m = Measures_Of(g.chars);
+    Set_Colour({0, 0, 0});
+    Split_Over_Columns(g, m.cell);
+    Table_Body(t, g, m);
+  }
 
-    std::vector<Grid_Row> head, rows;
-    std::vector<std::size_t> source;
-    double chars = 1;
+  // The table's lines on the grid, the rules kept and the grid's width.
+  static Table_Grid Grid_Of(const Qdl_Table& t) {
+    Table_Grid g;
     // A text over the columns sets no width of a table with a head: it
     // runs on to the right of the table's columns. A block without a head
     // (free text lines) is as wide as its lines, that text included.
@@ -1367,20 +1406,20 @@ class Layout {
     auto grid_row = [&](const std::string& line) {
       Marked_Text m = Parse_Markup(line);
       Grid_Row r{Grid_Words(m, Measured_By_Table_Writer(line)), std::move(m.rules)};
-      chars = std::max(chars, columns ? r.text.Table_End() : r.text.end);
+      g.chars = std::max(g.chars, columns ? r.text.Table_End() : r.text.end);
       return r;
     };
-    for (const auto& h : t.head) head.push_back(grid_row(h));
-    for (const auto& r : t.rows) rows.push_back(grid_row(r));
+    for (const auto& h : t.head) g.head.push_back(grid_row(h));
+    for (const auto& r : t.rows) g.rows.push_back(grid_row(r));
     // A rule right of which no line has a word closes an empty column (the
     // writers give the last column a rule of its own): it is left out, and
     // the table ends after its last word or its last rule left. The words of
     // a text over the columns keep no rule (it stops over their row anyway)
     // and set no width of a table with a head (they run on to the right).
-    std::vector<double> rules = t.rules;
-    std::sort(rules.begin(), rules.end());
+    g.rules = t.rules;
+    std::sort(g.rules.begin(), g.rules.end());
     double last_word_end = 0, last_word_at = -1;
-    for (const auto* lines : {&head, &rows})
+    for (const auto* lines : {&g.head, &g.rows})
       for (const Grid_Row& r : *lines)
         for (const Grid_Word& w : r.text.words) {
           if (w.over_columns && columns) continue;
@@ -1388,129 +1427,131 @@ class Layout {
           if (!w.over_columns) last_word_at = std::max(last_word_at, w.at);
         }
     bool dropped = false;
-    while (!rules.empty() && last_word_at >= 0 && rules.back() > last_word_at) {
-      rules.pop_back();
+    while (!g.rules.empty() && last_word_at >= 0 && g.rules.back() > last_word_at) {
+      g.rules.pop_back();
       dropped = true;
     }
-    if (dropped) chars = std::max(1.0, last_word_end);
-    for (double p : rules) chars = std::max(chars, p + 1);
-    chars = std::min(chars, kMaxTableChars);
+    if (dropped) g.chars = std::max(1.0, last_word_end);
+    for (double p : g.rules) g.chars = std::max(g.chars, p + 1);
+    g.chars = std::min(g.chars, kMaxTableChars);
+    return g;
+  }
 
-    // The grid: 8.5 pt characters, narrower when the table is wider than the
-    // text width.
-    Font f{kMono, 8.5};
-    double cell = f.size_pt * kCmPerPoint * kMonoAdvance;
-    if (cell * (chars + 0.5) > Width()) {
-      cell = Width() / (chars + 0.5);
-      f.size_pt = cell / (kMonoAdvance * kCmPerPoint);
+  // The grid: 8.5 pt characters, narrower when the table is wider than the
+  // text width.
+  Table_Measures Measures_Of(double chars) const {
+    Table_Measures m;
+    m.cell = m.f.size_pt * kCmPerPoint * kMonoAdvance;
+    if (m.cell * (chars + 0.5) > Width()) {
+      m.cell = Width() / (chars + 0.5);
+      m.f.size_pt = m.cell / (kMonoAdvance * kCmPerPoint);
     }
-    const double size_cm = f.size_pt * kCmPerPoint;
-    const double lh = size_cm * 1.3;
-    const double x0 = Left();
-    const double x1 = x0 + cell * (chars + 0.5);
-    const double pad = lh * 0.2;
-    Set_Colour({0, 0, 0});
+    m.size_cm = m.f.size_pt * kCmPerPoint;
+    m.lh = m.size_cm * 1.3;
+    m.x0 = Left();
+    m.x1 = m.x0 + m.cell * (chars + 0.5);
+    m.pad = m.lh * 0.2;
+    return m;
+  }
 
-    // A text over the columns too long for the text width goes on over
-    // further lines of its row; `source` is the row of the document each
-    // line comes from.
-    {
-      std::vector<Grid_Row> lines;
-      for (std::size_t i = 0; i < rows.size(); ++i)
-        for (Grid_Row& l : Over_Columns_Lines(rows[i], Width() / cell)) {
-          lines.push_back(std::move(l));
-          source.push_back(i);
-        }
-      rows = std::move(lines);
+  // A text over the columns too long for the text width goes on over
+  // further lines of its row; `source` is the row of the document each
+  // line comes from.
+  void Split_Over_Columns(Table_Grid& g, double cell) const {
+    std::vector<Grid_Row> lines;
+    for (std::size_t i = 0; i < g.rows.size(); ++i)
+      for (Grid_Row& l : Over_Columns_Lines(g.rows[i], Width() / cell)) {
+        lines.push_back(std::move(l));
+        g.source.push_back(i);
+      }
+    g.rows = std::move(lines);
+  }
+
+  // Opens a part of the table on the page: its top rule and its head.
+  void Open_Table_Segment(const Qdl_Table& t, const Table_Grid& g, const Table_Measures& m,
+                          Table_Segment& seg) {
+    seg.top = y_;
+    seg.right = m.x1;
+    seg.open_rows.clear();
+    Horizontal_Rule(m.x0, m.x1, y_, 0.02);
+    if (paint_)
+      table_top_rules_.push_back(
+          Table_Hrule{page_, y_ * kPointsPerCm, m.x0 * kPointsPerCm, m.x1 * kPointsPerCm});
+    y_ += m.pad;
+    for (std::size_t k = 0; k < g.head.size(); ++k) {
+      Grid_Line(g.head[k].text, g.rules, g.chars, m.x0, y_ + m.size_cm * 0.95, m.cell, m.f,
+                Line_Of(t.head_line, k));
+      y_ += m.lh;
     }
+    if (!g.head.empty()) {
+      y_ += m.pad;
+      Horizontal_Rule(m.x0, m.x1, y_, 0.02);
+      y_ += m.pad;
+    }
+    has_content_ = true;
+  }
 
-    double segment_top = 0;
-    // The rows of the segment with a text over the columns: from where to
-    // where down the page, and where their text begins. The rules right of
-    // that place stop over the row (the first row's from the rule under the
-    // head on, the last row's down to the rule under the table).
-    struct Open_Row {
-      double top, bottom, from;
-    };
-    std::vector<Open_Row> open_rows;
-    // The right edge of what the segment prints: the table's, or the end of
-    // a text over the columns that runs on to the right of it.
-    double segment_right = x1;
-    auto open_segment = [&] {
-      segment_top = y_;
-      segment_right = x1;
-      open_rows.clear();
-      Horizontal_Rule(x0, x1, y_, 0.02);
-      if (paint_)
-        table_top_rules_.push_back(
-            Table_Hrule{page_, y_ * kPointsPerCm, x0 * kPointsPerCm, x1 * kPointsPerCm});
-      y_ += pad;
-      for (std::size_t k = 0; k < head.size(); ++k) {
-        Grid_Line(head[k].text, rules, chars, x0, y_ + size_cm * 0.95, cell, f,
-                  Line_Of(t.head_line, k));
-        y_ += lh;
+  // Closes the part of the table on the page: its bottom rule and its
+  // vertical rules, which stop over the rows with a text over the columns.
+  void Close_Table_Segment(const Table_Grid& g, const Table_Measures& m, const Table_Segment& seg) {
+    y_ += m.pad;
+    Horizontal_Rule(m.x0, m.x1, y_, 0.02);
+    cairo_set_line_width(cr_, 0.015);
+    for (double p : g.rules) {
+      const double x = m.x0 + m.cell * p;
+      auto piece = [&](double top, double bottom) {
+        if (bottom - top < 1e-6) return;
+        cairo_move_to(cr_, x, top);
+        cairo_line_to(cr_, x, bottom);
+        if (paint_)
+          table_rules_.push_back(Table_Rule{page_, x * kPointsPerCm, top * kPointsPerCm,
+                                            bottom * kPointsPerCm});
+      };
+      double top = seg.top;
+      for (const Table_Segment::Open_Row& o : seg.open_rows) {
+        if (!Rule_Stops_At_Row(p, o.from)) continue;
+        piece(top, o.top);
+        top = o.bottom + m.pad >= y_ - 1e-9 ? y_ : o.bottom;
       }
-      if (!head.empty()) {
-        y_ += pad;
-        Horizontal_Rule(x0, x1, y_, 0.02);
-        y_ += pad;
-      }
-      has_content_ = true;
-    };
-    auto close_segment = [&] {
-      y_ += pad;
-      Horizontal_Rule(x0, x1, y_, 0.02);
-      cairo_set_line_width(cr_, 0.015);
-      for (double p : rules) {
-        const double x = x0 + cell * p;
-        auto piece = [&](double top, double bottom) {
-          if (bottom - top < 1e-6) return;
-          cairo_move_to(cr_, x, top);
-          cairo_line_to(cr_, x, bottom);
-          if (paint_)
-            table_rules_.push_back(Table_Rule{page_, x * kPointsPerCm, top * kPointsPerCm,
-                                              bottom * kPointsPerCm});
-        };
-        double top = segment_top;
-        for (const Open_Row& o : open_rows) {
-          if (!Rule_Stops_At_Row(p, o.from)) continue;
-          piece(top, o.top);
-          top = o.bottom + pad >= y_ - 1e-9 ? y_ : o.bottom;
-        }
-        piece(top, y_);
-      }
-      Stroke();
-      Note_Printed(x0, segment_right, segment_top, y_);
-      Mark_Bottom(y_);
-    };
+      piece(top, y_);
+    }
+    Stroke();
+    Note_Printed(m.x0, seg.right, seg.top, y_);
+    Mark_Bottom(y_);
+  }
 
-    const double head_height = 2 * pad + lh * double(head.size()) + (head.empty() ? 0 : 2 * pad);
-    Ensure(head_height + std::min<double>(3, double(rows.size())) * lh + pad);
+  // The head and the rows, over as many pages as they take: a page ends
+  // before a row that does not fit, or before a group of rows (up to the
+  // next place a table may break) that fits on a page of its own.
+  void Table_Body(const Qdl_Table& t, const Table_Grid& g, const Table_Measures& m) {
+    const double head_height = 2 * m.pad + m.lh * double(g.head.size()) + (g.head.empty() ? 0 : 2 * m.pad);
+    Ensure(head_height + std::min<double>(3, double(g.rows.size())) * m.lh + m.pad);
 
-    const std::size_t n = rows.size();
-    const std::vector<bool> may_break = Break_Places(rows);
+    const std::size_t n = g.rows.size();
+    const std::vector<bool> may_break = Break_Places(g.rows);
     auto height_of = [&](std::size_t from, std::size_t to) {
       double h = 0;
-      for (std::size_t i = from; i < to; ++i) h += rows[i].Rule_Only() ? 0 : lh;
+      for (std::size_t i = from; i < to; ++i) h += g.rows[i].Rule_Only() ? 0 : m.lh;
       return h;
     };
     const double page_room = kTextHeight;
 
-    open_segment();
+    Table_Segment seg;
+    Open_Table_Segment(t, g, m, seg);
     bool segment_start = true;  // no row drawn under the head yet
     for (std::size_t i = 0; i < n; ++i) {
-      const Grid_Row& r = rows[i];
-      bool page_end = y_ + lh + pad > kContentBottom && !r.Rule_Only();
+      const Grid_Row& r = g.rows[i];
+      bool page_end = y_ + m.lh + m.pad > kContentBottom && !r.Rule_Only();
       if (!page_end && may_break[i] && !segment_start) {
         std::size_t j = i + 1;
         while (j < n && !may_break[j]) ++j;
         const double group = height_of(i, j);
-        page_end = y_ + group + pad > kContentBottom && head_height + group + pad <= page_room;
+        page_end = y_ + group + m.pad > kContentBottom && head_height + group + m.pad <= page_room;
       }
       if (page_end) {
-        close_segment();
+        Close_Table_Segment(g, m, seg);
         New_Page();
-        open_segment();
+        Open_Table_Segment(t, g, m, seg);
         segment_start = true;
       }
       // Under a repeated head a blank row or a rule of its own is left out,
@@ -1518,24 +1559,25 @@ class Layout {
       // stands there.
       if (segment_start && i > 0 && (r.Blank() || r.Rule_Only())) continue;
       if (r.Rule_Only()) {
-        Horizontal_Rule(x0, x1, y_, 0.015);
+        Horizontal_Rule(m.x0, m.x1, y_, 0.015);
         continue;
       }
       Set_Colour({0, 0, 0});
-      Grid_Line(r.text, rules, chars, x0, y_ + size_cm * 0.95, cell, f, Line_Of(t.rows_line, source[i]));
+      Grid_Line(r.text, g.rules, g.chars, m.x0, y_ + m.size_cm * 0.95, m.cell, m.f,
+                Line_Of(t.rows_line, g.source[i]));
       if (const double from = r.text.Over_Columns_From(); from >= 0) {
-        open_rows.push_back({segment_start ? y_ - pad : y_, y_ + lh, from});
-        segment_right = std::max(segment_right, x0 + cell * std::min(r.text.end, Width() / cell));
+        seg.open_rows.push_back({segment_start ? y_ - m.pad : y_, y_ + m.lh, from});
+        seg.right = std::max(seg.right, m.x0 + m.cell * std::min(r.text.end, Width() / m.cell));
       }
       for (const auto& rule : r.rules) {
         if (!rule.across && segment_start) continue;
-        const double y = rule.across ? y_ + lh * std::clamp(rule.top, 0.0, 1.0) : y_;
-        Horizontal_Rule(x0, x1, y, 0.015);
+        const double y = rule.across ? y_ + m.lh * std::clamp(rule.top, 0.0, 1.0) : y_;
+        Horizontal_Rule(m.x0, m.x1, y, 0.015);
       }
-      y_ += lh;
+      y_ += m.lh;
       segment_start = false;
     }
-    close_segment();
+    Close_Table_Segment(g, m, seg);
   }
 
   // --- drawings ---------------------------------------------------------
@@ -1966,7 +2008,16 @@ class Layout {
   // record (the pen changes only through records) and at the end of the
   // list. A line that lies on a line of the run (the common edge of two
   // areas, drawn by both) starts a new run, so that it is inked twice as
-  // before and keeps its darker look on screen.
+  // before and keeps its darker look on screen. Each run stroked costs the
+  // drawing library some 1.2 KB until its page is written (it keeps every
+  // stroke with its own copy of the path, pen and clip): a page starts at
+  // most kMaxOverlapRuns runs so, and past them a line that lies on a line
+  // of its run stays in the run, inked once with it. A drawing of lines
+  // each lying on the one before (4 000 000 of them took 4.6 GB) costs a
+  // page no more than some 12 MB of strokes; the plans and diagrams of the
+  // documents start a few dozen such runs on a page.
+  static constexpr int kMaxOverlapRuns = 10000;
+
   struct Line_Run {
     Pen pen;
     std::size_t lines = 0;
@@ -2004,11 +2055,17 @@ class Layout {
   void Add_To_Run(Line_Run& run, const Qdl_Record& r, const Frame& fr, const Pen& pen) {
     const auto& v = r.values;
     const double x1 = fr.X(v[0]), y1 = fr.Y(v[1]), x2 = fr.X(v[2]), y2 = fr.Y(v[3]);
-    if (run.lines > 0 && !Enter_Carrier(run, x1, y1, x2, y2)) Stroke_Run(run);
+    // Whether the page may still start a run at an overlap: the run's
+    // lines are then entered into its carriers.
+    const bool overlaps_counted = overlap_runs_ < kMaxOverlapRuns;
+    if (run.lines > 0 && overlaps_counted && !Enter_Carrier(run, x1, y1, x2, y2)) {
+      Stroke_Run(run);
+      ++overlap_runs_;
+    }
     if (run.lines == 0) {
       cairo_new_path(cr_);
       run.pen = pen;
-      Enter_Carrier(run, x1, y1, x2, y2);
+      if (overlap_runs_ < kMaxOverlapRuns) Enter_Carrier(run, x1, y1, x2, y2);
     }
     cairo_move_to(cr_, x1, y1);
     cairo_line_to(cr_, x2, y2);
@@ -2115,160 +2172,193 @@ class Layout {
     current_line_ = outer_line;
   }
 
+  // One drawing record other than a run of lines: a text, a shape, a
+  // symbol or picture drawn with the pen, or a change of the pen.
   void Record(const Qdl_Record& r, const Frame& fr, Pen& pen, bool bold) {
-    Text_Style base;
-    base.bold = bold;
-    {
-      const auto& v = r.values;
-      cairo_new_path(cr_);  // no line from the end of the last text
-      Apply_Pen(pen);
-      switch (r.type) {
-        case 1:  // line
-          cairo_move_to(cr_, fr.X(v[0]), fr.Y(v[1]));
-          cairo_line_to(cr_, fr.X(v[2]), fr.Y(v[3]));
-          cairo_stroke(cr_);
-          break;
-        case 2:
-        case 66: {  // text with its left end on the base line at the point
-          const Font f{kSans, Text_Points(pen.text_size)};
-          const auto spans = Parse_Markup(r.text, base).spans;
-          const double x = Set_Apart(spans, fr.X(v[0]), fr.Y(v[1]), f);
-          Text_Ground(spans, x, fr.Y(v[1]), f, pen);
-          Draw_Spans(spans, x, fr.Y(v[1]), f);
-          break;
-        }
-        case 9: {  // text tied to two points
-          const Font f{kSans, Text_Points(pen.text_size)};
-          const auto spans = Parse_Markup(r.text, base).spans;
-          const double ax = fr.X(v[0]), ay = fr.Y(v[1]), bx = fr.X(v[2]), by = fr.Y(v[3]);
-          const int flags = int(v[4]);
-          if (std::hypot(bx - ax, by - ay) < 1e-6 && (flags & 0x100) != 0) {
-            // 0x100: the text runs upwards from the point (the caption
-            // along the right edge of the plan).
-            cairo_save(cr_);
-            cairo_translate(cr_, ax, ay);
-            cairo_rotate(cr_, -M_PI / 2);
-            Text_Ground(spans, 0, 0, f, pen);
-            Draw_Spans(spans, 0, 0, f);
-            cairo_restore(cr_);
-            break;
-          }
-          if (std::hypot(bx - ax, by - ay) < 1e-6) {
-            // One point: the low digit of the integer places the text on
-            // its base line, 4 ending at the point (the values of the wind
-            // chapter, 68), 2 centred on it (the node numbers, 210), else
-            // starting at it.
-            const int align = flags & 0xF;
-            const double w = Spans_Width(spans, f);
-            double x = align == 4 ? ax - w : align == 2 ? ax - w / 2 : ax;
-            x = Set_Apart(spans, x, ay, f);
-            Text_Ground(spans, x, ay, f, pen);
-            Draw_Spans(spans, x, ay, f);
-            break;
-          }
-          double angle = std::atan2(by - ay, bx - ax);
-          if (angle > M_PI / 2 || angle < -M_PI / 2) angle += M_PI;
-          const double w = Spans_Width(spans, f);
-          cairo_save(cr_);
-          cairo_translate(cr_, (ax + bx) / 2, (ay + by) / 2);
-          cairo_rotate(cr_, angle);
-          Text_Ground(spans, -w / 2, -0.05, f, pen);
-          Draw_Spans(spans, -w / 2, -0.05, f);
-          cairo_restore(cr_);
-          break;
-        }
-        case 6:  // line width in cm
-          pen.line_width = std::clamp(v[0], 0.005, 0.2);
-          break;
-        case 7:
-          pen.text_size = int(v[0]);
-          break;
-        case 18: {  // polygon, filled as the fill state says, outlined
-          const int n = int(v[0]);
-          if (n < 2) break;
-          cairo_move_to(cr_, fr.X(v[1]), fr.Y(v[2]));
-          for (int i = 1; i < n; ++i) cairo_line_to(cr_, fr.X(v[1 + 2 * i]), fr.Y(v[2 + 2 * i]));
-          cairo_close_path(cr_);
-          Set_Colour(Fill_Of(pen));
-          cairo_fill_preserve(cr_);
-          Set_Colour(pen.colour);
-          cairo_set_line_width(cr_, 0.01);
-          cairo_stroke(cr_);
-          break;
-        }
-        case 24: {  // rectangle, filled
-          const double xa = fr.X(v[0]), ya = fr.Y(v[1]), xb = fr.X(v[2]), yb = fr.Y(v[3]);
-          cairo_rectangle(cr_, std::min(xa, xb), std::min(ya, yb), std::fabs(xb - xa),
-                          std::fabs(yb - ya));
-          Set_Colour(Fill_Of(pen));
-          cairo_fill(cr_);
-          break;
-        }
-        case 20:
-        case 60:
-          Fill_State(r.type, v.empty() ? 0.0 : v[0], pen);
-          break;
-        case 34:
-          Symbol(r.text, fr.X(v[0]), fr.Y(v[1]), pen);
-          break;
-        case 27:
-          Picture(r, fr);
-          break;
-        case 70: {  // arc: centre, radius, from and to angle in degrees
-          const double rx = v[2] * std::fabs(fr.sx), a1 = v[3] * M_PI / 180, a2 = v[4] * M_PI / 180;
-          // Angles count from the x axis towards the y axis of the window.
-          if (fr.sx * fr.sy > 0)
-            cairo_arc(cr_, fr.X(v[0]), fr.Y(v[1]), rx, a1, a2);
-          else
-            cairo_arc_negative(cr_, fr.X(v[0]), fr.Y(v[1]), rx, -a1, -a2);
-          cairo_stroke(cr_);
-          break;
-        }
-        case 71: {  // open polyline
-          const int n = int(v[0]);
-          if (n < 2) break;
-          cairo_move_to(cr_, fr.X(v[1]), fr.Y(v[2]));
-          for (int i = 1; i < n; ++i) cairo_line_to(cr_, fr.X(v[1 + 2 * i]), fr.Y(v[2 + 2 * i]));
-          cairo_stroke(cr_);
-          break;
-        }
-        case 72:  // filled disc: centre, radius
-          cairo_arc(cr_, fr.X(v[0]), fr.Y(v[1]), v[2] * std::fabs(fr.sx), 0, 2 * M_PI);
-          cairo_fill(cr_);
-          break;
-        case 23:  // text ground: "1 c" opaque, "0 0" clear
-          pen.text_ground = !v.empty() && v[0] == 1.0;
-          break;
-        case 38: {  // dash pattern in cm; "38 0 0" solid lines again
-          const int n = int(v[0]);
-          pen.dashes.clear();
-          bool any = false;
-          for (int i = 0; i < n; ++i) {
-            const double d = std::clamp(v[1 + i], 0.0, 5.0);
-            any = any || d > 0;
-            pen.dashes.push_back(d);
-          }
-          if (!any) pen.dashes.clear();
-          break;
-        }
-        case 50:
-        case 51: {
-          const Colour c{std::clamp(v[0], 0.0, 255.0) / 255.0, std::clamp(v[1], 0.0, 255.0) / 255.0,
-                         std::clamp(v[2], 0.0, 255.0) / 255.0};
-          // 50 colours lines, texts and fills; 51 (the column colour of
-          // the plan) only the fills: the column's number stays black.
-          if (r.type == 50) pen.colour = c;
-          pen.fill = c;
-          break;
-        }
-        default:
-          // Pictures of the host's picture folder (27) are not available
-          // here; the records of fill patterns, colour brackets and line
-          // styles change nothing in the printout.
-          break;
-      }
+    cairo_new_path(cr_);  // no line from the end of the last text
+    Apply_Pen(pen);
+    switch (r.type) {
+      case 2:
+      case 66:
+      case 9:
+        Text_Record(r, fr, pen, bold);
+        break;
+      case 1:
+      case 18:
+      case 24:
+      case 70:
+      case 71:
+      case 72:
+        Shape_Record(r, fr, pen);
+        break;
+      case 34:
+        Symbol(r.text, fr.X(r.values[0]), fr.Y(r.values[1]), pen);
+        break;
+      case 27:
+        Picture(r, fr);
+        break;
+      default:
+        Pen_Record(r, pen);
+        break;
     }
     cairo_set_dash(cr_, nullptr, 0, 0);
+  }
+
+  // Texts: 2 and 66 with their left end on the base line at the point, 9
+  // tied to two points.
+  void Text_Record(const Qdl_Record& r, const Frame& fr, const Pen& pen, bool bold) {
+    Text_Style base;
+    base.bold = bold;
+    const auto& v = r.values;
+    const Font f{kSans, Text_Points(pen.text_size)};
+    const auto spans = Parse_Markup(r.text, base).spans;
+    if (r.type != 9) {
+      const double x = Set_Apart(spans, fr.X(v[0]), fr.Y(v[1]), f);
+      Text_Ground(spans, x, fr.Y(v[1]), f, pen);
+      Draw_Spans(spans, x, fr.Y(v[1]), f);
+      return;
+    }
+    const double ax = fr.X(v[0]), ay = fr.Y(v[1]), bx = fr.X(v[2]), by = fr.Y(v[3]);
+    const int flags = int(v[4]);
+    if (std::hypot(bx - ax, by - ay) < 1e-6 && (flags & 0x100) != 0) {
+      // 0x100: the text runs upwards from the point (the caption
+      // along the right edge of the plan).
+      cairo_save(cr_);
+      cairo_translate(cr_, ax, ay);
+      cairo_rotate(cr_, -M_PI / 2);
+      Text_Ground(spans, 0, 0, f, pen);
+      Draw_Spans(spans, 0, 0, f);
+      cairo_restore(cr_);
+      return;
+    }
+    if (std::hypot(bx - ax, by - ay) < 1e-6) {
+      // One point: the low digit of the integer places the text on
+      // its base line, 4 ending at the point (the values of the wind
+      // chapter, 68), 2 centred on it (the node numbers, 210), else
+      // starting at it.
+      const int align = flags & 0xF;
+      const double w = Spans_Width(spans, f);
+      double x = align == 4 ? ax - w : align == 2 ? ax - w / 2 : ax;
+      x = Set_Apart(spans, x, ay, f);
+      Text_Ground(spans, x, ay, f, pen);
+      Draw_Spans(spans, x, ay, f);
+      return;
+    }
+    double angle = std::atan2(by - ay, bx - ax);
+    if (angle > M_PI / 2 || angle < -M_PI / 2) angle += M_PI;
+    const double w = Spans_Width(spans, f);
+    cairo_save(cr_);
+    cairo_translate(cr_, (ax + bx) / 2, (ay + by) / 2);
+    cairo_rotate(cr_, angle);
+    Text_Ground(spans, -w / 2, -0.05, f, pen);
+    Draw_Spans(spans, -w / 2, -0.05, f);
+    cairo_restore(cr_);
+  }
+
+  // Shapes drawn with the pen: a line stroked alone, polygons, rectangles,
+  // arcs, open polylines and discs.
+  void Shape_Record(const Qdl_Record& r, const Frame& fr, const Pen& pen) {
+    const auto& v = r.values;
+    switch (r.type) {
+      case 1:  // line
+        cairo_move_to(cr_, fr.X(v[0]), fr.Y(v[1]));
+        cairo_line_to(cr_, fr.X(v[2]), fr.Y(v[3]));
+        cairo_stroke(cr_);
+        break;
+      case 18: {  // polygon, filled as the fill state says, outlined
+        const int n = int(v[0]);
+        if (n < 2) break;
+        cairo_move_to(cr_, fr.X(v[1]), fr.Y(v[2]));
+        for (int i = 1; i < n; ++i) cairo_line_to(cr_, fr.X(v[1 + 2 * i]), fr.Y(v[2 + 2 * i]));
+        cairo_close_path(cr_);
+        Set_Colour(Fill_Of(pen));
+        cairo_fill_preserve(cr_);
+        Set_Colour(pen.colour);
+        cairo_set_line_width(cr_, 0.01);
+        cairo_stroke(cr_);
+        break;
+      }
+      case 24: {  // rectangle, filled
+        const double xa = fr.X(v[0]), ya = fr.Y(v[1]), xb = fr.X(v[2]), yb = fr.Y(v[3]);
+        cairo_rectangle(cr_, std::min(xa, xb), std::min(ya, yb), std::fabs(xb - xa),
+                        std::fabs(yb - ya));
+        Set_Colour(Fill_Of(pen));
+        cairo_fill(cr_);
+        break;
+      }
+      case 70: {  // arc: centre, radius, from and to angle in degrees
+        const double rx = v[2] * std::fabs(fr.sx), a1 = v[3] * M_PI / 180, a2 = v[4] * M_PI / 180;
+        // Angles count from the x axis towards the y axis of the window.
+        if (fr.sx * fr.sy > 0)
+          cairo_arc(cr_, fr.X(v[0]), fr.Y(v[1]), rx, a1, a2);
+        else
+          cairo_arc_negative(cr_, fr.X(v[0]), fr.Y(v[1]), rx, -a1, -a2);
+        cairo_stroke(cr_);
+        break;
+      }
+      case 71: {  // open polyline
+        const int n = int(v[0]);
+        if (n < 2) break;
+        cairo_move_to(cr_, fr.X(v[1]), fr.Y(v[2]));
+        for (int i = 1; i < n; ++i) cairo_line_to(cr_, fr.X(v[1 + 2 * i]), fr.Y(v[2 + 2 * i]));
+        cairo_stroke(cr_);
+        break;
+      }
+      case 72:  // filled disc: centre, radius
+        cairo_arc(cr_, fr.X(v[0]), fr.Y(v[1]), v[2] * std::fabs(fr.sx), 0, 2 * M_PI);
+        cairo_fill(cr_);
+        break;
+      default:
+        break;
+    }
+  }
+
+  // Records that change the pen: line width, text size, fill state, text
+  // ground, dashes and colours.
+  void Pen_Record(const Qdl_Record& r, Pen& pen) {
+    const auto& v = r.values;
+    switch (r.type) {
+      case 6:  // line width in cm
+        pen.line_width = std::clamp(v[0], 0.005, 0.2);
+        break;
+      case 7:
+        pen.text_size = int(v[0]);
+        break;
+      case 20:
+      case 60:
+        Fill_State(r.type, v.empty() ? 0.0 : v[0], pen);
+        break;
+      case 23:  // text ground: "1 c" opaque, "0 0" clear
+        pen.text_ground = !v.empty() && v[0] == 1.0;
+        break;
+      case 38: {  // dash pattern in cm; "38 0 0" solid lines again
+        const int n = int(v[0]);
+        pen.dashes.clear();
+        bool any = false;
+        for (int i = 0; i < n; ++i) {
+          const double d = std::clamp(v[1 + i], 0.0, 5.0);
+          any = any || d > 0;
+          pen.dashes.push_back(d);
+        }
+        if (!any) pen.dashes.clear();
+        break;
+      }
+      case 50:
+      case 51: {
+        const Colour c{std::clamp(v[0], 0.0, 255.0) / 255.0, std::clamp(v[1], 0.0, 255.0) / 255.0,
+                       std::clamp(v[2], 0.0, 255.0) / 255.0};
+        // 50 colours lines, texts and fills; 51 (the column colour of
+        // the plan) only the fills: the column's number stays black.
+        if (r.type == 50) pen.colour = c;
+        pen.fill = c;
+        break;
+      }
+      default:
+        // Pictures of the host's picture folder (27) are not available
+        // here; the records of fill patterns, colour brackets and line
+        // styles change nothing in the printout.
+        break;
+    }
   }
 
   // Size of a window on paper: centimetres as they stand, picture pixels at
@@ -2605,6 +2695,7 @@ class Layout {
   std::vector<Table_Hrule> table_top_rules_;
   std::vector<Ink> placed_;  // words of the current graphic
   int current_line_ = 0;      // file line of what is drawn (0: the tool's own text)
+  int overlap_runs_ = 0;      // runs of lines the page started at an overlap (see Line_Run)
   int nested_ = 0;            // inside a picture or mask: its records have lines of their own
   int header_line_ = 0, page_header_line_ = 0;
   std::vector<std::string> cuts_;
@@ -2640,9 +2731,11 @@ double Side_Margin(const Qdl_Document& doc, std::size_t from) {
   return 0;
 }
 
-// One pass over the document; answers the page count (0 on a Cairo error).
+// One pass over the document; answers the page count (0 on a Cairo error,
+// whose text goes to `error`; `out_of_memory` is set when that error was
+// memory running out).
 int Run_Pass(const Qdl_Document& doc, const Render_Options& options, int total_pages,
-             cairo_write_func_t write, void* closure, std::string& error,
+             cairo_write_func_t write, void* closure, std::string& error, bool& out_of_memory,
              Render_Result* drawn = nullptr) {
   cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
       write, closure, kPageWidth * kPointsPerCm, kPageHeight * kPointsPerCm);
@@ -2680,6 +2773,7 @@ int Run_Pass(const Qdl_Document& doc, const Render_Options& options, int total_p
   cairo_surface_destroy(surface);
   if (status != CAIRO_STATUS_SUCCESS) {
     error = cairo_status_to_string(status);
+    out_of_memory = status == CAIRO_STATUS_NO_MEMORY;
     return 0;
   }
   return pages;
@@ -2691,18 +2785,19 @@ Render_Result Render_Pdf(const Qdl_Document& doc, const Render_Options& options,
                          std::string& pdf) {
   Render_Result result;
   // The first pass counts the pages for "Seite n von m".
-  const int pages = Run_Pass(doc, options, 0, Discard, nullptr, result.error);
+  const int pages = Run_Pass(doc, options, 0, Discard, nullptr, result.error, result.out_of_memory);
   if (pages == 0) return result;
   pdf.clear();
   result.pages = Run_Pass(doc, options, pages, Append_To_String, &pdf, result.error,
-                          &result);
+                          result.out_of_memory, &result);
   // Texts cut to the page are found while painting; the pages then say so
   // in their foot, painted once more (the layout stays as it was).
   if (result.pages > 0 && !result.cuts.empty() && !options.cut) {
     Render_Options marked = options;
     marked.cut = true;
     pdf.clear();
-    result.pages = Run_Pass(doc, marked, pages, Append_To_String, &pdf, result.error, &result);
+    result.pages = Run_Pass(doc, marked, pages, Append_To_String, &pdf, result.error, result.out_of_memory,
+                            &result);
   }
   result.ok = result.pages > 0;
   return result;

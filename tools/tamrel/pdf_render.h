@@ -41,6 +41,7 @@ struct Render_Result {
   std::vector<Table_Rule> table_rules;
   std::vector<Table_Hrule> table_top_rules;
   std::string error;        // Cairo's message when ok is false
+  bool out_of_memory = false;  // ok is false because the memory ran out
   // Texts the page could not hold whole and that were cut ("Zeile n: ..."),
   // one per line of the document; the pages then say so in their foot.
   std::vector<std::string> cuts;

@@ -39,11 +39,11 @@ std::string_view Trimmed(std::string_view s) {
 
 std::string Trim(std::string_view s) { return std::string(Trimmed(s)); }
 
-bool Is_Keyword(const std::string& line) { return !line.empty() && line[0] == '#'; }
+bool Is_Keyword(std::string_view line) { return !line.empty() && line[0] == '#'; }
 
 // Text line of a block: the leading blank is not part of the text.
-std::string Text_Of(const std::string& line) {
-  return !line.empty() && line[0] == ' ' ? line.substr(1) : line;
+std::string Text_Of(std::string_view line) {
+  return std::string(!line.empty() && line[0] == ' ' ? line.substr(1) : line);
 }
 
 // More drawing records than the document may hold: the line of the first
@@ -52,24 +52,38 @@ struct Too_Many_Records {
   int line_no;
 };
 
+// How the drawing records of a document are held: its lists of records
+// (each graphic's, each stripe's) in the order they are read.
+struct Record_Lists {
+  // False: the records are counted (and checked) but not held; `sizes`
+  // receives the records each list holds.
+  bool hold = true;
+  std::vector<std::size_t> sizes;  // records of each list, when known
+  std::size_t next = 0;            // the list read next
+};
+
+// The lines of a document, each followed by a zero byte in the memory it
+// views (so that numbers are read up to the line's end).
+using Lines = std::vector<std::string_view>;
+
 class Cursor {
  public:
-  explicit Cursor(std::vector<std::string> lines, std::size_t pos = 0,
-                  std::size_t max_drawing_records = kMax_Drawing_Records)
-      : lines_(std::move(lines)), pos_(pos), max_records_(max_drawing_records) {}
+  Cursor(const Lines& lines, std::size_t pos, std::size_t max_drawing_records, Record_Lists& lists)
+      : lines_(lines), pos_(pos), max_records_(max_drawing_records), lists_(lists) {}
   // Counts a drawing record read; throws once they exceed the limit.
   void Count_Record(int line_no) {
     if (++records_ > max_records_) throw Too_Many_Records{line_no};
   }
+  Record_Lists& Lists() { return lists_; }
   std::size_t Position() const { return pos_; }
   bool At_End() const { return pos_ >= lines_.size(); }
-  const std::string& Peek() const { return lines_[pos_]; }
+  std::string_view Peek() const { return lines_[pos_]; }
   int Line_No() const { return int(pos_) + 1; }  // of the next line
   void Skip() { ++pos_; }
 
   // The next line of the block; the file end or a keyword line means the
   // block was cut off.
-  const std::string& Need(const char* keyword) {
+  std::string_view Need(const char* keyword) {
     if (At_End()) throw Damage{Line_No(), "Dateiende mitten im Block"};
     if (Is_Keyword(lines_[pos_]) && keyword != nullptr)
       throw Damage{Line_No(), "Block endet vorzeitig vor „" + Trim(lines_[pos_]) + "“"};
@@ -82,10 +96,11 @@ class Cursor {
   }
 
  private:
-  std::vector<std::string> lines_;
+  const Lines& lines_;
   std::size_t pos_ = 0;
   std::size_t max_records_;
   std::size_t records_ = 0;  // drawing records read so far
+  Record_Lists& lists_;
 };
 
 // Numbers of a line (from p to its end), separated by blanks.
@@ -108,9 +123,11 @@ std::vector<double> Numbers(const char* line, int line_no) {
   return out;
 }
 
-std::vector<double> Numbers(const std::string& line, int line_no) { return Numbers(line.c_str(), line_no); }
+// Numbers of a line of the cursor or of a whole string: the zero byte after
+// it ends the numbers.
+std::vector<double> Numbers(std::string_view line, int line_no) { return Numbers(line.data(), line_no); }
 
-std::vector<double> Numbers_Exactly(const std::string& line, int line_no, std::size_t lo,
+std::vector<double> Numbers_Exactly(std::string_view line, int line_no, std::size_t lo,
                                     std::size_t hi) {
   std::vector<double> v = Numbers(line, line_no);
   if (v.size() < lo || v.size() > hi)
@@ -125,7 +142,7 @@ int Int_Of(double v, int lo, int hi, int line_no) {
 }
 
 // "0x%x" flags line.
-int Hex_Line(const std::string& line, int line_no) {
+int Hex_Line(std::string_view line, int line_no) {
   const std::string t = Trim(line);
   if (t.size() < 3 || t.size() > 10 || t[0] != '0' || (t[1] != 'x' && t[1] != 'X'))
     throw Damage{line_no, "Kennwort „0x…“ erwartet statt „" + t + "“"};
@@ -177,7 +194,7 @@ void Read_Para(Cursor& c, int block_line, std::vector<Qdl_Block>& out) {
     para.first_line = c.Line_No();
     for (;;) {
       if (c.At_End()) throw Damage{c.Line_No(), "Dateiende mitten im Absatz"};
-      const std::string& line = c.Peek();
+      const std::string_view line = c.Peek();
       if (Is_Keyword(line)) {
         if (Trim(line) != "#END_OF_TEXT")
           throw Damage{c.Line_No(), "„#END_OF_TEXT“ fehlt vor „" + Trim(line) + "“"};
@@ -217,7 +234,7 @@ Qdl_Table Read_Table(Cursor& c) {
   // the first character that is no part of a number: the wind chapters
   // write " 1 1 -1 -1 0n", meaning 0 rules. Letters at the line's end are
   // taken as that rest.
-  std::string layout_line = c.Need(key);
+  std::string layout_line(c.Need(key));
   while (!layout_line.empty() && std::isalpha(static_cast<unsigned char>(layout_line.back())) &&
          layout_line.size() >= 2 && std::isdigit(static_cast<unsigned char>(layout_line[layout_line.size() - 2])))
     layout_line.pop_back();
@@ -256,7 +273,7 @@ Qdl_Table Read_Table(Cursor& c) {
   t.rows_line = c.Line_No();
   for (;;) {
     if (c.At_End()) throw Damage{c.Line_No(), "Dateiende mitten in der Tabelle"};
-    const std::string& line = c.Peek();
+    const std::string_view line = c.Peek();
     if (Is_Keyword(line)) {
       if (Trim(line) != "#END_OF_TEXT")
         throw Damage{c.Line_No(), "„#END_OF_TEXT“ fehlt vor „" + Trim(line) + "“"};
@@ -308,19 +325,20 @@ void Numbers_And_Text(std::string_view line, int line_no, std::vector<double>& n
   const std::size_t close = line.rfind("»");
   if (open == std::string::npos || close == std::string::npos || close < open)
     throw Damage{line_no, "Text in «…» erwartet"};
-  nums = Numbers(std::string(line.substr(0, open)), line_no);
+  const std::string numbers(line.substr(0, open));
+  nums = Numbers(numbers.c_str(), line_no);
   text = Unescape_Quoted(line.substr(open + std::string("«").size(), close - open - std::string("«").size()));
 }
 
 // One record from its line; false (and a note in `problems`) for an unknown
 // type, which is skipped alone.
-bool Read_Record(Cursor& c, const char* key, const std::string& line, int line_no,
+bool Read_Record(Cursor& c, const char* key, std::string_view line, int line_no,
                  Qdl_Record& r, std::vector<std::string>& problems) {
   r.line_no = line_no;
   // The line's blanks at either end change nothing: the number and the
   // fields after it are read past blanks.
   const std::size_t lead = line.find_first_not_of(" \t");
-  const char* const first = line.c_str() + (lead == std::string::npos ? line.size() : lead);
+  const char* const first = line.data() + (lead == std::string::npos ? line.size() : lead);
   char* end = nullptr;
   const long type = std::strtol(first, &end, 10);
   if (end == first || (*end != '\0' && *end != ' ' && *end != '\t'))
@@ -386,17 +404,34 @@ bool Read_Record(Cursor& c, const char* key, const std::string& line, int line_n
 
 // Records up to the line `terminator` ("-1" for graphics, "0" for stripes).
 // At the file end or a keyword line the list ends only when allowed.
-void Read_Records(Cursor& c, const char* key, const char* terminator,
-                  std::vector<Qdl_Record>& out, std::vector<std::string>& problems) {
+// Answers the line of the first record that opens a stripe (65 or 58), 0
+// when none does. When the cursor's lists are only counted, the records are
+// read and checked as always but not held.
+int Read_Records(Cursor& c, const char* key, const char* terminator, std::vector<Qdl_Record>& out,
+                 std::vector<std::string>& problems) {
+  Record_Lists& lists = c.Lists();
+  const std::size_t list = lists.next++;
+  if (!lists.hold) {
+    lists.sizes.push_back(0);
+  } else if (list < lists.sizes.size()) {
+    out.reserve(out.size() + lists.sizes[list]);
+  }
+  int opening = 0;
+  Qdl_Record r;
   for (;;) {
     const int no = c.Line_No();
-    const std::string& line = c.Need(key);
+    const std::string_view line = c.Need(key);
     const std::string_view t = Trimmed(line);
-    if (t == terminator) return;
+    if (t == terminator) return opening;
     if (t.empty()) continue;
     c.Count_Record(no);
-    Qdl_Record r;
-    if (Read_Record(c, key, line, no, r, problems)) out.push_back(std::move(r));
+    r = Qdl_Record();
+    if (!Read_Record(c, key, line, no, r, problems)) continue;
+    if (opening == 0 && (r.type == 65 || r.type == 58)) opening = no;
+    if (lists.hold)
+      out.push_back(std::move(r));
+    else
+      ++lists.sizes[list];
   }
 }
 
@@ -443,7 +478,7 @@ Qdl_Stripe_Grafic Read_Stripe_Grafic(Cursor& c, std::vector<std::string>& proble
     while (!c.At_End() && Trim(c.Peek()).empty()) c.Skip();
     if (c.At_End() || Is_Keyword(c.Peek())) break;
     const int no = c.Line_No();
-    const std::string& open_line = c.Need(key);
+    const std::string_view open_line = c.Need(key);
     const std::vector<double> open = Numbers_Exactly(open_line, no, 2, 2);
     Qdl_Stripe s;
     s.type = Int_Of(open[0], 1, 1000, no);
@@ -453,10 +488,8 @@ Qdl_Stripe_Grafic Read_Stripe_Grafic(Cursor& c, std::vector<std::string>& proble
     if (s.type != 65 && s.type != 58)
       throw Damage{no, "Streifen muss mit 65 oder 58 beginnen statt „" + Trim(open_line) + "“"};
     s.value = open[1];
-    Read_Records(c, key, "0", s.records, problems);
-    for (const Qdl_Record& r : s.records)
-      if (r.type == 65 || r.type == 58)
-        throw Damage{r.line_no, "„0“ fehlt vor dem nächsten Streifen"};
+    if (const int opening = Read_Records(c, key, "0", s.records, problems); opening > 0)
+      throw Damage{opening, "„0“ fehlt vor dem nächsten Streifen"};
     g.stripes.push_back(std::move(s));
   }
   return g;
@@ -640,7 +673,9 @@ std::vector<std::string> Split_Qdl_Lines(std::string_view text) {
 
 bool Read_Drawing_Records(const std::vector<std::string>& lines, std::size_t& pos,
                           std::vector<Qdl_Record>& out, std::string& error, std::size_t max_drawing_records) {
-  Cursor c(lines, pos, max_drawing_records);
+  const Lines views(lines.begin(), lines.end());  // each std::string ends with a zero byte
+  Record_Lists lists;
+  Cursor c(views, pos, max_drawing_records, lists);
   std::vector<std::string> problems;
   try {
     Read_Records(c, "", "-1", out, problems);
@@ -663,29 +698,34 @@ bool Read_Drawing_Records(const std::vector<std::string>& lines, std::size_t& po
   return true;
 }
 
-Qdl_Document Read_Qdl_Text(std::string_view utf8, std::size_t max_drawing_records) {
-  Qdl_Document doc;
-  std::vector<std::string> lines = Split_Qdl_Lines(utf8);
-  // The writers end every line with its line end, the last one too. A last
-  // line without one was cut inside: its numbers or text may be cut short
-  // and still look whole ("0.4000" cut to "0.4"), so it is not read. The
-  // block it belongs to ends before it, cut off, and is reported as such.
-  int cut_line = 0;
-  if (!utf8.empty() && utf8.back() != '\n') {
-    cut_line = int(lines.size());
-    lines.pop_back();
+namespace {
+
+// The lines of the text, split in its own memory: each line end (and the
+// carriage return before it) becomes the zero byte that ends the line, so
+// that a line costs no copy of its own (a document of millions of drawing
+// records held each line twice).
+Lines Split_In_Place(std::string& text) {
+  Lines lines;
+  lines.reserve(std::size_t(std::count(text.begin(), text.end(), '\n')) + 1);
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::size_t stop = end;
+    if (stop > start && text[stop - 1] == '\r') --stop;
+    if (end < text.size()) text[end] = '\0';
+    text[stop] = '\0';  // the zero byte after the last line is the string's own
+    lines.emplace_back(text.data() + start, stop - start);
+    start = end + 1;
   }
-  // Control characters (other than the tab) are never written: a line that
-  // holds one is damaged (a flipped bit, a foreign file), and so is its block.
-  std::vector<int> control_lines;  // line numbers, ascending
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    for (const char ch : lines[i]) {
-      const auto u = static_cast<unsigned char>(ch);
-      if ((u < 0x20 && u != '\t') || u == 0x7F) {
-        control_lines.push_back(int(i) + 1);
-        break;
-      }
-    }
+  return lines;
+}
+
+// The blocks of the lines. `cut_line` is the line not read (0: none),
+// `control_lines` the lines with a control character, ascending.
+Qdl_Document Read_Blocks(const Lines& lines, int cut_line, const std::vector<int>& control_lines,
+                         std::size_t max_drawing_records, Record_Lists& lists) {
+  Qdl_Document doc;
   // Throws for the first line from `from` to `to` (inclusive) with a
   // control character.
   auto check_control = [&control_lines](int from, int to) {
@@ -693,7 +733,7 @@ Qdl_Document Read_Qdl_Text(std::string_view utf8, std::size_t max_drawing_record
     if (it != control_lines.end() && *it <= to)
       throw Damage{*it, "Steuerzeichen in der Zeile"};
   };
-  Cursor c(std::move(lines), 0, max_drawing_records);
+  Cursor c(lines, 0, max_drawing_records, lists);
   int stray_from = 0;  // first line of a run of lines outside any block
   auto flush_stray = [&](int upto) {
     if (stray_from == 0) return;
@@ -703,7 +743,7 @@ Qdl_Document Read_Qdl_Text(std::string_view utf8, std::size_t max_drawing_record
     stray_from = 0;
   };
   while (!c.At_End()) {
-    const std::string line = c.Peek();
+    const std::string_view line = c.Peek();
     const int no = c.Line_No();
     if (!Is_Keyword(line)) {
       if (!Trim(line).empty() && stray_from == 0) stray_from = no;
@@ -762,10 +802,61 @@ Qdl_Document Read_Qdl_Text(std::string_view utf8, std::size_t max_drawing_record
   return doc;
 }
 
+// A document of more lines than this has its drawing records counted
+// before they are held: one that has too many is refused with no more
+// memory than its text, and the lists of one that is printed are held
+// in memory of their size (not grown piece by piece).
+constexpr std::size_t kCountRecordsFrom = 100000;
+
+}  // namespace
+
+Qdl_Document Read_Qdl_Text(std::string_view utf8, std::size_t max_drawing_records) {
+  return Read_Qdl_Text_Taken(std::string(utf8), max_drawing_records);
+}
+
+Qdl_Document Read_Qdl_Text_Taken(std::string&& utf8, std::size_t max_drawing_records) {
+  std::string text = std::move(utf8);
+  const bool ends_in_line_end = !text.empty() && text.back() == '\n';
+  Lines lines = Split_In_Place(text);
+  // The writers end every line with its line end, the last one too. A last
+  // line without one was cut inside: its numbers or text may be cut short
+  // and still look whole ("0.4000" cut to "0.4"), so it is not read. The
+  // block it belongs to ends before it, cut off, and is reported as such.
+  int cut_line = 0;
+  if (!text.empty() && !ends_in_line_end) {
+    cut_line = int(lines.size());
+    lines.pop_back();
+  }
+  // Control characters (other than the tab) are never written: a line that
+  // holds one is damaged (a flipped bit, a foreign file), and so is its block.
+  std::vector<int> control_lines;  // line numbers, ascending
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    for (const char ch : lines[i]) {
+      const auto u = static_cast<unsigned char>(ch);
+      if ((u < 0x20 && u != '\t') || u == 0x7F) {
+        control_lines.push_back(int(i) + 1);
+        break;
+      }
+    }
+  Record_Lists lists;
+  // A record takes at least a line: a document of fewer lines than the
+  // limit cannot pass it.
+  if (lines.size() > std::min(max_drawing_records, kCountRecordsFrom)) {
+    lists.hold = false;
+    Qdl_Document counted = Read_Blocks(lines, cut_line, control_lines, max_drawing_records, lists);
+    if (!counted.too_large.empty()) return counted;
+    lists.hold = true;
+    lists.next = 0;
+  }
+  return Read_Blocks(lines, cut_line, control_lines, max_drawing_records, lists);
+}
+
 bool Read_Qdl_File(const std::string& path, Qdl_Document& doc, std::size_t max_drawing_records) {
   std::string bytes;
   if (!Read_File_Bytes(path, bytes)) return false;
-  doc = Read_Qdl_Text(Cp850_To_Utf8(bytes), max_drawing_records);
+  std::string text = Cp850_To_Utf8(bytes);
+  bytes = std::string();
+  doc = Read_Qdl_Text_Taken(std::move(text), max_drawing_records);
   return true;
 }
 

@@ -119,9 +119,9 @@ struct Qdl_Block {
 
 // The most drawing records (the records of every graphic and stripe
 // graphic together) that a document may hold to be printed. The reader
-// holds some 150 bytes a record and the PDF some 30 a line drawn in a run
-// (more for a line stroked on its own): 6 000 000 records stay within about
-// 2 GB. A document with more is refused whole, before its records are held.
+// holds some 120 bytes a record and the PDF some 30 a line drawn in a run:
+// 6 000 000 records stay within about 2 GB. A document with more is refused
+// whole, before its records are held (they are counted first).
 constexpr std::size_t kMax_Drawing_Records = 6000000;
 
 struct Qdl_Document {
@@ -140,6 +140,9 @@ struct Qdl_Document {
 // document of more than `max_drawing_records` drawing records is refused
 // (`too_large`).
 Qdl_Document Read_Qdl_Text(std::string_view utf8, std::size_t max_drawing_records = kMax_Drawing_Records);
+
+// The same, reading the text in the string's own memory (no copy of it).
+Qdl_Document Read_Qdl_Text_Taken(std::string&& utf8, std::size_t max_drawing_records = kMax_Drawing_Records);
 
 // The lines of a text (line ends LF or CRLF).
 std::vector<std::string> Split_Qdl_Lines(std::string_view text);

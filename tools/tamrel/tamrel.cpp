@@ -77,10 +77,22 @@ std::string Pdf_Path_For(const std::string& document) { return Document_Pdf_Path
 
 namespace {
 
-// The print; `named` receives the document's path once it is known.
+// The document and the PDF of a print, as far as they are known.
+struct Print_Names {
+  std::string document, pdf;
+};
+
+// The print; `named` receives the paths once they are known.
 int Print_Document(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                    const std::function<void()>& after_reading, std::size_t max_drawing_records,
-                   std::string& named);
+                   Print_Names& named);
+
+// Memory ran out, while reading or while drawing: the PDF is not written
+// (an older one stays as it was).
+void Report_Out_Of_Memory(const Print_Names& named, std::ostream& err) {
+  err << "tamrel: Der Speicher reicht für die Drucklistendatei „" << named.document
+      << "“ nicht aus; die PDF-Datei „" << named.pdf << "“ wird nicht geschrieben.\n";
+}
 
 }  // namespace
 
@@ -88,12 +100,11 @@ int Run_Tamrel(const std::vector<std::string>& args, std::ostream& out, std::ost
                const std::function<void()>& after_reading, std::size_t max_drawing_records) {
   // A document larger than the memory holds ends here with what was held
   // of it freed: the PDF of an earlier print stays as it was.
-  std::string document;
+  Print_Names named;
   try {
-    return Print_Document(args, out, err, after_reading, max_drawing_records, document);
+    return Print_Document(args, out, err, after_reading, max_drawing_records, named);
   } catch (const std::bad_alloc&) {
-    err << "tamrel: Der Speicher reicht für die Drucklistendatei „" << document
-        << "“ nicht aus; es wird keine PDF-Datei geschrieben.\n";
+    Report_Out_Of_Memory(named, err);
     return 1;
   }
 }
@@ -102,7 +113,7 @@ namespace {
 
 int Print_Document(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                    const std::function<void()>& after_reading, std::size_t max_drawing_records,
-                   std::string& named) {
+                   Print_Names& named) {
   std::string input, output, folder;
   for (std::size_t i = 1; i < args.size(); ++i) {
     if (args[i] == "-o" && i + 1 < args.size()) {
@@ -121,8 +132,8 @@ int Print_Document(const std::vector<std::string>& args, std::ostream& out, std:
     return 2;
   }
   const std::string document = Document_Path_For(input);
-  named = document;
   if (output.empty()) output = Pdf_Path_For(document);
+  named = {document, output};
   Remove_Leftovers(document, output, err);
 
   // The PDF as this run finds it, and the document as it reads it: a run
@@ -134,8 +145,11 @@ int Print_Document(const std::vector<std::string>& args, std::ostream& out, std:
     return 1;
   }
   const File_Stamp document_read = Stamp_Of_Bytes(document, bytes);
-  Qdl_Document doc = Read_Qdl_Text(Cp850_To_Utf8(bytes), max_drawing_records);
+  // The file's bytes go before the document is read: its text is held
+  // once, and its lines are read in it.
+  std::string text = Cp850_To_Utf8(bytes);
   bytes = std::string();
+  Qdl_Document doc = Read_Qdl_Text_Taken(std::move(text), max_drawing_records);
   if (!doc.too_large.empty()) {
     err << "tamrel: Die Drucklistendatei „" << document << "“ ist zu groß zum Drucken (" << doc.too_large
         << "); es wird keine PDF-Datei geschrieben.\n";
@@ -163,8 +177,14 @@ int Print_Document(const std::vector<std::string>& args, std::ostream& out, std:
   options.incomplete = !doc.problems.empty();
   std::string pdf;
   const Render_Result r = Render_Pdf(doc, options, pdf);
+  if (!r.ok && r.out_of_memory) {
+    Report_Out_Of_Memory(named, err);
+    return 1;
+  }
   if (!r.ok) {
-    err << "tamrel: Die PDF-Datei kann nicht erzeugt werden (" << r.error << ").\n";
+    err << "tamrel: Die PDF-Datei „" << output << "“ kann aus der Drucklistendatei „" << document
+        << "“ nicht erzeugt werden (Fehler der Zeichenbibliothek: " << r.error
+        << "); es wird keine PDF-Datei geschrieben.\n";
     return 1;
   }
   if (after_reading) after_reading();
