@@ -107,6 +107,9 @@ class Profil_Bibliothek {
   // 1 when the profile manager is installed (EXEC\Dorvank.exe exists):
   // found at the first call and kept for the library's life.
   int Profilmanager_Installiert();
+  // Takes the answer of the program that started this one (the profile
+  // program takes the file its caller's checks read): 1 installed, 0 not.
+  void Profilmanager_Festlegen(int installiert) { installed_ = installiert == 1 ? 1 : 0; }
   // The profile value switches of the steel module: bits 0x2 area and
   // principal values, 0x4 I_t, 0x8 warping constant, 0x10 plastic moduli
   // taken from the database record. 0x1e at start.
