@@ -12,7 +12,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -501,6 +503,83 @@ TEST_F(Profil_Datei, FuzzedProfileFilesAreReadOrReported) {
   Set_User_Message_Hook(nullptr);
   std::printf("[ fuzz     ] Profildatei: %d Fälle, %d gemeldet (%.0f %%)\n", faelle, gemeldet,
               100.0 * gemeldet / faelle);
+}
+
+// A profile file that is missing is named by the checks once per run, in a
+// message and in a line on standard error, as the profile program names it;
+// nothing of it is found. Before, the lookups returned before the file's
+// check when the file did not open: no word, and the document printed
+// "Profil IPE400 nicht gefunden". With the profile manager the catalogue
+// ProfilData.bin is the file of the checks.
+TEST_F(Profil_Datei, AMissingFileIsNamedOncePerRun) {
+  const std::filesystem::path data = exec_ / "ohne";
+  std::filesystem::create_directories(data);
+  setenv("JZT_DATA", data.c_str(), 1);
+  struct Fall {
+    bool manager;
+    const char* datei;
+  } const faelle[] = {{false, "PROFIL"}, {true, "ProfilData.bin"}};
+  Set_User_Message_Hook(&Merken);
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.datei);
+    if (f.manager) Install_Manager();
+    const std::string satz = "Die Profildatei " + (data / f.datei).string() + " kann nicht gelesen werden.";
+    Gezeigt().clear();
+    ::testing::internal::CaptureStderr();
+    for (const char* name : {"IPE400", "HEB200", "IPE400"}) {
+      float v[kProfil_Werte];
+      char code[5];
+      EXPECT_EQ(Get_Profil_Werte(Bib(), name, v, code), 0) << name;
+      EXPECT_STREQ(code, "ERR");
+    }
+    EXPECT_EQ(Get_Profil(Bib(), "HEB200"), nullptr);
+    const std::string fehler = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(fehler, "kuvo: " + satz + "\n");
+    EXPECT_EQ(Gezeigt(), (std::vector<std::string>{"Installationsfehler|" + satz +
+                                                    "|Profile aus dieser Datei werden nicht nachgewiesen."}));
+  }
+  Set_User_Message_Hook(nullptr);
+}
+
+// The finding of the whole-file check is kept for the path the program
+// opens: the host's form of it (the data folder followed by "\PROFIL", as
+// the lookups build it) names the same file. The profile program's list and
+// the values of all its profiles then read the file whole once; a changed
+// file is checked again. Before, the finding was kept under the host's form
+// and the file's state looked up there: no such file on Linux, so the
+// whole file was read and checked at every profile looked up.
+TEST_F(Profil_Datei, TheFileIsCheckedOnceInItsState) {
+  const std::filesystem::path data = exec_ / "daten";
+  std::filesystem::create_directories(data);
+  for (const char* datei : {"PROFIL", "ProfilData.bin"})
+    std::filesystem::copy_file(std::string(KUVO_SOURCE_DIR "/data/") + datei, data / datei);
+  setenv("JZT_DATA", data.c_str(), 1);
+  Set_User_Message_Hook(&Merken);
+  for (const bool manager : {false, true}) {
+    SCOPED_TRACE(manager ? "ProfilData.bin" : "PROFIL");
+    if (manager) Install_Manager();
+    const std::string host_pfad = std::string(std::getenv("JZT_DATA")) + (manager ? "\\ProfilData.bin" : "\\PROFIL");
+    std::vector<Profil_Eintrag> bestand;
+    std::string fehler;
+    ASSERT_TRUE(Lies_Profilbestand(Bib(), bestand, fehler)) << fehler;
+    ASSERT_GT(bestand.size(), 100u);
+    for (const Profil_Eintrag& e : bestand) EXPECT_GT(Get_Profil_Werte(Bib(), e.name.c_str(), nullptr, nullptr), 0);
+    EXPECT_EQ(Bib().Dateipruefungen(), 1);
+    const std::string* befund = Bib().Dateibefund(host_pfad);
+    ASSERT_NE(befund, nullptr);
+    EXPECT_EQ(*befund, "");
+    // The file changed (a record more): its state is another, it is checked again.
+    const std::string pfad = (data / (manager ? "ProfilData.bin" : "PROFIL")).string();
+    const std::string gesund = Bytes_of(pfad);
+    std::ofstream(pfad, std::ios::binary | std::ios::app) << gesund.substr(0, manager ? 200 : 160);
+    EXPECT_EQ(Bib().Dateibefund(host_pfad), nullptr);
+    Bib().Reset_Werte_Cache();
+    Bib().Reset_Katalog();
+    EXPECT_EQ(Get_Profil_Werte(Bib(), "HEB200", nullptr, nullptr), 0);  // the file no longer sound
+    EXPECT_EQ(Bib().Dateipruefungen(), 2);
+    std::ofstream(pfad, std::ios::binary | std::ios::trunc) << gesund;
+  }
+  Set_User_Message_Hook(nullptr);
 }
 
 }  // namespace
