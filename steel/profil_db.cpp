@@ -152,11 +152,15 @@ constexpr int kFrom_Katalog[kProfil_Werte] = {0,  1,  2,  3,  4,  5,  6,  7,  8,
 void Projektwerte_Anwenden(const Profil_Bibliothek::Projektwerte& p, bool hauptachsen, float* v) {
   const double I_major = hauptachsen ? std::max(v[13], v[18]) : v[9];
   const double I_minor = hauptachsen ? std::min(v[13], v[18]) : v[10];
-  const auto mass = [](double a, double b) { return std::fabs(a - b) > 0.005; };
-  const auto wert = [](double a, double b) { return !(std::fabs(a - b) <= 0.01 * std::fabs(b)); };
+  // Another profile: a main dimension other by more than 0.05 mm, A or a
+  // second moment by more than 1 % (the list keeps the tables' rounded
+  // values: IPE 400 with A 84.5 for the file's 84.465 cm² is the same).
+  const auto abmessung_anders = [](double a, double b) { return std::fabs(a - b) > 0.005; };
+  const auto wert_anders = [](double a, double b) { return !(std::fabs(a - b) <= 0.01 * std::fabs(b)); };
   if (!(p.A > 0.0 && p.Im > 0.0 && p.In > 0.0 && v[4] > 0.0f && I_major > 0.0 && I_minor > 0.0)) return;
-  if (!mass(p.h, v[0]) && !mass(p.b, v[1]) && !mass(p.s, v[2]) && !mass(p.t, v[3]) && !wert(p.A, v[4]) &&
-      !wert(p.Im, I_major) && !wert(p.In, I_minor))
+  if (!abmessung_anders(p.h, v[0]) && !abmessung_anders(p.b, v[1]) && !abmessung_anders(p.s, v[2]) &&
+      !abmessung_anders(p.t, v[3]) && !wert_anders(p.A, v[4]) && !wert_anders(p.Im, I_major) &&
+      !wert_anders(p.In, I_minor))
     return;
   const double f_A = p.A / v[4];
   const double f_h = v[0] > 0.0f && p.h > 0.0 ? p.h / v[0] : 1.0;

@@ -10,6 +10,7 @@
 // Values of the database record: 4 A, 9 I_y, 10 I_z, 23 I_t, 24 I_w.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -503,6 +504,46 @@ TEST_F(Profil_Datei, FuzzedProfileFilesAreReadOrReported) {
   Set_User_Message_Hook(nullptr);
   std::printf("[ fuzz     ] Profildatei: %d Fälle, %d gemeldet (%.0f %%)\n", faelle, gemeldet,
               100.0 * gemeldet / faelle);
+}
+
+// The section a project stores, where the file's profile of that name is
+// another, is what the lookups answer: HEB 200 stored with t_f = 16 mm
+// (A 81.90, I_y 5980, I_z 2136 cm⁴, h = b = 20 cm, s 0.9 cm) against the
+// file's t_f = 15 mm (A 78.08). By hand, doubly symmetric:
+//   W_y = I_y/(h/2) = 5980/10 = 598.0 cm³, W_z = 2136/10 = 213.6 cm³,
+//   i_y = √(5980/81.90) = 8.54493 cm, i_z = √(2136/81.90) = 5.10692 cm;
+//   the plastic moduli are left to the section's analysis (0).
+// The list's rounded values of the file's profile (A 78.1 for 78.08) and a
+// name without a stored section keep the file's values.
+TEST_F(Profil_Datei, TheStoredSectionOfAProfileIsAnswered) {
+  Profil_Bibliothek::Projektwerte heb16;
+  heb16.A = 81.90, heb16.Im = 5980.0, heb16.In = 2136.0, heb16.h = 20.0, heb16.b = 20.0, heb16.t = 1.6,
+  heb16.s = 0.9;
+  Profil_Bibliothek::Projektwerte heb15 = heb16;
+  heb15.A = 78.1, heb15.Im = 5696.0, heb15.In = 2003.0, heb15.t = 1.5;
+  for (const bool manager : {false, true}) {
+    SCOPED_TRACE(manager ? "ProfilData.bin" : "PROFIL");
+    if (manager) Install_Manager();
+    float v[kProfil_Werte];
+    Bib().Setze_Projektwerte("HEB200", heb16);
+    ASSERT_GT(Get_Profil_Werte(Bib(), "HEB200", v, nullptr), 0);
+    const double want[][2] = {{0, 20.0},   {1, 20.0},     {2, 0.9},      {3, 1.6},     {4, 81.90},
+                              {9, 5980.0}, {10, 2136.0},  {13, 5980.0},  {18, 2136.0}, {15, 598.0},
+                              {20, 213.6}, {11, 8.54493}, {12, 5.10692}, {17, 0.0},    {22, 0.0}};
+    for (const auto& [i, w] : want) EXPECT_NEAR(v[static_cast<int>(i)], w, 1e-4 * std::max(1.0, w)) << i;
+    EXPECT_NEAR(v[14], -598.0, 0.06);
+    // Asked again: the library's kept entry answers the same.
+    float again[kProfil_Werte];
+    Get_Profil_Werte(Bib(), "HEB200", again, nullptr);
+    EXPECT_EQ(std::memcmp(v, again, sizeof v), 0);
+    Bib().Setze_Projektwerte("HEB200", heb15);
+    ASSERT_GT(Get_Profil_Werte(Bib(), "HEB200", v, nullptr), 0);
+    Expect_Published(v, kPublished[1]);
+    EXPECT_NEAR(v[3], 1.5, 1e-6);
+    Bib().Vergiss_Projektwerte();
+    ASSERT_GT(Get_Profil_Werte(Bib(), "HEB200", v, nullptr), 0);
+    Expect_Published(v, kPublished[1]);
+  }
 }
 
 // A profile file that is missing is named by the checks once per run, in a
