@@ -107,6 +107,9 @@ class Profil_Bibliothek {
   // 1 when the profile manager is installed (EXEC\Dorvank.exe exists):
   // found at the first call and kept for the library's life.
   int Profilmanager_Installiert();
+  // Takes the answer of the program that started this one (the profile
+  // program takes the file its caller's checks read): 1 installed, 0 not.
+  void Profilmanager_Festlegen(int installiert) { installed_ = installiert == 1 ? 1 : 0; }
   // The profile value switches of the steel module: bits 0x2 area and
   // principal values, 0x4 I_t, 0x8 warping constant, 0x10 plastic moduli
   // taken from the database record. 0x1e at start.
@@ -120,8 +123,28 @@ class Profil_Bibliothek {
   // sound), kept while the file keeps its size and time of change, so that
   // a file is checked once and not at every profile looked up; null when
   // it was not checked in its present state.
+  // The path is taken as it is opened: "\\" separators of the host's form
+  // (the data folder followed by "\\PROFIL") count as "/".
   const std::string* Dateibefund(const std::string& path) const;
   void Merke_Dateibefund(const std::string& path, const std::string& was);
+  // The section of a profile as the project stores it (cm, cm², cm⁴): the
+  // profile values that the lookups answer for that name take it where the
+  // file's profile is another (a catalogue changed since the project chose
+  // the profile), so that every step of a check takes the one section the
+  // project stores (see Get_Profil_Werte).
+  struct Projektwerte {
+    double A = 0, Im = 0, In = 0, h = 0, b = 0, t = 0, s = 0;
+  };
+  void Setze_Projektwerte(const std::string& name, const Projektwerte& werte) { projekt_[name] = werte; }
+  void Vergiss_Projektwerte() { projekt_.clear(); }
+  const Projektwerte* Projektwerte_Von(const std::string& name) const {
+    const auto it = projekt_.find(name);
+    return it == projekt_.end() ? nullptr : &it->second;
+  }
+  // How many times a profile file was read whole for its check (the checks'
+  // lookups and the list of the profile program together).
+  int Dateipruefungen() const { return whole_reads_; }
+  void Zaehle_Dateipruefung() { ++whole_reads_; }
 
  private:
   friend int Get_Profil_Werte(Profil_Bibliothek&, const char*, float*, char*);
@@ -140,6 +163,7 @@ class Profil_Bibliothek {
   Werte_Cache cache_{};
   int file_reads_ = 0;
   int record_reads_ = 0;
+  int whole_reads_ = 0;
   // The catalogue records read, in the order they were found.
   NewProfilData* list_head_ = nullptr;
   NewProfilData* list_tail_ = nullptr;
@@ -156,6 +180,8 @@ class Profil_Bibliothek {
     std::string was;
   };
   std::map<std::string, Dateistand> befunde_;
+  // The sections the project stores, by profile name.
+  std::map<std::string, Projektwerte> projekt_;
 };
 
 // ---------------------------------------------------------------------------
@@ -177,7 +203,14 @@ int Get_Profil_Typ(Profil_Bibliothek& library, const char* name);
 // The 35 values of a profile (zeros when unknown) and its 5-byte code:
 // answers the record number of PROFIL, 65536 for a catalogue profile, or 0
 // with the code "ERR". One-entry cache in the library; a failed lookup
-// clears it.
+// clears it. Where the library holds the project's section of the name
+// (Setze_Projektwerte) and the file's profile is another one (a main
+// dimension other by more than 0.05 mm, A or a second moment by more than
+// 1 %), the values are the project's section: its dimensions, A and second
+// moments, the radii of gyration and elastic moduli that follow from them
+// (the moduli of the file scaled by I and the distance of the outer fibre),
+// the mass by A; the plastic moduli are left to the analysis of the
+// section (0), I_t and I_w stay the file's.
 int Get_Profil_Werte(Profil_Bibliothek& library, const char* name, float* values, char* code);
 
 // The older file: record number or 0 (values 0, code "ERR").

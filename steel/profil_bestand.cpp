@@ -199,9 +199,10 @@ std::string Lies_Saetze(const std::string& bytes, bool katalog, std::vector<Satz
   return std::string();
 }
 
+// The path as the program opens it ("\\" separators as "/").
 std::string Data_File(const char* file_name) {
   const char* data = JZTGetEnv_("DATA");
-  return data == nullptr ? std::string() : std::string(data) + file_name;
+  return data == nullptr ? std::string() : Native_Path(std::string(data) + file_name);
 }
 
 }  // namespace
@@ -237,12 +238,16 @@ bool Lies_Profilbestand(Profil_Bibliothek& library, std::vector<Profil_Eintrag>&
     fehler = "Die Profildatei " + name + " kann nicht gelesen werden: der Ordner DATA ist nicht angegeben.";
     return false;
   }
+  library.Zaehle_Dateipruefung();
   if (!Read_File_Bytes(path, bytes)) {
     fehler = "Die Profildatei " + Native_Path(path) + " kann nicht gelesen werden.";
     return false;
   }
   std::vector<Satz> saetze;
   const std::string was = Lies_Saetze(bytes, katalog, saetze);
+  // The checks' lookups that follow take this finding and do not read the
+  // file again while it keeps its state.
+  library.Merke_Dateibefund(path, was);
   if (!was.empty()) {
     fehler = "Die Profildatei " + Native_Path(path) + " ist fehlerhaft: " + was + ".";
     return false;

@@ -1,6 +1,7 @@
 // Profile database: name operations, shape family of a name, the profile
 // values from the catalogue or the older profile file, and the catalogue
 // reader with its in-memory list.
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -41,10 +42,19 @@ bool Same_Name_No_Case(const char* a, const char* b) {
   }
 }
 
+// The path of a file of the data folder as the program opens it: the
+// host's "\\" separators become "/", so that the file's state (size, time
+// of change) is taken from the file that is read.
 std::string Data_File(const char* file_name) {
   const char* data = JZTGetEnv_("DATA");
   if (data == nullptr) return std::string();
-  return std::string(data) + file_name;
+  return Native_Path(std::string(data) + file_name);
+}
+
+// The file's name without its folder.
+std::string Datei_Name(const std::string& path) {
+  const std::size_t slash = path.find_last_of("\\/");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 // A profile file that is there but empty, cut inside a record or holding
@@ -52,12 +62,21 @@ std::string Data_File(const char* file_name) {
 // file and library, naming the file (its profiles cannot be checked).
 void Melde_Profildatei(Profil_Bibliothek& library, const std::string& path, const std::string& was) {
   if (!library.Erstmals_Gemeldet(path + "|" + was)) return;
-  std::string name = path;
-  const std::size_t slash = name.find_last_of("\\/");
-  if (slash != std::string::npos) name.erase(0, slash + 1);
   std::fprintf(stderr, "%s: %s\n", path.c_str(), was.c_str());
-  Show_User_Message("Installationsfehler", {"Die Profildatei " + name + " ist fehlerhaft:", was,
+  Show_User_Message("Installationsfehler", {"Die Profildatei " + Datei_Name(path) + " ist fehlerhaft:", was,
                                             "Profile aus dieser Datei werden nicht nachgewiesen."});
+}
+
+// A profile file that cannot be opened (missing, or the data folder not
+// given): said once per file and library as the profile program says it, so
+// that a check whose profile is then not found is not left without a reason.
+void Melde_Fehlende_Profildatei(Profil_Bibliothek& library, const std::string& path, const char* name) {
+  const std::string was = path.empty() ? "Die Profildatei " + std::string(name) +
+                                             " kann nicht gelesen werden: der Ordner DATA ist nicht angegeben."
+                                       : "Die Profildatei " + path + " kann nicht gelesen werden.";
+  if (!library.Erstmals_Gemeldet(was)) return;
+  std::fprintf(stderr, "kuvo: %s\n", was.c_str());
+  Show_User_Message("Installationsfehler", {was, "Profile aus dieser Datei werden nicht nachgewiesen."});
 }
 
 // The whole file checked (Pruefe_Profildatei) once in its present state: a
@@ -69,6 +88,7 @@ bool Datei_Gesund(Profil_Bibliothek& library, const std::string& path, bool kata
     was = *befund;
   } else {
     std::string bytes;
+    library.Zaehle_Dateipruefung();
     if (!Read_File_Bytes(path, bytes)) {
       Melde_Profildatei(library, path, "die Datei kann nicht gelesen werden");
       return false;
@@ -79,6 +99,25 @@ bool Datei_Gesund(Profil_Bibliothek& library, const std::string& path, bool kata
   if (was.empty()) return true;
   Melde_Profildatei(library, path, was);
   return false;
+}
+
+// The profile file `file_name` ("\\PROFIL", "\\ProfilData.bin") of the data
+// folder opened for reading once the whole of it is found sound; null, with
+// the file named once, when it cannot be opened or is not sound. `geoeffnet`
+// counts the openings.
+FILE* Oeffne_Profildatei(Profil_Bibliothek& library, const char* file_name, bool katalog, int& geoeffnet) {
+  const std::string path = Data_File(file_name);
+  FILE* file = path.empty() ? nullptr : KFile_Open(path, "rb");
+  if (file == nullptr) {
+    Melde_Fehlende_Profildatei(library, path, file_name + 1);
+    return nullptr;
+  }
+  ++geoeffnet;
+  if (!Datei_Gesund(library, path, katalog)) {
+    std::fclose(file);
+    return nullptr;
+  }
+  return file;
 }
 
 void Set_Not_Found(float* values, char* code) {
@@ -104,6 +143,64 @@ constexpr int kFrom_Katalog[kProfil_Werte] = {0,  1,  2,  3,  4,  5,  6,  7,  8,
                                               13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
                                               25, 26, 27, 29, -1, 30, 31, 32, 33, 34, -1};
 
+// Where the project's section of a profile is another than the file's,
+// the values become the project's (see Get_Profil_Werte in profil.h).
+// Database values: 0 h, 1 b, 2 web s, 3 flange t, 4 A, 5 mass, 6 and 7 the
+// centroid's distances, 9 and 10 I_y and I_z, 11 and 12 i_y and i_z, 13 and
+// 18 the principal values, 14/15 and 19/20 their elastic moduli, 16 and 21
+// their radii, 17 and 22 the plastic moduli.
+void Projektwerte_Anwenden(const Profil_Bibliothek::Projektwerte& p, bool hauptachsen, float* v) {
+  const double I_major = hauptachsen ? std::max(v[13], v[18]) : v[9];
+  const double I_minor = hauptachsen ? std::min(v[13], v[18]) : v[10];
+  // Another profile: a main dimension other by more than 0.05 mm, A or a
+  // second moment by more than 1 % (the list keeps the tables' rounded
+  // values: IPE 400 with A 84.5 for the file's 84.465 cm² is the same).
+  const auto abmessung_anders = [](double a, double b) { return std::fabs(a - b) > 0.005; };
+  const auto wert_anders = [](double a, double b) { return !(std::fabs(a - b) <= 0.01 * std::fabs(b)); };
+  if (!(p.A > 0.0 && p.Im > 0.0 && p.In > 0.0 && v[4] > 0.0f && I_major > 0.0 && I_minor > 0.0)) return;
+  if (!abmessung_anders(p.h, v[0]) && !abmessung_anders(p.b, v[1]) && !abmessung_anders(p.s, v[2]) &&
+      !abmessung_anders(p.t, v[3]) && !wert_anders(p.A, v[4]) && !wert_anders(p.Im, I_major) &&
+      !wert_anders(p.In, I_minor))
+    return;
+  const double f_A = p.A / v[4];
+  const double f_h = v[0] > 0.0f && p.h > 0.0 ? p.h / v[0] : 1.0;
+  const double f_b = v[1] > 0.0f && p.b > 0.0 ? p.b / v[1] : 1.0;
+  // Principal value of the major axis at 13 or 18 (an angle's larger one).
+  const int major = !hauptachsen || v[13] >= v[18] ? 13 : 18;
+  const int minor = major == 13 ? 18 : 13;
+  const double f_major = p.Im / I_major, f_minor = p.In / I_minor;
+  const auto skaliere = [v](int i, double f) { v[i] = static_cast<float>(v[i] * f); };
+  // The moduli: I over the distance of the outer fibre, which goes with
+  // the height (major axis) and the width (minor axis).
+  skaliere(major + 1, f_major / f_h);
+  skaliere(major + 2, f_major / f_h);
+  skaliere(minor + 1, f_minor / f_b);
+  skaliere(minor + 2, f_minor / f_b);
+  v[major] = static_cast<float>(p.Im);
+  v[minor] = static_cast<float>(p.In);
+  v[major + 3] = static_cast<float>(std::sqrt(p.Im / p.A));
+  v[minor + 3] = static_cast<float>(std::sqrt(p.In / p.A));
+  if (hauptachsen) {
+    skaliere(9, f_major);
+    skaliere(10, f_major);
+  } else {
+    v[9] = static_cast<float>(p.Im);
+    v[10] = static_cast<float>(p.In);
+  }
+  v[11] = static_cast<float>(std::sqrt(v[9] / p.A));
+  v[12] = static_cast<float>(std::sqrt(v[10] / p.A));
+  skaliere(5, f_A);
+  skaliere(6, f_h);
+  skaliere(7, f_b);
+  v[17] = 0.0f;
+  v[22] = 0.0f;
+  v[0] = static_cast<float>(p.h);
+  v[1] = static_cast<float>(p.b);
+  v[2] = static_cast<float>(p.s);
+  v[3] = static_cast<float>(p.t);
+  v[4] = static_cast<float>(p.A);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -126,29 +223,34 @@ void Profil_Bibliothek::Vergessen() {
   Reset_Werte_Cache();
   Reset_Katalog();
   befunde_.clear();
+  projekt_.clear();
   installed_ = -1;
 }
 
 const std::string* Profil_Bibliothek::Dateibefund(const std::string& path) const {
-  const auto it = befunde_.find(path);
+  // Keyed on the path as it is opened ("\\" separators as "/"): the host's
+  // form of a path names no file here.
+  const std::string native = Native_Path(path);
+  const auto it = befunde_.find(native);
   if (it == befunde_.end()) return nullptr;
   std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  const std::uintmax_t size = std::filesystem::file_size(native, ec);
   if (ec || size != it->second.size) return nullptr;
-  const std::filesystem::file_time_type time = std::filesystem::last_write_time(path, ec);
+  const std::filesystem::file_time_type time = std::filesystem::last_write_time(native, ec);
   if (ec || time != it->second.time) return nullptr;
   return &it->second.was;
 }
 
 void Profil_Bibliothek::Merke_Dateibefund(const std::string& path, const std::string& was) {
+  const std::string native = Native_Path(path);
   std::error_code ec;
   Dateistand stand;
-  stand.size = std::filesystem::file_size(path, ec);
+  stand.size = std::filesystem::file_size(native, ec);
   if (ec) return;
-  stand.time = std::filesystem::last_write_time(path, ec);
+  stand.time = std::filesystem::last_write_time(native, ec);
   if (ec) return;
   stand.was = was;
-  befunde_[path] = std::move(stand);
+  befunde_[native] = std::move(stand);
 }
 
 int Profil_Bibliothek::Profilmanager_Installiert() {
@@ -245,6 +347,16 @@ int Get_Profil_Typ(Profil_Bibliothek& library, const char* name) {
 // ---------------------------------------------------------------------------
 // Profile values
 
+namespace {
+// Angles and Z sections: the project stores their principal values.
+bool Hauptachsen(Profil_Bibliothek& library, const char* key, const char* code) {
+  const char letter = library.Profilmanager_Installiert() == 1 ? 0 : code[3];
+  if (letter == 'L' || letter == 'Z') return true;
+  const int typ = Get_Profil_Typ(library, key);
+  return typ == 5 || typ == 6;
+}
+}  // namespace
+
 int Get_Profil_Werte(Profil_Bibliothek& library, const char* name, float* values, char* code) {
   char key[37];
   Copy_Profil_Name(name, key, sizeof key, kName_Trim_Leading | kName_Trim_Trailing);
@@ -254,9 +366,11 @@ int Get_Profil_Werte(Profil_Bibliothek& library, const char* name, float* values
   if (code == nullptr) code = local_code;
 
   Profil_Bibliothek::Werte_Cache& cache = library.cache_;
+  const Profil_Bibliothek::Projektwerte* projekt = library.Projektwerte_Von(key);
   if (cache.name[0] != '\0' && std::strcmp(key, cache.name) == 0) {
     std::memcpy(values, cache.values, sizeof cache.values);
     std::memcpy(code, cache.code, sizeof cache.code);
+    if (projekt != nullptr) Projektwerte_Anwenden(*projekt, Hauptachsen(library, key, code), values);
     return cache.result;
   }
   int result = 0;
@@ -282,6 +396,7 @@ int Get_Profil_Werte(Profil_Bibliothek& library, const char* name, float* values
     std::memcpy(cache.values, values, sizeof cache.values);
     std::memcpy(cache.code, code, sizeof cache.code);
     cache.result = result;
+    if (projekt != nullptr) Projektwerte_Anwenden(*projekt, Hauptachsen(library, key, code), values);
   } else {
     cache.name[0] = '\0';
   }
@@ -289,15 +404,8 @@ int Get_Profil_Werte(Profil_Bibliothek& library, const char* name, float* values
 }
 
 int Read_Profil_Datei(Profil_Bibliothek& library, const char* name, float* values, char* code) {
-  const std::string path = Data_File("\\PROFIL");
-  FILE* file = path.empty() ? nullptr : KFile_Open(path, "rb");
+  FILE* file = Oeffne_Profildatei(library, "\\PROFIL", false, library.file_reads_);
   if (file == nullptr) {
-    Set_Not_Found(values, code);
-    return 0;
-  }
-  ++library.file_reads_;
-  if (!Datei_Gesund(library, path, false)) {
-    std::fclose(file);
     Set_Not_Found(values, code);
     return 0;
   }
@@ -509,13 +617,9 @@ void Free_NewProfilData(NewProfilData* record) {
 
 NewProfilData* Search_ProfilData(Profil_Bibliothek& library, const char* name) {
   if (name == nullptr) return nullptr;
-  const std::string path = Data_File("\\ProfilData.bin");
-  FILE* file = path.empty() ? nullptr : KFile_Open(path, "rb");
+  int geoeffnet = 0;
+  FILE* file = Oeffne_Profildatei(library, "\\ProfilData.bin", true, geoeffnet);
   if (file == nullptr) return nullptr;
-  if (!Datei_Gesund(library, path, true)) {
-    std::fclose(file);
-    return nullptr;
-  }
   NewProfilData* record = New_Record();
   if (record == nullptr) {
     std::fclose(file);
@@ -615,13 +719,9 @@ OldProfilStruct* Get_Profil(Profil_Bibliothek& library, const char* name) {
   if (key.empty()) return nullptr;
   for (char& ch : key) ch = static_cast<char>(Upper(static_cast<unsigned char>(ch)));
   const std::string padded = Pad_String(key.c_str(), 15);
-  const std::string path = Data_File("\\PROFIL");
-  FILE* file = path.empty() ? nullptr : KFile_Open(path, "rb");
+  int geoeffnet = 0;
+  FILE* file = Oeffne_Profildatei(library, "\\PROFIL", false, geoeffnet);
   if (file == nullptr) return nullptr;
-  if (!Datei_Gesund(library, path, false)) {
-    std::fclose(file);
-    return nullptr;
-  }
   OldProfilStruct* answer = nullptr;
   unsigned char record[kProfil_Satz_Bytes];
   while (std::fread(record, 1, sizeof record, file) == sizeof record) {

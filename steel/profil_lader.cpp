@@ -325,16 +325,15 @@ int Run_Load(Profil_Bibliothek& library, DWQB_Modell& dwqb, const double* offset
       record.profile_type = -1;
       record.database_number = 0;
     } else if (record.database_number > 0) {
+      // The values are looked up for every request (the library keeps the
+      // last profile's): a profile of the same name may have other values
+      // than the kept section's (the section a project stores, a file read
+      // anew), and the comparison below then builds it anew.
       record.profile_type = kProfil_Typ_Datenbank;
-      if (kept.profile_type == 0 && kept.database_number == record.database_number &&
-          std::memcmp(kept.name, record.name, sizeof record.name) == 0) {
-        std::memcpy(record.values, kept.values, sizeof record.values);
-      } else {
-        std::memset(record.values, 0, sizeof record.values);
-        char code[5];
-        if (Get_Profil_Werte(library, record.name, record.values, code) == 0 || code[0] == 'E')
-          Report_Profil_Fehler(messages, 0, "Profil nicht bekannt.");
-      }
+      std::memset(record.values, 0, sizeof record.values);
+      char code[5];
+      if (Get_Profil_Werte(library, record.name, record.values, code) == 0 || code[0] == 'E')
+        Report_Profil_Fehler(messages, 0, "Profil nicht bekannt.");
     }
   }
 

@@ -10,6 +10,7 @@
 #include "common/ttool.h"
 #include "host/env.h"
 #include "host/velkwin.h"
+#include "steel/profil.h"
 #include "steel/profilmanager.h"
 
 namespace kuvo {
@@ -17,6 +18,9 @@ namespace {
 
 // The manager as the user knows it.
 constexpr const char* kName = "Profilmanager";
+// The argument by which the older program (the profile program) is told to
+// offer the older profile file, the file of the checks without the manager.
+constexpr const char* kDatei_Profil = "DATEI=PROFIL";
 
 bool File_Exists(const std::string& path) {
   FILE* f = KFile_Open(path, "rb");
@@ -54,10 +58,12 @@ void Profilmanager_Dialog::Set_Default(const char* name) {
 
 const char* Profilmanager_Dialog::Default() const { return has_default_ ? default_.c_str() : nullptr; }
 
-const char* Profilmanager_Dialog::Run(int mode) {
+const char* Profilmanager_Dialog::Run(Profil_Bibliothek& library, int mode) {
   const char* exec = JZTGetEnv_("EXEC");
   if (exec == nullptr) return nullptr;
-  const bool installed = Find_Profilmanager() == 1;
+  // The answer the checks of this run keep: a manager installed since then
+  // is not started, its catalogue is not the file the checks read.
+  const bool installed = library.Profilmanager_Installiert() == 1;
   const char* title = installed ? "JZT - Profilmanager 2.0" : "JZT - Profilmanager";
   const int title_length = installed ? 23 : 19;
   if (FindJZTWindow_(title, title_length)) {
@@ -70,7 +76,7 @@ const char* Profilmanager_Dialog::Run(int mode) {
   }
   if (mode == 0) {
     const std::string program = std::string(exec) + "\\PROFILE";
-    const char* argv[] = {program.c_str(), nullptr};
+    const char* argv[] = {program.c_str(), kDatei_Profil, nullptr};
     JZTSetProcessWindowTitle_(Start_Tool(kName, 1, program, argv), title);
     return nullptr;
   }
@@ -89,6 +95,9 @@ const char* Profilmanager_Dialog::Run(int mode) {
     default_argument = "DEFAULT=" + default_;
     argv.push_back(default_argument.c_str());
   }
+  // The older program offers the file the checks read: PROFIL, whatever
+  // it finds installed itself.
+  if (!installed) argv.push_back(kDatei_Profil);
   argv.push_back(nullptr);
   // A manager that cannot be started is named; there is no answer to wait for.
   const int process = Start_Tool(kName, 1, program, argv.data());

@@ -13,6 +13,8 @@ namespace kuvo {
 // library keeps its first answer: Profil_Bibliothek::Profilmanager_Installiert).
 int Find_Profilmanager();
 
+class Profil_Bibliothek;
+
 // One choice of a profile in the manager, owned by the dialog that asks for
 // it: the default profile offered, the pauses of the wait and the answer.
 class Profilmanager_Dialog {
@@ -24,12 +26,15 @@ class Profilmanager_Dialog {
   // between the frames of the animation (60); 0 or less restores them
   // (shorter pauses keep a test of a late manager short).
   void Set_Takt(int test_ms, int frame_ms);
-  // Runs the manager (mode 0: the older program without waiting) and answers
+  // Runs the manager of the library's answer (Profilmanager_Installiert,
+  // found once per run, so that the window offers the file the checks read:
+  // a manager installed during the run is not started; the older program
+  // gets "DATEI=PROFIL") (mode 0: the older program without waiting) and answers
   // the whole answer file with the blanks and line ends before and after it
   // removed (valid until the next run of this dialog), or null. It
   // waits up to 30 tests for the manager's window, then as long as the
   // window is open or the manager's process runs, without a time limit.
-  const char* Run(int mode);
+  const char* Run(Profil_Bibliothek& library, int mode);
 
  private:
   std::string default_;

@@ -32,7 +32,7 @@ class Kuvo_Run_Test : public Model_Test {
           std::string* differences = nullptr) {
     std::filesystem::remove(Work("transcript.txt"));
     Write_Bytes(Work("run.script"), script);
-    extra.emplace_back("JZT_DATA", std::string(KUVO_SOURCE_DIR) + "/data");
+    extra.emplace_back("JZT_DATA", data_);
     const int code = kuvo::test::Run_Kuvo_Headless(dir_, "HAUS1", extra, differences);
     transcript_ = Read_Bytes(Work("transcript.txt"));
     return code;
@@ -70,6 +70,8 @@ class Kuvo_Run_Test : public Model_Test {
 
   std::string example_;
   std::string transcript_;
+  // The host's data folder of the runs (JZT_DATA): the delivered one.
+  std::string data_ = std::string(KUVO_SOURCE_DIR) + "/data";
 };
 
 }  // namespace kuvo_test

@@ -32,6 +32,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "common/cp850.h"
 #include "shell/page_layout_fixture.h"
@@ -100,6 +101,40 @@ TEST_F(Profil_Wahl_Run, HEB200ChosenForColumn20ReachesTheCheck) {
 // Abbrechen in the profile program leaves the column on IPE 400, and so does
 // a run whose script gives the program nothing to do: it ends at its first
 // wait, and the program goes on.
+// A data folder without the profile file PROFIL (no profile manager): the
+// checks name the file once in the run, as the profile program names it,
+// and the steel columns 19 and 20 are not proved for want of their profile.
+// Before, the document said "Profil IPE400 nicht gefunden" without a word
+// on the file: the lookups returned before the file's check when it did
+// not open.
+TEST_F(Profil_Wahl_Run, AMissingProfileFileIsNamedByTheChecksOnce) {
+  namespace fs = std::filesystem;
+  const fs::path data = fs::path(dir_) / "daten";
+  fs::create_directories(data);
+  for (const fs::directory_entry& e : fs::directory_iterator(KUVO_SOURCE_DIR "/data"))
+    if (e.path().filename() != "PROFIL") fs::create_symlink(e.path(), data / e.path().filename());
+  data_ = data.string();
+  kuvo_test::Write_Bytes(Work("HAUS1.INP"), example_);
+  ASSERT_EQ(Run("tab 5\nclick \"Ende\"\n"), 0) << transcript_;
+  const std::string satz = "Die Profildatei " + (data / "PROFIL").string() + " kann nicht gelesen werden.";
+  const std::size_t erst = transcript_.find(satz);
+  ASSERT_NE(erst, std::string::npos) << transcript_;
+  EXPECT_EQ(transcript_.find(satz, erst + 1), std::string::npos) << transcript_;
+  EXPECT_NE(transcript_.find("Profile aus dieser Datei werden nicht nachgewiesen.", erst), std::string::npos);
+  const std::string doc = Document();
+  // Bracing 19 (posts IPE 400) and column 20 (IPE 400).
+  const std::pair<const char*, const char*> zeilen[] = {
+      {"max. Ausnutzungsgrade der Riegel in den Stahlverbänden", "   19 "},
+      {"max. Ausnutzungsgrade der Stahlstützen", "   20 "}};
+  for (const auto& [tabelle, zeile] : zeilen) {
+    const std::size_t at = doc.find(tabelle);
+    ASSERT_NE(at, std::string::npos) << tabelle;
+    EXPECT_NE(Line_With(doc.substr(at), zeile).find("nicht nachgewiesen: Profil IPE400 nicht gefunden"),
+              std::string::npos)
+        << Line_With(doc.substr(at), zeile);
+  }
+}
+
 TEST_F(Profil_Wahl_Run, CancelledOrUnscriptedChoiceLeavesTheProfile) {
   Install_Profile_Program();
   for (const std::string& events : {std::string("click \"HEB\"\nclick \"Abbrechen\"\n"), std::string()}) {

@@ -96,8 +96,8 @@ TEST_F(Winkel_Run, AngleInS450IsClass4UnderTheEurocodes) {
   // Not proved, the reason naming the angle's ratio: 10/(11.5 · 0.730815).
   const int percent = static_cast<int>(std::lround(100.0 * 10.0 / (11.5 * std::sqrt(235.0 / 440.0))));
   EXPECT_EQ(percent, 119);
-  EXPECT_EQ(Column_20_Row(doc), "   20   nicht nachgewiesen: c/t über grenz (c/t) Kl. 3 ohne Erhöhung (5.5.2(10)), "
-                                "(b+h)/2t " + std::to_string(percent) + " %");
+  EXPECT_EQ(Column_20_Row(doc), "   20   nicht nachgewiesen: (b+h)/2t über grenz ((b+h)/2t) Kl. 3 ohne Erhöhung "
+                                "(5.5.2(10)), (b+h)/2t " + std::to_string(percent) + " %");
 }
 
 TEST_F(Winkel_Run, AngleInS450KeepsTheOutstandRuleUnderDIN) {

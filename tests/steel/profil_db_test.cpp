@@ -10,9 +10,12 @@
 // Values of the database record: 4 A, 9 I_y, 10 I_z, 23 I_t, 24 I_w.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -501,6 +504,123 @@ TEST_F(Profil_Datei, FuzzedProfileFilesAreReadOrReported) {
   Set_User_Message_Hook(nullptr);
   std::printf("[ fuzz     ] Profildatei: %d Fälle, %d gemeldet (%.0f %%)\n", faelle, gemeldet,
               100.0 * gemeldet / faelle);
+}
+
+// The section a project stores, where the file's profile of that name is
+// another, is what the lookups answer: HEB 200 stored with t_f = 16 mm
+// (A 81.90, I_y 5980, I_z 2136 cm⁴, h = b = 20 cm, s 0.9 cm) against the
+// file's t_f = 15 mm (A 78.08). By hand, doubly symmetric:
+//   W_y = I_y/(h/2) = 5980/10 = 598.0 cm³, W_z = 2136/10 = 213.6 cm³,
+//   i_y = √(5980/81.90) = 8.54493 cm, i_z = √(2136/81.90) = 5.10692 cm;
+//   the plastic moduli are left to the section's analysis (0).
+// The list's rounded values of the file's profile (A 78.1 for 78.08) and a
+// name without a stored section keep the file's values.
+TEST_F(Profil_Datei, TheStoredSectionOfAProfileIsAnswered) {
+  Profil_Bibliothek::Projektwerte heb16;
+  heb16.A = 81.90, heb16.Im = 5980.0, heb16.In = 2136.0, heb16.h = 20.0, heb16.b = 20.0, heb16.t = 1.6,
+  heb16.s = 0.9;
+  Profil_Bibliothek::Projektwerte heb15 = heb16;
+  heb15.A = 78.1, heb15.Im = 5696.0, heb15.In = 2003.0, heb15.t = 1.5;
+  for (const bool manager : {false, true}) {
+    SCOPED_TRACE(manager ? "ProfilData.bin" : "PROFIL");
+    if (manager) Install_Manager();
+    float v[kProfil_Werte];
+    Bib().Setze_Projektwerte("HEB200", heb16);
+    ASSERT_GT(Get_Profil_Werte(Bib(), "HEB200", v, nullptr), 0);
+    const double want[][2] = {{0, 20.0},   {1, 20.0},     {2, 0.9},      {3, 1.6},     {4, 81.90},
+                              {9, 5980.0}, {10, 2136.0},  {13, 5980.0},  {18, 2136.0}, {15, 598.0},
+                              {20, 213.6}, {11, 8.54493}, {12, 5.10692}, {17, 0.0},    {22, 0.0}};
+    for (const auto& [i, w] : want) EXPECT_NEAR(v[static_cast<int>(i)], w, 1e-4 * std::max(1.0, w)) << i;
+    EXPECT_NEAR(v[14], -598.0, 0.06);
+    // Asked again: the library's kept entry answers the same.
+    float again[kProfil_Werte];
+    Get_Profil_Werte(Bib(), "HEB200", again, nullptr);
+    EXPECT_EQ(std::memcmp(v, again, sizeof v), 0);
+    Bib().Setze_Projektwerte("HEB200", heb15);
+    ASSERT_GT(Get_Profil_Werte(Bib(), "HEB200", v, nullptr), 0);
+    Expect_Published(v, kPublished[1]);
+    EXPECT_NEAR(v[3], 1.5, 1e-6);
+    Bib().Vergiss_Projektwerte();
+    ASSERT_GT(Get_Profil_Werte(Bib(), "HEB200", v, nullptr), 0);
+    Expect_Published(v, kPublished[1]);
+  }
+}
+
+// A profile file that is missing is named by the checks once per run, in a
+// message and in a line on standard error, as the profile program names it;
+// nothing of it is found. Before, the lookups returned before the file's
+// check when the file did not open: no word, and the document printed
+// "Profil IPE400 nicht gefunden". With the profile manager the catalogue
+// ProfilData.bin is the file of the checks.
+TEST_F(Profil_Datei, AMissingFileIsNamedOncePerRun) {
+  const std::filesystem::path data = exec_ / "ohne";
+  std::filesystem::create_directories(data);
+  setenv("JZT_DATA", data.c_str(), 1);
+  struct Fall {
+    bool manager;
+    const char* datei;
+  } const faelle[] = {{false, "PROFIL"}, {true, "ProfilData.bin"}};
+  Set_User_Message_Hook(&Merken);
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.datei);
+    if (f.manager) Install_Manager();
+    const std::string satz = "Die Profildatei " + (data / f.datei).string() + " kann nicht gelesen werden.";
+    Gezeigt().clear();
+    ::testing::internal::CaptureStderr();
+    for (const char* name : {"IPE400", "HEB200", "IPE400"}) {
+      float v[kProfil_Werte];
+      char code[5];
+      EXPECT_EQ(Get_Profil_Werte(Bib(), name, v, code), 0) << name;
+      EXPECT_STREQ(code, "ERR");
+    }
+    EXPECT_EQ(Get_Profil(Bib(), "HEB200"), nullptr);
+    const std::string fehler = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(fehler, "kuvo: " + satz + "\n");
+    EXPECT_EQ(Gezeigt(), (std::vector<std::string>{"Installationsfehler|" + satz +
+                                                    "|Profile aus dieser Datei werden nicht nachgewiesen."}));
+  }
+  Set_User_Message_Hook(nullptr);
+}
+
+// The finding of the whole-file check is kept for the path the program
+// opens: the host's form of it (the data folder followed by "\PROFIL", as
+// the lookups build it) names the same file. The profile program's list and
+// the values of all its profiles then read the file whole once; a changed
+// file is checked again. Before, the finding was kept under the host's form
+// and the file's state looked up there: no such file on Linux, so the
+// whole file was read and checked at every profile looked up.
+TEST_F(Profil_Datei, TheFileIsCheckedOnceInItsState) {
+  const std::filesystem::path data = exec_ / "daten";
+  std::filesystem::create_directories(data);
+  for (const char* datei : {"PROFIL", "ProfilData.bin"})
+    std::filesystem::copy_file(std::string(KUVO_SOURCE_DIR "/data/") + datei, data / datei);
+  setenv("JZT_DATA", data.c_str(), 1);
+  Set_User_Message_Hook(&Merken);
+  for (const bool manager : {false, true}) {
+    SCOPED_TRACE(manager ? "ProfilData.bin" : "PROFIL");
+    if (manager) Install_Manager();
+    const std::string host_pfad = std::string(std::getenv("JZT_DATA")) + (manager ? "\\ProfilData.bin" : "\\PROFIL");
+    std::vector<Profil_Eintrag> bestand;
+    std::string fehler;
+    ASSERT_TRUE(Lies_Profilbestand(Bib(), bestand, fehler)) << fehler;
+    ASSERT_GT(bestand.size(), 100u);
+    for (const Profil_Eintrag& e : bestand) EXPECT_GT(Get_Profil_Werte(Bib(), e.name.c_str(), nullptr, nullptr), 0);
+    EXPECT_EQ(Bib().Dateipruefungen(), 1);
+    const std::string* befund = Bib().Dateibefund(host_pfad);
+    ASSERT_NE(befund, nullptr);
+    EXPECT_EQ(*befund, "");
+    // The file changed (a record more): its state is another, it is checked again.
+    const std::string pfad = (data / (manager ? "ProfilData.bin" : "PROFIL")).string();
+    const std::string gesund = Bytes_of(pfad);
+    std::ofstream(pfad, std::ios::binary | std::ios::app) << gesund.substr(0, manager ? 200 : 160);
+    EXPECT_EQ(Bib().Dateibefund(host_pfad), nullptr);
+    Bib().Reset_Werte_Cache();
+    Bib().Reset_Katalog();
+    EXPECT_EQ(Get_Profil_Werte(Bib(), "HEB200", nullptr, nullptr), 0);  // the file no longer sound
+    EXPECT_EQ(Bib().Dateipruefungen(), 2);
+    std::ofstream(pfad, std::ios::binary | std::ios::trunc) << gesund;
+  }
+  Set_User_Message_Hook(nullptr);
 }
 
 }  // namespace

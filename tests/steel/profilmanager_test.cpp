@@ -57,7 +57,7 @@ TEST_F(Profilmanager_Test, InstalledManagerGetsTheDefaultAndAnswersTrimmed) {
   manager_.Set_Default("HE 200 A");
   EXPECT_STREQ(manager_.Default(), "HE~200~A");
   setenv("STANDIN_ANSWER", "   HEB 300  ", 1);
-  const char* answer = manager_.Run(1);
+  const char* answer = manager_.Run(Bib(), 1);
   ASSERT_NE(answer, nullptr);
   EXPECT_STREQ(answer, "HEB 300");
   EXPECT_EQ(Arguments(), "TRANSFER\nDEFAULT=HE~200~A\n");
@@ -73,7 +73,7 @@ TEST_F(Profilmanager_Test, LateAnswerIsWaitedFor) {
   manager_.Set_Takt(1, 10);
   setenv("STANDIN_ANSWER", "HEA 240", 1);
   setenv("STANDIN_DELAY", "1", 1);
-  const char* answer = manager_.Run(1);
+  const char* answer = manager_.Run(Bib(), 1);
   ASSERT_NE(answer, nullptr);
   EXPECT_STREQ(answer, "HEA 240");
   EXPECT_FALSE(std::filesystem::exists(temp_ / "PROFIL"));
@@ -95,7 +95,7 @@ bool Take_Manager_Message(const std::string& title, const std::vector<std::strin
 TEST_F(Profilmanager_Test, AManagerThatCannotBeStartedIsNamed) {
   Manager_Messages().clear();
   Set_User_Message_Hook(&Take_Manager_Message);
-  EXPECT_EQ(manager_.Run(1), nullptr);
+  EXPECT_EQ(manager_.Run(Bib(), 1), nullptr);
   Set_User_Message_Hook(nullptr);
   EXPECT_EQ(Manager_Messages(),
             (std::vector<std::string>{"Fehler", "Das Programm Profilmanager kann nicht gestartet werden:",
@@ -113,28 +113,54 @@ TEST_F(Profilmanager_Test, TheProfileProgramGetsTheDefaultToo) {
   ASSERT_EQ(Bib().Profilmanager_Installiert(), 0);
   manager_.Set_Default("HE 200 A");
   setenv("STANDIN_ANSWER", "IPE300", 1);
-  const char* answer = manager_.Run(1);
+  const char* answer = manager_.Run(Bib(), 1);
   ASSERT_NE(answer, nullptr);
   EXPECT_STREQ(answer, "IPE300");
-  EXPECT_EQ(Arguments(), "TRANSFER\nDEFAULT=HE~200~A\n");
+  EXPECT_EQ(Arguments(), "TRANSFER\nDEFAULT=HE~200~A\nDATEI=PROFIL\n");
+}
+
+// The profile manager is looked for once per run: one installed while the
+// program runs is not started, and the older program is told to offer the
+// older file, which the checks of this run read. Before, the manager was
+// looked for anew at each press of "Profilmanager" while the checks kept
+// their first answer: its window offered the catalogue (HEB 200 with
+// A = 81.90 cm² in a catalogue of t_f = 16 mm) and the checks took the
+// older file's HEB 200 (A = 78.08 cm²).
+TEST_F(Profilmanager_Test, AManagerInstalledDuringTheRunIsNotStarted) {
+  Put_Tool("PROFILE");
+  ASSERT_EQ(Bib().Profilmanager_Installiert(), 0);
+  std::filesystem::copy_file(KUVO_SOURCE_DIR "/tests/steel/standin/profilmanager.sh", exec_ / "Dorvank.exe");
+  std::filesystem::permissions(exec_ / "Dorvank.exe", std::filesystem::perms::owner_all);
+  ASSERT_EQ(Find_Profilmanager(), 1);  // there now
+  manager_.Set_Default("HEB 200");
+  setenv("STANDIN_ANSWER", "HEB200", 1);
+  std::filesystem::remove(temp_ / "standin_args.txt");
+  ASSERT_NE(manager_.Run(Bib(), 1), nullptr);
+  // PROFILE was started (Dorvank gets no DATEI=), with the file of the checks.
+  EXPECT_EQ(Arguments(), "TRANSFER\nDEFAULT=HEB~200\nDATEI=PROFIL\n");
+  EXPECT_EQ(Bib().Profilmanager_Installiert(), 0);
+  // A library that found the manager starts it without DATEI=.
+  Profil_Bibliothek neue;
+  ASSERT_NE(manager_.Run(neue, 1), nullptr);
+  EXPECT_EQ(Arguments(), "TRANSFER\nDEFAULT=HEB~200\n");
 }
 
 TEST_F(Profilmanager_Test, StaleAnswerIsNotTaken) {
   Put_Tool("Dorvank.exe");
   std::ofstream(temp_ / "PROFIL") << "OLD\n";
-  EXPECT_EQ(manager_.Run(1), nullptr);  // the tool answered nothing
+  EXPECT_EQ(manager_.Run(Bib(), 1), nullptr);  // the tool answered nothing
 }
 
 TEST_F(Profilmanager_Test, EmptyAnswerAndMissingFolders) {
   Put_Tool("Dorvank.exe");
   setenv("STANDIN_ANSWER", " ", 1);
-  const char* answer = manager_.Run(1);
+  const char* answer = manager_.Run(Bib(), 1);
   ASSERT_NE(answer, nullptr);
   EXPECT_STREQ(answer, "");
   unsetenv("JZT_TEMP");
-  EXPECT_EQ(manager_.Run(1), nullptr);
+  EXPECT_EQ(manager_.Run(Bib(), 1), nullptr);
   unsetenv("JZT_EXEC");
-  EXPECT_EQ(manager_.Run(1), nullptr);
+  EXPECT_EQ(manager_.Run(Bib(), 1), nullptr);
 }
 
 // The installed answer is found once per library: a manager installed later
@@ -151,10 +177,10 @@ TEST_F(Profilmanager_Test, InstalledAnswerKept) {
 
 TEST_F(Profilmanager_Test, ModeZeroStartsTheOlderProgramWithoutWaiting) {
   Put_Tool("PROFILE");
-  EXPECT_EQ(manager_.Run(0), nullptr);
-  // the tool runs on its own, started without arguments
+  EXPECT_EQ(manager_.Run(Bib(), 0), nullptr);
+  // the tool runs on its own, started with the file to offer alone
   for (int i = 0; i < 100 && Arguments().empty(); ++i) JZTSleep_(20);
-  EXPECT_EQ(Arguments(), "\n");
+  EXPECT_EQ(Arguments(), "DATEI=PROFIL\n");
 }
 
 }  // namespace

@@ -109,6 +109,31 @@ TEST_F(Knick_ct_Test, BuckledMemberTakesTheUnraisedClass3Limits) {
   }
 }
 
+// A project that stores HEB 200 with t_f = 16 mm (A 81.90, I_y 5980,
+// I_z 2136 cm⁴, as its list holds them) checked with the delivered profile
+// file, whose HEB 200 has t_f = 15 mm (A 78.08 cm²): the one section the
+// project stores is taken for every step. Before, χ came from the stored
+// section and the stress and c/t from the file's (U 0.40243, c/t 0.37519).
+// S235, EN, buckling, N = 500 kN, 3.20 m:
+//   i = √(2136/81.90) = 5.10692 cm, λ̄ = 320/(5.10692·93.9130) = 0.66721,
+//   Φ = 0.5·(1 + 0.49·0.46721 + 0.66721²) = 0.83705,
+//   χ = 1/(0.83705 + √(0.83705² − 0.66721²)) = 0.74488;
+//   σ = 500/(0.74488·81.90) = 8.19601 kN/cm² = 81.960 N/mm²,
+//   U = 81.960/(235/1.1) = 0.38365;
+//   flange c = (200 − 9 − 2·18)/2 = 77.5 mm, c/t = 77.5/16 = 4.84375, limit
+//   21·√0.43 = 13.7706: 0.35175; web c = 200 − 32 − 36 = 132 mm, c/t =
+//   14.6667 against 42: 0.34921. The flange governs.
+// The file's HEB 200 with the list's rounded values (A 78.1 for 78.081) is
+// checked with the file's (BuckledMemberTakesTheUnraisedClass3Limits).
+TEST_F(Knick_ct_Test, TheStoredSectionHoldsForEveryStep) {
+  const int heb = Add_QList_Standard("HEB200", 1, 81.90, 5980.0, 2136.0, 20.0, 20.0, 1.6, 0.9);
+  Stahl_Daten rec;
+  rec.Stiel_Profil = heb;
+  rec.Stiel_Guete = 0;
+  rec.Biegeknicken = 1;
+  test::Expect_Stuetze_ct(Stuetze(rec, 1, 500.0), 0, 0.38365, 0.35175, 1);
+}
+
 // The reason says why under the Eurocodes; the summary keeps its short
 // reason, the panel its c/t line; DIN 18800 words unchanged (b/t).
 TEST_F(Knick_ct_Test, ReasonNamesTheUnraisedLimitOfTheBucklingCheck) {

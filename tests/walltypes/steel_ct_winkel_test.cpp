@@ -37,6 +37,7 @@
 #include "steel_ct_hilfen.h"
 #include "steel_liste_fixture.h"
 #include "steel_text.h"
+#include "steel/klass.h"
 #include "walltypes/check_context.h"
 #include "walltypes/requests.h"
 #include "walltypes/steel/stahl.h"
@@ -104,19 +105,52 @@ TEST_F(Winkel_ct_Test, ColumnOfAnAngleByItsRule) {
   }
 }
 
-// The reason names the angle's ratio in the document's row and on the
-// panel; the summary keeps its short reason.
+// The reason, the panel's cell and the summary's short reason name the rule
+// that decides, (b+h)/2t (10/8.40438 = 119 %). Before, the reason and the
+// summary began with "c/t über grenz (c/t)" and the panel's cell was headed
+// "c/t" where (b+h)/2t failed.
 TEST_F(Winkel_ct_Test, ReasonNamesTheAnglesRatio) {
   Stahl_Daten rec;
   rec.Stiel_Profil = winkel_;
   rec.Stiel_Guete = kS450;
   const Stahlstuetze_Result r = Stuetze(kS450, 1, 40.0);
-  const std::string grund = "nicht nachgewiesen: c/t über grenz (c/t) Kl. 3 ohne Erhöhung (5.5.2(10)), (b+h)/2t 119 %";
+  const std::string grund =
+      "nicht nachgewiesen: (b+h)/2t über grenz ((b+h)/2t) Kl. 3 ohne Erhöhung (5.5.2(10)), (b+h)/2t 119 %";
   EXPECT_EQ(Get_Stahl_Fehler_Grund(r, rec, true), grund);
   const Stahlstuetze_Panel_Text t = Get_Stahlstuetze_Panel_Text(rec, r);
-  EXPECT_EQ(t.ct, "c/t = 119 %");
+  EXPECT_EQ(t.ct, "(b+h)/2t = 119 %");
   EXPECT_EQ(t.grund, grund);
-  EXPECT_STREQ(Get_Walltype_Module(MAT_STAHL)->Grund_ohne_Ergebnis(1, &r), "c/t über grenz (c/t)");
+  EXPECT_STREQ(Get_Walltype_Module(MAT_STAHL)->Grund_ohne_Ergebnis(1, &r), "(b+h)/2t über grenz ((b+h)/2t)");
+}
+
+// The short reason of the summary and the heading of the panel's cell by
+// the rule that decides: the plate parts' c/t (EN 1993-1-1 Table 5.2
+// sheets 1 and 2), an angle's h/t ≤ 15ε or (b + h)/(2t) ≤ 11.5ε (sheet 3),
+// b/t after DIN 18800-1 (Tab. 12 to 15), which has no rule of the angle.
+TEST_F(Winkel_ct_Test, TheRuleThatDecidesIsNamed) {
+  struct Fall {
+    int32_t norm, regel;
+    const char* name;
+    const char* kurz;
+  } const faelle[] = {
+      {1, kKlass_Regel_ct, "c/t", "c/t über grenz (c/t)"},
+      {1, kKlass_Regel_Winkel_h, "h/t", "h/t über grenz (h/t)"},
+      {1, kKlass_Regel_Winkel_bh, "(b+h)/2t", "(b+h)/2t über grenz ((b+h)/2t)"},
+      {0, kKlass_Regel_ct, "b/t", "b/t über grenz (b/t)"},
+  };
+  Stahl_Daten rec;
+  rec.Stiel_Profil = winkel_;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Stahlstuetze_Result r;
+    r.Zustand = kStahl_Fehler_Grenz_ct;
+    r.filled = 1;
+    r.ct = Stahl_ct{1.25, 3, f.norm, true, f.regel};
+    EXPECT_STREQ(Get_Stahl_ct_Name(r.ct), f.name);
+    EXPECT_STREQ(Get_Walltype_Module(MAT_STAHL)->Grund_ohne_Ergebnis(1, &r), f.kurz);
+    EXPECT_EQ(Get_Stahlstuetze_Panel_Text(rec, r).ct, std::string(f.name) + " = 125 %");
+    EXPECT_EQ(Get_Stahl_Fehler_Grund(r, rec, true).rfind(std::string("nicht nachgewiesen: ") + f.kurz + " ", 0), 0u);
+  }
 }
 
 // The document's row of a proved angle column prints the governing ratio:
@@ -150,7 +184,8 @@ TEST_F(Winkel_ct_Test, BracingMembersOfAnAngleByItsRule) {
   EXPECT_EQ(p.Zustand, kStahl_Fehler_Grenz_ct);
   EXPECT_NEAR(p.ct_Stiele.U, 1.189856, 2e-6);
   EXPECT_EQ(Get_Stahl_Fehler_Grund(p, posts, false),
-            "nicht nachgewiesen: c/t über grenz (c/t) Kl. 3 ohne Erhöhung (5.5.2(10)), (b+h)/2t 119 % (Stiele)");
+            "nicht nachgewiesen: (b+h)/2t über grenz ((b+h)/2t) Kl. 3 ohne Erhöhung (5.5.2(10)), (b+h)/2t 119 % "
+            "(Stiele)");
 
   Stahl_Daten beam;
   beam.Nachweistyp = 2;

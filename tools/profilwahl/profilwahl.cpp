@@ -32,6 +32,9 @@ constexpr int kName_Zeichen = 20;  // characters of the name field
 struct Aufruf {
   bool transfer = false;
   std::string vorgabe;  // DEFAULT=, '~' back to blanks
+  // DATEI=: the file to offer, the calling program's (0 PROFIL, 1 the
+  // catalogue); -1 without it: the catalogue while the manager is installed.
+  int datei = -1;
 };
 
 // One choice: the catalogue, the family and profile shown, the name field
@@ -196,12 +199,15 @@ int Run_Profilwahl(const std::vector<std::string>& args) {
   for (std::size_t i = 1; i < args.size(); ++i) {
     if (args[i] == "TRANSFER") {
       aufruf.transfer = true;
+    } else if (args[i] == "DATEI=PROFIL" || args[i] == "DATEI=ProfilData.bin") {
+      // The file the checks of the calling program read.
+      aufruf.datei = args[i] == "DATEI=PROFIL" ? 0 : 1;
     } else if (args[i].rfind("DEFAULT=", 0) == 0) {
       aufruf.vorgabe = args[i].substr(8);
       for (char& c : aufruf.vorgabe)
         if (c == '~') c = ' ';
     } else {
-      std::fprintf(stderr, "profilwahl: unbekannte Angabe „%s“ (erwartet: TRANSFER, DEFAULT=Profil)\n",
+      std::fprintf(stderr, "profilwahl: unbekannte Angabe „%s“ (erwartet: TRANSFER, DEFAULT=Profil, DATEI=PROFIL oder DATEI=ProfilData.bin)\n",
                    args[i].c_str());
       return 2;
     }
@@ -221,6 +227,7 @@ int Run_Profilwahl(const std::vector<std::string>& args) {
 
   int code = 0;
   Profil_Bibliothek library;
+  if (aufruf.datei >= 0) library.Profilmanager_Festlegen(aufruf.datei);
   Wahl w;
   std::string fehler;
   w.reihen = Lies_Profilkatalog(library, fehler);

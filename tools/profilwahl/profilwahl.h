@@ -21,8 +21,10 @@ constexpr const char* kHilfe_Thema = "PROFILWAHL";
 constexpr const char* kHilfe_Abschnitt = "4.9 Choosing a steel profile: Profilmanager";
 
 // The call: the program path first, then "TRANSFER" (answer the choice in
-// TEMP\PROFIL) and "DEFAULT=<name>" (the profile shown first; '~' stands
-// for a blank), in any order. Answers the exit code: 0 chosen or cancelled,
+// TEMP\PROFIL), "DEFAULT=<name>" (the profile shown first; '~' stands
+// for a blank) and "DATEI=PROFIL" or "DATEI=ProfilData.bin" (the file the
+// calling program's checks read; without it the catalogue while the profile
+// manager is installed, else PROFIL), in any order. Answers the exit code: 0 chosen or cancelled,
 // 1 the catalogue or the answer file cannot be used (a message says why), 2
 // a wrong call (standard error says why).
 int Run_Profilwahl(const std::vector<std::string>& args);

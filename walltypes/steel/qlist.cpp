@@ -129,6 +129,8 @@ Profil_Bibliothek& Get_Stahl_Profile() { return Sitzung().profile; }
 void Reset_QList() {
   for (QList_Entry& e : List().entries) Point_At(e, nullptr);
   List() = QList{};
+  // The sections a project stored are no longer the list's.
+  Get_Stahl_Profile().Vergiss_Projektwerte();
   Init_QList();
 }
 

@@ -270,6 +270,20 @@ std::string Get_Stahl_ct_Zelle(const Stahl_ct& ct) {
   return text;
 }
 
+const char* Get_Stahl_ct_Name(const Stahl_ct& ct) {
+  if (ct.Norm == 0) return "b/t";
+  if (ct.Regel == kKlass_Regel_Winkel_h) return "h/t";
+  if (ct.Regel == kKlass_Regel_Winkel_bh) return "(b+h)/2t";
+  return "c/t";
+}
+
+const char* Get_Stahl_ct_Kurzgrund(const Stahl_ct& ct) {
+  if (ct.Norm == 0) return "b/t über grenz (b/t)";
+  if (ct.Regel == kKlass_Regel_Winkel_h) return "h/t über grenz (h/t)";
+  if (ct.Regel == kKlass_Regel_Winkel_bh) return "(b+h)/2t über grenz ((b+h)/2t)";
+  return "c/t über grenz (c/t)";
+}
+
 std::string Get_Stahl_ct_Grund(const Stahl_ct& ct, const char* member) {
   // EN 1993-1-1 5.5.2: class 3 is the last one the elastic check covers,
   // class 2 the last one whose plastic reserve may be used; in the
@@ -279,9 +293,10 @@ std::string Get_Stahl_ct_Grund(const Stahl_ct& ct, const char* member) {
   // characters). DIN 18800-1 names the limits of Tab. 12 to 15 by the
   // method (Elastisch-Elastisch, Elastisch-Plastisch) and measures b/t.
   // An angle in compression is class 4 also by its own rule of Table 5.2
-  // (h/t above 15ε or (b + h)/(2t) above 11.5ε): the ratio is named.
+  // (h/t above 15ε or (b + h)/(2t) above 11.5ε): the reason begins with
+  // the rule that decides and names its ratio.
   const bool din = ct.Norm == 0;
-  std::string text = din ? "nicht nachgewiesen: b/t über grenz (b/t) " : "nicht nachgewiesen: c/t über grenz (c/t) ";
+  std::string text = std::string("nicht nachgewiesen: ") + Get_Stahl_ct_Kurzgrund(ct) + " ";
   if (din)
     text += ct.Klasse == 3 ? "Elastisch-Elastisch (ohne Beulnachweis)" : "Elastisch-Plastisch";
   else if (ct.Klasse == 3 && ct.Knicknachweis)
@@ -289,11 +304,7 @@ std::string Get_Stahl_ct_Grund(const Stahl_ct& ct, const char* member) {
   else
     text += ct.Klasse == 3 ? "der Klasse 3 (Klasse 4 ohne wirksamen Querschnitt)"
                            : "der Klasse " + std::to_string(ct.Klasse) + " (plastische Reserve nicht nutzbar)";
-  // An angle whose own rule of Table 5.2 governs names that ratio.
-  const char* verhaeltnis = din ? "b/t " : ct.Regel == kKlass_Regel_Winkel_h    ? "h/t "
-                                  : ct.Regel == kKlass_Regel_Winkel_bh ? "(b+h)/2t "
-                                                                        : "c/t ";
-  text += std::string(", ") + verhaeltnis + Get_Stahl_ct_Zelle(ct) + " %";
+  text += std::string(", ") + Get_Stahl_ct_Name(ct) + " " + Get_Stahl_ct_Zelle(ct) + " %";
   if (member != nullptr && *member != '\0') text += std::string(" (") + member + ")";
   return text;
 }

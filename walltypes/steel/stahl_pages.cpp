@@ -204,7 +204,7 @@ int Select_QList_Profil(int current, Profilmanager_Dialog& manager) {
   Init_QList();
   const char* current_name = Get_QList_Name(current);
   if (current_name != nullptr) manager.Set_Default(current_name);
-  const char* chosen = manager.Run(1);
+  const char* chosen = manager.Run(Get_Stahl_Profile(), 1);
   // No answer, or an empty one: nothing chosen.
   if (chosen == nullptr || *chosen == '\0') return current;
   // The answer is matched as the profile program's name field matches a

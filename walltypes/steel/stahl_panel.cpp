@@ -717,7 +717,8 @@ Stahlstuetze_Panel_Text Get_Stahlstuetze_Panel_Text(const Stahl_Daten& rec, cons
   t.N_min = text;
   std::snprintf(text, sizeof text, "max N = %.2f kN", r.N_max);
   t.N_max = text;
-  const char* name = r.ct.Norm == 0 ? "b/t" : "c/t";
+  // Headed by the ratio that decides (an angle's own rule where it governs).
+  const char* name = Get_Stahl_ct_Name(r.ct);
   t.ct = r.ct.U < 0.0 ? std::string(name) + ": kein Nachweis" : std::string(name) + " = " + Get_Stahl_ct_Zelle(r.ct) + " %";
   if (r.Zustand != 0) t.grund = Get_Stahl_Fehler_Grund(r, rec, true);
   return t;

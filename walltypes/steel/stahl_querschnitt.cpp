@@ -193,6 +193,16 @@ void Baue_Stahl_Stab(int grade_index, int list_index, double area_cm2) {
       frei.reset();
     } else {
       if (kind != 1 || name == nullptr) return;  // beyond the list
+      // The section the project stores holds for every step of the check
+      // (the buckling factor and the stiffness take it from the list): the
+      // profile values take it where the file's profile is another.
+      Profil_Bibliothek::Projektwerte p;
+      Get_QList_Werte(list_index, &p.A, &p.Im, &p.In);
+      Get_QList_Abmessungen(list_index, nullptr, &p.h, &p.b, &p.t, &p.s);
+      p.A *= 1e4;
+      p.Im *= 1e8;
+      p.In *= 1e8;
+      Get_Stahl_Profile().Setze_Projektwerte(name, p);
       r.profile_type = kProfil_Typ_Datenbank;
       r.database_number = Get_Profil_Werte(Get_Stahl_Profile(), name, nullptr, nullptr);
       st.profil_fehlt = r.database_number <= 0;

@@ -52,6 +52,13 @@ struct Stahl_ct {
 void Merge_Stahl_ct(Stahl_ct& gathered, const Stahl_ct& one);
 // The cell of the result tables: the ratio in % ("48"), "-" when not made.
 std::string Get_Stahl_ct_Zelle(const Stahl_ct& ct);
+// The name of the ratio that decides: "b/t" after DIN 18800, "h/t" or
+// "(b+h)/2t" where an angle's own rule governs, else "c/t".
+const char* Get_Stahl_ct_Name(const Stahl_ct& ct);
+// The short reason of a member whose ratio is above its limit, naming the
+// rule that decides ("c/t über grenz (c/t)", "(b+h)/2t über grenz
+// ((b+h)/2t)", ...).
+const char* Get_Stahl_ct_Kurzgrund(const Stahl_ct& ct);
 // Why a member whose c/t is above its limit is not proved, for the result
 // row: member is "" for a column, else the member's name ("Stiele").
 std::string Get_Stahl_ct_Grund(const Stahl_ct& ct, const char* member);

@@ -54,11 +54,11 @@ const char* Stahl_Grund_Op(int, const Objekt_Result* r) {
     case kStahl_Fehler_Festigkeit: return "Bemessungsfestigkeit f_y,d nicht bestimmbar (Teilsicherheitsbeiwert)";
     case kStahl_Fehler_Querschnittsdatei: return "Querschnittsdatei fehlerhaft";
     case kStahl_Fehler_Grenz_ct: {
-      // DIN 18800-1 speaks of b/t.
+      // The rule that decides: DIN 18800-1 speaks of b/t, an angle's own
+      // rule of h/t or (b+h)/2t.
       const auto* c = dynamic_cast<const Stahlstuetze_Result*>(r);
       const auto* v = dynamic_cast<const Stahlverband_Result*>(r);
-      const int norm = c != nullptr ? c->ct.Norm : v != nullptr ? Get_Stahlverband_ct(*v).ct.Norm : 1;
-      return norm == 0 ? "b/t über grenz (b/t)" : "c/t über grenz (c/t)";
+      return Get_Stahl_ct_Kurzgrund(c != nullptr ? c->ct : v != nullptr ? Get_Stahlverband_ct(*v).ct : Stahl_ct{});
     }
     default: return nullptr;
   }

@@ -213,8 +213,8 @@ void Print_Stahlverband_Zeichnung(FILE* doc, int number, double L, const Stahl_D
   if (ct.ct.U < 0.0)
     Write_Data(doc, "2 %f %f « max U = %.0f%% »\n", x_a, y_b + 3.6, 100.0 * r.U_max);
   else
-    Write_Data(doc, "2 %f %f « max U = %.0f%%   %s = %s%% »\n", x_a, y_b + 3.6, 100.0 * r.U_max, ec ? "c/t" : "b/t",
-               Get_Stahl_ct_Zelle(ct.ct).c_str());
+    Write_Data(doc, "2 %f %f « max U = %.0f%%   %s = %s%% »\n", x_a, y_b + 3.6, 100.0 * r.U_max,
+               ec ? Get_Stahl_ct_Name(ct.ct) : "b/t", Get_Stahl_ct_Zelle(ct.ct).c_str());
 
   // Moments, positive values downwards.
   const double d_M = 0.2 + kBand * M.anteil;

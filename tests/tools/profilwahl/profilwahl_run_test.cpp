@@ -153,6 +153,22 @@ TEST_F(Profilwahl_Run, RoundBarsOnlyWithTheCatalogue) {
   EXPECT_EQ(answer_, "RD10\n");
 }
 
+// Started by the steel pages of a run whose checks read PROFIL (the
+// manager was not installed when the run looked for it), the program offers
+// PROFIL even when the manager has been installed since: no round bars.
+// Before, it looked for the manager itself and offered the catalogue, whose
+// values the checks of that run did not take.
+TEST_F(Profilwahl_Run, TheFileOfTheCallerIsOffered) {
+  std::ofstream(root_ / "exec" / "Dorvank.exe") << "";
+  EXPECT_EQ(Run("click \"RD Rundstahl\"\n", {"TRANSFER", "DATEI=PROFIL"}), 4);
+  EXPECT_NE(stderr_.find("kein solches Element"), std::string::npos) << stderr_;
+  EXPECT_EQ(Run("click \"RD Rundstahl\"\nclick \"OK\"\n", {"TRANSFER", "DATEI=ProfilData.bin"}), 0) << stderr_;
+  EXPECT_EQ(answer_, "RD10\n");
+  fs::remove(root_ / "exec" / "Dorvank.exe");
+  EXPECT_EQ(Run("click \"RD Rundstahl\"\nclick \"OK\"\n", {"DATEI=ProfilData.bin", "TRANSFER"}), 0) << stderr_;
+  EXPECT_EQ(answer_, "RD10\n");
+}
+
 // The file of the checks (PROFIL, no profile manager installed) missing or
 // damaged: the message names that file and what is wrong, no sheet is
 // shown, nothing is answered and the program ends with code 1. Before, a
