@@ -42,6 +42,7 @@ struct Pfad {
   double t_blech;      // mm, the plate (kDuenn: the timber member 1)
   double d, l, dk;     // mm
   double Rax_k, dF, R_k;  // N
+  double gamma;           // of the governing mode
 };
 
 VM_Verbindung Verbindung(const Pfad& f) {
@@ -223,29 +224,48 @@ VM_Verbindung Verbindung(const Pfad& f) {
 //   0.88 · 350 = 25.256: f) 25.256 · 60 · 12 = 18184.32, g) 9111.70, h)
 //   10523.21; F = 9111.70, share min(0.25 · 9111.70, 10408.49 / 4) =
 //   2277.93: R_k = 9111.70 + 2277.93 = 11389.63.
+//   DIN: the washer 44 has A = 1550 (DIN 1052 Tab. 19), R_ax = 1550 · 2.5 =
+//   3875; f) 18184.32 / 1.3, g) 9111.70 / 1.2 = 7593.1, h) √2 J = 9150.62 /
+//   1.1 = 8318.7: F = 9111.70, share min(0.25 · 9111.70, 3875 / 4) =
+//   968.75; (g + 968.75) / 1.2 = 8400.38 < (h + 968.75) / 1.1 = 9199.4:
+//   R_k = 10080.45, γ 1.2.
+// Screw in the middle plate, DIN exact: f) 5532.87 / 1.3, g) 2532.21 / 1.2,
+//   h) √2 J = 1954.53 / 1.1 the least without share; share min(1954.53,
+//   2205 / 4) = 551.25: (h + 551.25) / 1.1 = 2277.98 < (g + 551.25) / 1.2 =
+//   2569.55: R_k = 2505.78.
+// Dowel, DIN exact: f) 12673.92 / 1.3, g) 5808.32 / 1.2, h) √2 J = 4509.61
+//   / 1.1 the least: R_k = 4509.61. Plates 8 mm outside (l 76), EC: j) 0.5
+//   · 26.404 · 60 · 8 = 6336.96, k) 1.15 √2 J = 5186.05 = R_k.
+// Nail, plates 16 mm outside, DIN: j) 2272.19 / 1.3, k) √2 J = 1415.81 /
+//   1.1: R_k = 1415.81.
 TEST_F(PathsTest, EveryPathByHand) {
   const Pfad faelle[] = {
-      {"Nagel Mitte exakt EC", true, VMT_Nagel, 1, kMitte, 5.0, 4.0, 120.0, 10.0, 539.0, 134.75, 1762.94},
-      {"Nagel Mitte exakt DIN", false, VMT_Nagel, 1, kMitte, 5.0, 4.0, 120.0, 10.0, 485.1, 0.0, 1415.81},
-      {"Nagel Mitte vereinfacht EC", true, VMT_Nagel, 0, kMitte, 5.0, 4.0, 120.0, 8.0, 539.0, 134.75, 1536.33},
-      {"Nagel Mitte vereinfacht DIN", false, VMT_Nagel, 0, kMitte, 5.0, 4.0, 120.0, 8.0, 470.4, 0.0, 1401.58},
-      {"Nagel Holz 2-schnittig exakt EC", true, VMT_Nagel, 1, kHolz2, 0.0, 4.0, 150.0, 10.0, 490.0, 122.5, 1273.80},
-      {"Nagel Holz 2-schnittig exakt DIN", false, VMT_Nagel, 1, kHolz2, 0.0, 4.0, 150.0, 10.0, 441.0, 0.0, 1001.13},
-      {"Nagel Holz 2-schnittig vereinfacht EC", true, VMT_Nagel, 0, kHolz2, 0.0, 4.0, 150.0, 10.0, 490.0, 122.5, 1123.63},
-      {"Nagel Holz 2-schnittig vereinfacht DIN", false, VMT_Nagel, 0, kHolz2, 0.0, 4.0, 150.0, 10.0, 441.0, 0.0, 1001.13},
-      {"Nagel Bleche außen exakt EC", true, VMT_Nagel, 1, kAussen, 16.0, 4.0, 92.0, 10.0, 0.0, 0.0, 1628.19},
-      {"Nagel Bleche außen vereinfacht EC", true, VMT_Nagel, 0, kAussen, 16.0, 4.0, 92.0, 10.0, 0.0, 0.0, 1401.58},
-      {"Nagel Blech 1 exakt EC", true, VMT_Nagel, 1, kBlech1, 16.0, 4.0, 76.0, 10.0, 588.0, 147.0, 1775.19},
-      {"Nagel Blech 2 exakt EC", true, VMT_Nagel, 1, kBlech2, 16.0, 4.0, 76.0, 10.0, 0.0, 0.0, 1628.19},
-      {"Nagel Holz 1-schnittig exakt EC", true, VMT_Nagel, 1, kHolz1, 0.0, 4.0, 100.0, 10.0, 588.0, 147.0, 1298.30},
-      {"Schraube Mitte exakt EC", true, 4, 1, kMitte, 5.0, 6.0, 120.0, 20.0, 3503.22, 875.81, 3123.51},
-      {"Schraube Mitte vereinfacht EC", true, 4, 0, kMitte, 5.0, 6.0, 120.0, 20.0, 3503.22, 875.81, 2559.72},
-      {"Schraube Mitte vereinfacht DIN", false, 4, 0, kMitte, 5.0, 6.0, 120.0, 20.0, 2205.0, 551.25, 2235.17},
-      {"Schraube dünnes Holz 1 exakt EC", true, 4, 1, kDuenn, 10.0, 6.0, 70.0, 12.0, 1764.0, 0.0, 1005.98},
-      {"Klammer Holz 1-schnittig exakt EC", true, VMT_Klammer, 1, kDuenn, 14.0, 2.0, 50.0, 12.0, 411.6, 93.30, 715.30},
-      {"Dübel Mitte exakt EC", true, VMT_Stabduebel, 1, kMitte, 8.0, 8.0, 128.0, 0.0, 0.0, 0.0, 5186.05},
-      {"Dübel Mitte vereinfacht EC", true, VMT_Stabduebel, 0, kMitte, 8.0, 8.0, 128.0, 0.0, 0.0, 0.0, 4509.61},
-      {"Bolzen Mitte exakt EC", true, VMT_Bolzen, 1, kMitte, 10.0, 12.0, 150.0, 0.0, 10408.49, 2277.93, 11389.63},
+      {"Nagel Mitte exakt EC", true, VMT_Nagel, 1, kMitte, 5.0, 4.0, 120.0, 10.0, 539.0, 134.75, 1762.94, 1.3},
+      {"Nagel Mitte exakt DIN", false, VMT_Nagel, 1, kMitte, 5.0, 4.0, 120.0, 10.0, 485.1, 0.0, 1415.81, 1.1},
+      {"Nagel Mitte vereinfacht EC", true, VMT_Nagel, 0, kMitte, 5.0, 4.0, 120.0, 8.0, 539.0, 134.75, 1536.33, 1.1},
+      {"Nagel Mitte vereinfacht DIN", false, VMT_Nagel, 0, kMitte, 5.0, 4.0, 120.0, 8.0, 470.4, 0.0, 1401.58, 1.1},
+      {"Nagel Holz 2-schnittig exakt EC", true, VMT_Nagel, 1, kHolz2, 0.0, 4.0, 150.0, 10.0, 490.0, 122.5, 1273.80, 1.3},
+      {"Nagel Holz 2-schnittig exakt DIN", false, VMT_Nagel, 1, kHolz2, 0.0, 4.0, 150.0, 10.0, 441.0, 0.0, 1001.13, 1.1},
+      {"Nagel Holz 2-schnittig vereinfacht EC", true, VMT_Nagel, 0, kHolz2, 0.0, 4.0, 150.0, 10.0, 490.0, 122.5, 1123.63, 1.1},
+      {"Nagel Holz 2-schnittig vereinfacht DIN", false, VMT_Nagel, 0, kHolz2, 0.0, 4.0, 150.0, 10.0, 441.0, 0.0, 1001.13, 1.1},
+      {"Nagel Bleche außen exakt EC", true, VMT_Nagel, 1, kAussen, 16.0, 4.0, 92.0, 10.0, 0.0, 0.0, 1628.19, 1.3},
+      {"Nagel Bleche außen vereinfacht EC", true, VMT_Nagel, 0, kAussen, 16.0, 4.0, 92.0, 10.0, 0.0, 0.0, 1401.58, 1.1},
+      {"Nagel Blech 1 exakt EC", true, VMT_Nagel, 1, kBlech1, 16.0, 4.0, 76.0, 10.0, 588.0, 147.0, 1775.19, 1.3},
+      {"Nagel Blech 2 exakt EC", true, VMT_Nagel, 1, kBlech2, 16.0, 4.0, 76.0, 10.0, 0.0, 0.0, 1628.19, 1.3},
+      {"Nagel Holz 1-schnittig exakt EC", true, VMT_Nagel, 1, kHolz1, 0.0, 4.0, 100.0, 10.0, 588.0, 147.0, 1298.30, 1.3},
+      {"Schraube Mitte exakt EC", true, 4, 1, kMitte, 5.0, 6.0, 120.0, 20.0, 3503.22, 875.81, 3123.51, 1.3},
+      {"Schraube Mitte vereinfacht EC", true, 4, 0, kMitte, 5.0, 6.0, 120.0, 20.0, 3503.22, 875.81, 2559.72, 1.1},
+      {"Schraube Mitte vereinfacht DIN", false, 4, 0, kMitte, 5.0, 6.0, 120.0, 20.0, 2205.0, 551.25, 2235.17, 1.1},
+      {"Schraube dünnes Holz 1 exakt EC", true, 4, 1, kDuenn, 10.0, 6.0, 70.0, 12.0, 1764.0, 0.0, 1005.98, 1.3},
+      {"Klammer Holz 1-schnittig exakt EC", true, VMT_Klammer, 1, kDuenn, 14.0, 2.0, 50.0, 12.0, 411.6, 93.30, 715.30, 1.3},
+      {"Dübel Mitte exakt EC", true, VMT_Stabduebel, 1, kMitte, 8.0, 8.0, 128.0, 0.0, 0.0, 0.0, 5186.05, 1.3},
+      {"Dübel Mitte vereinfacht EC", true, VMT_Stabduebel, 0, kMitte, 8.0, 8.0, 128.0, 0.0, 0.0, 0.0, 4509.61, 1.1},
+      {"Bolzen Mitte exakt EC", true, VMT_Bolzen, 1, kMitte, 10.0, 12.0, 150.0, 0.0, 10408.49, 2277.93, 11389.63, 1.3},
+      {"Schraube Mitte exakt DIN", false, 4, 1, kMitte, 5.0, 6.0, 120.0, 20.0, 2205.0, 551.25, 2505.78, 1.1},
+      {"Dübel Mitte exakt DIN", false, VMT_Stabduebel, 1, kMitte, 8.0, 8.0, 128.0, 0.0, 0.0, 0.0, 4509.61, 1.1},
+      {"Bolzen Mitte exakt DIN", false, VMT_Bolzen, 1, kMitte, 10.0, 12.0, 150.0, 0.0, 3875.0, 968.75, 10080.45, 1.2},
+      {"Nagel Bleche außen exakt DIN", false, VMT_Nagel, 1, kAussen, 16.0, 4.0, 92.0, 10.0, 0.0, 0.0, 1415.81, 1.1},
+      {"Dübel Bleche außen exakt EC", true, VMT_Stabduebel, 1, kAussen, 8.0, 8.0, 76.0, 0.0, 0.0, 0.0, 5186.05, 1.3},
   };
   for (const Pfad& f : faelle) {
     if (f.ec) EC();
@@ -265,10 +285,9 @@ TEST_F(PathsTest, EveryPathByHand) {
     EXPECT_NEAR(erg.Axial.Rax_k, f.Rax_k, 0.01) << f.name;
     EXPECT_NEAR(erg.Seilwirkung, f.dF, 0.01) << f.name;
     EXPECT_NEAR(erg.Rk, f.R_k, 0.01) << f.name;
-    // R_d = R_k · k_mod / γ in the exact method (γ 1.3 in EC; DIN by the
-    // governing mode: two hinges 1.1), 1.1 in the simplified method.
-    const double gamma = f.verfahren == 0 ? 1.1 : (f.ec ? 1.3 : 1.1);
-    EXPECT_NEAR(erg.Rd, f.R_k * 0.8 / gamma, 0.01) << f.name;
+    // R_d = R_k · k_mod / γ: the exact method γ 1.3 in EC, in DIN the
+    // governing mode's; the simplified method 1.1.
+    EXPECT_NEAR(erg.Rd, f.R_k * 0.8 / f.gamma, 0.01) << f.name;
   }
 }
 
@@ -279,7 +298,7 @@ TEST_F(PathsTest, EveryPathByHand) {
 // on the nail shortened for the symmetric model (p 40) left that note.
 TEST_F(PathsTest, DoubleShearNailKeepsItsPenetrationForWithdrawal) {
   DIN();
-  const Pfad f{"", false, VMT_Nagel, 1, kHolz2, 0.0, 4.0, 150.0, 10.0, 0.0, 0.0, 0.0};
+  const Pfad f{"", false, VMT_Nagel, 1, kHolz2, 0.0, 4.0, 150.0, 10.0, 0.0, 0.0, 0.0, 1.1};
   VM_Ergebnis erg{};
   ASSERT_EQ(Calc_VM_Verbindung(regeln, Verbindung(f), &erg), 0);
   EXPECT_NEAR(erg.Axial.Rax_k, 441.0, 0.01);
@@ -291,7 +310,7 @@ TEST_F(PathsTest, DoubleShearNailKeepsItsPenetrationForWithdrawal) {
 // member's density, the result's ρ_k of member 2 stays the plate's.
 TEST_F(PathsTest, MiddlePlateKeepsItsDensityInTheResult) {
   EC();
-  const Pfad f{"", true, VMT_Nagel, 1, kMitte, 5.0, 4.0, 120.0, 10.0, 0.0, 0.0, 0.0};
+  const Pfad f{"", true, VMT_Nagel, 1, kMitte, 5.0, 4.0, 120.0, 10.0, 0.0, 0.0, 0.0, 1.3};
   VM_Ergebnis erg{};
   ASSERT_EQ(Calc_VM_Verbindung(regeln, Verbindung(f), &erg), 0);
   EXPECT_NEAR(erg.rho_k1, 350.0, 1e-9);
