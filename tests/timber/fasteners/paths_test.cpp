@@ -305,6 +305,29 @@ TEST_F(PathsTest, DoubleShearNailKeepsItsPenetrationForWithdrawal) {
   EXPECT_NE(erg.Meldung, 154);
 }
 
+// The approval of SPAX screws asks for 1.2 d of timber in the members the
+// screw holds in. A SPAX countersunk partly threaded screw d 8 (d1 5, head
+// 15, thread 50, l 120) through C24 60 + a 5 mm steel plate in the middle +
+// C24 60, EC with the German annex: its point holds in the far C24 member
+// (p = 55 ≥ 1.2 · 8 = 9.6), not in the plate. Withdrawal: l_ef = min(50,
+// 55) = 50, F_ax = f_ax · d · l_ef · (ρ_k / 350)^0.8 = 12.0 · 8 · 50 · 1 =
+// 4800 (< the screw's tensile capacity 17000); head: f_head = 27 − 15 =
+// 12.0, t1 / d_h = 60 / 15 ≥ 3: k = 1.3, F_head = 1.3 · 12.0 · 15² = 3510:
+// R_ax,k = 3510. Before, the 5 mm plate was taken for the point-side member
+// (t2 < 1.2 d, note 147): R_ax,k = 0 and no rope effect.
+TEST_F(PathsTest, SpaxThroughMiddlePlateHoldsInTheFarMember) {
+  EC();
+  const Pfad f{"", true, VMT_SPAX_Senk_TG, 1, kMitte, 5.0, 8.0, 120.0, 15.0, 0.0, 0.0, 0.0, 1.3};
+  VM_Verbindung vm = Verbindung(f);
+  vm.d1 = 5.0;
+  vm.l_ef = 50.0;
+  vm.Fichte_Tanne_Kiefer = 1;
+  VM_Ergebnis erg{};
+  ASSERT_EQ(Calc_VM_Verbindung(regeln, vm, &erg), 0);
+  EXPECT_NEAR(erg.Axial.Rax_k, 3510.0, 0.01);
+  EXPECT_NE(erg.Meldung, 147);
+}
+
 // The result keeps the densities of the members as numbered: the
 // withdrawal of a nail through a middle plate takes the far timber
 // member's density, the result's ρ_k of member 2 stays the plate's.
