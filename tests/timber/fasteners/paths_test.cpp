@@ -26,6 +26,7 @@ class PathsTest : public FastenerTest {
 enum Glieder {
   kMitte,     // double shear: C24 t1 = 60 outside, the plate t2 in the middle
   kHolz2,     // double shear: C24 t1 = 60 outside, C24 t2 = 40 in the middle
+  kC40Mitte,  // double shear: C24 t1 = 60 outside, C40 (ρ_k 400) t2 = 40 in the middle
   kAussen,    // double shear: plates t1 outside, C24 t2 = 60 in the middle
   kBlech1,    // single shear: the plate t1 as member 1, C24 t2 = 60
   kBlech2,    // single shear: C24 t1 = 60 as member 1, the plate t2 as member 2
@@ -82,9 +83,11 @@ VM_Verbindung Verbindung(const Pfad& f) {
       vm.t2 = f.t_blech;
       break;
     case kHolz2:
+    case kC40Mitte:
       vm.Schnittigkeit = 2;
       holz(vm.Material1, vm.Guete1);
       holz(vm.Material2, vm.Guete2);
+      if (f.glieder == kC40Mitte) vm.Guete2 = 9;
       vm.t1 = 60.0;
       vm.t2 = 40.0;
       break;
@@ -163,6 +166,15 @@ VM_Verbindung Verbindung(const Pfad& f) {
 //   DIN: R_ax = 2.205 · 4 · 50 = 441 (before p = 40 < 12 d: none); g)
 //   3786.99 / 1.3, h) 1514.80 / 1.3 = 1165.2, j) 1391.36 / 1.2 = 1159.5, k)
 //   J / 1.1 = 910.1 the least: R_k = 1001.13, simplified the same.
+// C24 60 + C40 40 + C24 60, l = 160: p = 160 − 60 − 40 = 60 = t1 (the
+//   model is symmetric as it stands). The point holds in the far C24 member:
+//   R_ax = 2.45 · 4 · 60 = 588, share ≤ 147 (before the middle member's ρ_k
+//   400: 20·10⁻⁶ · 400² · 4 · 60 = 768, share ≤ 192). Nails between solid
+//   timber members take f_h of the smaller ρ_k in both: 18.9349, β = 1: g)
+//   4544.39, h) 0.5 · 18.9349 · 40 · 4 = 1514.80, j) 1.05 · 4544.39 / 3 ·
+//   (√(4 + 12 · 6616.50 / (18.9349 · 4 · 60²)) − 1) = 1704.29 + ΔF, k)
+//   1151.30 + ΔF; share min(0.15 · 1151.30 = 172.70, 147) = 147: R_k =
+//   1298.30 (before 1151.30 + 172.70 = 1324.00).
 // Plates 16 mm outside, l = 92: the point ends in the far plate, no
 //   withdrawal. Exact EC k) 1628.19 (j) 0.5 · 18.9349 · 60 · 4 = 2272.19
 //   above); simplified 1.4 · J = 1401.58 (η = 1).
@@ -248,6 +260,7 @@ TEST_F(PathsTest, EveryPathByHand) {
       {"Nagel Holz 2-schnittig exakt DIN", false, VMT_Nagel, 1, kHolz2, 0.0, 4.0, 150.0, 10.0, 441.0, 0.0, 1001.13, 1.1},
       {"Nagel Holz 2-schnittig vereinfacht EC", true, VMT_Nagel, 0, kHolz2, 0.0, 4.0, 150.0, 10.0, 490.0, 122.5, 1123.63, 1.1},
       {"Nagel Holz 2-schnittig vereinfacht DIN", false, VMT_Nagel, 0, kHolz2, 0.0, 4.0, 150.0, 10.0, 441.0, 0.0, 1001.13, 1.1},
+      {"Nagel C40 in der Mitte exakt EC", true, VMT_Nagel, 1, kC40Mitte, 0.0, 4.0, 160.0, 10.0, 588.0, 147.0, 1298.30, 1.3},
       {"Nagel Bleche außen exakt EC", true, VMT_Nagel, 1, kAussen, 16.0, 4.0, 92.0, 10.0, 0.0, 0.0, 1628.19, 1.3},
       {"Nagel Bleche außen vereinfacht EC", true, VMT_Nagel, 0, kAussen, 16.0, 4.0, 92.0, 10.0, 0.0, 0.0, 1401.58, 1.1},
       {"Nagel Blech 1 exakt EC", true, VMT_Nagel, 1, kBlech1, 16.0, 4.0, 76.0, 10.0, 588.0, 147.0, 1775.19, 1.3},
