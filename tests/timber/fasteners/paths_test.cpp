@@ -29,6 +29,7 @@ enum Glieder {
   kC40Mitte,  // double shear: C24 t1 = 60 outside, C40 (ρ_k 400) t2 = 40 in the middle
   kAussen,    // double shear: plates t1 outside, C24 t2 = 60 in the middle
   kBlech1,    // single shear: the plate t1 as member 1, C24 t2 = 60
+  kBlech1_34, // single shear: the plate t1 as member 1, C24 t2 = 34
   kBlech2,    // single shear: C24 t1 = 60 as member 1, the plate t2 as member 2
   kHolz1,     // single shear: C24 t1 = 40, C24 t2 = 60
   kDuenn,     // single shear: C24 t1 (the row's thickness), C24 t2 = 60
@@ -99,10 +100,11 @@ VM_Verbindung Verbindung(const Pfad& f) {
       vm.t2 = 60.0;
       break;
     case kBlech1:
+    case kBlech1_34:
       blech(vm.Material1, vm.Guete1);
       holz(vm.Material2, vm.Guete2);
       vm.t1 = f.t_blech;
-      vm.t2 = 60.0;
+      vm.t2 = f.glieder == kBlech1 ? 60.0 : 34.0;
       break;
     case kBlech2:
       holz(vm.Material1, vm.Guete1);
@@ -182,6 +184,15 @@ VM_Verbindung Verbindung(const Pfad& f) {
 //   (plate as member 1): p = 60, R_ax = 2.45 · 4 · 60 = 588, share 147,
 //   R_k = 1628.19 + 147 = 1775.19 (mode e); the point in the plate (member
 //   2): R_ax = 0, R_k = 1628.19.
+// Single shear, plate 3 mm (between thin 2 and thick 4: r = 2 · 3 / 4 − 1 =
+//   0.5) and C24 34, l = 37: p = 34, 8 d ≤ 34 < 12 d: R_ax = 2.45 · 4 · 34
+//   · (34 / 16 − 2) = 41.65 (the head bears on the plate). Thin: (8.9 a)
+//   0.4 · 18.9349 · 34 · 4 = 1030.06 (no rope effect), b) 1.15 J = 1151.30
+//   + ΔF; thick: c) 2575.15, d) 2575.15 · (√(2 + 4 · 6616.50 / (18.9349 · 4
+//   · 34²)) − 1) = 1332.19 + ΔF, e) 1628.19 + ΔF. Without share 0.5 ·
+//   1030.06 + 0.5 · 1332.19 = 1181.13, ΔF = min(0.15 · 1181.13, 41.65 / 4)
+//   = 10.41; R_k = 0.5 · 1030.06 + 0.5 · (1332.19 + 10.41) = 1186.33, which
+//   holds half the share: 5.21 (before shown 10.41).
 // Single shear C24 40 + 60, l = 100: p = 60, R_ax = 588, share min(0.15 ·
 //   1151.30, 147) = 147; a) 3029.59, b) 4544.39, c) 1621.91 + 147, d)
 //   1227.46 + 147, e) 1704.29 + 147, f) 1.15 · J = 1151.30 + 147 = 1298.30.
@@ -264,6 +275,7 @@ TEST_F(PathsTest, EveryPathByHand) {
       {"Nagel Bleche außen exakt EC", true, VMT_Nagel, 1, kAussen, 16.0, 4.0, 92.0, 10.0, 0.0, 0.0, 1628.19, 1.3},
       {"Nagel Bleche außen vereinfacht EC", true, VMT_Nagel, 0, kAussen, 16.0, 4.0, 92.0, 10.0, 0.0, 0.0, 1401.58, 1.1},
       {"Nagel Blech 1 exakt EC", true, VMT_Nagel, 1, kBlech1, 16.0, 4.0, 76.0, 10.0, 588.0, 147.0, 1775.19, 1.3},
+      {"Nagel Blech 1 mittel exakt EC", true, VMT_Nagel, 1, kBlech1_34, 3.0, 4.0, 37.0, 10.0, 41.65, 5.21, 1186.33, 1.3},
       {"Nagel Blech 2 exakt EC", true, VMT_Nagel, 1, kBlech2, 16.0, 4.0, 76.0, 10.0, 0.0, 0.0, 1628.19, 1.3},
       {"Nagel Holz 1-schnittig exakt EC", true, VMT_Nagel, 1, kHolz1, 0.0, 4.0, 100.0, 10.0, 588.0, 147.0, 1298.30, 1.3},
       {"Schraube Mitte exakt EC", true, 4, 1, kMitte, 5.0, 6.0, 120.0, 20.0, 3503.22, 875.81, 3123.51, 1.3},
