@@ -45,6 +45,7 @@ struct Pfad {
   double d, l, dk;     // mm
   double Rax_k, dF, R_k;  // N
   double gamma;           // of the governing mode
+  bool vorgebohrt = false;
 };
 
 VM_Verbindung Verbindung(const Pfad& f) {
@@ -66,6 +67,7 @@ VM_Verbindung Verbindung(const Pfad& f) {
   vm.Einschraubwinkel = 90.0;
   vm.Seilwirkung = 1;
   vm.Mindestdicke_818 = 1;
+  vm.Vorgebohrt = f.vorgebohrt ? 1 : 0;
   const auto holz = [](std::int8_t& m, std::int32_t& g) {
     m = HMT_Nadelholz;
     g = 5;
@@ -154,6 +156,10 @@ VM_Verbindung Verbindung(const Pfad& f) {
 //   10 d = 40): 1401.58; EC + 134.75 = 1536.33 (before: the dowel's
 //   embedding 0.082 · (1 − 0.04) · 350 = 27.55 and √2: 1845.05); DIN
 //   1401.58 (R_ax = min(485.1, 7.35 · 64 = 470.4) = 470.4).
+//   Predrilled, EC: f_h = 0.082 · (1 − 0.01 · 4) · 350 = 27.552, R = 1.4 ·
+//   √(2 · 6616.50 · 27.552 · 4) = 1690.69; a smooth nail in a predrilled
+//   hole carries no withdrawal under the annex (NA.11): no share (before
+//   √2 · 1207.64 = 1707.85, the dowel's rule).
 // Timber middle member 40, l = 150, d_k 10: p = 150 − 60 − 40 = 50 ≥ 12 d.
 //   EC: R_ax = 2.45 · 4 · 50 = 490 (< 857.5), share 122.5. Exact, t1' = p
 //   = 50, β = 1: g) 18.9349 · 50 · 4 = 3786.99, h) 0.5 · 18.9349 · 40 · 4
@@ -226,6 +232,14 @@ VM_Verbindung Verbindung(const Pfad& f) {
 //   36, F_ax = 2 · 40·10⁻⁶ · 350² · 2 · 36 = 705.6 > F_head = 2 · 8.575 ·
 //   12 · 2 = 411.6: R_ax = 411.6; share min(0.15 · 622.00, 102.9) = 93.30;
 //   R_k = 622.00 + 93.30 = 715.30.
+//   DIN (side members at least 24 mm): C24 24 + 60, p = 26 ≥ 12 d; per leg
+//   without 1.05 and 1.15: a) 1118.96 / 1.3, b) 1212.21 / 1.3, c) 483.46 /
+//   1.3, d) 421.41 / 1.2, e) 448.97 / 1.2, f) √(2 · 1200 · 23.3116 · 2) =
+//   334.51 / 1.1 = 304.10 the least, F = 2 · 334.51 = 669.02; withdrawal of
+//   the resin-coated legs f_1 = 2.205: F_ax = 2 · 2.205 · 2 · 26 = 229.32
+//   against the back f_2 · b_r · d = 7.35 · 12 · 2 = 176.4: R_ax = 176.4,
+//   share min(0.5 · 669.02, 44.1) = 44.1, 22.05 per leg; (f + 22.05) / 1.1
+//   = 324.14 governs: R_k = 2 · (334.51 + 22.05) = 713.12, γ 1.1.
 // The same screw in single shear through a thin C24 member 1 of 10 mm, l =
 //   70 (p = 60), d_k 12: R_ax = min(3503.22, 12.25 · 12² = 1764) = 1764; a)
 //   16.7663 · 10 · 6 = 1005.98, b) 6035.86, c) 2057.49 + ΔF, d) 1026.24 +
@@ -267,6 +281,7 @@ TEST_F(PathsTest, EveryPathByHand) {
       {"Nagel Mitte exakt DIN", false, VMT_Nagel, 1, kMitte, 5.0, 4.0, 120.0, 10.0, 485.1, 0.0, 1415.81, 1.1},
       {"Nagel Mitte vereinfacht EC", true, VMT_Nagel, 0, kMitte, 5.0, 4.0, 120.0, 8.0, 539.0, 134.75, 1536.33, 1.1},
       {"Nagel Mitte vereinfacht DIN", false, VMT_Nagel, 0, kMitte, 5.0, 4.0, 120.0, 8.0, 470.4, 0.0, 1401.58, 1.1},
+      {"Nagel Mitte vereinfacht vorgebohrt EC", true, VMT_Nagel, 0, kMitte, 5.0, 4.0, 120.0, 8.0, 0.0, 0.0, 1690.69, 1.1, true},
       {"Nagel Holz 2-schnittig exakt EC", true, VMT_Nagel, 1, kHolz2, 0.0, 4.0, 150.0, 10.0, 490.0, 122.5, 1273.80, 1.3},
       {"Nagel Holz 2-schnittig exakt DIN", false, VMT_Nagel, 1, kHolz2, 0.0, 4.0, 150.0, 10.0, 441.0, 0.0, 1001.13, 1.1},
       {"Nagel Holz 2-schnittig vereinfacht EC", true, VMT_Nagel, 0, kHolz2, 0.0, 4.0, 150.0, 10.0, 490.0, 122.5, 1123.63, 1.1},
@@ -283,6 +298,7 @@ TEST_F(PathsTest, EveryPathByHand) {
       {"Schraube Mitte vereinfacht DIN", false, 4, 0, kMitte, 5.0, 6.0, 120.0, 20.0, 2205.0, 551.25, 2235.17, 1.1},
       {"Schraube dünnes Holz 1 exakt EC", true, 4, 1, kDuenn, 10.0, 6.0, 70.0, 12.0, 1764.0, 0.0, 1005.98, 1.3},
       {"Klammer Holz 1-schnittig exakt EC", true, VMT_Klammer, 1, kDuenn, 14.0, 2.0, 50.0, 12.0, 411.6, 93.30, 715.30, 1.3},
+      {"Klammer Holz 1-schnittig exakt DIN", false, VMT_Klammer, 1, kDuenn, 24.0, 2.0, 50.0, 12.0, 176.4, 44.1, 713.12, 1.1},
       {"Dübel Mitte exakt EC", true, VMT_Stabduebel, 1, kMitte, 8.0, 8.0, 128.0, 0.0, 0.0, 0.0, 5186.05, 1.3},
       {"Dübel Mitte vereinfacht EC", true, VMT_Stabduebel, 0, kMitte, 8.0, 8.0, 128.0, 0.0, 0.0, 0.0, 4509.61, 1.1},
       {"Bolzen Mitte exakt EC", true, VMT_Bolzen, 1, kMitte, 10.0, 12.0, 150.0, 0.0, 10408.49, 2277.93, 11389.63, 1.3},
