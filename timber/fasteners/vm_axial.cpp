@@ -74,6 +74,19 @@ void Benutzer_Laengen(const VM_Benutzerschraube& s, bool zwei_gewinde, double t_
   *l1 += ueber_spitze;
 }
 
+// The thread of a fully threaded screw in member 1, along the axis. The
+// thread ends at the point and begins L − l_g under the head (the head and
+// the run-out that the effective length leaves out), so member 1 holds its
+// t1 / sin α less that part. With the point in member 2 of a single shear
+// connection this is l_g − t_pen / sin α; in double shear the middle member
+// lies between member 1 and the far member that holds the point and keeps
+// its own part of the thread.
+double Gewinde_in_Glied1(const VM_Verbindung& vm, double sin_a) {
+  const double glied1 = vm.t1 / sin_a;
+  const double l1 = glied1 - std::fmax(vm.l - vm.l_ef, 0.0);
+  return std::fmax(std::fmin(l1, std::fmin(glied1, vm.l_ef)), 0.0);
+}
+
 struct Axial {
   double f_ax = 0.0;
   double f_head = 0.0;
@@ -424,7 +437,7 @@ bool EC5_SPAX(const Holz_Regeln& regeln, const VM_Verbindung& vm, const Rax_EC5_
     a.f_ax = Get_VM_fax_Schraube(regeln, typ, vm.Vorgebohrt, 0, L.rho2, d);
     if (typ == VMT_SPAX_Teller_TG) dh = std::fmin(vm.dk, 32.0);
     a.f_head = Get_VM_fhead_Schraube(regeln, typ, m1, rho_h, vm.t1, dh, vm.d_Scheibe > vm.dk ? 1 : 0);
-    if (typ == VMT_SPAX_Senk_VG) a.l1 = std::fmax(vm.l_ef - L.t_pen / sin_a, 0.0);
+    if (typ == VMT_SPAX_Senk_VG) a.l1 = Gewinde_in_Glied1(vm, sin_a);
   }
   a.F_ax = a.f_ax * d * a.l * Dichtefaktor(L.rho2) / D;
   if (a.F_ax > a.f_tens) {

@@ -26,6 +26,7 @@ class PathsTest : public FastenerTest {
 enum Glieder {
   kMitte,     // double shear: C24 t1 = 60 outside, the plate t2 in the middle
   kHolz2,     // double shear: C24 t1 = 60 outside, C24 t2 = 40 in the middle
+  kHolz2_80,  // double shear: C24 t1 = 60 outside, C24 t2 = 80 in the middle
   kC40Mitte,  // double shear: C24 t1 = 60 outside, C40 (ρ_k 400) t2 = 40 in the middle
   kAussen,    // double shear: plates t1 outside, C24 t2 = 60 in the middle
   kBlech1,    // single shear: the plate t1 as member 1, C24 t2 = 60
@@ -46,6 +47,7 @@ struct Pfad {
   double Rax_k, dF, R_k;  // N
   double gamma;           // of the governing mode
   bool vorgebohrt = false;
+  double l_g = 0.0;       // mm, the thread of a SPAX screw
 };
 
 VM_Verbindung Verbindung(const Pfad& f) {
@@ -86,13 +88,14 @@ VM_Verbindung Verbindung(const Pfad& f) {
       vm.t2 = f.t_blech;
       break;
     case kHolz2:
+    case kHolz2_80:
     case kC40Mitte:
       vm.Schnittigkeit = 2;
       holz(vm.Material1, vm.Guete1);
       holz(vm.Material2, vm.Guete2);
       if (f.glieder == kC40Mitte) vm.Guete2 = 9;
       vm.t1 = 60.0;
-      vm.t2 = 40.0;
+      vm.t2 = f.glieder == kHolz2_80 ? 80.0 : 40.0;
       break;
     case kAussen:
       vm.Schnittigkeit = 2;
@@ -275,6 +278,30 @@ VM_Verbindung Verbindung(const Pfad& f) {
 //   · 26.404 · 60 · 8 = 6336.96, k) 1.15 √2 J = 5186.05 = R_k.
 // Nail, plates 16 mm outside, DIN: j) 2272.19 / 1.3, k) √2 J = 1415.81 /
 //   1.1: R_k = 1415.81.
+//
+// SPAX countersunk fully threaded screw d 8 (d1 5, head 15, no washer), l
+//   = 200 with the effective thread l_g = 200 − 18 = 182 (the thread begins
+//   18 mm under the head), C24 60 + C24 80 + C24 60, double shear: p = 200
+//   − 60 − 80 = 60 in the far member; along the screw member 1 holds 60 −
+//   18 = 42 of thread, the middle member 80, the far member 60 (42 + 80 +
+//   60 = 182). f_ax = 12.0 (d ≤ 8), ρ_k 350: (ρ_k / 350)^0.8 = 1, α = 90°.
+//   f_h = 0.082 · 350 · 8^−0.3 = 15.3799 in both members.
+//   EC: point side F_ax = 12.0 · 8 · min(182, 60) = 5760 (< the tensile
+//   capacity 17000); head side F_head = 1.3 · (27 − 15) · 15² = 3510 (60 /
+//   15 ≥ 3), thread in member 1 F_ax,1 = 12.0 · 8 · 42 = 4032; H = 4032:
+//   R_ax = 4032. Before, member 1 was given all thread outside the far
+//   member, 182 − 60 = 122 (the middle member's 80 with it): F_ax,1 =
+//   11712, R_ax = 5760. M_y = 90 · 8^2.6 = 20057.48, β = 1: g) 15.3799 · 60
+//   · 8 = 7382.38, h) 0.5 · 15.3799 · 80 · 8 = 4921.58, j) 1.05 · 7382.38 /
+//   3 · (√(4 + 12 · 20057.48 / (15.3799 · 8 · 60²)) − 1) = 2923.66 + ΔF, k)
+//   1.15 · √(2 · 20057.48 · 15.3799 · 8) = 2554.90 + ΔF; share min(2554.90,
+//   4032 / 4) = 1008: R_k = 3562.90 (before 2554.90 + 1440 = 3994.90).
+//   DIN: F_ax = 12.0 · 8 · 60 = 5760, head side the thread over t1, min(60,
+//   182) = 60: 5760 (F_head = 10 · 15² = 2250): R_ax = 5760. M_y = 20000
+//   (the approval's table): g) 7382.38 / 1.3, h) 4921.58 / 1.3 = 3785.8, j)
+//   2783.54 / 1.2, k) √(2 · 20000 · 15.3799 · 8) = 2218.46 / 1.1 the least
+//   without share; share min(2218.46, 5760 / 4) = 1440: (k + 1440) / 1.1 =
+//   3325.88 < (j + 1440) / 1.2 = 3519.62: R_k = 3658.46, γ 1.1.
 TEST_F(PathsTest, EveryPathByHand) {
   const Pfad faelle[] = {
       {"Nagel Mitte exakt EC", true, VMT_Nagel, 1, kMitte, 5.0, 4.0, 120.0, 10.0, 539.0, 134.75, 1762.94, 1.3},
@@ -307,6 +334,8 @@ TEST_F(PathsTest, EveryPathByHand) {
       {"Bolzen Mitte exakt DIN", false, VMT_Bolzen, 1, kMitte, 10.0, 12.0, 150.0, 0.0, 3875.0, 968.75, 10080.45, 1.2},
       {"Nagel Bleche außen exakt DIN", false, VMT_Nagel, 1, kAussen, 16.0, 4.0, 92.0, 10.0, 0.0, 0.0, 1415.81, 1.1},
       {"Dübel Bleche außen exakt EC", true, VMT_Stabduebel, 1, kAussen, 8.0, 8.0, 76.0, 0.0, 0.0, 0.0, 5186.05, 1.3},
+      {"SPAX Vollgewinde Holz 2-schnittig exakt EC", true, VMT_SPAX_Senk_VG, 1, kHolz2_80, 0.0, 8.0, 200.0, 15.0, 4032.0, 1008.0, 3562.90, 1.3, false, 182.0},
+      {"SPAX Vollgewinde Holz 2-schnittig exakt DIN", false, VMT_SPAX_Senk_VG, 1, kHolz2_80, 0.0, 8.0, 200.0, 15.0, 5760.0, 1440.0, 3658.46, 1.1, false, 182.0},
   };
   for (const Pfad& f : faelle) {
     if (f.ec) EC();
@@ -315,6 +344,11 @@ TEST_F(PathsTest, EveryPathByHand) {
     if (Is_Schraube(f.typ)) {
       vm.d1 = 4.0;
       vm.l_ef = 50.0;
+    }
+    if (Is_SPAX_Schraube(f.typ)) {
+      vm.d1 = 5.0;
+      vm.l_ef = f.l_g;
+      vm.Fichte_Tanne_Kiefer = 1;
     }
     if (f.typ == VMT_Klammer) vm.Geharzt = 1;
     if (f.typ == VMT_Bolzen) {
