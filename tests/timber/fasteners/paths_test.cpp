@@ -403,6 +403,55 @@ TEST_F(PathsTest, SpaxThroughMiddlePlateHoldsInTheFarMember) {
   EXPECT_NE(erg.Meldung, 147);
 }
 
+// A user-defined SPAX screw d 8 (d1 5, countersunk head 15, no washer), l =
+// 200, through C24 60 + C24 80 + C24 60 in double shear, EC with the
+// German annex: p = 200 − 60 − 80 = 60 in the far member; along the screw
+// member 1 is [0, 60], the middle member [60, 140], the far member [140,
+// 200]. f_ax = 12.0, ρ_k 350, α = 90°: the point side F_ax = 12.0 · 8 · 60
+// = 5760 (< 17000); the head F_head = 1.3 · (27 − 15) · 15² = 3510 (60 / 15
+// ≥ 3).
+// - One thread of 100 at the point: [100, 200], 60 of it in the far member,
+//   40 in the middle member, none in member 1: l_ef,1 = 0, F_ax,1 = 0, H =
+//   3510, R_ax = 3510. Before, the 40 beyond the far member were counted in
+//   member 1: F_ax,1 = 12.0 · 8 · 40 = 3840, R_ax = 3840.
+// - Two threads, 50 under the head and 70 at the point: [0, 50] in member 1,
+//   [130, 200]: 60 in the far member, 10 in the middle member: l = 60,
+//   l_ef,1 = 50, F_ax,1 = 12.0 · 8 · 50 = 4800, R_ax = min(5760, 4800) =
+//   4800. Before, member 1 had 50 + 10 = 60: F_ax,1 = 5760, R_ax = 5760.
+TEST_F(PathsTest, UserSpaxThreadPastTheMiddleMember) {
+  EC();
+  struct Fall {
+    int gewindeart;
+    double kopf, spitze;  // mm, thread under the head and at the point
+    double l, l1, F_ax1, Rax_k;
+  };
+  const Fall faelle[] = {
+      {0, 0.0, 100.0, 60.0, 0.0, 0.0, 3510.0},
+      {1, 50.0, 70.0, 60.0, 50.0, 4800.0, 4800.0},
+  };
+  for (const Fall& f : faelle) {
+    const Pfad p{"", true, VMT_SPAX_Benutzer, 1, kHolz2_80, 0.0, 8.0, 200.0, 15.0, 0.0, 0.0, 0.0, 1.3};
+    VM_Verbindung vm = Verbindung(p);
+    VM_Benutzerschraube& s = vm.SPAX_Benutzer;
+    s.Kopfform = 2;  // "Senkkopf"
+    s.Gewindeart = f.gewindeart;
+    s.d = 8.0;
+    s.dk = 15.0;
+    s.d1 = 5.0;
+    s.l = 200.0;
+    s.l_Gewinde_Kopf = f.kopf;
+    s.l_Gewinde_Spitze = f.spitze;
+    s.Einschraubwinkel = 90.0;
+    vm.Fichte_Tanne_Kiefer = 1;
+    VM_Ergebnis erg{};
+    ASSERT_EQ(Calc_VM_Verbindung(regeln, vm, &erg), 0) << f.gewindeart;
+    EXPECT_NEAR(erg.Axial.l_ef_Spitze, f.l, 1e-9) << f.gewindeart;
+    EXPECT_NEAR(erg.Axial.l_ef_Kopf, f.l1, 1e-9) << f.gewindeart;
+    EXPECT_NEAR(erg.Axial.F_ax_Kopf, f.F_ax1, 0.01) << f.gewindeart;
+    EXPECT_NEAR(erg.Axial.Rax_k, f.Rax_k, 0.01) << f.gewindeart;
+  }
+}
+
 // The result keeps the densities of the members as numbered: the
 // withdrawal of a nail through a middle plate takes the far timber
 // member's density, the result's ρ_k of member 2 stays the plate's.
