@@ -452,6 +452,54 @@ TEST_F(PathsTest, UserSpaxThreadPastTheMiddleMember) {
   }
 }
 
+// Nails between glulam members of two grades take one embedding strength
+// for both, that of the smaller density (as between solid timber members):
+// GL32h (ρ_k 440) as member 1, GL24h (ρ_k 385) as member 2, nail d 4 (f_u
+// 600), not predrilled, no rope effect. f_h = 0.082 · 385 · 4^−0.3 =
+// 20.8284, M_y = 6616.50, β = 1, J = √(2 · 6616.50 · 20.8284 · 4) =
+// 1050.00.
+// Single shear GL32h 40 + GL24h 60, l = 100 (p = 60): EC a) 3332.55, b)
+//   4998.82, c) 1784.10, d) 1.05 · 1270.52 = 1334.05, e) 1.05 · 1774.78 =
+//   1863.52, f) 1.15 J = 1207.50 = R_k (γ 1.3); DIN a) to c) / 1.3 ≥ 1372.4,
+//   d) 1270.52 / 1.2 = 1058.8, e) 1774.78 / 1.2, f) J / 1.1 = 954.5 the least:
+//   R_k = 1050.00, γ 1.1.
+// Double shear GL32h 60 + GL24h 40 + GL32h 60, l = 160 (p = 60): EC g)
+//   4998.82, h) 0.5 · 20.8284 · 40 · 4 = 1666.27, j) 1863.52, k) 1.15 J =
+//   1207.50 = R_k; DIN g) / 1.3, h) 1666.27 / 1.3 = 1281.7, j) 1774.78 /
+//   1.2, k) J / 1.1 = 954.5 the least: R_k = 1050.00.
+// Before, both members took member 1's density 440 (f_h 23.8039, J =
+// 1122.49): EC 1290.87, DIN 1122.49, above what the GL24h member carries.
+TEST_F(PathsTest, NailsBetweenGlulamGradesTakeTheSmallerDensity) {
+  struct Fall {
+    const char* name;
+    bool ec;
+    Glieder glieder;
+    double l, R_k, gamma;
+  };
+  const Fall faelle[] = {
+      {"1-schnittig EC", true, kHolz1, 100.0, 1207.50, 1.3},
+      {"1-schnittig DIN", false, kHolz1, 100.0, 1050.00, 1.1},
+      {"2-schnittig EC", true, kHolz2, 160.0, 1207.50, 1.3},
+      {"2-schnittig DIN", false, kHolz2, 160.0, 1050.00, 1.1},
+  };
+  for (const Fall& f : faelle) {
+    if (f.ec) EC();
+    else DIN();
+    const Pfad p{"", f.ec, VMT_Nagel, 1, f.glieder, 0.0, 4.0, f.l, 10.0, 0.0, 0.0, 0.0, f.gamma};
+    VM_Verbindung vm = Verbindung(p);
+    vm.Material1 = vm.Material2 = HMT_BSH_EC;
+    vm.Guete1 = 6;  // GL32h
+    vm.Guete2 = 2;  // GL24h
+    vm.Seilwirkung = 0;
+    VM_Ergebnis erg{};
+    ASSERT_EQ(Calc_VM_Verbindung(regeln, vm, &erg), 0) << f.name;
+    EXPECT_NEAR(erg.fh1k, 20.8284, 1e-4) << f.name;
+    EXPECT_NEAR(erg.fh2k, 20.8284, 1e-4) << f.name;
+    EXPECT_NEAR(erg.Rk, f.R_k, 0.01) << f.name;
+    EXPECT_NEAR(erg.Rd, f.R_k * 0.8 / f.gamma, 0.01) << f.name;
+  }
+}
+
 // The result keeps the densities of the members as numbered: the
 // withdrawal of a nail through a middle plate takes the far timber
 // member's density, the result's ρ_k of member 2 stays the plate's.
