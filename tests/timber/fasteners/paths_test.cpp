@@ -302,6 +302,18 @@ VM_Verbindung Verbindung(const Pfad& f) {
 //   2783.54 / 1.2, k) √(2 · 20000 · 15.3799 · 8) = 2218.46 / 1.1 the least
 //   without share; share min(2218.46, 5760 / 4) = 1440: (k + 1440) / 1.1 =
 //   3325.88 < (j + 1440) / 1.2 = 3519.62: R_k = 3658.46, γ 1.1.
+// The same screw, l = 128 with l_g = 128 − 15 = 113, through C24 60 + a
+//   steel plate 8 in the middle (thick: t = d) + C24 60: p = 60, member 1
+//   holds 60 − 15 = 45 of thread (the plate 8, the far member 60: 45 + 8 +
+//   60 = 113). EC: F_ax = 5760, F_ax,1 = 12.0 · 8 · 45 = 4320 > F_head 3510:
+//   R_ax = 4320 (before 113 − 60 = 53: F_ax,1 = 5088, R_ax = 5088). f)
+//   7382.38, g) 7382.38 · (√(2 + 4 · 20057.48 / (15.3799 · 8 · 60²)) − 1) =
+//   3520.39 + ΔF, h) 2.3 · √(20057.48 · 15.3799 · 8) = 3613.17 + ΔF; share
+//   min(3520.39, 4320 / 4) = 1080: R_k = 4600.39 (before 1272: 4792.39).
+//   DIN: R_ax = 5760 (thread over t1 = 60); f) 7382.38 / 1.3, g) with M_y
+//   20000 3519.10 / 1.2, h) √2 · √(2 · 20000 · 15.3799 · 8) = 3137.38 / 1.1
+//   the least without share; share min(3137.38, 1440) = 1440: (g + 1440) /
+//   1.2 = 4132.58 < (h + 1440) / 1.1 = 4161.26: R_k = 4959.10, γ 1.2.
 TEST_F(PathsTest, EveryPathByHand) {
   const Pfad faelle[] = {
       {"Nagel Mitte exakt EC", true, VMT_Nagel, 1, kMitte, 5.0, 4.0, 120.0, 10.0, 539.0, 134.75, 1762.94, 1.3},
@@ -336,6 +348,8 @@ TEST_F(PathsTest, EveryPathByHand) {
       {"Dübel Bleche außen exakt EC", true, VMT_Stabduebel, 1, kAussen, 8.0, 8.0, 76.0, 0.0, 0.0, 0.0, 5186.05, 1.3},
       {"SPAX Vollgewinde Holz 2-schnittig exakt EC", true, VMT_SPAX_Senk_VG, 1, kHolz2_80, 0.0, 8.0, 200.0, 15.0, 4032.0, 1008.0, 3562.90, 1.3, false, 182.0},
       {"SPAX Vollgewinde Holz 2-schnittig exakt DIN", false, VMT_SPAX_Senk_VG, 1, kHolz2_80, 0.0, 8.0, 200.0, 15.0, 5760.0, 1440.0, 3658.46, 1.1, false, 182.0},
+      {"SPAX Vollgewinde Mitte exakt EC", true, VMT_SPAX_Senk_VG, 1, kMitte, 8.0, 8.0, 128.0, 15.0, 4320.0, 1080.0, 4600.39, 1.3, false, 113.0},
+      {"SPAX Vollgewinde Mitte exakt DIN", false, VMT_SPAX_Senk_VG, 1, kMitte, 8.0, 8.0, 128.0, 15.0, 5760.0, 1440.0, 4959.10, 1.2, false, 113.0},
   };
   for (const Pfad& f : faelle) {
     if (f.ec) EC();
