@@ -87,6 +87,37 @@ double Calc_VM_Abscheren_A(const Holz_Regeln& regeln, int typ, int schnitt, doub
   return R;
 }
 
+double Calc_VM_Abscheren_Mittelblech(const Holz_Regeln& regeln, int typ, double d, double t1, double p,
+                                     int vorgebohrt, int zulassung, double alpha1, double fu,
+                                     int material1, int guete1, double rho1,
+                                     const VM_Lochleibungsansatz* ansatz1, VM_Ergebnis* erg) {
+  // The middle plate is thick for any thickness: k = 1.4, nails 10 d.
+  double t_erf = 0.0;
+  const double k = Calc_VM_Interpolation_9d_10d(d, 1.0, &t_erf);
+  if (!Is_Nagel(typ))
+    t_erf = Calc_VM_treq_C(regeln, d, typ, vorgebohrt, zulassung, 0, 0, kVM_Pi / 2.0, 0.0, fu, t1,
+                           rho1, material1, guete1, guete1, ansatz1, nullptr);
+  const double t = std::fmin(t1, p);
+  const double eta = t_erf > t ? t / t_erf : 1.0;
+  const double My = VM_Fliessmoment(regeln, typ, 0, zulassung, d, fu, true);
+  double fh1 = 0.0;
+  Calc_Lochleibungsfestigkeit(regeln, &fh1, nullptr, d, typ, vorgebohrt, alpha1, 0.0, t1, 0.0, rho1, 0.0,
+                              material1, HMT_Stahlblech, guete1, -1, ansatz1, nullptr);
+  const double R = Kapazitaet(k * eta * std::sqrt(2.0 * My * fh1 * d));
+  if (erg != nullptr) {
+    erg->Blechklasse = 2;
+    erg->fu = fu;
+    erg->Myk = My;
+    erg->eta = eta;
+    erg->Blechfaktor = k;
+    erg->fh1k = fh1;
+    erg->Rk = R;
+    erg->r = 1.0;
+    erg->t1_erf = erg->t2_erf = t_erf;
+  }
+  return R;
+}
+
 namespace {
 
 double Abscheren_Blech(const Holz_Regeln& regeln, bool dick, int typ, int schnitt, double d, double t, int vorgebohrt,
@@ -214,8 +245,9 @@ namespace {
 // One failure mode: its value divided by its partial factor, and the value.
 struct Modus {
   int code = 0;
-  double R = 0.0;   // value / γ
-  double Rk = 0.0;  // value
+  double R = 0.0;       // value / γ
+  double Rk = 0.0;      // value
+  double anteil = 0.0;  // the rope-effect share that the value holds
 };
 
 // The fastener yields in the mode (one or two plastic hinges, or both
@@ -248,9 +280,10 @@ struct Modi {
   Modus operator()(int code, double J, double ec_faktor = 1.0) const {
     double v = J;
     if (charakteristisch && regeln.EC_Modus() && verfahren != 2) v *= ec_faktor;
-    if (Mit_Seilanteil(code)) v += dFv;
+    const double anteil = Mit_Seilanteil(code) ? dFv : 0.0;
+    v += anteil;
     const double g = charakteristisch ? Get_VM_Beiwert_nach_Code(regeln, code, verfahren) : 1.0;
-    return {code, v / g, v};
+    return {code, v / g, v, anteil};
   }
 };
 
@@ -319,6 +352,7 @@ Modus Interpoliert(const Modus& duenn, const Modus& dick, double r) {
   Modus m;
   m.R = (1.0 - r) * duenn.R + r * dick.R;
   m.Rk = (1.0 - r) * duenn.Rk + r * dick.Rk;
+  m.anteil = (1.0 - r) * duenn.anteil + r * dick.anteil;
   switch (dick.code) {
     case 13: case 16: m.code = 27; break;
     case 14: case 17: m.code = 28; break;
@@ -405,6 +439,7 @@ int Calc_VM_Abscheren_Stahl_B(const Holz_Regeln& regeln, VM_Verbindung vm_in, VM
   erg->fu = vm.fu;
   erg->Modus_k = Empty_VM_Hook(m.code);
   erg->fh2k = fh2;
+  erg->Seilwirkung = m.Rk > 0.0 ? m.anteil : 0.0;
   return 0;
 }
 
@@ -492,6 +527,7 @@ int Calc_VM_Abscheren_E(const Holz_Regeln& regeln, int verfahren, double d, int 
   erg->fu = fu;
   erg->Modus_k = Empty_VM_Hook(m.code);
   erg->fh1k = fh1;
+  erg->Seilwirkung = m.Rk > 0.0 ? m.anteil : 0.0;
   return 0;
 }
 
@@ -611,6 +647,7 @@ int Calc_VM_Abscheren_Holz(const Holz_Regeln& regeln, int verfahren, int schnitt
   if (!(std::fabs(fh1) >= 1e-5)) {
     erg->beta = 0.0;
     erg->Rk = 0.0;
+    erg->Seilwirkung = 0.0;
     return 0;
   }
   const double beta = fh2 / fh1;
@@ -622,6 +659,7 @@ int Calc_VM_Abscheren_Holz(const Holz_Regeln& regeln, int verfahren, int schnitt
   erg->Modus_k = Empty_VM_Hook(m.code);
   erg->beta = beta;
   erg->Rk = Kapazitaet(Klammer_Fermacell(typ, material1, d, m.Rk));
+  erg->Seilwirkung = erg->Rk > 0.0 ? Klammer_Fermacell(typ, material1, d, m.anteil) : 0.0;
   return 0;
 }
 

@@ -56,12 +56,22 @@ double Bolzen_fu(const VM_Verbindung& vm) {
   return vm.Stahlguete < 0 ? vm.fu : Holz_StGuete_fu(vm.Stahlguete) / 1.25;
 }
 
+// Along the axis, the part of the fastener between member 1 and the member
+// that holds the point: in double shear the middle member (a point that
+// passes the far member adds its overhang), in single shear none.
+double Zwischenlaenge(const VM_Verbindung& vm, double t_pen, double sin_a) {
+  if (vm.Schnittigkeit != 2) return 0.0;
+  return std::fmax(vm.l - (vm.t1 + t_pen) / sin_a, 0.0);
+}
+
 // Thread lengths of a user-defined screw along its axis: point side l and
-// head side l_ef,1, from the thread kind (single or two threads).
+// head side l_ef,1, from the thread kind (single or two threads). A thread
+// longer than its member reaches the next member only past the part
+// between them (the middle member of a double shear connection).
 void Benutzer_Laengen(const VM_Benutzerschraube& s, bool zwei_gewinde, double t_pen,
-                      double t1, double sin_a, double* l, double* l1) {
+                      double t1, double sin_a, double zwischen, double* l, double* l1) {
   const double spitze = t_pen / sin_a;
-  const double ueber_spitze = std::fmax(s.l_Gewinde_Spitze - spitze, 0.0);
+  const double ueber_spitze = std::fmax(s.l_Gewinde_Spitze - spitze - zwischen, 0.0);
   if (!zwei_gewinde) {
     *l = std::fmin(s.l_Gewinde_Spitze, spitze);
     *l1 = ueber_spitze;
@@ -69,9 +79,22 @@ void Benutzer_Laengen(const VM_Benutzerschraube& s, bool zwei_gewinde, double t_
   }
   const double kopf = t1 / sin_a;
   *l1 = std::fmin(s.l_Gewinde_Kopf, kopf);
-  const double ueber_kopf = std::fmax(s.l_Gewinde_Kopf - kopf, 0.0);
+  const double ueber_kopf = std::fmax(s.l_Gewinde_Kopf - kopf - zwischen, 0.0);
   *l = std::fmin(s.l_Gewinde_Spitze, spitze) + ueber_kopf;
   *l1 += ueber_spitze;
+}
+
+// The thread of a fully threaded screw in member 1, along the axis. The
+// thread ends at the point and begins L − l_g under the head (the head and
+// the run-out that the effective length leaves out), so member 1 holds its
+// t1 / sin α less that part. With the point in member 2 of a single shear
+// connection this is l_g − t_pen / sin α; in double shear the middle member
+// lies between member 1 and the far member that holds the point and keeps
+// its own part of the thread.
+double Gewinde_in_Glied1(const VM_Verbindung& vm, double sin_a) {
+  const double glied1 = vm.t1 / sin_a;
+  const double l1 = glied1 - std::fmax(vm.l - vm.l_ef, 0.0);
+  return std::fmax(std::fmin(l1, std::fmin(glied1, vm.l_ef)), 0.0);
 }
 
 struct Axial {
@@ -383,7 +406,8 @@ void EC5_ASSY(const Holz_Regeln& regeln, const VM_Verbindung& vm, const Rax_EC5_
   a.f_ax = Get_VM_fax_ASSY(d);
   a.f_head = Get_VM_fhead_ASSY(L.dh_eff, vm.d_Scheibe, vm.d1, vm.t1, m1);
   if (benutzer) {
-    Benutzer_Laengen(vm.ASSY_Benutzer, art == 1 || art == 3, L.t_pen, vm.t1, L.sin_a, &a.l, &a.l1);
+    Benutzer_Laengen(vm.ASSY_Benutzer, art == 1 || art == 3, L.t_pen, vm.t1, L.sin_a,
+                     Zwischenlaenge(vm, L.t_pen, L.sin_a), &a.l, &a.l1);
   } else {
     a.l1 = std::fmax((vm.t1 - (vm.l - vm.l_ef)) / L.sin_a, 0.0);
   }
@@ -419,12 +443,12 @@ bool EC5_SPAX(const Holz_Regeln& regeln, const VM_Verbindung& vm, const Rax_EC5_
     a.f_head = Get_VM_fhead_SPAX(typ, vm.SPAX_Benutzer.Kopfform, L.dh_eff, vm.d1, vm.d_Scheibe,
                                  vm.t1, m1);
     Benutzer_Laengen(vm.SPAX_Benutzer, vm.SPAX_Benutzer.Gewindeart == 1, L.t_pen, vm.t1, sin_a,
-                     &a.l, &a.l1);
+                     Zwischenlaenge(vm, L.t_pen, sin_a), &a.l, &a.l1);
   } else {
     a.f_ax = Get_VM_fax_Schraube(regeln, typ, vm.Vorgebohrt, 0, L.rho2, d);
     if (typ == VMT_SPAX_Teller_TG) dh = std::fmin(vm.dk, 32.0);
     a.f_head = Get_VM_fhead_Schraube(regeln, typ, m1, rho_h, vm.t1, dh, vm.d_Scheibe > vm.dk ? 1 : 0);
-    if (typ == VMT_SPAX_Senk_VG) a.l1 = std::fmax(vm.l_ef - L.t_pen / sin_a, 0.0);
+    if (typ == VMT_SPAX_Senk_VG) a.l1 = Gewinde_in_Glied1(vm, sin_a);
   }
   a.F_ax = a.f_ax * d * a.l * Dichtefaktor(L.rho2) / D;
   if (a.F_ax > a.f_tens) {

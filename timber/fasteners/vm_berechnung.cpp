@@ -90,11 +90,13 @@ double Kmod(const Holz_Regeln& regeln, int material, int guete, int nkl, int kle
   return k;
 }
 
-// Compressive strength across the grain under the head (Y, N/mm²) and the
-// point-side penetration of the axial kernels (X).
+// Compressive strength across the grain under the head (Y, N/mm²), the
+// point-side penetration of the axial kernels (X) and whether the point
+// ends in the far side member of a double shear connection.
 struct Axialbasis {
   double X;
   double Y;
+  bool Spitze_aussen;
 };
 
 // Compressive strength across the grain of one member (kN/m²): none in a
@@ -120,20 +122,52 @@ Axialbasis Axial_Vorbereitung(const Holz_Regeln& regeln, const VM_Verbindung& vm
   } else {
     y = Blech(m1) ? f2 : f1;
   }
-  Axialbasis b{vm.t2, y / 1000.0};
+  // A bolt or a connector's bolt is held by its washers on both outer
+  // members.
+  Axialbasis b{vm.t2, y / 1000.0, vm.Schnittigkeit == 2};
   if (Is_Nagel_Klammer_Schraube(vm.Typ)) {
     double p = 0.0;
-    Calc_VM_Rk_Abscheren(regeln, vm.Typ, vm.fu, vm.Schnittigkeit, vm.d, vm.l, vm.Einschraubwinkel, 0,
-                         vm.Zulassung, vm.Bolzen_Gewinde, vm.t1, vm.t2, erg.rho_k1, erg.rho_k2,
-                         m1, m2, vm.Guete1, vm.Guete2, &vm.Frei.Lochleibung, nullptr, &p, nullptr,
-                         nullptr, nullptr, nullptr);
+    const int fall = Calc_VM_Rk_Abscheren(regeln, vm.Typ, vm.fu, vm.Schnittigkeit, vm.d, vm.l,
+                                          vm.Einschraubwinkel, 0, vm.Zulassung, vm.Bolzen_Gewinde,
+                                          vm.t1, vm.t2, erg.rho_k1, erg.rho_k2, m1, m2, vm.Guete1,
+                                          vm.Guete2, &vm.Frei.Lochleibung, nullptr, &p, nullptr,
+                                          nullptr, nullptr, nullptr);
     b.X = p;
+    // Penetration cases 3 and 4: the point passes the middle member.
+    b.Spitze_aussen = vm.Schnittigkeit == 2 && (fall == 3 || fall == 4);
   }
   return b;
 }
 
+// The connection as its withdrawal sees it: member 1 under the head,
+// member 2 the member that holds the point. In double shear the point
+// passes the middle member and holds in the far side member, which has
+// member 1's material, grade and thickness: its density gives f_ax (never
+// that of a steel plate in the middle), its kind the refusals and the
+// bearing of a washer.
+VM_Verbindung Auszugsglieder(const VM_Verbindung& vm, const Axialbasis& b) {
+  VM_Verbindung a = vm;
+  if (!b.Spitze_aussen) return a;
+  a.Material2 = vm.Material1;
+  a.Guete2 = vm.Guete1;
+  a.Nkl2 = vm.Nkl1;
+  a.t2 = vm.t1;
+  a.alpha2 = vm.alpha1;
+  a.gamma_M2 = vm.gamma_M1;
+  return a;
+}
+
+// R_ax,k of the member that holds the point; the result's densities stay
+// those of the members as numbered (the axial kernels write the densities
+// they used).
 double Rax_k(const Holz_Regeln& regeln, const VM_Verbindung& vm, const Axialbasis& b, VM_Ergebnis* erg) {
-  return regeln.EC_Modus() ? Calc_VM_Rax_EC5(regeln, vm, b.X, b.Y, erg) : Calc_VM_Rax_DIN(regeln, vm, b.X, b.Y, erg);
+  const VM_Verbindung a = Auszugsglieder(vm, b);
+  const double rho2 = erg->rho_k2;
+  if (b.Spitze_aussen) erg->rho_k2 = erg->rho_k1;
+  const double R = regeln.EC_Modus() ? Calc_VM_Rax_EC5(regeln, a, b.X, b.Y, erg)
+                                     : Calc_VM_Rax_DIN(regeln, a, b.X, b.Y, erg);
+  erg->rho_k2 = rho2;
+  return R;
 }
 
 // The rope effect is asked for and the fastener has an axial capacity.
@@ -143,10 +177,13 @@ bool Mit_Seilwirkung(const Holz_Regeln& regeln, const VM_Verbindung& vm) {
 }
 
 // The rope-effect share of the lateral capacity F (0 when it is switched
-// off or the fastener has no axial capacity).
+// off or the fastener has no axial capacity), from the withdrawal capacity
+// of the member that holds the point.
 double Seilanteil(const Holz_Regeln& regeln, const VM_Verbindung& vm, double F, const Axialbasis& b, VM_Ergebnis* erg) {
-  if (Mit_Seilwirkung(regeln, vm)) return Calc_VM_Seilwirkung(regeln, vm, F, b.X, b.Y, erg);
-  return 0.0;
+  if (!Mit_Seilwirkung(regeln, vm)) return 0.0;
+  const double dF = Calc_VM_Seilwirkung_Anteil(regeln, vm.Typ, F, Rax_k(regeln, vm, b, erg));
+  erg->Seilwirkung = dF;
+  return dF;
 }
 
 // The design value of a (characteristic) rope-effect share in the
@@ -209,7 +246,8 @@ void Aluminium_Pruefung(const VM_Verbindung& vm, const Aluminium_Glied& al, VM_E
 
 // The exact rows: the characteristic kernel with the share s.k (read from
 // the result), then the design kernel with s.d; each adds its share to the
-// modes in which the fastener yields.
+// modes in which the fastener yields, and the characteristic kernel leaves
+// in the result the share that its R_k holds.
 int Holz_exakt(const Holz_Regeln& regeln, const VM_Verbindung& v, int vorgebohrt, int bolzen, double t1, double t2,
                const Seilanteile& s, VM_Ergebnis* erg) {
   const VM_Lochleibungsansatz* an = &v.Frei.Lochleibung;
@@ -256,9 +294,10 @@ int Blech2_exakt(const Holz_Regeln& regeln, const VM_Verbindung& v, double t1, c
 
 // The value R of a simplified kernel: its rule is a mode in which the
 // fastener yields (√(2 M_y f_h d) and its multiples), so R_k holds the
-// share s_k.
+// share s_k (left in the result as the rows' share).
 void Vereinfacht_Ende(const Holz_Regeln& regeln, const VM_Verbindung& v, double R, double s_k, VM_Ergebnis* erg) {
   erg->Rk = R + s_k;
+  erg->Seilwirkung = s_k;
   erg->gamma_Abscheren = Get_gammaM_Verbindung(regeln, v, erg->Modus_k);
 }
 
@@ -270,7 +309,10 @@ int Abscheren_Nagel_Schraube(const Holz_Regeln& regeln, VM_Verbindung* vm, const
                              Aluminium_Glied* al, VM_Ergebnis* erg) {
   VM_Verbindung& v = *vm;
   if (v.Typ == VMT_Klammer && v.fu <= 800.0) v.fu = 800.0;
-  if (v.d <= 0.0 || v.l <= 0.0) return 0;
+  if (v.d <= 0.0 || v.l <= 0.0) {
+    erg->Seilwirkung = 0.0;
+    return 0;
+  }
   double p = 0.0;
   int n = 0;
   const int ns = Calc_VM_Rk_Abscheren(regeln, 
@@ -320,6 +362,7 @@ int Abscheren_Nagel_Schraube(const Holz_Regeln& regeln, VM_Verbindung* vm, const
       code = Holz_exakt(regeln, v, 0, 0, t1, t2, {0.5 * s.k, 0.5 * s.d}, erg);
       erg->Rk *= 2.0;
       erg->Rd *= 2.0;
+      erg->Seilwirkung *= 2.0;
     } else if (Blech(m2)) {
       code = Blech2_exakt(regeln, v, t1, s, erg);
       blech2_zeile = true;
@@ -347,10 +390,10 @@ int Abscheren_Nagel_Schraube(const Holz_Regeln& regeln, VM_Verbindung* vm, const
       alu1_zeile = !klammer;
     } else if (Blech(m2)) {
       // The middle plate of a double shear connection (in single shear the
-      // driver has made the plate member 1).
-      Rk = Calc_VM_Abscheren_Blech2(regeln, v.Typ, v.d, t1, v.Vorgebohrt, v.Zulassung, v.Lochspiel,
-                                    v.Bolzen_Gewinde, a1, v.fu, m1, v.Guete1, erg->rho_k1, an,
-                                    Blech2_von(v), erg);
+      // driver has made the plate member 1): the embedding strength of the
+      // fastener's kind, as with a plate as member 1.
+      Rk = Calc_VM_Abscheren_Mittelblech(regeln, v.Typ, v.d, t1, p, v.Vorgebohrt, v.Zulassung, a1, v.fu,
+                                         m1, v.Guete1, erg->rho_k1, an, erg);
       blech2_zeile = true;
     } else if (klammer) {
       Rk = Calc_VM_Rk_Klammer_vereinfacht(regeln, v.Schnittigkeit, v.d, v.l, v.fu, v.Vorgebohrt, t1, t2,
@@ -494,10 +537,19 @@ double Klammer_flach_Faktor(const VM_Verbindung& vm, double theta_min) {
 // 0 while it is not known. The rows add it to those modes, divided by the
 // edge increase and the flat-staple factor, which multiply their values
 // here; the design kernels of the design-value method its design value
-// likewise. Answers 0 or the code that ends the calculation.
+// likewise. *anteil (when given): the share that R_k holds in the end (0
+// when a mode without rope effect or the bearing of an aluminium plate
+// governs). Answers 0 or the code that ends the calculation.
 int Seitliche_Tragfaehigkeit(const Holz_Regeln& regeln, VM_Verbindung* vm_p, const VM_Kataloge* kataloge,
-                             double theta_min, double dFv, bool auszug, VM_Ergebnis* erg) {
+                             double theta_min, double dFv, bool auszug, VM_Ergebnis* erg,
+                             double* anteil = nullptr) {
   VM_Verbindung& vm = *vm_p;
+  // The length the fastener really has: the rows of double shear shorten it
+  // to the symmetric model (the head-side member as thick as the point-side
+  // penetration), which changes neither the penetration nor the thread in
+  // the member that holds the point.
+  const double l_ganz = vm.l;
+  const double l_ef_ganz = vm.l_ef;
   // The rows change neither the kind, the members nor the edge flags.
   const double rand = Randfaktor(vm);
   const double flach = Klammer_flach_Faktor(vm, theta_min);
@@ -514,10 +566,15 @@ int Seitliche_Tragfaehigkeit(const Holz_Regeln& regeln, VM_Verbindung* vm_p, con
     code = Abscheren_Stabduebel(regeln, &vm, false, s, &al, erg);
   } else if (typ == VMT_Ringduebel_A1 || typ == VMT_Scheibenduebel_B1) {
     Ringduebel(regeln, vm, kataloge, erg);
+    erg->Seilwirkung = 0.0;
   } else if (Is_VM_Zahnplatte(typ)) {
     code = Zahnplatte(regeln, vm, kataloge, s, &al, erg);
+  } else {
+    erg->Seilwirkung = 0.0;
   }
   if (code > 0) return code;
+  // The rows leave the share that their R_k holds in the result.
+  const double gehalten = erg->Seilwirkung * faktoren;
 
   erg->Rk *= rand;
   erg->Rd *= rand;
@@ -526,12 +583,18 @@ int Seitliche_Tragfaehigkeit(const Holz_Regeln& regeln, VM_Verbindung* vm_p, con
   erg->Rk *= flach;
   erg->Rd *= flach;
   if (auszug) {
-    const Axialbasis ab = Axial_Vorbereitung(regeln, vm, *erg);
-    Rax_k(regeln, vm, ab, erg);
-    erg->Seilwirkung = Seilanteil(regeln, vm, erg->Rk, ab, erg) * flach;
+    VM_Verbindung ax = vm;
+    if (vm.Schnittigkeit == 2) {
+      ax.l = l_ganz;
+      ax.l_ef = l_ef_ganz;
+    }
+    const Axialbasis ab = Axial_Vorbereitung(regeln, ax, *erg);
+    Rax_k(regeln, ax, ab, erg);
+    erg->Seilwirkung = Seilanteil(regeln, ax, erg->Rk, ab, erg) * flach;
   }
 
   if (al.t > 0.0) Aluminium_Pruefung(vm, al, erg);
+  if (anteil != nullptr) *anteil = erg->Modus_k == 30 ? 0.0 : gehalten;
   return 0;
 }
 
@@ -668,13 +731,17 @@ int Verbindung_berechnen(const Holz_Regeln& regeln, VM_Verbindung vm, VM_Ergebni
     VM_Ergebnis e = *erg;
     if (Seitliche_Tragfaehigkeit(regeln, &v, kataloge, theta_min, 0.0, true, &e) == 0) dFv = e.Seilwirkung;
   }
-  if (const int code = Seitliche_Tragfaehigkeit(regeln, &vm, kataloge, theta_min, dFv, auszug, erg);
+  double gehalten = 0.0;
+  if (const int code = Seitliche_Tragfaehigkeit(regeln, &vm, kataloge, theta_min, dFv, auszug, erg,
+                                                &gehalten);
       code != 0)
     return code;
 
-  // The share of the fastener's yielding modes (R_k holds it when one of
-  // them governs); none when the bearing of the plate governs.
-  erg->Seilwirkung = erg->Modus_k == 30 ? 0.0 : dFv;
+  // The share that R_k holds: ΔF_v where a mode in which the fastener
+  // yields governs (for an interpolated plate the part of it that the
+  // interpolation holds), none where a mode without rope effect or the
+  // bearing of an aluminium plate governs.
+  erg->Seilwirkung = gehalten;
   erg->Rk_Gesamt = erg->Rk + erg->Rk_Duebel;
 
   // Design values with k_mod = √(k_mod,1 · k_mod,2); in the design-value

@@ -180,6 +180,18 @@ double Calc_VM_Abscheren_A(const Holz_Regeln& regeln, int typ, int schnitt, doub
                            int vorgebohrt, int zulassung, double t1, double alpha2, double fu,
                            int material1, int material2, int guete1, int guete2, double rho2,
                            VM_Ergebnis* erg);
+// Simplified method, nails, staples and screws through a metal plate in the
+// middle of a double shear connection: per shear plane R = 1.4 · η ·
+// √(2 M_y f_h d), the plate thick for any thickness (as in the failure modes
+// of a middle plate), f_h the fastener's own embedding strength in the
+// timber side member (t1, α1, material, grade, ρ; nails and screws of d ≤ 8
+// without predrilling 0.082 ρ_k d^−0.3), η the thinner of t1 and the
+// point-side penetration p over the required thickness (nails 10 d, other
+// fasteners 4.6 √(M_y / (f_h d))).
+double Calc_VM_Abscheren_Mittelblech(const Holz_Regeln& regeln, int typ, double d, double t1, double p,
+                                     int vorgebohrt, int zulassung, double alpha1, double fu,
+                                     int material1, int guete1, double rho1,
+                                     const VM_Lochleibungsansatz* ansatz1, VM_Ergebnis* erg);
 double Calc_VM_Abscheren_B(const Holz_Regeln& regeln, int typ, int schnitt, double d, double d_ref, double t2,
                            int vorgebohrt, int zulassung, int lochspiel, int bolzen, double t1,
                            double alpha2, double fu, int material1, int material2, int guete1,
@@ -198,7 +210,9 @@ double Calc_VM_Abscheren_C(const Holz_Regeln& regeln, int typ, int schnitt, doub
 // Failure modes (Johansen). Every mode ends as its value plus, where the
 // fastener yields in it, the rope-effect share (EN 1995-1-1 8.2.2(2): the
 // embedding-only modes hold none). The characteristic kernels (Stahl_B, E,
-// Holz) take the share ΔF_v stored in erg, the design kernels (Stahl_A, D,
+// Holz) take the share ΔF_v stored in erg and leave there the share that
+// the R_k they write holds (0 where a mode without rope effect governs; an
+// intermediate plate the interpolated part), the design kernels (Stahl_A, D,
 // Holz_Bemessung) the design share dFv_d (N; 0 without rope effect), each a
 // share of the value the kernel writes (a caller that scales that value
 // afterwards divides the share by its factor). The governing mode is the one

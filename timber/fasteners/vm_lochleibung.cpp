@@ -166,19 +166,25 @@ int Calc_Lochleibungsfestigkeit(const Holz_Regeln& regeln, double* fh1_out, doub
     if (Is_Vollholz(material1) && Is_Vollholz(material2)) {
       fh1 = fh2 = Calc_fhk_Holz_Nagel(d, std::fmin(rho1, rho2), p);
     } else if (material1 == material2) {
+      // One embedding strength for both members of one material, from the
+      // smaller density (as between solid timber): members of two grades
+      // (GL32h on GL24h, plywood of two classes) never lend the weaker one
+      // the denser one's strength.
+      const double rho = std::fmin(rho1, rho2);
       switch (material1) {
         case 2: case 3: case 18:
-          fh1 = fh2 = Calc_fhk_Holz_Nagel(d, rho1, p);
+          fh1 = fh2 = Calc_fhk_Holz_Nagel(d, rho, p);
           break;
         case 17:
-          fh1 = fh2 = Calc_fhk_Holz_Nagel(d, rho1, p);
-          if (guete1 == 1 && d > 7.9) {
+          fh1 = fh2 = Calc_fhk_Holz_Nagel(d, rho, p);
+          // Laid on edge ("hochkant", grade 1) either member bears less.
+          if ((guete1 == 1 || guete2 == 1) && d > 7.9) {
             fh1 *= 0.8;
             fh2 *= 0.8;
           }
           break;
         case -13: case -12: case -11: case 19: {
-          const double f = Calc_fhk_Holz_Nagel(d, rho1, p);
+          const double f = Calc_fhk_Holz_Nagel(d, rho, p);
           fh1 = fh2 = f;
           if (Is_Steico_Traeger(material1) && guete1 != 0 && t1 < 3.1) fh1 = f / 3.0;
           if (Is_Steico_Traeger(material2) && guete2 != 0 && t2 < 3.1) fh2 = f / 3.0;
@@ -197,7 +203,7 @@ int Calc_Lochleibungsfestigkeit(const Holz_Regeln& regeln, double* fh1_out, doub
           break;
         }
         case 6:
-          fh1 = fh2 = Calc_fhk_Sperrholz_Nagel(d, rho2, p);
+          fh1 = fh2 = Calc_fhk_Sperrholz_Nagel(d, rho, p);
           break;
         case 4: case 7:
           fh1 = Calc_fhk_Spanplatte_Nagel(d, t1, p);

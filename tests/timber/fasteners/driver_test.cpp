@@ -530,15 +530,18 @@ TEST_F(DriverTest, CharacteristicMethodsRopeShare) {
 //     1.3 = 588.94 (before (d): ((a) − 100) / 1.3 = 659.25 was compared
 //     with (d) / 1.2 = 657.30, R_k 888.76, R_d 592.51 above (a)'s 588.94);
 //   t1 7.85: 731.05 < 740.34: (a), R_k = 950.36 (1), R_d = 584.84.
+// The share shown is the share that R_k holds: 100 where (d) governs, 0
+// where (a) governs (before 100 in every row).
 TEST_F(DriverTest, DinPartialFactorOfEachModeWithTheRopeShare) {
   const struct {
     double t1;
     double R_k, gamma, R_d;
     int modus;
+    double dF;
   } faelle[] = {
-      {8.0, 889.48, 1.2, 592.99, 4},
-      {7.9, 957.02, 1.3, 588.94, 1},
-      {7.85, 950.36, 1.3, 584.84, 1},
+      {8.0, 889.48, 1.2, 592.99, 4, 100.0},
+      {7.9, 957.02, 1.3, 588.94, 1, 0.0},
+      {7.85, 950.36, 1.3, 584.84, 1, 0.0},
   };
   DIN();
   for (const auto& f : faelle) {
@@ -549,7 +552,7 @@ TEST_F(DriverTest, DinPartialFactorOfEachModeWithTheRopeShare) {
     EXPECT_EQ(erg.Modus_k, f.modus) << f.t1;
     EXPECT_EQ(erg.gamma_Abscheren, f.gamma) << f.t1;
     EXPECT_NEAR(erg.Rd, f.R_d, 0.01) << f.t1;
-    EXPECT_NEAR(erg.Seilwirkung, 100.0, 1e-9) << f.t1;
+    EXPECT_NEAR(erg.Seilwirkung, f.dF, 1e-9) << f.t1;
   }
 }
 
@@ -580,6 +583,9 @@ TEST_F(DriverTest, DinPartialFactorOfEachModeWithTheRopeShare) {
 //   1.3 = 395.55 > (a).
 //   R_d = (a) 337.19 (1) (before 395.55: (a) − S = −58.36 governed, was
 //   raised to 0, and S was added).
+//   R_k (γ 1 in this method) = min((a) 1095.87, (d) + ΔF_v = 2099.30, ...)
+//   = (a) 1095.87: it holds no share, and the share shown is 0 (before the
+//   ΔF_v 1049.65 that no value of the result holds).
 TEST_F(DriverTest, DesignShareNeverReplacesAnEmbeddingMode) {
   ec5 = Deutscher_EC5_Block();
   EC();
@@ -602,7 +608,9 @@ TEST_F(DriverTest, DesignShareNeverReplacesAnEmbeddingMode) {
   EXPECT_NEAR(erg.kmod1, 0.40, 1e-12);
   EXPECT_NEAR(erg.kmod2, 0.60, 1e-12);
   EXPECT_NEAR(erg.Axial.Rax_k, 6064.62, 0.01);
-  EXPECT_NEAR(erg.Seilwirkung, 1049.65, 0.01);
+  EXPECT_NEAR(erg.Rk, 1095.87, 0.01);
+  EXPECT_EQ(erg.Modus_k, 1);
+  EXPECT_NEAR(erg.Seilwirkung, 0.0, 1e-9);
   EXPECT_NEAR(erg.Rd, 337.19, 0.01);
   EXPECT_EQ(erg.Modus_d, 1);
 }

@@ -21,6 +21,38 @@ class EmbeddingTest : public FastenerTest {
   double fh1 = 0, fh2 = 0;
 };
 
+// Nails between two members of one material but of two grades take one
+// embedding strength for both, from the smaller density, as two solid
+// timber members do (4^-0.3 = 0.65975, 8^-0.3 = 0.53589):
+// - glulam GL32h (440) on GL24h (385), d 4: 0.082 · 385 · 0.65975 = 20.828
+//   in both (before member 1's 440: 23.804); GL24h on GL32h the same;
+// - plywood of 350 on plywood of 600, d 4: 0.11 · 350 · 0.65975 = 25.400
+//   (before member 2's 600: 43.544);
+// - Baubuche GL75 (730) flat on GL75 on edge, d 8: 0.082 · 730 · 0.53589 ·
+//   0.8 = 25.663 (before the edge factor only when member 1 lies on edge:
+//   32.078).
+TEST_F(EmbeddingTest, OneMaterialOfTwoGradesTakesTheWeakerForBoth) {
+  struct Fall {
+    double d;
+    int material, g1, g2;
+    double rho1, rho2, fh;
+  };
+  const Fall faelle[] = {
+      {4.0, HMT_BSH_EC, 6, 2, 440, 385, 0.082 * 385 * std::pow(4.0, -0.3)},
+      {4.0, HMT_BSH_EC, 2, 6, 385, 440, 0.082 * 385 * std::pow(4.0, -0.3)},
+      {4.0, HMT_Sperrholz, 0, 3, 350, 600, 0.11 * 350 * std::pow(4.0, -0.3)},
+      {8.0, HMT_Baubuche_GL75, 0, 1, 730, 730, 0.082 * 730 * std::pow(8.0, -0.3) * 0.8},
+  };
+  for (const Fall& f : faelle) {
+    EXPECT_EQ(Fh(f.d, VMT_Nagel, 0, f.material, f.material, 40, 40, f.rho1, f.rho2, 0, 0, f.g1, f.g2), 0);
+    EXPECT_NEAR(fh1, f.fh, 1e-9) << f.material << " " << f.rho1;
+    EXPECT_NEAR(fh2, f.fh, 1e-9) << f.material << " " << f.rho1;
+  }
+  EXPECT_NEAR(0.082 * 385 * std::pow(4.0, -0.3), 20.828, 1e-3);
+  EXPECT_NEAR(0.11 * 350 * std::pow(4.0, -0.3), 25.400, 1e-3);
+  EXPECT_NEAR(0.082 * 730 * std::pow(8.0, -0.3) * 0.8, 25.663, 1e-3);
+}
+
 // Nails d = 4, not predrilled: timber 0.082 · ρ · 4^-0.3 = 0.082 · ρ · 0.65975;
 // OSB t = 15: 65 · 4^-0.7 · 15^0.1 = 65 · 0.37893 · 1.31101 = 32.29.
 TEST_F(EmbeddingTest, NailsInTimberAndPanels) {
