@@ -1125,6 +1125,12 @@ bool Reads_Whole(const Objekt_Eigenschaften& w, const std::string& t) {
   }
 }
 
+// The element as the messages of the material section name it: a column
+// as a column ("Stütze 22"), a wall as a wall ("Wand 21").
+std::string Element_Name(const Objekt* o) {
+  return (o->Eigenschaften.Stuetze != 0 ? "Stütze " : "Wand ") + std::to_string(o->Nummer);
+}
+
 // The record of a user-defined element, read from the file position.
 void Read_Frei_Element(Line_Reader& in, Objekt* o, std::vector<std::string>* problems) {
   Objekt_Eigenschaften& w = o->Eigenschaften;
@@ -1135,16 +1141,13 @@ void Read_Frei_Element(Line_Reader& in, Objekt* o, std::vector<std::string>* pro
   // alone are held to their table here.
   if (ok && w.Frei.Lesefehler.empty()) w.Frei.Lesefehler = Frei_Bereiche_Pruefen(w.Frei, vorher, w.Stuetze != 0);
   w.Frei.Verweigerter_Satz.clear();
-  if (Report_Lesefehler(problems, "Daten frei definierter Elemente", "der Wand " + std::to_string(o->Nummer),
-                        w.Frei.Lesefehler)) {
+  if (Report_Lesefehler(problems, "Daten frei definierter Elemente", "der " + Element_Name(o), w.Frei.Lesefehler)) {
     // named above; the element is not calculated until it is mended
     w.Frei.Verweigerter_Satz = Refused_Text_To_Keep(text, Frei_Record_Words());
   } else if (!ok) {
-    char buf[128];
-    std::snprintf(buf, sizeof buf, "Kapitel MATERIAL: Daten der Wand %d unvollständig", o->Nummer);
-    Problem(problems, buf);
+    Problem(problems, "Kapitel MATERIAL: Daten der " + Element_Name(o) + " unvollständig");
   } else {
-    Check_Frei_Record(text, w.Frei, "Kapitel MATERIAL: Daten der Wand " + std::to_string(o->Nummer), problems);
+    Check_Frei_Record(text, w.Frei, "Kapitel MATERIAL: Daten der " + Element_Name(o), problems);
   }
 }
 
@@ -1160,7 +1163,7 @@ void Keep_Unread_Record(Objekt* o, const std::string& header_line, const std::st
   w.Materialsatz_wie_gelesen = text;
   if (!w.Lesefehler.empty()) return;
   w.Lesefehler = "Materialdaten nicht gelesen (" + why + ")";
-  Problem(problems, "Lesefehler in Kapitel MATERIAL bei Wand " + std::to_string(o->Nummer) + ": " + w.Lesefehler +
+  Problem(problems, "Lesefehler in Kapitel MATERIAL bei " + Element_Name(o) + ": " + w.Lesefehler +
                         " - das Element wird nicht berechnet, bis der Wert berichtigt ist");
 }
 
@@ -1181,7 +1184,7 @@ void Mark_Defaulted(Objekt* o, std::vector<std::string>* problems) {
   w.Materialsatz_wie_gelesen.clear();
   if (!w.Lesefehler.empty()) return;
   w.Lesefehler = kVoreinstellung_nach_Lesefehler;
-  Problem(problems, "Lesefehler in Kapitel MATERIAL bei Wand " + std::to_string(o->Nummer) + ": " + w.Lesefehler +
+  Problem(problems, "Lesefehler in Kapitel MATERIAL bei " + Element_Name(o) + ": " + w.Lesefehler +
                         " - das Element wird nicht berechnet, bis der Wert berichtigt ist");
 }
 
@@ -1190,7 +1193,7 @@ void Mark_Defaulted(Objekt* o, std::vector<std::string>* problems) {
 void Read_Element_Record(Line_Reader& in, Objekt* o, const std::string& header_line, const std::string& next_header,
                          std::vector<std::string>* problems) {
   Objekt_Eigenschaften& w = o->Eigenschaften;
-  const std::string who = "der Wand " + std::to_string(o->Nummer);
+  const std::string who = "der " + Element_Name(o);
   std::string text;
   switch (w.Material) {
     case MAT_FREI: Read_Frei_Element(in, o, problems); break;

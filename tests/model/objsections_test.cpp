@@ -584,7 +584,10 @@ TEST_F(ObjSectionsTest, UserDefinedValuesAreHeldToTheRangesOfTheirKind) {
       EXPECT_TRUE(r.Lesefehler.empty());
     } else {
       ASSERT_EQ(problems.size(), 1u);
-      EXPECT_EQ(problems[0].rfind("Daten frei definierter Elemente der Wand 1: " + std::string(c.named) +
+      // The element named as what it is: a column as "Stütze 1" (it was
+      // "der Wand 1" for a column too).
+      const std::string element = c.column ? "der Stütze 1: " : "der Wand 1: ";
+      EXPECT_EQ(problems[0].rfind("Daten frei definierter Elemente " + element + std::string(c.named) +
                                       " liegt außerhalb von ",
                                   0),
                 0u)
