@@ -854,6 +854,10 @@ void Report_Same_Place(const std::vector<int>& lines) {
   }
 }
 
+// An element of the plan as the messages of the project file name it: a
+// column as a column, a wall as a wall.
+const char* Element_Kind_Name(bool column) { return column ? "Stütze" : "Wand"; }
+
 // The values of an element line that are kept but not taken, each named
 // with the line: a width outside its range (a negative one) is not taken,
 // the element is kept with the width of a new element and not calculated
@@ -861,12 +865,12 @@ void Report_Same_Place(const std::vector<int>& lines) {
 // material outside the list names no record layout, the element is kept
 // with the code as read (a save writes it back) and not calculated until its
 // sheet gives it a material. Answers the first finding, empty for none.
-std::string Element_Line_Fehler(int line, int number, double& width, int material,
+std::string Element_Line_Fehler(int line, int number, bool column, double& width, int material,
                                 std::vector<std::string>* problems) {
   std::string first;
   const auto nenne = [&](const std::string& fehler) {
     char buf[160];
-    std::snprintf(buf, sizeof buf, "Kapitel OBJECTS, Zeile %d: Wand %d: ", line, number);
+    std::snprintf(buf, sizeof buf, "Kapitel OBJECTS, Zeile %d: %s %d: ", line, Element_Kind_Name(column), number);
     Problem(problems, buf + fehler + " - das Element wird nicht berechnet, bis der Wert berichtigt ist");
     if (first.empty()) first = fehler;
   };
@@ -969,20 +973,21 @@ bool Read_Objects_Section(FILE* file, std::vector<std::string>* problems) {
                             {wt::kYa, ya}, {wt::kXe, xe}, {wt::kYe, ye}});
     if (!plan_fehler.empty()) {
       char buf[160];
-      std::snprintf(buf, sizeof buf, "Kapitel OBJECTS, Zeile %d: Wand %d: ", first_line, number);
+      std::snprintf(buf, sizeof buf, "Kapitel OBJECTS, Zeile %d: %s %d: ", first_line, Element_Kind_Name(col != 0),
+                    number);
       Problem(problems, buf + plan_fehler + " - übergangen");
       g_reading.dropped.push_back({kept, Header_Of_Tokens(t)});
       ok = false;
       continue;
     }
     const double breite_gelesen = width;
-    const std::string element_fehler = Element_Line_Fehler(first_line, number, width, mat, problems);
+    const std::string element_fehler = Element_Line_Fehler(first_line, number, col != 0, width, mat, problems);
     if (!element_fehler.empty()) ok = false;
     if (zero != 0) {
       // The last number is always 0; the element itself is whole and kept.
       char buf[160];
-      std::snprintf(buf, sizeof buf, "Kapitel OBJECTS, Zeile %d: Wand %d mit %d statt 0 am Zeilenende", first_line,
-                    number, zero);
+      std::snprintf(buf, sizeof buf, "Kapitel OBJECTS, Zeile %d: %s %d mit %d statt 0 am Zeilenende", first_line,
+                    Element_Kind_Name(col != 0), number, zero);
       Problem(problems, buf);
       ok = false;
     }
@@ -1128,7 +1133,7 @@ bool Reads_Whole(const Objekt_Eigenschaften& w, const std::string& t) {
 // The element as the messages of the material section name it: a column
 // as a column ("Stütze 22"), a wall as a wall ("Wand 21").
 std::string Element_Name(const Objekt* o) {
-  return (o->Eigenschaften.Stuetze != 0 ? "Stütze " : "Wand ") + std::to_string(o->Nummer);
+  return std::string(Element_Kind_Name(o->Eigenschaften.Stuetze != 0)) + " " + std::to_string(o->Nummer);
 }
 
 // The record of a user-defined element, read from the file position.
