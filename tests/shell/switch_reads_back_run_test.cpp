@@ -47,6 +47,8 @@ std::string Liste_dann_Esc(int x, int y, int schritte) { return Liste(x, y, schr
 // The kind in the sheet's header: "Wandscheibe" → "Pendelstütze".
 const std::string kZur_Stuetze = Liste_dann_Esc(320, 250, 1);
 std::string Querschnitt_Stahlbeton(int schritte) { return kMaterial + Liste(486, 374, schritte); }
+// The kind of the bracing's diagonals, `schritte` entries below the example's.
+std::string Diagonalen(int schritte) { return Liste_dann_Esc(625, 570, schritte); }
 
 // The record of column 22, the last element of "#MATERIAL", as a project
 // file holds it (a sheet opened and cancelled leaves the element selected
@@ -79,8 +81,8 @@ TEST_F(Switch_Reads_Back_Run, EverySwitchSavesARecordItsReaderTakes) {
       // The column record of timber column 16: kind of timber, grade, shape.
       {"Holzstütze 16: Rechteck → Kreis", kHolzstuetze_16 + kMaterial + Liste(565, 356, 1) + kBestaetigen,
        "\n    0 5 1 12.00 12.00"},
-      {"Holzstütze 16: Nadelholz → Laubholz", kHolzstuetze_16 + kMaterial + Liste_dann_Esc(601, 306, 1) + kBestaetigen,
-       "\n    1 5 0 12.00 12.00"},
+      {"Holzstütze 16: Nadelholz → Laubholz",
+       kHolzstuetze_16 + kMaterial + Liste_dann_Esc(601, 306, 1) + kBestaetigen, "\n    1 5 0 12.00 12.00"},
       {"Holzstütze 16 → Stahlbeton", kHolzstuetze_16 + Liste(514, 251, 2) + kBestaetigen, "\n16 1 1 2\n"},
       {"Holztafel 15 → Pendelstütze", kHolztafel_15 + kZur_Stuetze + kBestaetigen, "\n15 1 1 0\n"},
       // The solid timber walls: the kind of wall, then the column.
@@ -90,11 +92,11 @@ TEST_F(Switch_Reads_Back_Run, EverySwitchSavesARecordItsReaderTakes) {
        kVollholz_18 + kMaterial + "click \"Brettsperrholz\"\n" + kBestaetigen, " 18 -1 1 0 0 3.000000 0.070000 "},
       {"Vollholzwand 17 → Pendelstütze", kVollholz_17 + kZur_Stuetze + kBestaetigen, "\n17 1 1 0\n"},
       // The bracing: each other kind of its diagonals, then the column.
-      {"Stahlverband 19: Diagonalen, zweite Art", kStahlverband_19 + kMaterial + Liste_dann_Esc(625, 570, 1) + kBestaetigen,
+      {"Stahlverband 19: Diagonalen, zweite Art", kStahlverband_19 + kMaterial + Diagonalen(1) + kBestaetigen,
        "\n    1 3 3 3 0 0 0 30.00 90.00 8.00 80.00 3.20 1\n"},
-      {"Stahlverband 19: Diagonalen, dritte Art", kStahlverband_19 + kMaterial + Liste_dann_Esc(625, 570, 2) + kBestaetigen,
+      {"Stahlverband 19: Diagonalen, dritte Art", kStahlverband_19 + kMaterial + Diagonalen(2) + kBestaetigen,
        "\n    2 3 3 3 0 0 0 30.00 90.00 8.00 80.00 3.20 1\n"},
-      {"Stahlverband 19: Diagonalen, vierte Art", kStahlverband_19 + kMaterial + Liste_dann_Esc(625, 570, 3) + kBestaetigen,
+      {"Stahlverband 19: Diagonalen, vierte Art", kStahlverband_19 + kMaterial + Diagonalen(3) + kBestaetigen,
        "\n    3 3 3 3 0 0 0 30.00 90.00 8.00 80.00 3.20 1\n"},
       {"Stahlverband 19 → Pendelstütze", kStahlverband_19 + kZur_Stuetze + kBestaetigen, "\n19 1 1 3\n"},
   };
@@ -140,7 +142,8 @@ TEST_F(Switch_Reads_Back_Run, AnOlderCircleWithUnusedDiametersZeroIsRead) {
   EXPECT_TRUE(gelesen.project == aelter) << "the older record was not kept as read";
   EXPECT_TRUE(gelesen.document == kreis.document);
 
-  const char* kNull = "| Stabdurchmesser = 0 mm liegt außerhalb von über 0 bis 50 mm; der Wert muss geändert werden.\n";
+  const char* kNull =
+      "| Stabdurchmesser = 0 mm liegt außerhalb von über 0 bis 50 mm; der Wert muss geändert werden.\n";
   const Page_Run rechteck = Run_Example(kStahlbetonstuetze_22 + Querschnitt_Stahlbeton(-1) + kBestaetigen +
                                             kAbbrechen,
                                         aelter);
