@@ -854,6 +854,10 @@ void Report_Same_Place(const std::vector<int>& lines) {
   }
 }
 
+// An element of the plan as the messages of the project file name it: a
+// column as a column, a wall as a wall.
+const char* Element_Kind_Name(bool column) { return column ? "Stütze" : "Wand"; }
+
 // The values of an element line that are kept but not taken, each named
 // with the line: a width outside its range (a negative one) is not taken,
 // the element is kept with the width of a new element and not calculated
@@ -861,12 +865,12 @@ void Report_Same_Place(const std::vector<int>& lines) {
 // material outside the list names no record layout, the element is kept
 // with the code as read (a save writes it back) and not calculated until its
 // sheet gives it a material. Answers the first finding, empty for none.
-std::string Element_Line_Fehler(int line, int number, double& width, int material,
+std::string Element_Line_Fehler(int line, int number, bool column, double& width, int material,
                                 std::vector<std::string>* problems) {
   std::string first;
   const auto nenne = [&](const std::string& fehler) {
     char buf[160];
-    std::snprintf(buf, sizeof buf, "Kapitel OBJECTS, Zeile %d: Wand %d: ", line, number);
+    std::snprintf(buf, sizeof buf, "Kapitel OBJECTS, Zeile %d: %s %d: ", line, Element_Kind_Name(column), number);
     Problem(problems, buf + fehler + " - das Element wird nicht berechnet, bis der Wert berichtigt ist");
     if (first.empty()) first = fehler;
   };
@@ -969,20 +973,21 @@ bool Read_Objects_Section(FILE* file, std::vector<std::string>* problems) {
                             {wt::kYa, ya}, {wt::kXe, xe}, {wt::kYe, ye}});
     if (!plan_fehler.empty()) {
       char buf[160];
-      std::snprintf(buf, sizeof buf, "Kapitel OBJECTS, Zeile %d: Wand %d: ", first_line, number);
+      std::snprintf(buf, sizeof buf, "Kapitel OBJECTS, Zeile %d: %s %d: ", first_line, Element_Kind_Name(col != 0),
+                    number);
       Problem(problems, buf + plan_fehler + " - übergangen");
       g_reading.dropped.push_back({kept, Header_Of_Tokens(t)});
       ok = false;
       continue;
     }
     const double breite_gelesen = width;
-    const std::string element_fehler = Element_Line_Fehler(first_line, number, width, mat, problems);
+    const std::string element_fehler = Element_Line_Fehler(first_line, number, col != 0, width, mat, problems);
     if (!element_fehler.empty()) ok = false;
     if (zero != 0) {
       // The last number is always 0; the element itself is whole and kept.
       char buf[160];
-      std::snprintf(buf, sizeof buf, "Kapitel OBJECTS, Zeile %d: Wand %d mit %d statt 0 am Zeilenende", first_line,
-                    number, zero);
+      std::snprintf(buf, sizeof buf, "Kapitel OBJECTS, Zeile %d: %s %d mit %d statt 0 am Zeilenende", first_line,
+                    Element_Kind_Name(col != 0), number, zero);
       Problem(problems, buf);
       ok = false;
     }
@@ -1125,6 +1130,12 @@ bool Reads_Whole(const Objekt_Eigenschaften& w, const std::string& t) {
   }
 }
 
+// The element as the messages of the material section name it: a column
+// as a column ("Stütze 22"), a wall as a wall ("Wand 21").
+std::string Element_Name(const Objekt* o) {
+  return std::string(Element_Kind_Name(o->Eigenschaften.Stuetze != 0)) + " " + std::to_string(o->Nummer);
+}
+
 // The record of a user-defined element, read from the file position.
 void Read_Frei_Element(Line_Reader& in, Objekt* o, std::vector<std::string>* problems) {
   Objekt_Eigenschaften& w = o->Eigenschaften;
@@ -1135,16 +1146,13 @@ void Read_Frei_Element(Line_Reader& in, Objekt* o, std::vector<std::string>* pro
   // alone are held to their table here.
   if (ok && w.Frei.Lesefehler.empty()) w.Frei.Lesefehler = Frei_Bereiche_Pruefen(w.Frei, vorher, w.Stuetze != 0);
   w.Frei.Verweigerter_Satz.clear();
-  if (Report_Lesefehler(problems, "Daten frei definierter Elemente", "der Wand " + std::to_string(o->Nummer),
-                        w.Frei.Lesefehler)) {
+  if (Report_Lesefehler(problems, "Daten frei definierter Elemente", "der " + Element_Name(o), w.Frei.Lesefehler)) {
     // named above; the element is not calculated until it is mended
     w.Frei.Verweigerter_Satz = Refused_Text_To_Keep(text, Frei_Record_Words());
   } else if (!ok) {
-    char buf[128];
-    std::snprintf(buf, sizeof buf, "Kapitel MATERIAL: Daten der Wand %d unvollständig", o->Nummer);
-    Problem(problems, buf);
+    Problem(problems, "Kapitel MATERIAL: Daten der " + Element_Name(o) + " unvollständig");
   } else {
-    Check_Frei_Record(text, w.Frei, "Kapitel MATERIAL: Daten der Wand " + std::to_string(o->Nummer), problems);
+    Check_Frei_Record(text, w.Frei, "Kapitel MATERIAL: Daten der " + Element_Name(o), problems);
   }
 }
 
@@ -1160,7 +1168,7 @@ void Keep_Unread_Record(Objekt* o, const std::string& header_line, const std::st
   w.Materialsatz_wie_gelesen = text;
   if (!w.Lesefehler.empty()) return;
   w.Lesefehler = "Materialdaten nicht gelesen (" + why + ")";
-  Problem(problems, "Lesefehler in Kapitel MATERIAL bei Wand " + std::to_string(o->Nummer) + ": " + w.Lesefehler +
+  Problem(problems, "Lesefehler in Kapitel MATERIAL bei " + Element_Name(o) + ": " + w.Lesefehler +
                         " - das Element wird nicht berechnet, bis der Wert berichtigt ist");
 }
 
@@ -1181,7 +1189,7 @@ void Mark_Defaulted(Objekt* o, std::vector<std::string>* problems) {
   w.Materialsatz_wie_gelesen.clear();
   if (!w.Lesefehler.empty()) return;
   w.Lesefehler = kVoreinstellung_nach_Lesefehler;
-  Problem(problems, "Lesefehler in Kapitel MATERIAL bei Wand " + std::to_string(o->Nummer) + ": " + w.Lesefehler +
+  Problem(problems, "Lesefehler in Kapitel MATERIAL bei " + Element_Name(o) + ": " + w.Lesefehler +
                         " - das Element wird nicht berechnet, bis der Wert berichtigt ist");
 }
 
@@ -1190,7 +1198,7 @@ void Mark_Defaulted(Objekt* o, std::vector<std::string>* problems) {
 void Read_Element_Record(Line_Reader& in, Objekt* o, const std::string& header_line, const std::string& next_header,
                          std::vector<std::string>* problems) {
   Objekt_Eigenschaften& w = o->Eigenschaften;
-  const std::string who = "der Wand " + std::to_string(o->Nummer);
+  const std::string who = "der " + Element_Name(o);
   std::string text;
   switch (w.Material) {
     case MAT_FREI: Read_Frei_Element(in, o, problems); break;

@@ -124,20 +124,25 @@ int Edit_Field(Scrollable_View_Area& a, View_Area_Item& it, const Screen_Rect& r
         // the field holds (a 0 typed over the 0 of a field "über 0"), as one
         // that differs; a field left as it was is not.
         const bool getippt = changed || Short_Edit_Float_Typed_() != 0;
+        Range_Result bereich = Range_Result::Taken;
         if (getippt && it.range != nullptr) {
           *it.number = before;
           std::string message;
-          if (Apply_Range(*it.range, typed, it.number, &message) != Range_Result::Taken)
-            Show_User_Message("Fehler", {message});
+          bereich = Apply_Range(*it.range, typed, it.number, &message);
+          if (bereich != Range_Result::Taken) Show_User_Message("Fehler", {message});
         }
         // The value the range took (or clamped), held to the rule with the
-        // record's other fields: refused, the old value stays.
-        const bool taken = std::memcmp(it.number, &before, sizeof before) != 0;
-        if (taken && it.rule) {
+        // record's other fields: refused, the old value stays. A value typed
+        // over the same held value is held to the rule as well (a switch of
+        // the section can make the held value impossible): it is named, and
+        // stays only until it is changed.
+        if (getippt && bereich != Range_Result::Refused && it.rule) {
           const std::string message = it.rule();
           if (!message.empty()) {
+            const bool gehalten = std::memcmp(it.number, &before, sizeof before) == 0;
             *it.number = before;
-            Show_User_Message("Fehler", {message + "; der bisherige Wert bleibt."});
+            const char* ende = gehalten ? "; der Wert muss geändert werden." : "; der bisherige Wert bleibt.";
+            Show_User_Message("Fehler", {message + ende});
           }
         }
       }

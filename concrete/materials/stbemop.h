@@ -383,16 +383,20 @@ int Get_Stab_Gueteliste_Code();
 int Write_Stab_BemeOps(Stab_BemeOps* ops, int identifier, FILE* file, BemeOps_Modul& modul);
 // The first value of the record outside the range of its field, both option
 // sets alike, as the reader and the input check name it; empty when all lie
-// within.
-std::string Stab_BemeOps_Bereichsfehler(const Stab_BemeOps& o);
+// within. For a circular section (element kind 4) only the first bar
+// diameter is used: the other three may be 0, as the page leaves them for a
+// circle. Any other kind (-1: not known) holds all four to the range.
+std::string Stab_BemeOps_Bereichsfehler(const Stab_BemeOps& o, int element_kind = -1);
 // A new record with the values read (versions 0 to 58, the older ones with
 // their corrections), checked with the module record; null for an
 // unreadable record, a version above 58 or exhausted memory. A negative
 // version gives the defaults. A value outside the range of its field
 // (concrete/materials/bemeops_bereiche.h) is not taken either: null, and
-// `befund` names the field, value and range. The flange-width question of
-// old records (applications 897 and 916) is asked once per reading.
+// `befund` names the field, value and range; `element_kind` is the section
+// the record belongs to, as for Stab_BemeOps_Bereichsfehler. The
+// flange-width question of old records (applications 897 and 916) is asked
+// once per reading.
 Stab_BemeOps* Read_Stab_BemeOps(int* identifier, FILE* file, BemeOps_Modul& modul, BemeOps_Lesung& lesung,
-                                std::string* befund = nullptr);
+                                std::string* befund = nullptr, int element_kind = -1);
 
 }  // namespace kuvo

@@ -144,20 +144,30 @@ int Write_Stab_BemeOps(Stab_BemeOps* ops, int identifier, FILE* file, BemeOps_Mo
   return ok ? 0 : 1;
 }
 
-std::string Stab_BemeOps_Bereichsfehler(const Stab_BemeOps& o) {
-  return Stb_Bereichsfehler({{kStb_Max_Bewehrungsgrad, o.Allg_Wert_2},
-                             {kStb_Rohdichte, o.Rohdichte_DIN, o.Rohdichte_EC2},
-                             {kStb_Stabdurchmesser, o.Stabdurchmesser_DIN[0], o.Stabdurchmesser_EC2[0]},
-                             {kStb_Stabdurchmesser, o.Stabdurchmesser_DIN[1], o.Stabdurchmesser_EC2[1]},
-                             {kStb_Stabdurchmesser, o.Stabdurchmesser_DIN[2], o.Stabdurchmesser_EC2[2]},
-                             {kStb_Stabdurchmesser, o.Stabdurchmesser_DIN[3], o.Stabdurchmesser_EC2[3]},
-                             {kStb_wk, o.wk_DIN, o.wk_EC2},
-                             {kStb_fyk, o.fyk_DIN, o.fyk_EC2},
-                             {kStb_fyk, o.fyk_Bue_DIN, o.fyk_Bue_EC2}});
+std::string Stab_BemeOps_Bereichsfehler(const Stab_BemeOps& o, int element_kind) {
+  std::string f = Stb_Bereichsfehler({{kStb_Max_Bewehrungsgrad, o.Allg_Wert_2},
+                                      {kStb_Rohdichte, o.Rohdichte_DIN, o.Rohdichte_EC2},
+                                      {kStb_Stabdurchmesser, o.Stabdurchmesser_DIN[0], o.Stabdurchmesser_EC2[0]}});
+  // The one ring of bars of a circular section has the first diameter; the
+  // other three are not used and may be 0, as the page leaves them for a
+  // circle (a diameter given there is still held to the range).
+  const bool kreis = element_kind == 4;
+  for (int i = 1; i < 4 && f.empty(); ++i) {
+    for (const bool ec2 : {false, true}) {
+      const double d = ec2 ? o.Stabdurchmesser_EC2[i] : o.Stabdurchmesser_DIN[i];
+      if (f.empty() && !(kreis && d == 0.0) && !In_Range(kStb_Stabdurchmesser, d))
+        f = Stb_Bereichstext(kStb_Stabdurchmesser, d, ec2);
+    }
+  }
+  if (f.empty())
+    f = Stb_Bereichsfehler({{kStb_wk, o.wk_DIN, o.wk_EC2},
+                            {kStb_fyk, o.fyk_DIN, o.fyk_EC2},
+                            {kStb_fyk, o.fyk_Bue_DIN, o.fyk_Bue_EC2}});
+  return f;
 }
 
 Stab_BemeOps* Read_Stab_BemeOps(int* identifier, FILE* file, BemeOps_Modul& modul, BemeOps_Lesung& lesung,
-                                std::string* befund) {
+                                std::string* befund, int element_kind) {
   Stab_BemeOps* o = Make_Stab_BemeOps();
   if (o == nullptr) return nullptr;
   int id = 0, version = 0;
@@ -184,7 +194,7 @@ Stab_BemeOps* Read_Stab_BemeOps(int* identifier, FILE* file, BemeOps_Modul& modu
     }
     Korrekturen(o, version, lesung);
     // A value outside its field's range is not taken (the record is refused).
-    const std::string bereich = Stab_BemeOps_Bereichsfehler(*o);
+    const std::string bereich = Stab_BemeOps_Bereichsfehler(*o, element_kind);
     if (!bereich.empty()) {
       if (befund != nullptr) *befund = bereich;
       Free_Stab_BemeOps(o);

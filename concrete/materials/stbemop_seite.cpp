@@ -231,8 +231,13 @@ void Zurueck_Seitensatz(Stab_BemeOps& w, int set, const Stab_Seitenschalter& s, 
   Stab_Satz_Int(w, "Erstrissbildung", set) = z.Mindestbewehrung_an ? z.Erstrissbildung_Option : 3;
   if (Mindestbewehrung_als_Box(s.A)) Stab_Satz_Int(w, "Mindestbewehrung", set) = z.Mindestbewehrung_Box;
   if (z.Strebenwinkel_minimiert) Stab_Satz_Dbl(w, "Strebenwinkel", set) = 0.0;
+  // A circular section has one ring of bars with the one diameter its page
+  // shows: the other three places take it too (0 there, as they were, was
+  // refused by the reader, and a rectangle made of the circle later would
+  // show it as its second diameter).
   if (element_kind == 4)
-    for (const char* b : {"Stabdurchmesser[1]", "Stabdurchmesser[2]", "Stabdurchmesser[3]"}) Stab_Satz_Dbl(w, b, set) = 0.0;
+    for (const char* b : {"Stabdurchmesser[1]", "Stabdurchmesser[2]", "Stabdurchmesser[3]"})
+      Stab_Satz_Dbl(w, b, set) = Stab_Satz_Dbl(w, "Stabdurchmesser[0]", set);
   Spannungsgrenzen(w, set, s.Code);
 }
 

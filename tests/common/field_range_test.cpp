@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <vector>
@@ -104,6 +105,55 @@ TEST(FieldRange, NumberFieldOfAnAreaHoldsTheTypedValueToItsRange) {
       EXPECT_EQ(Shown(), std::vector<std::string>{row.message}) << row.typed;
     } else {
       EXPECT_TRUE(Shown().empty()) << row.typed;
+    }
+    Release_Scrollable_Area(a);
+  }
+  Set_User_Message_Hook(nullptr);
+}
+
+// A number field with a rule between it and another field: the basic
+// reinforcement of a column held below its concrete area, the field holding
+// 800 cm² after its section became a circle of d = 30 cm, A_c = π · 30² / 4 =
+// 706.86 cm². 750 typed is refused and 800 stays; the held 800 typed again
+// is refused as well (it was taken without a word) and named as a value to
+// change; 700 is taken.
+TEST(FieldRange, ATypedValueEqualToTheHeldOneIsHeldToTheRule) {
+  const Field_Range kAs0{"Grundbewehrung As0", "cm²", 0.0, 1000.0, false, Range_Rule::Refuse};
+  const double Ac = std::atan(1.0) * 30.0 * 30.0;  // π d² / 4
+  struct Row {
+    const char* typed;
+    double stored;
+    const char* message;
+  } rows[] = {
+      {"750", 800.0, "Fehler: As0 = 750 nicht kleiner als Ac; der bisherige Wert bleibt."},
+      {"800", 800.0, "Fehler: As0 = 800 nicht kleiner als Ac; der Wert muss geändert werden."},
+      {"700", 700.0, nullptr},
+  };
+  Set_User_Message_Hook(Capture);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.typed);
+    Shown().clear();
+    kuvo::host::Reset_Host(1280, 1024);
+    Define_Prop_Sheet_(0, 0, 1279, 1023, 1, 0, "Test", 0);
+    const int a = Create_Scrollable_Area(100, 100, 500, 400, 0, 0);
+    double as0 = 800.0;
+    Add_Float_to_Area(a, 60, 40, &as0, "%6.2f", 0x1000, 0, nullptr);
+    Set_Item_Range(a, &kAs0);
+    Set_Item_Rule(a, [&as0, Ac] {
+      if (as0 < Ac) return std::string();
+      char text[64];
+      std::snprintf(text, sizeof text, "As0 = %g nicht kleiner als Ac", as0);
+      return std::string(text);
+    });
+    kuvo::host::Set_Event_Script_Text(std::string("mouse 165 135 down\nmouse 165 135 up\ntype \"") + row.typed +
+                                      "\"\nkey Enter\n");
+    Get_Mouse_Event_();
+    EXPECT_EQ(Edit_Scrollable_Area(a), 1);
+    EXPECT_EQ(as0, row.stored);
+    if (row.message != nullptr) {
+      EXPECT_EQ(Shown(), std::vector<std::string>{row.message});
+    } else {
+      EXPECT_TRUE(Shown().empty());
     }
     Release_Scrollable_Area(a);
   }

@@ -449,6 +449,38 @@ TEST_F(ObjSectionsTest, AnUnreadableElementLineIsLeftOutAndTheRestKept) {
   }
 }
 
+// A column is named as a column ("Stütze 1") by the messages of its element
+// line and of its record, a wall as a wall; each of them said "Wand 1" for
+// a column. The element line of a user-defined column with 7 at its end, a
+// width of -1 m, a coordinate of nan; its record with a weight of
+// 200000 kN (above the 1e5 kN of a column).
+TEST_F(ObjSectionsTest, AColumnIsNamedAsAColumn) {
+  const std::string kColumn = " 1 -1 0 0 0 0.000000 0.000000 0.000000 1.500000 2.250000 0.000000 0.000000 0 1 4 0\n";
+  const std::string kRecord = "1 0 1 4\n    1 1000 1000 0.6 0.1 900\n    20 60 -60 100 -100 100\n    -100 200 -200 1 ";
+  struct Case {
+    const char* from;  // text replaced in the column's element line
+    const char* to;
+    const char* weight;
+    const char* named;  // start of the first message
+  };
+  const Case cases[] = {
+      {" 0 1 4 0\n", " 0 1 4 7\n", "4", "Kapitel OBJECTS, Zeile 3: Stütze 1 mit 7 statt 0 am Zeilenende"},
+      {"0.000000 0.000000 1.5", "-1.000000 0.000000 1.5", "4",
+       "Kapitel OBJECTS, Zeile 3: Stütze 1: Breite"},
+      {"1.500000 2.250000", "1.500000 nan", "4", "Kapitel OBJECTS, Zeile 3: Stütze 1: Koordinate ya = nan m"},
+      {"", "", "200000", "Daten frei definierter Elemente der Stütze 1: Gewicht = 200000 kN"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.named);
+    Delete_All_Objects();
+    std::string line = kColumn;
+    if (*c.from != '\0') line.replace(line.find(c.from), std::strlen(c.from), c.to);
+    const auto problems = Read_Sections("\n#OBJECTS\n" + line + "-1\n\n#MATERIAL\n" + kRecord + c.weight + " 0\n");
+    ASSERT_FALSE(problems.empty());
+    EXPECT_EQ(problems[0].rfind(c.named, 0), 0u) << problems[0];
+  }
+}
+
 // A line that an editor broke in two is one element when the two lines give
 // its 16 numbers; the end mark alone ends the list.
 TEST_F(ObjSectionsTest, AnElementLineBrokenInTwoIsStillOneElement) {
@@ -584,7 +616,10 @@ TEST_F(ObjSectionsTest, UserDefinedValuesAreHeldToTheRangesOfTheirKind) {
       EXPECT_TRUE(r.Lesefehler.empty());
     } else {
       ASSERT_EQ(problems.size(), 1u);
-      EXPECT_EQ(problems[0].rfind("Daten frei definierter Elemente der Wand 1: " + std::string(c.named) +
+      // The element named as what it is: a column as "Stütze 1" (it was
+      // "der Wand 1" for a column too).
+      const std::string element = c.column ? "der Stütze 1: " : "der Wand 1: ";
+      EXPECT_EQ(problems[0].rfind("Daten frei definierter Elemente " + element + std::string(c.named) +
                                       " liegt außerhalb von ",
                                   0),
                 0u)

@@ -141,8 +141,10 @@ TEST_F(Damaged_Project_Run, ElementsLeftWithTheDefaultsAfterAReadErrorAreNotCalc
     fs::remove(Work("HAUS1_DOC.QDL"));
     EXPECT_EQ(Run("tab 5\nclick \"Ende\"\nanswer yes\n"), 0);
     EXPECT_TRUE(Shown("konnte nicht vollständig gelesen werden")) << transcript_;
+    // Columns 20 and 22 named as columns (they were "Wand 20", "Wand 22").
     for (int wand = 18; wand <= 22; ++wand)
-      EXPECT_EQ(Shown("Lesefehler in Kapitel MATERIAL bei Wand " + std::to_string(wand) +
+      EXPECT_EQ(Shown("Lesefehler in Kapitel MATERIAL bei " + std::string(wand == 20 || wand == 22 ? "Stütze " : "Wand ") +
+                      std::to_string(wand) +
                       ": Materialdaten nicht gelesen (es gelten die Voreinstellungen des Materials) - das Element "
                       "wird nicht berechnet, bis der Wert berichtigt ist"),
                 wand >= 19)

@@ -153,7 +153,7 @@ TEST_F(FeldregelnPagesTest, ImpossibleValuesOfTheFileAreNamed) {
       // Column 22: d1 = 20 cm in its 30 cm section (the page once saved it;
       // the reader made it 15 without a word).
       {Replaced(example, "22 1 1 2", " 5.000000 0.000000 0.000000", " 20.000000 0.000000 0.000000"),
-       "Stahlbetondaten der Wand 22: 2 · Achsabstand d1 der Stütze = 2 · 20 = 40 cm muss kleiner sein als die "
+       "Stahlbetondaten der Stütze 22: 2 · Achsabstand d1 der Stütze = 2 · 20 = 40 cm muss kleiner sein als die "
        "Stützendicke d = 30 cm"},
       // Wall 18 with a negative width.
       {Replaced(example, "#OBJECTS",

@@ -55,7 +55,7 @@ TEST_F(ListPlacesRunTest, APlaceOutsideItsListIsNamedAndItsElementNotCalculated)
        "Stahldaten der Wand 19: Zeile 1, Wert Stahlgüte der Diagonalen: 12 liegt außerhalb von 0 bis 11",
        "Wandscheibe 19: Steifigkeitskennwerte nicht ermittelbar (Materialdaten fehlerhaft"},
       // Column 20.
-      {465, 1, "12", "Stahldaten der Wand 20: Zeile 1, Wert Stahlgüte der Stiele: 12 liegt außerhalb von 0 bis 11",
+      {465, 1, "12", "Stahldaten der Stütze 20: Zeile 1, Wert Stahlgüte der Stiele: 12 liegt außerhalb von 0 bis 11",
        "Stütze 20: Steifigkeitskennwerte nicht ermittelbar (Materialdaten fehlerhaft"},
       // Wall 21: concrete (33 places of list code 7) and steel (3 places).
       {478, 0, "-1", "Stahlbetondaten der Wand 21: Betongüte (Listenplatz) = -1 liegt außerhalb von 0 bis 32",
@@ -63,7 +63,7 @@ TEST_F(ListPlacesRunTest, APlaceOutsideItsListIsNamedAndItsElementNotCalculated)
       {478, 1, "99", "Stahlbetondaten der Wand 21: Betonstahl (Listenplatz) = 99 liegt außerhalb von 0 bis 2",
        "Wandscheibe 21: Steifigkeitskennwerte nicht ermittelbar (Materialdaten fehlerhaft: Betonstahl"},
       // Column 22, its column options.
-      {586, 0, "99", "Stahlbetondaten der Wand 22: Betongüte (Listenplatz) = 99 liegt außerhalb von 0 bis 32",
+      {586, 0, "99", "Stahlbetondaten der Stütze 22: Betongüte (Listenplatz) = 99 liegt außerhalb von 0 bis 32",
        "Stütze 22: Steifigkeitskennwerte nicht ermittelbar (Materialdaten fehlerhaft: Betongüte"},
       // Wall 12: its unit strength class (12 classes).
       {272, 1, "99",
@@ -85,7 +85,7 @@ TEST_F(ListPlacesRunTest, APlaceOutsideItsListIsNamedAndItsElementNotCalculated)
        ""},
       // Timber column 16: its service class (1 to 3), line 21 of its record.
       {386, 2, "4",
-       "Holzdaten der Wand 16: Zeile 21, Wert Nutzungsklasse der Stütze: 4 liegt außerhalb von 1 bis 3",
+       "Holzdaten der Stütze 16: Zeile 21, Wert Nutzungsklasse der Stütze: 4 liegt außerhalb von 1 bis 3",
        "Stütze 16: Steifigkeitskennwerte nicht ermittelbar (Materialdaten fehlerhaft"},
       // Timber wall 15: the service class of its front side (it was printed
       // "4" and calculated).

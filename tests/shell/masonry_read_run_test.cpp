@@ -44,7 +44,7 @@ TEST_F(MasonryReadRunTest, KAOutsideTheRulesIsRefusedWithItsLine) {
   for (const char* k_A : {"0.5", "-1.000000", "1000000.000000", "1.300000"}) {
     const std::string project = With_Word(pier30, 303, 0, k_A);
     const Page_Run run = Run_Example(kEnde, project);
-    const std::string says = "Mauerwerksdaten der Wand 14: Zeile 5, Wert Faktor kA für kleine Querschnitte: " +
+    const std::string says = "Mauerwerksdaten der Stütze 14: Zeile 5, Wert Faktor kA für kleine Querschnitte: " +
                              kuvo::Range_Number_Text(std::stod(k_A)) +
                              " liegt außerhalb von 1 bis 1.25 (0: nach Norm) - das Element wird nicht berechnet, "
                              "bis der Wert berichtigt ist";

@@ -168,3 +168,48 @@ TEST_F(StahlbetonSeitenTest, ComputedCreepAndShrinkageInTheFormsOfEachPage) {
 
   Get_Kriech_Schwind_Eingaben() = Kriech_Schwind_Eingaben{};
 }
+
+// "bestätigen" of a concrete element takes what the project file's reader
+// takes: the working copy as the sheet takes it back, written and read. By
+// hand, the column 30 × 30 cm with d1 = 5 cm: A_c = 900 cm² as a rectangle,
+// π · 30² / 4 = 706.86 cm² as a circle; 2 · d1 = 10 cm < 30 cm.
+//   rectangle, A_s0 = 800 cm² < 900: taken;
+//   circle, A_s0 = 800 cm² ≥ 706.86: refused with the rule's message;
+//   circle, A_s0 = 700 cm² < 706.86: taken, its bar diameters too (the
+//   page shows one of the four);
+//   circle, d1 = 15 cm: 2 · 15 = 30 cm not below d = 30 cm, refused.
+// The sheet's own option dialogs are left as they were.
+TEST_F(StahlbetonSeitenTest, ConfirmingTakesWhatTheReaderTakes) {
+  struct Fall {
+    int form;
+    double as0, d1;
+    const char* befund;  // start of the finding, empty: taken
+  };
+  const Fall faelle[] = {
+      {0, 800.0, 5.0, ""},
+      {1, 800.0, 5.0,
+       "Grundbewehrung As0 der Stütze = 800 cm² muss kleiner sein als die Betonfläche Ac = π · (Stützendicke d)² / 4 "
+       "= 706.8583471 cm²"},
+      {1, 700.0, 5.0, ""},
+      {1, 0.0, 15.0, "2 · Achsabstand d1 der Stütze = 2 · 15 = 30 cm muss kleiner sein als die Stützendicke d"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.form) + " " + std::to_string(f.as0) + " " + std::to_string(f.d1));
+    Init_Stahlbeton_Defaults_geprueft(rec_);
+    Init_Stahlbeton_Props(rec_);
+    rec_.Stuetze_Form = f.form;
+    rec_.Stuetze_Grundbewehrung = f.as0;
+    rec_.Stuetze_Achsabstand = f.d1;
+    const Stab_BemeOps& seite = Stahlbeton_Stuetzendialog(rec_).Seite.Werte;
+    const double d1_seite = seite.Stabdurchmesser_DIN[1];
+    const std::string befund = Stahlbeton_Bestaetigung_Fehler(rec_);
+    EXPECT_EQ(befund.substr(0, std::string(f.befund).size()), f.befund) << befund;
+    EXPECT_EQ(befund.empty(), std::string(f.befund).empty()) << befund;
+    EXPECT_EQ(Stahlbeton_Stuetzendialog(rec_).Seite.Werte.Stabdurchmesser_DIN[1], d1_seite);
+    EXPECT_NE(rec_.Optionsdialog, nullptr);
+    if (f.form == 1) {
+      EXPECT_EQ(Stahlbeton_Querschnitt_Befund(rec_), befund);
+    }
+    rec_.Optionsdialog.reset();
+  }
+}

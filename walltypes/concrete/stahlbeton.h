@@ -134,6 +134,17 @@ Stab_BemeOps_Dialog& Stahlbeton_Stuetzendialog(Stahlbeton_Daten& rec);
 constexpr int kStahlbeton_Gruppenmaske = 1464320;
 // EA (MN) of the column shown on its material page.
 double Stahlbetonstuetze_EA_MN(const Stahlbeton_Daten& rec);
+// What a switch of the column's section leaves impossible: the first value
+// of a field the section shows outside its range, or the first rule between
+// the fields that it breaks (A_s0 < A_c, 2 · d1 < d), as the field names it,
+// else what "bestätigen" would refuse (Stahlbeton_Bestaetigung_Fehler);
+// empty when the section's values hold.
+std::string Stahlbeton_Querschnitt_Befund(const Stahlbeton_Daten& rec);
+// The check before the property sheet's "bestätigen": the working copy
+// taken back as "bestätigen" takes it, written as the project file holds it
+// and read by the project file's reader. Empty when the reader takes it,
+// else the reader's finding (the sheet stays open).
+std::string Stahlbeton_Bestaetigung_Fehler(const Stahlbeton_Daten& rec);
 
 // The whole concrete module of material code 2 (start-up): the record
 // functions of the building model, the host application for the engine,

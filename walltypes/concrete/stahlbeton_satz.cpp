@@ -293,7 +293,8 @@ std::string Stahlbeton_Bereichsfehler(const Stahlbeton_Daten& rec, int kind) {
   // The options as their readers hold them: every ranged field, both option
   // sets alike.
   if (f.empty() && kind != 1) f = Faltwerk_BemeOps_Bereichsfehler(Stahlbeton_Wandoptionen(rec));
-  if (f.empty() && kind != 0) f = Stab_BemeOps_Bereichsfehler(Stahlbeton_Stuetzenoptionen(rec));
+  if (f.empty() && kind != 0)
+    f = Stab_BemeOps_Bereichsfehler(Stahlbeton_Stuetzenoptionen(rec), Stahlbeton_Querschnittscode(rec));
   return f;
 }
 
@@ -470,7 +471,8 @@ bool Read_Stahlbeton_Daten(FILE* file, Stahlbeton_Daten& rec) {
   Stahlbeton_Wandoptionen(r) = *w;
   Free_Faltwerk_BemeOps(w);
   BemeOps_Modul stuetze = Stahlbeton_Optionsmodul();
-  Stab_BemeOps* s = Read_Stab_BemeOps(&tag, file, stuetze, lesung, &befund);
+  // The column's options held to the ranges of its section (read above).
+  Stab_BemeOps* s = Read_Stab_BemeOps(&tag, file, stuetze, lesung, &befund, Stahlbeton_Querschnittscode(r));
   if (s == nullptr) {
     if (!befund.empty()) return Bereich_verworfen(befund);
     in.Melden(kOptionen, true);

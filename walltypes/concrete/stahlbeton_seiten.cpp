@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "common/usermsg.h"
 #include "common/widgets/viewarea.h"
 #include "concrete/checks/kriech.h"
 #include "concrete/materials/bemeops_bereiche.h"
@@ -197,6 +199,13 @@ void Fill_Stahlbetonstuetze_Material_Page(int area, Stahlbeton_Daten& rec) {
   static const Choice_Entry kForm[] = {{0, "Rechteck"}, {0, "Kreis   "}};
   Add_Text_to_Area(area, x, y, "Querschnitt", kLabel, c, 0);
   Add_Choice_to_Area(area, xf, y, kForm, kFont, 9, 2, &rec.Stuetze_Form, nullptr);
+  // A switch of the section that leaves a held value impossible (a basic
+  // reinforcement larger than the circle's area) says so at once; the value
+  // stays named until it is changed ("bestätigen" does not take it).
+  Set_Item_Callback(area, [r = &rec](int, double*) {
+    const std::string befund = Stahlbeton_Querschnitt_Befund(*r);
+    if (!befund.empty()) Show_User_Message("Fehler", {befund + "; der Wert muss geändert werden."});
+  });
   // The section, the axis distance and the basic reinforcement are held to
   // their rules together.
   const auto stuetze_regel = [r = &rec] { return Stahlbeton_Regel_Fehler(*r, 1); };
@@ -226,6 +235,41 @@ void Fill_Stahlbetonstuetze_Material_Page(int area, Stahlbeton_Daten& rec) {
   y += 22;
   Feldzeile(area, y, "max ╦", nullptr, &s.Allg_Wert_2, "%5.1f", "%", &kStb_Max_Bewehrungsgrad);
   Update_Scrollable_Area(area);
+}
+
+std::string Stahlbeton_Querschnitt_Befund(const Stahlbeton_Daten& rec) {
+  std::vector<Range_Value> werte;
+  if (rec.Stuetze_Form != 1) werte.push_back({kStb_Stuetze_b, rec.Stuetze_b});
+  werte.push_back({kStb_Stuetze_d, rec.Stuetze_d});
+  werte.push_back({kStb_Stuetze_Achsabstand, rec.Stuetze_Achsabstand});
+  werte.push_back({kStb_Stuetze_Grundbewehrung, rec.Stuetze_Grundbewehrung});
+  std::string f = First_Out_Of_Range(werte);
+  if (f.empty()) f = Stahlbeton_Regel_Fehler(rec, 1);
+  // Values of the check-options page the new section cannot take (a
+  // rectangle made of a circle whose file held 0 for the diameters a
+  // circle does not use), as "bestätigen" would name them.
+  if (f.empty()) f = Stahlbeton_Bestaetigung_Fehler(rec);
+  return f;
+}
+
+std::string Stahlbeton_Bestaetigung_Fehler(const Stahlbeton_Daten& rec) {
+  Stahlbeton_Daten kopie = rec;
+  if (rec.Optionsdialog != nullptr) {
+    // The sheet's dialogs copied: taking them back must leave the sheet's
+    // own as they are.
+    kopie.Optionsdialog =
+        std::make_shared<Stahlbeton_Optionsdialog>(*static_cast<Stahlbeton_Optionsdialog*>(rec.Optionsdialog.get()));
+    Apply_Stahlbeton_Props(kopie);
+  }
+  std::FILE* datei = std::tmpfile();
+  if (datei == nullptr) return std::string();
+  Write_Stahlbeton_Daten(datei, kopie);
+  std::rewind(datei);
+  Stahlbeton_Daten gelesen;
+  const bool ok = Read_Stahlbeton_Daten(datei, gelesen);
+  std::fclose(datei);
+  if (ok && gelesen.Lesefehler.empty()) return std::string();
+  return gelesen.Lesefehler.empty() ? std::string("Stahlbetondaten nicht lesbar") : gelesen.Lesefehler;
 }
 
 void Fill_Stahlbetonwand_Nachweis_Page(int area, Stahlbeton_Daten& rec) {

@@ -108,6 +108,9 @@ void Register_Stahlbeton() {
   modul::Setze_Seiten<kSatz, &Fill_Stahlbetonwand_Material_Page, &Fill_Stahlbetonwand_Nachweis_Page,
                       &Fill_Stahlbetonstuetze_Material_Page, &Fill_Stahlbetonstuetze_Nachweis_Page>(m);
   modul::Setze_Props<kSatz, &Init_Stahlbeton_Props, &Apply_Stahlbeton_Props>(m);
+  // "bestätigen" takes no record that the project file's reader would refuse
+  // (a switch of the section or of the kind can leave one).
+  m.Check_Props = [](const Objekt_Eigenschaften& c) { return Stahlbeton_Bestaetigung_Fehler(c.Stahlbeton); };
   // The description tables are written whole (Tafeln.Tafel), each table's
   // state within its call.
   modul::Setze_Kapitel<kSatz, &Get_Stahlbeton_Protocol_TableCounts, nullptr, &Get_Stahlbeton_Result_TableCounts,

@@ -456,5 +456,49 @@ TEST_F(StabDatei, EachTwinOfARangedFieldIsRefusedOutside) {
   }
 }
 
+// A circular column has one ring of bars with the first diameter; its page
+// leaves the other three places 0 ("16 0 0 0", as files of circular columns
+// hold them). The reader told the section takes such a record for a circle
+// (element kind 4) and refuses it for a rectangle (3) or an unknown section
+// (-1), naming the first 0 (set DIN before EC 2). The first diameter and a
+// given second one are held to "above 0 up to 50 mm" for every section.
+// Before, a circle's record was refused ("Stabdurchmesser = 0 mm liegt
+// außerhalb von über 0 bis 50 mm") and its column was not calculated.
+TEST_F(StabDatei, UnusedDiametersOfACircleMayBeZero) {
+  struct Fall {
+    int kind;
+    double d[4];  // both sets alike
+    const char* befund;  // empty: taken
+  };
+  const Fall faelle[] = {
+      {4, {16, 0, 0, 0}, ""},
+      {4, {16, 16, 16, 16}, ""},
+      {3, {16, 0, 0, 0}, "Stabdurchmesser = 0 mm liegt au\u00dferhalb von \u00fcber 0 bis 50 mm"},
+      {-1, {16, 0, 0, 0}, "Stabdurchmesser = 0 mm liegt au\u00dferhalb von \u00fcber 0 bis 50 mm"},
+      {4, {0, 0, 0, 0}, "Stabdurchmesser = 0 mm liegt au\u00dferhalb von \u00fcber 0 bis 50 mm"},
+      {4, {16, 60, 0, 0}, "Stabdurchmesser = 60 mm liegt au\u00dferhalb von \u00fcber 0 bis 50 mm"},
+  };
+  for (const Fall& c : faelle) {
+    SCOPED_TRACE(std::to_string(c.kind) + ": " + std::to_string(c.d[1]));
+    Stab_BemeOps* o = Make_Stab_BemeOps();
+    ASSERT_NE(o, nullptr);
+    for (int i = 0; i < 4; ++i) o->Stabdurchmesser_DIN[i] = o->Stabdurchmesser_EC2[i] = c.d[i];
+    EXPECT_EQ(Stab_BemeOps_Bereichsfehler(*o, c.kind), c.befund);
+    FILE* f = Datei(Geschrieben(o));
+    Free_Stab_BemeOps(o);
+    int id = 0;
+    BemeOps_Lesung lesung;
+    std::string befund;
+    Stab_BemeOps* r = Read_Stab_BemeOps(&id, f, modul, lesung, &befund, c.kind);
+    std::fclose(f);
+    EXPECT_EQ(befund, c.befund);
+    EXPECT_EQ(r != nullptr, std::string(c.befund).empty());
+    if (r != nullptr) {
+      for (int i = 0; i < 4; ++i) EXPECT_EQ(r->Stabdurchmesser_DIN[i], c.d[i]) << i;  // read as written
+      Free_Stab_BemeOps(r);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kuvo

@@ -103,6 +103,35 @@ TEST_F(StabSeite, EffectivenessFactorOnlyForCircularColumns) {
   EXPECT_DOUBLE_EQ(o->Wirksamkeitsfaktor_DIN, 1.0);
 }
 
+// A circular column's page shows one bar diameter (its one ring of bars):
+// taken back, the three other places of each set hold that diameter (20 mm
+// in the DIN set, 25 mm in the EC 2 set). They became 0, which the reader of
+// the record refused ("Stabdurchmesser = 0 mm"), and a rectangle made of
+// the circle showed 0 for its second diameter. A rectangle keeps its four.
+TEST_F(StabSeite, CircleTakesItsOneDiameterEverywhere) {
+  struct Fall {
+    int kind;
+    double din[4], ec2[4];
+  };
+  const Fall faelle[] = {
+      {4, {20, 20, 20, 20}, {25, 25, 25, 25}},
+      {3, {20, 12, 14, 16}, {25, 12, 14, 16}},
+  };
+  for (const Fall& c : faelle) {
+    SCOPED_TRACE(c.kind);
+    Init_Stab_BemeOps_Page(dialog, o, c.kind);
+    Stab_BemeOps& w = S().Werte;
+    for (int i = 0; i < 4; ++i) w.Stabdurchmesser_DIN[i] = w.Stabdurchmesser_EC2[i] = 10.0 + 2.0 * i;
+    w.Stabdurchmesser_DIN[0] = 20.0;
+    w.Stabdurchmesser_EC2[0] = 25.0;
+    Apply_Stab_BemeOps_Page(dialog, o, c.kind);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(o->Stabdurchmesser_DIN[i], c.din[i]) << i;
+      EXPECT_EQ(o->Stabdurchmesser_EC2[i], c.ec2[i]) << i;
+    }
+  }
+}
+
 TEST_F(StabSeite, RecordMaskGovernsApply) {
   Init_Stab_BemeOps_Page(dialog, o, 3);
   S().Werte.wk_DIN = 0.2;        // bit 14
