@@ -1,5 +1,6 @@
 #include "clt/bsp_freimaterial.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -32,10 +33,9 @@ constexpr int kBreite = 510, kHoehe = 540;  // frame of the sheet without the sl
 constexpr int kSchieber = 17;
 constexpr int kSchrift = 0x1000;            // the areas' normal text
 constexpr const char* kNeuer_Name = "Neues Material     ";
-// The name field's width in characters, left of the check box; a shorter
-// name is shown padded with blanks to it, so that the field shows its room
-// (it takes the whole name of the record, kBSP_Name_Zeichen).
-constexpr int kName_Feldlaenge = 30;
+// The name field and the check box beside it on the sheet's first line.
+constexpr int kName_x = 76;
+constexpr int kVerleimt_x = 325;
 
 // Format 2 of a named data set adds a line of the rolling shear strength
 // and the charring rate after the lines of format 1.
@@ -80,10 +80,26 @@ void Eingaben_kopieren(BSP_Produkt& ziel, const BSP_Produkt& quelle) {
   }
 }
 
+// The name field's width in characters, left of the check box. A press
+// reaches a text field up to 6 pixels beyond (the width of "X" + 1) per
+// character, and a check box from 20 pixels left of its mark: the field
+// ends before the box's reach, so that a press on the box ticks it and never
+// opens the name's editor. A shorter name is shown padded with blanks to it,
+// so that the field shows its room (it takes the whole name of the record,
+// kBSP_Name_Zeichen).
+int Name_Feldlaenge() {
+  Pop_RFont_(kSchrift);
+  const int zeichen = pxQTxX_("X", -1) + 1;
+  Push_RFont_();
+  const int raum = (kVerleimt_x - 20) - (kName_x + 6) - 1;
+  return zeichen > 0 ? std::max(1, raum / zeichen) : 1;
+}
+
 // Pads the name with blanks to the field's width in characters.
 void Name_auffuellen(char* name) {
   std::size_t n = std::strlen(name);
-  for (int zeichen = Text_Characters(name); zeichen < kName_Feldlaenge; ++zeichen) name[n++] = ' ';
+  const int laenge = Name_Feldlaenge();
+  for (int zeichen = Text_Characters(name); zeichen < laenge; ++zeichen) name[n++] = ' ';
   name[n] = '\0';
 }
 
@@ -127,9 +143,9 @@ void Fill_Freies_Material_Sheet(Freies_Material_Blatt& b, int area, int grid) {
   int* aktiv = nullptr;  // the sheet's fields are always active
   Clear_Area_Items(area);
   Add_Text_to_Area(area, 20, 30, "Name", kSchrift | kFontBold, _BLACK_CI, 0);
-  Add_Text_Field_to_Area(area, 76, 30, w.Name, kBSP_Name_Zeichen, kSchrift, _BLACK_CI, aktiv);
-  Set_Text_Field_Length(area, kName_Feldlaenge);
-  Add_Check_Box_to_Area(area, 325, 30, "Schmalflächen verleimt", kSchrift, _BLACK_CI,
+  Add_Text_Field_to_Area(area, kName_x, 30, w.Name, kBSP_Name_Zeichen, kSchrift, _BLACK_CI, aktiv);
+  Set_Text_Field_Length(area, Name_Feldlaenge());
+  Add_Check_Box_to_Area(area, kVerleimt_x, 30, "Schmalflächen verleimt", kSchrift, _BLACK_CI,
                         &w.Schmalflaechen_verleimt, aktiv);
   const BSP_Frei_Bereiche& bereiche = kBSP_Frei_Bereiche;
   struct Feld {
@@ -413,7 +429,7 @@ int Read_Freies_Material_Zeilen(FILE* datei, BSP_Produkt& p) {
   BSP_Produkt neu = p;
   std::string name;
   if (!Wort_lesen(datei, name)) return 0;
-  strdecode(name);
+  strdecode_line(name);
   Set_BSP_Name(neu.Name, name.c_str());
   int n = 0;
   if (std::fscanf(datei, " %d  %lf %lf %d", &neu.Schmalflaechen_verleimt, &neu.Schubfestigkeit,

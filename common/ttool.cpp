@@ -253,7 +253,9 @@ void strpad(std::string& text, int n) {
 // A ■, ² or ³ of the text itself (typed, e.g. "kg/m³") is written behind the
 // control character ESC (0x1B), so that it reads back as itself and not as
 // the blank or line end it stands for. No text could hold a control
-// character (the fields take none), so files written before read as before.
+// character (the fields take none), so an ESC is never the text's own. Files
+// written before hold such a sign raw: a one-line text reads its ² and ³
+// as themselves (strdecode_line), since it can hold no line end.
 constexpr char kEnc_Literal = '\x1B';
 
 void strencode(std::string& text) {
@@ -280,7 +282,10 @@ void strencode(std::string& text) {
   text = std::move(out);
 }
 
-void strdecode(char* text) {
+namespace {
+
+// Decodes in place; with line_ends false, ² and ³ stay themselves.
+void Decode_Word(char* text, bool line_ends) {
   if (text == nullptr) return;
   // UTF-8 lead bytes never occur inside a character, so a byte match at a
   // lead byte is a whole character.
@@ -301,10 +306,10 @@ void strdecode(char* text) {
     } else if (std::strncmp(in, kEnc_Blank.data(), kEnc_Blank.size()) == 0) {
       *out++ = ' ';
       in += kEnc_Blank.size();
-    } else if (std::strncmp(in, kEnc_Lf.data(), kEnc_Lf.size()) == 0) {
+    } else if (line_ends && std::strncmp(in, kEnc_Lf.data(), kEnc_Lf.size()) == 0) {
       *out++ = '\n';
       in += kEnc_Lf.size();
-    } else if (std::strncmp(in, kEnc_Cr.data(), kEnc_Cr.size()) == 0) {
+    } else if (line_ends && std::strncmp(in, kEnc_Cr.data(), kEnc_Cr.size()) == 0) {
       *out++ = '\r';
       in += kEnc_Cr.size();
     } else {
@@ -312,6 +317,17 @@ void strdecode(char* text) {
     }
   }
   *out = '\0';
+}
+
+}  // namespace
+
+void strdecode(char* text) { Decode_Word(text, true); }
+
+void strdecode_line(char* text) { Decode_Word(text, false); }
+
+void strdecode_line(std::string& text) {
+  Decode_Word(text.data(), false);
+  text.resize(std::strlen(text.c_str()));
 }
 
 void strdecode(std::string& text) {

@@ -72,6 +72,12 @@ void strpad(std::string& text, int n);
 void strencode(std::string& text);
 void strdecode(std::string& text);
 void strdecode(char* text);
+// The decoding of a one-line text (a name): ² and ³ in its word are the
+// text's own signs, never line ends. Its field takes no line end, and files
+// written before the ESC marking hold a typed sign raw ("kg/m³"), so the
+// sign reads back as its writer typed it; ■ still reads as a blank.
+void strdecode_line(std::string& text);
+void strdecode_line(char* text);
 
 // ---------------------------------------------------------------------------
 // Text files (FILE* from KFile_Open)

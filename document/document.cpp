@@ -1,6 +1,9 @@
 #include "document/document.h"
 
 #include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "common/files/kfile.h"
 #include "common/widgets/progress.h"
@@ -215,16 +218,48 @@ void Write_Document_Into(FILE* doc) {
   }
 }
 
+int Blank_Control_Characters(std::string& text) {
+  int first_line = 0;
+  int line = 1;
+  for (char& ch : text) {
+    const auto u = static_cast<unsigned char>(ch);
+    if (u == '\n') {
+      ++line;
+    } else if ((u < 0x20 && u != '\t') || u == 0x7F) {
+      ch = ' ';
+      if (first_line == 0) first_line = line;
+    }
+  }
+  return first_line;
+}
+
 int Write_Document_To(const std::string& path) {
   FILE* doc = path.empty() ? nullptr : KFile_Open(path, "w");
   if (!doc) {
     Show_User_Message("Fehler", {"Die Drucklistendatei kann nicht geöffnet werden"});
     return 0;
   }
-  Write_Document_Into(doc);
+  // The text is written into memory first: a control character that a text
+  // brought along (a line end inside a name) would make the print tool refuse
+  // its whole block, so it becomes a blank and is named.
+  char* bytes = nullptr;
+  std::size_t size = 0;
+  FILE* memory = open_memstream(&bytes, &size);
+  bool written = memory != nullptr;
+  if (written) {
+    Write_Document_Into(memory);
+    written = std::fclose(memory) == 0;
+  }
+  std::string text = written && bytes != nullptr ? std::string(bytes, size) : std::string();
+  std::free(bytes);
+  const int line = written ? Blank_Control_Characters(text) : 0;
+  if (line > 0)
+    Show_User_Message("Hinweis", {"Die Druckliste enthielt Steuerzeichen (zuerst in Zeile " + std::to_string(line) + ")",
+                                  "sie wurden durch Leerzeichen ersetzt"});
+  if (written) written = std::fwrite(text.data(), 1, text.size(), doc) == text.size();
   // The file is replaced only now; a document that could not be written
   // completely is reported and never taken as written.
-  if (std::fclose(doc) != 0) {
+  if (std::fclose(doc) != 0 || !written) {
     Show_User_Message("Fehler", {"Die Drucklistendatei kann nicht geöffnet werden"});
     return 0;
   }

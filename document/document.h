@@ -57,6 +57,10 @@ Document_Chapter_Writers& Document_Chapters();
 int Write_Document();
 // The same to a given path.
 int Write_Document_To(const std::string& path);
+// Makes every control character of a document's text but the tab and the
+// line feed a blank (the print tool refuses a block that holds one); answers
+// the line (from 1) of the first, 0 when there was none.
+int Blank_Control_Characters(std::string& text);
 // The document's text into an open stream (no file is replaced, nothing is
 // reported).
 void Write_Document_Into(FILE* doc);

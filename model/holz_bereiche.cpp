@@ -1,5 +1,7 @@
 #include "model/holz_bereiche.h"
 
+#include <string>
+
 namespace kuvo {
 
 namespace {
@@ -30,9 +32,12 @@ std::string Holz_Bereiche_Pruefen(Holz_Daten& r, const Holz_Daten& v, int ohne_b
   Keep_In_Range(f, b.Ueberstand, r.Ueberstand_rechts, v.Ueberstand_rechts);
   for (int s = 0; s < 2; ++s) {
     if (r.Beplankung_Art[s] == ohne_beplankung) continue;
-    Keep_In_Range(f, b.Beplankung_t, r.Beplankung_t[s], v.Beplankung_t[s]);
-    Keep_In_Range(f, b.Stoesse_vertikal, r.Stoesse_vertikal[s], v.Stoesse_vertikal[s]);
-    Keep_In_Range(f, b.Stoesse_horizontal, r.Stoesse_horizontal[s], v.Stoesse_horizontal[s]);
+    // The side's fields are named with their side, as the page names them.
+    std::string g;
+    Keep_In_Range(g, b.Beplankung_t, r.Beplankung_t[s], v.Beplankung_t[s]);
+    Keep_In_Range(g, b.Stoesse_vertikal, r.Stoesse_vertikal[s], v.Stoesse_vertikal[s]);
+    Keep_In_Range(g, b.Stoesse_horizontal, r.Stoesse_horizontal[s], v.Stoesse_horizontal[s]);
+    if (f.empty() && !g.empty()) f = std::string(s == 0 ? "Beplankung hinten: " : "Beplankung vorne: ") + g;
     Keep_Klasse_In_Range(f, kNutzungsklasse_Seite[s], r.Nutzungsklasse[s], v.Nutzungsklasse[s]);
   }
   Keep_In_Range(f, b.Stuetze_b, r.Stuetze_b, v.Stuetze_b);

@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "host/text_limits.h"
 
@@ -358,6 +359,13 @@ struct Holz_Daten {
   // value instead of calculating with values nobody entered. Cleared when
   // the element's sheet is confirmed.
   std::string Verweigerter_Satz;
+  // What the reader took one way in a record it read (one text each), and
+  // the places of the words it so set among the words of the record's lines
+  // (from 0): the reading names the texts, not a damaged value, and passes
+  // over these words when it compares the record read with the record
+  // written. Empty after the reading.
+  std::vector<std::string> Lesehinweise;
+  std::vector<std::size_t> Geaenderte_Worte;
 };
 
 // The record functions of the timber wall type.

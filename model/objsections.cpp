@@ -542,13 +542,20 @@ void Take_Holz_Record(const std::string& text, Holz_Daten& rec, const std::strin
   rec.Verweigerter_Satz.clear();
   if (Report_Lesefehler(problems, "Holzdaten", who, rec.Lesefehler)) {
     rec.Verweigerter_Satz = Refused_Text_To_Keep(text);
+    rec.Lesehinweise.clear();
+    rec.Geaenderte_Worte.clear();
     return;
   }
-  if (!ok)
+  if (!ok) {
     Problem(problems, "Holzdaten " + who +
                           " unvollständig - fehlende Werte wurden nicht übernommen");
-  else if (f.Schreiben != nullptr)
-    Report_Changed_Record(text, Written_Text([&](FILE* m) { f.Schreiben(m, rec); }), "Holzdaten " + who, problems);
+  } else if (f.Schreiben != nullptr) {
+    for (const std::string& hinweis : rec.Lesehinweise) Problem(problems, "Holzdaten " + who + ": " + hinweis);
+    Report_Changed_Record(text, Written_Text([&](FILE* m) { f.Schreiben(m, rec); }), "Holzdaten " + who, problems,
+                          rec.Geaenderte_Worte);
+  }
+  rec.Lesehinweise.clear();
+  rec.Geaenderte_Worte.clear();
 }
 
 // Takes over the captured lines of a solid timber record; what the module

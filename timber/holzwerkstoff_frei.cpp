@@ -265,7 +265,7 @@ int Read_Holzwerkstoff_Frei(FILE* datei, void* satz) {
                     &h.fm_k[art], &h.ft_k[art], &h.fc_k[art], &h.fv_k[art]) != 6)
       return 0;
   std::string name = wort;
-  strdecode(name);
+  strdecode_line(name);
   Name_setzen(h.Name, name);
   for (int nkl = 0; nkl < 3; ++nkl)
     if (std::fscanf(datei, " %lf %lf %lf %lf %lf", &h.kmod[nkl][0], &h.kmod[nkl][1],

@@ -118,13 +118,8 @@ void Place_Cursor(MultiLine_Editor& ed, int mx, int my) {
   line = std::clamp(line, 0, lines - 1);
   const int start = ed.line_table[line];
   int end = line + 1 < static_cast<int>(ed.line_table.size()) ? ed.line_table[line + 1] : ed.length;
-  // Never past the line's last character.
-  int last = end;
-  if (last > start) {
-    --last;
-    while (last > start && (static_cast<unsigned char>(ed.text[last]) & 0xC0) == 0x80) --last;
-  }
-  if (ed.length > 0 && ed.text[ed.length - 1] == '\n' && last > ed.length - 1) last = ed.length - 1;
+  // Never past the line's last position (as End).
+  const int last = MultiLine_Line_Last(ed, line);
   const int limit = mx - ed.x1 - 7;
   int prev = start, cur = start;
   while (cur < last) {

@@ -72,6 +72,12 @@ int MultiLine_Lines(MultiLine_Editor& ed, int wrap_width, Text_Measure measure);
 // Index of the line that holds the cursor.
 int MultiLine_Cursor_Line(const MultiLine_Editor& ed);
 
+// The last cursor position of a line, where End, a press beyond the line's
+// end and the line movements stop: before the line feed that ends the line,
+// before the last character of a wrapped line, behind the last character of
+// the text's last line when the text has no closing line feed.
+int MultiLine_Line_Last(const MultiLine_Editor& ed, int line);
+
 // Puts the bytes in place of the selection at the cursor (a symbol the
 // fonts draw for a code page byte as that byte's character, Text_Field_Text)
 // when the text then stays within the capacity and the files can keep every

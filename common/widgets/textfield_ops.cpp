@@ -51,15 +51,6 @@ void Clear_Selection(MultiLine_Editor& ed) { ed.selection_start = ed.selection_e
 
 bool Has_Selection(const MultiLine_Editor& ed) { return ed.selection_start != ed.selection_end; }
 
-// The line's last character (where End and line movements stop).
-int Line_Last(const MultiLine_Editor& ed, int line) {
-  const int start = ed.line_table[line];
-  int end = (line + 1 < static_cast<int>(ed.line_table.size())) ? ed.line_table[line + 1]
-                                                                : ed.length;
-  if (end <= start) return start;
-  const int last = Prev_Boundary(ed.text, end);
-  return last > Closing(ed) ? Closing(ed) : last;
-}
 
 int Real_Lines(const MultiLine_Editor& ed) {
   // The line table ends with the entry of the text's end.
@@ -68,6 +59,20 @@ int Real_Lines(const MultiLine_Editor& ed) {
 }
 
 }  // namespace
+
+int MultiLine_Line_Last(const MultiLine_Editor& ed, int line) {
+  const int start = ed.line_table[line];
+  int end = (line + 1 < static_cast<int>(ed.line_table.size())) ? ed.line_table[line + 1]
+                                                                : ed.length;
+  if (end <= start) return start;
+  // The text's last line without a closing line feed ends behind its last
+  // character: there the next typed character is appended.
+  if (end >= ed.length && Closing(ed) == ed.length) return ed.length;
+  // A line ended by a line feed stops before it; a wrapped line before its
+  // last character (the position behind it is the next line's start).
+  const int last = Prev_Boundary(ed.text, end);
+  return last > Closing(ed) ? Closing(ed) : last;
+}
 
 char* Create_Text_Buffer(const char* text, int capacity) {
   if (capacity < 1) capacity = 1;
@@ -270,7 +275,7 @@ void MultiLine_Move_Lines(MultiLine_Editor& ed, int lines, int wrap_width,
   if (target > n - 1) target = n - 1;
   const int old_width = measure(ed.text + ed.line_table[line], ed.cursor - ed.line_table[line]);
   const int start = ed.line_table[target];
-  const int last = Line_Last(ed, target);
+  const int last = MultiLine_Line_Last(ed, target);
   // The first character whose left edge + 3 lies beyond the old column.
   int c = start;
   while (c < last) {
@@ -288,7 +293,7 @@ void MultiLine_Line_Home(MultiLine_Editor& ed) {
 }
 
 void MultiLine_Line_End(MultiLine_Editor& ed) {
-  ed.cursor = Line_Last(ed, MultiLine_Cursor_Line(ed));
+  ed.cursor = MultiLine_Line_Last(ed, MultiLine_Cursor_Line(ed));
   Clear_Selection(ed);
 }
 

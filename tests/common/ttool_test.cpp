@@ -236,6 +236,43 @@ TEST(StrencodeTest, EncodesWhiteSpaceAndRestores) {
   EXPECT_EQ(s, "A B\nC");
 }
 
+// A one-line text (a name) holds no line end: its ² and ³ are its own signs,
+// also where a file written before the ESC marking holds them raw (a free
+// material named "kg/m³" was written "kg/m³", which the plain decoding takes
+// for "kg/m" and a carriage return). ■ stays a blank: that is what such files
+// wrote for one.
+TEST(StrencodeTest, OneLineTextKeepsItsSuperscripts) {
+  struct Case {
+    const char* word;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"kg/m³", "kg/m³"},                            // older file, raw
+      {"Platte■600■kg/m³", "Platte 600 kg/m³"},      // older file, raw
+      {"m²■Fläche", "m² Fläche"},                    // older file, raw
+      {"Platte■600■kg/m\x1B³", "Platte 600 kg/m³"},  // written behind ESC
+      {"A\x1B■B■\x1B²", "A■B ²"},
+      {"Frei", "Frei"},
+  };
+  for (const Case& c : cases) {
+    std::string s = c.word;
+    strdecode_line(s);
+    EXPECT_EQ(s, c.text) << c.word;
+    EXPECT_EQ(s.find_first_of("\n\r\x1B"), std::string::npos) << c.word;
+    std::vector<char> buf(std::strlen(c.word) + 1);
+    std::strcpy(buf.data(), c.word);
+    strdecode_line(buf.data());
+    EXPECT_STREQ(buf.data(), c.text) << c.word;
+  }
+  // Every one-line text written now reads back as it was.
+  for (const char* text : {"Platte 600 kg/m³", "m² ■ ³", "OSB/3 22 mm"}) {
+    std::string s = text;
+    strencode(s);
+    strdecode_line(s);
+    EXPECT_EQ(s, text);
+  }
+}
+
 TEST_F(TextFileTest, EncodedWordIsCodePage850BytesOnDisk) {
   FILE* f = Open_Write();
   std::string name = "Platte 1\n2\r";

@@ -192,6 +192,47 @@ TEST_F(DocumentWriter, PrintToolThatIsNotThereIsAFailure) {
   EXPECT_EQ(g_messages[2], "Fehler: Die Datei ist nicht vorhanden.");
 }
 
+TEST(DocumentText, ControlCharactersBecomeBlanks) {
+  struct Case {
+    const char* text;
+    const char* want;
+    int first_line;
+  };
+  const Case cases[] = {
+      {"kg/m\r\n", "kg/m \n", 1},
+      {"x\n\ty\x01z\n", "x\n\ty z\n", 2},
+      {"a\n\nb\x1B\x7F\n", "a\n\nb  \n", 3},
+      {"Wand\tä³ ■\n", "Wand\tä³ ■\n", 0},  // tab and characters beyond ASCII stay
+  };
+  for (const Case& c : cases) {
+    std::string t = c.text;
+    EXPECT_EQ(Blank_Control_Characters(t), c.first_line) << c.want;
+    EXPECT_EQ(t, c.want);
+  }
+}
+
+// A text that brought a control character along (a name read as "kg/m" and
+// a carriage return) never reaches the print tool: its block would be
+// refused whole. The character becomes a blank and the document says where.
+TEST_F(DocumentWriter, AControlCharacterOfATextNeverReachesTheFile) {
+  Document_Chapters().print_tafeln = [](FILE* d) {
+    g_calls.push_back("tafeln");
+    std::fputs("#SHOWPARA\n0x0\nRohdichte in kg/m\r\n#END_OF_TEXT\n", d);
+  };
+  const std::string text = Write("control.qdl");
+  for (const char ch : text) {
+    const auto u = static_cast<unsigned char>(ch);
+    EXPECT_FALSE((u < 0x20 && u != '\t' && u != '\n') || u == 0x7F) << int(u);
+  }
+  const std::size_t at = text.find("Rohdichte in kg/m \n");
+  ASSERT_NE(at, std::string::npos);
+  const long line = 1 + std::count(text.begin(), text.begin() + static_cast<long>(at), '\n');
+  EXPECT_EQ(g_messages, (std::vector<std::string>{
+                            "Hinweis: Die Druckliste enthielt Steuerzeichen (zuerst in Zeile " +
+                                std::to_string(line) + ")",
+                            "Hinweis: sie wurden durch Leerzeichen ersetzt"}));
+}
+
 TEST_F(DocumentWriter, UnwritableDocumentIsReportedNotWritten) {
   EXPECT_EQ(Write_Document_To(test::Scratch_Path("no-such-folder/x_DOC.QDL")), 0);
   EXPECT_EQ(g_messages,

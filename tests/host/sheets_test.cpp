@@ -316,6 +316,28 @@ TEST(Sheets, NumberAndTextFieldsAreEditedInPlace) {
   }
 }
 
+// The one-line text editor beside the comment editor: "Hallo Welt", Home,
+// End, "+" keeps the text whole with the sign behind its last character
+// (the comment editor stored "Hallo Wel+t"); the field has no caret, the
+// typing goes on at the end.
+TEST(Sheets, OneLineTextTypedOnAfterHomeAndEndEndsWithTheSign) {
+  struct Fall {
+    const char* keys;
+    const char* want;
+  } const faelle[] = {
+      {"type \"Hallo Welt\"\nkey Home\nkey End\ntype \"+\"\nkey Enter\n", "Hallo Welt+"},
+      {"type \"Hallo Welt\"\nkey End\ntype \"+\"\nkey Enter\n", "Hallo Welt+"},
+      {"type \"Hallo Welt\"\nkey Ctrl+End\ntype \"+\"\nkey Enter\n", "Hallo Welt+"},
+  };
+  for (const Fall& f : faelle) {
+    Reset_Host(800, 600);
+    char buffer[kuvo::Text_Field_Bytes(20)] = "";
+    Set_Event_Script_Text(f.keys);
+    Short_Edit_Text_(10, 10, buffer, 20, 0);
+    EXPECT_EQ(std::string(buffer), f.want) << f.keys;
+  }
+}
+
 // Confirming a field without typing keeps the value exactly, although the
 // field shows it rounded to its format.
 TEST(Sheets, NumberFieldConfirmedUntypedKeepsTheExactValue) {

@@ -178,6 +178,8 @@ TEST_F(Fastener_Kind_Record, TheSolidTimberJointReadsBackAsChosen) {
 TEST(Holz_Mindestdicke, TheOptionIsKeptByTheFile) {
   Holz_Daten a;
   Init_Holz_Defaults(a);
+  // The option on the front only: its fastener is its own, not "wie hinten".
+  a.Vorne_wie_hinten = 0;
   const std::string ohne = Text(a);
   EXPECT_EQ(ohne.rfind("    301\n", 0), 0u);
   a.VM_Option7[1] = 1;

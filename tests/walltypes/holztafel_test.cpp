@@ -113,6 +113,9 @@ TEST(Holz_Daten, DefaultsOfANewRecord) {
 TEST(Holz_Daten, RoundTripRestoresEveryStoredFieldAndIsByteIdentical) {
   Holz_Daten a = Defaults();
   a.Hinten_wie_vorne = 1;  // is cleared by the reader
+  // The front has values of its own: it is not "wie hinten" (a front "wie
+  // hinten" is saved as a copy of the back).
+  a.Vorne_wie_hinten = 0;
   a.Plattenraender_schubsteif = 0;
   a.Rippe_Art = 2;
   a.Rippe_Guete = 7;
@@ -851,6 +854,8 @@ TEST_F(HolzSectionTest, DefaultsComeFromTheTimberModule) {
 TEST_F(HolzSectionTest, SectionsWithTimberElementsPassThroughUnchanged) {
   Objekt* w = Add_Wall(1, 0, 0, 2.5, 0, MAT_HOLZ, 0.135);
   Init_Holz_Defaults(w->Eigenschaften.Holz);
+  // Sheathed at the back only: the front is not "wie hinten".
+  w->Eigenschaften.Holz.Vorne_wie_hinten = 0;
   w->Eigenschaften.Holz.Beplankung_Art[1] = kHolz_Ohne_Beplankung;
   w->Eigenschaften.Holz.Rippe_Art = timber::HMT_Steico_Wall;
   w->Eigenschaften.Holz.Stuetze_Nutzungsklasse = 3;

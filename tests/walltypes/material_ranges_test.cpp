@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "clt/bsp_katalog.h"
 #include "model/frei_bereiche.h"
@@ -144,7 +145,7 @@ TEST(MaterialRanges, ImpossibleValuesAreNamedWithTheirRange) {
        Holz_Befund([](Holz_Daten& r) { r.Rippenabstand = 0.0; }),
        "Rippenabstand = 0 cm liegt außerhalb von über 0 bis 500 cm"},
       {"sheathing 5000 mm", Holz_Befund([](Holz_Daten& r) { r.Beplankung_t[0] = 5000.0; }),
-       "Beplankungsdicke t = 5000 mm liegt außerhalb von über 0 bis 100 mm"},
+       "Beplankung hinten: Beplankungsdicke t = 5000 mm liegt außerhalb von über 0 bis 100 mm"},
       {"column depth 0", Holz_Befund([](Holz_Daten& r) { r.Stuetze_d = 0.0; }),
        "Stützendicke d = 0 cm liegt außerhalb von über 0 bis 200 cm"},
       {"free sheathing strength 0", Holz_Befund([](Holz_Daten& r) {
@@ -288,6 +289,77 @@ TEST(MaterialRanges, ASolidTimberWallShorterThanItsAnchorsIsNotCalculated) {
     } else {
       EXPECT_TRUE(w.Grund == nullptr || std::string(w.Grund).find("Zugankers") == std::string::npos) << w.Grund;
     }
+  }
+}
+
+// A record with the front "wie hinten" whose stored front is not the back's
+// (a file edited by hand: the program saves such a front as a copy of the
+// back). The page showed the back's board, the calculation took the stored
+// front, and the page's "bestätigen" copied the back over it and so changed
+// the results without a change. Now the reading names it and takes the
+// front as stored, with "wie hinten" off: the page shows the front that is
+// calculated, and copying a mirrored front changes nothing any more.
+TEST(MaterialRanges, AFrontLikeTheBackThatHoldsOtherValuesIsNamedAndTakenAsStored) {
+  const std::string kopf = "»Beplankung vorne wie hinten« ist gesetzt, aber ";
+  const std::string fuss = " - die vordere wird gerechnet, wie sie gespeichert ist, »wie hinten« ausgeschaltet";
+  struct Fall {
+    const char* was;
+    std::function<void(Holz_Daten&)> aendern;
+    std::string hinweis;      // the reading's note; empty: none
+    const char* lesefehler;   // the record's finding
+  };
+  const Fall faelle[] = {
+      {"front a copy of the back", [](Holz_Daten&) {}, "", ""},
+      {"front plywood",
+       [](Holz_Daten& r) {
+         r.Beplankung_Art[1] = timber::HMT_Sperrholz;
+         r.Beplankung_Guete[1] = 0;
+       },
+       kopf + "die Beplankung vorne (Sperrholz F20/10) ist nicht die hintere (OSB 3)" + fuss, ""},
+      {"front thicker",
+       [](Holz_Daten& r) { r.Beplankung_t[1] = 18.0; },
+       kopf + "die Beplankung vorne (OSB 3) weicht in Dicke, Verbindungsmittel oder Stößen von der hinteren ab" +
+           fuss,
+       ""},
+      {"front nails closer",
+       [](Holz_Daten& r) { r.VM_Abstand[1] = 50.0; },
+       kopf + "die Beplankung vorne (OSB 3) weicht in Dicke, Verbindungsmittel oder Stößen von der hinteren ab" +
+           fuss,
+       ""},
+      {"front t = 0",
+       [](Holz_Daten& r) { r.Beplankung_t[1] = 0.0; },
+       kopf + "die Beplankung vorne (OSB 3) weicht in Dicke, Verbindungsmittel oder Stößen von der hinteren ab" +
+           fuss,
+       "Beplankung vorne: Beplankungsdicke t = 0 mm liegt außerhalb von über 0 bis 100 mm"},
+  };
+  for (const Fall& f : faelle) {
+    Holz_Daten a;
+    Init_Holz_Defaults(a);
+    a.Vorne_wie_hinten = 1;
+    f.aendern(a);
+    Holz_Daten b;
+    Init_Holz_Defaults(b);
+    Read_from(Text_of([&](FILE* d) { Write_Holz_Daten(d, a); }), [&](FILE* d) { Read_Holz_Daten(d, b); });
+    const std::vector<std::string> hinweise =
+        f.hinweis.empty() ? std::vector<std::string>{} : std::vector<std::string>{f.hinweis};
+    EXPECT_EQ(b.Lesehinweise, hinweise) << f.was;
+    EXPECT_EQ(b.Lesefehler, f.lesefehler) << f.was;
+    EXPECT_EQ(b.Vorne_wie_hinten, f.hinweis.empty() ? 1 : 0) << f.was;
+    if (!f.hinweis.empty()) {
+      EXPECT_EQ(b.Geaenderte_Worte, std::vector<std::size_t>{1}) << f.was;
+    }
+    // The front as stored (a refused value is not taken).
+    EXPECT_EQ(b.Beplankung_Art[1], a.Beplankung_Art[1]) << f.was;
+    if (b.Lesefehler.empty()) {
+      EXPECT_EQ(b.Beplankung_t[1], a.Beplankung_t[1]) << f.was;
+    }
+    EXPECT_EQ(b.VM_Abstand[1], a.VM_Abstand[1]) << f.was;
+    // The page's copy before its "bestätigen" changes nothing.
+    Holz_Daten bestaetigt = b;
+    Holz_Vorne_wie_hinten(bestaetigt);
+    EXPECT_EQ(Text_of([&](FILE* d) { Write_Holz_Daten(d, bestaetigt); }),
+              Text_of([&](FILE* d) { Write_Holz_Daten(d, b); }))
+        << f.was;
   }
 }
 

@@ -81,6 +81,17 @@ bool Gueltiger_Freier_Aufbau(const clt::BSP_Produkt& p) {
 void Material_Page_BSPH(const timber::Holz_Regeln& regeln, int area, Vollholz_Daten& r) {
   const int schwarz = Schwarz();
   const int grau = Vollholz_Farben().Grau;
+  // "Parameter" pressed: the sheet of the free build-up first, so that the
+  // page is laid out with what it leaves. Without a valid build-up the wall
+  // goes back to the catalogue (its maker and type active again); a
+  // cancelled sheet over a valid build-up keeps it.
+  if (r.Freies_Material != 0 && g_seiten.frei_klick != 0) {
+    g_seiten.frei_klick = 0;
+    clt::BSP_Produkt p = Get_Freier_Aufbau(r);
+    clt::Edit_Freies_Material_BSP(regeln, p, g_seiten.frei_ort);
+    Set_Freier_Aufbau(r, p);
+    if (!Gueltiger_Freier_Aufbau(p)) r.Freies_Material = 0;
+  }
   int* const frei_aus = &g_seiten.material.frei_aus;
   *frei_aus = r.Freies_Material == 0 ? 1 : 0;
   // A maker or product outside the catalogue (an old file, another maker
@@ -102,17 +113,6 @@ void Material_Page_BSPH(const timber::Holz_Regeln& regeln, int area, Vollholz_Da
     Add_Choice_to_Area(area, kSpalte, 99, l, kFont, std::min(breite, 11), anzahl, &r.Produkt, frei_aus);
   Add_Check_Box_to_Area(area, kSpalte + 15, 129, "Freies Material", r.Freies_Material != 0 ? kBold : kFont, schwarz,
                         &r.Freies_Material, nullptr);
-  if (r.Freies_Material != 0) {
-    if (g_seiten.frei_klick != 0) {
-      g_seiten.frei_klick = 0;
-      clt::BSP_Produkt p = Get_Freier_Aufbau(r);
-      clt::Edit_Freies_Material_BSP(regeln, p, g_seiten.frei_ort);
-      Set_Freier_Aufbau(r, p);
-      // Without a valid build-up the wall goes back to the catalogue; a
-      // cancelled sheet over a valid build-up keeps it.
-      if (!Gueltiger_Freier_Aufbau(p)) r.Freies_Material = 0;
-    }
-  }
   // "Parameter" opens the sheet of the free build-up (field 475..595 ×
   // 147..166, above the options).
   if (r.Freies_Material != 0)

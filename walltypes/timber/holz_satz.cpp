@@ -2,6 +2,8 @@
 // the project file (record version 301; every version from 96 on is read).
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -144,7 +146,7 @@ void Read_Freies_Material(Token_Reader& in, Holz_Freies_Material& m) {
   std::string name;
   in.S(name, "Frei.Name");
   if (in.ok()) {
-    strdecode(name);
+    strdecode_line(name);
     // At most the record's 99 characters.
     std::memset(m.Name, 0, sizeof m.Name);
     Copy_Chars(m.Name, name, kHolz_Frei_Name_Zeichen);
@@ -650,12 +652,66 @@ std::string Holz_Bereiche_Pruefen_mit_Frei(const timber::Holz_Regeln& regeln, Ho
   return f;
 }
 
+namespace {
+
+// The record as its lines are written.
+std::string Holz_Zeilen(const Holz_Daten& r) {
+  char* bytes = nullptr;
+  std::size_t size = 0;
+  FILE* f = open_memstream(&bytes, &size);
+  if (f == nullptr) return std::string();
+  Write_Holz_Daten(f, r);
+  std::fclose(f);
+  std::string text = bytes != nullptr ? std::string(bytes, size) : std::string();
+  std::free(bytes);
+  return text;
+}
+
+// The place of the word of "wie hinten" among the record's words (after the
+// version).
+constexpr std::size_t kWort_Vorne_wie_hinten = 1;
+
+}  // namespace
+
+std::string Holz_Vorne_nicht_wie_hinten(const timber::Holz_Regeln& regeln, const Holz_Daten& r) {
+  if (!Is_Holz_Vorne_gespiegelt(r)) return std::string();
+  Holz_Daten wie_hinten = r;
+  Holz_Vorne_wie_hinten(wie_hinten);
+  // The values of a free board count only where the back is one.
+  if (!Is_Holz_Seite_frei(r, 0)) wie_hinten.Frei[1] = r.Frei[1];
+  if (Holz_Zeilen(wie_hinten) == Holz_Zeilen(r)) return std::string();
+  const auto name = [&](int s) {
+    return Beplankt(r, s) ? timber::Get_Material_Name(regeln, r.Beplankung_Art[s], r.Beplankung_Guete[s])
+                          : std::string("ohne Beplankung");
+  };
+  const std::string vorne = name(1), hinten = name(0);
+  const std::string was = vorne != hinten ? "die Beplankung vorne (" + vorne + ") ist nicht die hintere (" + hinten + ")"
+                                          : "die Beplankung vorne (" + vorne +
+                                                ") weicht in Dicke, Verbindungsmittel oder Stößen von der hinteren ab";
+  return "»Beplankung vorne wie hinten« ist gesetzt, aber " + was +
+         " - die vordere wird gerechnet, wie sie gespeichert ist, »wie hinten« ausgeschaltet";
+}
+
 bool Read_Holz_Daten(FILE* file, Holz_Daten& r) {
   const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
   Load_Holz_Kataloge();
   const Holz_Daten vorher = r;
   Token_Reader in(file);
   const bool ok = Read_Holz_Zeilen(in, r);
+  r.Lesehinweise.clear();
+  r.Geaenderte_Worte.clear();
+  // A front "wie hinten" that holds other values than the back (a file the
+  // program does not write: it copies the back over such a front before it
+  // saves) is taken one way, the same on the page and in the calculation:
+  // as its own front, as stored and as calculated before, and named.
+  if (ok) {
+    const std::string hinweis = Holz_Vorne_nicht_wie_hinten(regeln, r);
+    if (!hinweis.empty()) {
+      r.Vorne_wie_hinten = 0;
+      r.Lesehinweise.push_back(hinweis);
+      r.Geaenderte_Worte.push_back(kWort_Vorne_wie_hinten);
+    }
+  }
   // A record with a missing, malformed, non-finite or out-of-range value is
   // not calculated: its element says why.
   r.Lesefehler = in.Fehler();

@@ -149,6 +149,10 @@ bool Is_Holz_Vorne_gespiegelt(const Holz_Daten& rec);
 // sheet's confirmation stores it, so the front is saved and calculated with
 // the values it shows (the checks of a record take what is stored).
 void Holz_Vorne_wie_hinten(Holz_Daten& rec);
+// A front "wie hinten" whose stored values are not the back's (the program
+// saves such a front as a copy of the back; a file edited by hand may hold
+// another): the reading's note, naming both boards; empty otherwise.
+std::string Holz_Vorne_nicht_wie_hinten(const timber::Holz_Regeln& regeln, const Holz_Daten& rec);
 // Copies outer to inner studs and top to bottom chord where the record says
 // they are alike, derives the studs' service class and selects the Steico
 // product tables of the studs.

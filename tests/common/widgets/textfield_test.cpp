@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/cp850.h"
 #include "host/env.h"
@@ -280,6 +281,38 @@ TEST(MultiLineEdit, CursorMovesByLinesKeepingItsColumn) {
   EXPECT_EQ(f.ed.cursor, 13);
   f.Key(335);       // End of the line: its line feed
   EXPECT_EQ(f.ed.cursor, 20);
+}
+
+// End, and a Down onto the last line beyond its end, stand behind the last
+// character of a text without a closing line feed (an edited comment read
+// back from the project file): a typed character is appended, not put before
+// the last one. Ten characters a line (70 px, 7 px each).
+TEST(MultiLineEdit, TheLastLineEndsBehindItsLastCharacter) {
+  struct Case {
+    const char* text;
+    int cursor;               // where the keys start
+    std::vector<int> keys;    // then '+' is typed
+    const char* want;
+  };
+  const Case cases[] = {
+      {"Hallo Welt", 0, {327, 335}, "Hallo Welt+"},
+      {"Hallo Welt\n", 0, {327, 335}, "Hallo Welt+\n"},
+      {"Hallo", 2, {335}, "Hallo+"},
+      {"ä", 0, {335}, "ä+"},
+      {"abc\nxy", 0, {336, 335}, "abc\nxy+"},
+      {"abcd\nxy", 4, {336}, "abcd\nxy+"},      // Down from behind "abcd" (28 px)
+      {"abc\nxy", 5, {328, 335}, "abc+\nxy"},   // End of a line before its line feed
+      {"aaaa bbbb cccc", 0, {336, 335}, "aaaa bbbb cccc+"},  // wrapped, last line
+      {"aaaa bbbb cccc", 0, {335}, "aaaa bbbb+ cccc"},       // wrapped line: before the blank
+      {"Hallo Welt", 3, {373}, "Hallo Welt+"},               // Ctrl+End as before
+  };
+  for (const Case& c : cases) {
+    Field f(c.text, 100);
+    f.ed.cursor = c.cursor;
+    for (const int k : c.keys) f.Key(k);
+    f.Key('+');
+    EXPECT_EQ(f.Text(), c.want) << c.text;
+  }
 }
 
 TEST(MultiLineEdit, TheCursorIsKeptVisible) {
