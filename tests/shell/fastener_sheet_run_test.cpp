@@ -190,7 +190,7 @@ TEST_F(Fastener_Dimensions_Pages, ImpossibleDimensionsAreRefusedOnTheSheet) {
       {frei + Type_Into(550, 500, "12") + kOK_bestaetigen,
        "Länge l = 12 mm muss größer sein als die Beplankungsdicke t = 15 mm; der bisherige Wert bleibt."},
       {frei + Type_Into(550, 500, "-1") + kOK_bestaetigen,
-       "Länge l: -1 liegt außerhalb von über 0 bis 1000 mm; der bisherige Wert bleibt."},
+       "Länge l: -1 muss größer als 0 und höchstens 1000 mm sein; der bisherige Wert bleibt."},
       // A nail without rope effect has l_ef = l: a shorter length is taken
       // with it.
       {frei + Type_Into(550, 500, "50") + kOK_bestaetigen, ""},
@@ -256,8 +256,8 @@ TEST_F(Fastener_Dimensions_Pages, OsbOfSixMillimetresIsNoBoard) {
   const std::string blatt = "tab 2\ndblclick 470 801\n";
   const std::string zu = Click_At(994, 248);
   Expect_Refused_Or_Taken(blatt + Type_Into(612, 595, "6") + zu,
-                          "Beplankung hinten: Beplankungsdicke t = 6 mm liegt außerhalb von über 6 bis 25 mm, dem "
-                          "Dickenbereich von OSB 3; der bisherige Wert bleibt.");
+                          "Beplankung hinten: Beplankungsdicke t = 6 mm muss größer als 6 und höchstens 25 mm sein "
+                          "(Dickenbereich von OSB 3); der bisherige Wert bleibt.");
   Expect_Refused_Or_Taken(blatt + Type_Into(612, 595, "6.5") + zu, "", true);
 
   std::string projekt = kuvo_test::Page_Read(std::string(KUVO_SOURCE_DIR) + "/examples/haus1/HAUS1.INP");
@@ -266,10 +266,11 @@ TEST_F(Fastener_Dimensions_Pages, OsbOfSixMillimetresIsNoBoard) {
   ASSERT_NE(zeile, std::string::npos);
   projekt.replace(zeile, alt.size(), "    6.00 100.00 2.80 7.00 65.00 65.00 0.00 0.00\n");
   const Page_Run run = Run_Example("tab 5\nclick \"Ende\"\nanswer yes\n", projekt);
-  EXPECT_NE(run.transcript.find("Holzdaten der Wand 15: Beplankung hinten: Beplankungsdicke t = 6 mm liegt "
-                                "außerhalb von über 6 bis 25 mm, dem Dickenbereich von OSB 3"),
+  EXPECT_NE(run.transcript.find("Holzdaten der Wand 15: Beplankung hinten: Beplankungsdicke t = 6 mm muss "
+                                "größer als 6 und höchstens 25 mm sein (Dickenbereich von OSB 3)"),
             std::string::npos)
       << run.transcript;
 }
 
 }  // namespace
+

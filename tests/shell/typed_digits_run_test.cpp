@@ -57,7 +57,7 @@ const std::vector<Typed_Case>& Cases() {
       {"H max,d 1e-6", 1, "Nachweis", "H max,d", "1e-6", "1e-06", ""},
       {"Stahlverband Höhe 3.004", 19, "Material", "Höhe", "3.004", "3.004", ""},
       {"Stahlverband Höhe 0.004", 19, "Material", "Höhe", "0.004", "0.004", ""},
-      {"Stahlverband Höhe -0.004", 19, "Material", "Höhe", "-0.004", "", "Höhe: -0.004 liegt außerhalb von über 0 bis 100 m"},
+      {"Stahlverband Höhe -0.004", 19, "Material", "Höhe", "-0.004", "", "Höhe: -0.004 muss größer als 0 und höchstens 100 m sein"},
       {"Holztafel Rippenbreite 10.004", 15, "Material", "Rippen außen b", "10.004", "10.004", ""},
       {"Holzstütze b 12.004", 16, "Material", "b", "12.004", "12.004", ""},
       {"Vollholzwand Lamellendicke 40.0000004", 18, "Material", "Lamellendicke", "40.0000004", "40.0000004", ""},
