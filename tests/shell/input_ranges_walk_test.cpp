@@ -187,6 +187,11 @@ const std::vector<Doc_Entry>& Doc_Entries() {
       {"Fastener dimensions", "Kopfdurchmesser dk (staples: Rückenbreite br)", {&vm.dk, &vm.br}},
       {"Fastener dimensions", "Länge l", {&vm.l}},
       {"Fastener dimensions", "wirksame Länge lef", {&vm.l_ef}},
+      {"Fastener dimensions", "Abstand av", {&vm.a_v}},
+      {"Fastener dimensions", "Zugfestigkeit fuk", {&vm.fu}},
+      {"Fastener dimensions", "Kerndurchmesser d1", {&vm.d1}},
+      {"Fastener dimensions", "Scheibendurchmesser du", {&vm.du}},
+      {"Fastener dimensions", "Klammerrücken-Faserwinkel β", {&vm.Klammerwinkel}},
       {"Free sheathing", "kmod (service class × load duration)", {&hw.kmod}},
       {"Free sheathing", "kdef", {&hw.kdef}},
       {"Free sheathing", "γM", {&hw.gamma_M}},
@@ -500,6 +505,11 @@ std::vector<Walk_Field> Page_Fields() {
       // The record's reader names a count as the page does, with the page's
       // range.
       On_Page("Stöße horizontal", &ho.Stoesse_horizontal, 2, Sheet(470, 801, nw), 413, 596, kSheet_Close),
+      // The fastener sheet of wall 15's back (page "Nachweis", its button
+      // "Verbindungsmittel"): the spacing a_v; the sheet raises the lowest
+      // value, 0, to 10 mm.
+      Low_Replaced(On_Page("Abstand av", &timber::kVM_Bereiche.a_v, 2, Sheet(470, 801, nw) + Click_At(330, 505), 306,
+                           556, "click 8\n" + Click_At(kBestaetigen_x, kBestaetigen_y))),
       On_Page("Holzstütze b", &ho.Stuetze_b, 2, Sheet(604, 840, mat), 432, 387, kSheet_Close),
       On_Page("Holzstütze d", &ho.Stuetze_d, 2, Sheet(604, 840, mat), 432, 412, kSheet_Close),
       // Solid-timber wall 18 (dowel-laminated).
