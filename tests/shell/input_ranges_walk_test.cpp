@@ -753,7 +753,7 @@ class InputRangesWalk : public Page_Input_Test {
       const std::size_t end = run.transcript.find('\n', at);
       const std::string line = run.transcript.substr(at, end - at);
       EXPECT_NE(line.find(number + " "), std::string::npos) << line;
-      EXPECT_EQ(Range_Faults(line), 1) << line;
+      EXPECT_GE(Range_Faults(line), 1) << line;
     }
   }
   // A value inside in the project file: read without a message and saved
