@@ -28,8 +28,8 @@ inline constexpr BSP_Frei_Bereiche kBSP_Frei_Bereiche = {
 
 // The first value of a free build-up outside its range, named as the sheet
 // names it ("Schubfestigkeit = 150 N/mm² liegt außerhalb von 0.01 bis 100
-// N/mm²", "Brettlagendicke d der Lage 2 = 0 mm liegt außerhalb von über 0
-// bis 100 mm"); empty when all lie within. The values the reader of the
+// N/mm²", "Brettlagendicke d der Lage 2 = 0 mm muss größer als 0
+// und höchstens 100 mm sein"); empty when all lie within. The values the reader of the
 // solid-timber record holds: the shear and torsional shear strengths and
 // each layer's thickness (rolling shear strength and charring rate of older
 // records may hold 0, which the build-up derives anew). The sheet's OK and

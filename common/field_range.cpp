@@ -35,13 +35,19 @@ std::string Range_Span_Text(const Field_Range& r) {
   return With_Unit(s, r.unit);
 }
 
+std::string Range_Fault_Words(const Field_Range& r) {
+  if (r.lower_open)
+    return " muss größer als " + Range_Number_Text(r.lower) + " und höchstens " +
+           With_Unit(Range_Number_Text(r.upper), r.unit) + " sein";
+  return " liegt außerhalb von " + Range_Span_Text(r);
+}
+
 Range_Result Apply_Range(const Field_Range& r, double typed, double* value, std::string* message) {
   if (In_Range(r, typed)) {
     if (value != nullptr) *value = typed == 0.0 ? 0.0 : typed;
     return Range_Result::Taken;
   }
-  const std::string head = std::string(r.field) + ": " + Range_Number_Text(typed) + " liegt außerhalb von " +
-                           Range_Span_Text(r) + "; ";
+  const std::string head = std::string(r.field) + ": " + Range_Number_Text(typed) + Range_Fault_Words(r) + "; ";
   // A clamp needs a side to go to: a non-finite value and an open lower bound
   // have none that the user could have meant, so they are refused.
   const bool can_clamp = r.rule == Range_Rule::Clamp && std::isfinite(typed) &&
@@ -57,8 +63,7 @@ Range_Result Apply_Range(const Field_Range& r, double typed, double* value, std:
 }
 
 std::string Out_Of_Range_Text(const Field_Range& r, double v) {
-  return std::string(r.field) + " = " + With_Unit(Range_Number_Text(v), r.unit) + " liegt außerhalb von " +
-         Range_Span_Text(r);
+  return std::string(r.field) + " = " + With_Unit(Range_Number_Text(v), r.unit) + Range_Fault_Words(r);
 }
 
 void Keep_In_Range(std::string& first_fault, const Field_Range& r, double& v, double before) {

@@ -32,8 +32,14 @@ struct Field_Range {
 // True when v is finite and within the range.
 bool In_Range(const Field_Range& r, double v);
 
-// "0 bis 100 %", "über 0 bis 200 cm": the range as the messages name it.
+// "0 bis 100 %", "über 0 bis 200 cm": the range as the tables name it.
 std::string Range_Span_Text(const Field_Range& r);
+
+// The words that follow a value found outside the range, as the messages
+// say them: " liegt außerhalb von 0 bis 100 %" for a closed range; an open
+// lower bound, which "von … bis" cannot say, as
+// " muss größer als 0 und höchstens 200 cm sein".
+std::string Range_Fault_Words(const Field_Range& r);
 
 // A number as the messages show it: shortest form, at most 10 significant
 // digits, no sign on zero.
@@ -44,13 +50,13 @@ enum class Range_Result { Taken, Clamped, Refused };
 // Checks a typed value against the range. Taken: *value = typed. Clamped:
 // *value = the nearest bound. Refused: *value unchanged. For Clamped and
 // Refused, *message (when given) receives the one-line message:
-//   "Wanddicke t: -1 liegt außerhalb von über 0 bis 200 cm; der bisherige Wert bleibt."
+//   "Wanddicke t: -1 muss größer als 0 und höchstens 200 cm sein; der bisherige Wert bleibt."
 //   "Anteil p: 120 liegt außerhalb von 0 bis 100 %; 100 % eingesetzt."
 Range_Result Apply_Range(const Field_Range& r, double typed, double* value, std::string* message);
 
 // The message of a value found outside the range where it cannot be
 // corrected (a record read from a file, an element before its check):
-//   "Wanddicke t = -1 cm liegt außerhalb von über 0 bis 200 cm"
+//   "Wanddicke t = -1 cm muss größer als 0 und höchstens 200 cm sein"
 std::string Out_Of_Range_Text(const Field_Range& r, double v);
 
 // A value read from a file, checked against its range: outside, it is not

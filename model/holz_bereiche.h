@@ -38,7 +38,7 @@ inline constexpr Holz_Bereiche kHolz_Bereiche = {
 // The record just read checked against the table: a value outside is not
 // taken (the field gets back its value of `vorher`, the record before
 // reading) and the first one is answered as
-// "Rippenabstand = 0 cm liegt außerhalb von über 0 bis 500 cm"; empty when
+// "Rippenabstand = 0 cm muss größer als 0 und höchstens 500 cm sein"; empty when
 // every value lies within. Sheathing values count only for sheathed sides
 // (code `ohne_beplankung` marks a side without sheathing).
 std::string Holz_Bereiche_Pruefen(Holz_Daten& r, const Holz_Daten& vorher, int ohne_beplankung);

@@ -253,7 +253,7 @@ bool Satzleser::D(double& v, const Field_Range& range) {
   long pos = 0;
   if (!Endliche_Zahl(x, range.field, &pos)) return false;
   if (!In_Range(range, x)) {
-    Befund(pos, range.field, Range_Number_Text(x) + " liegt außerhalb von " + Range_Span_Text(range), false);
+    Befund(pos, range.field, Range_Number_Text(x) + Range_Fault_Words(range), false);
     return false;
   }
   v = x;

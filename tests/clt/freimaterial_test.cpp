@@ -351,7 +351,7 @@ TEST_F(FreiesMaterial, EachFieldsMessageNamesTheField) {
        "Abbrandgeschwindigkeit: 0 liegt außerhalb von 0.01 bis 10 mm/min; 0.01 mm/min eingesetzt.",
        &BSP_Produkt::Abbrandgeschwindigkeit, 0.01},
       {"Brettlagendicke", 445, 188, "0",
-       "Brettlagendicke d: 0 liegt außerhalb von über 0 bis 100 mm; der bisherige Wert bleibt.", nullptr, 40.0},
+       "Brettlagendicke d: 0 muss größer als 0 und höchstens 100 mm sein; der bisherige Wert bleibt.", nullptr, 40.0},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.feld);
@@ -436,7 +436,7 @@ TEST_F(FreiesMaterialDatensatz, OkIgnoresASetTheReaderWouldRefuse) {
       {" 0  150.000000  2.000000 3\n 0  0 5  30.000000\n 1  0 5  30.000000\n 0  0 5  30.000000\n",
        "Schubfestigkeit = 150 N/mm² liegt außerhalb von 0.01 bis 100 N/mm², Eingaben werden ignoriert!"},
       {" 0  3.000000  2.000000 3\n 0  0 5  30.000000\n 1  0 5  150.000000\n 0  0 5  30.000000\n",
-       "Brettlagendicke d der Lage 2 = 150 mm liegt außerhalb von über 0 bis 100 mm, Eingaben werden ignoriert!"},
+       "Brettlagendicke d der Lage 2 = 150 mm muss größer als 0 und höchstens 100 mm sein, Eingaben werden ignoriert!"},
       {" 0  3.000000  0.010000 3\n 0  0 5  30.000000\n 1  0 5  30.000000\n 0  0 5  30.000000\n", nullptr},
   };
   for (const Fall& f : faelle) {

@@ -212,11 +212,11 @@ TEST_F(DamagedSetTest, FactorsOutsideTheirRangeAreRefusedWithTheirOwnLine) {
       {"γM1 above 3", 198, {3}, "3.5",
        "Abschnitt #EC3, Zeile 198: Teilsicherheitsbeiwert γM1 = 3.5 liegt außerhalb von 1 bis 3"},
       {"γM on the upper bound", 238, {1}, "3.0", ""},
-      {"kmod 0", 222, {1, 2, 3, 4, 5}, "0", kmod + "0 liegt außerhalb von über 0 bis 1.1"},
-      {"kmod 1.2", 222, {5}, "1.2", kmod + "1.2 liegt außerhalb von über 0 bis 1.1"},
+      {"kmod 0", 222, {1, 2, 3, 4, 5}, "0", kmod + "0 muss größer als 0 und höchstens 1.1 sein"},
+      {"kmod 1.2", 222, {5}, "1.2", kmod + "1.2 muss größer als 0 und höchstens 1.1 sein"},
       {"kmod 1.1", 222, {1, 5}, "1.1", ""},
-      {"kdef 0", 225, {1}, "0", kdef + "0 liegt außerhalb von über 0 bis 4"},
-      {"kdef 4.5", 225, {3}, "4.5", kdef + "4.5 liegt außerhalb von über 0 bis 4"},
+      {"kdef 0", 225, {1}, "0", kdef + "0 muss größer als 0 und höchstens 4 sein"},
+      {"kdef 4.5", 225, {3}, "4.5", kdef + "4.5 muss größer als 0 und höchstens 4 sein"},
       {"kdef 4.0", 225, {3}, "4.0", ""},
   };
   damages.insert(damages.end(), bounds.begin(), bounds.end());

@@ -33,13 +33,13 @@ TEST(FieldRange, ValuesInsideAreTakenOutsideRefusedOrClamped) {
       {&kDicke, 24.0, Range_Result::Taken, 24.0, ""},
       {&kDicke, 200.0, Range_Result::Taken, 200.0, ""},  // upper bound belongs to the range
       {&kDicke, 0.0, Range_Result::Refused, 30.0,         // open lower bound: 0 is outside
-       "Wanddicke t: 0 liegt außerhalb von über 0 bis 200 cm; der bisherige Wert bleibt."},
+       "Wanddicke t: 0 muss größer als 0 und höchstens 200 cm sein; der bisherige Wert bleibt."},
       {&kDicke, -1.0, Range_Result::Refused, 30.0,
-       "Wanddicke t: -1 liegt außerhalb von über 0 bis 200 cm; der bisherige Wert bleibt."},
+       "Wanddicke t: -1 muss größer als 0 und höchstens 200 cm sein; der bisherige Wert bleibt."},
       {&kDicke, 1e308, Range_Result::Refused, 30.0,
-       "Wanddicke t: 1e+308 liegt außerhalb von über 0 bis 200 cm; der bisherige Wert bleibt."},
+       "Wanddicke t: 1e+308 muss größer als 0 und höchstens 200 cm sein; der bisherige Wert bleibt."},
       {&kDicke, nan, Range_Result::Refused, 30.0,
-       "Wanddicke t: nan liegt außerhalb von über 0 bis 200 cm; der bisherige Wert bleibt."},
+       "Wanddicke t: nan muss größer als 0 und höchstens 200 cm sein; der bisherige Wert bleibt."},
       {&kAnteil, 0.0, Range_Result::Taken, 0.0, ""},  // closed lower bound
       {&kAnteil, -0.0, Range_Result::Taken, 0.0, ""},
       {&kAnteil, 120.0, Range_Result::Clamped, 100.0,
@@ -58,7 +58,7 @@ TEST(FieldRange, ValuesInsideAreTakenOutsideRefusedOrClamped) {
     EXPECT_FALSE(std::signbit(value)) << row.typed;
     EXPECT_EQ(message, row.message) << row.typed;
   }
-  EXPECT_EQ(Out_Of_Range_Text(kDicke, -1.0), "Wanddicke t = -1 cm liegt außerhalb von über 0 bis 200 cm");
+  EXPECT_EQ(Out_Of_Range_Text(kDicke, -1.0), "Wanddicke t = -1 cm muss größer als 0 und höchstens 200 cm sein");
 }
 
 std::vector<std::string>& Shown() {
@@ -79,10 +79,10 @@ TEST(FieldRange, NumberFieldOfAnAreaHoldsTheTypedValueToItsRange) {
     const char* message;
   } rows[] = {
       {"24", 24.0, nullptr},
-      {"-1", 30.0, "Fehler: Wanddicke t: -1 liegt außerhalb von über 0 bis 200 cm; der bisherige Wert bleibt."},
-      {"-0", 30.0, "Fehler: Wanddicke t: 0 liegt außerhalb von über 0 bis 200 cm; der bisherige Wert bleibt."},
+      {"-1", 30.0, "Fehler: Wanddicke t: -1 muss größer als 0 und höchstens 200 cm sein; der bisherige Wert bleibt."},
+      {"-0", 30.0, "Fehler: Wanddicke t: 0 muss größer als 0 und höchstens 200 cm sein; der bisherige Wert bleibt."},
       {"1e308", 30.0,
-       "Fehler: Wanddicke t: 1e+308 liegt außerhalb von über 0 bis 200 cm; der bisherige Wert bleibt."},
+       "Fehler: Wanddicke t: 1e+308 muss größer als 0 und höchstens 200 cm sein; der bisherige Wert bleibt."},
   };
   Set_User_Message_Hook(Capture);
   for (const Row& row : rows) {

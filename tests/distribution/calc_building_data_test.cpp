@@ -21,9 +21,9 @@ TEST_F(Calc_Building_Data, HeightOutsideItsRangeIsACalculationError) {
   };
   const Case cases[] = {
       {"storey height below 0", [](Basics_Daten& b) { b.Hoehe_Wand = -0.001; },
-       "Höhe der Wandscheiben = -0.001 m liegt außerhalb von über 0 bis 100 m"},
+       "Höhe der Wandscheiben = -0.001 m muss größer als 0 und höchstens 100 m sein"},
       {"storey height 0", [](Basics_Daten& b) { b.Hoehe_Wand = 0.0; },
-       "Höhe der Wandscheiben = 0 m liegt außerhalb von über 0 bis 100 m"},
+       "Höhe der Wandscheiben = 0 m muss größer als 0 und höchstens 100 m sein"},
       {"height above not finite", [](Basics_Daten& b) { b.Hoehe_oben = std::nan(""); },
        "Höhe oberhalb der Wandscheiben = nan m liegt außerhalb von 0 bis 1000 m"},
       {"no storey", [](Basics_Daten& b) { b.Anzahl_Geschosse = 0.0; },

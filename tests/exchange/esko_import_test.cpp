@@ -279,7 +279,7 @@ TEST_F(ESKO_Import, FailuresLeaveTheModelUnchanged) {
       // 2000 + 0.24 = 2000.24 m beyond 1000 m.
       {model, 5, 3.0e38, "Lastkollektiv 0 »LK«, Linie 5: Ordinate qa = -3e+38 kN/m liegt außerhalb von -100000 bis 100000 kN/m"},
       {with("6 6 0 10.0 0.0", "6 6 0 2000.0 0.0"), 5, 1.0,
-       "Gebäudelänge Lx = 2000.24 m liegt außerhalb von über 0 bis 1000 m"},
+       "Gebäudelänge Lx = 2000.24 m muss größer als 0 und höchstens 1000 m sein"},
   };
   for (const Row& r : rows) {
     Clear();

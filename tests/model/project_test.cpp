@@ -383,12 +383,12 @@ TEST_F(ProjectTest, NumbersOutOfTheirRangeAreReportedAndNotTaken) {
                             " 0.67 0.39 60 1 0.39 3.75 0.18 0\n 0 0 1\n 0 0 0 0 1 1 1 1 1 1 1 1 1 1 1 120 0 0 0\n";
   const Case cases[] = {
       {storey_negative.c_str(),
-       "Kapitel BASICS, Wert Höhe der Wandscheiben = -0.001 m liegt außerhalb von über 0 bis 100 m - es bleibt 2.75"},
+       "Kapitel BASICS, Wert Höhe der Wandscheiben = -0.001 m muss größer als 0 und höchstens 100 m sein - es bleibt 2.75"},
       {storey_zero.c_str(),
-       "Kapitel BASICS, Wert Höhe der Wandscheiben = 0 m liegt außerhalb von über 0 bis 100 m - es bleibt 2.75"},
+       "Kapitel BASICS, Wert Höhe der Wandscheiben = 0 m muss größer als 0 und höchstens 100 m sein - es bleibt 2.75"},
       {q_ref.c_str(),
-       "Kapitel BASICS, Wert wirksamer Basisgeschwindigkeitsdruck q_ref,eff = 1000000000 kN/m² liegt außerhalb von "
-       "über 0 bis 10 kN/m² - es bleibt 0.39"},
+       "Kapitel BASICS, Wert wirksamer Basisgeschwindigkeitsdruck q_ref,eff = 1000000000 kN/m² muss größer als 0 "
+       "und höchstens 10 kN/m² sein - es bleibt 0.39"},
       {share.c_str(), "Kapitel BASICS, Wert Anteil p = 120 % liegt außerhalb von 0 bis 100 % - es bleibt 50"},
       // An earthquake row of "manuell" with a negative height h.
       {"#EXTRALOADS\n 1 0 0 1 2 2 2 1 1 1 0 5 2 2.00 2.00 1\n 1 0 0 0 0 1 1 1 1 1.00 1.00 0.00 4.00 0 0 0 0 0\n"

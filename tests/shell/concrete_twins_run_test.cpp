@@ -63,31 +63,31 @@ const Twin kTwins[] = {
   {479, 15, "1.500000",
    "Stahlbetondaten der Wand 21: Querbewehrung (Anteil an As,Hauptbewehrung) (EC 2) = 1.5 liegt außerhalb von 0 "
    "bis 1"},
-  {495, 0, "2.000000", "Stahlbetondaten der Wand 21: Faktor von σRd,max = 2 liegt außerhalb von über 0 bis 1"},
+  {495, 0, "2.000000", "Stahlbetondaten der Wand 21: Faktor von σRd,max = 2 muss größer als 0 und höchstens 1 sein"},
   {495, 1, "2.000000",
-   "Stahlbetondaten der Wand 21: Faktor von σRd,max (EC 2) = 2 liegt außerhalb von über 0 bis 1"},
+   "Stahlbetondaten der Wand 21: Faktor von σRd,max (EC 2) = 2 muss größer als 0 und höchstens 1 sein"},
   {477, 9, "0.050000", "Stahlbetondaten der Wand 21: Rissbreite wk = 0.05 mm liegt außerhalb von 0.1 bis 1 mm"},
   {482, 8, "0.050000",
    "Stahlbetondaten der Wand 21: Rissbreite wk (EC 2) = 0.05 mm liegt außerhalb von 0.1 bis 1 mm"},
   {477, 10, "60.000000",
-   "Stahlbetondaten der Wand 21: Stabdurchmesser = 60 mm liegt außerhalb von über 0 bis 50 mm"},
+   "Stahlbetondaten der Wand 21: Stabdurchmesser = 60 mm muss größer als 0 und höchstens 50 mm sein"},
   {482, 9, "60.000000",
-   "Stahlbetondaten der Wand 21: Stabdurchmesser (EC 2) = 60 mm liegt außerhalb von über 0 bis 50 mm"},
-  {477, 11, "0.000000", "Stahlbetondaten der Wand 21: Stabdurchmesser = 0 mm liegt außerhalb von über 0 bis 50 mm"},
+   "Stahlbetondaten der Wand 21: Stabdurchmesser (EC 2) = 60 mm muss größer als 0 und höchstens 50 mm sein"},
+  {477, 11, "0.000000", "Stahlbetondaten der Wand 21: Stabdurchmesser = 0 mm muss größer als 0 und höchstens 50 mm sein"},
   {482, 10, "0.000000",
-   "Stahlbetondaten der Wand 21: Stabdurchmesser (EC 2) = 0 mm liegt außerhalb von über 0 bis 50 mm"},
+   "Stahlbetondaten der Wand 21: Stabdurchmesser (EC 2) = 0 mm muss größer als 0 und höchstens 50 mm sein"},
   {477, 12, "60.000000",
-   "Stahlbetondaten der Wand 21: Stabdurchmesser = 60 mm liegt außerhalb von über 0 bis 50 mm"},
+   "Stahlbetondaten der Wand 21: Stabdurchmesser = 60 mm muss größer als 0 und höchstens 50 mm sein"},
   {482, 11, "60.000000",
-   "Stahlbetondaten der Wand 21: Stabdurchmesser (EC 2) = 60 mm liegt außerhalb von über 0 bis 50 mm"},
+   "Stahlbetondaten der Wand 21: Stabdurchmesser (EC 2) = 60 mm muss größer als 0 und höchstens 50 mm sein"},
   {477, 13, "60.000000",
-   "Stahlbetondaten der Wand 21: Stabdurchmesser = 60 mm liegt außerhalb von über 0 bis 50 mm"},
+   "Stahlbetondaten der Wand 21: Stabdurchmesser = 60 mm muss größer als 0 und höchstens 50 mm sein"},
   {482, 12, "60.000000",
-   "Stahlbetondaten der Wand 21: Stabdurchmesser (EC 2) = 60 mm liegt außerhalb von über 0 bis 50 mm"},
+   "Stahlbetondaten der Wand 21: Stabdurchmesser (EC 2) = 60 mm muss größer als 0 und höchstens 50 mm sein"},
   // Wall 21, its column options; column 22, its wall options.
   {527, 4, "2.000000", "Stahlbetondaten der Wand 21: Rissbreite wk (EC 2) = 2 mm liegt außerhalb von 0.1 bis 1 mm"},
   {578, 1, "2.000000",
-   "Stahlbetondaten der Stütze 22: Faktor von σRd,max (EC 2) = 2 liegt außerhalb von über 0 bis 1"},
+   "Stahlbetondaten der Stütze 22: Faktor von σRd,max (EC 2) = 2 muss größer als 0 und höchstens 1 sein"},
   // Column 22, its column options.
   {607, 0, "300.000000",
    "Stahlbetondaten der Stütze 22: Rohdichte = 300 kg/m³ liegt außerhalb von 400 bis 3000 kg/m³"},
@@ -95,24 +95,24 @@ const Twin kTwins[] = {
    "Stahlbetondaten der Stütze 22: Rohdichte (EC 2) = 300 kg/m³ liegt außerhalb von 400 bis 3000 kg/m³"},
   {607, 4, "2.000000", "Stahlbetondaten der Stütze 22: Rissbreite wk = 2 mm liegt außerhalb von 0.1 bis 1 mm"},
   {610, 4, "2.000000", "Stahlbetondaten der Stütze 22: Rissbreite wk (EC 2) = 2 mm liegt außerhalb von 0.1 bis 1 mm"},
-  {607, 5, "0.000000", "Stahlbetondaten der Stütze 22: Stabdurchmesser = 0 mm liegt außerhalb von über 0 bis 50 mm"},
+  {607, 5, "0.000000", "Stahlbetondaten der Stütze 22: Stabdurchmesser = 0 mm muss größer als 0 und höchstens 50 mm sein"},
   {610, 5, "0.000000",
-   "Stahlbetondaten der Stütze 22: Stabdurchmesser (EC 2) = 0 mm liegt außerhalb von über 0 bis 50 mm"},
+   "Stahlbetondaten der Stütze 22: Stabdurchmesser (EC 2) = 0 mm muss größer als 0 und höchstens 50 mm sein"},
   {607, 6, "60.000000",
-   "Stahlbetondaten der Stütze 22: Stabdurchmesser = 60 mm liegt außerhalb von über 0 bis 50 mm"},
+   "Stahlbetondaten der Stütze 22: Stabdurchmesser = 60 mm muss größer als 0 und höchstens 50 mm sein"},
   {610, 6, "60.000000",
-   "Stahlbetondaten der Stütze 22: Stabdurchmesser (EC 2) = 60 mm liegt außerhalb von über 0 bis 50 mm"},
+   "Stahlbetondaten der Stütze 22: Stabdurchmesser (EC 2) = 60 mm muss größer als 0 und höchstens 50 mm sein"},
   {607, 7, "60.000000",
-   "Stahlbetondaten der Stütze 22: Stabdurchmesser = 60 mm liegt außerhalb von über 0 bis 50 mm"},
+   "Stahlbetondaten der Stütze 22: Stabdurchmesser = 60 mm muss größer als 0 und höchstens 50 mm sein"},
   {610, 7, "60.000000",
-   "Stahlbetondaten der Stütze 22: Stabdurchmesser (EC 2) = 60 mm liegt außerhalb von über 0 bis 50 mm"},
+   "Stahlbetondaten der Stütze 22: Stabdurchmesser (EC 2) = 60 mm muss größer als 0 und höchstens 50 mm sein"},
   {607, 8, "60.000000",
-   "Stahlbetondaten der Stütze 22: Stabdurchmesser = 60 mm liegt außerhalb von über 0 bis 50 mm"},
+   "Stahlbetondaten der Stütze 22: Stabdurchmesser = 60 mm muss größer als 0 und höchstens 50 mm sein"},
   {610, 8, "60.000000",
-   "Stahlbetondaten der Stütze 22: Stabdurchmesser (EC 2) = 60 mm liegt außerhalb von über 0 bis 50 mm"},
+   "Stahlbetondaten der Stütze 22: Stabdurchmesser (EC 2) = 60 mm muss größer als 0 und höchstens 50 mm sein"},
   // The defaults: their wall options and their column options.
   {112, 1, "2.000000",
-   "Stahlbetondaten der Voreinstellungen: Faktor von σRd,max (EC 2) = 2 liegt außerhalb von über 0 bis 1"},
+   "Stahlbetondaten der Voreinstellungen: Faktor von σRd,max (EC 2) = 2 muss größer als 0 und höchstens 1 sein"},
   {144, 4, "2.000000",
    "Stahlbetondaten der Voreinstellungen: Rissbreite wk (EC 2) = 2 mm liegt außerhalb von 0.1 bis 1 mm"},
 };
@@ -191,7 +191,7 @@ TEST_F(ConcreteTwinsRunTest, TheSigmaRdFactorAtThePageAndTheUtilisationItGives) 
   const std::string seite = "tab 2\ndblclick 380 682\n" + Click_At(828, 266);
   const Page_Run page = Run_Example(seite + Type_Into(379, 461, "2") + Type_Into(379, 461, "1") + Click_At(994, 248));
   EXPECT_EQ(page.exit_code, 0);
-  EXPECT_NE(page.transcript.find("Faktor von σRd,max: 2 liegt außerhalb von über 0 bis 1; der bisherige Wert bleibt."),
+  EXPECT_NE(page.transcript.find("Faktor von σRd,max: 2 muss größer als 0 und höchstens 1 sein; der bisherige Wert bleibt."),
             std::string::npos)
       << page.transcript;
   EXPECT_EQ(Line_Of(page.project, 495), "1.000000 1.000000 0 0 2.000000");
@@ -213,7 +213,7 @@ TEST_F(ConcreteTwinsRunTest, TheSigmaRdFactorAtThePageAndTheUtilisationItGives) 
   // The EC 2 twin at 2: refused, wall 21 is not designed with σRd,max = 2·fcd.
   const Page_Run zwei =
       Run_Example("tab 5\nclick \"Ende\"\nanswer yes\n", With_Word(example, 495, 1, "2.000000"));
-  EXPECT_NE(zwei.transcript.find("Faktor von σRd,max (EC 2) = 2 liegt außerhalb von über 0 bis 1"), std::string::npos)
+  EXPECT_NE(zwei.transcript.find("Faktor von σRd,max (EC 2) = 2 muss größer als 0 und höchstens 1 sein"), std::string::npos)
       << zwei.transcript;
   EXPECT_EQ(kuvo::Cp850_To_Utf8(zwei.document).find("╠╬\\1d╬r╬H = 0.52 N/mm²╬r"), std::string::npos);
   for (const Fall& f : faelle) {

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/cp850.h"
 #include "shell/kuvo_run_fixture.h"
@@ -190,7 +191,7 @@ TEST_F(Fastener_Dimensions_Pages, ImpossibleDimensionsAreRefusedOnTheSheet) {
       {frei + Type_Into(550, 500, "12") + kOK_bestaetigen,
        "Länge l = 12 mm muss größer sein als die Beplankungsdicke t = 15 mm; der bisherige Wert bleibt."},
       {frei + Type_Into(550, 500, "-1") + kOK_bestaetigen,
-       "Länge l: -1 liegt außerhalb von über 0 bis 1000 mm; der bisherige Wert bleibt."},
+       "Länge l: -1 muss größer als 0 und höchstens 1000 mm sein; der bisherige Wert bleibt."},
       // A nail without rope effect has l_ef = l: a shorter length is taken
       // with it.
       {frei + Type_Into(550, 500, "50") + kOK_bestaetigen, ""},
@@ -256,8 +257,8 @@ TEST_F(Fastener_Dimensions_Pages, OsbOfSixMillimetresIsNoBoard) {
   const std::string blatt = "tab 2\ndblclick 470 801\n";
   const std::string zu = Click_At(994, 248);
   Expect_Refused_Or_Taken(blatt + Type_Into(612, 595, "6") + zu,
-                          "Beplankung hinten: Beplankungsdicke t = 6 mm liegt außerhalb von über 6 bis 25 mm, dem "
-                          "Dickenbereich von OSB 3; der bisherige Wert bleibt.");
+                          "Beplankung hinten: Beplankungsdicke t = 6 mm muss größer als 6 und höchstens 25 mm sein "
+                          "(Dickenbereich von OSB 3); der bisherige Wert bleibt.");
   Expect_Refused_Or_Taken(blatt + Type_Into(612, 595, "6.5") + zu, "", true);
 
   std::string projekt = kuvo_test::Page_Read(std::string(KUVO_SOURCE_DIR) + "/examples/haus1/HAUS1.INP");
@@ -266,10 +267,106 @@ TEST_F(Fastener_Dimensions_Pages, OsbOfSixMillimetresIsNoBoard) {
   ASSERT_NE(zeile, std::string::npos);
   projekt.replace(zeile, alt.size(), "    6.00 100.00 2.80 7.00 65.00 65.00 0.00 0.00\n");
   const Page_Run run = Run_Example("tab 5\nclick \"Ende\"\nanswer yes\n", projekt);
-  EXPECT_NE(run.transcript.find("Holzdaten der Wand 15: Beplankung hinten: Beplankungsdicke t = 6 mm liegt "
-                                "außerhalb von über 6 bis 25 mm, dem Dickenbereich von OSB 3"),
+  EXPECT_NE(run.transcript.find("Holzdaten der Wand 15: Beplankung hinten: Beplankungsdicke t = 6 mm muss "
+                                "größer als 6 und höchstens 25 mm sein (Dickenbereich von OSB 3)"),
             std::string::npos)
       << run.transcript;
+}
+
+}  // namespace
+
+namespace {
+
+// One field of the fastener sheet: its screen point and its message words
+// after the value.
+struct Blattfeld {
+  const char* name;  // as the range names it
+  int x, y;
+  const char* bereich;
+};
+
+// Each kind of the fastener sheet with every field it lets the user type
+// ("freie Parameter" on; the nail with rope effect, the screw with washer
+// and "automatisch" off), 1e308 and 1e9 typed into each, OK, "bestätigen",
+// "Ende"; then a new start on the saved file. Each typed value is refused
+// with the field's range, so the file holds what the field held and is
+// read back without a message. Before, a_v = 1e308 was stored as "inf"
+// (rounded to hundredths by a_v · 100, which overflowed) and a_v = 1e9 as
+// 1000000000.00, and the next start refused the file ("Wert VM_Abstand:
+// \"inf\" ist keine endliche Zahl", "1e+09 liegt außerhalb von 0 bis
+// 100000"); the staple's angle, f_u,k, d_1 and d_u took any finite value
+// as well.
+TEST_F(Fastener_Dimensions_Pages, HugeTypedValuesAreRefusedBeforeAnythingIsStored) {
+  const char* const av = " liegt außerhalb von 0 bis 1000 mm";
+  const char* const d = " muss größer als 0 und höchstens 30 mm sein";
+  const char* const l = " muss größer als 0 und höchstens 1000 mm sein";
+  const char* const kopf = " liegt außerhalb von 0 bis 100 mm";
+  const char* const lef = " liegt außerhalb von 0 bis 1000 mm";
+  const char* const fu = " liegt außerhalb von 0 bis 2000 N/mm²";
+  const char* const d1 = " liegt außerhalb von 0 bis 30 mm";
+  const struct {
+    const char* art;
+    std::string vorher;  // the sheet opened, the kind and its boxes chosen
+    std::vector<Blattfeld> felder;
+  } faelle[] = {
+      {"Nagel",
+       kBlatt + Click_At(519, 455) + Click_At(760, 392),
+       {{"Abstand av", 306, 556, av},
+        {"Durchmesser d", 550, 480, d},
+        {"Länge l", 550, 500, l},
+        {"Kopfdurchmesser dk", 672, 480, kopf},
+        {"wirksame Länge lef", 691, 500, lef}}},
+      {"Klammer",
+       kBlatt + Click_At(271, 302) + Click_At(517, 544),
+       {{"Klammerrücken-Faserwinkel β", 560, 495, " liegt außerhalb von 0 bis 90 °"},
+        {"Zugfestigkeit fuk", 572, 519, fu},
+        {"Durchmesser d", 573, 569, d},
+        {"Länge l", 573, 589, l},
+        {"Rückenbreite br", 691, 569, kopf},
+        {"wirksame Länge lef", 691, 589, lef}}},
+      {"Holzschraube",
+       kBlatt + Click_At(271, 320) + Click_At(517, 519) + Click_At(517, 582),
+       {{"Zugfestigkeit fuk", 572, 494, fu},
+        {"Scheibendurchmesser du", 559, 557, " liegt außerhalb von -1 bis 200 mm"},
+        {"Durchmesser d", 572, 607, d},
+        {"Länge l", 572, 627, l},
+        {"Kerndurchmesser d1", 691, 607, d1},
+        {"Kopfdurchmesser dk", 691, 627, kopf},
+        {"wirksame Länge lef", 691, 648, lef}}},
+      {"Sondernagel",
+       kBlatt + Click_At(271, 432) + Click_At(517, 480),
+       {{"Zugfestigkeit fuk", 572, 455, fu},
+        {"Durchmesser d", 572, 504, d},
+        {"Länge l", 572, 524, l},
+        {"Kopfdurchmesser dk", 691, 504, kopf},
+        {"wirksame Länge lef", 691, 524, lef}}},
+      // The nail-laminated wall 18: the spacing along the lamellae.
+      {"Brettstapelholz 18",
+       "tab 2\ndblclick 919 265\n" + Click_At(725, 266) + Click_At(796, 470),
+       {{"Abstand av", 306, 556, av}}},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.art);
+    std::string ereignisse = f.vorher;
+    for (const Blattfeld& feld : f.felder)
+      for (const char* wert : {"1e308", "1e9"}) ereignisse += Type_Into(feld.x, feld.y, wert);
+    const Page_Run run = Run_Example(ereignisse + kOK_bestaetigen);
+    ASSERT_EQ(run.exit_code, 0) << run.transcript;
+    int meldungen = 0;
+    for (std::size_t at = run.transcript.find("MESSAGE Fehler"); at != std::string::npos;
+         at = run.transcript.find("MESSAGE Fehler", at + 1))
+      ++meldungen;
+    EXPECT_EQ(meldungen, 2 * static_cast<int>(f.felder.size())) << run.transcript;
+    for (const Blattfeld& feld : f.felder)
+      for (const char* zahl : {"1e+308", "1000000000"}) {
+        const std::string says =
+            std::string(feld.name) + ": " + zahl + feld.bereich + "; der bisherige Wert bleibt.";
+        EXPECT_NE(run.transcript.find(says), std::string::npos) << says << "\n" << run.transcript;
+      }
+    EXPECT_FALSE(kuvo_test::Has_Nonfinite_Number(run.project));
+    std::string why;
+    EXPECT_TRUE(Reads_Back_Identically(run, &why)) << why;
+  }
 }
 
 }  // namespace

@@ -163,8 +163,8 @@ TEST_F(FeldregelnPagesTest, ImpossibleValuesOfTheFileAreNamed) {
       // Wall 21: the yield strength of its reinforcement 0 (line 479, the
       // sixth value: f_yk of the Eurocode set, named with its set).
       {With_Word(example, 479, 5, "0.000000"),
-       "Stahlbetondaten der Wand 21: Streckgrenze fyk des Betonstahls (EC 2) = 0 N/mm² liegt außerhalb von über 0 "
-       "bis 1000 N/mm²"},
+       "Stahlbetondaten der Wand 21: Streckgrenze fyk des Betonstahls (EC 2) = 0 N/mm² muss größer als 0 "
+       "und höchstens 1000 N/mm² sein"},
       // Wall 13: 1.0E+308 as its shear factor c (the document printed " inf%").
       {With_Word(example, 290, 2, "1.0E+308"),
        "Mauerwerksdaten der Wand 13: Schubspannungsfaktor c = 1e+308 liegt außerhalb von -1 bis 1.5"},

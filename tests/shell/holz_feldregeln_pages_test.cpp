@@ -124,8 +124,8 @@ TEST_F(HolzFeldregelnPagesTest, ImpossibleValuesOfTheFileAreNamed) {
       // Wall 15: OSB of 30 mm at the back (the page clamps to 25 mm).
       {Replaced(example, "15 1 0 0", "    15.00 100.00 2.80 7.00 65.00 65.00 0.00 0.00",
                 "    30.00 100.00 2.80 7.00 65.00 65.00 0.00 0.00"),
-       "Holzdaten der Wand 15: Beplankung hinten: Beplankungsdicke t = 30 mm liegt außerhalb von über 6 bis 25 mm, "
-       "dem Dickenbereich von OSB"},
+       "Holzdaten der Wand 15: Beplankung hinten: Beplankungsdicke t = 30 mm muss größer als 6 und höchstens 25 mm sein "
+       "(Dickenbereich von OSB"},
       // Wall 15: a negative count of horizontal joints.
       {Replaced(example, "15 1 0 0", "    15.00 100.00 2.80 7.00 65.00 65.00 0.00 0.00",
                 "    15.00 100.00 2.80 7.00 65.00 65.00 0.00 -1.00"),

@@ -146,10 +146,10 @@ TEST_F(Holz_Stahl_Pages, TimberStudSpacingMinusZeroAndHugeSheathingAreRefused) {
   const Page_Run unveraendert = Run_Example(oeffnen + zu);
   const Page_Run run = Run_Example(oeffnen + Type_Into(897, 356, "-0") + Type_Into(612, 595, "1e9") + zu);
   ASSERT_EQ(run.exit_code, 0);
-  EXPECT_NE(run.transcript.find("Rippenabstand: 0 liegt außerhalb von über 0 bis 500 cm; der bisherige Wert bleibt."),
+  EXPECT_NE(run.transcript.find("Rippenabstand: 0 muss größer als 0 und höchstens 500 cm sein; der bisherige Wert bleibt."),
             std::string::npos)
       << run.transcript;
-  EXPECT_NE(run.transcript.find("Beplankungsdicke t: 1000000000 liegt außerhalb von über 0 bis 100 mm"),
+  EXPECT_NE(run.transcript.find("Beplankungsdicke t: 1000000000 muss größer als 0 und höchstens 100 mm sein"),
             std::string::npos)
       << run.transcript;
   EXPECT_EQ(run.document, unveraendert.document);

@@ -78,7 +78,7 @@ TEST_F(HolzVMBefundRunTest, TheSheetsFindingIsTheDocumentsReason) {
 // the 42 fields), OK, and "bestätigen" of the wall's sheet. The front took
 // the back's board on the page, but "bestätigen" held it to its own empty
 // free board: "Fehler — Beplankung vorne: freies Material: kmod
-// (Nutzungsklasse 1, ständig) = 0 liegt außerhalb von über 0 bis 1.1", and
+// (Nutzungsklasse 1, ständig) = 0 muss größer als 0 und höchstens 1.1 sein", and
 // the wall could be confirmed only with "wie hinten" unticked. Now it is
 // confirmed; the saved file holds the board on both sides (kind 14, grade
 // -999, type 8, ρ_k 1 and every value 1 under the name it had), and the check computes the front

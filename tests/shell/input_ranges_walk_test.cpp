@@ -187,6 +187,11 @@ const std::vector<Doc_Entry>& Doc_Entries() {
       {"Fastener dimensions", "Kopfdurchmesser dk (staples: Rückenbreite br)", {&vm.dk, &vm.br}},
       {"Fastener dimensions", "Länge l", {&vm.l}},
       {"Fastener dimensions", "wirksame Länge lef", {&vm.l_ef}},
+      {"Fastener dimensions", "Abstand av", {&vm.a_v}},
+      {"Fastener dimensions", "Zugfestigkeit fuk", {&vm.fu}},
+      {"Fastener dimensions", "Kerndurchmesser d1", {&vm.d1}},
+      {"Fastener dimensions", "Scheibendurchmesser du", {&vm.du}},
+      {"Fastener dimensions", "Klammerrücken-Faserwinkel β", {&vm.Klammerwinkel}},
       {"Free sheathing", "kmod (service class × load duration)", {&hw.kmod}},
       {"Free sheathing", "kdef", {&hw.kdef}},
       {"Free sheathing", "γM", {&hw.gamma_M}},
@@ -369,7 +374,7 @@ struct Walk_Field {
   // code's value is shown and kept).
   bool low_replaced = false;
   // What the reader says instead of naming field and range (empty: the
-  // field, the value and "liegt außerhalb von").
+  // field, the value and where it must lie).
   const char* reader_says = "";
 };
 
@@ -500,6 +505,11 @@ std::vector<Walk_Field> Page_Fields() {
       // The record's reader names a count as the page does, with the page's
       // range.
       On_Page("Stöße horizontal", &ho.Stoesse_horizontal, 2, Sheet(470, 801, nw), 413, 596, kSheet_Close),
+      // The fastener sheet of wall 15's back (page "Nachweis", its button
+      // "Verbindungsmittel"): the spacing a_v; the sheet raises the lowest
+      // value, 0, to 10 mm.
+      Low_Replaced(On_Page("Abstand av", &timber::kVM_Bereiche.a_v, 2, Sheet(470, 801, nw) + Click_At(330, 505), 306,
+                           556, "click 8\n" + Click_At(kBestaetigen_x, kBestaetigen_y))),
       On_Page("Holzstütze b", &ho.Stuetze_b, 2, Sheet(604, 840, mat), 432, 387, kSheet_Close),
       On_Page("Holzstütze d", &ho.Stuetze_d, 2, Sheet(604, 840, mat), 432, 412, kSheet_Close),
       // Solid-timber wall 18 (dowel-laminated).
@@ -713,6 +723,13 @@ int Count(const std::string& text, const std::string& what) {
   return n;
 }
 
+// The messages of values outside a range in a text: a closed range is
+// named "liegt außerhalb von …", one open below "muss größer als … und
+// höchstens … sein".
+int Range_Faults(const std::string& text) {
+  return Count(text, "liegt au\u00dferhalb von") + Count(text, " muss gr\u00f6\u00dfer als ");
+}
+
 class InputRangesWalk : public Page_Input_Test {
  protected:
   // A value outside in the project file: the reader names the field and its
@@ -736,7 +753,7 @@ class InputRangesWalk : public Page_Input_Test {
       const std::size_t end = run.transcript.find('\n', at);
       const std::string line = run.transcript.substr(at, end - at);
       EXPECT_NE(line.find(number + " "), std::string::npos) << line;
-      EXPECT_NE(line.find("liegt au\u00dferhalb von"), std::string::npos) << line;
+      EXPECT_GE(Range_Faults(line), 1) << line;
     }
   }
   // A value inside in the project file: read without a message and saved
@@ -784,12 +801,11 @@ class InputRangesWalk : public Page_Input_Test {
     SCOPED_TRACE("typed " + outside + ", then " + inside);
     const Page_Run run = Run_Example(f.open + Type(f, outside) + Type(f, inside) + f.close);
     EXPECT_EQ(run.exit_code, 0);
-    EXPECT_EQ(Count(run.transcript, "liegt au\u00dferhalb von"), 1) << run.transcript;
+    EXPECT_EQ(Range_Faults(run.transcript), 1) << run.transcript;
     EXPECT_EQ(Count(run.transcript, "keine g\u00fcltige Zahl"), 0) << run.transcript;
-    const std::string span = kuvo::Range_Span_Text(*f.range);
     EXPECT_NE(run.transcript.find(std::string(f.range->field) + ": " +
                                   kuvo::Range_Number_Text(std::strtod(outside.c_str(), nullptr)) +
-                                  " liegt au\u00dferhalb von " + span),
+                                  kuvo::Range_Fault_Words(*f.range)),
               std::string::npos)
         << run.transcript;
     std::string why;
@@ -803,11 +819,10 @@ class InputRangesWalk : public Page_Input_Test {
     SCOPED_TRACE("typed " + outside);
     const Page_Run run = Run_Example(f.open + Type(f, outside) + f.close);
     EXPECT_EQ(run.exit_code, 0);
-    EXPECT_EQ(Count(run.transcript, "liegt au\u00dferhalb von"), 1) << run.transcript;
+    EXPECT_EQ(Range_Faults(run.transcript), 1) << run.transcript;
     EXPECT_NE(run.transcript.find(std::string(f.range->field) + ": " +
                                   kuvo::Range_Number_Text(std::strtod(outside.c_str(), nullptr)) +
-                                  " liegt au\u00dferhalb von " + kuvo::Range_Span_Text(*f.range) +
-                                  "; der bisherige Wert bleibt."),
+                                  kuvo::Range_Fault_Words(*f.range) + "; der bisherige Wert bleibt."),
               std::string::npos)
         << run.transcript;
     return run.project;

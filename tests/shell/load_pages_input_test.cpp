@@ -230,12 +230,15 @@ TEST_F(Load_Pages_Input, SmallNumbersAreTakenOrRefusedByTheRange) {
   int typed = 0;
   const Page_Run run = Run_Example(Type_Everywhere({"-1", "0", "-0"}, &typed));
   EXPECT_EQ(run.exit_code, 0);
-  EXPECT_EQ(Count(run.transcript, "MESSAGE Fehler"), Count(run.transcript, "liegt au\u00dferhalb von"))
+  // A closed range is named "liegt außerhalb von …", one open below "muss
+  // größer als … und höchstens … sein".
+  EXPECT_EQ(Count(run.transcript, "MESSAGE Fehler"),
+            Count(run.transcript, "liegt au\u00dferhalb von") + Count(run.transcript, " muss gr\u00f6\u00dfer als "))
       << run.transcript;
   // The storey height refuses -1 and 0; a wall load takes all three.
-  EXPECT_NE(run.transcript.find("H\u00f6he der Wandscheiben: -1 liegt au\u00dferhalb von \u00fcber 0 bis 100 m"),
+  EXPECT_NE(run.transcript.find("H\u00f6he der Wandscheiben: -1 muss gr\u00f6\u00dfer als 0 und h\u00f6chstens 100 m sein"),
             std::string::npos);
-  EXPECT_NE(run.transcript.find("H\u00f6he der Wandscheiben: 0 liegt au\u00dferhalb von \u00fcber 0 bis 100 m"),
+  EXPECT_NE(run.transcript.find("H\u00f6he der Wandscheiben: 0 muss gr\u00f6\u00dfer als 0 und h\u00f6chstens 100 m sein"),
             std::string::npos);
   EXPECT_EQ(run.transcript.find("Wandlast qa:"), std::string::npos);
   EXPECT_FALSE(Has_Nonfinite_Number(run.document));
@@ -307,8 +310,8 @@ TEST_F(Load_Pages_Input, ReportedCasesAreRefusedWithAMessage) {
            "| \u00bb9999999999999999999999999999999999999999\u2026\u00ab ist keine g\u00fcltige Zahl; der bisherige Wert "
            "bleibt.",
            "| \u00bbinf\u00ab ist keine g\u00fcltige Zahl; der bisherige Wert bleibt.",
-           "| wirksamer Basisgeschwindigkeitsdruck q_ref,eff: 1000000000 liegt au\u00dferhalb von \u00fcber 0 bis 10 "
-           "kN/m\u00b2; der bisherige Wert bleibt."}) {
+           "| wirksamer Basisgeschwindigkeitsdruck q_ref,eff: 1000000000 muss gr\u00f6\u00dfer als 0 und h\u00f6chstens "
+           "10 kN/m\u00b2 sein; der bisherige Wert bleibt."}) {
     EXPECT_NE(run.transcript.find(shown), std::string::npos) << shown << "\n" << run.transcript;
   }
   EXPECT_EQ(Count(run.transcript, "MESSAGE Fehler"), 7) << run.transcript;

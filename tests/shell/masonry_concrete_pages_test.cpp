@@ -297,11 +297,11 @@ TEST_F(MasonryConcretePagesTest, ImpossibleValuesInTheProjectFileAreNamed) {
       {285, " -1.000000 36.000000 36.000000 1",
        "Mauerwerksdaten der Wand 13: Wanddicke t = -1 cm liegt außerhalb von 0.01 bis 200 cm"},
       {297, " 0.000000 1600.000000",
-       "Mauerwerksdaten der Wand 13: Wichte γ = 0 kN/m³ liegt außerhalb von über 0 bis 40 kN/m³"},
+       "Mauerwerksdaten der Wand 13: Wichte γ = 0 kN/m³ muss größer als 0 und höchstens 40 kN/m³ sein"},
       // The shear modulus was only found missing by the stiffness of the
       // building ("Steifigkeitskennwerte nicht ermittelbar"), the field unnamed.
       {297, " 16.000000 0.000000",
-       "Mauerwerksdaten der Wand 13: Schubmodul G = 0 MN/m² liegt außerhalb von über 0 bis 100000 MN/m²"},
+       "Mauerwerksdaten der Wand 13: Schubmodul G = 0 MN/m² muss größer als 0 und höchstens 100000 MN/m² sein"},
       {288, " 0.000000 0.000000 0.850000 4000.000000 -1.000000",
        "Mauerwerksdaten der Wand 13: Mauerwerksdruckfestigkeit fk = 0 MN/m² liegt außerhalb von 0.01 bis 100 MN/m²"},
       {469, " -24.000000 0 30.000000 30.000000",

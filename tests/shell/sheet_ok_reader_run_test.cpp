@@ -34,11 +34,11 @@ TEST_F(Sheet_Ok_Reader_Run, OkTakesNothingTheReaderWouldRefuse) {
   } faelle[] = {
       {"wall sheet with a free side never given its values",
        kWand_15 + kFreies_Mat_hinten + kBestaetigen + "key Esc\n",
-       "Beplankung hinten: freies Material: kmod (Nutzungsklasse 1, ständig) = 0 liegt außerhalb von über 0 bis "
-       "1.1"},
+       "Beplankung hinten: freies Material: kmod (Nutzungsklasse 1, ständig) = 0 muss größer als 0 "
+       "und höchstens 1.1 sein"},
       {"sheet \"Freies Material\" with the zeros of a new panel",
        kWand_15 + kFreies_Mat_hinten + kParameter + "key Enter\nkey Esc\nkey Esc\n",
-       "kmod (Nutzungsklasse 1, ständig) = 0 liegt außerhalb von über 0 bis 1.1"},
+       "kmod (Nutzungsklasse 1, ständig) = 0 muss größer als 0 und höchstens 1.1 sein"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.was);

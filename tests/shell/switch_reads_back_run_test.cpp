@@ -143,7 +143,7 @@ TEST_F(Switch_Reads_Back_Run, AnOlderCircleWithUnusedDiametersZeroIsRead) {
   EXPECT_TRUE(gelesen.document == kreis.document);
 
   const char* kNull =
-      "| Stabdurchmesser = 0 mm liegt außerhalb von über 0 bis 50 mm; der Wert muss geändert werden.\n";
+      "| Stabdurchmesser = 0 mm muss größer als 0 und höchstens 50 mm sein; der Wert muss geändert werden.\n";
   const Page_Run rechteck = Run_Example(kStahlbetonstuetze_22 + Querschnitt_Stahlbeton(-1) + kBestaetigen +
                                             kAbbrechen,
                                         aelter);

@@ -38,7 +38,7 @@ struct Typed_Case {
 //   refuses H max,d = 0); kept as "1e-06".
 // - steel bracing 19, "%.2f": 3.004 would be "3.00" (χ 0.5317 instead of
 //   0.5308 in the run), kept "3.004"; 0.004 would be "0.00", which a new
-//   start refuses ("Höhe = 0 m liegt außerhalb …"), kept "0.004"; -0.004
+//   start refuses ("Höhe = 0 m muss größer als 0 …"), kept "0.004"; -0.004
 //   lies outside "über 0 bis 100 m": refused, the old value stays.
 // - timber frame wall 15, "%.2f": rib width 10.004 would be "10.00"
 //   (stiffness 5052.00 instead of 5052.57), kept "10.004".
@@ -57,7 +57,7 @@ const std::vector<Typed_Case>& Cases() {
       {"H max,d 1e-6", 1, "Nachweis", "H max,d", "1e-6", "1e-06", ""},
       {"Stahlverband Höhe 3.004", 19, "Material", "Höhe", "3.004", "3.004", ""},
       {"Stahlverband Höhe 0.004", 19, "Material", "Höhe", "0.004", "0.004", ""},
-      {"Stahlverband Höhe -0.004", 19, "Material", "Höhe", "-0.004", "", "Höhe: -0.004 liegt außerhalb von über 0 bis 100 m"},
+      {"Stahlverband Höhe -0.004", 19, "Material", "Höhe", "-0.004", "", "Höhe: -0.004 muss größer als 0 und höchstens 100 m sein"},
       {"Holztafel Rippenbreite 10.004", 15, "Material", "Rippen außen b", "10.004", "10.004", ""},
       {"Holzstütze b 12.004", 16, "Material", "b", "12.004", "12.004", ""},
       {"Vollholzwand Lamellendicke 40.0000004", 18, "Material", "Lamellendicke", "40.0000004", "40.0000004", ""},
@@ -100,7 +100,10 @@ TEST_F(Typed_Digits, TheRunCalculatesWithWhatTheSavedFileGivesANewStart) {
     if (*c.message != '\0') {
       EXPECT_TRUE(Shown(c.message)) << transcript_;
     } else {
+      // No range refused it: neither a closed range ("liegt außerhalb von
+      // …") nor one open below ("muss größer als … und höchstens … sein").
       EXPECT_FALSE(Shown("liegt außerhalb")) << transcript_;
+      EXPECT_FALSE(Shown(" muss größer als ")) << transcript_;
     }
   }
 }

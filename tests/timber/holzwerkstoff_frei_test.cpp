@@ -99,7 +99,7 @@ TEST_F(FreiesMaterialHolz, AllZeroSideOpensAsNewFibreboard) {
   ASSERT_EQ(meldungen.size(), 1u);
   EXPECT_EQ(meldungen[0].title, "Fehler");
   ASSERT_FALSE(meldungen[0].lines.empty());
-  EXPECT_EQ(meldungen[0].lines[0], "kmod (Nutzungsklasse 1, ständig) = 0 liegt außerhalb von über 0 bis 1.1");
+  EXPECT_EQ(meldungen[0].lines[0], "kmod (Nutzungsklasse 1, ständig) = 0 muss größer als 0 und höchstens 1.1 sein");
   EXPECT_EQ(std::memcmp(&frei[1], &null, sizeof null), 0);
   EXPECT_EQ(std::memcmp(&frei[0], &null, sizeof null), 0);
 }
@@ -116,31 +116,31 @@ TEST_F(FreiesMaterialHolz, OkTakesOnlyWhatTheReaderTakes) {
     const char* meldung;  // "" taken
   } faelle[] = {
       {"kmod 0", [](Holzwerkstoff_Frei& h) { h.kmod[1][3] = 0.0; },
-       "kmod (Nutzungsklasse 2, kurz) = 0 liegt außerhalb von über 0 bis 1.1"},
+       "kmod (Nutzungsklasse 2, kurz) = 0 muss größer als 0 und höchstens 1.1 sein"},
       {"kmod 1.1", [](Holzwerkstoff_Frei& h) { h.kmod[2][4] = 1.1; }, ""},
       {"kmod 1.2", [](Holzwerkstoff_Frei& h) { h.kmod[2][4] = 1.2; },
-       "kmod (Nutzungsklasse 3, sehr kurz) = 1.2 liegt außerhalb von über 0 bis 1.1"},
+       "kmod (Nutzungsklasse 3, sehr kurz) = 1.2 muss größer als 0 und höchstens 1.1 sein"},
       {"kdef 0", [](Holzwerkstoff_Frei& h) { h.kdef[0] = 0.0; }, ""},
       {"kdef 4.5", [](Holzwerkstoff_Frei& h) { h.kdef[2] = 4.5; },
        "kdef (Nutzungsklasse 3) = 4.5 liegt außerhalb von 0 bis 4"},
       {"γM 0.9", [](Holzwerkstoff_Frei& h) { h.gamma_M = 0.9; }, "γM = 0.9 liegt außerhalb von 1 bis 3"},
       {"E 0", [](Holzwerkstoff_Frei& h) { h.E_mean[3] = 0.0; },
-       "Steifigkeitskennwert (Elastizitätsmodul Emean, Scheibenbeanspruchung, rechtwinklig) = 0 N/mm² liegt "
-       "außerhalb von über 0 bis 100000 N/mm²"},
+       "Steifigkeitskennwert (Elastizitätsmodul Emean, Scheibenbeanspruchung, rechtwinklig) = 0 N/mm² muss "
+       "größer als 0 und höchstens 100000 N/mm² sein"},
       {"G 2e5", [](Holzwerkstoff_Frei& h) { h.G_mean[0] = 2.0e5; },
-       "Steifigkeitskennwert (Schubmodul Gmean, Plattenbeanspruchung, parallel) = 200000 N/mm² liegt außerhalb "
-       "von über 0 bis 100000 N/mm²"},
+       "Steifigkeitskennwert (Schubmodul Gmean, Plattenbeanspruchung, parallel) = 200000 N/mm² muss größer als "
+       "0 und höchstens 100000 N/mm² sein"},
       {"fv 0", [](Holzwerkstoff_Frei& h) { h.fv_k[1] = 0.0; },
-       "Festigkeitskennwert (Schub fv,k, Plattenbeanspruchung, rechtwinklig) = 0 N/mm² liegt außerhalb von über "
-       "0 bis 1000 N/mm²"},
+       "Festigkeitskennwert (Schub fv,k, Plattenbeanspruchung, rechtwinklig) = 0 N/mm² muss größer als "
+       "0 und höchstens 1000 N/mm² sein"},
       {"ft of the plane 0", [](Holzwerkstoff_Frei& h) { h.ft_k[2] = 0.0; },
-       "Festigkeitskennwert (Zug ft,k, Scheibenbeanspruchung, parallel) = 0 N/mm² liegt außerhalb von über 0 bis "
-       "1000 N/mm²"},
+       "Festigkeitskennwert (Zug ft,k, Scheibenbeanspruchung, parallel) = 0 N/mm² muss größer als 0 und "
+       "höchstens 1000 N/mm² sein"},
       {"ft of the bent panel 0", [](Holzwerkstoff_Frei& h) { h.ft_k[0] = 0.0; }, ""},
       {"ρk 0", [](Holzwerkstoff_Frei& h) { h.rho_k = 0.0; },
-       "Rohdichte ρk = 0 kg/m³ liegt außerhalb von über 0 bis 2000 kg/m³"},
+       "Rohdichte ρk = 0 kg/m³ muss größer als 0 und höchstens 2000 kg/m³ sein"},
       {"c0 0 with the law on", [](Holzwerkstoff_Frei& h) { h.Lochleibung.c0 = 0.0; },
-       "Lochleibung c0 = 0 liegt außerhalb von über 0 bis 1000"},
+       "Lochleibung c0 = 0 muss größer als 0 und höchstens 1000 sein"},
       {"exponent of ρ 6 with the law on", [](Holzwerkstoff_Frei& h) { h.Lochleibung.c3 = 6.0; },
        "Lochleibung Exponent (von ρ) = 6 liegt außerhalb von -5 bis 5"},
       {"c0 0 with the law off",
@@ -420,7 +420,7 @@ TEST_F(FreiesMaterialHolz, EveryFieldNamesItselfWhenItRefusesATypedValue) {
   struct Feld {
     std::string name;
     const char* getippt;
-    const char* bereich;
+    const char* bereich;  // the words after the value
   };
   std::vector<Feld> felder;
   const char* const dauer[5] = {"ständig", "lang", "mittel", "kurz", "sehr kurz"};
@@ -428,13 +428,13 @@ TEST_F(FreiesMaterialHolz, EveryFieldNamesItselfWhenItRefusesATypedValue) {
   for (int kled = 0; kled < 5; ++kled)
     for (int nkl = 1; nkl <= 3; ++nkl)
       felder.push_back({"kmod (Nutzungsklasse " + std::to_string(nkl) + ", " + dauer[kled] + ")", "1.2",
-                        "über 0 bis 1.1"});
+                        " muss größer als 0 und höchstens 1.1 sein"});
   for (int nkl = 1; nkl <= 3; ++nkl)
-    felder.push_back({"kdef (Nutzungsklasse " + std::to_string(nkl) + ")", "5", "0 bis 4"});
-  felder.push_back({"γM", "0.5", "1 bis 3"});
-  felder.push_back({"Lochleibung c0", "-1", "über 0 bis 1000"});
+    felder.push_back({"kdef (Nutzungsklasse " + std::to_string(nkl) + ")", "5", " liegt außerhalb von 0 bis 4"});
+  felder.push_back({"γM", "0.5", " liegt außerhalb von 1 bis 3"});
+  felder.push_back({"Lochleibung c0", "-1", " muss größer als 0 und höchstens 1000 sein"});
   for (const char* basis : {"d", "t", "ρ"})
-    felder.push_back({std::string("Lochleibung Exponent (von ") + basis + ")", "6", "-5 bis 5"});
+    felder.push_back({std::string("Lochleibung Exponent (von ") + basis + ")", "6", " liegt außerhalb von -5 bis 5"});
   // The stiffness and strength rows, "parallel" then "rechtwinklig".
   const struct {
     const char* kennwert;
@@ -455,9 +455,10 @@ TEST_F(FreiesMaterialHolz, EveryFieldNamesItselfWhenItRefusesATypedValue) {
     for (const char* richtung : {"parallel", "rechtwinklig"}) {
       const bool steif = std::string(z.kennwert) == "Steifigkeitskennwert";
       felder.push_back({std::string(z.kennwert) + " (" + z.art + ", " + z.beanspruchung + ", " + richtung + ")",
-                        steif ? "-5" : "0", steif ? "über 0 bis 100000 N/mm²" : "über 0 bis 1000 N/mm²"});
+                        steif ? "-5" : "0", steif ? " muss größer als 0 und höchstens 100000 N/mm² sein"
+                                                  : " muss größer als 0 und höchstens 1000 N/mm² sein"});
     }
-  felder.push_back({"Rohdichte ρk", "0", "über 0 bis 2000 kg/m³"});
+  felder.push_back({"Rohdichte ρk", "0", " muss größer als 0 und höchstens 2000 kg/m³ sein"});
   ASSERT_EQ(felder.size(), 46u);
   for (std::size_t i = 0; i < felder.size(); ++i) {
     const Feld& f = felder[i];
@@ -472,7 +473,7 @@ TEST_F(FreiesMaterialHolz, EveryFieldNamesItselfWhenItRefusesATypedValue) {
     Record_User_Messages(nullptr);
     ASSERT_EQ(meldungen.size(), 1u);
     ASSERT_FALSE(meldungen[0].lines.empty());
-    EXPECT_EQ(meldungen[0].lines[0], f.name + ": " + f.getippt + " liegt außerhalb von " + f.bereich +
+    EXPECT_EQ(meldungen[0].lines[0], f.name + ": " + f.getippt + f.bereich +
                                          "; der bisherige Wert bleibt.");
     // Nothing of the sound panel changed in the sheet's working copy.
     const Holzwerkstoff_Frei b = Beispiel();
@@ -498,9 +499,9 @@ TEST_F(FreiesMaterialHolz, AZeroTypedOverAZeroIsRefused) {
   ASSERT_EQ(meldungen.size(), 2u);
   ASSERT_FALSE(meldungen[0].lines.empty());
   ASSERT_FALSE(meldungen[1].lines.empty());
-  EXPECT_EQ(meldungen[0].lines[0], "Lochleibung c0: 0 liegt außerhalb von über 0 bis 1000; der bisherige Wert bleibt.");
+  EXPECT_EQ(meldungen[0].lines[0], "Lochleibung c0: 0 muss größer als 0 und höchstens 1000 sein; der bisherige Wert bleibt.");
   EXPECT_EQ(meldungen[1].lines[0],
-            "kmod (Nutzungsklasse 1, ständig): 0 liegt außerhalb von über 0 bis 1.1; der bisherige Wert bleibt.");
+            "kmod (Nutzungsklasse 1, ständig): 0 muss größer als 0 und höchstens 1.1 sein; der bisherige Wert bleibt.");
 }
 
 }  // namespace

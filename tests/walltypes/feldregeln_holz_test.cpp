@@ -83,14 +83,14 @@ TEST(FeldregelnHolz, BeplankungsdickeImBereichIhresMaterials) {
   };
   const Fall faelle[] = {
       {0, timber::HMT_OSB, 1, 6.0,
-       "Beplankung hinten: Beplankungsdicke t = 6 mm liegt außerhalb von über 6 bis 25 mm, dem Dickenbereich von "
-       "OSB 3"},
+       "Beplankung hinten: Beplankungsdicke t = 6 mm muss größer als 6 und höchstens 25 mm sein (Dickenbereich von "
+       "OSB 3)"},
       {0, timber::HMT_OSB, 1, 6.5, ""},
       {0, timber::HMT_OSB, 1, 25.0, ""},
       {0, timber::HMT_OSB, 1, 30.0,
-       "Beplankung hinten: Beplankungsdicke t = 30 mm liegt außerhalb von über 6 bis 25 mm, dem Dickenbereich von "},
+       "Beplankung hinten: Beplankungsdicke t = 30 mm muss größer als 6 und höchstens 25 mm sein (Dickenbereich von "},
       {1, timber::HMT_OSB, 1, 5.5,
-       "Beplankung vorne: Beplankungsdicke t = 5.5 mm liegt außerhalb von über 6 bis 25 mm"},
+       "Beplankung vorne: Beplankungsdicke t = 5.5 mm muss größer als 6 und höchstens 25 mm sein"},
       {0, timber::HMT_Kerto_S, 0, 21.0, ""},
       {0, timber::HMT_Kerto_S, 0, 20.0, "Beplankungsdicke t = 20 mm liegt außerhalb von 21 bis 75 mm"},
       {0, timber::HMT_Kerto_Q, 0, 24.0, ""},

@@ -322,8 +322,8 @@ TEST_F(HolzNachweis, FreeSideWithoutValuesIsRefused) {
   Check_Holztafel(&rec, 2.5, 2.5, 3, 5, 5, 10, &r, kuvo_test::Test_Kontext());
   EXPECT_EQ(r.Zustand, kHolz_Nicht_nachgewiesen);
   EXPECT_EQ(Get_Holz_Panel_Fehlertext(r),
-            "nicht nachgewiesen: Beplankung vorne: freies Material: kmod (Nutzungsklasse 1, ständig) = 0 liegt "
-            "außerhalb von über 0 bis 1.1");
+            "nicht nachgewiesen: Beplankung vorne: freies Material: kmod (Nutzungsklasse 1, ständig) = 0 muss "
+            "größer als 0 und höchstens 1.1 sein");
 }
 
 // ---- Diaphragm, DIN 1052 10.6 -------------------------------------------------
@@ -749,10 +749,10 @@ TEST_F(HolzNachweis, WallWithoutBoardCapacityIsNotProved) {
   const Fall faelle[] = {
       {6.0, false, 0.0, 0.0, 1, "Schubfestigkeit der Beplankung hinten f_v,d = 0"},
       {15.0, true, 0.0, 6.8, 1,
-       "Beplankung vorne: freies Material: kmod (Nutzungsklasse 1, ständig) = 0 liegt außerhalb von über 0 bis 1.1"},
+       "Beplankung vorne: freies Material: kmod (Nutzungsklasse 1, ständig) = 0 muss größer als 0 und höchstens 1.1 sein"},
       {15.0, true, 0.9, 0.0, 1,
        "Beplankung vorne: freies Material: Festigkeitskennwert (Schub fv,k, Plattenbeanspruchung, parallel) = 0 "
-       "N/mm² liegt außerhalb von über 0 bis 1000 N/mm²"},
+       "N/mm² muss größer als 0 und höchstens 1000 N/mm² sein"},
       {6.0, false, 0.0, 0.0, 0, ""},
   };
   for (const Fall& f : faelle) {

@@ -194,8 +194,8 @@ TEST_F(HolzPagesTest, SheathingThicknessLeavesTheFastenerRoomToHold) {
       {timber::HMT_OSB, 6.5, ""},
       {timber::HMT_OSB, 30.0, ""},  // clamped to 25 mm afterwards
       {timber::HMT_OSB, 6.0,
-       "Beplankung hinten: Beplankungsdicke t = 6 mm liegt außerhalb von über 6 bis 25 mm, dem Dickenbereich "
-       "von OSB 3"},
+       "Beplankung hinten: Beplankungsdicke t = 6 mm muss größer als 6 und höchstens 25 mm sein (Dickenbereich "
+       "von OSB 3)"},
       {timber::HMT_Sperrholz, 60.0, ""},
       {timber::HMT_Sperrholz, 65.0,
        "Verbindungsmittel hinten: Länge l = 65 mm muss größer sein als die Beplankungsdicke t = 65 mm"},

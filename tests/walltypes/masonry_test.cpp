@@ -290,7 +290,7 @@ TEST_F(MasonryTest, ReaderReportsValuesOutsideTheirRange) {
       {500.0, 36.0, 36.0, 18.0, 5.1, "Wanddicke t = 500 cm liegt außerhalb von 0.01 bis 200 cm"},
       {24.0, 0.0, 36.0, 18.0, 5.1, "Pfeilerbreite b = 0 cm liegt außerhalb von 0.01 bis 500 cm"},
       {24.0, 36.0, 0.005, 18.0, 5.1, "Pfeilerdicke d = 0.005 cm liegt außerhalb von 0.01 bis 500 cm"},
-      {24.0, 36.0, 36.0, 0.0, 5.1, "Wichte γ = 0 kN/m³ liegt außerhalb von über 0 bis 40 kN/m³"},
+      {24.0, 36.0, 36.0, 0.0, 5.1, "Wichte γ = 0 kN/m³ muss größer als 0 und höchstens 40 kN/m³ sein"},
       {24.0, 36.0, 36.0, 18.0, 0.0, "Mauerwerksdruckfestigkeit fk = 0 MN/m² liegt außerhalb von 0.01 bis 100 MN/m²"},
   };
   for (const Case& c : cases) {
@@ -467,11 +467,11 @@ TEST_F(MasonryTest, CheckOfARecordOutsideItsRangeIsNotProvedAndSaysWhy) {
     const char* says;
   };
   const Case cases[] = {
-      {0.0, 2125.0, 24.0, 36.0, 0, "Wichte γ = 0 kN/m³ liegt außerhalb von über 0 bis 40 kN/m³"},
-      {18.0, 0.0, 24.0, 36.0, 0, "Schubmodul G = 0 MN/m² liegt außerhalb von über 0 bis 100000 MN/m²"},
+      {0.0, 2125.0, 24.0, 36.0, 0, "Wichte γ = 0 kN/m³ muss größer als 0 und höchstens 40 kN/m³ sein"},
+      {18.0, 0.0, 24.0, 36.0, 0, "Schubmodul G = 0 MN/m² muss größer als 0 und höchstens 100000 MN/m² sein"},
       {18.0, 2125.0, 1e308, 36.0, 0, "Wanddicke t = 1e+308 cm liegt außerhalb von 0.01 bis 200 cm"},
       {18.0, 2125.0, 24.0, 1e308, 1, "Pfeilerbreite b = 1e+308 cm liegt außerhalb von 0.01 bis 500 cm"},
-      {-5.0, 2125.0, 24.0, 36.0, 1, "Wichte γ = -5 kN/m³ liegt außerhalb von über 0 bis 40 kN/m³"},
+      {-5.0, 2125.0, 24.0, 36.0, 1, "Wichte γ = -5 kN/m³ muss größer als 0 und höchstens 40 kN/m³ sein"},
   };
   for (const Case& c : cases) {
     Mauerwerk_Daten r = Free_Record();

@@ -143,26 +143,26 @@ TEST(MaterialRanges, ImpossibleValuesAreNamedWithTheirRange) {
   const Fall faelle[] = {
       {"stud spacing 0 (the page stored 0.01 cm for -0)",
        Holz_Befund([](Holz_Daten& r) { r.Rippenabstand = 0.0; }),
-       "Rippenabstand = 0 cm liegt außerhalb von über 0 bis 500 cm"},
+       "Rippenabstand = 0 cm muss größer als 0 und höchstens 500 cm sein"},
       {"sheathing 5000 mm", Holz_Befund([](Holz_Daten& r) { r.Beplankung_t[0] = 5000.0; }),
-       "Beplankung hinten: Beplankungsdicke t = 5000 mm liegt außerhalb von über 0 bis 100 mm"},
+       "Beplankung hinten: Beplankungsdicke t = 5000 mm muss größer als 0 und höchstens 100 mm sein"},
       {"column depth 0", Holz_Befund([](Holz_Daten& r) { r.Stuetze_d = 0.0; }),
-       "Stützendicke d = 0 cm liegt außerhalb von über 0 bis 200 cm"},
+       "Stützendicke d = 0 cm muss größer als 0 und höchstens 200 cm sein"},
       {"free sheathing strength 0", Holz_Befund([](Holz_Daten& r) {
          Freie_Beplankung(r);
          r.Frei[0].fv_k[2] = 0.0;
        }),
        "Beplankung hinten: freies Material: Festigkeitskennwert (Schub fv,k, Scheibenbeanspruchung, parallel) = 0 "
-       "N/mm² liegt außerhalb von über 0 bis 1000 N/mm²"},
+       "N/mm² muss größer als 0 und höchstens 1000 N/mm² sein"},
       {"free sheathing kmod 0", Holz_Befund([](Holz_Daten& r) {
          Freie_Beplankung(r);
          r.Frei[0].kmod[1][3] = 0.0;
        }),
-       "Beplankung hinten: freies Material: kmod (Nutzungsklasse 2, kurz) = 0 liegt außerhalb von über 0 bis 1.1"},
+       "Beplankung hinten: freies Material: kmod (Nutzungsklasse 2, kurz) = 0 muss größer als 0 und höchstens 1.1 sein"},
       {"steel height 0", Stahl_Befund([](Stahl_Daten& r) { r.Hoehe = 0.0; }),
-       "Höhe = 0 m liegt außerhalb von über 0 bis 100 m"},
+       "Höhe = 0 m muss größer als 0 und höchstens 100 m sein"},
       {"round bar 1e9 mm", Stahl_Befund([](Stahl_Daten& r) { r.Rundstahl_d = 1.0e9; }),
-       "Durchmesser = 1000000000 mm liegt außerhalb von über 0 bis 200 mm"},
+       "Durchmesser = 1000000000 mm muss größer als 0 und höchstens 200 mm sein"},
       {"dowel-laminated lamella 0", Vollholz_Befund([](Vollholz_Daten& r) {
          r.Wandtyp = 1;
          r.BSTH_Lamellendicke = 0.0;
@@ -172,7 +172,7 @@ TEST(MaterialRanges, ImpossibleValuesAreNamedWithTheirRange) {
          r.Freies_Material = 1;
          Set_Freier_Aufbau(r, Freier_Aufbau(0.0));
        }),
-       "Brettlagendicke d der Lage 2 = 0 mm liegt außerhalb von über 0 bis 100 mm"},
+       "Brettlagendicke d der Lage 2 = 0 mm muss größer als 0 und höchstens 100 mm sein"},
       // Places in lists: 12 steel grades (0 S235 to 11 S460 M/ML), 4 kinds
       // of diagonal, 5 buckling curves (a0 to d), service classes 1 to 3 of
       // a timber column (its line 21). The grade was printed "S235 (St37)"
@@ -221,8 +221,8 @@ TEST(MaterialRanges, ThePropertySheetAsksWhatTheReaderWouldRefuse) {
   holz.Holz.Beplankung_Guete[0] = timber::kHolz_Frei_Code;
   holz.Holz.Frei[0] = Holz_Freies_Material{};
   EXPECT_EQ(pruefen(holz),
-            "Beplankung hinten: freies Material: kmod (Nutzungsklasse 1, ständig) = 0 liegt außerhalb von über 0 "
-            "bis 1.1");
+            "Beplankung hinten: freies Material: kmod (Nutzungsklasse 1, ständig) = 0 muss größer als 0 "
+            "und höchstens 1.1 sein");
   Freie_Beplankung(holz.Holz);
   EXPECT_EQ(pruefen(holz), "");
 
@@ -250,7 +250,7 @@ TEST(MaterialRanges, ElementWithAnImpossibleValueIsNotCalculated) {
   ASSERT_TRUE(Request_Steifigkeit(o, 4.0, 2.75, Steifigkeit_Schalter{}, w));
   EXPECT_EQ(w.C, 0.0);
   ASSERT_NE(w.Grund, nullptr);
-  EXPECT_EQ(std::string(w.Grund), "Materialdaten fehlerhaft: Höhe = 0 m liegt außerhalb von über 0 bis 100 m");
+  EXPECT_EQ(std::string(w.Grund), "Materialdaten fehlerhaft: Höhe = 0 m muss größer als 0 und höchstens 100 m sein");
   EXPECT_EQ(Request_MaxAusnutzung(o), -1.0);
 }
 
@@ -330,7 +330,7 @@ TEST(MaterialRanges, AFrontLikeTheBackThatHoldsOtherValuesIsNamedAndTakenAsStore
        [](Holz_Daten& r) { r.Beplankung_t[1] = 0.0; },
        kopf + "die Beplankung vorne (OSB 3) weicht in Dicke, Verbindungsmittel oder Stößen von der hinteren ab" +
            fuss,
-       "Beplankung vorne: Beplankungsdicke t = 0 mm liegt außerhalb von über 0 bis 100 mm"},
+       "Beplankung vorne: Beplankungsdicke t = 0 mm muss größer als 0 und höchstens 100 mm sein"},
   };
   for (const Fall& f : faelle) {
     Holz_Daten a;
@@ -381,7 +381,7 @@ TEST(MaterialRanges, MirroredFrontIsCheckedWithTheBacksValues) {
     r.Frei[1] = Holz_Freies_Material{};
   };
   const char* const leer_vorne =
-      "Beplankung vorne: freies Material: kmod (Nutzungsklasse 1, ständig) = 0 liegt außerhalb von über 0 bis 1.1";
+      "Beplankung vorne: freies Material: kmod (Nutzungsklasse 1, ständig) = 0 muss größer als 0 und höchstens 1.1 sein";
   struct Fall {
     const char* was;
     std::function<void(Holz_Daten&)> aendern;
@@ -407,8 +407,8 @@ TEST(MaterialRanges, MirroredFrontIsCheckedWithTheBacksValues) {
          r.Vorne_wie_hinten = 1;
          r.Frei[0].kmod[1][3] = 0.0;
        },
-       "Beplankung hinten: freies Material: kmod (Nutzungsklasse 2, kurz) = 0 liegt außerhalb von über 0 bis 1.1",
-       "Beplankung hinten: freies Material: kmod (Nutzungsklasse 2, kurz) = 0 liegt außerhalb von über 0 bis 1.1"},
+       "Beplankung hinten: freies Material: kmod (Nutzungsklasse 2, kurz) = 0 muss größer als 0 und höchstens 1.1 sein",
+       "Beplankung hinten: freies Material: kmod (Nutzungsklasse 2, kurz) = 0 muss größer als 0 und höchstens 1.1 sein"},
       {"front like the back, its own nail ending in its board",
        [](Holz_Daten& r) {
          r.Vorne_wie_hinten = 1;

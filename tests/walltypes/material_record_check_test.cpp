@@ -332,8 +332,8 @@ TEST(MaterialRecordCheck, FreeSheathingSideIsCheckedWhicheverCodeMarksIt) {
     if (c.refused) {
       EXPECT_FALSE(ok);
       EXPECT_EQ(b.Lesefehler,
-                "Beplankung hinten: freies Material: kmod (Nutzungsklasse 1, ständig) = 0 liegt außerhalb von über 0 "
-                "bis 1.1");
+                "Beplankung hinten: freies Material: kmod (Nutzungsklasse 1, ständig) = 0 muss größer als 0 "
+                "und höchstens 1.1 sein");
       EXPECT_EQ(Holz_Satz_Fehler(a), b.Lesefehler);
     } else {
       EXPECT_TRUE(ok);

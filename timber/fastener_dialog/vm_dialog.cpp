@@ -141,6 +141,7 @@ int Spalte1(VM_Dialog& dialog, int area, const VM_Dialogdaten* block, bool schra
   a.reihen = block->Arbeit.Reihen_fest == 0 ? 1 : 0;
   Bezeichnung(dialog, area, 15, y, "a", "v", true);
   Add_Float_to_Area(area, 40, y, &w.a_v, "%5.1f", kSchrift, _BLACK_CI, &a.immer);
+  Set_Item_Range(area, &kVM_Bereiche.a_v);
   Set_Item_Rule(area, [&w] {
     Auf_Dateistellen(w);
     return std::string();

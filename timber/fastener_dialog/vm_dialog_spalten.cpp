@@ -124,7 +124,13 @@ double Klammer_l_ef(const VM_Katalogsatz& satz, int j) {
   return satz.l_ef[j] > 0.0 ? satz.l_ef[j] : satz.l[j];
 }
 
-double Hundertstel(double v) { return std::isfinite(v) ? std::round(v * 100.0) / 100.0 : v; }
+// A value held to hundredths. From 2^52 / 100 on a double holds no
+// hundredths any more (and v · 100 would overflow to infinity near the
+// largest double): such a value stays as it is.
+double Hundertstel(double v) {
+  if (!(std::fabs(v) < 4.5e13)) return v;
+  return std::round(v * 100.0) / 100.0;
+}
 
 // The rules a dimension field holds with the other dimensions.
 enum class Regel { Keine, Kopf, Laenge, Wirksame_Laenge };
@@ -230,6 +236,7 @@ int Fu_Zeile(VM_Dialog& dialog, int area, int x, int y) {
   VM_Dialogwerte& w = dialog.Werte;
   Bezeichnung(dialog, area, x, y, "f", "uk", true);
   Add_Float_to_Area(area, x + 32, y, &w.fu, "%5.0f", kSchrift, _BLACK_CI, &dialog.Aktiv.immer);
+  Set_Item_Range(area, &kVM_Bereiche.fu);
   Set_Item_Callback(area, Mindestzugfestigkeit);
   // The unit 5 pixels after the field's frame (to x + 75).
   Add_Text_to_Area(area, x + 81, y, "N/mm2", kSchrift, _BLACK_CI, 0);
@@ -266,6 +273,7 @@ int Scheibe(VM_Dialog& dialog, int area, int x, int y, int art, bool auto_fest, 
   a.auto_box = auto_fest ? 0 : (auto_immer ? a.scheibe : 1);
   Bezeichnung(dialog, area, x - 15, y, "d", "u", a.scheibe != 0);
   Add_Float_to_Area(area, x + 10, y, &w.Scheibe_du, "%5.1f", kSchrift, _BLACK_CI, &a.du);
+  Set_Item_Range(area, &kVM_Bereiche.du);
   // The unit 5 pixels after the field's frame (to x + 53).
   Add_Text_to_Area(area, x + 59, y, "mm", kSchrift, a.scheibe ? _BLACK_CI : f.Grau, 0);
   Add_Check_Box_to_Area(area, x + 110, y, "automatisch", kSchrift, _BLACK_CI, &w.Scheibe_auto,
@@ -398,6 +406,7 @@ void Abmessungsfelder(VM_Dialog& dialog, int area, int x2, int x, int y, const V
       y += kZeile;
       Add_Float_to_Area(area, xl + 25, y, &w.Klammerwinkel, "%4.1f", kSchrift, _BLACK_CI,
                         &a.immer);
+      Set_Item_Range(area, &b.Klammerwinkel);
       Add_Text_to_Area(area, xl + 65, y, "°", kSchrift, _BLACK_CI, 0);
       y += kZeile + 5;
       y = Fu_Zeile(dialog, area, xl, y);
@@ -413,7 +422,7 @@ void Abmessungsfelder(VM_Dialog& dialog, int area, int x2, int x, int y, const V
       felder(&a.immer,
              {{"d", nullptr, &w.d, "%5.1f", &a.frei, &b.d, Regel::Kopf},
               {"l", nullptr, &w.l, "%5.1f", &a.frei, &b.l, Regel::Laenge}},
-             {{"d", "1", &w.d1, "%5.1f", &a.frei_oder_ohne_dk},
+             {{"d", "1", &w.d1, "%5.1f", &a.frei_oder_ohne_dk, &b.d1},
               {"d", "k", &w.dk, "%5.1f", &a.frei_oder_ohne_dk, &b.dk, Regel::Kopf},
               {"l", "ef", &w.l_ef, "%5.1f", &a.frei, &b.l_ef, Regel::Wirksame_Laenge}});
       break;

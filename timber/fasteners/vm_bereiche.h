@@ -16,6 +16,9 @@ namespace kuvo::timber {
 
 struct VM_Bereiche {
   Field_Range d, dk, br, l, l_ef;
+  // The further fields of the fastener sheet, each bounded as the readers
+  // of the wall records that keep it take it.
+  Field_Range a_v, fu, d1, du, Klammerwinkel;
 };
 
 inline constexpr VM_Bereiche kVM_Bereiche = {
@@ -25,6 +28,16 @@ inline constexpr VM_Bereiche kVM_Bereiche = {
     {"Rückenbreite br", "mm", 0.0, 100.0, false, Range_Rule::Refuse},
     {"Länge l", "mm", 0.0, 1000.0, true, Range_Rule::Refuse},
     {"wirksame Länge lef", "mm", 0.0, 1000.0, false, Range_Rule::Refuse},
+    // The spacing along the sheathing's edge (the lamellae of a
+    // nail-laminated wall); the sheet raises 10 mm or less to 10 mm.
+    {"Abstand av", "mm", 0.0, 1000.0, false, Range_Rule::Refuse},
+    // The wire's tensile strength; the sheet raises 100 N/mm² or less to 100.
+    {"Zugfestigkeit fuk", "N/mm²", 0.0, 2000.0, false, Range_Rule::Refuse},
+    {"Kerndurchmesser d1", "mm", 0.0, 30.0, false, Range_Rule::Refuse},
+    // The washer's outer diameter; -1 is the washer table's "no washer for
+    // this diameter" (its largest washer has 105 mm).
+    {"Scheibendurchmesser du", "mm", -1.0, 200.0, false, Range_Rule::Refuse},
+    {"Klammerrücken-Faserwinkel β", "°", 0.0, 90.0, false, Range_Rule::Refuse},
 };
 
 // The dimensions of one fastener and the member it passes on its way into

@@ -207,7 +207,7 @@ bool Read_Mauerwerk_Daten(FILE* file, Mauerwerk_Daten& rec, int& wandmittelachse
   if (!Mwk_kA_zulaessig(k_A)) {
     const MwkOps_Wort* wort = gelesen.Wort(offsetof(Stab_MwkOps, k_A));
     in.Melden(wort != nullptr ? wort->Position : -1L, kMwk_kA.field,
-              Range_Number_Text(k_A) + " liegt außerhalb von " + Range_Span_Text(kMwk_kA) + " (0: nach Norm)");
+              Range_Number_Text(k_A) + Range_Fault_Words(kMwk_kA) + " (0: nach Norm)");
     return fail();
   }
   // Switches of the file that the check turned off (proofs this program

@@ -10,6 +10,7 @@
 #include "clt/bsp_querschnitt.h"
 #include "host/velkwin.h"
 #include "model/vollholz_bereiche.h"
+#include "timber/fasteners/vm_bereiche.h"
 #include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/solidtimber/vollholz_vm_dialog.h"
 #include "walltypes/timber/holztafel.h"
@@ -201,15 +202,15 @@ bool Lies_Vollholz_Zeilen(const timber::Holz_Regeln& regeln, Satzleser& in, Voll
     in.I(vm.VM_Laengenwahl[k], "VM_Laengenwahl");
     in.I(vm.VM_Katalogsatz[k], "VM_Katalogsatz");
     in.I(vm.VM_Katalogwert[k], "VM_Katalogwert");
-    in.D(vm.VM_Wert1[k], "VM_Wert1");
-    in.D(vm.VM_fu[k], "VM_fu", 0.0, kSatz_Grenze);
-    in.D(vm.VM_Wert2[k], "VM_Wert2");
-    in.D(vm.VM_Wert3[k], "VM_Wert3");
+    in.D(vm.VM_Wert1[k], timber::kVM_Bereiche.du);
+    in.D(vm.VM_fu[k], timber::kVM_Bereiche.fu);
+    in.D(vm.VM_Wert2[k], timber::kVM_Bereiche.d1);
+    in.D(vm.VM_Wert3[k], timber::kVM_Bereiche.Klammerwinkel);
     in.D(vm.VM_d[k], "VM_d", 0.0, kMm_max);
     in.D(vm.VM_Wert4[k], "VM_Wert4");
     in.D(vm.VM_l[k], "VM_l", 0.0, kMm_max);
     in.D(vm.VM_Wert5[k], "VM_Wert5");
-    in.D(vm.VM_Abstand[k], "VM_Abstand", 0.0, kMm_max);
+    in.D(vm.VM_Abstand[k], timber::kVM_Bereiche.a_v);
     in.I(vm.VM_Option2[k], "VM_Option2");
     in.I(vm.VM_Kopf[k], "VM_Kopf");
     in.I(vm.VM_Gewinde[k], "VM_Gewinde");

@@ -694,8 +694,8 @@ std::string Holz_Beplankung_Dicke_Fehler(const timber::Holz_Regeln& regeln, cons
   const std::string material = timber::Get_Material_Name(regeln, art, guete);
   if (b.min == b.max)
     return feld + " ist nicht die Plattendicke " + Range_Number_Text(b.min) + " mm von " + material;
-  return feld + " liegt außerhalb von " + (b.min_offen ? "über " : "") + Range_Number_Text(b.min) + " bis " +
-         Range_Number_Text(b.max) + " mm, dem Dickenbereich von " + material;
+  const Field_Range bereich{"", "mm", b.min, b.max, b.min_offen, Range_Rule::Refuse};
+  return feld + Range_Fault_Words(bereich) + " (Dickenbereich von " + material + ")";
 }
 
 std::string Holz_Beplankung_Dicke_Regel_Fehler(const timber::Holz_Regeln& regeln, const Holz_Daten& r, int s) {

@@ -15,6 +15,7 @@
 #include "model/holz_bereiche.h"
 #include "model/project_settings.h"
 #include "timber/holzwerkstoff_frei_bereiche.h"
+#include "timber/fasteners/vm_bereiche.h"
 #include "timber/fasteners/vm_katalog.h"
 #include "walltypes/timber/holz_vm_dialog.h"
 #include "walltypes/timber/holztafel.h"
@@ -306,7 +307,7 @@ void Read_Holz_Tafel(Token_Reader& in, Holz_Daten& r) {
 void Read_Holz_Seiten(Token_Reader& in, Holz_Daten& r) {
   for (int s = 0; s < 2; ++s) {
     in.D(r.Beplankung_t[s], kHolz_Bereiche.Beplankung_t.field, 0.0, kMm_max);
-    in.D(r.VM_Abstand[s], "VM_Abstand", 0.0, kMm_max);
+    in.D(r.VM_Abstand[s], timber::kVM_Bereiche.a_v);
     in.D(r.VM_d[s], "VM_d", 0.0, kMm_max);
     in.D(r.VM_Wert4[s], "VM_Wert4");
     in.D(r.VM_l[s], "VM_l", 0.0, kMm_max);
@@ -397,10 +398,10 @@ void Read_Holz_VM_Werte(Token_Reader& in, Holz_Daten& r) {
   in.I(r.Holzart_Nadelholz, "Holzart_Nadelholz");
   in.I(r.Holzart_Douglasie, "Holzart_Douglasie");
   for (int s = 0; s < 2; ++s) {
-    in.D(r.VM_Wert1[s], "VM_Wert1");
-    in.D(r.VM_fu[s], "VM_fu", 0.0, kSatz_Grenze);
-    in.D(r.VM_Wert2[s], "VM_Wert2");
-    in.D(r.VM_Wert3[s], "VM_Wert3");
+    in.D(r.VM_Wert1[s], timber::kVM_Bereiche.du);
+    in.D(r.VM_fu[s], timber::kVM_Bereiche.fu);
+    in.D(r.VM_Wert2[s], timber::kVM_Bereiche.d1);
+    in.D(r.VM_Wert3[s], timber::kVM_Bereiche.Klammerwinkel);
   }
   for (int s = 0; s < 2; ++s) {
     in.I(r.VM_Option5[s], "VM_Option5");

@@ -57,13 +57,13 @@ bool Read_Holz_Daten(FILE* file, Holz_Daten& rec);
 // The record just read (and a free sheathing material) checked against the
 // tables: a value outside is not taken (the field, or the side's free
 // material, gets back its value of `vorher`, the record before reading);
-// the first is answered as "Rippenabstand = 0 cm liegt außerhalb von über 0
-// bis 500 cm", empty when all lie within. Both sides are checked as
+// the first is answered as "Rippenabstand = 0 cm muss größer als 0 und
+// höchstens 500 cm sein", empty when all lie within. Both sides are checked as
 // stored, a front "wie hinten" too: the calculation takes what is stored.
 std::string Holz_Bereiche_Pruefen_mit_Frei(const timber::Holz_Regeln& regeln, Holz_Daten& rec, const Holz_Daten& vorher);
 // The first value of side s's free sheathing material outside its range
-// ("kmod (Nutzungsklasse 1, ständig) = 0 liegt außerhalb von über 0 bis
-// 1.1"), as the reader and the sheet's OK name it; empty when the side is
+// ("kmod (Nutzungsklasse 1, ständig) = 0 muss größer als 0 und höchstens
+// 1.1 sein"), as the reader and the sheet's OK name it; empty when the side is
 // not sheathed with its free material or all its values lie within (an
 // empty material has none within).
 std::string Holz_Freies_Material_Fehler(const Holz_Daten& rec, int side);
@@ -236,8 +236,8 @@ double Clamp_Positiv(double v);
 double (*Get_Holz_Dicken_Clamp(int beplankung_art, int guete))(double);
 // A sheathed side s whose thickness lies outside its material's range (the
 // boards' one table, timber::Get_Platten_Dickenbereich), as the reader
-// reports it ("Beplankung hinten: Beplankungsdicke t = 30 mm liegt
-// außerhalb von über 6 bis 25 mm, dem Dickenbereich von OSB 3"); empty when
+// reports it ("Beplankung hinten: Beplankungsdicke t = 30 mm muss größer
+// als 6 und höchstens 25 mm sein (Dickenbereich von OSB 3)"); empty when
 // it lies within or the side has no such range (a free material).
 std::string Holz_Beplankung_Dicke_Fehler(const timber::Holz_Regeln& regeln, const Holz_Daten& rec, int side);
 // The rule of the page's thickness field: the range of the board, then the

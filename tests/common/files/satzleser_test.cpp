@@ -76,7 +76,7 @@ TEST(Satzleser, FieldTableRangeWithItsOpenBoundAndUnit) {
       {"24 0.5\n", 24.0, 0.5, ""},
       {"0.000001 0\n", 0.000001, 0.0, ""},
       {"200 50\n", 200.0, 50.0, ""},
-      {"0 0.5\n", -1.0, 0.5, "Zeile 1, Wert Dicke t: 0 liegt außerhalb von über 0 bis 200 cm"},
+      {"0 0.5\n", -1.0, 0.5, "Zeile 1, Wert Dicke t: 0 muss größer als 0 und höchstens 200 cm sein"},
       {"24 50.00005\n", 24.0, -1.0, "Zeile 1, Wert S_aP,R: 50.00005 liegt außerhalb von 0 bis 50 m/s²"},
       {"24 -0.000001\n", 24.0, -1.0, "Zeile 1, Wert S_aP,R: -1e-06 liegt außerhalb von 0 bis 50 m/s²"},
   };

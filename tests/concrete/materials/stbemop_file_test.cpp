@@ -427,10 +427,10 @@ TEST_F(StabDatei, EachTwinOfARangedFieldIsRefusedOutside) {
   const Zwilling faelle[] = {
       {"Rohdichte", 300.0, 2000.0, "Rohdichte", " = 300 kg/m\u00b3 liegt au\u00dferhalb von 400 bis 3000 kg/m\u00b3"},
       {"wk", 2.0, 0.2, "Rissbreite wk", " = 2 mm liegt au\u00dferhalb von 0.1 bis 1 mm"},
-      {"Stabdurchmesser[0]", 0.0, 20.0, "Stabdurchmesser", " = 0 mm liegt au\u00dferhalb von \u00fcber 0 bis 50 mm"},
-      {"Stabdurchmesser[1]", 60.0, 50.0, "Stabdurchmesser", " = 60 mm liegt au\u00dferhalb von \u00fcber 0 bis 50 mm"},
-      {"Stabdurchmesser[2]", 60.0, 12.0, "Stabdurchmesser", " = 60 mm liegt au\u00dferhalb von \u00fcber 0 bis 50 mm"},
-      {"Stabdurchmesser[3]", -8.0, 14.0, "Stabdurchmesser", " = -8 mm liegt au\u00dferhalb von \u00fcber 0 bis 50 mm"},
+      {"Stabdurchmesser[0]", 0.0, 20.0, "Stabdurchmesser", " = 0 mm muss gr\u00f6\u00dfer als 0 und h\u00f6chstens 50 mm sein"},
+      {"Stabdurchmesser[1]", 60.0, 50.0, "Stabdurchmesser", " = 60 mm muss gr\u00f6\u00dfer als 0 und h\u00f6chstens 50 mm sein"},
+      {"Stabdurchmesser[2]", 60.0, 12.0, "Stabdurchmesser", " = 60 mm muss gr\u00f6\u00dfer als 0 und h\u00f6chstens 50 mm sein"},
+      {"Stabdurchmesser[3]", -8.0, 14.0, "Stabdurchmesser", " = -8 mm muss gr\u00f6\u00dfer als 0 und h\u00f6chstens 50 mm sein"},
   };
   for (const Zwilling& c : faelle) {
     for (const int satz : {0, 1}) {

@@ -43,14 +43,14 @@ TEST(VM_Abmessungen, RangesAndRulesNameTheirFields) {
        "Länge l = 10 mm muss größer sein als die Beplankungsdicke t = 15 mm"},
       {VMT_Nagel, 2.8, 5.6, 15.0, 15.0, 15.0,
        "Länge l = 15 mm muss größer sein als die Beplankungsdicke t = 15 mm"},
-      {VMT_Nagel, 2.8, 5.6, -1.0, 10.0, 15.0, "Länge l = -1 mm liegt außerhalb von über 0 bis 1000 mm"},
+      {VMT_Nagel, 2.8, 5.6, -1.0, 10.0, 15.0, "Länge l = -1 mm muss größer als 0 und höchstens 1000 mm sein"},
       // The effective length lies within the fastener; 0 is none given.
       {VMT_Klammer, 1.53, 11.2, 45.0, 65.0, 15.0,
        "wirksame Länge lef = 65 mm darf nicht größer sein als die Länge l = 45 mm"},
       {VMT_Klammer, 1.53, 11.2, 45.0, 0.0, 15.0, ""},
       {VMT_Sondernagel_1A + 4, 2.5, 5.0, 50.0, 35.0, 15.0, ""},
       // d must be above 0.
-      {VMT_Schraube_1A, 0.0, 7.5, 30.0, 30.0, 15.0, "Durchmesser d = 0 mm liegt außerhalb von über 0 bis 30 mm"},
+      {VMT_Schraube_1A, 0.0, 7.5, 30.0, 30.0, 15.0, "Durchmesser d = 0 mm muss größer als 0 und höchstens 30 mm sein"},
       // Other kinds have no such dimensions.
       {VMT_Stabduebel, 6.0, 5.6, 10.0, 20.0, 15.0, ""},
   };
