@@ -242,6 +242,7 @@ void Show_NAD_Missing_Warning(const char* requested, const char* taken) {
   g_sheet.warning_centre_x = x1 + 130;
   g_sheet.warning_centre_y = y1 + 112;
   Define_Prop_Sheet_(x1, y1, x2, y2, 1, 0, "Warnung", 0);
+  Set_Prop_Sheet_Help_Topic_("NAD_SELECTION_SHEET");  // F1: the guide's section on the annexes
   const int escape = Add_Escape_Area_to_PS_(x1 + 10, y1 + 40, x2 - 10, y2 - 10, 1);
   Set_Escape_Area_to_MouseMoveEvent_(escape, 1);
   const int area = Create_Scrollable_Area(x1 + 10, y1 + 40, x2 - 10, y2 - 10, 0, 0);

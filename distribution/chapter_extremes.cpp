@@ -317,7 +317,7 @@ void Print_Deformations(FILE* doc) {
     Corner_Table(doc, kTabellen[c].title, kTabellen[c].subtitle, c);
   }
   if (On(90) && Get_Anzahl_Geschosse() > 0) {
-    Corner_Table(doc, "extremale Eckpunktverschiebungen", "in der Erdbebenbemessungssituation", 3);
+    Corner_Table(doc, "extremale Eckpunktverschiebungen", "in der Erdbeben-Bemessungssituation", 3);
   }
 }
 

@@ -118,7 +118,7 @@ void Print_OtherHLoads(FILE* doc, const Splitting_Kennwerte& k) {
                Format_String("Die Imperfektions-Ersatzlasten werden vom Programm automatisch ermittelt. Mit den "
                              "Schiefstellungen ║╬\\x╬r = %.2fë und ║╬\\y╬r = %.2fë ",
                              x.phi_x, x.phi_y),
-               Format_String("und der vertikalen Gesamtlast G = %.0f kN ( vgl. Tabelle: Summe der lotrechten "
+               Format_String("und der vertikalen Gesamtlast G = %.0f kN (vgl. Tabelle: Summe der lotrechten "
                              "Lasten) ergeben sich die globalen Horizontalkräfte",
                              G),
                Format_String("Px = G ║╬\\x╬r = %.2f kN und Py = G ║╬\\y╬r = %.2f kN, die im Massenschwerpunkt "

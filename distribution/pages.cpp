@@ -383,7 +383,7 @@ void Fill_Nachweislasten_Page(int kind) {
       if (timber) blocks.push_back({kled, {"für die ständige", "und vorübergehende", "Bemessungssituation"}});
       else blocks.push_back({SIT_SUV, {"für die ständige und vorüber-", "gehende Bemessungssituation"}});
       blocks.push_back({SIT_AG, {"für die außergewöhnliche Bemessungssituation"}});
-      blocks.push_back({SIT_EB, {"für die Erdbebenbemessungssituation"}});
+      blocks.push_back({SIT_EB, {"für die Erdbeben-Bemessungssituation"}});
       blocks.push_back({SIT_EQU, {"für die Lagesicherheit (EQU)"}});
     } else {
       blocks.push_back({SIT_GBQS, {"für die quasiständige Kombination"}});

@@ -54,13 +54,13 @@ constexpr const char* kChapter_Names[15] = {
     "zum Ergebnis der Lastverteilung",
     "zu Deckenplatte und Lastschemata",
     "zu den Einwirkungen und Lastfällen",
-    "zu extremale Lasten der Einwirkungen",
+    "zu extremalen Lasten der Einwirkungen",
     "zur Summe der lotrechten Lasten",
     "zu den Auflagerreaktionen",
-    "zu den extremale Nachweislasten",
-    "zu den extremale Plattenverformungen",
+    "zu den extremalen Nachweislasten",
+    "zu den extremalen Plattenverformungen",
     "zum Nachweis über Labilitätszahlen",
-    "zu den materialabhängige Nachweisen",
+    "zu den materialabhängigen Nachweisen",
     "zu den Deckentafeln",
 };
 

@@ -130,7 +130,7 @@ void Fill_KWEX_Positions_Page(int area) {
       y += 16;
     }
     if (p == current && g_editor.frame_input_active == 1) {
-      static const char* const kPrompt[4] = {"Bitte spannen Sie im Grafik-", "fenster den Rechteckrahmen,",
+      static const char* const kPrompt[4] = {"Bitte spannen Sie im Grafik-", "fenster den Rechteckrahmen",
                                              "auf, der den Rand der aktuel-", "len Position markiert ..."};
       for (int k = 0; k < 4; ++k) {
         Add_Text_to_Area(area, 30, y, kPrompt[k], plain, black, 0);

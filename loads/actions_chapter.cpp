@@ -159,7 +159,7 @@ void Print_Factor_Table(FILE* doc) {
                                "Lasteinwirkungsdauer (nur für Holztafeln relevant)"
                              : "Sicherheitsfaktoren und Kombinationsbeiwerte nach DIN 1055-100;    KLED = Klasse der "
                                "Lasteinwirkungsdauer (nur für Holztafeln relevant)",
-      "©╬\\E╬r ist der ©╬\\2╬r-Wert für die Erdbebenbemessungssituation"};
+      "©╬\\E╬r ist der ©╬\\2╬r-Wert für die Erdbeben-Bemessungssituation"};
   if (masses)
     notes.emplace_back("║©╬\\E╬r ist der Beiwert der Massen der Erdbebenlasten (Geschossfaktor ║ nach EN 1998-1, 4.2.4)");
   t.Begin({0, 0, int(notes.size())}, notes);
@@ -306,7 +306,7 @@ void Print_AutoVLoad_Table(FILE* doc, const Lastfall* l) {
                             double eigengewicht, double zusaetzlich, double multiplikator) {
       group(title);
       head("Eigengewicht:", automatic != 0 ? individual : number(eigengewicht, unit));
-      item("zusätzlich (Putz o.ä. ):", number(zusaetzlich, unit));
+      item("zusätzlich (Putz o.ä.):", number(zusaetzlich, unit));
       item("Multiplikator (Anzahl Geschosse):", Format_String("%10.2f", multiplikator));
       item(sum_label, automatic != 0 ? individual : sum((eigengewicht + zusaetzlich) * multiplikator, unit));
       t.Text("");
@@ -321,7 +321,7 @@ void Print_AutoVLoad_Table(FILE* doc, const Lastfall* l) {
       group("aus Deckenplatte");
       head("anzuwendende Verteilungsfunktion:", "Lastschema: " + Scheme_Name(R.Lastschema_G));
       item("Eigengewicht:", number(R.Decke_Eigengewicht, "kN/m²"));
-      item("zusätzlich (Putz, Estrich o.ä. ):", number(R.Decke_zusaetzlich, "kN/m²"));
+      item("zusätzlich (Putz, Estrich o.ä.):", number(R.Decke_zusaetzlich, "kN/m²"));
       item(multiplier_text.c_str(), Format_String("%10.2f", R.Decke_Multiplikator));
       item("Summe (Deckenplatten):", sum((R.Decke_Eigengewicht + R.Decke_zusaetzlich) * R.Decke_Multiplikator, "kN/m²"));
     }

@@ -621,7 +621,7 @@ int Draw_Einwirkung_Factors(int area, const Tab_State& t, Einwirkung* A, int* ac
       Set_Item_Range(area, psi_range[i]);
     }
     ey += 24;
-    Add_Text_to_Area(area, bx, ey, "für die Erdbebenbemessungssituation:", kText, t.c_black, 0);
+    Add_Text_to_Area(area, bx, ey, "für die Erdbeben-Bemessungssituation:", kText, t.c_black, 0);
     Add_Text_to_Area(area, bx + 300, ey, "2E", kText, t.c_black, 0);
     Add_Float_to_Area(area, bx + 330, ey - 3, &A->psiE, "%4.2f", kText, t.c_black, act_flags);
     Set_Item_Range(area, &einwirkung_bereich::kPsiE);

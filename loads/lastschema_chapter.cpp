@@ -332,7 +332,7 @@ void Print_Direct_Block(const char* name) {
   walls.Begin_With_Heading_Lines(
       {1, 2, 0},
       {std::string("Lastschema: ") + name, "",
-       "Beim diesem Lastschema wurden die Lastordinaten infolge einer Deckenbelastung von 1 kN/m² direkt vorgegeben."},
+       "Bei diesem Lastschema wurden die Lastordinaten infolge einer Deckenbelastung von 1 kN/m² direkt vorgegeben."},
       {1, 1, 1}, "7", false, {" Wand      qa       qe", "   -      kN/m     kN/m"});
   for (const Objekt* o : view)
     if (o->Eigenschaften.Stuetze == 0) walls.Row({o->Nummer, o->qa, o->qe});

@@ -444,7 +444,7 @@ void Abschnitt_Nachweis(Page_Builder& b, const Seitenlage& L) {
   if (L.h851 && !L.P) {
     if (L.A) b.Explanation({"Der Knicksicherheitsnachweis wird in der vertikalen Wandmittelachse in Wandmitte geführt."});
     else
-      b.Explanation({"Der Knicksicherheitsnachweis in den mittleren Bemessungspunkten der Wand geführt.",
+      b.Explanation({"Der Knicksicherheitsnachweis wird in den mittleren Bemessungspunkten der Wand geführt.",
                      "Zugnormalkräfte können ignoriert werden (s.u.)."});
   }
   const bool schief = w.Nw_Druck || (L.P && w.Nw_Knicken);
@@ -486,7 +486,7 @@ void Abschnitt_Nachweis(Page_Builder& b, const Seitenlage& L) {
   else w.Nw_Exzentrizitaet = 0;
   if (L.h851 && !L.P)
     b.Explanation({"Der Nachweis der planmäßigen Exzentrizitäten wird in der vertikalen Wandmittelachse in der Bodenfuge",
-                   L.EC ? "für die häufige Bemessungssituation geführt."
+                   L.EC ? "für die häufige Einwirkungskombination geführt."
                       : "für die seltene (charakteristische) Einwirkungskombination geführt."});
   if (!L.h851 && !L.h873 && !L.h785 && !L.P)
     b.Check("der zulässigen Randdehnungen (GZG)", &w.Nw_Randdehnung, nullptr, L.EC ? "nur NA-DE" : nullptr);

@@ -215,6 +215,7 @@ int Edit_Undo_Redo() {
   Check_Prop_Sheet_Frames_(&x1, &y1, &x2, &y2);
   Activate_Call_Allways_Function_(0);
   Define_Prop_Sheet_(x1, y1, x2, y2, 1, 0, "UNDO oder REDO", 0);
+  Set_Prop_Sheet_Help_Topic_("UNDO");  // F1: the guide's section on saving and undo
   int dx = 0, dy = 0;
   Prop_Sheet_Displacement_(&dx, &dy);
   pxDrawTransparentDIB_("undobuts.bmp", x1 + 8, y1 + 28, x1 + 42, y1 + 106, 0, 0, 192, 192, 192);

@@ -43,6 +43,7 @@ constexpr const char* kResults = "7 Tab 5: Nachweise (checks and results)";
 constexpr const char* kPrintMenu = "8.1 The print menu";
 constexpr const char* kPrintOptions = "8.2 Print options";
 constexpr const char* kComments = "8.3 Comments in the document";
+constexpr const char* kSaving = "9 Saving, undo and ending";
 constexpr const char* kExchange = "10 Import and export";
 
 }  // namespace
@@ -87,6 +88,7 @@ const std::vector<Help_Guide_Entry>& Help_Guide_Entries() {
       {"DRUCKLISTEN", kPrintMenu},
       {"QDLOPTIONS", kPrintOptions},
       {"USER_COMMENT", kComments},
+      {"UNDO", kSaving},
       {"IMPORTEXPORT", kExchange},
       {"IMPORT206", kExchange},
       {"EXPORT206", kExchange},

@@ -48,6 +48,7 @@ constexpr int kRowInset = 4;            // rows begin this far inside the sheet
 constexpr int kIconX = 6;
 constexpr int kTextX = 38;
 constexpr int kShortcutRight = 8;
+constexpr int kF1 = 315;  // key code of F1
 const char* const kWallsOnly = "(nur für Wände)";
 
 constexpr Menu_Style kObjektStyle{"IndivFuncs.bmp", 309, {212, 208, 200}, {111, 103, 87}, {236, 235, 232}};
@@ -208,10 +209,12 @@ class Plan_Menu {
       if ((kind & 0x10000) != 0) {
         // Esc closes the menu without a choice, Enter chooses the entry
         // under the pointer (without one it closes the menu as Esc does);
-        // other keys are dropped.
+        // F1 names the guide's section on the plan, which lists the menus'
+        // entries, and the menu stays open; other keys are dropped.
         const int key = getkey_();
         if (key == 27) return 0;
         if (key == 13) return lit_ >= 0 ? entries_[lit_].key : 0;
+        if (key == kF1) Helpview_("SCHEIBEN");
         continue;
       }
       Track(m.x, m.y);

@@ -115,7 +115,7 @@ std::string Pruefe_Profil_Satz(const unsigned char* r, long nummer, long anzahl,
   const std::uint32_t summe = Satz_Crc32(r, kProfil_Satz_Bytes, 16 + 4 * kProfil_Summe_Wert) & 0xFFFFFFu;
   if (v[kProfil_Summe_Wert] != static_cast<float>(summe)) return Eintrag(s, nummer) + ": Prüfsumme falsch";
   if (v[kProfil_Anzahl_Wert] != static_cast<float>(anzahl))
-    return "die Datei hält " + std::to_string(anzahl) + " Einträge, angegeben sind " +
+    return "die Datei enthält " + std::to_string(anzahl) + " Einträge, angegeben sind " +
            std::to_string(static_cast<long>(v[kProfil_Anzahl_Wert]));
   const unsigned char* code = r + 156;
   if (!std::isdigit(code[0]) || !std::isdigit(code[1]) || !std::isdigit(code[2]) || code[3] == 0 ||
@@ -152,7 +152,7 @@ std::string Pruefe_Katalog_Satz(const unsigned char* r, long nummer, long anzahl
     return Eintrag(s, nummer) + ": Prüfsumme falsch";
   const long angegeben = r[kProfilData_Anzahl_Byte] | (r[kProfilData_Anzahl_Byte + 1] << 8);
   if (angegeben != anzahl)
-    return "die Datei hält " + std::to_string(anzahl) + " Einträge, angegeben sind " + std::to_string(angegeben);
+    return "die Datei enthält " + std::to_string(anzahl) + " Einträge, angegeben sind " + std::to_string(angegeben);
   if (typ_code >= 10) return Eintrag(s, nummer) + ": Typ ungültig";
   s.typ = kTyp_Buchstaben[typ_code];
   s.reihe = r[3];

@@ -121,7 +121,7 @@ bool Build_Shear_Groups(const DWQB_Modell& model, DWQB_Teil* part) {
     DWQB_Schublinie* entry = nullptr;
     while (line != nullptr) {
       if (part->entries >= part->count || line->start->index <= 0 || line->end->index <= 0) {
-        std::printf("_Init_Result_Buffer: Linie %d kann nicht in Schub-Gruppe eingefuegt werden\n", line->number);
+        std::printf("_Init_Result_Buffer: Linie %d kann nicht in Schub-Gruppe eingefügt werden\n", line->number);
         return false;
       }
       --line->start->index;

@@ -259,12 +259,12 @@ int _Winged_Edge_Structure(DWQB_Modell& model, DWQB_Topology_Counts* counts) {
     DWQB_Line_Topology& tp = line->topology;
     _Copy_Face_Flags(tp.right_face, &tp.right_flags);
     if (tp.right_face == nullptr) {
-      std::printf("_Winged_Edge_Structure: Line[%d,rechts] nicht verknuepft.\n", line->number);
+      std::printf("_Winged_Edge_Structure: Line[%d,rechts] nicht verknüpft.\n", line->number);
       sound = false;
     }
     _Copy_Face_Flags(tp.left_face, &tp.left_flags);
     if (tp.left_face == nullptr) {
-      std::printf("_Winged_Edge_Structure: Line[%d,links] nicht verknuepft.\n", line->number);
+      std::printf("_Winged_Edge_Structure: Line[%d,links] nicht verknüpft.\n", line->number);
       sound = false;
     }
   }

@@ -213,16 +213,16 @@ def make_autovloads():
     img, d = new(576, 501)
     # walls: check boxes on line 24, rows from 50, sum on 126
     group_frame(d, 4, 138)
-    rows(d, 50, ["Eigengewicht:", "zusätzlich (Putz o.ä. ):", "Multiplikator (Anzahl Geschosse):"],
+    rows(d, 50, ["Eigengewicht:", "zusätzlich (Putz o.ä.):", "Multiplikator (Anzahl Geschosse):"],
          ["kN/m", "kN/m", ""], "Summe (Wände):", "kN/m")
     # columns: 140 lower
     group_frame(d, 144, 278)
-    rows(d, 190, ["Eigengewicht:", "zusätzlich (Putz o.ä. ):", "Multiplikator (Anzahl Geschosse):"],
+    rows(d, 190, ["Eigengewicht:", "zusätzlich (Putz o.ä.):", "Multiplikator (Anzahl Geschosse):"],
          ["kN", "kN", ""], "Summe (Stützen):", "kN")
     # slabs: check box on 304, scheme on 330, rows from 356, sum on 432
     group_frame(d, 284, 446)
     text(d, CAPTION_X, 330, "Verteilungsfunktion:", 11)
-    rows(d, 356, ["Eigengewicht:", "zusätzlich (Putz, Estrich o.ä. ):",
+    rows(d, 356, ["Eigengewicht:", "zusätzlich (Putz, Estrich o.ä.):",
                   "Multiplikator (Anzahl Deckenplatten):"],
          ["kN/m²", "kN/m²", ""], "Summe (Deckenplatten):", "kN/m²")
     save(img, "AutoVLoads.bmp")

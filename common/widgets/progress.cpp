@@ -276,7 +276,7 @@ bool Edit_User_Comment(std::string& comment, const char* title) {
   const int aw = x2 - x1 - 16, ah = y2 - y1 - 34;
   int pressed = 0;
   Add_Picture_to_Area(area, "UComment.bmp", 6, 6, 70, 70, Get_Area_Background(area));
-  Add_Text_to_Area(area, 84, 22, "Geben Sie hier ihre Anmerkungen ein.", 0x1000, black, 0);
+  Add_Text_to_Area(area, 84, 22, "Geben Sie hier Ihre Anmerkungen ein.", 0x1000, black, 0);
   Add_Text_to_Area(area, 84, 40, "Diese werden an geeigneter Stelle", 0x1000, black, 0);
   Add_Text_to_Area(area, 84, 58, "in der Druckliste ausgegeben.", 0x1000, black, 0);
   struct Button {

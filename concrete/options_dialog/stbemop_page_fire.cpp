@@ -151,7 +151,7 @@ void Stab_Block_Brand(Stab_Bau& b, const Stab_Seitenschalter& s, int element_kin
   } else {
     if (A != 734) {
       Add_Text_to_Area(b.area, xf, b.y,
-                       "Die spezielle Betonvordehnung des modifizierten Zonenverfahren n. Zilch/Müller/Reitmayer "
+                       "Die spezielle Betonvordehnung des modifizierten Zonenverfahrens n. Zilch/Müller/Reitmayer "
                        "kann nicht berücksichtigt werden",
                        b.f.Index, _BLUE_CI, 0);
       b.y += 21;

@@ -277,7 +277,7 @@ TEST_F(Chapter_Model_Test, OtherLoadsAutomaticImperfectionText) {
   const std::string text = Other_Loads();
   EXPECT_TRUE(Has(text, "#SHOWTABLE\n 0 0 5\n \n"));
   EXPECT_TRUE(Has(text, "║╬\\x╬r = 2.00ë und ║╬\\y╬r = 3.00ë \n"));
-  EXPECT_TRUE(Has(text, " und der vertikalen Gesamtlast G = 1000 kN ( vgl."));
+  EXPECT_TRUE(Has(text, " und der vertikalen Gesamtlast G = 1000 kN (vgl."));
   EXPECT_TRUE(Has(text, " Px = G ║╬\\x╬r = 2.00 kN und Py = G ║╬\\y╬r = 3.00 kN, die im"));
   EXPECT_TRUE(Has(text, " Belastungstabelle dargestellt. Die 4 Imperfektionslastfälle werden additiv überlagert.\n"));
 }

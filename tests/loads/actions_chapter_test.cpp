@@ -63,7 +63,7 @@ TEST_F(Chapter_Test, FactorTableAloneHasNoChapterHeading) {
       " \n"
       " Sicherheitsfaktoren und Kombinationsbeiwerte nach DIN 1055-100;    KLED = Klasse der "
       "Lasteinwirkungsdauer (nur für Holztafeln relevant)\n"
-      R"( ©╬\E╬r ist der ©╬\2╬r-Wert für die Erdbebenbemessungssituation)"
+      R"( ©╬\E╬r ist der ©╬\2╬r-Wert für die Erdbeben-Bemessungssituation)"
       "\n"
       " 1 0 -1 -1 1\n"
       "6\n"
@@ -215,7 +215,7 @@ TEST_F(Chapter_Test, FactorTableShowsTheMassFactorWhereItDiffers) {
       " \n"
       " Sicherheitsfaktoren und Kombinationsbeiwerte nach Eurocode;    KLED = Klasse der "
       "Lasteinwirkungsdauer (nur für Holztafeln relevant)\n"
-      R"( ©╬\E╬r ist der ©╬\2╬r-Wert für die Erdbebenbemessungssituation)"
+      R"( ©╬\E╬r ist der ©╬\2╬r-Wert für die Erdbeben-Bemessungssituation)"
       "\n"
       R"( ║©╬\E╬r ist der Beiwert der Massen der Erdbebenlasten (Geschossfaktor ║ nach EN 1998-1, 4.2.4))"
       "\n"
@@ -271,14 +271,14 @@ TEST_F(Chapter_Test, PermanentAssumptionsWithOwnWeights) {
       " ╬Haus Wänden╬r\n"
       " ╬{╬L}\n" +
       Label(" Eigengewicht:", 45) + "       2.50 kN/m\n" +
-      Label("  zusätzlich (Putz o.ä. ):", 46) + "       0.50 kN/m\n" +
+      Label("  zusätzlich (Putz o.ä.):", 46) + "       0.50 kN/m\n" +
       Label("  Multiplikator (Anzahl Geschosse):", 46) + "       2.00\n" +
       Label("  Summe (Wände):", 46) + " ╬H      6.00 kN/m╬r\n"
       " \n"
       " ╬Haus Stützen╬r\n"
       " ╬{╬L}\n" +
       Label(" Eigengewicht:", 45) + "      10.00 kN\n" +
-      Label("  zusätzlich (Putz o.ä. ):", 46) + "       1.00 kN\n" +
+      Label("  zusätzlich (Putz o.ä.):", 46) + "       1.00 kN\n" +
       Label("  Multiplikator (Anzahl Geschosse):", 46) + "       1.00\n" +
       Label("  Summe (Stützen):", 46) + " ╬H     11.00 kN╬r\n"
       " \n"
@@ -286,7 +286,7 @@ TEST_F(Chapter_Test, PermanentAssumptionsWithOwnWeights) {
       " ╬{╬L}\n" +
       Label(" anzuwendende Verteilungsfunktion:", 45) + " Lastschema:  ??? \n" +
       Label("  Eigengewicht:", 46) + "       5.00 kN/m²\n" +
-      Label("  zusätzlich (Putz, Estrich o.ä. ):", 46) + "       1.50 kN/m²\n" +
+      Label("  zusätzlich (Putz, Estrich o.ä.):", 46) + "       1.50 kN/m²\n" +
       Label("  Multiplikator (Anzahl Deckenplatten):", 46) + "       2.00\n" +
       Label("  Summe (Deckenplatten):", 46) + " ╬H     13.00 kN/m²╬r\n"
       "#END_OF_TEXT\n";

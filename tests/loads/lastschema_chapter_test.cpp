@@ -180,7 +180,7 @@ TEST_F(Kapitel, GeometricAndDirectSchemeLineByLine) {
        "#END_OF_TEXT\n";
   // Scheme 2: directly given ordinates.
   e += "#SHOWTABLE\n 1 2 0\n Lastschema: direkt\n \n"
-       " Beim diesem Lastschema wurden die Lastordinaten infolge einer Deckenbelastung von 1 kN/m² direkt "
+       " Bei diesem Lastschema wurden die Lastordinaten infolge einer Deckenbelastung von 1 kN/m² direkt "
        "vorgegeben.\n"
        " 1 1 -1 -1 1\n7\n  Wand      qa       qe\n    -      kN/m     kN/m\n"
        "    1      1.50     2.50\n#END_OF_TEXT\n"

@@ -11,8 +11,9 @@
 // "Lasten" the section of its material; the roof shapes, the sorting of
 // the table, the wall menu's sheets, the renumbering, the gust profile's
 // curve, the earthquake explanations, the floor export options and the
-// renaming of a data set answered F1 with nothing. Clicks are at
-// 1280 × 1024.
+// renaming of a data set answered F1 with nothing, and so did a wall's
+// menu in the plan, the choice "UNDO oder REDO" and the "Warnung" that an
+// annex set is missing. Clicks are at 1280 × 1024.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -74,6 +75,7 @@ constexpr const char* kS_Results = "7 Tab 5: Nachweise (checks and results)";
 constexpr const char* kS_PrintMenu = "8.1 The print menu";
 constexpr const char* kS_PrintOptions = "8.2 Print options";
 constexpr const char* kS_Comments = "8.3 Comments in the document";
+constexpr const char* kS_Saving = "9 Saving, undo and ending";
 constexpr const char* kS_Exchange = "10 Import and export";
 
 // A sheet or page: the title of the sheet (empty: a page of the main
@@ -123,7 +125,8 @@ std::vector<Help_Step> Walls_Steps() {
   return {
       {"", kPlan + kF1, "SCHEIBEN", kS_Plan},
       {"Wandscheiben neu durchnummerieren", Click(757, 70) + kF1 + kEsc, "SCHEIBEN", kS_Plan},
-      // A wall's menu (right button on wall 1): "neue Länge".
+      // A wall's menu (right button on wall 1), then its entry "neue Länge".
+      {"Wand 1", "mouse 470 180 move\nmouse 470 180 rdown\nmouse 470 180 rup\n" + kF1 + kEsc, "SCHEIBEN", kS_Plan},
       {"Wand 1: neue Länge", "mouse 470 180 move\nmouse 470 180 rdown\nmouse 470 180 rup\nclick \"neue Länge\"\n" +
        kF1 + kEsc, "SCHEIBEN", kS_Plan},
       {"Maßlinien, Fangrasterpunkte", Click(481, 70) + kF1 + kEsc, "RASTER", kS_Raster},
@@ -210,6 +213,19 @@ std::vector<Help_Step> Other_Steps() {
   };
 }
 
+// The example linked to an annex set that is not there: the warning at
+// the start, then in the plan wall 9 deleted (Del over it) and undone; the
+// second Ctrl+Z finds the redo pending and asks "UNDO oder REDO", which Esc
+// leaves with nothing done.
+std::vector<Help_Step> Warning_And_Undo_Steps() {
+  return {
+      {"Warnung", kF1 + kEsc, "NAD_SELECTION_SHEET", kS_Annexes},
+      {"UNDO oder REDO",
+       kPlan + "mouse 437 564 move\nkey Del\nmouse 560 460 move\nkey Ctrl+Z\nkey Ctrl+Z\n" + kF1 + kEsc, "UNDO",
+       kS_Saving},
+  };
+}
+
 class Help_Sections_Run : public kuvo_test::Page_Input_Test {
  protected:
   void SetUp() override {
@@ -220,10 +236,10 @@ class Help_Sections_Run : public kuvo_test::Page_Input_Test {
   // The steps played in one run; each sheet is shown (a step on the sheet
   // of the step before finds it open), and the help that follows names the
   // step's topic and section, in the order of the steps.
-  void Expect_Sections(const std::vector<Help_Step>& steps) {
+  void Expect_Sections(const std::vector<Help_Step>& steps, const std::string& project = "") {
     std::string events;
     for (const Help_Step& s : steps) events += s.events;
-    const kuvo_test::Page_Run run = Run_Example(events);
+    const kuvo_test::Page_Run run = Run_Example(events, project);
     ASSERT_EQ(run.exit_code, 0) << run.transcript;
     const std::string& t = run.transcript;
     EXPECT_EQ(t.find("keine Hilfe installiert"), std::string::npos) << t;
@@ -268,5 +284,13 @@ TEST_F(Help_Sections_Run, EveryPageAndSheetOfTheBuildingModel) { Expect_Sections
 TEST_F(Help_Sections_Run, EveryPageAndSheetOfTheWallsAndTheirMaterials) { Expect_Sections(Walls_Steps()); }
 
 TEST_F(Help_Sections_Run, EveryPageAndSheetOfLoadsResultsPrintingAndExchange) { Expect_Sections(Other_Steps()); }
+
+TEST_F(Help_Sections_Run, TheWarningOfAMissingAnnexAndTheChoiceOfUndoOrRedo) {
+  std::string project = kuvo_test::Page_Read(std::string(KUVO_SOURCE_DIR) + "/examples/haus1/HAUS1.INP");
+  const std::string linked = "ACTIV_NADNAME\n\xAE" "Deutschland\xAF";
+  ASSERT_NE(project.find(linked), std::string::npos);
+  project.replace(project.find(linked), linked.size(), "ACTIV_NADNAME\n\xAE" "Nirgendland\xAF");
+  Expect_Sections(Warning_And_Undo_Steps(), project);
+}
 
 }  // namespace

@@ -1,5 +1,7 @@
-// Texts a user reads: misspelt words and names of tabs that do not exist
-// once stood on pages, in messages and in the printed document. None of
+// Texts a user reads: misspelt words, wrong case endings ("des Seitenholz",
+// "zu den extremale …"), a sentence without its verb, stray blanks and
+// commas, umlauts written as two letters and names of tabs that do not
+// exist once stood on pages, in messages and in the printed document. None of
 // them is left in the program's sources (its folders, the tools and their
 // picture makers), its data files (read in code page 850) or the user
 // guide, which quotes the program's texts. The tabs are "Gebäudemodell",
@@ -60,12 +62,56 @@ const std::vector<Wrong_Text>& Wrong_Texts() {
       {"durchnumerieren", "durchnummerieren"},
       {"Mißstand", "Missstand"},
       {"Dies läßt", "Dies lässt"},
+      {"fär Vollholz", "für Vollholz"},
+      {"Bei Dübeln besonderer Bauart sind nur", "Dübel besonderer Bauart sind nur"},
+      {"\"Hholz", "\"Holz"},
+      {"gemäß TA-11/0190", "gemäß ETA-11/0190"},
+      {"ETA-11/019,", "ETA-11/0190,"},
+      {"des Seitenholz ", "des Seitenholzes "},
+      {"des Mittenholz ", "des Mittenholzes "},
+      {"zu extremale ", "zu extremalen "},
+      {"den extremale ", "den extremalen "},
+      {"den materialabhängige ", "den materialabhängigen "},
+      {"Geben Sie hier ihre", "Geben Sie hier Ihre"},
+      {"Beim diesem", "Bei diesem"},
+      {"Der Knicksicherheitsnachweis in den", "Der Knicksicherheitsnachweis wird in den"},
+      {"für die häufige Bemessungssituation", "für die häufige Einwirkungskombination"},
+      {"des modifizierten Zonenverfahren ", "des modifizierten Zonenverfahrens "},
+      {"Zuganker, Konstante", "Zuganker, konstante"},
+      {"die Datei hält", "die Datei enthält"},
+      {"Bitte wählen Sie es aus der Liste", "Bitte wählen Sie ein Profil aus der Liste"},
+      {"o.ä. )", "o.ä.)"},
+      {"( vgl.", "(vgl."},
+      {"Kriech-,Schwind", "Kriech-, Schwind"},
+      {"den Rechteckrahmen,", "den Rechteckrahmen"},
+      {"Erdbebenbemessungssituation", "Erdbeben-Bemessungssituation"},
+      {"eingefuegt", "eingefügt"},
+      {"verknuepft", "verknüpft"},
+      {"eine  gültige", "eine gültige"},
       // Tabs named as they are not.
       {"Register \\\"Ergebnisse\\\"", "Register \"Nachweise\""},
       {"(Ergebnisse, \\\"Nachtrag\\\"", "(Register \"Nachweise\", \"Nachtrag\""},
       {"Register: Modell", "Register: Gebäudemodell"},
       {"\\\"System\\\" automatisch verwaltet", "\"Gebäudemodell\" automatisch verwaltet"},
       {"im ersten Register mit 0 %", "im Register \"Gebäudemodell\", Seite \"Steifigkeiten\""},
+  };
+  return texts;
+}
+
+// Umlauts written as two letters in the comments of the fastener
+// catalogues (data/ec5_*.dat, code page 850); the sources use some of these
+// spellings in names, so they are looked for in the data files only.
+const std::vector<Wrong_Text>& Wrong_Data_Texts() {
+  static const std::vector<Wrong_Text> texts = {
+      {"Laenge", "Länge"},
+      {"glattschaeftig", "glattschäftig"},
+      {"Senkfraeskopf", "Senkfräskopf"},
+      {"Rueckenbreite", "Rückenbreite"},
+      {"Schluesselweite", "Schlüsselweite"},
+      {"Kopfhoehe", "Kopfhöhe"},
+      {"naegel", "nägel"},
+      {"gaengig", "gängig"},
+      {"Groessen", "Größen"},
   };
   return texts;
 }
@@ -113,6 +159,10 @@ TEST(User_Texts, NoMisspeltTextOrWrongTabNameIsLeft) {
       EXPECT_EQ(text.find(wrong), std::string::npos)
           << fs::relative(file, kSource).string() << ": „" << w.wrong << "“ (now „" << w.right << "“)";
     }
+    if (!cp850) continue;
+    for (const Wrong_Text& w : Wrong_Data_Texts())
+      EXPECT_EQ(text.find(w.wrong), std::string::npos)
+          << fs::relative(file, kSource).string() << ": „" << w.wrong << "“ (now „" << w.right << "“)";
   }
 }
 

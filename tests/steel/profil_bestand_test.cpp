@@ -134,7 +134,7 @@ TEST_F(Profil_Bestand, ADamagedFileIsNamedAndNothingOfItTaken) {
          katalog ? "Eintrag 1: " : "die Datei endet innerhalb des Eintrags 19", katalog},
         {"3200 random bytes", zufaellig(3200), "Eintrag 1: ", true},
         {"cut in half", gesund.substr(0, anzahl / 2 * satz),
-         "die Datei hält " + std::to_string(anzahl / 2) + " Einträge, angegeben sind " + std::to_string(anzahl),
+         "die Datei enthält " + std::to_string(anzahl / 2) + " Einträge, angegeben sind " + std::to_string(anzahl),
          false},
         {"cut inside a record", gesund.substr(0, gesund.size() - satz / 2),
          "die Datei endet innerhalb des Eintrags " + std::to_string(anzahl), false},

@@ -228,7 +228,7 @@ TEST(VollholzTabellen, CrossLaminatedAnchorBlock) {
     EXPECT_EQ(out,
               "#MOVEYPOS\n1 0.1000\n#SHOWTABLE\n 1 1 0\n"
               " Brettsperrholzwand minimale Auflagerkräfte\n"
-              " negative Auflagerkräfte bedeuten Zuganker, Konstante Pressung in der Druckfläche mit b = 0.30 l\n"
+              " negative Auflagerkräfte bedeuten Zuganker, konstante Pressung in der Druckfläche mit b = 0.30 l\n"
               " 1 1 -1 -1 3\n 5.000000 14.000000 24.000000\n"
               "  ╬rNr.  ╬rA╬\\d,links╬r  ╬rA╬\\d,rechts╬r  ╬rKomb \n"
               "   ╬r-     ╬rkN        ╬rkN          \n"
@@ -247,7 +247,7 @@ TEST(VollholzTabellen, NailLaminatedAnchorTable) {
                        {3, Verankert(0, 1, -99.0, -99.0, 11, 0.9)}};
   const std::string out = Ergebnis(3, 12, rows);
   EXPECT_TRUE(Contains(out, " Brettstapelholzwand minimale Auflagerkräfte\n negative Auflagerkräfte bedeuten "
-                            "Zuganker, Konstante Pressung in der Druckfläche mit b = 0.40 l\n"))
+                            "Zuganker, konstante Pressung in der Druckfläche mit b = 0.40 l\n"))
       << out;
   EXPECT_TRUE(Contains(out, "\n    1 ╬b -12.345╬r     3.500  EB " + std::string(26, ' ') + "\n")) << out;
   EXPECT_TRUE(Contains(out, "\n    2    0.500 ╬b    0.250╬r     " + std::string(26, ' ') + "\n")) << out;

@@ -94,7 +94,7 @@ bool Zeige_Name(Wahl& w) {
   const std::string name = std::string(Trim_String(w.name));
   if (!Finde_Profil(w.reihen, name, reihe, zeile)) {
     Show_User_Message("Hinweis", {"Das Profil „" + name + "“ ist im Profilkatalog nicht enthalten.",
-                                  "Bitte wählen Sie es aus der Liste oder geben Sie einen Namen",
+                                  "Bitte wählen Sie ein Profil aus der Liste oder geben Sie einen Namen",
                                   "wie „HEB 200“, „IPE300“ oder „L 50x50x5“ ein."});
     return false;
   }

@@ -169,7 +169,7 @@ void Anker_Tabelle(FILE* doc, int wandtyp, int step, int extent, int number, con
   std::string untertitel;
   if (step == 2)
     untertitel = b < 0.0 ? std::string("negative Auflagerkräfte bedeuten Zuganker")
-                         : Format_String("negative Auflagerkräfte bedeuten Zuganker, Konstante Pressung in der "
+                         : Format_String("negative Auflagerkräfte bedeuten Zuganker, konstante Pressung in der "
                                          "Druckfläche mit b = %.2lf l",
                                          b);
   Schritt(

@@ -193,7 +193,7 @@ TEST_F(MessagesTest, CodesWithoutTextAnswerAText) {
   Get_VM_Fehlermeldung(regeln, 1006);  // fills the buffer
   EXPECT_EQ(Get_VM_Fehlermeldung(regeln, 5), "Verbindungsmittel zu kurz");
   EXPECT_EQ(Get_VM_Fehlermeldung(regeln, 45),
-               "Bei Dübeln besonderer Bauart sind nur fär Vollholz, Brett- oder Balkenschichtholz "
+               "Dübel besonderer Bauart sind nur für Vollholz, Brett- oder Balkenschichtholz "
                "oder Furnierschichtholz zugelassen. ");
   for (int code : {47, 48, 59, 60, 64, 65}) {
     const std::string t = Get_VM_Fehlermeldung(regeln, code);

@@ -186,7 +186,7 @@ TEST_F(Profilwahl_Run, AMissingOrDamagedFileIsNamedAndNothingOffered) {
        "| Die Profildatei " + (data / "PROFIL").string() +
            " ist fehlerhaft: die Datei endet innerhalb des Eintrags 19."},
       {Read(KUVO_SOURCE_DIR "/data/PROFIL").substr(0, 100 * 160),
-       "| Die Profildatei " + (data / "PROFIL").string() + " ist fehlerhaft: die Datei hält 100 Einträge, " +
+       "| Die Profildatei " + (data / "PROFIL").string() + " ist fehlerhaft: die Datei enthält 100 Einträge, " +
            "angegeben sind 235."},
   };
   for (const Fall& f : faelle) {
