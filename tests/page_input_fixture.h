@@ -117,6 +117,16 @@ class Page_Input_Test : public ::testing::Test {
     std::filesystem::remove_all(base_, ec);
   }
 
+  // The PDF the print tool makes of a run's document, as text (poppler's
+  // pdftotext); a note in brackets when either tool fails.
+  std::string Printed(const Page_Run& run) {
+    const std::string doc = run.root + "/check_DOC.QDL", pdf = run.root + "/check.pdf", text = run.root + "/check.txt";
+    Page_Write(doc, run.document);
+    if (kuvo::test::Run_Program({KUVO_BINARY_DIR "/tamrel", doc, "-o", pdf}) != 0) return "(tamrel failed)";
+    if (kuvo::test::Run_Program({"pdftotext", "-q", "-enc", "UTF-8", pdf, text}) != 0) return "(pdftotext failed)";
+    return Page_Read(text);
+  }
+
   // Plays the events on a fresh copy of the example (or of `project` when
   // given), then tab 5 and "Ende"; `data` is the DATA folder (the
   // repository's data/ when empty); `files` further files of the work

@@ -69,17 +69,7 @@ std::string Freie_Platte(const std::string& name_cp850) {
   return s;
 }
 
-class Older_Records_Run : public Page_Input_Test {
- protected:
-  // The PDF the print tool makes of the document, as text.
-  std::string Printed(const Page_Run& run) {
-    const std::string doc = run.root + "/check_DOC.QDL", pdf = run.root + "/check.pdf", text = run.root + "/check.txt";
-    Page_Write(doc, run.document);
-    if (kuvo::test::Run_Program({KUVO_BINARY_DIR "/tamrel", doc, "-o", pdf}) != 0) return "(tamrel failed)";
-    if (kuvo::test::Run_Program({"pdftotext", "-q", "-enc", "UTF-8", pdf, text}) != 0) return "(pdftotext failed)";
-    return Page_Read(text);
-  }
-};
+using Older_Records_Run = Page_Input_Test;
 
 TEST_F(Older_Records_Run, AnOlderFreeBoardNamedKgM3ReadsPrintsAndSavesAsWritten) {
   // The back a free board (kind 14, grade -999), the front OSB of its own.

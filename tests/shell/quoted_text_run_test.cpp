@@ -42,17 +42,7 @@ std::string Typed_Comment(const std::string& text) {
   return kKommentar_oeffnen + "type \"" + text + "\"\n" + kKommentar_bestaetigen + kOptionen_schliessen;
 }
 
-class Quoted_Text_Run : public Page_Input_Test {
- protected:
-  // The PDF the print tool makes of a document, as text.
-  std::string Printed(const Page_Run& run) {
-    const std::string doc = run.root + "/check_DOC.QDL", pdf = run.root + "/check.pdf", text = run.root + "/check.txt";
-    Page_Write(doc, run.document);
-    if (kuvo::test::Run_Program({KUVO_BINARY_DIR "/tamrel", doc, "-o", pdf}) != 0) return "(tamrel failed)";
-    if (kuvo::test::Run_Program({"pdftotext", "-q", "-enc", "UTF-8", pdf, text}) != 0) return "(pdftotext failed)";
-    return Page_Read(text);
-  }
-};
+using Quoted_Text_Run = Page_Input_Test;
 
 TEST_F(Quoted_Text_Run, TextsWithTheFilesQuotesAreSavedAndPrintedAsTyped) {
   const Page_Run run = Run_Example(kLastfall_2 + kName_Tab4 + "type \"Zone»A«B\"\nkey Enter\n" + kEinwirkung_2 +

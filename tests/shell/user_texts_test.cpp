@@ -88,6 +88,11 @@ const std::vector<Wrong_Text>& Wrong_Texts() {
       {"eingefuegt", "eingefügt"},
       {"verknuepft", "verknüpft"},
       {"eine  gültige", "eine gültige"},
+      // A minimum spacing the timber is too low for is not reached, not
+      // exceeded.
+      {"tc überschritten", "tc unterschritten"},
+      {"a2tc", "a2,tc"},
+      {"Z-9.1-449, müssen", "Z-9.1-449 müssen"},
       // Tabs named as they are not.
       {"Register \\\"Ergebnisse\\\"", "Register \"Nachweise\""},
       {"(Ergebnisse, \\\"Nachtrag\\\"", "(Register \"Nachweise\", \"Nachtrag\""},

@@ -473,10 +473,10 @@ TEST_F(StabDatei, UnusedDiametersOfACircleMayBeZero) {
   const Fall faelle[] = {
       {4, {16, 0, 0, 0}, ""},
       {4, {16, 16, 16, 16}, ""},
-      {3, {16, 0, 0, 0}, "Stabdurchmesser = 0 mm liegt au\u00dferhalb von \u00fcber 0 bis 50 mm"},
-      {-1, {16, 0, 0, 0}, "Stabdurchmesser = 0 mm liegt au\u00dferhalb von \u00fcber 0 bis 50 mm"},
-      {4, {0, 0, 0, 0}, "Stabdurchmesser = 0 mm liegt au\u00dferhalb von \u00fcber 0 bis 50 mm"},
-      {4, {16, 60, 0, 0}, "Stabdurchmesser = 60 mm liegt au\u00dferhalb von \u00fcber 0 bis 50 mm"},
+      {3, {16, 0, 0, 0}, "Stabdurchmesser = 0 mm muss gr\u00f6\u00dfer als 0 und h\u00f6chstens 50 mm sein"},
+      {-1, {16, 0, 0, 0}, "Stabdurchmesser = 0 mm muss gr\u00f6\u00dfer als 0 und h\u00f6chstens 50 mm sein"},
+      {4, {0, 0, 0, 0}, "Stabdurchmesser = 0 mm muss gr\u00f6\u00dfer als 0 und h\u00f6chstens 50 mm sein"},
+      {4, {16, 60, 0, 0}, "Stabdurchmesser = 60 mm muss gr\u00f6\u00dfer als 0 und h\u00f6chstens 50 mm sein"},
   };
   for (const Fall& c : faelle) {
     SCOPED_TRACE(std::to_string(c.kind) + ": " + std::to_string(c.d[1]));

@@ -28,6 +28,22 @@ class FastenerTest : public TimberTest {
   }
 };
 
+// The values every connection of these tests shares: service class 1,
+// medium-term load, f_u = 600 N/mm², the Eurocode's partial factors
+// (γM 1.3 for timber, 1.1 for steel), no washer, k_mod 0.8, staples and
+// screws at right angles to the grain.
+inline void Grundwerte(VM_Verbindung& vm) {
+  vm.Nkl1 = vm.Nkl2 = 1;
+  vm.Kled = 2;
+  vm.fu = 600.0;
+  vm.gamma_M1 = vm.gamma_M2 = 1.3;
+  vm.gamma_Ms = 1.1;
+  vm.d_Scheibe = -1.0;
+  vm.kmod_Vorgabe = 0.8;
+  vm.Klammerwinkel1 = vm.Klammerwinkel2 = 90.0;
+  vm.Einschraubwinkel = 90.0;
+}
+
 // A fastener through a steel plate (S235, thickness t_blech) and C24 (ρ_k
 // 350, t = 60), single shear, force along the grain, service class 1,
 // given k_mod 0.8, γ_M 1.3 for the timber and 1.1 for the steel of the
@@ -47,17 +63,9 @@ inline VM_Verbindung Blech_und_Holz(int typ, double d, double l, double t_blech,
   vm.Guete2 = hinten ? 0 : 5;
   vm.t1 = hinten ? 60.0 : t_blech;
   vm.t2 = hinten ? t_blech : 60.0;
-  vm.Nkl1 = vm.Nkl2 = 1;
-  vm.Kled = 2;
-  vm.fu = 600.0;
+  Grundwerte(vm);
   vm.Schnittigkeit = 1;
   vm.Verfahren = static_cast<std::int8_t>(verfahren);
-  vm.gamma_M1 = vm.gamma_M2 = 1.3;
-  vm.gamma_Ms = 1.1;
-  vm.d_Scheibe = -1.0;
-  vm.kmod_Vorgabe = 0.8;
-  vm.Klammerwinkel1 = vm.Klammerwinkel2 = 90.0;
-  vm.Einschraubwinkel = 90.0;
   return vm;
 }
 

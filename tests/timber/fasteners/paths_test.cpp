@@ -57,16 +57,8 @@ VM_Verbindung Verbindung(const Pfad& f) {
   vm.d = f.d;
   vm.dk = f.dk;
   vm.l = vm.l_ef = f.l;
-  vm.Nkl1 = vm.Nkl2 = 1;
-  vm.Kled = 2;
-  vm.fu = 600.0;
+  Grundwerte(vm);
   vm.Verfahren = static_cast<std::int8_t>(f.verfahren);
-  vm.gamma_M1 = vm.gamma_M2 = 1.3;
-  vm.gamma_Ms = 1.1;
-  vm.d_Scheibe = -1.0;
-  vm.kmod_Vorgabe = 0.8;
-  vm.Klammerwinkel1 = vm.Klammerwinkel2 = 90.0;
-  vm.Einschraubwinkel = 90.0;
   vm.Seilwirkung = 1;
   vm.Mindestdicke_818 = 1;
   vm.Vorgebohrt = f.vorgebohrt ? 1 : 0;
