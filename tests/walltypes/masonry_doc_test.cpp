@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -196,7 +197,7 @@ TEST_F(MasonryDocTest, Option2RowsOfAWallWithoutDesignCall) {
   Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 4, 5.0, 2.75, &rec, 2, &fresh, kuvo_test::Test_Kontext());
   // Coordinates "   ---   ---", two number cells, three percentage cells.
   const std::string none = std::string("   ---   ---") + "    --- " + "    --- " + "  --- " + "  --- " + "  --- ";
-  EXPECT_EQ(c.text(), "    4  " + none + "  max U╬\\D╬r " + "   0.0" + "  --- " + "\n" +
+  EXPECT_EQ(c.text(), " ╬{╬L}   4  " + none + "  max U╬\\D╬r " + "   0.0" + "  --- " + "\n" +
                           " ╬{╬L 0 -1 -1 1 1}      " + none + "  max U╬\\S╬r\n");
 }
 
@@ -246,7 +247,7 @@ TEST_F(MasonryDocTest, Option2ElasticRowsShowTheGoverningPoints) {
   Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 7, 5.0, 2.75, &rec, 2, &w, kuvo_test::Test_Kontext());
   // Row 1: number, x z, n_yy n_xy, U_D, U_S (blank: no bit 0x40 at (2, 0)), U, e, U_E.
   // Row 2: x z, n_yy n_xy, U_D, U_S, U of (0, 2).
-  EXPECT_EQ(c.text(), std::string("    7  ") + "  2.50  0.00" + "   -40.0" + "   -12.0" + "   40 " + "      " +
+  EXPECT_EQ(c.text(), std::string(" ╬{╬L}   7  ") + "  2.50  0.00" + "   -40.0" + "   -12.0" + "   40 " + "      " +
                           "   40 " + "  max U╬\\D╬r " + "   0.0" + "  --- " + "\n" + " ╬{╬L 0 -1 -1 1 1}      " +
                           "  0.00  2.75" + "    -3.6" + "    --- " + "  --- " + "   30 " + "   30 " +
                           "  max U╬\\S╬r\n");
@@ -1102,7 +1103,7 @@ TEST_F(MasonryDocTest, ReasonStandsInPlaceOfTheValuesRightAfterTheNumber) {
     const char* rule;  // inline markup of the failed row
   };
   const Case cases[] = {
-      {0, 1, 1, ""}, {0, 2, 1, ""}, {0, 2, 0, "╬{╬L 0 -1 -1 1 1}"}, {1, 1, 1, ""}, {1, 2, 1, ""}, {1, 3, 1, ""},
+      {0, 1, 1, ""}, {0, 2, 1, ""}, {0, 2, 0, "╬{╬L}╬{╬L 0 -1 -1 1 1}"}, {1, 1, 1, ""}, {1, 2, 1, ""}, {1, 3, 1, ""},
   };
   for (const Case& k : cases) {
     Basics().Mauerwerk_Wandmittelachse = k.achse;
@@ -1127,6 +1128,49 @@ TEST_F(MasonryDocTest, ReasonStandsInPlaceOfTheValuesRightAfterTheNumber) {
     EXPECT_EQ(t.substr(t.find('\n', row) + 1, 12), "#END_OF_TEXT") << what << "\n" << t;
     EXPECT_EQ(std::count(t.begin(), t.end(), '*'), 0) << what << "\n" << t;
   }
+}
+
+// Option 2 in elastic mode keeps each wall's rows together: the wall's
+// number opens the group of its rows (the governing points of U_D and of
+// U_S) with a rule at the top of its first row ("╬{╬L}"), which the print
+// keeps on one page and ends a page only before; the rule across the foot
+// of the second row ("╬{╬L 0 -1 -1 1 1}") opens none. Walls 2 and 5 have
+// two rows each; wall 3, below the minimum section, its one row of the
+// reason, which opens its group and closes it with the rule under it.
+TEST_F(MasonryDocTest, Option2ElasticKeepsAWallsRowsTogether) {
+  auto [rec, ok, wall, good, pier] = Elements_With_Reasons();
+  Basics().Mauerwerk_Wandmittelachse = 0;
+  Capture c;
+  Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 0, 0, 0, 0, nullptr, 2, nullptr, kuvo_test::Test_Kontext());
+  Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 2, 5.0, 2.75, &rec, 2, &ok, kuvo_test::Test_Kontext());
+  Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 5, 5.0, 2.75, &rec, 2, &ok, kuvo_test::Test_Kontext());
+  Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 3, 0.15, 2.75, &rec, 2, &wall, kuvo_test::Test_Kontext());
+  Print_Mauerwerk_Ergebnisse_Ende(c.file(), 0, 1, 2, {&ok, &ok, &wall});
+  Basics().Mauerwerk_Wandmittelachse = 1;
+  const std::string t = c.text();
+  // The body: the rows after the unit line up to the table's end.
+  const std::size_t unit = t.find("   -     m     m");
+  ASSERT_NE(unit, std::string::npos) << t;
+  std::istringstream in(t.substr(t.find('\n', unit) + 1));
+  std::vector<std::string> opened;
+  std::vector<int> rows;
+  for (std::string line; std::getline(in, line) && line != "#END_OF_TEXT";) {
+    if (line.rfind(" ╬{╬L}", 0) == 0) {
+      // The number after the rule (and the rule across the row's foot).
+      std::string rest = line.substr(std::string(" ╬{╬L}").size());
+      if (rest.rfind("╬{╬L 0 -1 -1 1 1}", 0) == 0) rest = rest.substr(std::string("╬{╬L 0 -1 -1 1 1}").size());
+      opened.push_back(rest.substr(0, 4));
+      rows.push_back(1);
+    } else {
+      ASSERT_FALSE(rows.empty()) << "a row before the first group: " << line;
+      EXPECT_EQ(line.rfind(" ╬{╬L 0 -1 -1 1 1}       ", 0), 0u) << "a wall's second row: " << line;
+      ++rows.back();
+    }
+  }
+  EXPECT_EQ(opened, (std::vector<std::string>{"   2", "   5", "   3"})) << t;
+  EXPECT_EQ(rows, (std::vector<int>{2, 2, 1})) << t;
+  // Wall 3's row: the rule at its top, then the one across its foot.
+  EXPECT_TRUE(Contains(t, "\n ╬{╬L}╬{╬L 0 -1 -1 1 1}   3  ╬{╬Z}nicht nachgewiesen: ")) << t;
 }
 
 // Every masonry result table that names a reason in a row, as one golden

@@ -450,6 +450,13 @@ constexpr doc::Column kZelle = {0, doc::Align::Left, "%s"};
 
 // The rule under the two rows of a wall in elastic mode (option 2).
 constexpr const char* kZeilen_Linie = "╬{╬L 0 -1 -1 1 1}";
+// The first row of a wall there: the rule at its top opens the group of the
+// wall's rows, which the print keeps on one page (a page never ends between
+// them, and the rows that go on on the next page start with the number); a
+// rule across a row, as the one under the wall, opens none. A wall not
+// proved has one row, with both rules.
+constexpr const char* kZeilen_Gruppe = "╬{╬L}";
+constexpr const char* kZeilen_Gruppe_Linie = "╬{╬L}╬{╬L 0 -1 -1 1 1}";
 
 void Wand_Option1(FILE* f, int phase, int number, const Mauerwerkswand_Result* r) {
   // Number and the extreme utilisation U.
@@ -504,7 +511,7 @@ void Wand_Option2(FILE* f, int phase, int number, double length, double height, 
   if (phase != 1) return;
   // A wall not proved: one row of its number and the reason, in elastic
   // mode with the rule under it that closes every wall's rows.
-  if (Zeile_nicht_nachgewiesen(f, 0, number, r, achse ? "" : kZeilen_Linie)) return;
+  if (Zeile_nicht_nachgewiesen(f, 0, number, r, achse ? "" : kZeilen_Gruppe_Linie)) return;
   static const Mauerwerkswand_Result kOhne{};
   const Mauerwerkswand_Result& w = r != nullptr ? *r : kOhne;
   if (achse) {
@@ -533,7 +540,7 @@ void Wand_Option2(FILE* f, int phase, int number, double length, double height, 
              Mwk_Prozent_Zelle(w.U_S[i][j], !Schub_gezeigt(w.Flags[i][j])) + Mwk_Prozent_Zelle(w.U[i][j], false);
     };
     doc::Table t(f, {});
-    t.Row_Line(Format_String(" %4d  ", number) + Koordinaten(w.UD_i, w.UD_j, length, height) +
+    t.Row_Line(Format_String(" %s%4d  ", kZeilen_Gruppe, number) + Koordinaten(w.UD_i, w.UD_j, length, height) +
                zellen(w.UD_i, w.UD_j, true) + "  max U╬\\D╬r " +
                (e_fehlt ? std::string(kStrich_e) + kStrich_Prozent
                        : Format_String("%6.1f", w.e_E * 100.0) + Mwk_Prozent_Zelle(w.U_E, false)));
