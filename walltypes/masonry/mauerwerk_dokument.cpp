@@ -351,7 +351,18 @@ std::string Kraefte_Zeile(int blanks, double qa, double qe, double H) {
   return Format_String("%*s  für  q╬\\a╬r = %.1lf kN/m  q╬\\e╬r = %.1lf kN/m  H = %.1lf kN\n", blanks, "", qa, qe, H);
 }
 
-// Detail block of height j (axis mode).
+// Opens the group of a check's lines that starts at `from` of a detail
+// block's text: a rule at the top of its first line, after the line's first
+// blank (the markup takes no place in the line). The print keeps a group on
+// one page and, in a block with groups, ends a page only before one, so a
+// check never loses its "aus" or "für" line to the next page.
+void Gruppe_oeffnen(std::string& text, std::size_t from) {
+  if (from < text.size() && text[from] == ' ') text.insert(from + 1, "╬{╬L}");
+}
+
+// Detail block of height j (axis mode): the compression and the shear
+// check, each with its lines of forces, and their utilisation, each a group
+// of lines.
 void Detail_Hoehe(FILE* f, const Mauerwerkswand_Result& r, int j) {
   const double UD = r.U_D_Achse[j] * 100.0;
   const double US = r.U_S_Achse[j] * 100.0;
@@ -376,6 +387,7 @@ void Detail_Hoehe(FILE* f, const Mauerwerkswand_Result& r, int j) {
     }
     if (titel != nullptr || ohne_titel) {
       druck_geschrieben = true;
+      const std::size_t beginn = text.size();
       const bool mit_moment = titel == nullptr || std::string(titel) != "  Knicknachweis in Wandmitte:";
       if (titel != nullptr) text += titel;
       if (UD >= -0.1) {
@@ -387,6 +399,7 @@ void Detail_Hoehe(FILE* f, const Mauerwerkswand_Result& r, int j) {
       }
       if (mit_moment) text += Format_String("  M = %.1lf kNm", r.M_D[j]);
       text += "\n" + Kraefte_Zeile(29, r.qa_D[j], r.qe_D[j], r.H_D[j]);
+      Gruppe_oeffnen(text, beginn);
     }
   }
   bool schub_geschrieben = false;
@@ -394,6 +407,7 @@ void Detail_Hoehe(FILE* f, const Mauerwerkswand_Result& r, int j) {
     static const char* const kTitel[3] = {"  Schubnachweis am Wandkopf: ", "  Schubnachweis in Wandmitte:",
                                           "  Schubnachweis am Wandfuß:  "};
     schub_geschrieben = true;
+    const std::size_t beginn = text.size();
     text += kTitel[j];
     if (US >= -0.1) {
       text += Format_String("  U╬\\S╬r = %3.0lf%%  aus  N = %.1lf kN  M = %.1lf kNm  V = %.1lf kN\n", US, r.N_S[j],
@@ -405,11 +419,14 @@ void Detail_Hoehe(FILE* f, const Mauerwerkswand_Result& r, int j) {
                       r.V_S[j]);
     }
     text += Kraefte_Zeile(29, r.qa_S[j], r.qe_S[j], r.H_S[j]);
+    Gruppe_oeffnen(text, beginn);
   }
   if (druck_geschrieben && schub_geschrieben && r.U_Achse[j] * 100.0 > 0.01) {
     static const char* const kTitel[3] = {"  Ausnutzung    am Wandkopf: ", "  Ausnutzung    in Wandmitte:",
                                           "  Ausnutzung    am Wandfuß:  "};
+    const std::size_t beginn = text.size();
     text += kTitel[j] + Format_String("  U  = %3.0lf%%\n", r.U_Achse[j] * 100.0);
+    Gruppe_oeffnen(text, beginn);
   }
   Textblock(f, text, false);
 }
