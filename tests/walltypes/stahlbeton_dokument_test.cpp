@@ -372,7 +372,48 @@ TEST_F(Stahlbeton_Dokument, AnchorBlockOnlyWithAnchorForce) {
             "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n  maßgebende Ankerkraft am Wandfuß (GZT):\n"
             "  links:  Z = 112.50 kN  ê  A╬\\s,z╬r = 2.6 cm²,  Zugkeillänge l╬\\z╬r = 2.00 m\n"
             "          Bemessungssituation: Erdbeben\n"
-            "  Fehler *** Zugkeil rechts nicht ermittelbar !\n#END_OF_TEXT\n");
+            " ╬{╬L} Fehler *** Zugkeil rechts nicht ermittelbar !\n#END_OF_TEXT\n");
+}
+
+// The anchor block keeps a side's lines together: its anchor and its design
+// situation. The second side written opens the group of its lines with a
+// rule at the top of its first line ("╬{╬L}"), which the print keeps on one
+// page and ends a page only before; the first side stays with the title
+// (on its line when it is the only side). A side of 112.5 kN has two lines,
+// a side not found ("Fehler") one.
+TEST_F(Stahlbeton_Dokument, AnchorBlockKeepsASidesLinesTogether) {
+  const struct {
+    double links, rechts;
+    std::vector<int> lines;  // the lines before the first group, then those of each group
+  } cases[] = {
+      {112.5, 112.5, {3, 2}},  // title, left side; right side
+      {112.5, -1.0, {3, 1}},   // title, left side; right side not found
+      {-1.0, 112.5, {2, 2}},   // title, left side not found; right side
+      {112.5, 0.0, {2}},       // the left side on the title's line, its situation
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::to_string(k.links) + " / " + std::to_string(k.rechts));
+    Stahlbetonwand_Result r = Wall_Result();
+    r.Z_links = k.links;
+    r.Z_rechts = k.rechts;
+    r.Asz_links = r.Asz_rechts = 2.5875;
+    r.lz_links = r.lz_rechts = 2.0;
+    Capture cap;
+    Print_Stahlbeton_Ankerblock(cap.file(), r);
+    const std::string t = cap.text();
+    const std::string kopf = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
+    ASSERT_EQ(t.rfind(kopf, 0), 0u) << t;
+    std::istringstream in(t.substr(kopf.size()));
+    std::vector<int> lines = {0};
+    for (std::string line; std::getline(in, line) && line != "#END_OF_TEXT";) {
+      if (line.rfind(" ╬{╬L}", 0) == 0) {
+        EXPECT_TRUE(line.find("rechts") != std::string::npos) << line;
+        lines.push_back(0);
+      }
+      ++lines.back();
+    }
+    EXPECT_EQ(lines, k.lines) << t;
+  }
 }
 
 TEST_F(Stahlbeton_Dokument, ColumnRowsAndRemarks) {

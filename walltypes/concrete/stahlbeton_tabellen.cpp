@@ -615,13 +615,21 @@ void Print_Stahlbeton_Ankerblock(FILE* f, const Stahlbetonwand_Result& r) {
     std::string seite;
   } seiten[2] = {{r.Z_links, r.Asz_links, r.lz_links, r.Situation_Z_links, "links"},
                  {r.Z_rechts, r.Asz_rechts, r.lz_rechts, r.Situation_Z_rechts, "rechts"}};
+  // A side's lines (its anchor and its design situation) are kept on one
+  // page: the second side written opens the group of its lines with a rule
+  // at the top of its first line (the markup takes no place there); the
+  // first stays with the title above it.
+  bool erste = true;
   for (const auto& s : seiten) {
+    if (!hat(s.Z)) continue;
+    const char* gruppe = erste ? " " : " ╬{╬L}";
+    erste = false;
     if (s.Z > 0.01)
-      text += Format_String("  %-7s Z = %.2lf kN  ê  A╬\\s,z╬r = %.1lf cm²,  Zugkeillänge l╬\\z╬r = %.2lf m\n"
+      text += Format_String("%s %-7s Z = %.2lf kN  ê  A╬\\s,z╬r = %.1lf cm²,  Zugkeillänge l╬\\z╬r = %.2lf m\n"
                             "          Bemessungssituation: %s\n",
-                            (s.seite + ":").c_str(), s.Z, s.Asz, s.lz, Sb_Situation_Text(s.situation));
-    else if (s.Z < -0.1)
-      text += Format_String("  Fehler *** Zugkeil %s nicht ermittelbar !\n", s.seite.c_str());
+                            gruppe, (s.seite + ":").c_str(), s.Z, s.Asz, s.lz, Sb_Situation_Text(s.situation));
+    else
+      text += Format_String("%s Fehler *** Zugkeil %s nicht ermittelbar !\n", gruppe, s.seite.c_str());
   }
   doc::Table t(f, {});
   t.Begin({0, 0, 0}, {}, false);
