@@ -669,10 +669,10 @@ TEST_F(Haus1_Beispiel_Test, ConcreteWallFinalReinforcementIsTheCrackCheck) {
   const std::string doc = Write_Chapter(&Print_NachweisResults);
   for (const char* part : {
            " Stahlbetonwandergebnisse (Rissnachweis)\n",
-           "   21    0.00  0.00   -25.9    ---   4.75  5.42  max a╬\\sh╬r\n",
+           " ╬{╬L}  21    0.00  0.00   -25.9    ---   4.75  5.42  max a╬\\sh╬r\n",
            "  maximale Bewehrung:  ╬Hmax a╬\\sh╬r╬H = 4.75 cm²/m╬r╬H  max a╬\\sv╬r╬H = 5.42 cm²/m╬r\n",
            " Stahlbetonwandergebnisse (Endergebnis)\n",
-           "   21    0.00  0.00  4.75  5.42  max a╬\\sh╬r\n",
+           " ╬{╬L}  21    0.00  0.00  4.75  5.42  max a╬\\sh╬r\n",
        })
     EXPECT_NE(doc.find(part), std::string::npos) << part;
 }

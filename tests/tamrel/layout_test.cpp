@@ -1114,6 +1114,52 @@ TEST(PageMakeUp, RowsOfAnElementStayOnOnePage) {
   }
 }
 
+// A group opened by a rule of its own begins with the title above that
+// rule: the load chapter writes each group as its title ("aus Wänden"), a
+// row of the rule alone ("╬{╬L}") that underlines it, the group's lines
+// and a blank row. A table of 14 such groups of 7 rows (0.39 cm a row, the
+// rule row none: 6 × 0.39 = 2.34 cm a group) is about 33 cm long and goes
+// on to a second page; moved down by 0 to 2 cm in steps of a fifth of a
+// row, the page's end meets every row of a group. Every title "Tnn" prints
+// on the page of its group's lines "Anny" … "Dnny".
+TEST(PageMakeUp, TitleAboveItsGroupsRuleStaysWithTheGroup) {
+  const fs::path dir = Fresh_Dir("titled_groups");
+  for (int step = 0; step <= 26; ++step) {
+    const double shift = step * 0.078;
+    const fs::path qdl = dir / "T_DOC.QDL";
+    {
+      std::ofstream out(qdl, std::ios::binary);
+      out << "#MOVEYPOS\n1 " << shift << "\n#SHOWTABLE\n 0 1 0\n Zusammenstellung\n 0 0 -1 -1 1\n44\n";
+      for (int g = 1; g <= 14; ++g) {
+        char rows[200];
+        std::snprintf(rows, sizeof rows,
+                      " T%02d\n \xce{\xceL}\n A%02dy  1.00\n  B%02dy  2.00\n  C%02dy  3.00\n  D%02dy  4.00\n \n", g, g,
+                      g, g, g);
+        out << rows;
+      }
+      out << "#END_OF_TEXT\n";
+    }
+    const Printed p = Print(qdl, dir);
+    EXPECT_TRUE(p.problems.empty()) << ::testing::PrintToString(p.problems);
+    std::map<std::string, int> page;
+    for (const Word& w : Pdf_Words(p.pdf)) page[w.text] = w.page;
+    int last_page = 1;
+    for (int g = 1; g <= 14; ++g) {
+      char title[8];
+      std::snprintf(title, sizeof title, "T%02d", g);
+      ASSERT_EQ(page.count(title), 1u) << title;
+      for (const char first : {'A', 'B', 'C', 'D'}) {
+        char line[8];
+        std::snprintf(line, sizeof line, "%c%02dy", first, g);
+        ASSERT_EQ(page.count(line), 1u) << line;
+        EXPECT_EQ(page[line], page[title]) << line << ", verschoben um " << shift << " cm";
+        last_page = std::max(last_page, page[line]);
+      }
+    }
+    EXPECT_EQ(last_page, 2) << shift;
+  }
+}
+
 // The closing rows after a table's last blank row (the sums under the wind
 // table) do not stand alone under a repeated head: they go on with the
 // last row before the blank row. Tables of 55 to 70 rows without element

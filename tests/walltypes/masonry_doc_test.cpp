@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -196,7 +197,7 @@ TEST_F(MasonryDocTest, Option2RowsOfAWallWithoutDesignCall) {
   Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 4, 5.0, 2.75, &rec, 2, &fresh, kuvo_test::Test_Kontext());
   // Coordinates "   ---   ---", two number cells, three percentage cells.
   const std::string none = std::string("   ---   ---") + "    --- " + "    --- " + "  --- " + "  --- " + "  --- ";
-  EXPECT_EQ(c.text(), "    4  " + none + "  max U╬\\D╬r " + "   0.0" + "  --- " + "\n" +
+  EXPECT_EQ(c.text(), " ╬{╬L}   4  " + none + "  max U╬\\D╬r " + "   0.0" + "  --- " + "\n" +
                           " ╬{╬L 0 -1 -1 1 1}      " + none + "  max U╬\\S╬r\n");
 }
 
@@ -246,7 +247,7 @@ TEST_F(MasonryDocTest, Option2ElasticRowsShowTheGoverningPoints) {
   Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 7, 5.0, 2.75, &rec, 2, &w, kuvo_test::Test_Kontext());
   // Row 1: number, x z, n_yy n_xy, U_D, U_S (blank: no bit 0x40 at (2, 0)), U, e, U_E.
   // Row 2: x z, n_yy n_xy, U_D, U_S, U of (0, 2).
-  EXPECT_EQ(c.text(), std::string("    7  ") + "  2.50  0.00" + "   -40.0" + "   -12.0" + "   40 " + "      " +
+  EXPECT_EQ(c.text(), std::string(" ╬{╬L}   7  ") + "  2.50  0.00" + "   -40.0" + "   -12.0" + "   40 " + "      " +
                           "   40 " + "  max U╬\\D╬r " + "   0.0" + "  --- " + "\n" + " ╬{╬L 0 -1 -1 1 1}      " +
                           "  0.00  2.75" + "    -3.6" + "    --- " + "  --- " + "   30 " + "   30 " +
                           "  max U╬\\S╬r\n");
@@ -309,14 +310,15 @@ TEST_F(MasonryDocTest, Option3AxisDetailBlocks) {
   const std::string t = c.text();
   const std::string blanks29(29, ' ');
   EXPECT_TRUE(Contains(t, " Mauerwerkswandergebnisse (Wand 5)\n")) << t;
-  EXPECT_TRUE(Contains(t, "  Drucknachweis am Wandkopf:   U╬\\D╬r =  25%  aus  N = -200.0 kN  M = -41.7 kNm\n" +
+  EXPECT_TRUE(Contains(t, " ╬{╬L} Drucknachweis am Wandkopf:   U╬\\D╬r =  25%  aus  N = -200.0 kN  M = -41.7 kNm\n" +
                               blanks29 + "  für  q╬\\a╬r = 30.0 kN/m  q╬\\e╬r = 50.0 kN/m  H = 40.0 kN\n"))
       << t;
-  EXPECT_TRUE(Contains(t, "  Schubnachweis am Wandkopf:   U╬\\S╬r =  50%  aus  N = -200.0 kN  M = -41.7 kNm  "
+  EXPECT_TRUE(Contains(t, " ╬{╬L} Schubnachweis am Wandkopf:   U╬\\S╬r =  50%  aus  N = -200.0 kN  M = -41.7 kNm  "
                           "V = 40.0 kN\n"));
-  EXPECT_TRUE(Contains(t, "  Ausnutzung    am Wandkopf:   U  =  50%\n"));
-  // Mid-height without a heading bit: the values without a heading.
-  EXPECT_TRUE(Contains(t, "0 0 -1 -1\n  Fehler *** nicht ermittelbar *** Ausmitte zu groß, Beiwert Ñ ¾ 0 !\n" +
+  EXPECT_TRUE(Contains(t, " ╬{╬L} Ausnutzung    am Wandkopf:   U  =  50%\n"));
+  // Mid-height without a heading bit: the values without a heading, the
+  // check's lines a group all the same.
+  EXPECT_TRUE(Contains(t, "0 0 -1 -1\n ╬{╬L} Fehler *** nicht ermittelbar *** Ausmitte zu groß, Beiwert Ñ ¾ 0 !\n" +
                               std::string(32, ' ') + "    aus  N = -200.0 kN  M = -96.7 kNm\n"))
       << t;
   EXPECT_FALSE(Contains(t, "Drucknachweis am Wandfuß")) << t;  // nothing at the foot
@@ -1102,7 +1104,7 @@ TEST_F(MasonryDocTest, ReasonStandsInPlaceOfTheValuesRightAfterTheNumber) {
     const char* rule;  // inline markup of the failed row
   };
   const Case cases[] = {
-      {0, 1, 1, ""}, {0, 2, 1, ""}, {0, 2, 0, "╬{╬L 0 -1 -1 1 1}"}, {1, 1, 1, ""}, {1, 2, 1, ""}, {1, 3, 1, ""},
+      {0, 1, 1, ""}, {0, 2, 1, ""}, {0, 2, 0, "╬{╬L}╬{╬L 0 -1 -1 1 1}"}, {1, 1, 1, ""}, {1, 2, 1, ""}, {1, 3, 1, ""},
   };
   for (const Case& k : cases) {
     Basics().Mauerwerk_Wandmittelachse = k.achse;
@@ -1127,6 +1129,49 @@ TEST_F(MasonryDocTest, ReasonStandsInPlaceOfTheValuesRightAfterTheNumber) {
     EXPECT_EQ(t.substr(t.find('\n', row) + 1, 12), "#END_OF_TEXT") << what << "\n" << t;
     EXPECT_EQ(std::count(t.begin(), t.end(), '*'), 0) << what << "\n" << t;
   }
+}
+
+// Option 2 in elastic mode keeps each wall's rows together: the wall's
+// number opens the group of its rows (the governing points of U_D and of
+// U_S) with a rule at the top of its first row ("╬{╬L}"), which the print
+// keeps on one page and ends a page only before; the rule across the foot
+// of the second row ("╬{╬L 0 -1 -1 1 1}") opens none. Walls 2 and 5 have
+// two rows each; wall 3, below the minimum section, its one row of the
+// reason, which opens its group and closes it with the rule under it.
+TEST_F(MasonryDocTest, Option2ElasticKeepsAWallsRowsTogether) {
+  auto [rec, ok, wall, good, pier] = Elements_With_Reasons();
+  Basics().Mauerwerk_Wandmittelachse = 0;
+  Capture c;
+  Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 0, 0, 0, 0, nullptr, 2, nullptr, kuvo_test::Test_Kontext());
+  Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 2, 5.0, 2.75, &rec, 2, &ok, kuvo_test::Test_Kontext());
+  Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 5, 5.0, 2.75, &rec, 2, &ok, kuvo_test::Test_Kontext());
+  Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 3, 0.15, 2.75, &rec, 2, &wall, kuvo_test::Test_Kontext());
+  Print_Mauerwerk_Ergebnisse_Ende(c.file(), 0, 1, 2, {&ok, &ok, &wall});
+  Basics().Mauerwerk_Wandmittelachse = 1;
+  const std::string t = c.text();
+  // The body: the rows after the unit line up to the table's end.
+  const std::size_t unit = t.find("   -     m     m");
+  ASSERT_NE(unit, std::string::npos) << t;
+  std::istringstream in(t.substr(t.find('\n', unit) + 1));
+  std::vector<std::string> opened;
+  std::vector<int> rows;
+  for (std::string line; std::getline(in, line) && line != "#END_OF_TEXT";) {
+    if (line.rfind(" ╬{╬L}", 0) == 0) {
+      // The number after the rule (and the rule across the row's foot).
+      std::string rest = line.substr(std::string(" ╬{╬L}").size());
+      if (rest.rfind("╬{╬L 0 -1 -1 1 1}", 0) == 0) rest = rest.substr(std::string("╬{╬L 0 -1 -1 1 1}").size());
+      opened.push_back(rest.substr(0, 4));
+      rows.push_back(1);
+    } else {
+      ASSERT_FALSE(rows.empty()) << "a row before the first group: " << line;
+      EXPECT_EQ(line.rfind(" ╬{╬L 0 -1 -1 1 1}       ", 0), 0u) << "a wall's second row: " << line;
+      ++rows.back();
+    }
+  }
+  EXPECT_EQ(opened, (std::vector<std::string>{"   2", "   5", "   3"})) << t;
+  EXPECT_EQ(rows, (std::vector<int>{2, 2, 1})) << t;
+  // Wall 3's row: the rule at its top, then the one across its foot.
+  EXPECT_TRUE(Contains(t, "\n ╬{╬L}╬{╬L 0 -1 -1 1 1}   3  ╬{╬Z}nicht nachgewiesen: ")) << t;
 }
 
 // Every masonry result table that names a reason in a row, as one golden
@@ -1159,11 +1204,11 @@ TEST_F(MasonryDocTest, ReasonRowsOfEveryTableMatchGoldenFile) {
   kuvo_test::Expect_Golden(text, "walltypes/masonry_reasons.qdl");
 }
 
-// The detailed result tables (print option 3) as one golden file: a wall
-// with results and a failed wall in both modes (axis, elastic with its
-// 5 × 3 points), then the piers.
-TEST_F(MasonryDocTest, Option3TablesMatchGoldenFile) {
-  const Mauerwerk_Daten rec = Typed_Record();  // eccentricity check on
+// A wall of option 3 in axis mode: compression and shear checked at the
+// head, buckling at mid-height, the shear at the foot not found (with its
+// compression), the eccentricity at the foot; in elastic mode the
+// governing points of U_D (2, 0) and U_S (0, 2).
+Mauerwerkswand_Result Wall_With_Checks_At_Three_Heights() {
   Mauerwerkswand_Result w = Wall_With_Head_Checks();
   w.Flags_Achse[1] = 0x1000;
   w.U_D_Achse[1] = 0.4, w.U_Achse[1] = 0.4, w.N_D[1] = -210.0, w.M_D[1] = -12.5;
@@ -1177,6 +1222,12 @@ TEST_F(MasonryDocTest, Option3TablesMatchGoldenFile) {
   w.ny_S[0][2] = -3.6, w.nd_S[0][2] = -3.1, w.vs_S[0][2] = 2.2, w.U_S[0][2] = 0.3, w.U[0][2] = 0.3;
   w.Flags[0][2] = 0x40 | 0x1000;
   w.Umax = 0.5;
+  return w;
+}
+
+TEST_F(MasonryDocTest, Option3TablesMatchGoldenFile) {
+  const Mauerwerk_Daten rec = Typed_Record();  // eccentricity check on
+  const Mauerwerkswand_Result w = Wall_With_Checks_At_Three_Heights();
   Mauerwerkswand_Result failed;
   failed.Zustand = 1, failed.Umax = -1.0;
   Mauerwerkspfeiler_Result a, b;
@@ -1198,6 +1249,55 @@ TEST_F(MasonryDocTest, Option3TablesMatchGoldenFile) {
     text += c.text();
   }
   kuvo_test::Expect_Golden(text, "walltypes/masonry_option3.qdl");
+}
+
+// Option 3 in axis mode keeps each check's lines together: a detail block
+// of one height holds the compression and the shear check, each with its
+// line of forces ("für …", after an error also "aus …"), and their
+// utilisation; each opens with a rule at the top of its first line
+// ("╬{╬L}"), which the print keeps on one page and ends a page only before
+// (a block of five lines may meet a page's end after any of them). The
+// wall: at the head compression and shear, 2 lines each, and the
+// utilisation; at mid-height buckling, 2 lines; at the foot the shear not
+// found, 3 lines.
+TEST_F(MasonryDocTest, Option3DetailBlocksKeepAChecksLinesTogether) {
+  const Mauerwerk_Daten rec = Typed_Record();
+  const Mauerwerkswand_Result w = Wall_With_Checks_At_Three_Heights();
+  Basics().Mauerwerk_Wandmittelachse = 1;
+  Capture c;
+  Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 5, 5.0, 2.75, &rec, 3, &w, kuvo_test::Test_Kontext());
+  const std::string t = c.text();
+  // Every block of text lines (no head): its groups, each as the first
+  // word of its first line and its count of lines.
+  using Gruppen = std::vector<std::pair<std::string, int>>;
+  std::vector<Gruppen> blocks;
+  const std::string kopf = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
+  for (std::size_t at = t.find(kopf); at != std::string::npos; at = t.find(kopf, at + 1)) {
+    std::istringstream in(t.substr(at + kopf.size()));
+    // The eccentricity's block: one check of two lines, never split (the
+    // print keeps the first three lines of a block together).
+    const std::string exzentrizitaet = "  planmäßige Exzentrizität am Wandfuß:";
+    if (t.compare(at + kopf.size(), exzentrizitaet.size(), exzentrizitaet) == 0) continue;
+    Gruppen g;
+    for (std::string line; std::getline(in, line) && line != "#END_OF_TEXT";) {
+      if (line.rfind(" ╬{╬L}", 0) == 0) {
+        std::istringstream words(line.substr(std::string(" ╬{╬L}").size()));
+        std::string first;
+        words >> first;
+        g.push_back({first, 1});
+      } else {
+        ASSERT_FALSE(g.empty()) << "a line before the first group: " << line << "\n" << t;
+        EXPECT_EQ(line.rfind("   ", 0), 0u) << "a check's further line: " << line;
+        ++g.back().second;
+      }
+    }
+    blocks.push_back(g);
+  }
+  const std::vector<Gruppen> expected = {
+      {{"Drucknachweis", 2}, {"Schubnachweis", 2}, {"Ausnutzung", 1}},
+      {{"Knicknachweis", 2}},
+      {{"Schubnachweis", 3}}};
+  EXPECT_EQ(blocks, expected) << t;
 }
 
 // The wall's panel on the result page says the same: under the recommended

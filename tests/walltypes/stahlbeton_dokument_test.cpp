@@ -283,7 +283,7 @@ TEST_F(Stahlbeton_Dokument, MediumWallTableLines) {
   r.Pos_sig1d_max = {2, 1};
   r.Punkt_Status[2][1] = kSb_Bit_Hauptdruck;
   const std::string t = Tabelle(0, 1, 2, {{3, &rec, &r}});
-  EXPECT_TRUE(Contains(t, "    3    2.00  1.50    ---    -37.5  3.75  ---     0.38    4   max a╬\\sh╬r "));
+  EXPECT_TRUE(Contains(t, " ╬{╬L}   3    2.00  1.50    ---    -37.5  3.75  ---     0.38    4   max a╬\\sh╬r "));
   EXPECT_TRUE(Contains(t, "         0.00  3.00   112.5    ---   ---  11.25                max a╬\\sv╬r "));
   EXPECT_TRUE(Contains(t, "  rechts\n ╬{╬L 0 -1 -1 1 1}        2.00  1.50"));
   EXPECT_TRUE(Contains(t, "  maßgebende Hauptdruckspannung (ständig/vorübergehend):  ╬H╠╬\\1d╬r╬H = 0.38 N/mm²╬r  "
@@ -328,9 +328,9 @@ TEST_F(Stahlbeton_Dokument, MediumWallCrackCheckAndFinalTables) {
   const std::string riss = Tabelle(0, 2, 2, {{21, &rec, &r}, {22, &ohne, &leer}});
   EXPECT_TRUE(Contains(riss, "#SHOWTABLE\n 1 1 3\n Stahlbetonwandergebnisse (Rissnachweis)\n\n"));
   EXPECT_TRUE(Contains(riss, "1 1 -1 -1 4\n5.5 18.4 18.6 46.5\n"));
-  EXPECT_TRUE(Contains(riss, "   21    1.00  3.00   -25.9    ---   4.75  5.42  max a╬\\sh╬r\n"
+  EXPECT_TRUE(Contains(riss, " ╬{╬L}  21    1.00  3.00   -25.9    ---   4.75  5.42  max a╬\\sh╬r\n"
                              "         1.00  3.00   -25.9    ---   4.75  5.42  max a╬\\sv╬r\n"));
-  EXPECT_TRUE(Contains(riss, "   22    0.00  0.00    ---     ---   ---   ---   kein Rissnachweis\n"));
+  EXPECT_TRUE(Contains(riss, " ╬{╬L}  22    0.00  0.00    ---     ---   ---   ---   kein Rissnachweis\n"));
   EXPECT_TRUE(Contains(riss, "  maximale Bewehrung:  ╬Hmax a╬\\sh╬r╬H = 4.75 cm²/m╬r╬H  max a╬\\sv╬r╬H = 5.42 cm²/m╬r\n"));
   EXPECT_FALSE(Contains(riss, "Hauptdruckspannung:"));  // the stress belongs to the design table
 
@@ -338,7 +338,7 @@ TEST_F(Stahlbeton_Dokument, MediumWallCrackCheckAndFinalTables) {
   EXPECT_TRUE(Contains(ende, "#SHOWTABLE\n 1 1 3\n Stahlbetonwandergebnisse (Endergebnis)\n\n"));
   EXPECT_TRUE(Contains(ende, " Die endgültige Bewehrung enthält Bewehrungsanteile aus Bemessung, Rissnachweis und "
                              "Grundbewehrung.\n"));
-  EXPECT_TRUE(Contains(ende, "   21    1.00  3.00  4.75  5.42  max a╬\\sh╬r\n"
+  EXPECT_TRUE(Contains(ende, " ╬{╬L}  21    1.00  3.00  4.75  5.42  max a╬\\sh╬r\n"
                              "         1.00  3.00  4.75  5.42  max a╬\\sv╬r\n"));
   EXPECT_TRUE(Contains(ende, "  maximale Bewehrung:  ╬Hmax a╬\\sh╬r╬H = 4.75 cm²/m╬r╬H  max a╬\\sv╬r╬H = 5.42 cm²/m╬r\n"
                              "  maßgebende Hauptdruckspannung (ständig/vorübergehend):  ╬H╠╬\\1d╬r╬H = 0.52 N/mm²╬r  "
@@ -372,7 +372,48 @@ TEST_F(Stahlbeton_Dokument, AnchorBlockOnlyWithAnchorForce) {
             "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n  maßgebende Ankerkraft am Wandfuß (GZT):\n"
             "  links:  Z = 112.50 kN  ê  A╬\\s,z╬r = 2.6 cm²,  Zugkeillänge l╬\\z╬r = 2.00 m\n"
             "          Bemessungssituation: Erdbeben\n"
-            "  Fehler *** Zugkeil rechts nicht ermittelbar !\n#END_OF_TEXT\n");
+            " ╬{╬L} Fehler *** Zugkeil rechts nicht ermittelbar !\n#END_OF_TEXT\n");
+}
+
+// The anchor block keeps a side's lines together: its anchor and its design
+// situation. The second side written opens the group of its lines with a
+// rule at the top of its first line ("╬{╬L}"), which the print keeps on one
+// page and ends a page only before; the first side stays with the title
+// (on its line when it is the only side). A side of 112.5 kN has two lines,
+// a side not found ("Fehler") one.
+TEST_F(Stahlbeton_Dokument, AnchorBlockKeepsASidesLinesTogether) {
+  const struct {
+    double links, rechts;
+    std::vector<int> lines;  // the lines before the first group, then those of each group
+  } cases[] = {
+      {112.5, 112.5, {3, 2}},  // title, left side; right side
+      {112.5, -1.0, {3, 1}},   // title, left side; right side not found
+      {-1.0, 112.5, {2, 2}},   // title, left side not found; right side
+      {112.5, 0.0, {2}},       // the left side on the title's line, its situation
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::to_string(k.links) + " / " + std::to_string(k.rechts));
+    Stahlbetonwand_Result r = Wall_Result();
+    r.Z_links = k.links;
+    r.Z_rechts = k.rechts;
+    r.Asz_links = r.Asz_rechts = 2.5875;
+    r.lz_links = r.lz_rechts = 2.0;
+    Capture cap;
+    Print_Stahlbeton_Ankerblock(cap.file(), r);
+    const std::string t = cap.text();
+    const std::string kopf = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
+    ASSERT_EQ(t.rfind(kopf, 0), 0u) << t;
+    std::istringstream in(t.substr(kopf.size()));
+    std::vector<int> lines = {0};
+    for (std::string line; std::getline(in, line) && line != "#END_OF_TEXT";) {
+      if (line.rfind(" ╬{╬L}", 0) == 0) {
+        EXPECT_TRUE(line.find("rechts") != std::string::npos) << line;
+        lines.push_back(0);
+      }
+      ++lines.back();
+    }
+    EXPECT_EQ(lines, k.lines) << t;
+  }
 }
 
 TEST_F(Stahlbeton_Dokument, ColumnRowsAndRemarks) {
@@ -629,6 +670,51 @@ TEST_F(Stahlbeton_Dokument, DetailedWallTableKeepsAPointsLinesTogether) {
       }
     }
     EXPECT_EQ(opened, tab.points) << t;
+    EXPECT_EQ(lines, tab.lines) << t;
+  }
+}
+
+// Option 2 keeps each wall's lines together in its three tables: the
+// wall's number opens the group of its lines with a rule at the top of its
+// first line ("╬{╬L}", which the print keeps on one page and ends a page
+// only before). Walls 3 and 21 are checked for cracks, wall 22 not. Design:
+// a_sh, a_sv and the governing stress, 3 lines a wall; the third line's
+// rule across its foot ("╬{╬L 0 -1 -1 1 1}") opens no group. Crack check:
+// a_sh and a_sv, 2 lines; a wall without the check has the one line
+// "kein Rissnachweis". Final values: a_sh and a_sv, 2 lines a wall.
+TEST_F(Stahlbeton_Dokument, MediumWallTablesKeepAWallsLinesTogether) {
+  Stahlbeton_Daten rec = Stahlbeton_Record();
+  Stahlbeton_Wandoptionen(rec).Rissnachweis_DIN = 1;
+  Stahlbeton_Daten ohne = Stahlbeton_Record();
+  Stahlbeton_Wandoptionen(ohne).Rissnachweis_DIN = 0;
+  Stahlbetonwand_Result r = Wall_Result();
+  const struct {
+    int table;
+    std::vector<int> lines;  // the lines of the groups of walls 3, 21 and 22
+  } tables[] = {{1, {3, 3, 3}}, {2, {2, 2, 1}}, {3, {2, 2, 2}}};
+  for (const auto& tab : tables) {
+    SCOPED_TRACE(tab.table);
+    const std::string t = Tabelle(0, tab.table, 2, {{3, &rec, &r}, {21, &rec, &r}, {22, &ohne, &r}});
+    // The body: the lines after the unit line (the one that starts with
+    // "   -     m     m") up to the table's end.
+    std::istringstream in(t.substr(t.find("\n", t.find("   -     m     m")) + 1));
+    std::vector<std::string> opened;
+    std::vector<int> lines;
+    for (std::string line; std::getline(in, line) && line != "#END_OF_TEXT";) {
+      if (line.rfind(" ╬{╬L}", 0) == 0) {
+        opened.push_back(line.substr(std::string(" ╬{╬L}").size(), 4));
+        lines.push_back(1);
+      } else {
+        ASSERT_FALSE(lines.empty()) << "a line before the first group: " << line;
+        // A further line of the wall, its number's place blank (the rule
+        // across the foot of the design table's third line left out).
+        const std::string quer = " ╬{╬L 0 -1 -1 1 1}";
+        const std::string rest = line.rfind(quer, 0) == 0 ? " " + line.substr(quer.size()) : line;
+        EXPECT_EQ(rest.rfind("       ", 0), 0u) << line;
+        ++lines.back();
+      }
+    }
+    EXPECT_EQ(opened, (std::vector<std::string>{"   3", "  21", "  22"})) << t;
     EXPECT_EQ(lines, tab.lines) << t;
   }
 }

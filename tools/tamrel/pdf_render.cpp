@@ -185,7 +185,8 @@ struct Grid_Row {
 // writers open the rows of one element (a wall with its "max qa", "min qe"
 // … rows and the blank row after them) with a rule at the top of its first
 // row ("╬{╬L}"): in such a table a page ends only before a group, so that
-// the continuation starts with the element's number. The closing rows after
+// the continuation starts with the element's number; a group opened by a
+// rule of its own begins with the title above that rule. The closing rows after
 // a table's last blank row (up to three, such as the sums under the wind
 // table) stay with the row before that blank row. A group taller than a
 // page breaks where it must (the caller's affair).
@@ -194,6 +195,15 @@ std::vector<bool> Break_Places(const std::vector<Grid_Row>& rows) {
   std::vector<bool> may_break(n, true);
   if (std::any_of(rows.begin(), rows.end(), [](const Grid_Row& r) { return r.Opens_Group(); }))
     for (std::size_t i = 0; i < n; ++i) may_break[i] = rows[i].Opens_Group();
+  // A rule of its own that opens a group underlines the group's title in
+  // the line above it (the load chapter's "aus Wänden", "aus Stützen" …):
+  // the group begins with that title, which never stays behind at a page's
+  // end without its lines.
+  for (std::size_t i = 1; i < n; ++i)
+    if (rows[i].Rule_Only() && rows[i].Opens_Group() && rows[i - 1].text.has_text() && !rows[i - 1].Opens_Group()) {
+      may_break[i - 1] = true;
+      may_break[i] = false;
+    }
   // The further lines of a row's text stay with its first.
   for (std::size_t i = 0; i < n; ++i)
     if (rows[i].continued) may_break[i] = false;

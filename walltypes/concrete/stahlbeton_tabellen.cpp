@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/cformat.h"
+#include "common/qdl/qdl_block.h"
 #include "common/ttool.h"
 #include "concrete/checks/btn015.h"
 #include "concrete/materials/bemop_host.h"
@@ -127,6 +128,13 @@ void Kopf_Schreiben(FILE* f, const doc::Head& k) { doc::Table(f, {}).Write_Head(
 
 // The number cell that opens the first line of an element.
 std::string Nummer(int number) { return Format_String(" %4d  ", number); }
+
+// The wall's number on the first of its lines in the tables of option 2,
+// after the rule at the top of that line: the rule opens the group of the
+// wall's lines, which the print keeps on one page (a page never ends between
+// them, and the lines that go on on the next page start with the number).
+// The markup takes no place in the line.
+std::string Nummer_Gruppe(int number) { return Format_String(" %s%4d  ", qdl::kRowRule, number); }
 
 // Running values of one table, reset by its header call (one table is
 // printed at a time).
@@ -255,8 +263,11 @@ std::string Zeile_Option2(const Stahlbetonwand_Result& r, Sb_Position p, const S
          Sb_Zelle_Spannung(r.sig1d[i][j], leer) + Sb_Zelle_Ausnutzung(r.U_sig[i][j], leer);
 }
 
+// A wall's three lines: a_sh, a_sv and the governing stress. The rule across
+// the bottom of the third line closes the wall's lines; a rule across a
+// line opens no group, so the three stay the one group their first opens.
 void Zeilen_Wand_2(doc::Table& t, int number, double L, double h, const Stahlbetonwand_Result& r) {
-  t.Row_Line(Nummer(number) + Zeile_Option2(r, r.Pos_ash_bem_max, r.nyy_ash_bem, r.nxy_ash_bem, L, h) +
+  t.Row_Line(Nummer_Gruppe(number) + Zeile_Option2(r, r.Pos_ash_bem_max, r.nyy_ash_bem, r.nxy_ash_bem, L, h) +
              "  max a╬\\sh╬r " + Anker_Zellen(r.Z_links, r.lz_links, r.Asz_links) + "  links ");
   t.Row_Line("       " + Zeile_Option2(r, r.Pos_asv_bem_max, r.nyy_asv_bem, r.nxy_asv_bem, L, h) + "  max a╬\\sv╬r " +
              Anker_Zellen(r.Z_rechts, r.lz_rechts, r.Asz_rechts) + "  rechts");
@@ -282,7 +293,7 @@ void Zeilen_Wand_2_Riss(doc::Table& t, int number, double L, double h, const Sta
   const bool riss = rec == nullptr || (Eurocode() ? Stahlbeton_Wandoptionen(*rec).Rissnachweis_EC2
                                                   : Stahlbeton_Wandoptionen(*rec).Rissnachweis_DIN) != 0;
   const Sb_Position a = Gueltig(r.Pos_ash_riss_max), b = Gueltig(r.Pos_asv_riss_max);
-  t.Row_Line(Nummer(number) + Koordinaten(a, L, h) + Sb_Zelle_Kraft(r.nyy_ash_riss[a.i][a.j]) +
+  t.Row_Line(Nummer_Gruppe(number) + Koordinaten(a, L, h) + Sb_Zelle_Kraft(r.nyy_ash_riss[a.i][a.j]) +
              Sb_Zelle_Kraft(r.nxy_ash_riss[a.i][a.j]) + Sb_Zelle_Bewehrung(r.ash_riss[a.i][a.j]) +
              Sb_Zelle_Bewehrung(r.asv_zu_ash_riss[a.i][a.j]) + (riss ? "  max a╬\\sh╬r" : "  kein Rissnachweis"));
   if (!riss) return;
@@ -302,7 +313,7 @@ const doc::Head kKopf_Wand_2_Ende = {
 
 void Zeilen_Wand_2_Ende(doc::Table& t, int number, double L, double h, const Stahlbetonwand_Result& r) {
   const Sb_Position a = Gueltig(r.Pos_ash_end_max), b = Gueltig(r.Pos_asv_end_max);
-  t.Row_Line(Nummer(number) + Koordinaten(a, L, h) + Sb_Zelle_Bewehrung(r.ash_end[a.i][a.j]) +
+  t.Row_Line(Nummer_Gruppe(number) + Koordinaten(a, L, h) + Sb_Zelle_Bewehrung(r.ash_end[a.i][a.j]) +
              Sb_Zelle_Bewehrung(r.asv_end[a.i][a.j]) + "  max a╬\\sh╬r");
   t.Row_Line("       " + Koordinaten(b, L, h) + Sb_Zelle_Bewehrung(r.ash_end[b.i][b.j]) +
              Sb_Zelle_Bewehrung(r.asv_end[b.i][b.j]) + "  max a╬\\sv╬r");
@@ -604,13 +615,21 @@ void Print_Stahlbeton_Ankerblock(FILE* f, const Stahlbetonwand_Result& r) {
     std::string seite;
   } seiten[2] = {{r.Z_links, r.Asz_links, r.lz_links, r.Situation_Z_links, "links"},
                  {r.Z_rechts, r.Asz_rechts, r.lz_rechts, r.Situation_Z_rechts, "rechts"}};
+  // A side's lines (its anchor and its design situation) are kept on one
+  // page: the second side written opens the group of its lines with a rule
+  // at the top of its first line (the markup takes no place there); the
+  // first stays with the title above it.
+  bool erste = true;
   for (const auto& s : seiten) {
+    if (!hat(s.Z)) continue;
+    const char* gruppe = erste ? " " : " ╬{╬L}";
+    erste = false;
     if (s.Z > 0.01)
-      text += Format_String("  %-7s Z = %.2lf kN  ê  A╬\\s,z╬r = %.1lf cm²,  Zugkeillänge l╬\\z╬r = %.2lf m\n"
+      text += Format_String("%s %-7s Z = %.2lf kN  ê  A╬\\s,z╬r = %.1lf cm²,  Zugkeillänge l╬\\z╬r = %.2lf m\n"
                             "          Bemessungssituation: %s\n",
-                            (s.seite + ":").c_str(), s.Z, s.Asz, s.lz, Sb_Situation_Text(s.situation));
-    else if (s.Z < -0.1)
-      text += Format_String("  Fehler *** Zugkeil %s nicht ermittelbar !\n", s.seite.c_str());
+                            gruppe, (s.seite + ":").c_str(), s.Z, s.Asz, s.lz, Sb_Situation_Text(s.situation));
+    else
+      text += Format_String("%s Fehler *** Zugkeil %s nicht ermittelbar !\n", gruppe, s.seite.c_str());
   }
   doc::Table t(f, {});
   t.Begin({0, 0, 0}, {}, false);

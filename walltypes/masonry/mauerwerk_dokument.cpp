@@ -351,7 +351,18 @@ std::string Kraefte_Zeile(int blanks, double qa, double qe, double H) {
   return Format_String("%*s  für  q╬\\a╬r = %.1lf kN/m  q╬\\e╬r = %.1lf kN/m  H = %.1lf kN\n", blanks, "", qa, qe, H);
 }
 
-// Detail block of height j (axis mode).
+// Opens the group of a check's lines that starts at `from` of a detail
+// block's text: a rule at the top of its first line, after the line's first
+// blank (the markup takes no place in the line). The print keeps a group on
+// one page and, in a block with groups, ends a page only before one, so a
+// check never loses its "aus" or "für" line to the next page.
+void Gruppe_oeffnen(std::string& text, std::size_t from) {
+  if (from < text.size() && text[from] == ' ') text.insert(from + 1, "╬{╬L}");
+}
+
+// Detail block of height j (axis mode): the compression and the shear
+// check, each with its lines of forces, and their utilisation, each a group
+// of lines.
 void Detail_Hoehe(FILE* f, const Mauerwerkswand_Result& r, int j) {
   const double UD = r.U_D_Achse[j] * 100.0;
   const double US = r.U_S_Achse[j] * 100.0;
@@ -376,6 +387,7 @@ void Detail_Hoehe(FILE* f, const Mauerwerkswand_Result& r, int j) {
     }
     if (titel != nullptr || ohne_titel) {
       druck_geschrieben = true;
+      const std::size_t beginn = text.size();
       const bool mit_moment = titel == nullptr || std::string(titel) != "  Knicknachweis in Wandmitte:";
       if (titel != nullptr) text += titel;
       if (UD >= -0.1) {
@@ -387,6 +399,7 @@ void Detail_Hoehe(FILE* f, const Mauerwerkswand_Result& r, int j) {
       }
       if (mit_moment) text += Format_String("  M = %.1lf kNm", r.M_D[j]);
       text += "\n" + Kraefte_Zeile(29, r.qa_D[j], r.qe_D[j], r.H_D[j]);
+      Gruppe_oeffnen(text, beginn);
     }
   }
   bool schub_geschrieben = false;
@@ -394,6 +407,7 @@ void Detail_Hoehe(FILE* f, const Mauerwerkswand_Result& r, int j) {
     static const char* const kTitel[3] = {"  Schubnachweis am Wandkopf: ", "  Schubnachweis in Wandmitte:",
                                           "  Schubnachweis am Wandfuß:  "};
     schub_geschrieben = true;
+    const std::size_t beginn = text.size();
     text += kTitel[j];
     if (US >= -0.1) {
       text += Format_String("  U╬\\S╬r = %3.0lf%%  aus  N = %.1lf kN  M = %.1lf kNm  V = %.1lf kN\n", US, r.N_S[j],
@@ -405,11 +419,14 @@ void Detail_Hoehe(FILE* f, const Mauerwerkswand_Result& r, int j) {
                       r.V_S[j]);
     }
     text += Kraefte_Zeile(29, r.qa_S[j], r.qe_S[j], r.H_S[j]);
+    Gruppe_oeffnen(text, beginn);
   }
   if (druck_geschrieben && schub_geschrieben && r.U_Achse[j] * 100.0 > 0.01) {
     static const char* const kTitel[3] = {"  Ausnutzung    am Wandkopf: ", "  Ausnutzung    in Wandmitte:",
                                           "  Ausnutzung    am Wandfuß:  "};
+    const std::size_t beginn = text.size();
     text += kTitel[j] + Format_String("  U  = %3.0lf%%\n", r.U_Achse[j] * 100.0);
+    Gruppe_oeffnen(text, beginn);
   }
   Textblock(f, text, false);
 }
@@ -450,6 +467,13 @@ constexpr doc::Column kZelle = {0, doc::Align::Left, "%s"};
 
 // The rule under the two rows of a wall in elastic mode (option 2).
 constexpr const char* kZeilen_Linie = "╬{╬L 0 -1 -1 1 1}";
+// The first row of a wall there: the rule at its top opens the group of the
+// wall's rows, which the print keeps on one page (a page never ends between
+// them, and the rows that go on on the next page start with the number); a
+// rule across a row, as the one under the wall, opens none. A wall not
+// proved has one row, with both rules.
+constexpr const char* kZeilen_Gruppe = "╬{╬L}";
+constexpr const char* kZeilen_Gruppe_Linie = "╬{╬L}╬{╬L 0 -1 -1 1 1}";
 
 void Wand_Option1(FILE* f, int phase, int number, const Mauerwerkswand_Result* r) {
   // Number and the extreme utilisation U.
@@ -504,7 +528,7 @@ void Wand_Option2(FILE* f, int phase, int number, double length, double height, 
   if (phase != 1) return;
   // A wall not proved: one row of its number and the reason, in elastic
   // mode with the rule under it that closes every wall's rows.
-  if (Zeile_nicht_nachgewiesen(f, 0, number, r, achse ? "" : kZeilen_Linie)) return;
+  if (Zeile_nicht_nachgewiesen(f, 0, number, r, achse ? "" : kZeilen_Gruppe_Linie)) return;
   static const Mauerwerkswand_Result kOhne{};
   const Mauerwerkswand_Result& w = r != nullptr ? *r : kOhne;
   if (achse) {
@@ -533,7 +557,7 @@ void Wand_Option2(FILE* f, int phase, int number, double length, double height, 
              Mwk_Prozent_Zelle(w.U_S[i][j], !Schub_gezeigt(w.Flags[i][j])) + Mwk_Prozent_Zelle(w.U[i][j], false);
     };
     doc::Table t(f, {});
-    t.Row_Line(Format_String(" %4d  ", number) + Koordinaten(w.UD_i, w.UD_j, length, height) +
+    t.Row_Line(Format_String(" %s%4d  ", kZeilen_Gruppe, number) + Koordinaten(w.UD_i, w.UD_j, length, height) +
                zellen(w.UD_i, w.UD_j, true) + "  max U╬\\D╬r " +
                (e_fehlt ? std::string(kStrich_e) + kStrich_Prozent
                        : Format_String("%6.1f", w.e_E * 100.0) + Mwk_Prozent_Zelle(w.U_E, false)));
