@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "codes/nad.h"
+#include "common/usermsg.h"
 #include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "model/holz_bereiche.h"
@@ -114,6 +115,46 @@ TEST_F(HolzPagesTest, GradeOfAFormerMaterialIsBroughtIntoTheList) {
   Fill_Holzstuetze_Material_Page(area_, rec_);
   EXPECT_LT(rec_.Stuetze_Guete, 8);
   EXPECT_GE(rec_.Stuetze_Guete, 0);
+}
+
+// A switch of the column's "Holzart" keeps the grade of the same name where
+// the new list has it; else the new list's first grade is taken and a
+// message names the old and the new grade. Before, the grade kept its place
+// in the list: C24 (place 5 of the softwood list) silently became the
+// glulam grade at place 5. The lists (Eurocode): softwood C14, C16, C18,
+// C20, C22, C24, ...; glulam EC GL20h, GL22h, ..., GL32c (place 13);
+// glulam DIN "GL24h (BS11)", ...
+TEST_F(HolzPagesTest, SwitchOfTheKindKeepsTheGradeByName) {
+  const std::string nicht = "“ gibt es für die gewählte Holzart nicht; die Güteklasse „";
+  const struct {
+    int art, guete, neue_art;
+    int danach;
+    std::string meldung;  // empty: none
+  } faelle[] = {
+      {0, 5, 2, 0, "Die Güteklasse „C24" + nicht + "GL20h“ wurde eingesetzt."},
+      {2, 13, 3, 0, "Die Güteklasse „GL32c" + nicht + "GL24h (BS11)“ wurde eingesetzt."},
+      {2, 13, 2, 13, ""},
+      {0, 5, 0, 5, ""},
+  };
+  for (const auto& f : faelle) {
+    Init_Holz_Defaults(rec_);
+    rec_.Stuetze_Art = f.art;
+    rec_.Stuetze_Guete = f.guete;
+    Clear_Area_Items(area_);
+    Fill_Holzstuetze_Material_Page(area_, rec_);
+    std::vector<Gezeigte_Meldung> meldungen;
+    Record_User_Messages(&meldungen);
+    const bool gewaehlt = Waehle(Item_Kind::Choice, &rec_.Stuetze_Art, f.neue_art);
+    Record_User_Messages(nullptr);
+    ASSERT_TRUE(gewaehlt) << "the kind's list answers no choice";
+    EXPECT_EQ(rec_.Stuetze_Guete, f.danach) << f.art << " -> " << f.neue_art;
+    if (f.meldung.empty()) {
+      EXPECT_TRUE(meldungen.empty());
+    } else {
+      ASSERT_EQ(meldungen.size(), 1u);
+      EXPECT_EQ(meldungen[0].lines, std::vector<std::string>{f.meldung});
+    }
+  }
 }
 
 TEST_F(HolzPagesTest, ColumnCheckPage) {

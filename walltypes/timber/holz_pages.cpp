@@ -8,6 +8,7 @@
 #include <string>
 
 #include "codes/nad.h"
+#include "common/usermsg.h"
 #include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "model/holz_bereiche.h"
@@ -724,6 +725,25 @@ double Get_Holzstuetze_EA(const Holz_Daten& r) {
   return E * A;
 }
 
+std::string Guete_nach_Holzartwechsel(const timber::Holz_Regeln& regeln, int alte_art, int neue_art, int* guete) {
+  const int farbe = Black();
+  int breite = 0, alt_anzahl = 0, neu_anzahl = 0;
+  const Choice_Entry* alt = timber::Init_Material_Stringlists(regeln, alte_art, &breite, &alt_anzahl, farbe);
+  const std::string name = alt != nullptr && *guete >= 0 && *guete < alt_anzahl ? alt[*guete].text : "";
+  const Choice_Entry* neu = timber::Init_Material_Stringlists(regeln, neue_art, &breite, &neu_anzahl, farbe);
+  if (neu == nullptr || neu_anzahl <= 0) return std::string();
+  for (int i = 0; i < neu_anzahl; ++i) {
+    if (!name.empty() && name == neu[i].text) {
+      *guete = i;
+      return std::string();
+    }
+  }
+  *guete = 0;
+  if (name.empty()) return std::string();
+  return "Die Güteklasse „" + name + "“ gibt es für die gewählte Holzart nicht; die Güteklasse „" +
+         std::string(neu[0].text) + "“ wurde eingesetzt.";
+}
+
 void Fill_Holzstuetze_Material_Page(int area, Holz_Daten& r) {
   const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
   Add_Picture_to_Area(area, "Stuetze.bmp", 10, 10, 110, 170, kTransparent);
@@ -734,6 +754,13 @@ void Fill_Holzstuetze_Material_Page(int area, Holz_Daten& r) {
   Add_Text_to_Area(area, 130, y, "Holzart", kFont, c, 0);
   Choice_Entry* arten = timber::Init_Material_Stringlists(regeln, -1, &breite, &anzahl, farbe);
   Add_Liste(area, 230, y, arten, breite, anzahl, &r.Stuetze_Art);
+  // A switch of the kind keeps the grade by its name, not by its place in
+  // the list (C24 would else become the glulam grade at its place).
+  Set_Item_Callback(area, [&r, alte_art = r.Stuetze_Art](int neue_art, double*) {
+    const std::string meldung =
+        Guete_nach_Holzartwechsel(Projekt_Holz_Regeln(), alte_art, neue_art, &r.Stuetze_Guete);
+    if (!meldung.empty()) Show_User_Message("Hinweis", {meldung});
+  });
   y += 25;
   Add_Text_to_Area(area, 130, y, "Güteklasse", kFont, c, 0);
   breite = anzahl = 0;
