@@ -13,6 +13,7 @@
 #include "model/project.h"
 #include "timber/fasteners/vm_meldungen.h"
 #include "tests/walltypes/view_area_fixture.h"
+#include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/timber/holztafel.h"
 
 using namespace kuvo;
@@ -153,6 +154,36 @@ TEST_F(HolzPagesTest, SwitchOfTheKindKeepsTheGradeByName) {
     } else {
       ASSERT_EQ(meldungen.size(), 1u);
       EXPECT_EQ(meldungen[0].lines, std::vector<std::string>{f.meldung});
+    }
+  }
+}
+
+// The solid-timber wall of glued boards has the same pair of lists: its
+// switch of the kind keeps the grade by name as well (C24 under softwood
+// becomes GL20h under glulam EC, with the message).
+TEST_F(HolzPagesTest, SolidTimberSwitchOfTheKindKeepsTheGradeByName) {
+  const struct {
+    int art, guete, neue_art, danach;
+    bool meldung;
+  } faelle[] = {{0, 5, 2, 0, true}, {2, 13, 2, 13, false}};
+  for (const auto& f : faelle) {
+    Vollholz_Daten v;
+    Init_Vollholz_Defaults(v);
+    v.Wandtyp = 1;
+    v.BSTH_Holzart = f.art;
+    v.BSTH_Guete = f.guete;
+    Clear_Area_Items(area_);
+    Fill_Vollholzwand_Material_Page(area_, &v);
+    std::vector<Gezeigte_Meldung> meldungen;
+    Record_User_Messages(&meldungen);
+    const bool gewaehlt = Waehle(Item_Kind::Choice, &v.BSTH_Holzart, f.neue_art);
+    Record_User_Messages(nullptr);
+    ASSERT_TRUE(gewaehlt) << "the kind's list answers no choice";
+    EXPECT_EQ(v.BSTH_Guete, f.danach);
+    ASSERT_EQ(meldungen.size(), f.meldung ? 1u : 0u);
+    if (f.meldung) {
+      EXPECT_EQ(meldungen[0].lines, std::vector<std::string>{"Die Güteklasse „C24“ gibt es für die gewählte Holzart "
+                                                             "nicht; die Güteklasse „GL20h“ wurde eingesetzt."});
     }
   }
 }
