@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "codes/nad.h"
@@ -184,6 +185,36 @@ TEST_F(HolzPagesTest, SolidTimberSwitchOfTheKindKeepsTheGradeByName) {
     if (f.meldung) {
       EXPECT_EQ(meldungen[0].lines, std::vector<std::string>{"Die Güteklasse „C24“ gibt es für die gewählte Holzart "
                                                              "nicht; die Güteklasse „GL20h“ wurde eingesetzt."});
+    }
+  }
+}
+
+// The timber frame wall's studs and chords choose their kind by options:
+// a switch between the timber kinds keeps the grade by name there too
+// (C24 under softwood becomes GL20h under glulam EC, with the message).
+TEST_F(HolzPagesTest, FrameWallSwitchOfTheKindKeepsTheGradeByName) {
+  const struct {
+    int Holz_Daten::*art;
+    int Holz_Daten::*guete;
+  } glieder[] = {{&Holz_Daten::Rippe_Art, &Holz_Daten::Rippe_Guete}, {&Holz_Daten::Gurt_Art, &Holz_Daten::Gurt_Guete}};
+  for (const auto& g : glieder) {
+    for (const auto& [neue_art, danach, meldung] : {std::tuple{2, 0, true}, std::tuple{0, 5, false}}) {
+      Init_Holz_Defaults(rec_);
+      rec_.*g.art = 0;
+      rec_.*g.guete = 5;  // C24
+      Clear_Area_Items(area_);
+      Fill_Holztafel_Material_Page(area_, rec_);
+      std::vector<Gezeigte_Meldung> meldungen;
+      Record_User_Messages(&meldungen);
+      const bool gewaehlt = Waehle(Item_Kind::Option, &(rec_.*g.art), neue_art);
+      Record_User_Messages(nullptr);
+      ASSERT_TRUE(gewaehlt);
+      EXPECT_EQ(rec_.*g.guete, danach);
+      ASSERT_EQ(meldungen.size(), meldung ? 1u : 0u);
+      if (meldung) {
+        EXPECT_EQ(meldungen[0].lines, std::vector<std::string>{"Die Güteklasse „C24“ gibt es für die gewählte "
+                                                               "Holzart nicht; die Güteklasse „GL20h“ wurde eingesetzt."});
+      }
     }
   }
 }
