@@ -40,6 +40,18 @@ inline constexpr Field_Range kStb_Stabdurchmesser{"Stabdurchmesser", "mm", 0.0, 
 // the crack width: the pages clamped it to 0.1..1.0 mm before, they still do.
 inline constexpr Field_Range kStb_wk{"Rissbreite wk", "mm", 0.1, 1.0, false, Range_Rule::Clamp};
 
+// Creep and shrinkage ("Kriechen und Schwinden"), typed in or computed by
+// the pages' panels: the final creep coefficient φ(∞,t0) lies between about
+// 1 and 4 for the ages at loading and humidities of EN 1992-1-1 Fig. 3.1
+// (DIN 1045-1 Fig. 18 alike), up to about 6 for loading at a few days in
+// dry air; 10 leaves room and 0 is no creep.
+inline constexpr Field_Range kStb_Kriechzahl{"Endkriechzahl φ(∞,t0)", "", 0.0, 10.0, false, Range_Rule::Refuse};
+// The final shrinkage strain εcs,∞ in per mille, negative (a shortening):
+// drying shrinkage reaches about 0.6 ‰ in dry air (EN 1992-1-1 Tab. 3.2,
+// kh = 1), autogenous shrinkage about 0.2 ‰ more for the highest grades
+// (3.1.4 (6)); -3 ‰ leaves room and 0 is no shrinkage.
+inline constexpr Field_Range kStb_Schwindmass{"Endschwindmaß εcs,∞", "‰", -3.0, 0.0, false, Range_Rule::Refuse};
+
 // A field kept once per option set (the DIN 1045-1 set and the EC 2 set of
 // an options record) is held to the same entry in both twins. The pages of
 // this program edit the DIN 1045-1 set and fill the EC 2 set from it; a

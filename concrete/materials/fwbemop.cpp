@@ -806,6 +806,8 @@ void Write_Faltwerk_BemeOps(Faltwerk_BemeOps* ops, int tag, FILE* file, BemeOps_
 std::string Faltwerk_BemeOps_Bereichsfehler(const Faltwerk_BemeOps& o) {
   return Stb_Bereichsfehler({{kStb_Max_Bewehrungsgrad, o.Max_Bewehrungsgrad},
                              {kStb_Rohdichte, o.Rohdichte_DIN, o.Rohdichte_EC2},
+                             {kStb_Kriechzahl, o.Kriechzahl_DIN, o.Kriechzahl_EC2},
+                             {kStb_Schwindmass, o.Schwindmass_DIN, o.Schwindmass_EC2},
                              {kStb_Querbew_Anteil, o.Querbew_Anteil_DIN, o.Querbew_Anteil_EC2},
                              {kStb_sigma_Rdmax_Faktor, o.sigma_Rdmax_Faktor_DIN, o.sigma_Rdmax_Faktor_EC2},
                              {kStb_Stabdurchmesser, o.Stabdurchmesser_1o_DIN, o.Stabdurchmesser_1o_EC2},

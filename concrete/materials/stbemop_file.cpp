@@ -147,6 +147,8 @@ int Write_Stab_BemeOps(Stab_BemeOps* ops, int identifier, FILE* file, BemeOps_Mo
 std::string Stab_BemeOps_Bereichsfehler(const Stab_BemeOps& o, int element_kind) {
   std::string f = Stb_Bereichsfehler({{kStb_Max_Bewehrungsgrad, o.Allg_Wert_2},
                                       {kStb_Rohdichte, o.Rohdichte_DIN, o.Rohdichte_EC2},
+                                      {kStb_Kriechzahl, o.Kriechzahl_DIN, o.Kriechzahl_EC2},
+                                      {kStb_Schwindmass, o.Schwindmass_DIN, o.Schwindmass_EC2},
                                       {kStb_Stabdurchmesser, o.Stabdurchmesser_DIN[0], o.Stabdurchmesser_EC2[0]}});
   // The one ring of bars of a circular section has the first diameter; the
   // other three are not used and may be 0, as the page leaves them for a

@@ -188,6 +188,7 @@ void Block_Kriechen(Bau& b, Faltwerk_BemeOps& w, Fw_Seite_Satz& p) {
   b.Text(kRand, "┌(ý,t   )");
   b.Index(kRand + 35, "0k");
   b.Zahl(kRand + kFeld, &w.Kriechzahl_DIN, "   %5.3f", &aktiv.Kriech_frei);
+  Set_Item_Range(b.area, &kStb_Kriechzahl);
   b.Check(b.d.Halbe_Breite, "┌(ý,t   ) berechnen", &p.Kriechzahl_berechnen);
   // A computed value comes from the panel of the shared inputs below the
   // row (mean strength from the set's f_ck and density, EN 1992-1-1 Tab. 3.1).
@@ -201,6 +202,7 @@ void Block_Kriechen(Bau& b, Faltwerk_BemeOps& w, Fw_Seite_Satz& p) {
   b.Text(kRand, "¥");
   b.Index(kRand + 8, "cs,ý");
   b.Zahl(kRand + kFeld, &w.Schwindmass_DIN, "  %6.3f", &aktiv.Schwind_frei);
+  Set_Item_Range(b.area, &kStb_Schwindmass);
   b.Text(kRand + kFeld + 70, "ë");
   b.Check(b.d.Halbe_Breite, "¥      berechnen", &p.Schwindmass_berechnen);
   if (p.Schwindmass_berechnen != 0)

@@ -10,6 +10,7 @@
 
 #include "codes/codenames.h"
 #include "common/widgets/viewarea.h"
+#include "concrete/materials/bemeops_bereiche.h"
 #include "concrete/materials/edbemop.h"
 #include "concrete/options_dialog/stbemop_page.h"
 #include "concrete/materials/stbemop_panels.h"
@@ -210,6 +211,7 @@ void Allg_Kriechzahl_Schwindmass(Stab_Bau& b, const Stab_Seitenschalter& s, int 
   aktiv.phi = (A == 839 || z.Berechne_phi) ? 0 : 1;
   // The field's frame (from x0 + 86) 3 pixels after the label's ")".
   b.Zahl(kStab_X0 + 93, &w.Kriechzahl_DIN, "   %5.3f", &aktiv.phi);
+  Set_Item_Range(b.area, &kStb_Kriechzahl);
   Set_Item_Callback(b.area, [p = &w.Kriechzahl_DIN](int, double*) { Begrenze_Wert_Positiv(p); });
   b.Notiz(b.y - 13, "");
   b.Check(kStab_X0 + H + 25, "┌(ý,t   ) berechnen", &z.Berechne_phi);
@@ -224,6 +226,13 @@ void Allg_Kriechzahl_Schwindmass(Stab_Bau& b, const Stab_Seitenschalter& s, int 
   b.Index(kStab_X0 + 28, "cs,ý");
   aktiv.eps = (A == 839 || z.Berechne_eps) ? 0 : 1;
   b.Zahl(kStab_X0 + 90, &w.Schwindmass_DIN, "  %6.3f", &aktiv.eps);
+  // The strain may be typed without its sign (the field makes it negative):
+  // the value it becomes is held to its range, the message names the value
+  // typed.
+  Set_Item_Rule(b.area, [p = &w.Schwindmass_DIN] {
+    if (In_Range(kStb_Schwindmass, -std::fabs(*p))) return std::string();
+    return std::string(kStb_Schwindmass.field) + ": " + Range_Number_Text(*p) + Range_Fault_Words(kStb_Schwindmass);
+  });
   Set_Item_Callback(b.area, [p = &w.Schwindmass_DIN](int, double*) { Begrenze_Wert_Negativ(p); });
   b.Text(kStab_X0 + 168, "ë");
   b.Notiz(b.y - 13, "");

@@ -289,6 +289,8 @@ const std::vector<Doc_Entry>& Doc_Entries() {
       {"Concrete design options", "Faktor von σRd,max on fcd (`sigma_Rdmax_Faktor`)", {&kStb_sigma_Rdmax_Faktor}},
       {"Concrete design options", "Stabdurchmesser of the crack-distributing bars", {&kStb_Stabdurchmesser}},
       {"Concrete design options", "Rissbreite wk", {&kStb_wk}},
+      {"Concrete design options", "Endkriechzahl φ(∞,t0) (`Kriechzahl`, \"Kriechen und Schwinden\")", {&kStb_Kriechzahl}},
+      {"Concrete design options", "Endschwindmaß εcs,∞ (`Schwindmass`, negative)", {&kStb_Schwindmass}},
       {"Concrete design options", "Streckgrenze fyk des Betonstahls (`fyk`, `fyk_Bue`, DIN and EC2 sets; no page field)", {&kStb_fyk}},
   };
   return entries;

@@ -81,8 +81,10 @@ TEST_F(Switch_Reads_Back_Run, EverySwitchSavesARecordItsReaderTakes) {
       // The column record of timber column 16: kind of timber, grade, shape.
       {"Holzstütze 16: Rechteck → Kreis", kHolzstuetze_16 + kMaterial + Liste(565, 356, 1) + kBestaetigen,
        "\n    0 5 1 12.00 12.00"},
+      // C24 (place 5) has no namesake among the hardwood grades: the
+      // switch takes the first one (0) and says so, not the grade at place 5.
       {"Holzstütze 16: Nadelholz → Laubholz",
-       kHolzstuetze_16 + kMaterial + Liste_dann_Esc(601, 306, 1) + kBestaetigen, "\n    1 5 0 12.00 12.00"},
+       kHolzstuetze_16 + kMaterial + Liste_dann_Esc(601, 306, 1) + kBestaetigen, "\n    1 0 0 12.00 12.00"},
       {"Holzstütze 16 → Stahlbeton", kHolzstuetze_16 + Liste(514, 251, 2) + kBestaetigen, "\n16 1 1 2\n"},
       {"Holztafel 15 → Pendelstütze", kHolztafel_15 + kZur_Stuetze + kBestaetigen, "\n15 1 1 0\n"},
       // The solid timber walls: the kind of wall, then the column.

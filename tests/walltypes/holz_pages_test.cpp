@@ -3,15 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "codes/nad.h"
+#include "common/usermsg.h"
 #include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "model/holz_bereiche.h"
 #include "model/project.h"
 #include "timber/fasteners/vm_meldungen.h"
 #include "tests/walltypes/view_area_fixture.h"
+#include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/timber/holztafel.h"
 
 using namespace kuvo;
@@ -114,6 +117,106 @@ TEST_F(HolzPagesTest, GradeOfAFormerMaterialIsBroughtIntoTheList) {
   Fill_Holzstuetze_Material_Page(area_, rec_);
   EXPECT_LT(rec_.Stuetze_Guete, 8);
   EXPECT_GE(rec_.Stuetze_Guete, 0);
+}
+
+// A switch of the column's "Holzart" keeps the grade of the same name where
+// the new list has it; else the new list's first grade is taken and a
+// message names the old and the new grade. Before, the grade kept its place
+// in the list: C24 (place 5 of the softwood list) silently became the
+// glulam grade at place 5. The lists (Eurocode): softwood C14, C16, C18,
+// C20, C22, C24, ...; glulam EC GL20h, GL22h, ..., GL32c (place 13);
+// glulam DIN "GL24h (BS11)", ...
+TEST_F(HolzPagesTest, SwitchOfTheKindKeepsTheGradeByName) {
+  const std::string nicht = "“ gibt es für die gewählte Holzart nicht; die Güteklasse „";
+  const struct {
+    int art, guete, neue_art;
+    int danach;
+    std::string meldung;  // empty: none
+  } faelle[] = {
+      {0, 5, 2, 0, "Die Güteklasse „C24" + nicht + "GL20h“ wurde eingesetzt."},
+      {2, 13, 3, 0, "Die Güteklasse „GL32c" + nicht + "GL24h (BS11)“ wurde eingesetzt."},
+      {2, 13, 2, 13, ""},
+      {0, 5, 0, 5, ""},
+  };
+  for (const auto& f : faelle) {
+    Init_Holz_Defaults(rec_);
+    rec_.Stuetze_Art = f.art;
+    rec_.Stuetze_Guete = f.guete;
+    Clear_Area_Items(area_);
+    Fill_Holzstuetze_Material_Page(area_, rec_);
+    std::vector<Gezeigte_Meldung> meldungen;
+    Record_User_Messages(&meldungen);
+    const bool gewaehlt = Waehle(Item_Kind::Choice, &rec_.Stuetze_Art, f.neue_art);
+    Record_User_Messages(nullptr);
+    ASSERT_TRUE(gewaehlt) << "the kind's list answers no choice";
+    EXPECT_EQ(rec_.Stuetze_Guete, f.danach) << f.art << " -> " << f.neue_art;
+    if (f.meldung.empty()) {
+      EXPECT_TRUE(meldungen.empty());
+    } else {
+      ASSERT_EQ(meldungen.size(), 1u);
+      EXPECT_EQ(meldungen[0].lines, std::vector<std::string>{f.meldung});
+    }
+  }
+}
+
+// The solid-timber wall of glued boards has the same pair of lists: its
+// switch of the kind keeps the grade by name as well (C24 under softwood
+// becomes GL20h under glulam EC, with the message).
+TEST_F(HolzPagesTest, SolidTimberSwitchOfTheKindKeepsTheGradeByName) {
+  const struct {
+    int art, guete, neue_art, danach;
+    bool meldung;
+  } faelle[] = {{0, 5, 2, 0, true}, {2, 13, 2, 13, false}};
+  for (const auto& f : faelle) {
+    Vollholz_Daten v;
+    Init_Vollholz_Defaults(v);
+    v.Wandtyp = 1;
+    v.BSTH_Holzart = f.art;
+    v.BSTH_Guete = f.guete;
+    Clear_Area_Items(area_);
+    Fill_Vollholzwand_Material_Page(area_, &v);
+    std::vector<Gezeigte_Meldung> meldungen;
+    Record_User_Messages(&meldungen);
+    const bool gewaehlt = Waehle(Item_Kind::Choice, &v.BSTH_Holzart, f.neue_art);
+    Record_User_Messages(nullptr);
+    ASSERT_TRUE(gewaehlt) << "the kind's list answers no choice";
+    EXPECT_EQ(v.BSTH_Guete, f.danach);
+    ASSERT_EQ(meldungen.size(), f.meldung ? 1u : 0u);
+    if (f.meldung) {
+      EXPECT_EQ(meldungen[0].lines, std::vector<std::string>{"Die Güteklasse „C24“ gibt es für die gewählte Holzart "
+                                                             "nicht; die Güteklasse „GL20h“ wurde eingesetzt."});
+    }
+  }
+}
+
+// The timber frame wall's studs and chords choose their kind by options:
+// a switch between the timber kinds keeps the grade by name there too
+// (C24 under softwood becomes GL20h under glulam EC, with the message).
+TEST_F(HolzPagesTest, FrameWallSwitchOfTheKindKeepsTheGradeByName) {
+  const struct {
+    int Holz_Daten::*art;
+    int Holz_Daten::*guete;
+  } glieder[] = {{&Holz_Daten::Rippe_Art, &Holz_Daten::Rippe_Guete}, {&Holz_Daten::Gurt_Art, &Holz_Daten::Gurt_Guete}};
+  for (const auto& g : glieder) {
+    for (const auto& [neue_art, danach, meldung] : {std::tuple{2, 0, true}, std::tuple{0, 5, false}}) {
+      Init_Holz_Defaults(rec_);
+      rec_.*g.art = 0;
+      rec_.*g.guete = 5;  // C24
+      Clear_Area_Items(area_);
+      Fill_Holztafel_Material_Page(area_, rec_);
+      std::vector<Gezeigte_Meldung> meldungen;
+      Record_User_Messages(&meldungen);
+      const bool gewaehlt = Waehle(Item_Kind::Option, &(rec_.*g.art), neue_art);
+      Record_User_Messages(nullptr);
+      ASSERT_TRUE(gewaehlt);
+      EXPECT_EQ(rec_.*g.guete, danach);
+      ASSERT_EQ(meldungen.size(), meldung ? 1u : 0u);
+      if (meldung) {
+        EXPECT_EQ(meldungen[0].lines, std::vector<std::string>{"Die Güteklasse „C24“ gibt es für die gewählte "
+                                                               "Holzart nicht; die Güteklasse „GL20h“ wurde eingesetzt."});
+      }
+    }
+  }
 }
 
 TEST_F(HolzPagesTest, ColumnCheckPage) {

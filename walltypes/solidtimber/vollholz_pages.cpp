@@ -7,6 +7,7 @@
 #include "clt/bsp_frei_bereiche.h"
 #include "clt/bsp_freimaterial.h"
 #include "clt/bsp_katalog.h"
+#include "common/usermsg.h"
 #include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "model/vollholz_bereiche.h"
@@ -147,6 +148,11 @@ void Material_Page_BSTH(const timber::Holz_Regeln& regeln, int area, Vollholz_Da
   Add_Text_to_Area(area, kSpalte, 25, "Holzart", kFont, schwarz, 0);
   if (const Choice_Entry* l = timber::Init_Material_Stringlists(regeln, -1, &breite, &anzahl, schwarz))
     Add_Choice_to_Area(area, kSpalte + 10, 47, l, kFont, 11, anzahl < 4 ? anzahl : 4, &r.BSTH_Holzart, nullptr);
+  // A switch of the kind keeps the grade by its name, not by its place.
+  Set_Item_Callback(area, [&r, regeln, alte_art = r.BSTH_Holzart](int neue_art, double*) {
+    const std::string meldung = Guete_nach_Holzartwechsel(regeln, alte_art, neue_art, &r.BSTH_Guete);
+    if (!meldung.empty()) Show_User_Message("Hinweis", {meldung});
+  });
   Add_Text_to_Area(area, kSpalte, 77, "Güteklasse", kFont, schwarz, 0);
   if (const Choice_Entry* l = timber::Init_Material_Stringlists(regeln, r.BSTH_Holzart, &breite, &anzahl, schwarz))
     Add_Choice_to_Area(area, kSpalte + 10, 99, l, kFont, 11, anzahl, &r.BSTH_Guete, nullptr);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "codes/nad.h"
+#include "common/usermsg.h"
 #include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "model/holz_bereiche.h"
@@ -122,13 +123,25 @@ const timber::Steico_Produkt* Produkt(int art, int zeile) {
 // products and, for studs, the I-joist products; `gewaehlt` (when set) runs
 // when the user chooses one. Answers the next line.
 int Add_Material_Optionen(const timber::Holz_Regeln& regeln, int area, int x, int y, int* art, bool mit_produkten,
-                          const Item_Change_Callback& gewaehlt = nullptr) {
+                          const Item_Change_Callback& gewaehlt = nullptr, int* guete = nullptr) {
   const int c = Black();
   int breite = 0, anzahl = 0;
+  // A switch between the four timber kinds keeps the grade (guete, where
+  // given) by its name, not by its place in the list.
+  Item_Change_Callback holzart = gewaehlt;
+  if (guete != nullptr) {
+    holzart = [regeln, guete, alte_art = *art, gewaehlt](int neue_art, double* d) {
+      if (alte_art >= 0 && alte_art < 4 && neue_art >= 0 && neue_art < 4) {
+        const std::string meldung = Guete_nach_Holzartwechsel(regeln, alte_art, neue_art, guete);
+        if (!meldung.empty()) Show_User_Message("Hinweis", {meldung});
+      }
+      if (gewaehlt) gewaehlt(neue_art, d);
+    };
+  }
   const Choice_Entry* typen = timber::Init_Material_Stringlists(regeln, -1, &breite, &anzahl, c);
   for (int k = 0; k < 4 && typen != nullptr && k < anzahl; ++k, y += 20) {
     Add_Option_to_Area(area, x + kMarke, y, typen[k].text, kFont, c, k, art, nullptr);
-    if (gewaehlt) Set_Item_Callback(area, gewaehlt);
+    if (holzart) Set_Item_Callback(area, holzart);
   }
   struct Produkt_Option {
     const char* text;
@@ -580,7 +593,7 @@ void Fill_Holztafel_Material_Page(int area, Holz_Daten& r) {
   Add_Line_to_Area(area, x, y + 5, x + kSpalte - 20, y + 5, c);
   const Item_Change_Callback aussen = [&r](int, double*) { Aussen_Produkt_gewaehlt(r); };
   const Item_Change_Callback innen = [&r](int, double*) { Innen_Produkt_gewaehlt(r); };
-  y = Add_Material_Optionen(regeln, area, x, y + 18, &r.Rippe_Art, true, aussen);
+  y = Add_Material_Optionen(regeln, area, x, y + 18, &r.Rippe_Art, true, aussen, &r.Rippe_Guete);
   r.Nutzungsklasse_Rippen = Get_Holz_Nutzungsklasse_Rippen(r);
   y = Add_Guete_Auswahl(regeln, area, x, y, r.Rippe_Art, &r.Rippe_Guete, &r.Rippe_Option, aussen);
   // A product's b and h are shown as stored, which the check takes; they
@@ -590,7 +603,7 @@ void Fill_Holztafel_Material_Page(int area, Holz_Daten& r) {
     y += 2;
     Add_Text_to_Area(area, x, y, "Rippen innen", kBold, c, 0);
     Add_Line_to_Area(area, x, y + 5, x + kSpalte - 20, y + 5, c);
-    y = Add_Material_Optionen(regeln, area, x, y + 18, &r.Rippe_innen_Art, true, innen);
+    y = Add_Material_Optionen(regeln, area, x, y + 18, &r.Rippe_innen_Art, true, innen, &r.Rippe_innen_Guete);
     y = Add_Guete_Auswahl(regeln, area, x, y, r.Rippe_innen_Art, &r.Rippe_innen_Guete, &r.Rippe_innen_Option, innen);
     y = Add_Querschnitt(area, x, y, &r.Rippe_innen_b, &r.Rippe_h, !Is_Produkt(r.Rippe_innen_Art), false, f.grau);
   }
@@ -606,14 +619,14 @@ void Fill_Holztafel_Material_Page(int area, Holz_Daten& r) {
   y += 24;
   Add_Text_to_Area(area, x, y, "Gurt oben", kBold, c, 0);
   Add_Line_to_Area(area, x, y + 5, x + kSpalte - 20, y + 5, c);
-  y = Add_Material_Optionen(regeln, area, x, y + 18, &r.Gurt_Art, false);
+  y = Add_Material_Optionen(regeln, area, x, y + 18, &r.Gurt_Art, false, nullptr, &r.Gurt_Guete);
   y = Add_Guete_Auswahl(regeln, area, x, y, r.Gurt_Art, &r.Gurt_Guete, &r.Gurt_Option);
   y = Add_Querschnitt(area, x, y, &r.Gurt_oben_b, &r.Rippe_h, true, false, f.grau);
   if (r.Gurte_gleich == 0) {
     y += 2;
     Add_Text_to_Area(area, x, y, "Gurt unten", kBold, c, 0);
     Add_Line_to_Area(area, x, y + 5, x + kSpalte - 20, y + 5, c);
-    y = Add_Material_Optionen(regeln, area, x, y + 18, &r.Gurt_unten_Art, false);
+    y = Add_Material_Optionen(regeln, area, x, y + 18, &r.Gurt_unten_Art, false, nullptr, &r.Gurt_unten_Guete);
     y = Add_Guete_Auswahl(regeln, area, x, y, r.Gurt_unten_Art, &r.Gurt_unten_Guete, &r.Gurt_unten_Option);
     Add_Querschnitt(area, x, y, &r.Gurt_unten_b, &r.Rippe_h, true, false, f.grau);
   }
@@ -724,6 +737,25 @@ double Get_Holzstuetze_EA(const Holz_Daten& r) {
   return E * A;
 }
 
+std::string Guete_nach_Holzartwechsel(const timber::Holz_Regeln& regeln, int alte_art, int neue_art, int* guete) {
+  const int farbe = Black();
+  int breite = 0, alt_anzahl = 0, neu_anzahl = 0;
+  const Choice_Entry* alt = timber::Init_Material_Stringlists(regeln, alte_art, &breite, &alt_anzahl, farbe);
+  const std::string name = alt != nullptr && *guete >= 0 && *guete < alt_anzahl ? alt[*guete].text : "";
+  const Choice_Entry* neu = timber::Init_Material_Stringlists(regeln, neue_art, &breite, &neu_anzahl, farbe);
+  if (neu == nullptr || neu_anzahl <= 0) return std::string();
+  for (int i = 0; i < neu_anzahl; ++i) {
+    if (!name.empty() && name == neu[i].text) {
+      *guete = i;
+      return std::string();
+    }
+  }
+  *guete = 0;
+  if (name.empty()) return std::string();
+  return "Die Güteklasse „" + name + "“ gibt es für die gewählte Holzart nicht; die Güteklasse „" +
+         std::string(neu[0].text) + "“ wurde eingesetzt.";
+}
+
 void Fill_Holzstuetze_Material_Page(int area, Holz_Daten& r) {
   const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
   Add_Picture_to_Area(area, "Stuetze.bmp", 10, 10, 110, 170, kTransparent);
@@ -734,6 +766,13 @@ void Fill_Holzstuetze_Material_Page(int area, Holz_Daten& r) {
   Add_Text_to_Area(area, 130, y, "Holzart", kFont, c, 0);
   Choice_Entry* arten = timber::Init_Material_Stringlists(regeln, -1, &breite, &anzahl, farbe);
   Add_Liste(area, 230, y, arten, breite, anzahl, &r.Stuetze_Art);
+  // A switch of the kind keeps the grade by its name, not by its place in
+  // the list (C24 would else become the glulam grade at its place).
+  Set_Item_Callback(area, [&r, alte_art = r.Stuetze_Art](int neue_art, double*) {
+    const std::string meldung =
+        Guete_nach_Holzartwechsel(Projekt_Holz_Regeln(), alte_art, neue_art, &r.Stuetze_Guete);
+    if (!meldung.empty()) Show_User_Message("Hinweis", {meldung});
+  });
   y += 25;
   Add_Text_to_Area(area, 130, y, "Güteklasse", kFont, c, 0);
   breite = anzahl = 0;

@@ -251,6 +251,11 @@ double Get_Holzstuetze_EA(const Holz_Daten& rec);
 // solid-timber column; the shell registers them for pages 2 and 3.
 void Fill_Holzstuetze_Material_Page(int area, Holz_Daten& rec);
 void Fill_Holzstuetze_Nachweis_Page(int area, Holz_Daten& rec);
+// The grade after a switch of the timber kind from list code alte_art to
+// neue_art: the grade of the same name where the new list has it, else the
+// new list's first grade. Answers the message that names the old and the
+// new grade in the second case (empty in the first).
+std::string Guete_nach_Holzartwechsel(const timber::Holz_Regeln& regeln, int alte_art, int neue_art, int* guete);
 
 // Members-and-sheathing page of a timber frame wall: studs, chords, the
 // sheathing of both sides and the panel options. A click on "Parameter" of a

@@ -115,6 +115,10 @@ TEST_F(FwDatei, RoundTripGivesTheRecordButTheForcedFields) {
   o.Stabdurchmesser_1u_EC2 = 22.125;
   o.Stabdurchmesser_2u_EC2 = 24.125;
   o.wk_EC2 = 0.25;
+  o.Kriechzahl_DIN = 2.375;
+  o.Kriechzahl_EC2 = 3.125;
+  o.Schwindmass_DIN = -0.375;
+  o.Schwindmass_EC2 = -0.625;
   o.Gruppenmaske = (1 << 26) + 4;
   FILE* f = std::tmpfile();
   Write_Faltwerk_BemeOps(&o, 7, f, modul);
@@ -411,7 +415,8 @@ TEST_F(FwDatei, DamagedRangedFieldIsRefused) {
 // σRd,max factor of 2 in the EC 2 set was taken and designed with. The
 // bounds by hand (bemeops_bereiche.h): density 400..3000 kg/m³, transverse
 // share 0..1, σRd,max factor above 0 up to 1, bar diameter above 0 up to
-// 50 mm, crack width 0.1..1.0 mm.
+// 50 mm, crack width 0.1..1.0 mm, final creep coefficient 0..10, final
+// shrinkage strain -3..0 ‰.
 TEST_F(FwDatei, EachTwinOfARangedFieldIsRefusedOutside) {
   using F = Faltwerk_BemeOps;
   struct Zwilling {
@@ -439,6 +444,15 @@ TEST_F(FwDatei, EachTwinOfARangedFieldIsRefusedOutside) {
       {&F::Stabdurchmesser_2u_DIN, &F::Stabdurchmesser_2u_EC2, 60.0, 12.0, "Stabdurchmesser",
        " = 60 mm muss gr\u00f6\u00dfer als 0 und h\u00f6chstens 50 mm sein"},
       {&F::wk_DIN, &F::wk_EC2, 0.05, 0.2, "Rissbreite wk", " = 0.05 mm liegt au\u00dferhalb von 0.1 bis 1 mm"},
+      // Before, any finite creep coefficient and shrinkage strain was read.
+      {&F::Kriechzahl_DIN, &F::Kriechzahl_EC2, 1e308, 2.5, "Endkriechzahl \u03c6(\u221e,t0)",
+       " = 1e+308 liegt au\u00dferhalb von 0 bis 10"},
+      {&F::Kriechzahl_DIN, &F::Kriechzahl_EC2, 10.5, 0.0, "Endkriechzahl \u03c6(\u221e,t0)",
+       " = 10.5 liegt au\u00dferhalb von 0 bis 10"},
+      {&F::Schwindmass_DIN, &F::Schwindmass_EC2, 1e9, -0.42, "Endschwindma\u00df \u03b5cs,\u221e",
+       " = 1000000000 \u2030 liegt au\u00dferhalb von -3 bis 0 \u2030"},
+      {&F::Schwindmass_DIN, &F::Schwindmass_EC2, -3.5, -3.0, "Endschwindma\u00df \u03b5cs,\u221e",
+       " = -3.5 \u2030 liegt au\u00dferhalb von -3 bis 0 \u2030"},
   };
   for (const Zwilling& c : faelle) {
     for (const bool ec2 : {false, true}) {

@@ -140,6 +140,10 @@ TEST_F(StabDatei, RoundTripReproducesEveryStoredField) {
   o->wk_DIN = 0.35;
   o->Rohdichte_EC2 = 1900.25;
   o->wk_EC2 = 0.45;
+  o->Kriechzahl_DIN = 2.25;
+  o->Kriechzahl_EC2 = 3.25;
+  o->Schwindmass_DIN = -0.25;
+  o->Schwindmass_EC2 = -0.75;
   for (int i = 0; i < 4; ++i) {
     o->Stabdurchmesser_DIN[i] = 10.25 + i;
     o->Stabdurchmesser_EC2[i] = 20.25 + i;
@@ -416,7 +420,8 @@ TEST_F(StabDatei, DamagedRangedFieldIsRefused) {
 // diameters of the crack-distributing reinforcement, which the page holds
 // to their range, not at all. The bounds by hand (bemeops_bereiche.h):
 // density 400..3000 kg/m³, bar diameter above 0 up to 50 mm, crack width
-// 0.1..1.0 mm.
+// 0.1..1.0 mm, final creep coefficient 0..10, final shrinkage strain
+// -3..0 ‰.
 TEST_F(StabDatei, EachTwinOfARangedFieldIsRefusedOutside) {
   struct Zwilling {
     const char* name;  // without the set's suffix
@@ -431,6 +436,14 @@ TEST_F(StabDatei, EachTwinOfARangedFieldIsRefusedOutside) {
       {"Stabdurchmesser[1]", 60.0, 50.0, "Stabdurchmesser", " = 60 mm muss gr\u00f6\u00dfer als 0 und h\u00f6chstens 50 mm sein"},
       {"Stabdurchmesser[2]", 60.0, 12.0, "Stabdurchmesser", " = 60 mm muss gr\u00f6\u00dfer als 0 und h\u00f6chstens 50 mm sein"},
       {"Stabdurchmesser[3]", -8.0, 14.0, "Stabdurchmesser", " = -8 mm muss gr\u00f6\u00dfer als 0 und h\u00f6chstens 50 mm sein"},
+      // Creep coefficient 0..10, shrinkage strain -3..0 per mille: before,
+      // any finite value was read and designed with.
+      {"Kriechzahl", 1e308, 2.5, "Endkriechzahl \u03c6(\u221e,t0)", " = 1e+308 liegt au\u00dferhalb von 0 bis 10"},
+      {"Kriechzahl", -0.5, 10.0, "Endkriechzahl \u03c6(\u221e,t0)", " = -0.5 liegt au\u00dferhalb von 0 bis 10"},
+      {"Schwindmass", -1e9, -0.42, "Endschwindma\u00df \u03b5cs,\u221e",
+       " = -1000000000 \u2030 liegt au\u00dferhalb von -3 bis 0 \u2030"},
+      {"Schwindmass", 0.5, -3.0, "Endschwindma\u00df \u03b5cs,\u221e",
+       " = 0.5 \u2030 liegt au\u00dferhalb von -3 bis 0 \u2030"},
   };
   for (const Zwilling& c : faelle) {
     for (const int satz : {0, 1}) {

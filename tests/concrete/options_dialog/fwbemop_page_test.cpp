@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/usermsg.h"
 #include "common/widgets/viewarea.h"
 #include "concrete/materials/edbemop.h"
 #include "concrete/options_dialog/fwbemop_seite.h"
@@ -166,6 +167,59 @@ TEST_F(FwPage, TheCrackWidthFieldLimitsItsValue) {
     s.Werte.wk_DIN = ein;
     wk->change_callback(0, &s.Werte.wk_DIN);
     EXPECT_DOUBLE_EQ(s.Werte.wk_DIN, aus) << ein;
+  }
+}
+
+// The creep coefficient and the shrinkage strain of the wall page typed in
+// as a user types (the field clicked, the text typed, Enter): a value
+// outside 0..10 (creep) or -3..0 per mille (shrinkage) is refused with a
+// message naming the field, the value typed and the range, and the value
+// held before stays. Before, 1e308 was taken and designed with.
+TEST_F(FwPage, CreepAndShrinkageTypedOutsideTheirRangeAreRefused) {
+  Init_Faltwerk_BemeOps_Page(dialog, &o);
+  auto& s = dialog.Seite;
+  s.Werte.Kriechen_Schwinden_DIN = 1;
+  s.Werte.Kriechzahl_DIN = 2.5;
+  s.Werte.Schwindmass_DIN = -0.4;
+  const std::string phi_fehler = "Endkriechzahl \u03c6(\u221e,t0): ";
+  const std::string eps_fehler = "Endschwindma\u00df \u03b5cs,\u221e: ";
+  const std::string bleibt = "; der bisherige Wert bleibt.";
+  const struct {
+    double* feld;
+    const char* getippt;
+    double genommen;      // the value taken, when no message
+    std::string meldung;  // empty: taken without a message
+  } faelle[] = {
+      {&s.Werte.Kriechzahl_DIN, "1e308", 0.0, phi_fehler + "1e+308 liegt au\u00dferhalb von 0 bis 10" + bleibt},
+      {&s.Werte.Kriechzahl_DIN, "1e9", 0.0, phi_fehler + "1000000000 liegt au\u00dferhalb von 0 bis 10" + bleibt},
+      {&s.Werte.Kriechzahl_DIN, "10", 10.0, ""},
+      {&s.Werte.Schwindmass_DIN, "1e308", 0.0,
+       eps_fehler + "1e+308 liegt au\u00dferhalb von -3 bis 0 \u2030" + bleibt},
+      {&s.Werte.Schwindmass_DIN, "-1e9", 0.0,
+       eps_fehler + "-1000000000 liegt au\u00dferhalb von -3 bis 0 \u2030" + bleibt},
+      {&s.Werte.Schwindmass_DIN, "-0.6", -0.6, ""},
+  };
+  for (const auto& f : faelle) {
+    Fill_Faltwerk_BemeOps_Page(dialog, area);
+    View_Area_Item* feld = Item_Bound_To(f.feld);
+    ASSERT_NE(feld, nullptr);
+    const double vorher = *f.feld;
+    const int x = 10 + feld->x1 + 5, y = 10 + feld->y1 - 5;
+    host::Set_Event_Script_Text("mouse " + std::to_string(x) + " " + std::to_string(y) + " down\nmouse " +
+                                std::to_string(x) + " " + std::to_string(y) + " up\ntype \"" + f.getippt +
+                                "\"\nkey Enter\n");
+    std::vector<Gezeigte_Meldung> meldungen;
+    Record_User_Messages(&meldungen);
+    Get_Mouse_Event_();
+    Edit_Scrollable_Area(area);
+    Record_User_Messages(nullptr);
+    EXPECT_DOUBLE_EQ(*f.feld, f.meldung.empty() ? f.genommen : vorher) << f.getippt;
+    if (f.meldung.empty()) {
+      EXPECT_TRUE(meldungen.empty()) << f.getippt;
+    } else {
+      ASSERT_EQ(meldungen.size(), 1u) << f.getippt;
+      EXPECT_EQ(meldungen[0].lines, std::vector<std::string>{f.meldung}) << f.getippt;
+    }
   }
 }
 

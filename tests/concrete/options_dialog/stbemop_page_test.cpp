@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/usermsg.h"
 #include "common/widgets/viewarea.h"
 #include "concrete/materials/edbemop.h"
 #include "host/velkwin.h"
@@ -160,6 +161,67 @@ TEST_F(StabPage, CreepFieldsKeepTheirSigns) {
   S().Werte.Schwindmass_DIN = 0.3;
   eps->change_callback(0, eps->number);
   EXPECT_DOUBLE_EQ(S().Werte.Schwindmass_DIN, -0.3);
+}
+
+// Typed as a user types: the field clicked (the area lies at 10, 10; a
+// field's y is its base line), the text typed, Enter.
+void Tippe(int area, const View_Area_Item& feld, const std::string& text) {
+  const int x = 10 + feld.x1 + 5, y = 10 + feld.y1 - 5;
+  host::Set_Event_Script_Text("mouse " + std::to_string(x) + " " + std::to_string(y) + " down\nmouse " +
+                              std::to_string(x) + " " + std::to_string(y) + " up\ntype \"" + text +
+                              "\"\nkey Enter\n");
+  Get_Mouse_Event_();
+  Edit_Scrollable_Area(area);
+}
+
+// The creep coefficient and the shrinkage strain typed in: a value outside
+// 0..10 (creep) or -3..0 per mille (shrinkage, typed with or without its
+// sign: the field makes it negative) is refused with a message naming the
+// field, the value typed and the range, and the value held before stays.
+// Before, 1e308 was taken and designed with.
+TEST_F(StabPage, CreepAndShrinkageTypedOutsideTheirRangeAreRefused) {
+  Anwendung a(741);
+  o->Kriechen_Schwinden_DIN = 1;
+  Build();
+  const std::string phi_fehler = "Endkriechzahl \u03c6(\u221e,t0): ";
+  const std::string eps_fehler = "Endschwindma\u00df \u03b5cs,\u221e: ";
+  const struct {
+    double* feld;
+    const char* getippt;
+    double danach;
+    std::string meldung;  // empty: taken without a message
+  } faelle[] = {
+      {&S().Werte.Kriechzahl_DIN, "1e308", 2.5,
+       phi_fehler + "1e+308 liegt au\u00dferhalb von 0 bis 10; der bisherige Wert bleibt."},
+      {&S().Werte.Kriechzahl_DIN, "1e9", 2.5,
+       phi_fehler + "1000000000 liegt au\u00dferhalb von 0 bis 10; der bisherige Wert bleibt."},
+      {&S().Werte.Kriechzahl_DIN, "-1", 2.5,
+       phi_fehler + "-1 liegt au\u00dferhalb von 0 bis 10; der bisherige Wert bleibt."},
+      {&S().Werte.Kriechzahl_DIN, "3.2", 3.2, ""},
+      {&S().Werte.Schwindmass_DIN, "1e308", 0.0,
+       eps_fehler + "1e+308 liegt au\u00dferhalb von -3 bis 0 \u2030; der bisherige Wert bleibt."},
+      {&S().Werte.Schwindmass_DIN, "-1e9", 0.0,
+       eps_fehler + "-1000000000 liegt au\u00dferhalb von -3 bis 0 \u2030; der bisherige Wert bleibt."},
+      {&S().Werte.Schwindmass_DIN, "0.5", -0.5, ""},
+      {&S().Werte.Schwindmass_DIN, "-3", -3.0, ""},
+  };
+  for (const auto& f : faelle) {
+    Rebuild();
+    View_Area_Item* feld = Item_Bound_To(f.feld);
+    ASSERT_NE(feld, nullptr);
+    const double vorher = *f.feld;
+    std::vector<Gezeigte_Meldung> meldungen;
+    Record_User_Messages(&meldungen);
+    Tippe(area, *feld, f.getippt);
+    Record_User_Messages(nullptr);
+    EXPECT_DOUBLE_EQ(*f.feld, f.meldung.empty() ? f.danach : vorher) << f.getippt;
+    if (f.meldung.empty()) {
+      EXPECT_TRUE(meldungen.empty()) << f.getippt;
+    } else {
+      ASSERT_EQ(meldungen.size(), 1u) << f.getippt;
+      EXPECT_EQ(meldungen[0].lines, std::vector<std::string>{f.meldung}) << f.getippt;
+    }
+  }
 }
 
 TEST_F(StabPage, BendingHeadingByApplication) {
