@@ -183,29 +183,29 @@ void Print_German_Options(FILE* doc, const NAD_EC5_Params* p, doc::Table& table)
          "Biegedrillknicknachweis");
   option("8.2.4 (1)", p->VM_Vereinfacht_NAD, "vereinfacht nach NAD", "Verfahren nach EC 5",
          "Verbindungsmittel");
-  // An option of the annex: its state in the value column and what it is
-  // about in the meaning column, each within its column (the print tool
-  // sets the columns apart), the annex's tag in brackets.
-  auto tagged = [&](const char* clause, const char* value, const char* meaning, const char* tag) {
-    NAD_Print_Row(doc, clause, value, (std::string(meaning) + " (" + tag + ")").c_str());
-    table.Empty_Line();
+  // The options of the annex with its tag: the state in the value column
+  // and what it is about in the meaning column, each within its column
+  // (the print tool sets the columns apart), the tag in brackets.
+  struct Tagged {
+    const char* clause;
+    int on;
+    const char *on_value, *on_meaning, *off_value, *off_meaning, *tag;
   };
-  if (p->NA20_Stoss)
-    tagged("9.2.4.2", "Abminderung der Tragfähigkeit", "bei horizontalem Stoß und kurzen Tafeln", "NA.20");
-  else
-    tagged("9.2.4.2", "Keine Abminderung der", "Tragfähigkeit bei horizontalem Stoß und kurzen Tafeln", "NA.20");
-  if (p->NA21_Schwelle)
-    tagged("9.2.4.2", "Erhöhung der Tragfähigkeit", "um 20 % bei Schwellenpressung (charakteristisch)", "NA.21");
-  else
-    tagged("9.2.4.2", "Keine Erhöhung der", "charakteristischen Tragfähigkeit bei Schwellenpressung", "NA.21");
-  if (p->NA8_1_6_Zugstoss)
-    tagged("6.1", "Abminderung der Zugfestigkeit", "bei symmetrisch ausgeführten Zugverbindungen", "NA.8.1.6");
-  else
-    tagged("6.1", "Keine Abminderung der", "Zugfestigkeit bei symmetrisch ausgeführten Zugverbindungen", "NA.8.1.6");
-  if (p->NA7_Bohrloch)
-    tagged("8.6", "Bohrlochdurchmesser erhöhen", "um 1 mm bei Stahlteilen", "NA.7");
-  else
-    tagged("8.6", "Keine Erhöhung des", "Bohrlochdurchmessers bei Stahlteilen", "NA.7");
+  const Tagged tagged[] = {
+      {"9.2.4.2", p->NA20_Stoss, "Abminderung der Tragfähigkeit", "bei horizontalem Stoß und kurzen Tafeln",
+       "Keine Abminderung der", "Tragfähigkeit bei horizontalem Stoß und kurzen Tafeln", "NA.20"},
+      {"9.2.4.2", p->NA21_Schwelle, "Erhöhung der Tragfähigkeit", "um 20 % bei Schwellenpressung (charakteristisch)",
+       "Keine Erhöhung der", "charakteristischen Tragfähigkeit bei Schwellenpressung", "NA.21"},
+      {"6.1", p->NA8_1_6_Zugstoss, "Abminderung der Zugfestigkeit", "bei symmetrisch ausgeführten Zugverbindungen",
+       "Keine Abminderung der", "Zugfestigkeit bei symmetrisch ausgeführten Zugverbindungen", "NA.8.1.6"},
+      {"8.6", p->NA7_Bohrloch, "Bohrlochdurchmesser erhöhen", "um 1 mm bei Stahlteilen", "Keine Erhöhung des",
+       "Bohrlochdurchmessers bei Stahlteilen", "NA.7"},
+  };
+  for (const Tagged& t : tagged) {
+    const std::string meaning = std::string(t.on ? t.on_meaning : t.off_meaning) + " (" + t.tag + ")";
+    NAD_Print_Row(doc, t.clause, t.on ? t.on_value : t.off_value, meaning.c_str());
+    table.Empty_Line();
+  }
 }
 
 // Item 7: the table of clauses: load-duration classes, the partial factors

@@ -188,7 +188,7 @@ void Write_Test_Document(const fs::path& path) {
 
   Print_Chapter_Heading(doc, "2.", "Werkstoffe", 1);
   qdl::Begin_XYPlot_Block(doc);
-  qdl::Write_Data(doc, "0 1 0\n Spannungs-Dehnungs-Linie %s\n", "Beton");
+  qdl::Write_Data(doc, "0 1 0\n Spannungsdehnungslinie %s\n", "Beton");
   qdl::Write_Data(doc, "0 %.2f %.2f %.2f\n%d %lf %lf\n", 2.0, 16.0, 3.0, 2, -3.5, 0.0);
   qdl::Write_Data(doc, "-1 %lf -1 %lf\n", -3.5, -2.0);
   qdl::Write_Data(doc, "-1 %lf -1 %lf\n", -2.0, 0.0);
