@@ -125,7 +125,7 @@ TEST_F(VollholzPages, StapleOfTooLargeDiameterShowsTheBomb) {
   Fill_Vollholzwand_Material_Page(area_, &r_);
   EXPECT_NE(Item_At(Item_Kind::Picture, 595, 169), nullptr);
   EXPECT_EQ(Item_At(Item_Kind::Picture, 595, 169)->text, "bombe.bmp");
-  EXPECT_TRUE(Has_Text("Klammerdurchmesser muss >= 1 und <= 2 mm sein"));
+  EXPECT_TRUE(Has_Text("Klammerdurchmesser muss ‗ 1 und ¾ 2 mm sein"));
   EXPECT_TRUE(Has_Text("î 2.50/65.00"));
 }
 
@@ -280,11 +280,11 @@ TEST_F(VollholzPages, PageAndCheckGiveOneFinding) {
       {"hält", 0, 6.0, 180.0, 42.0, 150.0, 72.0, 1, ""},
       {"(8.19)", 0, 6.0, 180.0, 42.0, 150.0, 72.0, 0, "Seitenholz 2 zu dünn, Spaltgefahr gem. Gl. (8.19)"},
       {"(8.18)", 0, 6.0, 180.0, 41.0, 150.0, 72.0, 1, "Seitenholz 2 zu dünn, Spaltgefahr gem. Gl. (8.18)"},
-      {"Nagel a_v 160", 0, 4.2, 120.0, 60.0, 100.0, 160.0, 0, "av muss bei Nägeln <= 150 mm sein"},
-      {"Klammer d 2.5", 1, 2.5, 65.0, 40.0, 100.0, 50.0, 0, "Klammerdurchmesser muss >= 1 und <= 2 mm sein"},
-      {"Klammer a_v 160", 1, 1.5, 65.0, 40.0, 100.0, 160.0, 0, "av muss bei Klammern <= 150 mm sein"},
+      {"Nagel a_v 160", 0, 4.2, 120.0, 60.0, 100.0, 160.0, 0, "av muss bei Nägeln ¾ 150 mm sein"},
+      {"Klammer d 2.5", 1, 2.5, 65.0, 40.0, 100.0, 50.0, 0, "Klammerdurchmesser muss ‗ 1 und ¾ 2 mm sein"},
+      {"Klammer a_v 160", 1, 1.5, 65.0, 40.0, 100.0, 160.0, 0, "av muss bei Klammern ¾ 150 mm sein"},
       {"zu kurz", 0, 6.0, 40.0, 42.0, 150.0, 72.0, 1, "Verbindungsmittel zu kurz"},
-      {"Holzschraube a_v 210", 2, 6.0, 120.0, 42.0, 150.0, 210.0, 0, "av muss bei Schrauben <= 200 mm sein"},
+      {"Holzschraube a_v 210", 2, 6.0, 120.0, 42.0, 150.0, 210.0, 0, "av muss bei Schrauben ¾ 200 mm sein"},
       {"Holzschraube a_v 200", 2, 6.0, 120.0, 42.0, 150.0, 200.0, 0, ""},
   };
   for (const Fall& f : faelle) {

@@ -239,7 +239,7 @@ int Fu_Zeile(VM_Dialog& dialog, int area, int x, int y) {
   Set_Item_Range(area, &kVM_Bereiche.fu);
   Set_Item_Callback(area, Mindestzugfestigkeit);
   // The unit 5 pixels after the field's frame (to x + 75).
-  Add_Text_to_Area(area, x + 81, y, "N/mm2", kSchrift, _BLACK_CI, 0);
+  Add_Text_to_Area(area, x + 81, y, "N/mm²", kSchrift, _BLACK_CI, 0);
   return y + kZeile + 5;
 }
 
