@@ -49,6 +49,7 @@
 #include "model/objekt.h"
 #include "model/objsections.h"
 #include "model/project.h"
+#include "shell/modeltab.h"
 #include "shell/startup.h"
 #include "shell/wallsheet.h"
 #include "walltypes/requests.h"
@@ -474,5 +475,50 @@ TEST_P(List_Switch_Generator, EveryEntryFromEveryHeldChoiceKeepsOrNamesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, List_Switch_Generator, ::testing::ValuesIn(Faelle()), Name);
+
+}  // namespace
+
+namespace {
+
+using namespace kuvo;
+
+// The design code is a list whose switch changes the grade lists of
+// hardwood (DIN 1052: D30 … D70; EN 338: D18, D24, D30 … D70). A switch on
+// the building model page keeps every element's grades by name and names
+// each grade put in place of another. Before, the grade kept its place:
+// D30 under the Eurocode (place 2) became D40 under DIN, D18 (place 0)
+// became D30, without a word.
+class Norm_Switch : public List_Switch_Generator {};
+
+TEST_F(Norm_Switch, HardwoodGradesAreKeptByNameOrNamed) {
+  Objekt* wand = Element(15);
+  ASSERT_NE(wand, nullptr);
+  ASSERT_EQ(Basics().Norm, 1);
+  Holz_Daten& h = wand->Eigenschaften.Holz;
+  h.Rippe_Art = 1;  // hardwood
+  h.Rippe_Guete = 0;  // D18
+  h.Gurt_Art = 1;
+  h.Gurt_Guete = 2;  // D30
+  std::vector<Gezeigte_Meldung> meldungen;
+  Record_User_Messages(&meldungen);
+  Basics().Norm = 0;
+  Normwechsel(1, 0);
+  Record_User_Messages(nullptr);
+  EXPECT_EQ(h.Rippe_Guete, 0);  // D30, the first under DIN
+  EXPECT_EQ(h.Gurt_Guete, 0);   // D30 kept
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_EQ(meldungen[0].title, "Hinweis");
+  EXPECT_EQ(meldungen[0].lines, std::vector<std::string>{"Wand 15, Rippen außen: Die Güteklasse „D18“ gibt es nach "
+                                                         "der gewählten Norm nicht; die Güteklasse „D30“ wurde "
+                                                         "eingesetzt."});
+  meldungen.clear();
+  Record_User_Messages(&meldungen);
+  Basics().Norm = 1;
+  Normwechsel(0, 1);
+  Record_User_Messages(nullptr);
+  EXPECT_EQ(h.Rippe_Guete, 2);  // D30 kept
+  EXPECT_EQ(h.Gurt_Guete, 2);
+  EXPECT_TRUE(meldungen.empty());
+}
 
 }  // namespace
