@@ -25,33 +25,26 @@
 // One ctest entry per element and page; each reports how many switches it
 // made.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "codes/appdef.h"
-#include "codes/nad.h"
 #include "common/usermsg.h"
 #include "common/widgets/viewarea.h"
 #include "distribution/calc.h"
-#include "distribution/extremes.h"
 #include "distribution/splitopts.h"
-#include "document/document.h"
-#include "document/printprops.h"
 #include "host/velkwin.h"
-#include "loads/actions.h"
 #include "model/objekt.h"
 #include "model/objsections.h"
 #include "model/project.h"
 #include "shell/modeltab.h"
 #include "shell/startup.h"
 #include "shell/wallsheet.h"
+#include "tests/shell/example_in_process.h"
 #include "walltypes/requests.h"
 
 namespace {
@@ -231,40 +224,13 @@ std::vector<Fall> Faelle() {
   return out;
 }
 
-class List_Switch_Generator : public ::testing::TestWithParam<Fall> {
+class List_Switch_Generator : public kuvo_test::Example_In_Process, public ::testing::WithParamInterface<Fall> {
  protected:
+  const char* Source_File() const override { return "/examples/haus1/HAUS1.INP"; }
+  User_Message_Hook Message_Hook() const override { return &Still; }
+  bool Calculate() const override { return false; }
   void SetUp() override {
-    char templ[] = "/tmp/kuvo_lists_XXXXXX";
-    ASSERT_NE(mkdtemp(templ), nullptr);
-    dir_ = templ;
-    std::filesystem::copy_file(std::string(KUVO_SOURCE_DIR) + "/examples/haus1/HAUS1.INP", dir_ + "/HAUS1.INP");
-    std::filesystem::create_directories(dir_ + "/exec/7R-KUVO");
-    std::filesystem::create_directories(dir_ + "/dram");
-    std::filesystem::create_directories(dir_ + "/temp");
-    std::filesystem::create_directory_symlink(std::string(KUVO_SOURCE_DIR) + "/data", dir_ + "/exec/7R-KUVO/DATA");
-    for (const char* name : {"JZT_EXEC", "JZT_DRAM", "JZT_TEMP", "JZT_DATA"}) {
-      const char* old = std::getenv(name);
-      saved_env_.push_back({name, old != nullptr, old != nullptr ? old : ""});
-    }
-    setenv("JZT_EXEC", (dir_ + "/exec").c_str(), 1);
-    setenv("JZT_DRAM", (dir_ + "/dram").c_str(), 1);
-    setenv("JZT_TEMP", (dir_ + "/temp").c_str(), 1);
-    setenv("JZT_DATA", (std::string(KUVO_SOURCE_DIR) + "/data").c_str(), 1);
-    saved_hooks_ = Get_Calc_Hooks();
-    saved_chapters_ = Document_Chapters();
-    Reset_Application_Definitions();
-    Reset_NAD_State();
-    Set_User_Message_Hook(&Still);
-    Release_All_Extremes();
-    Reset_Loadstructure();
-    Delete_All_Objects();
-    Reset_Project_Data();
-    Reset_PrintProps();
-    Reset_Calc_Error();
-    Init_Default_Eigenschaften();
-    Register_Modules();
-    Set_Project_Component(dir_ + "/HAUS1");
-    Read_Project_File();
+    Example_In_Process::SetUp();
     ASSERT_TRUE(Get_Project_Read_Problems().empty());
     beispiel_ = Geschrieben();
     for (int i = 0; i < kMaxViewAreas; ++i) Release_Scrollable_Area(i);
@@ -274,24 +240,7 @@ class List_Switch_Generator : public ::testing::TestWithParam<Fall> {
   }
   void TearDown() override {
     for (int i = 0; i < kMaxViewAreas; ++i) Release_Scrollable_Area(i);
-    Set_User_Message_Hook(nullptr);
-    Release_All_Extremes();
-    Reset_Loadstructure();
-    Delete_All_Objects();
-    Reset_Project_Data();
-    Reset_PrintProps();
-    Reset_Application_Definitions();
-    Reset_NAD_State();
-    Get_Calc_Hooks() = saved_hooks_;
-    Document_Chapters() = saved_chapters_;
-    for (const Saved_Env& e : saved_env_) {
-      if (e.present)
-        setenv(e.name, e.value.c_str(), 1);
-      else
-        unsetenv(e.name);
-    }
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
+    Example_In_Process::TearDown();
   }
 
   static Objekt* Element(int nummer) {
@@ -349,18 +298,9 @@ class List_Switch_Generator : public ::testing::TestWithParam<Fall> {
     return befund;
   }
 
-  struct Saved_Env {
-    const char* name;
-    bool present;
-    std::string value;
-  };
-  std::vector<Saved_Env> saved_env_;
-  std::string dir_;
   std::string beispiel_;
   std::map<std::string, std::string> befund_;  // by the record stored
   int area_ = -1;
-  Calc_Hooks saved_hooks_;
-  Document_Chapter_Writers saved_chapters_;
 };
 
 TEST_P(List_Switch_Generator, EveryEntryFromEveryHeldChoiceKeepsOrNamesIt) {
