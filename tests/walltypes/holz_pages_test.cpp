@@ -283,6 +283,29 @@ TEST_F(HolzPagesTest, MembersSwitchedToLVLKeepOrNameTheirGrade) {
   }
 }
 
+// An older file kept the softwood grade's place for LVL studs (C24: grade
+// 5 of the three LVL grades); the page, which shows the LVL position and
+// not its grade, puts the grade right and says so once, so that the sheet
+// stores a wall that is calculated. Before, the page offered no repair and
+// the wall was never calculated.
+TEST_F(HolzPagesTest, AnLVLGradeOutsideItsListIsPutRightOnThePage) {
+  Init_Holz_Defaults(rec_);
+  rec_.Rippe_Art = timber::HMT_Steico_LVL;
+  rec_.Rippe_Guete = 5;
+  std::vector<Gezeigte_Meldung> meldungen;
+  Record_User_Messages(&meldungen);
+  Clear_Area_Items(area_);
+  Fill_Holztafel_Material_Page(area_, rec_);
+  Clear_Area_Items(area_);
+  Fill_Holztafel_Material_Page(area_, rec_);
+  Record_User_Messages(nullptr);
+  EXPECT_EQ(rec_.Rippe_Guete, 0);
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_EQ(meldungen[0].lines, std::vector<std::string>{"Die Güteklasse an Listenplatz 5 gibt es für Steico LVL "
+                                                         "nicht; die Güteklasse „R“ wurde eingesetzt."});
+  EXPECT_GT(Get_Holz_Steifigkeit_Wand(Projekt_Holz_Regeln(), rec_, 2.5, 2.75, 1, 1, 1, 1).K, 0.0);
+}
+
 // The I-joist products hold a row of their own table: another product kind
 // names the product it replaces, a timber kind too.
 TEST_F(HolzPagesTest, StudsSwitchedBetweenProductsNameTheProduct) {

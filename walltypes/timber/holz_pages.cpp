@@ -170,6 +170,18 @@ int Add_Guete_Auswahl(const timber::Holz_Regeln& regeln, int area, int x, int y,
   } else if (art == timber::HMT_Steico_Joist) {
     liste = timber::Get_Steico_Joist_Liste(&breite, &anzahl, c);
   } else if (Is_LVL(art)) {
+    // The page shows the position, not the grade: a grade outside the
+    // product's list (an older file kept the softwood grade's place) is put
+    // right here, named, so that the sheet stores a grade the wall is
+    // calculated with.
+    const Dependent_List lvl = timber::Get_Material_Choice_List(regeln, art, c);
+    if (lvl.count > 0 && (*guete < 0 || *guete >= lvl.count)) {
+      Show_User_Message("Hinweis", {"Die Güteklasse an Listenplatz " + std::to_string(*guete) + " gibt es für " +
+                                    (art == timber::HMT_Steico_LVL ? "Steico LVL" : "Steico GLVL") +
+                                    " nicht; die Güteklasse „" +
+                                    lvl.entries[0].text + "“ wurde eingesetzt."});
+      *guete = 0;
+    }
     for (Choice_Entry& e : g_seiten.lage) e.colour = c;
     Add_Liste(area, x, y, g_seiten.lage, 9, 2, option);
     return y + 22;
