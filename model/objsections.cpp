@@ -676,27 +676,47 @@ void Write_Unread_Record(FILE* file, const Objekt* o) {
 
 }  // namespace
 
+namespace {
+
+// The record of an element's material, as "#MATERIAL" holds it below the
+// element's header line.
+void Write_Material_Record(FILE* file, Objekt_Eigenschaften& p) {
+  switch (p.Material) {
+    case MAT_HOLZ: Write_Holz_Record(file, p.Holz); break;
+    case MAT_MAUERWERK: Write_Mauerwerk_Record(file, p.Mauerwerk); break;
+    case MAT_STAHLBETON: Write_Stahlbeton_Record(file, p.Stahlbeton); break;
+    case MAT_STAHL: Write_Stahl_Record(file, p.Stahl); break;
+    case MAT_FREI: Write_Frei_Record(file, p.Frei); break;
+    case MAT_VOLLHOLZ:  // the writer tidies the stored deformation limit
+      Write_Vollholz_Record(file, p.Vollholz);
+      break;
+    default: break;  // no record
+  }
+}
+
+}  // namespace
+
 void Write_Material_Section(FILE* file) {
   std::fprintf(file, "\n#MATERIAL\n");
-  for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
+  for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
     if (o->Eigenschaften.Materialsatz_verworfen) {
       Write_Unread_Record(file, o);
       continue;
     }
     std::fprintf(file, "%s\n", Material_Header(o).c_str());
-    const Objekt_Eigenschaften& p = o->Eigenschaften;
-    switch (p.Material) {
-      case MAT_HOLZ: Write_Holz_Record(file, p.Holz); break;
-      case MAT_MAUERWERK: Write_Mauerwerk_Record(file, p.Mauerwerk); break;
-      case MAT_STAHLBETON: Write_Stahlbeton_Record(file, p.Stahlbeton); break;
-      case MAT_STAHL: Write_Stahl_Record(file, p.Stahl); break;
-      case MAT_FREI: Write_Frei_Record(file, p.Frei); break;
-      case MAT_VOLLHOLZ:  // the writer tidies the stored deformation limit
-        Write_Vollholz_Record(file, const_cast<Objekt*>(o)->Eigenschaften.Vollholz);
-        break;
-      default: break;  // no record
-    }
+    Write_Material_Record(file, o->Eigenschaften);
   }
+}
+
+std::string Eigenschaften_Text(const Objekt_Eigenschaften& eigenschaften) {
+  Objekt_Eigenschaften p = eigenschaften;  // the solid timber writer tidies its copy
+  return Written_Text([&](FILE* m) {
+    std::fprintf(m, "%d %d %d\n", p.Aussteifend, p.Stuetze, p.Material);
+    if (p.Materialsatz_verworfen)
+      Write_Verbatim(m, p.Materialsatz_wie_gelesen);
+    else
+      Write_Material_Record(m, p);
+  });
 }
 
 namespace {

@@ -9,6 +9,8 @@
 
 namespace kuvo {
 
+struct Objekt_Eigenschaften;
+
 void Write_Objects_Sections(FILE* file);
 void Write_Material_Section(FILE* file);
 
@@ -25,6 +27,11 @@ bool Read_Material_Section(FILE* file, std::vector<std::string>* problems);
 // one line per renumbered element. Runs after "#MATERIAL" was read (which
 // pairs its records with the numbers of the file).
 std::vector<std::string> Renumber_Invalid_Objects();
+
+// The properties of an element as the project file keeps them: whether it
+// takes horizontal loads, wall or column, the material and its record.
+// Two blocks that give the same text are the same input.
+std::string Eigenschaften_Text(const Objekt_Eigenschaften& eigenschaften);
 
 // Reads one line without its line end; false at the end of the file.
 bool Read_Text_Line(FILE* file, std::string& line);

@@ -82,6 +82,38 @@ struct Choice_Entry {
   const char* text;
 };
 
+// ---- Choices that depend on another choice ------------------------------
+// A grade depends on the kind of timber, a product on its maker: the list a
+// page offers for such a choice changes when the choice it depends on is
+// switched. Every such switch goes through Switch_Dependent_Choice: the
+// held choice is kept by its name, never by its place in the list.
+
+// The list that a dependent choice offers for one value of the choice it
+// depends on: its entries (none: nothing to choose there) and what one of
+// them is called in a message, with its article in lower case ("die
+// Güteklasse", "das Produkt").
+struct Dependent_List {
+  const Choice_Entry* entries = nullptr;
+  int count = 0;
+  const char* name = "die Güteklasse";
+};
+// The list offered for a value of the choice depended on.
+using Dependent_List_Of = std::function<Dependent_List(int value)>;
+
+// The dependent choice *held after its master switched from `von` to
+// `nach`: the entry of the same text where the list of `nach` has it (its
+// place there), else that list's first entry. Answers the message that
+// names the held entry and the one put in its place ("Die Güteklasse „C24“
+// gibt es für die gewählte Holzart nicht; die Güteklasse „GL20h“ wurde
+// eingesetzt."; `wofuer` the words "für die gewählte Holzart"). Empty when
+// the choice was kept by name or nothing was held (the held place lies
+// outside the list of `von`, or that list is empty; the place then stays
+// where the new list has it, else becomes its first). A new list without
+// entries leaves *held as it is. The held entry's text is taken before the
+// list of `nach` is asked for (a list may be built into one buffer).
+std::string Switch_Dependent_Choice(const Dependent_List_Of& list_of, int von, int nach, int* held,
+                                    const char* wofuer);
+
 // A monochrome picture: rows from the top, most significant bit leftmost.
 struct Mask_Record {
   int width;
@@ -246,6 +278,14 @@ void Add_MultiLine_Text_to_Area(int handle, int x1, int y1, int x2, int y2,
 
 // Setters for the most recently added item (nothing when it is of another kind).
 void Set_Item_Callback(int handle, Item_Change_Callback callback);
+// The last choice list, picture choice, option or check box is a choice
+// that *held depends on (list_of answers the list held offers for each of
+// its values): a change of its value by the user switches *held through
+// Switch_Dependent_Choice before the item's own callback runs, and its
+// message is shown ("Hinweis"). The value the item holds when this is set
+// is the value switched from (a page is built anew after every change).
+// Set it after Set_Item_Callback, which replaces what is set here.
+void Set_Item_Dependent(int handle, int* held, Dependent_List_Of list_of, const char* wofuer);
 // Binds the last number field to its admissible range (a table entry that
 // outlives the area): a typed value outside is refused or clamped, with a
 // message naming the field, before the field's callback runs.

@@ -13,6 +13,8 @@
 #include "model/holz_bereiche.h"
 #include "model/project.h"
 #include "timber/fasteners/vm_meldungen.h"
+#include "timber/holzgueten.h"
+#include "timber/holzlisten.h"
 #include "tests/walltypes/view_area_fixture.h"
 #include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/timber/holztafel.h"
@@ -215,6 +217,154 @@ TEST_F(HolzPagesTest, FrameWallSwitchOfTheKindKeepsTheGradeByName) {
         EXPECT_EQ(meldungen[0].lines, std::vector<std::string>{"Die Güteklasse „C24“ gibt es für die gewählte "
                                                                "Holzart nicht; die Güteklasse „GL20h“ wurde eingesetzt."});
       }
+    }
+  }
+}
+
+// Studs and chords switched to a product of their own grade list (Steico
+// LVL: "R", "X t¾24", "X t‗27"; GLVL: "R") keep no softwood grade by its
+// place: C14, C16, C18 and C24 (places 0, 1, 2, 5) become "R", each named.
+// Before, the grade kept its place: C14 to C18 silently became LVL "R", "X
+// t¾24" and "X t‗27", C24 (place 5) a grade the LVL list does not have, and
+// the wall's stiffness could not be determined. The wall is calculable after
+// every switch. A switch back names "R" and puts the first softwood grade.
+TEST_F(HolzPagesTest, MembersSwitchedToLVLKeepOrNameTheirGrade) {
+  const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
+  const struct {
+    const char* glied;
+    int Holz_Daten::*art;
+    int Holz_Daten::*guete;
+  } glieder[] = {{"Rippen außen", &Holz_Daten::Rippe_Art, &Holz_Daten::Rippe_Guete},
+                 {"Rippen innen", &Holz_Daten::Rippe_innen_Art, &Holz_Daten::Rippe_innen_Guete},
+                 {"Gurt oben", &Holz_Daten::Gurt_Art, &Holz_Daten::Gurt_Guete},
+                 {"Gurt unten", &Holz_Daten::Gurt_unten_Art, &Holz_Daten::Gurt_unten_Guete}};
+  const struct {
+    int guete;
+    const char* name;
+  } gueten[] = {{0, "C14"}, {1, "C16"}, {2, "C18"}, {5, "C24"}};
+  for (const auto& g : glieder) {
+    for (const int produkt : {timber::HMT_Steico_LVL, timber::HMT_Steico_GLVL}) {
+      for (const auto& v : gueten) {
+        SCOPED_TRACE(std::string(g.glied) + ", " + v.name + " -> " + std::to_string(produkt));
+        Init_Holz_Defaults(rec_);
+        rec_.Rippen_gleich = 0;
+        rec_.Gurte_gleich = 0;
+        rec_.*g.art = 0;
+        rec_.*g.guete = v.guete;
+        Clear_Area_Items(area_);
+        Fill_Holztafel_Material_Page(area_, rec_);
+        std::vector<Gezeigte_Meldung> meldungen;
+        Record_User_Messages(&meldungen);
+        const bool gewaehlt = Waehle(Item_Kind::Option, &(rec_.*g.art), produkt);
+        Record_User_Messages(nullptr);
+        ASSERT_TRUE(gewaehlt);
+        EXPECT_EQ(rec_.*g.guete, 0);
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_EQ(meldungen[0].lines, std::vector<std::string>{std::string("Die Güteklasse „") + v.name +
+                                                               "“ gibt es für die gewählte Holzart nicht; die "
+                                                               "Güteklasse „R“ wurde eingesetzt."});
+        Clear_Area_Items(area_);
+        Fill_Holztafel_Material_Page(area_, rec_);
+        const Holz_Steifigkeit k = Get_Holz_Steifigkeit_Wand(regeln, rec_, 2.5, 2.75, 1, 1, 1, 1);
+        EXPECT_GT(k.K, 0.0);
+        EXPECT_GT(k.E, 0.0);
+        // Back to softwood: "R" is no softwood grade.
+        Record_User_Messages(&meldungen);
+        meldungen.clear();
+        ASSERT_TRUE(Waehle(Item_Kind::Option, &(rec_.*g.art), 0));
+        Record_User_Messages(nullptr);
+        EXPECT_EQ(rec_.*g.guete, 0);
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_EQ(meldungen[0].lines, std::vector<std::string>{"Die Güteklasse „R“ gibt es für die "
+                                                               "gewählte Holzart nicht; die Güteklasse „C14“ "
+                                                               "wurde eingesetzt."});
+      }
+    }
+  }
+}
+
+// An older file kept the softwood grade's place for LVL studs (C24: grade
+// 5 of the three LVL grades); the page, which shows the LVL position and
+// not its grade, puts the grade right and says so once, so that the sheet
+// stores a wall that is calculated. Before, the page offered no repair and
+// the wall was never calculated.
+TEST_F(HolzPagesTest, AnLVLGradeOutsideItsListIsPutRightOnThePage) {
+  Init_Holz_Defaults(rec_);
+  rec_.Rippe_Art = timber::HMT_Steico_LVL;
+  rec_.Rippe_Guete = 5;
+  std::vector<Gezeigte_Meldung> meldungen;
+  Record_User_Messages(&meldungen);
+  Clear_Area_Items(area_);
+  Fill_Holztafel_Material_Page(area_, rec_);
+  Clear_Area_Items(area_);
+  Fill_Holztafel_Material_Page(area_, rec_);
+  Record_User_Messages(nullptr);
+  EXPECT_EQ(rec_.Rippe_Guete, 0);
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_EQ(meldungen[0].lines, std::vector<std::string>{"Die Güteklasse an Listenplatz 5 gibt es für Steico LVL "
+                                                         "nicht; die Güteklasse „R“ wurde eingesetzt."});
+  EXPECT_GT(Get_Holz_Steifigkeit_Wand(Projekt_Holz_Regeln(), rec_, 2.5, 2.75, 1, 1, 1, 1).K, 0.0);
+}
+
+// The I-joist products hold a row of their own table: another product kind
+// names the product it replaces, a timber kind too.
+TEST_F(HolzPagesTest, StudsSwitchedBetweenProductsNameTheProduct) {
+  Init_Holz_Defaults(rec_);
+  rec_.Rippe_Art = timber::HMT_Steico_Wall;
+  rec_.Rippe_Guete = 1;
+  Clear_Area_Items(area_);
+  Fill_Holztafel_Material_Page(area_, rec_);
+  int breite = 0, anzahl = 0;
+  const Choice_Entry* wall = timber::Init_Material_Stringlists(Projekt_Holz_Regeln(), timber::HMT_Steico_Wall,
+                                                               &breite, &anzahl, 0);
+  ASSERT_GT(anzahl, 1);
+  const std::string name = wall[1].text;
+  const Choice_Entry* joist = timber::Init_Material_Stringlists(Projekt_Holz_Regeln(), timber::HMT_Steico_Joist,
+                                                                &breite, &anzahl, 0);
+  ASSERT_GT(anzahl, 0);
+  const std::string erstes = joist[0].text;
+  std::vector<Gezeigte_Meldung> meldungen;
+  Record_User_Messages(&meldungen);
+  ASSERT_TRUE(Waehle(Item_Kind::Option, &rec_.Rippe_Art, timber::HMT_Steico_Joist));
+  Record_User_Messages(nullptr);
+  EXPECT_EQ(rec_.Rippe_Guete, 0);
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_EQ(meldungen[0].lines,
+            std::vector<std::string>{"Das Produkt „" + name + "“ gibt es für die gewählte Holzart nicht; das "
+                                     "Produkt „" + erstes + "“ wurde eingesetzt."});
+}
+
+// The sheathing's grade depends on its board: OSB 3 is no plywood grade
+// (before it became the plywood grade at its place, "F20/15"); Fermacell
+// 12,5 mm keeps no place among the plasterboards.
+TEST_F(HolzPagesTest, SheathingSwitchedToAnotherBoardNamesItsGrade) {
+  const struct {
+    int art, guete, neue_art;
+    const char* meldung;
+  } faelle[] = {
+      {timber::HMT_OSB, 1, timber::HMT_Sperrholz,
+       "Die Güteklasse „OSB 3“ gibt es für die gewählte Beplankung nicht; die Güteklasse „F20/10“ wurde "
+       "eingesetzt."},
+      {timber::HMT_Fermacell, 1, timber::HMT_Gipskarton,
+       "Die Güteklasse „12,5 mm“ gibt es für die gewählte Beplankung nicht; die Güteklasse „GKB“ wurde "
+       "eingesetzt."},
+  };
+  for (const auto& f : faelle) {
+    for (int s = 0; s < 2; ++s) {
+      Init_Holz_Defaults(rec_);
+      rec_.Vorne_wie_hinten = 0;
+      rec_.Beplankung_Art[s] = f.art;
+      rec_.Beplankung_Guete[s] = f.guete;
+      Clear_Area_Items(area_);
+      Fill_Holztafel_Material_Page(area_, rec_);
+      std::vector<Gezeigte_Meldung> meldungen;
+      Record_User_Messages(&meldungen);
+      const bool gewaehlt = Waehle(Item_Kind::Option, &rec_.Beplankung_Art[s], f.neue_art);
+      Record_User_Messages(nullptr);
+      ASSERT_TRUE(gewaehlt);
+      EXPECT_EQ(rec_.Beplankung_Guete[s], 0) << s;
+      ASSERT_EQ(meldungen.size(), 1u) << s;
+      EXPECT_EQ(meldungen[0].lines, std::vector<std::string>{f.meldung}) << s;
     }
   }
 }

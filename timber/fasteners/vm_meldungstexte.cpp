@@ -259,6 +259,10 @@ extern const VM_Meldungstext kVM_Fehlertexte[] = {
     {85,
      "Verbindungsmittel nicht definiert",
      "Verbindungsmittel nicht definiert"},
+    {86,
+     "SPAX-Schrauben: die Werte der europäischen Zulassung gelten nur nach DIN EN 1995; nach DIN 1052 "
+     "gilt die Zulassung Z-9.1-449",
+     nullptr},
     {89,
      nullptr,
      "Berechnung von Sondernägeln nur mit NAD möglich"},

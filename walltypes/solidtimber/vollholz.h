@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "clt/bsp_katalog.h"
 #include "model/objresult.h"
@@ -37,6 +38,11 @@ extern clt::BSP_Katalog g_vollholz_bsp_katalog;
 // in the model's record by value.
 clt::BSP_Produkt Get_Freier_Aufbau(const Vollholz_Daten& rec);
 void Set_Freier_Aufbau(Vollholz_Daten& rec, const clt::BSP_Produkt& p);
+// The grades of the wall's boards (glued and dowelled boards, the layers
+// of a free cross-laminated build-up) after a switch of the design code
+// (0 DIN 1052, 1 Eurocode): each kept by its name in its kind's list under
+// the new code, else that list's first, named; one line each.
+std::vector<std::string> Vollholz_Gueten_nach_Normwechsel(Vollholz_Daten& rec, int alte_norm, int neue_norm);
 timber::VM_Ergebnis Get_BSTH_VM_Ergebnis(const Vollholz_Daten& rec);
 void Set_BSTH_VM_Ergebnis(Vollholz_Daten& rec, const timber::VM_Ergebnis& e);
 

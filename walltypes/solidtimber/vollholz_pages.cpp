@@ -7,6 +7,7 @@
 #include "clt/bsp_frei_bereiche.h"
 #include "clt/bsp_freimaterial.h"
 #include "clt/bsp_katalog.h"
+#include "codes/nad.h"
 #include "common/usermsg.h"
 #include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
@@ -108,6 +109,17 @@ void Material_Page_BSPH(const timber::Holz_Regeln& regeln, int area, Vollholz_Da
   if (const Choice_Entry* l =
           clt::Get_BSP_Hersteller_Liste(regeln, g_vollholz_bsp_katalog, &breite, &anzahl, schwarz))
     Add_Choice_to_Area(area, kSpalte, 47, l, kFont, std::min(breite, 11), anzahl, &r.Hersteller, frei_aus);
+  // Another maker keeps the product by its name or names the product put
+  // in its place (the same place of another maker is another product).
+  Set_Item_Dependent(
+      area, &r.Produkt,
+      [regeln, schwarz](int hersteller) {
+        int b = 0, n = 0;
+        const Choice_Entry* p =
+            clt::Get_BSP_Produkt_Liste(regeln, g_vollholz_bsp_katalog, hersteller, &b, &n, schwarz);
+        return Dependent_List{p, p != nullptr ? n : 0, "das Produkt"};
+      },
+      "für den gewählten Hersteller");
   Add_Text_to_Area(area, kSpalte, 77, "Typ", kBold, label, 0);
   if (const Choice_Entry* l = clt::Get_BSP_Produkt_Liste(regeln, g_vollholz_bsp_katalog, r.Hersteller,
                                                          &breite, &anzahl, schwarz))
@@ -136,6 +148,27 @@ void Material_Page_BSPH(const timber::Holz_Regeln& regeln, int area, Vollholz_Da
     Add_Wrapped_Text_to_Area(area, 20, kFuss, 670, 540, kFont, Rot(), befund.c_str(), 16);
 }
 
+}  // namespace
+
+std::vector<std::string> Vollholz_Gueten_nach_Normwechsel(Vollholz_Daten& r, int alte_norm, int neue_norm) {
+  const NAD_EC5_Params* annex = Get_NAD_EC5_Params();
+  std::vector<std::string> out;
+  std::string m = timber::Guete_nach_Normwechsel(annex, r.BSTH_Holzart, alte_norm, neue_norm, &r.BSTH_Guete);
+  if (!m.empty()) out.push_back("Bretter: " + m);
+  clt::BSP_Produkt p = Get_Freier_Aufbau(r);
+  bool geaendert = false;
+  for (int i = 0; i < clt::BSP_Lagen_Anzahl(p); ++i) {
+    const int vorher = p.Lagen[i].Guete;
+    m = timber::Guete_nach_Normwechsel(annex, p.Lagen[i].Holzart, alte_norm, neue_norm, &p.Lagen[i].Guete);
+    if (!m.empty()) out.push_back("Lage " + std::to_string(i + 1) + " des freien Aufbaus: " + m);
+    geaendert = geaendert || p.Lagen[i].Guete != vorher;
+  }
+  if (geaendert) Set_Freier_Aufbau(r, p);
+  return out;
+}
+
+namespace {
+
 void Material_Page_BSTH(const timber::Holz_Regeln& regeln, int area, Vollholz_Daten& r, int hintergrund) {
   const int schwarz = Schwarz();
   const int rot = Rot();
@@ -149,10 +182,10 @@ void Material_Page_BSTH(const timber::Holz_Regeln& regeln, int area, Vollholz_Da
   if (const Choice_Entry* l = timber::Init_Material_Stringlists(regeln, -1, &breite, &anzahl, schwarz))
     Add_Choice_to_Area(area, kSpalte + 10, 47, l, kFont, 11, anzahl < 4 ? anzahl : 4, &r.BSTH_Holzart, nullptr);
   // A switch of the kind keeps the grade by its name, not by its place.
-  Set_Item_Callback(area, [&r, regeln, alte_art = r.BSTH_Holzart](int neue_art, double*) {
-    const std::string meldung = Guete_nach_Holzartwechsel(regeln, alte_art, neue_art, &r.BSTH_Guete);
-    if (!meldung.empty()) Show_User_Message("Hinweis", {meldung});
-  });
+  Set_Item_Dependent(
+      area, &r.BSTH_Guete,
+      [regeln, schwarz](int art) { return timber::Get_Material_Choice_List(regeln, art, schwarz); },
+      "für die gewählte Holzart");
   Add_Text_to_Area(area, kSpalte, 77, "Güteklasse", kFont, schwarz, 0);
   if (const Choice_Entry* l = timber::Init_Material_Stringlists(regeln, r.BSTH_Holzart, &breite, &anzahl, schwarz))
     Add_Choice_to_Area(area, kSpalte + 10, 99, l, kFont, 11, anzahl, &r.BSTH_Guete, nullptr);

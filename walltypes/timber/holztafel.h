@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "model/holz_daten.h"
 #include "timber/fasteners/vm_bereiche.h"
@@ -249,13 +250,14 @@ double Get_Holzstuetze_EA(const Holz_Daten& rec);
 // Material page ("Holzart", "Güteklasse", "Querschnitt", sides, EA) and
 // check page ("Nachweise": service class, buckling checks) of a timber or
 // solid-timber column; the shell registers them for pages 2 and 3.
+// The grades of the record's studs, chords and column after a switch of
+// the design code (Basics Norm, 0 DIN 1052, 1 Eurocode): each kept by its
+// name in its kind's list under the new code, else that list's first,
+// named: one line per grade put in place of another ("Rippen außen: Die
+// Güteklasse „D18“ gibt es nach der gewählten Norm nicht; ...").
+std::vector<std::string> Holz_Gueten_nach_Normwechsel(Holz_Daten& rec, int alte_norm, int neue_norm);
 void Fill_Holzstuetze_Material_Page(int area, Holz_Daten& rec);
 void Fill_Holzstuetze_Nachweis_Page(int area, Holz_Daten& rec);
-// The grade after a switch of the timber kind from list code alte_art to
-// neue_art: the grade of the same name where the new list has it, else the
-// new list's first grade. Answers the message that names the old and the
-// new grade in the second case (empty in the first).
-std::string Guete_nach_Holzartwechsel(const timber::Holz_Regeln& regeln, int alte_art, int neue_art, int* guete);
 
 // Members-and-sheathing page of a timber frame wall: studs, chords, the
 // sheathing of both sides and the panel options. A click on "Parameter" of a
