@@ -19,6 +19,9 @@ struct VM_Bereiche {
   // The further fields of the fastener sheet, each bounded as the readers
   // of the wall records that keep it take it.
   Field_Range a_v, fu, d1, du, Klammerwinkel;
+  // The wire strength as the sheet takes it: at least 100 N/mm² (the
+  // records of kinds without a wire strength hold 0, which `fu` admits).
+  Field_Range fu_Blatt;
 };
 
 inline constexpr VM_Bereiche kVM_Bereiche = {
@@ -29,15 +32,19 @@ inline constexpr VM_Bereiche kVM_Bereiche = {
     {"Länge l", "mm", 0.0, 1000.0, true, Range_Rule::Refuse},
     {"wirksame Länge lef", "mm", 0.0, 1000.0, false, Range_Rule::Refuse},
     // The spacing along the sheathing's edge (the lamellae of a
-    // nail-laminated wall); the sheet raises 10 mm or less to 10 mm.
-    {"Abstand av", "mm", 0.0, 1000.0, false, Range_Rule::Refuse},
-    // The wire's tensile strength; the sheet raises 100 N/mm² or less to 100.
+    // nail-laminated wall): at least 10 mm, the sheet's smallest spacing
+    // (it raises a smaller one to 10 mm and says so); the readers refuse a
+    // smaller one (a_v = 0 stopped the calculation without naming it).
+    {"Abstand av", "mm", 10.0, 1000.0, false, Range_Rule::Clamp},
+    // The wire's tensile strength; 0 where the kind has none.
     {"Zugfestigkeit fuk", "N/mm²", 0.0, 2000.0, false, Range_Rule::Refuse},
     {"Kerndurchmesser d1", "mm", 0.0, 30.0, false, Range_Rule::Refuse},
     // The washer's outer diameter; -1 is the washer table's "no washer for
     // this diameter" (its largest washer has 105 mm).
     {"Scheibendurchmesser du", "mm", -1.0, 200.0, false, Range_Rule::Refuse},
     {"Klammerrücken-Faserwinkel β", "°", 0.0, 90.0, false, Range_Rule::Refuse},
+    // The sheet raises a wire strength below 100 N/mm² to 100 and says so.
+    {"Zugfestigkeit fuk", "N/mm²", 100.0, 2000.0, false, Range_Rule::Clamp},
 };
 
 // The dimensions of one fastener and the member it passes on its way into
