@@ -221,7 +221,7 @@ Field_Range Vollholz_Brettabstand_Bereich(const Field_Range& eintrag, double bre
   Field_Range r = eintrag;
   // Below the width the rule between the fields refuses it (the boards
   // overlap); above twice the width it is set to twice the width.
-  if (brett_b > 0.0) r.upper = std::min(r.upper, 2.0 * brett_b);
+  if (Kept_Value(eintrag.keep, brett_b) > 0.0) r.upper = std::min(r.upper, Kept_Value(eintrag.keep, 2.0 * brett_b));
   r.rule = Range_Rule::Clamp;
   return r;
 }
