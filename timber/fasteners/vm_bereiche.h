@@ -33,9 +33,9 @@ inline constexpr VM_Bereiche kVM_Bereiche = {
     {"wirksame Länge lef", "mm", 0.0, 1000.0, false, Range_Rule::Refuse},
     // The spacing along the sheathing's edge (the lamellae of a
     // nail-laminated wall): at least 10 mm, the sheet's smallest spacing
-    // (it raises a smaller one to 10 mm and says so); the readers refuse a
-    // smaller one (a_v = 0 stopped the calculation without naming it).
-    {"Abstand av", "mm", 10.0, 1000.0, false, Range_Rule::Clamp},
+    // (it raised a smaller one to 10 mm without a word); the readers refuse
+    // a smaller one (a_v = 0 stopped the calculation without naming it).
+    {"Abstand av", "mm", 10.0, 1000.0, false, Range_Rule::Refuse},
     // The wire's tensile strength; 0 where the kind has none.
     {"Zugfestigkeit fuk", "N/mm²", 0.0, 2000.0, false, Range_Rule::Refuse},
     {"Kerndurchmesser d1", "mm", 0.0, 30.0, false, Range_Rule::Refuse},
@@ -43,8 +43,9 @@ inline constexpr VM_Bereiche kVM_Bereiche = {
     // this diameter" (its largest washer has 105 mm).
     {"Scheibendurchmesser du", "mm", -1.0, 200.0, false, Range_Rule::Refuse},
     {"Klammerrücken-Faserwinkel β", "°", 0.0, 90.0, false, Range_Rule::Refuse},
-    // The sheet raises a wire strength below 100 N/mm² to 100 and says so.
-    {"Zugfestigkeit fuk", "N/mm²", 100.0, 2000.0, false, Range_Rule::Clamp},
+    // The sheet takes a wire strength from 100 N/mm² on (it raised a lower
+    // one to 100 without a word).
+    {"Zugfestigkeit fuk", "N/mm²", 100.0, 2000.0, false, Range_Rule::Refuse},
 };
 
 // The dimensions of one fastener and the member it passes on its way into
