@@ -260,11 +260,11 @@ void Set_Item_Range(int handle, const Field_Range* range);
 void Set_Item_Rule(int handle, Item_Rule rule);
 // Narrows the range of the last number field (bound by Set_Item_Range
 // first) by the values of other fields, as they stand when a value is
-// typed: `bounds` answers the range the field holds then, within its table
-// entry and with its message ("Achsabstand der Bretter: 250 muss größer als
-// 0 und höchstens 200 mm sein; 200 mm eingesetzt."). A page that sets a
-// value to a bound that another field gives does it so, never in its
-// callback without a word.
+// typed: a value the entry took is held to the range `bounds` answers then,
+// with its message ("Achsabstand der Bretter: 250 muss größer als 0 und
+// höchstens 200 mm sein; 200 mm eingesetzt."); a value beyond the entry is
+// refused by the entry. A page that sets a value to a bound that another
+// field gives does it so, never in its callback without a word.
 void Set_Item_Bounds(int handle, Item_Bounds bounds);
 // The last number field is written to its file with `decimals` fixed
 // decimals: a typed value is rounded to what the file reads back before the

@@ -126,7 +126,6 @@ int Edit_Field(Scrollable_View_Area& a, View_Area_Item& it, const Screen_Rect& r
         Range_Result bereich = Range_Result::Taken;
         if (changed || (getippt && it.range != nullptr)) {
           Field_Range r = it.range != nullptr ? *it.range : Field_Range{};
-          if (it.range != nullptr && it.bounds) r = it.bounds(*it.range);
           if (it.file_decimals >= 0) r.keep = Keep_Decimals(it.file_decimals);
           *it.number = before;
           if (it.range == nullptr) {
@@ -135,6 +134,19 @@ int Edit_Field(Scrollable_View_Area& a, View_Area_Item& it, const Screen_Rect& r
             std::string message;
             bereich = Accept_Typed(r, typed, it.number, &message);
             if (bereich != Range_Result::Taken) Show_User_Message("Fehler", {message});
+            // What the entry took, held to the range other fields narrow it
+            // to (a value beyond the entry is refused by the entry itself).
+            if (bereich != Range_Result::Refused && it.bounds) {
+              Field_Range eng = it.bounds(*it.range);
+              eng.keep = r.keep;
+              const double genommen = *it.number;
+              *it.number = before;
+              const Range_Result enger = Accept_Typed(eng, genommen, it.number, &message);
+              if (enger != Range_Result::Taken) {
+                Show_User_Message("Fehler", {message});
+                bereich = enger;
+              }
+            }
           }
         }
         // The value the range took (or clamped), held to the rule with the

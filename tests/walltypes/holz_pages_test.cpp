@@ -315,11 +315,12 @@ TEST_F(HolzPagesTest, SheathingThicknessIsHeldToItsBoardsRange) {
   for (const auto* it : Items(Item_Kind::Number_Field))
     if (it->number == &rec_.Beplankung_t[1]) feld = it;
   ASSERT_NE(feld, nullptr);
-  ASSERT_NE(feld->range, nullptr);
-  EXPECT_EQ(feld->range, timber::Get_Platten_Dicken_Feld(11, 1));
+  ASSERT_EQ(feld->range, &kHolz_Bereiche.Beplankung_t);
+  ASSERT_TRUE(feld->bounds);
+  const Field_Range platte = feld->bounds(*feld->range);
   double v = 40.0;
   std::string meldung;
-  EXPECT_EQ(Accept_Typed(*feld->range, 20.0, &v, &meldung), Range_Result::Clamped);
+  EXPECT_EQ(Accept_Typed(platte, 20.0, &v, &meldung), Range_Result::Clamped);
   EXPECT_DOUBLE_EQ(v, 27.0);
   EXPECT_EQ(meldung, "Beplankungsdicke t (Kerto-Q): 20 liegt außerhalb von 27 bis 69 mm; 27 mm eingesetzt.");
   ASSERT_TRUE(feld->rule);

@@ -230,10 +230,11 @@ void Beplankungsspalte(const timber::Holz_Regeln& regeln, int area, Holz_Daten& 
   Add_Text_to_Area(area, x, y, "t", kFont, c, 0);
   Add_Float_to_Area(area, x + 20, y, &r.Beplankung_t[s], "%4.1f", kFont, fest ? grau : c,
                     fest ? &g_seiten.inaktiv : nullptr);
-  // The board's own range where it has one (a thickness beyond its closed
-  // end is set to that end with the range's message), else the record's.
-  const Field_Range* platte = timber::Get_Platten_Dicken_Feld(art, r.Beplankung_Guete[s]);
-  Set_Item_Range(area, platte != nullptr ? platte : &kHolz_Bereiche.Beplankung_t);
+  // The record's range, then the board's own where it has one (a thickness
+  // beyond its closed end is set to that end with the range's message).
+  Set_Item_Range(area, &kHolz_Bereiche.Beplankung_t);
+  if (const Field_Range* platte = timber::Get_Platten_Dicken_Feld(art, r.Beplankung_Guete[s]))
+    Set_Item_Bounds(area, [platte](const Field_Range&) { return *platte; });
   // The thickness taken lies within the board's range and the side's
   // fastener reaches through it; otherwise it is refused. A thickness the
   // board does not come in that a switch of the board left behind stays
