@@ -231,7 +231,8 @@ int Fu_Zeile(VM_Dialog& dialog, int area, int x, int y) {
   VM_Dialogwerte& w = dialog.Werte;
   Bezeichnung(dialog, area, x, y, "f", "uk", true);
   Add_Float_to_Area(area, x + 32, y, &w.fu, "%5.0f", kSchrift, _BLACK_CI, &dialog.Aktiv.immer);
-  Set_Item_Range(area, &kVM_Bereiche.fu_Blatt);
+  Set_Item_Range(area, &kVM_Bereiche.fu);
+  Set_Item_Rule(area, [&w] { return VM_Zugfestigkeit_Fehler(w.fu); });
   // The unit 5 pixels after the field's frame (to x + 75).
   Add_Text_to_Area(area, x + 81, y, "N/mm2", kSchrift, _BLACK_CI, 0);
   return y + kZeile + 5;

@@ -19,9 +19,6 @@ struct VM_Bereiche {
   // The further fields of the fastener sheet, each bounded as the readers
   // of the wall records that keep it take it.
   Field_Range a_v, fu, d1, du, Klammerwinkel;
-  // The wire strength as the sheet takes it: at least 100 N/mm² (the
-  // records of kinds without a wire strength hold 0, which `fu` admits).
-  Field_Range fu_Blatt;
 };
 
 inline constexpr VM_Bereiche kVM_Bereiche = {
@@ -36,17 +33,21 @@ inline constexpr VM_Bereiche kVM_Bereiche = {
     // (it raised a smaller one to 10 mm without a word); the readers refuse
     // a smaller one (a_v = 0 stopped the calculation without naming it).
     {"Abstand av", "mm", 10.0, 1000.0, false, Range_Rule::Refuse},
-    // The wire's tensile strength; 0 where the kind has none.
+    // The wire's tensile strength; 0 where the kind has none (the sheet's
+    // kinds that have one take at least 100 N/mm², VM_Zugfestigkeit_Fehler).
     {"Zugfestigkeit fuk", "N/mm²", 0.0, 2000.0, false, Range_Rule::Refuse},
     {"Kerndurchmesser d1", "mm", 0.0, 30.0, false, Range_Rule::Refuse},
     // The washer's outer diameter; -1 is the washer table's "no washer for
     // this diameter" (its largest washer has 105 mm).
     {"Scheibendurchmesser du", "mm", -1.0, 200.0, false, Range_Rule::Refuse},
     {"Klammerrücken-Faserwinkel β", "°", 0.0, 90.0, false, Range_Rule::Refuse},
-    // The sheet takes a wire strength from 100 N/mm² on (it raised a lower
-    // one to 100 without a word).
-    {"Zugfestigkeit fuk", "N/mm²", 100.0, 2000.0, false, Range_Rule::Refuse},
 };
+
+// The wire strength of a kind that has one (the sheet shows the field for
+// screws, staples and special nails) is at least 100 N/mm²: empty when it
+// holds, else "Zugfestigkeit fuk = 50 N/mm² muss mindestens 100 N/mm²
+// betragen" (the sheet raised a lower one to 100 without a word).
+std::string VM_Zugfestigkeit_Fehler(double fu);
 
 // The dimensions of one fastener and the member it passes on its way into
 // the member it holds in (the sheathing of a frame wall, the first lamella
