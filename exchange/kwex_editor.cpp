@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/field_range.h"
 #include "common/widgets/progress.h"
 #include "common/textwidth.h"
 #include "common/ttool.h"
@@ -186,7 +187,9 @@ void Fill_KWEX_Positions_Page(int area) {
 }
 
 void Apply_Deckentafelposition_Properties(Deckentafelposition& pos, double number, const char* name) {
-  pos.number = static_cast<int32_t>(std::trunc(number));
+  // A number no int holds (1e10 was stored as -2147483648) leaves the
+  // position's number as it was; the field's range names it.
+  pos.number = Whole_Or(std::trunc(number), pos.number);
   pos.name = Trim_String(name != nullptr ? name : "");
 }
 

@@ -392,7 +392,8 @@ std::size_t Frei_Record_Words() {
 void Report_Changed_Record(const std::string& read, const std::string& written, const std::string& what,
                            std::vector<std::string>* problems, const std::vector<std::size_t>& changed = {}) {
   if (!Record_Kept(read, written, changed))
-    Problem(problems, what + " nicht unverändert lesbar - ein Wert ist beschädigt oder außerhalb seines Bereichs");
+    Problem(problems, what + " nicht unverändert lesbar: " + Record_Change_Text(read, written, changed) +
+                          " - ein Wert ist beschädigt oder außerhalb seines Bereichs");
 }
 
 // A user-defined record read whole must give back what it was read from;
@@ -1079,6 +1080,47 @@ bool Record_Kept(const std::string& read, const std::string& written, const std:
     if (!more_a) return true;
     if (Value_Lost(x, y) && std::find(changed.begin(), changed.end(), word) == changed.end()) return false;
   }
+}
+
+std::string Record_Change_Text(const std::string& read, const std::string& written,
+                               const std::vector<std::size_t>& changed) {
+  // The words of a text with the line (from 1) and the place in it (from 1).
+  struct Wort {
+    std::string_view text;
+    int zeile = 1, stelle = 1;
+  };
+  const auto woerter = [](const std::string& text) {
+    std::vector<Wort> w;
+    int zeile = 1, stelle = 0;
+    for (std::size_t at = 0; at < text.size();) {
+      const char c = text[at];
+      if (c == '\n') {
+        ++zeile;
+        stelle = 0;
+        ++at;
+      } else if (c == ' ' || c == '\t' || c == '\r') {
+        ++at;
+      } else {
+        const std::size_t end = text.find_first_of(" \t\r\n", at);
+        const std::size_t n = (end == std::string::npos ? text.size() : end) - at;
+        w.push_back({std::string_view(text).substr(at, n), zeile, ++stelle});
+        at += n;
+      }
+    }
+    return w;
+  };
+  const std::vector<Wort> a = woerter(read), b = woerter(written);
+  for (std::size_t k = 0; k < a.size() && k < b.size(); ++k) {
+    const bool lost = read == written ? !Plain_Decimal_Word(a[k].text) && Value_Lost(a[k].text, a[k].text)
+                                      : Value_Lost(a[k].text, b[k].text);
+    if (!lost || std::find(changed.begin(), changed.end(), k) != changed.end()) continue;
+    std::string text = "Zeile " + std::to_string(a[k].zeile) + ", Wert " + std::to_string(a[k].stelle) + ": »" +
+                       std::string(a[k].text) + "«";
+    if (a[k].text != b[k].text) text += " wird als »" + std::string(b[k].text) + "« gespeichert";
+    return text;
+  }
+  if (a.size() != b.size()) return std::to_string(a.size()) + " statt " + std::to_string(b.size()) + " Werte";
+  return std::string();
 }
 
 const std::vector<std::string>& Get_Objects_Read_Findings() { return g_reading.findings; }

@@ -45,4 +45,11 @@ bool Read_Text_Line(FILE* file, std::string& line);
 // purpose and named: they are passed over.
 bool Record_Kept(const std::string& read, const std::string& written, const std::vector<std::size_t>& changed = {});
 
+// Where a record that is not kept first differs, as its message names it:
+// "Zeile 26, Wert 3: »1e30« wird als »1000000000000000019884624838656.000000«
+// gespeichert" (the line of the record and the word of that line, from 1),
+// or the count of words ("9 statt 10 Werte"); empty for a kept record.
+std::string Record_Change_Text(const std::string& read, const std::string& written,
+                               const std::vector<std::size_t>& changed = {});
+
 }  // namespace kuvo

@@ -70,6 +70,9 @@ using Item_Change_Callback = std::function<void(int value, double* number)>;
 // extent): asked with the typed value in place; a non-empty answer is the
 // message that refuses it.
 using Item_Rule = std::function<std::string()>;
+// The range a number field holds now, made from its table entry and the
+// values of other fields (a board's spacing at most twice its width).
+using Item_Bounds = std::function<Field_Range(const Field_Range& entry)>;
 
 // Draws a caller-drawn item inside its scrolled screen rectangle, with the
 // host viewport set to the area.
@@ -144,6 +147,7 @@ struct View_Area_Item {
   const Field_Range* range = nullptr;  // number field: admissible values (null: any finite)
   int file_decimals = -1;              // number field: decimals the file keeps (-1: all)
   Item_Rule rule;                      // number field: rule with other fields (empty: none)
+  Item_Bounds bounds;                  // number field: the entry narrowed by other fields (empty: none)
   // Per-kind slots:
   void* user_data = nullptr;            // caller-drawn item
   const Mask_Record* mask = nullptr;    // mask
@@ -294,6 +298,14 @@ void Set_Item_Range(int handle, const Field_Range* range);
 // typed value that the range took but the rule refuses is not taken (the
 // old value stays), and the rule's message is shown.
 void Set_Item_Rule(int handle, Item_Rule rule);
+// Narrows the range of the last number field (bound by Set_Item_Range
+// first) by the values of other fields, as they stand when a value is
+// typed: a value the entry took is held to the range `bounds` answers then,
+// with its message ("Achsabstand der Bretter: 250 muss größer als 0 und
+// höchstens 200 mm sein; 200 mm eingesetzt."); a value beyond the entry is
+// refused by the entry. A page that sets a value to a bound that another
+// field gives does it so, never in its callback without a word.
+void Set_Item_Bounds(int handle, Item_Bounds bounds);
 // The last number field is written to its file with `decimals` fixed
 // decimals: a typed value is rounded to what the file reads back before the
 // range and the rule see it, so that the program never works with a value

@@ -517,6 +517,10 @@ void Set_Item_Range(int handle, const Field_Range* range) {
   if (View_Area_Item* it = Last_Item(handle, {Item_Kind::Number_Field})) it->range = range;
 }
 
+void Set_Item_Bounds(int handle, Item_Bounds bounds) {
+  if (View_Area_Item* it = Last_Item(handle, {Item_Kind::Number_Field})) it->bounds = std::move(bounds);
+}
+
 void Set_Item_Rule(int handle, Item_Rule rule) {
   if (View_Area_Item* it = Last_Item(handle, {Item_Kind::Number_Field})) it->rule = std::move(rule);
 }

@@ -55,9 +55,13 @@ TEST_F(Kwex_Editor_Test, PropertiesTruncateTheNumberAndTrimTheName) {
     const char* name;
     int stored;
     const char* stored_name;
-  } cases[] = {{9.7, "Decke", 9, "Decke"}, {-2.5, "  OG  ", -2, "OG"}, {4.0, "     ", 4, ""}};
+  } cases[] = {{9.7, "Decke", 9, "Decke"}, {-2.5, "  OG  ", -2, "OG"}, {4.0, "     ", 4, ""},
+               // A number no int holds leaves the old one (it was cast to
+               // -2147483648, a cast the sanitized build stops at).
+               {1e10, "Decke", 3, "Decke"}, {-1e10, "Decke", 3, "Decke"}};
   for (const Case& c : cases) {
     Deckentafelposition p;
+    p.number = 3;
     p.name = "alt";
     Apply_Deckentafelposition_Properties(p, c.number, c.name);
     EXPECT_EQ(p.number, c.stored) << c.number;

@@ -237,17 +237,12 @@ void Freie_Parameter_und_Felder(VM_Dialog& dialog, int area, int x, int xl, int 
   }
 }
 
-// f_u,k of 100 N/mm² or less becomes 100.0.
-void Mindestzugfestigkeit(int, double* wert) {
-  if (wert != nullptr && *wert <= 100.0) *wert = 100.0;
-}
-
 int Fu_Zeile(VM_Dialog& dialog, int area, int x, int y) {
   VM_Dialogwerte& w = dialog.Werte;
   Bezeichnung(dialog, area, x, y, "f", "uk", true);
   Add_Float_to_Area(area, x + 32, y, &w.fu, "%5.0f", kSchrift, _BLACK_CI, &dialog.Aktiv.immer);
   Set_Item_Range(area, &kVM_Bereiche.fu);
-  Set_Item_Callback(area, Mindestzugfestigkeit);
+  Set_Item_Rule(area, [&w] { return VM_Zugfestigkeit_Fehler(w.fu); });
   // The unit 5 pixels after the field's frame (to x + 75).
   Add_Text_to_Area(area, x + 81, y, "N/mm²", kSchrift, _BLACK_CI, 0);
   return y + kZeile + 5;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "clt/bsp_katalog.h"
+#include "common/field_range.h"
 #include "model/objresult.h"
 #include "model/vollholz_daten.h"
 #include "timber/fasteners/vm_verbindung.h"
@@ -238,11 +239,15 @@ void Fill_Vollholzwand_Material_Page(int area, Vollholz_Daten* rec);
 void Fill_Vollholzwand_Nachweis_Page(int area, Vollholz_Daten* rec);
 // Change callbacks of the number fields (the address of the edited double).
 void Clamp_Vollholz_Verformungsgrenze(double* n);
-void Clamp_Vollholz_Brettbreite(double* b);
-void Clamp_Vollholz_Brettabstand(double* e);
 void Clamp_Vollholz_Lamellendicke(double* b);
-// The bounds the board clamps take, as the page fixes them when built.
-void Set_Vollholz_Brett_Grenzen(const timber::Holz_Regeln& regeln, int hersteller, double brett_b);
+// The ranges the board fields hold on the page, made from their table
+// entries (kVollholz_Bereiche): the width within the maker's bounds, the
+// axis spacing at most twice the width; a value beyond is set to the bound
+// with the range's message.
+Field_Range Vollholz_Brettbreite_Bereich(const Field_Range& eintrag);
+Field_Range Vollholz_Brettabstand_Bereich(const Field_Range& eintrag, double brett_b);
+// The maker's bounds of the board width, as the page fixes them when built.
+void Set_Vollholz_Brett_Grenzen(const timber::Holz_Regeln& regeln, int hersteller);
 // The fastener sheet "Verbindungsmittel" that the button of the material
 // page opens (side 0 of the record's fastener block); it answers the status
 // code of the connection. Without one the page says that it is missing.

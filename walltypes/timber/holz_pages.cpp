@@ -252,25 +252,17 @@ void Beplankungsspalte(const timber::Holz_Regeln& regeln, int area, Holz_Daten& 
   Add_Text_to_Area(area, x, y, "t", kFont, c, 0);
   Add_Float_to_Area(area, x + 20, y, &r.Beplankung_t[s], "%4.1f", kFont, fest ? grau : c,
                     fest ? &g_seiten.inaktiv : aktiv);
+  // The record's range, then the board's own where it has one (a thickness
+  // beyond its closed end is set to that end with the range's message).
   Set_Item_Range(area, &kHolz_Bereiche.Beplankung_t);
-  const auto clamp = Get_Holz_Dicken_Clamp(art, r.Beplankung_Guete[s]);
-  // The thickness as the clamp below will make it lies within the board's
-  // range (OSB: above 6 mm, where no clamp can take it) and the side's
-  // fastener reaches through it; otherwise it is refused.
-  Set_Item_Rule(area, [satz = &r, s, clamp, regeln] {
-    double& t = satz->Beplankung_t[s];
-    const double getippt = t;
-    if (clamp != nullptr) t = clamp(t);
-    const std::string f = Holz_Beplankung_Dicke_Regel_Fehler(regeln, *satz, s);
-    t = getippt;
-    return f;
-  });
-  if (clamp != nullptr) {
-    r.Beplankung_t[s] = clamp(r.Beplankung_t[s]);
-    Set_Item_Callback(area, [clamp](int, double* v) {
-      if (v != nullptr) *v = clamp(*v);
-    });
-  }
+  if (const Field_Range* platte = timber::Get_Platten_Dicken_Feld(art, r.Beplankung_Guete[s]))
+    Set_Item_Bounds(area, [platte](const Field_Range&) { return *platte; });
+  // The thickness taken lies within the board's range and the side's
+  // fastener reaches through it; otherwise it is refused. A thickness the
+  // board does not come in that a switch of the board left behind stays
+  // and is named (here when it is typed again, at "bestätigen", by the
+  // reader and the calculation), never moved without a word.
+  Set_Item_Rule(area, [satz = &r, s, regeln] { return Holz_Beplankung_Dicke_Regel_Fehler(regeln, *satz, s); });
   Add_Text_to_Area(area, x + 75, y, "mm", kFont, c, 0);
 }
 
@@ -697,25 +689,7 @@ void Fill_Holztafel_Material_Page(int area, Holz_Daten& r) {
   r.Gurt_h = r.Rippe_h;
 }
 
-namespace {
-
-// A thickness held into a board's range: above the range to its upper end,
-// below a closed range to its lower end. Below an open lower end (OSB: above
-// 6 mm) there is no thickness to go to: the value stays, and the reader and
-// the calculation name it.
-double Clamp_Platte(double v, const timber::Platten_Dickenbereich& b) {
-  if (v > b.max) return b.max;
-  if (!b.min_offen && v < b.min) return b.min;
-  return v;
-}
-
-}  // namespace
-
 double Clamp_Stoesse(double v) { return Clamp_Bereich(v, 0.0, 9.0); }
-double Clamp_Beplankung_t_OSB(double v) { return Clamp_Platte(v, timber::kOSB_Dicken); }
-double Clamp_Beplankung_t_KertoS(double v) { return Clamp_Platte(v, timber::kKerto_S_Dicken); }
-double Clamp_Beplankung_t_KertoQ1(double v) { return Clamp_Platte(v, timber::kKerto_Q_Dicken[0]); }
-double Clamp_Beplankung_t_KertoQ2(double v) { return Clamp_Platte(v, timber::kKerto_Q_Dicken[1]); }
 
 std::string Holz_Beplankung_Dicke_Fehler(const timber::Holz_Regeln& regeln, const Holz_Daten& r, int s) {
   if (s < 0 || s > 1 || r.Beplankung_Art[s] == kHolz_Ohne_Beplankung) return std::string();
@@ -741,14 +715,6 @@ std::string Holz_Beplankung_Dicke_Regel_Fehler(const timber::Holz_Regeln& regeln
 
 double Clamp_Positiv(double v) { return v <= 0.0 ? 0.01 : v; }
 
-double (*Get_Holz_Dicken_Clamp(int beplankung_art, int guete))(double) {
-  switch (beplankung_art) {
-    case timber::HMT_OSB: return &Clamp_Beplankung_t_OSB;
-    case timber::HMT_Kerto_S: return &Clamp_Beplankung_t_KertoS;
-    case timber::HMT_Kerto_Q: return guete == 0 ? &Clamp_Beplankung_t_KertoQ1 : &Clamp_Beplankung_t_KertoQ2;
-    default: return nullptr;
-  }
-}
 
 double Get_Holzstuetze_EA(const Holz_Daten& r) {
   const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();

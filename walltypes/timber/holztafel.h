@@ -221,20 +221,11 @@ void Write_Holztafel_Foto(FILE* file, const Holz_Daten& rec, double x1, double y
 void Write_Holzstuetze_Foto(FILE* file, const Holz_Daten& rec, double x, double y, double H);
 
 // ---- property pages (holz_pages.cpp) ----
-// Input clamps of the page fields: joints 0..9, sheathing thickness into
-// the board's range (timber::Get_Platten_Dickenbereich): OSB up to 25 mm
-// (a thickness of 6 mm or less has no value above it to go to and stays, for
-// the reader and the calculation to name), Kerto-S 21..75 mm, Kerto-Q grade
-// 0 21..24 mm and grade 1 27..69 mm; column sides: 0 or less becomes 0.01.
+// Input clamps of the page fields: joints 0..9; column sides: 0 or less
+// becomes 0.01. (The sheathing thickness is held to its board's range
+// entry, timber::Get_Platten_Dicken_Feld.)
 double Clamp_Stoesse(double v);
-double Clamp_Beplankung_t_OSB(double v);
-double Clamp_Beplankung_t_KertoS(double v);
-double Clamp_Beplankung_t_KertoQ1(double v);
-double Clamp_Beplankung_t_KertoQ2(double v);
 double Clamp_Positiv(double v);
-// The thickness clamp of a sheathing material and grade; null where the
-// thickness is free.
-double (*Get_Holz_Dicken_Clamp(int beplankung_art, int guete))(double);
 // A sheathed side s whose thickness lies outside its material's range (the
 // boards' one table, timber::Get_Platten_Dickenbereich), as the reader
 // reports it ("Beplankung hinten: Beplankungsdicke t = 30 mm muss größer

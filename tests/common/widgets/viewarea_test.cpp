@@ -889,7 +889,7 @@ TEST_F(AreaTest, FieldOfAFileWithFixedDecimalsTakesWhatTheFileKeeps) {
     EXPECT_EQ(t, c.kept) << c.typed;
     EXPECT_EQ(g_area_messages.size(), c.message ? 1u : 0u) << c.typed;
     if (c.message && !g_area_messages.empty()) {
-      EXPECT_EQ(g_area_messages[0], "Wanddicke t: 0.009999 liegt außerhalb von 0.01 bis 200 cm; der bisherige Wert bleibt.");
+      EXPECT_EQ(g_area_messages[0], "Wanddicke t: 0.0099994 (gespeichert: 0.009999) liegt außerhalb von 0.01 bis 200 cm; der bisherige Wert bleibt.");
     }
   }
   // Opened and confirmed without typing: a value with more digits (one the
