@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "common/files/kfile.h"
 #include "common/widgets/progress.h"
@@ -14,6 +15,7 @@
 #include "host/env.h"
 #include "host/velkgrft.h"
 #include "host/velkwin.h"
+#include "document/label_placer.h"
 #include "document/printprops.h"
 #include "model/project.h"
 #include "model/paths.h"
@@ -233,6 +235,21 @@ int Blank_Control_Characters(std::string& text) {
   return first_line;
 }
 
+namespace {
+
+// Names the drawings whose labels did not all find a clear place.
+void Show_Unclear_Labels(const std::vector<std::string>& drawings) {
+  if (drawings.empty()) return;
+  // At most six drawings by name, then how many more.
+  std::vector<std::string> lines = {"In diesen Grafiken fand nicht jede Beschriftung einen freien Platz:"};
+  for (std::size_t k = 0; k < drawings.size() && k < 6; ++k) lines.push_back(drawings[k]);
+  if (drawings.size() > 6) lines.push_back("und " + std::to_string(drawings.size() - 6) + " weitere Grafiken");
+  lines.push_back("Diese Beschriftungen stehen dort, wo sie am wenigsten verdecken.");
+  Show_User_Message("Hinweis", lines);
+}
+
+}  // namespace
+
 int Write_Document_To(const std::string& path) {
   FILE* doc = path.empty() ? nullptr : KFile_Open(path, "w");
   if (!doc) {
@@ -246,10 +263,12 @@ int Write_Document_To(const std::string& path) {
   std::size_t size = 0;
   FILE* memory = open_memstream(&bytes, &size);
   bool written = memory != nullptr;
+  doc::Take_Unclear_Labels();
   if (written) {
     Write_Document_Into(memory);
     written = std::fclose(memory) == 0;
   }
+  Show_Unclear_Labels(doc::Take_Unclear_Labels());
   std::string text = written && bytes != nullptr ? std::string(bytes, size) : std::string();
   std::free(bytes);
   const int line = written ? Blank_Control_Characters(text) : 0;

@@ -1,0 +1,145 @@
+// The label placer of the document's drawings. A drawing hands it what it
+// draws (lines, filled shapes, symbols) as obstacles, then its labels one
+// after the other, each with a fixed list of candidate places and their
+// costs; the placer takes for each label the cheapest candidate that stays
+// within the drawing's room and conflicts with nothing drawn and with no
+// label placed before it, and keeps the label as an obstacle for the later
+// ones. The drawing then writes its shapes first and its labels last, so
+// that no shape paints over a label.
+//
+// The obstacles are kept in one uniform grid over the room: a candidate is
+// tested only against the obstacles of the cells it covers, so that placing
+// the labels of a drawing costs in proportion to the drawing.
+//
+// A label with no clear candidate stands at its least bad one (the fewest
+// conflicts, then the lowest cost) and is named: the drawing's unclear
+// labels are collected for the document's writer, which tells the user
+// which drawings it could not make readable (Take_Unclear_Labels).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace kuvo::doc {
+
+// A box on paper (cm, y downwards), grown by what is added to it.
+struct Paper_Box {
+  double x0 = std::numeric_limits<double>::infinity();
+  double y0 = std::numeric_limits<double>::infinity();
+  double x1 = -std::numeric_limits<double>::infinity();
+  double y1 = -std::numeric_limits<double>::infinity();
+  bool Empty() const { return !(x0 <= x1 && y0 <= y1); }
+  // The point (x, y) with `rx` to the left and right and `ry` above and below.
+  void Add(double x, double y, double rx = 0.0, double ry = 0.0);
+  void Add(const Paper_Box& b);
+};
+
+struct Paper_Point {
+  double x = 0.0, y = 0.0;
+};
+
+// One place a label may take: its box, or (rx > 0) the ellipse of half
+// axes rx, ry about (cx, cy) drawn as the 16-gon through its points at
+// k·22.5°; what taking it costs (lower is better); how far it moves the
+// label from the place the label was given; whether it keeps the label on
+// its carrier (below).
+struct Label_Candidate {
+  Paper_Box box;
+  double cost = 0.0;
+  double cx = 0.0, cy = 0.0, rx = 0.0, ry = 0.0;
+  double dx = 0.0, dy = 0.0;
+  bool on_carrier = true;
+};
+
+Label_Candidate Box_Candidate(const Paper_Box& b, double cost);
+Label_Candidate Ellipse_Candidate(double cx, double cy, double rx, double ry, double cost);
+
+// The box moved by i·step_x and j·step_y for every |i| ≤ nx, |j| ≤ ny, at
+// the cost base + |i·step_x| + |j·step_y| (the place itself first).
+std::vector<Label_Candidate> Candidates_Around(const Paper_Box& b, double step_x, double step_y, int nx, int ny,
+                                               double base = 0.0, bool on_carrier = false);
+
+// The corners of the ellipse of a label as drawn: the 16 points at k·22.5°.
+void Ellipse_Points(double cx, double cy, double rx, double ry, double x[16], double y[16]);
+
+// What a label keeps to.
+struct Label_Rules {
+  double gap = 0.03;  // the room it keeps from every obstacle (cm)
+  // Obstacles added with this owner (not 0) are the label's own: its wall's
+  // bar and arrow, on which its number stands.
+  int owner = 0;
+  // A line the label stands on (a wall's axis, a dimension line): for a
+  // candidate on it, lines of no owner that run along it within
+  // `carrier_half` are not in its way (the skin along a wall on the edge,
+  // the dimension line under its text, which the label's white ground
+  // covers for a short piece).
+  bool has_carrier = false;
+  double carrier_x1 = 0, carrier_y1 = 0, carrier_x2 = 0, carrier_y2 = 0, carrier_half = 0;
+};
+
+class Label_Placer {
+ public:
+  // `room`: where labels may stand (the drawing's window); `drawing`: the
+  // drawing's name for the report.
+  Label_Placer(const Paper_Box& room, std::string drawing);
+  ~Label_Placer();
+  Label_Placer(const Label_Placer&) = delete;
+  Label_Placer& operator=(const Label_Placer&) = delete;
+
+  // Obstacles. A line keeps `half_width` on either side and beyond its
+  // ends; polygons are convex (split a concave shape into convex parts).
+  void Add_Box(const Paper_Box& b, int owner = 0);
+  void Add_Line(double x1, double y1, double x2, double y2, double half_width = 0.0, int owner = 0);
+  void Add_Polygon(const double* x, const double* y, int n, int owner = 0);
+
+  // Places a label and answers the index of the candidate taken (-1 for no
+  // candidates). The label is then an obstacle of every later label.
+  int Place(const std::vector<Label_Candidate>& candidates, const Label_Rules& rules, const std::string& name);
+
+  // The number of obstacles the candidate would meet (at most `limit`);
+  // one past the limit for a candidate outside the room.
+  int Conflicts(const Label_Candidate& c, const Label_Rules& rules,
+                int limit = std::numeric_limits<int>::max()) const;
+
+  const Paper_Box& Room() const { return room_; }
+  const std::string& Drawing() const { return drawing_; }
+  // The names of the labels placed without a clear candidate.
+  const std::vector<std::string>& Unclear() const { return unclear_; }
+
+ private:
+  struct Obstacle {
+    Paper_Box box;
+    std::uint32_t first = 0, count = 0;  // corners in points_
+    int owner = 0;
+    bool line = false;       // a line: its ends are ends_[2·i], ends_[2·i+1]
+    std::uint32_t ends = 0;  // index into ends_ for lines
+  };
+  void Add(const Paper_Point* p, int n, const Paper_Box& box, int owner, bool line, Paper_Point a = {},
+           Paper_Point b = {});
+  bool Meets(const Obstacle& o, const Paper_Point* p, int n, const Paper_Box& box) const;
+  bool Along_Carrier(const Obstacle& o, const Label_Rules& rules) const;
+  void Cells(const Paper_Box& b, int& i0, int& j0, int& i1, int& j1) const;
+
+  Paper_Box room_;
+  std::string drawing_;
+  double cell_ = 0.5;
+  double gx0_ = 0, gy0_ = 0;
+  int nx_ = 1, ny_ = 1;
+  std::vector<std::vector<std::uint32_t>> grid_;
+  std::vector<Obstacle> obstacles_;
+  std::vector<Paper_Point> points_;
+  std::vector<Paper_Point> ends_;
+  mutable std::vector<std::uint32_t> seen_;
+  mutable std::uint32_t query_ = 0;
+  std::vector<std::string> unclear_;
+};
+
+// The unclear labels of the drawings written since the last call, one line
+// per drawing ("„Grafische Darstellung“: Wand 5, Stütze 11"), for the
+// document's writer to show; taking them clears them.
+std::vector<std::string> Take_Unclear_Labels();
+
+}  // namespace kuvo::doc
