@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numeric>
 #include <utility>
+#include <cstdio>
+#include <cstdlib>
 
 namespace kuvo::doc {
 
@@ -283,7 +285,8 @@ int Label_Placer::Conflicts(const Label_Candidate& c, const Label_Rules& rules, 
         if (seen_[k] == query_) continue;
         seen_[k] = query_;
         const Obstacle& o = obstacles_[k];
-        if (rules.owner != 0 && o.owner == rules.owner) continue;
+        // The label's own shapes are no obstacle while it stands on them.
+        if (rules.owner != 0 && o.owner == rules.owner && c.on_carrier) continue;
         if (!Meets(o, p, n, box) || (c.on_carrier && Along_Carrier(o, rules))) continue;
         if (++count >= limit) return count;
       }
@@ -311,6 +314,18 @@ int Label_Placer::Place(const std::vector<Label_Candidate>& candidates, const La
     if (fewest == 0) break;
   }
   if (fewest != 0) unclear_.push_back(name);
+  if (fewest != 0 && std::getenv("KUVO_PLACER_DEBUG")) {
+    const Label_Candidate& c0 = candidates[order.front()];
+    std::fprintf(stderr, "unclear %s: first at %f %f %f %f (%d candidates, fewest %d)\n", name.c_str(), c0.box.x0, c0.box.y0, c0.box.x1, c0.box.y1, int(candidates.size()), fewest);
+    Paper_Point p[16];
+    const int n = Candidate_Points(c0, rules.gap, p);
+    const Paper_Box box = Box_Of(p, n);
+    for (const Obstacle& o : obstacles_) {
+      if (rules.owner != 0 && o.owner == rules.owner && c0.on_carrier) continue;
+      if (!Meets(o, p, n, box) || (c0.on_carrier && Along_Carrier(o, rules))) continue;
+      std::fprintf(stderr, "   meets owner %d line %d box %f %f %f %f\n", o.owner, int(o.line), o.box.x0, o.box.y0, o.box.x1, o.box.y1);
+    }
+  }
   const Label_Candidate& c = candidates[best];
   Paper_Point p[16];
   const int n = Candidate_Points(c, 0.0, p);

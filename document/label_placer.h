@@ -69,7 +69,8 @@ void Ellipse_Points(double cx, double cy, double rx, double ry, double x[16], do
 struct Label_Rules {
   double gap = 0.03;  // the room it keeps from every obstacle (cm)
   // Obstacles added with this owner (not 0) are the label's own: its wall's
-  // bar and arrow, on which its number stands.
+  // bar and arrow, on which its number stands (a candidate off its carrier
+  // keeps clear of them too).
   int owner = 0;
   // A line the label stands on (a wall's axis, a dimension line): for a
   // candidate on it, lines of no owner that run along it within

@@ -23,9 +23,14 @@ constexpr double kLabel_Gap = 0.03;
 constexpr double kLabel_Step = 0.1;
 constexpr int kColumn_Steps = 8;
 // A wall's number moves along its wall at most this many steps to either
-// side; beside its wall it tries the middle and two steps either way.
+// side; beside its wall it tries the middle and every second step up to
+// 2 cm either way, touching its bar or 0.35 cm farther off.
 constexpr int kWall_Steps = 40;
-constexpr int kBeside_Steps = 2;
+constexpr int kBeside_Steps = 10;
+constexpr double kBeside_Off = 0.35;
+// Beyond its ends it tries the place clear of the end and this many steps
+// farther out.
+constexpr int kBeyond_Steps = 15;
 // Where the captions stand (base points, cm).
 constexpr double kCaption_Left = 3.0, kCaption_Down = 3.0, kCaption_Off = 0.25;
 
@@ -45,17 +50,29 @@ std::vector<Label_Candidate> Wall_Number_Candidates(const Plan_Wall& w) {
     c.push_back(Ellipse_Candidate(mx + t * ux, my + t * uy, rx, ry, t));
     c.push_back(Ellipse_Candidate(mx - t * ux, my - t * uy, rx, ry, t + 1e-6));
   }
-  // Beside the wall, touching its bar, at a cost above every place on it.
+  // Beyond either end on the wall's line (a short wall between others),
+  // clear of its end, at a cost above every place on and beside the wall.
+  const double reach = std::hypot(rx * ux, ry * uy) + kLabel_Gap;
+  for (int k = 0; k <= kBeyond_Steps; ++k) {
+    const double t = l / 2.0 + reach + k * kLabel_Step;
+    c.push_back(Ellipse_Candidate(mx + t * ux, my + t * uy, rx, ry, 100.0 + k));
+    c.back().on_carrier = false;
+    c.push_back(Ellipse_Candidate(mx - t * ux, my - t * uy, rx, ry, 100.0 + k + 1e-6));
+    c.back().on_carrier = false;
+  }
+  // Beside the wall, touching its bar or one step off it, at a cost above
+  // every place on it.
   const double nx = -uy, ny = ux;
   const double off = w.half + std::hypot(rx * nx, ry * ny) + kLabel_Gap;
-  for (int side = 1; side >= -1; side -= 2)
-    for (int k = -kBeside_Steps; k <= kBeside_Steps; ++k) {
-      const double t = 2.0 * k * kLabel_Step;
-      if (std::fabs(t) > l / 2.0 + 1e-9) continue;
-      c.push_back(Ellipse_Candidate(mx + t * ux + side * off * nx, my + t * uy + side * off * ny, rx, ry,
-                                    100.0 + std::fabs(t) + (side < 0 ? 0.01 : 0.0)));
-      c.back().on_carrier = false;
-    }
+  for (int j = 0; j <= 1; ++j)
+    for (int side = 1; side >= -1; side -= 2)
+      for (int k = -kBeside_Steps; k <= kBeside_Steps; ++k) {
+        const double t = 2.0 * k * kLabel_Step, o = side * (off + j * kBeside_Off);
+        if (std::fabs(t) > l / 2.0 + 1e-9) continue;
+        c.push_back(Ellipse_Candidate(mx + t * ux + o * nx, my + t * uy + o * ny, rx, ry,
+                                      50.0 + std::fabs(t) + j + (side < 0 ? 0.01 : 0.0)));
+        c.back().on_carrier = false;
+      }
   return c;
 }
 
@@ -123,18 +140,29 @@ Plan_Label_Places Place_Plan_Labels(Label_Placer& placer, const std::vector<Plan
                                     const std::vector<Plan_Column>& columns, const Paper_Point& caption,
                                     const Paper_Point& upright) {
   Plan_Label_Places at;
-  at.caption = caption;
-  at.upright = upright;
   Label_Rules plain;
   plain.gap = kLabel_Gap;
-  placer.Place({Box_Candidate(Box_Of(qdl::Drawing_Text_Ink(caption.x, caption.y, kPlan_Skin_Caption,
-                                                           kPlan_Caption_Font)),
-                              0.0)},
-               plain, "Beschriftung der Außenhaut");
-  placer.Place({Box_Candidate(Box_Of(qdl::Drawing_Text_Ink_Upright(upright.x, upright.y, kPlan_Skin_Caption,
-                                                                   kPlan_Caption_Font)),
-                              0.0)},
-               plain, "Beschriftung der Außenhaut");
+  // The captions first, in the room the window keeps for them beyond
+  // everything drawn (where a shape stands there after all, the lower one
+  // moves along and down, the upright one down and right).
+  const auto caption_place = [&](const Paper_Point& p, bool upright_one, int i0, int i1, int j0, int j1, double step_x,
+                                 double step_y) {
+    std::vector<Label_Candidate> c;
+    for (int j = j0; j <= j1; ++j)
+      for (int i = i0; i <= i1; ++i) {
+        const double dx = i * step_x, dy = j * step_y;
+        const qdl::Text_Ink_Box b =
+            upright_one ? qdl::Drawing_Text_Ink_Upright(p.x + dx, p.y + dy, kPlan_Skin_Caption, kPlan_Caption_Font)
+                        : qdl::Drawing_Text_Ink(p.x + dx, p.y + dy, kPlan_Skin_Caption, kPlan_Caption_Font);
+        c.push_back(Box_Candidate(Box_Of(b), std::fabs(dx) + std::fabs(dy)));
+        c.back().dx = dx;
+        c.back().dy = dy;
+      }
+    const Label_Candidate& taken = c[static_cast<std::size_t>(placer.Place(c, plain, "Beschriftung der Außenhaut"))];
+    return Paper_Point{p.x + taken.dx, p.y + taken.dy};
+  };
+  at.caption = caption_place(caption, false, -6, 6, 0, 4, 0.5, 0.25);
+  at.upright = caption_place(upright, true, 0, 4, -2, 30, 0.25, 0.5);
   at.walls.reserve(walls.size());
   for (std::size_t k = 0; k < walls.size(); ++k) {
     const Plan_Wall& w = walls[k];

@@ -283,8 +283,7 @@ void Print_Lasteinfluss_Picture(const std::string& schema) {
     }
   }
   // The columns' symbols on a white ground with a black outline.
-  qdl::Write_Data(g_ch.doc, " 4 1\n");
-  qdl::Write_Data(g_ch.doc, " 20 0\n");
+  if (!columns.empty()) qdl::Write_Data(g_ch.doc, " 4 1\n 20 0\n");
   for (const doc::Plan_Column& c : columns) qdl::Write_Data(g_ch.doc, " 34 %f %f STUETZE\n", c.x, c.y);
 
   const doc::Plan_Label_Places at = doc::Place_Plan_Labels(placer, walls, columns, caption, upright);

@@ -387,6 +387,9 @@ void Print_Ausmitten_Masstexte(Ausmitten_Zeichnung& z, const Ausmitten_Plan& p, 
       {x2 + 1.9, 0.5 * (y1 + p.ay2), (0.5 + k_x) * Ly, false},
       {x2 + 1.9, 0.5 * (p.ay2 + y2), (0.5 - k_x) * Ly, false},
   };
+  // The chains reach 0.2 cm beyond the plan: a value moved along its chain
+  // keeps its point on it.
+  const double chain_x0 = x1 - 0.2, chain_x1 = x2 + 0.2, chain_y0 = y1 - 0.2, chain_y1 = y2 + 0.2;
   qdl::Write_Data(z.doc, " 20 0\n");
   qdl::Write_Data(z.doc, "  7 3\n");
   qdl::Write_Data(z.doc, " 23 1 15\n");
@@ -405,6 +408,12 @@ void Print_Ausmitten_Masstexte(Ausmitten_Zeichnung& z, const Ausmitten_Plan& p, 
     std::vector<doc::Label_Candidate> c =
         doc::Candidates_Around(box, m.across ? 0.05 : 0.0, m.across ? 0.0 : 0.05, m.across ? 30 : 0, m.across ? 0 : 30,
                                0.0, true);
+    c.erase(std::remove_if(c.begin(), c.end(),
+                           [&](const doc::Label_Candidate& k) {
+                             return m.across ? m.x + k.dx < chain_x0 || m.x + k.dx > chain_x1
+                                             : m.y + k.dy < chain_y0 || m.y + k.dy > chain_y1;
+                           }),
+            c.end());
     const std::vector<doc::Label_Candidate> off = doc::Candidates_Around(box, 0.1, 0.1, 15, 10, 1.5);
     c.insert(c.end(), off.begin(), off.end());
     const doc::Label_Candidate& taken = c[static_cast<std::size_t>(z.placer.Place(c, r, "Maß " + text))];

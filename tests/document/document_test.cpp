@@ -13,6 +13,7 @@
 #include "common/qdl/qdl_text.h"
 #include "common/textwidth.h"
 #include "model/paths.h"
+#include "document/label_placer.h"
 #include "document/printprops.h"
 #include "model/project.h"
 #include "common/usermsg.h"
@@ -231,6 +232,24 @@ TEST_F(DocumentWriter, AControlCharacterOfATextNeverReachesTheFile) {
                             "Hinweis: Die Druckliste enthielt Steuerzeichen (zuerst in Zeile " +
                                 std::to_string(line) + ")",
                             "Hinweis: sie wurden durch Leerzeichen ersetzt"}));
+}
+
+// A drawing whose label finds no clear place prints it where it covers
+// least, and the writer names the drawing and the label after the document
+// is written (the user reads the drawing before signing it).
+TEST_F(DocumentWriter, ADrawingWithALabelWithoutRoomIsNamed) {
+  Document_Chapters().print_tafeln = [](FILE*) {
+    doc::Label_Placer placer({0.0, 0.0, 2.0, 1.0}, "Grafische Darstellung");
+    placer.Add_Box({0.0, 0.0, 2.0, 1.0});
+    placer.Place({doc::Box_Candidate({0.2, 0.2, 0.5, 0.4}, 0.0)}, doc::Label_Rules{}, "Wand 5");
+    doc::Label_Placer clear({0.0, 0.0, 2.0, 1.0}, "Lasteinflussflächen");
+    clear.Place({doc::Box_Candidate({0.2, 0.2, 0.5, 0.4}, 0.0)}, doc::Label_Rules{}, "Wand 5");
+  };
+  Write("labels.qdl");
+  EXPECT_EQ(g_messages, (std::vector<std::string>{
+                            "Hinweis: In diesen Grafiken fand nicht jede Beschriftung einen freien Platz:",
+                            "Hinweis: „Grafische Darstellung“: Wand 5",
+                            "Hinweis: Diese Beschriftungen stehen dort, wo sie am wenigsten verdecken."}));
 }
 
 TEST_F(DocumentWriter, UnwritableDocumentIsReportedNotWritten) {
