@@ -1,10 +1,15 @@
 #include "document/document.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "common/files/kfile.h"
 #include "common/widgets/progress.h"
@@ -220,20 +225,38 @@ void Write_Document_Into(FILE* doc) {
   }
 }
 
-int Blank_Control_Characters(std::string& text) {
-  int first_line = 0;
-  int line = 1;
-  for (char& ch : text) {
-    const auto u = static_cast<unsigned char>(ch);
-    if (u == '\n') {
-      ++line;
-    } else if ((u < 0x20 && u != '\t') || u == 0x7F) {
-      ch = ' ';
-      if (first_line == 0) first_line = line;
-    }
+int Blank_Control_Characters(char* p, std::size_t n) {
+  const auto control = [](unsigned char u) { return (u < 0x20 && u != '\t' && u != '\n') || u == 0x7F; };
+  std::size_t first = n;
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  // Sixteen bytes at a time: the places of the bytes below 0x20 but the tab
+  // and the line feed, and of 0x7F.
+  const __m128i below = _mm_set1_epi8(0x1F), tab = _mm_set1_epi8('\t'), feed = _mm_set1_epi8('\n'),
+                del = _mm_set1_epi8(0x7F);
+  for (; i + 16 <= n; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(v, below), v);
+    const __m128i kept = _mm_or_si128(_mm_cmpeq_epi8(v, tab), _mm_cmpeq_epi8(v, feed));
+    const int found = _mm_movemask_epi8(_mm_or_si128(_mm_andnot_si128(kept, low), _mm_cmpeq_epi8(v, del)));
+    if (found == 0) continue;
+    for (int k = 0; k < 16; ++k)
+      if ((found >> k) & 1) {
+        p[i + static_cast<std::size_t>(k)] = ' ';
+        first = std::min(first, i + static_cast<std::size_t>(k));
+      }
   }
-  return first_line;
+#endif
+  for (; i < n; ++i)
+    if (control(static_cast<unsigned char>(p[i]))) {
+      p[i] = ' ';
+      first = std::min(first, i);
+    }
+  if (first == n) return 0;
+  return 1 + static_cast<int>(std::count(p, p + first, '\n'));
 }
+
+int Blank_Control_Characters(std::string& text) { return Blank_Control_Characters(text.data(), text.size()); }
 
 namespace {
 
@@ -269,13 +292,12 @@ int Write_Document_To(const std::string& path) {
     written = std::fclose(memory) == 0;
   }
   Show_Unclear_Labels(doc::Take_Unclear_Labels());
-  std::string text = written && bytes != nullptr ? std::string(bytes, size) : std::string();
-  std::free(bytes);
-  const int line = written ? Blank_Control_Characters(text) : 0;
+  const int line = written && bytes != nullptr ? Blank_Control_Characters(bytes, size) : 0;
   if (line > 0)
     Show_User_Message("Hinweis", {"Die Druckliste enthielt Steuerzeichen (zuerst in Zeile " + std::to_string(line) + ")",
                                   "sie wurden durch Leerzeichen ersetzt"});
-  if (written) written = std::fwrite(text.data(), 1, text.size(), doc) == text.size();
+  if (written && size > 0) written = std::fwrite(bytes, 1, size, doc) == size;
+  std::free(bytes);
   // The file is replaced only now; a document that could not be written
   // completely is reported and never taken as written.
   if (std::fclose(doc) != 0 || !written) {

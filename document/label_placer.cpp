@@ -4,8 +4,6 @@
 #include <cmath>
 #include <numeric>
 #include <utility>
-#include <cstdio>
-#include <cstdlib>
 
 namespace kuvo::doc {
 
@@ -61,15 +59,38 @@ std::vector<Label_Candidate> Candidates_Around(const Paper_Box& b, double step_x
   return c;
 }
 
+namespace {
+
+// The points of the unit circle at k·22.5°.
+struct Unit_16 {
+  double c[16], s[16];
+  Unit_16() {
+    constexpr double kPi = 3.14159265358979323846;
+    for (int k = 0; k < 16; ++k) {
+      c[k] = std::cos(k * kPi / 8.0);
+      s[k] = std::sin(k * kPi / 8.0);
+    }
+  }
+};
+const Unit_16 kUnit_16;
+
+}  // namespace
+
 void Ellipse_Points(double cx, double cy, double rx, double ry, double x[16], double y[16]) {
-  constexpr double kPi = 3.14159265358979323846;
   for (int k = 0; k < 16; ++k) {
-    x[k] = cx + rx * std::cos(k * kPi / 8.0);
-    y[k] = cy + ry * std::sin(k * kPi / 8.0);
+    x[k] = cx + rx * kUnit_16.c[k];
+    y[k] = cy + ry * kUnit_16.s[k];
   }
 }
 
 namespace {
+
+// A candidate's conflicts are counted up to this many: beyond, the
+// cheaper candidate is the less bad.
+constexpr int kCounted_Conflicts = 3;
+// A drawing is crowded when more than half of its labels, at least this
+// many placed, found no clear place.
+constexpr std::size_t kCrowd_Labels = 20;
 
 // The unclear labels of the drawings written since the last report.
 struct Unclear_Report {
@@ -85,8 +106,8 @@ Paper_Box Box_Of(const Paper_Point* p, int n) {
   return b;
 }
 
-// Whether the convex point sets a and b overlap by more than a hair: no
-// edge normal of either separates them.
+// Whether the direction (nx, ny) parts the point sets a and b: their
+// projections on it overlap by no more than a hair.
 bool Separated_On(const Paper_Point* a, int na, const Paper_Point* b, int nb, double nx, double ny) {
   double amin = std::numeric_limits<double>::infinity(), amax = -amin, bmin = amin, bmax = -amin;
   for (int k = 0; k < na; ++k) {
@@ -99,10 +120,11 @@ bool Separated_On(const Paper_Point* a, int na, const Paper_Point* b, int nb, do
     bmin = std::min(bmin, v);
     bmax = std::max(bmax, v);
   }
-  const double eps = 1e-9 * std::max(1.0, std::hypot(nx, ny));
+  const double eps = 1e-9 * std::max(1.0, std::fabs(nx) + std::fabs(ny));
   return amax <= bmin + eps || bmax <= amin + eps;
 }
 
+// Whether an edge normal of the convex point set a parts it from b.
 bool Edges_Separate(const Paper_Point* a, int na, const Paper_Point* b, int nb) {
   if (na < 2) return false;
   const int edges = na == 2 ? 1 : na;
@@ -116,15 +138,41 @@ bool Edges_Separate(const Paper_Point* a, int na, const Paper_Point* b, int nb) 
   return false;
 }
 
-bool Convex_Meet(const Paper_Point* a, int na, const Paper_Point* b, int nb) {
-  if (Edges_Separate(a, na, b, nb) || Edges_Separate(b, nb, a, na)) return false;
-  // Two segments on one line: their normals agree, their direction decides.
-  if (na <= 2 && nb <= 2 && na > 0 && nb > 0) {
-    const Paper_Point& p = a[0];
-    const Paper_Point& q = a[na - 1];
-    if ((q.x != p.x || q.y != p.y) && Separated_On(a, na, b, nb, q.x - p.x, q.y - p.y)) return false;
+// Whether the convex point set p (a polygon, a line, a point) meets the
+// inside of the ellipse of half axes a, b about (cx, cy): in the ellipse's
+// unit circle, the origin lies inside the polygon or nearer than 1 to one
+// of its edges. The ellipse holds the 16-gon drawn through its points.
+bool Ellipse_Meets(const Paper_Point* p, int n, double cx, double cy, double a, double b) {
+  constexpr double kInside = 1.0 - 1e-9;
+  Paper_Point q[16];
+  const int m = std::min(n, 16);
+  for (int k = 0; k < m; ++k) q[k] = {(p[k].x - cx) / a, (p[k].y - cy) / b};
+  if (m == 1) return q[0].x * q[0].x + q[0].y * q[0].y < kInside;
+  int sign = 0;
+  bool inside = m >= 3;
+  const int edges = m == 2 ? 1 : m;
+  for (int k = 0; k < edges; ++k) {
+    const Paper_Point& u = q[k];
+    const Paper_Point& v = q[(k + 1) % m];
+    const double dx = v.x - u.x, dy = v.y - u.y, l2 = dx * dx + dy * dy;
+    double t = l2 > 0.0 ? -(u.x * dx + u.y * dy) / l2 : 0.0;
+    t = std::clamp(t, 0.0, 1.0);
+    const double ex = u.x + t * dx, ey = u.y + t * dy;
+    if (ex * ex + ey * ey < kInside) return true;
+    const double c = dx * -u.y - dy * -u.x;
+    const int s = c > 0.0 ? 1 : c < 0.0 ? -1 : 0;
+    if (s == 0 || (sign != 0 && s != sign)) inside = false;
+    if (sign == 0) sign = s;
   }
-  return true;
+  return inside;
+}
+
+// Whether the convex point set p meets the box, whose sides are known to
+// meet p's box: one of p's edge normals may still part them.
+bool Box_Meets(const Paper_Point* p, int n, const Paper_Box& b) {
+  if (n < 2) return true;
+  const Paper_Point c[4] = {{b.x0, b.y0}, {b.x1, b.y0}, {b.x1, b.y1}, {b.x0, b.y1}};
+  return !Edges_Separate(p, n, c, 4);
 }
 
 // The corners of a candidate grown by `gap`.
@@ -145,15 +193,58 @@ int Candidate_Points(const Label_Candidate& c, double gap, Paper_Point* p) {
 
 }  // namespace
 
-Label_Placer::Label_Placer(const Paper_Box& room, std::string drawing) : room_(room), drawing_(std::move(drawing)) {
+Label_Placer::Label_Placer(const Paper_Box& room, std::string drawing) : room_(room), drawing_(std::move(drawing)) {}
+
+void Label_Placer::Build_Grid() const {
   // The grid covers the room and 2 cm around it; what lies farther out
-  // goes into the outermost cells.
+  // goes into the outermost cells. Its cells hold some obstacles each: half
+  // a centimetre in a drawing of few shapes, down to a quarter in a
+  // crowded one (a label then covers some four to nine cells).
   const Paper_Box g = room_.Empty() ? Paper_Box{0, 0, 1, 1} : Grown(room_, 2.0);
+  const double area = (g.x1 - g.x0) * (g.y1 - g.y0);
+  cell_ = std::clamp(2.0 * std::sqrt(area / static_cast<double>(std::max<std::size_t>(obstacles_.size(), 1))), 0.25,
+                     0.5);
   gx0_ = g.x0;
   gy0_ = g.y0;
-  nx_ = std::clamp(static_cast<int>(std::ceil((g.x1 - g.x0) / cell_)), 1, 200);
-  ny_ = std::clamp(static_cast<int>(std::ceil((g.y1 - g.y0) / cell_)), 1, 200);
-  grid_.resize(static_cast<std::size_t>(nx_) * static_cast<std::size_t>(ny_));
+  nx_ = std::clamp(static_cast<int>(std::ceil((g.x1 - g.x0) / cell_)), 1, 400);
+  ny_ = std::clamp(static_cast<int>(std::ceil((g.y1 - g.y0) / cell_)), 1, 400);
+  const std::size_t cells = static_cast<std::size_t>(nx_) * static_cast<std::size_t>(ny_);
+  // The obstacles known now in one array, cell after cell (counted first,
+  // then filled); those added later in a list per cell.
+  start_.assign(cells + 1, 0);
+  for (std::size_t k = 0; k < obstacles_.size(); ++k)
+    Insert(static_cast<std::uint32_t>(k), [this](std::size_t c, std::uint32_t) { ++start_[c + 1]; });
+  for (std::size_t c = 0; c < cells; ++c) start_[c + 1] += start_[c];
+  members_.resize(start_[cells]);
+  std::vector<std::uint32_t> fill(start_.begin(), start_.end() - 1);
+  for (std::size_t k = 0; k < obstacles_.size(); ++k)
+    Insert(static_cast<std::uint32_t>(k), [&](std::size_t c, std::uint32_t i) { members_[fill[c]++] = i; });
+  late_.assign(cells, {});
+  grid_ready_ = true;
+}
+
+template <class Put>
+void Label_Placer::Insert(std::uint32_t index, Put&& put) const {
+  const Obstacle& o = obstacles_[index];
+  const Paper_Point* p = &points_[o.first];
+  const int n = static_cast<int>(o.count);
+  int i0, j0, i1, j1;
+  Cells(o.box, i0, j0, i1, j1);
+  // A shape that fills its box (or a label's ellipse, nearly), or covers
+  // few cells, goes into all of them.
+  const bool all = o.upright || o.rx > 0.0 || (i1 - i0 + 1) * (j1 - j0 + 1) <= 4;
+  for (int j = j0; j <= j1; ++j)
+    for (int i = i0; i <= i1; ++i) {
+      // A long slanted line or bar goes only into the cells it runs through.
+      if (!all && i > 0 && j > 0 && i < nx_ - 1 && j < ny_ - 1) {
+        // The cell a hair larger (and by the line's pen), so that a line
+        // along its side is in it.
+        const double g = 0.01 + o.grow;
+        const double x = gx0_ + i * cell_ - g, y = gy0_ + j * cell_ - g, w = cell_ + 2.0 * g;
+        if (!Box_Meets(p, n, {x, y, x + w, y + w})) continue;
+      }
+      put(static_cast<std::size_t>(j) * static_cast<std::size_t>(nx_) + static_cast<std::size_t>(i), index);
+    }
 }
 
 Label_Placer::~Label_Placer() {
@@ -183,74 +274,84 @@ void Label_Placer::Cells(const Paper_Box& b, int& i0, int& j0, int& i1, int& j1)
   j1 = cell(b.y1, gy0_, ny_);
 }
 
-void Label_Placer::Add(const Paper_Point* p, int n, const Paper_Box& box, int owner, bool line, Paper_Point a,
-                       Paper_Point b) {
+void Label_Placer::Add(const Paper_Point* p, int n, const Paper_Box& box, int owner, bool line, double grow,
+                       double rx, double ry) {
   if (n <= 0 || box.Empty()) return;
   Obstacle o;
   o.box = box;
+  o.grow = grow;
+  o.rx = rx;
+  o.ry = ry;
+  // Whether the shape with its pen fills its box: a rectangle along x and
+  // y, a line along x or y.
+  // (Within a hair: the box then holds the shape all the more.)
+  const auto same = [](double u, double v) { return std::fabs(u - v) <= 1e-9; };
+  if (n <= 2) {
+    o.upright = n == 1 || same(p[0].x, p[1].x) || same(p[0].y, p[1].y);
+  } else if (n == 4) {
+    o.upright = (same(p[0].x, p[1].x) && same(p[1].y, p[2].y) && same(p[2].x, p[3].x) && same(p[3].y, p[0].y)) ||
+                (same(p[0].y, p[1].y) && same(p[1].x, p[2].x) && same(p[2].y, p[3].y) && same(p[3].x, p[0].x));
+  }
   o.first = static_cast<std::uint32_t>(points_.size());
   o.count = static_cast<std::uint32_t>(n);
   o.owner = owner;
   o.line = line;
   points_.insert(points_.end(), p, p + n);
-  if (line) {
-    o.ends = static_cast<std::uint32_t>(ends_.size());
-    ends_.push_back(a);
-    ends_.push_back(b);
-  }
-  const auto index = static_cast<std::uint32_t>(obstacles_.size());
   obstacles_.push_back(o);
-  int i0, j0, i1, j1;
-  Cells(box, i0, j0, i1, j1);
-  const bool small = (i1 - i0 + 1) * (j1 - j0 + 1) <= 4;
-  for (int j = j0; j <= j1; ++j)
-    for (int i = i0; i <= i1; ++i) {
-      // A long slanted line or bar goes only into the cells it runs through.
-      if (!small && i > 0 && j > 0 && i < nx_ - 1 && j < ny_ - 1) {
-        // The cell a hair larger, so that a line along its side is in it.
-        const double x = gx0_ + i * cell_ - 0.01, y = gy0_ + j * cell_ - 0.01, s = cell_ + 0.02;
-        const Paper_Point c[4] = {{x, y}, {x + s, y}, {x + s, y + s}, {x, y + s}};
-        if (!Convex_Meet(c, 4, p, n)) continue;
-      }
-      grid_[static_cast<std::size_t>(j) * static_cast<std::size_t>(nx_) + static_cast<std::size_t>(i)].push_back(index);
-    }
+  if (grid_ready_)
+    Insert(static_cast<std::uint32_t>(obstacles_.size() - 1),
+           [this](std::size_t c, std::uint32_t i) { late_[c].push_back(i); });
 }
 
 void Label_Placer::Add_Box(const Paper_Box& b, int owner) {
   if (b.Empty()) return;
   const Paper_Point p[4] = {{b.x0, b.y0}, {b.x1, b.y0}, {b.x1, b.y1}, {b.x0, b.y1}};
-  Add(p, 4, b, owner, false);
+  Add(p, 4, b, owner, false, 0.0);
 }
 
 void Label_Placer::Add_Line(double x1, double y1, double x2, double y2, double half_width, int owner) {
-  const Paper_Point a{x1, y1}, b{x2, y2};
-  const double l = std::hypot(x2 - x1, y2 - y1);
-  if (half_width <= 0.0 || l <= 0.0) {
-    const Paper_Point p[2] = {a, b};
-    Add(p, l > 0.0 ? 2 : 1, Box_Of(p, 2), owner, true, a, b);
-    return;
-  }
-  // The band of the line with its pen, lengthened by the half width.
-  const double ux = (x2 - x1) / l * half_width, uy = (y2 - y1) / l * half_width;
-  const Paper_Point p[4] = {{x1 - ux - uy, y1 - uy + ux},
-                            {x2 + ux - uy, y2 + uy + ux},
-                            {x2 + ux + uy, y2 + uy - ux},
-                            {x1 - ux + uy, y1 - uy - ux}};
-  Add(p, 4, Box_Of(p, 4), owner, true, a, b);
+  const Paper_Point p[2] = {{x1, y1}, {x2, y2}};
+  const double h = std::max(half_width, 0.0);
+  const bool point = x1 == x2 && y1 == y2;
+  Add(p, point ? 1 : 2, Grown(Box_Of(p, 2), h), owner, true, h);
 }
 
 void Label_Placer::Add_Polygon(const double* x, const double* y, int n, int owner) {
   if (n <= 0) return;
   std::vector<Paper_Point> p(static_cast<std::size_t>(n));
   for (int k = 0; k < n; ++k) p[static_cast<std::size_t>(k)] = {x[k], y[k]};
-  Add(p.data(), n, Box_Of(p.data(), n), owner, false);
+  Add(p.data(), n, Box_Of(p.data(), n), owner, false, 0.0);
 }
 
-bool Label_Placer::Meets(const Obstacle& o, const Paper_Point* p, int n, const Paper_Box& box) const {
+bool Label_Placer::Meets(const Obstacle& o, const Label_Candidate& c, const Paper_Box& box, double gap) const {
   // A line along x or y has a box without extent across it: the boxes are
   // compared with their edges.
   if (!(o.box.x0 <= box.x1 && box.x0 <= o.box.x1 && o.box.y0 <= box.y1 && box.y0 <= o.box.y1)) return false;
-  return Convex_Meet(p, n, &points_[o.first], static_cast<int>(o.count));
+  const Paper_Point* p = &points_[o.first];
+  const int n = static_cast<int>(o.count);
+  const bool strictly = o.box.x0 < box.x1 && box.x0 < o.box.x1 && o.box.y0 < box.y1 && box.y0 < o.box.y1;
+  // A box against a label's ellipse: against the ellipse, which holds the
+  // 16-gon drawn.
+  if (o.rx > 0.0 && c.rx <= 0.0) {
+    const Paper_Point b[4] = {{box.x0, box.y0}, {box.x1, box.y0}, {box.x1, box.y1}, {box.x0, box.y1}};
+    return Ellipse_Meets(b, 4, (o.box.x0 + o.box.x1) / 2.0, (o.box.y0 + o.box.y1) / 2.0, o.rx, o.ry);
+  }
+  // A line's pen grows the candidate (an ellipse by its half axes: the
+  // ellipse so grown holds every point that near the first). An ellipse
+  // clear of a shape's box is clear of the shape.
+  if (c.rx > 0.0) {
+    const double a = c.rx + gap + o.grow, b = c.ry + gap + o.grow;
+    if (o.count > 4) {
+      const Paper_Point q[4] = {{o.box.x0, o.box.y0}, {o.box.x1, o.box.y0}, {o.box.x1, o.box.y1}, {o.box.x0, o.box.y1}};
+      if (!Ellipse_Meets(q, 4, c.cx, c.cy, a + 1e-9, b + 1e-9)) return false;
+    }
+    return Ellipse_Meets(p, n, c.cx, c.cy, a, b);
+  }
+  // A box against a shape as large as its box (an upright rectangle, a line
+  // along x or y with its pen): the boxes decide.
+  if (o.upright) return strictly;
+  if (!strictly && n >= 3) return false;
+  return Box_Meets(p, n, Grown(box, o.grow));
 }
 
 bool Label_Placer::Along_Carrier(const Obstacle& o, const Label_Rules& r) const {
@@ -261,15 +362,18 @@ bool Label_Placer::Along_Carrier(const Obstacle& o, const Label_Rules& r) const 
   const auto off = [&](const Paper_Point& q) {
     return std::fabs((q.x - r.carrier_x1) * dy - (q.y - r.carrier_y1) * dx) / l;
   };
-  return off(ends_[o.ends]) <= r.carrier_half && off(ends_[o.ends + 1]) <= r.carrier_half;
+  const Paper_Point& a = points_[o.first];
+  const Paper_Point& b = points_[o.first + o.count - 1];
+  return off(a) <= r.carrier_half && off(b) <= r.carrier_half;
 }
 
 int Label_Placer::Conflicts(const Label_Candidate& c, const Label_Rules& rules, int limit) const {
   if (c.box.x0 < room_.x0 || c.box.y0 < room_.y0 || c.box.x1 > room_.x1 || c.box.y1 > room_.y1)
     return limit == std::numeric_limits<int>::max() ? limit : limit + 1;
-  Paper_Point p[16];
-  const int n = Candidate_Points(c, rules.gap, p);
-  const Paper_Box box = Box_Of(p, n);
+  const Paper_Box box = c.rx > 0.0 ? Paper_Box{c.cx - c.rx - rules.gap, c.cy - c.ry - rules.gap,
+                                                c.cx + c.rx + rules.gap, c.cy + c.ry + rules.gap}
+                                     : Grown(c.box, rules.gap);
+  if (!grid_ready_) Build_Grid();
   if (seen_.size() < obstacles_.size()) seen_.resize(obstacles_.size(), 0);
   if (++query_ == 0) {
     std::fill(seen_.begin(), seen_.end(), 0);
@@ -278,58 +382,64 @@ int Label_Placer::Conflicts(const Label_Candidate& c, const Label_Rules& rules, 
   int i0, j0, i1, j1;
   Cells(box, i0, j0, i1, j1);
   int count = 0;
+  const auto visit = [&](std::uint32_t k) {
+    if (seen_[k] == query_) return false;
+    seen_[k] = query_;
+    const Obstacle& o = obstacles_[k];
+    // The label's own shapes are no obstacle while it stands on them.
+    if (rules.owner != 0 && o.owner == rules.owner && c.on_carrier) return false;
+    if (!Meets(o, c, box, rules.gap) || (c.on_carrier && Along_Carrier(o, rules))) return false;
+    return ++count >= limit;
+  };
   for (int j = j0; j <= j1; ++j)
-    for (int i = i0; i <= i1; ++i)
-      for (std::uint32_t k :
-           grid_[static_cast<std::size_t>(j) * static_cast<std::size_t>(nx_) + static_cast<std::size_t>(i)]) {
-        if (seen_[k] == query_) continue;
-        seen_[k] = query_;
-        const Obstacle& o = obstacles_[k];
-        // The label's own shapes are no obstacle while it stands on them.
-        if (rules.owner != 0 && o.owner == rules.owner && c.on_carrier) continue;
-        if (!Meets(o, p, n, box) || (c.on_carrier && Along_Carrier(o, rules))) continue;
-        if (++count >= limit) return count;
-      }
+    for (int i = i0; i <= i1; ++i) {
+      const std::size_t cell = static_cast<std::size_t>(j) * static_cast<std::size_t>(nx_) + static_cast<std::size_t>(i);
+      for (std::uint32_t m = start_[cell]; m < start_[cell + 1]; ++m)
+        if (visit(members_[m])) return count;
+      for (std::uint32_t k : late_[cell])
+        if (visit(k)) return count;
+    }
   return count;
 }
+
+bool Label_Placer::Crowded() const { return placed_ >= kCrowd_Labels && 2 * unclear_.size() > placed_; }
 
 int Label_Placer::Place(const std::vector<Label_Candidate>& candidates, const Label_Rules& rules,
                         const std::string& name) {
   if (candidates.empty()) return -1;
-  std::vector<std::size_t> order(candidates.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return candidates[a].cost < candidates[b].cost; });
-  // The cheapest clear candidate; else the one with the fewest conflicts,
-  // the cheaper of equals (a candidate outside the room only when every
-  // one is).
-  std::size_t best = order.front();
+  // The candidates in the order of their costs (as the drawings mostly
+  // give them).
+  const auto cheaper = [](const Label_Candidate& a, const Label_Candidate& b) { return a.cost < b.cost; };
+  const bool sorted = std::is_sorted(candidates.begin(), candidates.end(), cheaper);
+  std::vector<std::size_t> order;
+  if (!sorted) {
+    order.resize(candidates.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return cheaper(candidates[a], candidates[b]); });
+  }
+  // The cheapest clear candidate; else the one with the fewest conflicts
+  // (counted up to three), the cheaper of equals (a candidate outside the
+  // room only when every one is). In a crowded drawing a label stands at
+  // its first place.
+  const bool crowded = Crowded();
+  const std::size_t tries = crowded ? 1 : candidates.size();
+  ++placed_;
+  std::size_t best = sorted ? 0 : order.front();
   int fewest = std::numeric_limits<int>::max();
-  for (std::size_t i : order) {
-    const int n = Conflicts(candidates[i], rules, fewest);
+  for (std::size_t r = 0; r < tries && fewest != 0; ++r) {
+    const std::size_t i = sorted ? r : order[r];
+    const int n = Conflicts(candidates[i], rules, crowded ? 1 : std::min(fewest, kCounted_Conflicts));
     if (n < fewest) {
       fewest = n;
       best = i;
     }
-    if (fewest == 0) break;
   }
   if (fewest != 0) unclear_.push_back(name);
-  if (fewest != 0 && std::getenv("KUVO_PLACER_DEBUG")) {
-    const Label_Candidate& c0 = candidates[order.front()];
-    std::fprintf(stderr, "unclear %s: first at %f %f %f %f (%d candidates, fewest %d)\n", name.c_str(), c0.box.x0, c0.box.y0, c0.box.x1, c0.box.y1, int(candidates.size()), fewest);
-    Paper_Point p[16];
-    const int n = Candidate_Points(c0, rules.gap, p);
-    const Paper_Box box = Box_Of(p, n);
-    for (const Obstacle& o : obstacles_) {
-      if (rules.owner != 0 && o.owner == rules.owner && c0.on_carrier) continue;
-      if (!Meets(o, p, n, box) || (c0.on_carrier && Along_Carrier(o, rules))) continue;
-      std::fprintf(stderr, "   meets owner %d line %d box %f %f %f %f\n", o.owner, int(o.line), o.box.x0, o.box.y0, o.box.x1, o.box.y1);
-    }
-  }
   const Label_Candidate& c = candidates[best];
   Paper_Point p[16];
   const int n = Candidate_Points(c, 0.0, p);
-  Add(p, n, Box_Of(p, n), 0, false);
+  Add(p, n, Box_Of(p, n), 0, false, 0.0, c.rx, c.ry);
   return static_cast<int>(best);
 }
 

@@ -12,9 +12,12 @@
 // the labels of a drawing costs in proportion to the drawing.
 //
 // A label with no clear candidate stands at its least bad one (the fewest
-// conflicts, then the lowest cost) and is named: the drawing's unclear
-// labels are collected for the document's writer, which tells the user
-// which drawings it could not make readable (Take_Unclear_Labels).
+// conflicts, counted up to three, then the lowest cost) and is named; in a
+// drawing where most labels found no clear place (a storey of many copies
+// on 17 cm), each further label stands at its first candidate.
+// The drawing's unclear labels are collected for the document's writer,
+// which tells the user which drawings it could not make readable
+// (Take_Unclear_Labels).
 #pragma once
 
 #include <cstddef>
@@ -43,7 +46,7 @@ struct Paper_Point {
 
 // One place a label may take: its box, or (rx > 0) the ellipse of half
 // axes rx, ry about (cx, cy) drawn as the 16-gon through its points at
-// k·22.5°; what taking it costs (lower is better); how far it moves the
+// k·22.5° (which the ellipse itself holds, and is tested for); what taking it costs (lower is better); how far it moves the
 // label from the place the label was given; whether it keeps the label on
 // its carrier (below).
 struct Label_Candidate {
@@ -90,8 +93,8 @@ class Label_Placer {
   Label_Placer(const Label_Placer&) = delete;
   Label_Placer& operator=(const Label_Placer&) = delete;
 
-  // Obstacles. A line keeps `half_width` on either side and beyond its
-  // ends; polygons are convex (split a concave shape into convex parts).
+  // Obstacles. A line keeps `half_width` all round (its pen); polygons are
+  // convex (split a concave shape into convex parts).
   void Add_Box(const Paper_Box& b, int owner = 0);
   void Add_Line(double x1, double y1, double x2, double y2, double half_width = 0.0, int owner = 0);
   void Add_Polygon(const double* x, const double* y, int n, int owner = 0);
@@ -101,9 +104,16 @@ class Label_Placer {
   int Place(const std::vector<Label_Candidate>& candidates, const Label_Rules& rules, const std::string& name);
 
   // The number of obstacles the candidate would meet (at most `limit`);
-  // one past the limit for a candidate outside the room.
+  // one past the limit for a candidate outside the room (the limit itself
+  // without one).
   int Conflicts(const Label_Candidate& c, const Label_Rules& rules,
                 int limit = std::numeric_limits<int>::max()) const;
+
+  // Whether most labels placed so far (at least 20) found no clear place:
+  // each further label then stands at its first candidate (named when
+  // anything is in its way), and the drawings offer their labels only the
+  // places near their first.
+  bool Crowded() const;
 
   const Paper_Box& Room() const { return room_; }
   const std::string& Drawing() const { return drawing_; }
@@ -112,30 +122,42 @@ class Label_Placer {
 
  private:
   struct Obstacle {
-    Paper_Box box;
+    Paper_Box box;       // with the pen
+    double grow = 0.0;   // a line's half pen around its points
+    double rx = 0.0, ry = 0.0;  // a label's ellipse about the box's middle
+    bool upright = false;       // the shape with its pen fills its box
     std::uint32_t first = 0, count = 0;  // corners in points_
     int owner = 0;
-    bool line = false;       // a line: its ends are ends_[2·i], ends_[2·i+1]
-    std::uint32_t ends = 0;  // index into ends_ for lines
+    bool line = false;  // a line: its two points are its ends
   };
-  void Add(const Paper_Point* p, int n, const Paper_Box& box, int owner, bool line, Paper_Point a = {},
-           Paper_Point b = {});
-  bool Meets(const Obstacle& o, const Paper_Point* p, int n, const Paper_Box& box) const;
+  void Add(const Paper_Point* p, int n, const Paper_Box& box, int owner, bool line, double grow, double rx = 0.0,
+           double ry = 0.0);
+  bool Meets(const Obstacle& o, const Label_Candidate& c, const Paper_Box& box, double gap) const;
   bool Along_Carrier(const Obstacle& o, const Label_Rules& rules) const;
   void Cells(const Paper_Box& b, int& i0, int& j0, int& i1, int& j1) const;
+  // The grid is laid out at the first label, when the drawing's shapes are
+  // known (its cells the finer the more there are); later obstacles go
+  // into it as they come.
+  void Build_Grid() const;
+  // Hands each cell the obstacle goes into to put(cell, index).
+  template <class Put>
+  void Insert(std::uint32_t index, Put&& put) const;
 
   Paper_Box room_;
   std::string drawing_;
-  double cell_ = 0.5;
-  double gx0_ = 0, gy0_ = 0;
-  int nx_ = 1, ny_ = 1;
-  std::vector<std::vector<std::uint32_t>> grid_;
+  mutable bool grid_ready_ = false;
+  mutable double cell_ = 0.5;
+  mutable double gx0_ = 0, gy0_ = 0;
+  mutable int nx_ = 1, ny_ = 1;
+  // The obstacles of cell c: members_[start_[c] … start_[c + 1]) and late_[c].
+  mutable std::vector<std::uint32_t> start_, members_;
+  mutable std::vector<std::vector<std::uint32_t>> late_;
   std::vector<Obstacle> obstacles_;
   std::vector<Paper_Point> points_;
-  std::vector<Paper_Point> ends_;
   mutable std::vector<std::uint32_t> seen_;
   mutable std::uint32_t query_ = 0;
   std::vector<std::string> unclear_;
+  std::size_t placed_ = 0;
 };
 
 // The unclear labels of the drawings written since the last call, one line

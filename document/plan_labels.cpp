@@ -21,22 +21,24 @@ constexpr double kColumn_Symbol = 0.08;
 // places tried move out (cm), and how many steps a column's number tries.
 constexpr double kLabel_Gap = 0.03;
 constexpr double kLabel_Step = 0.1;
-constexpr int kColumn_Steps = 8;
+constexpr int kColumn_Steps = 4;
 // A wall's number moves along its wall at most this many steps to either
 // side; beside its wall it tries the middle and every second step up to
-// 2 cm either way, touching its bar or 0.35 cm farther off.
-constexpr int kWall_Steps = 40;
-constexpr int kBeside_Steps = 10;
+// 1 cm either way, touching its bar or 0.35 cm farther off.
+constexpr int kWall_Steps = 30;
+constexpr int kBeside_Steps = 5;
 constexpr double kBeside_Off = 0.35;
 // Beyond its ends it tries the place clear of the end and this many steps
 // farther out.
-constexpr int kBeyond_Steps = 15;
+constexpr int kBeyond_Steps = 10;
 // Where the captions stand (base points, cm).
 constexpr double kCaption_Left = 3.0, kCaption_Down = 3.0, kCaption_Off = 0.25;
 
 Paper_Box Box_Of(const qdl::Text_Ink_Box& b) { return {b.x0, b.y0, b.x1, b.y1}; }
 
-std::vector<Label_Candidate> Wall_Number_Candidates(const Plan_Wall& w) {
+// The candidates of a wall's number in the order of their costs; in a
+// crowded drawing only those on the wall near its middle.
+std::vector<Label_Candidate> Wall_Number_Candidates(const Plan_Wall& w, bool crowded) {
   std::vector<Label_Candidate> c;
   const double mx = (w.ax + w.ex) / 2.0, my = (w.ay + w.ey) / 2.0;
   const double rx = kNumber_Ellipse_rx, ry = kNumber_Ellipse_ry;
@@ -45,11 +47,26 @@ std::vector<Label_Candidate> Wall_Number_Candidates(const Plan_Wall& w) {
   if (!(l > 0.0)) return c;
   const double ux = (w.ex - w.ax) / l, uy = (w.ey - w.ay) / l;
   // Along the wall, towards its end first; its centre stays on the wall.
-  for (int k = 1; k <= kWall_Steps && k * kLabel_Step <= l / 2.0 + 1e-9; ++k) {
+  for (int k = 1; k <= (crowded ? 3 : kWall_Steps) && k * kLabel_Step <= l / 2.0 + 1e-9; ++k) {
     const double t = k * kLabel_Step;
     c.push_back(Ellipse_Candidate(mx + t * ux, my + t * uy, rx, ry, t));
     c.push_back(Ellipse_Candidate(mx - t * ux, my - t * uy, rx, ry, t + 1e-6));
   }
+  if (crowded) return c;
+  // Beside the wall, touching its bar or one step off it, at a cost above
+  // every place on it.
+  const double nx = -uy, ny = ux;
+  const double off = w.half + std::hypot(rx * nx, ry * ny) + kLabel_Gap;
+  for (int j = 0; j <= 1; ++j)
+    for (int k = 0; k <= kBeside_Steps; ++k)
+      for (int side = 1; side >= -1; side -= 2)
+        for (int sign = 1; sign >= (k == 0 ? 1 : -1); sign -= 2) {
+          const double t = sign * 2.0 * k * kLabel_Step, o = side * (off + j * kBeside_Off);
+          if (std::fabs(t) > l / 2.0 + 1e-9) continue;
+          c.push_back(Ellipse_Candidate(mx + t * ux + o * nx, my + t * uy + o * ny, rx, ry,
+                                        50.0 + 2.0 * j + std::fabs(t) + (side < 0 ? 0.01 : 0.0)));
+          c.back().on_carrier = false;
+        }
   // Beyond either end on the wall's line (a short wall between others),
   // clear of its end, at a cost above every place on and beside the wall.
   const double reach = std::hypot(rx * ux, ry * uy) + kLabel_Gap;
@@ -60,19 +77,6 @@ std::vector<Label_Candidate> Wall_Number_Candidates(const Plan_Wall& w) {
     c.push_back(Ellipse_Candidate(mx - t * ux, my - t * uy, rx, ry, 100.0 + k + 1e-6));
     c.back().on_carrier = false;
   }
-  // Beside the wall, touching its bar or one step off it, at a cost above
-  // every place on it.
-  const double nx = -uy, ny = ux;
-  const double off = w.half + std::hypot(rx * nx, ry * ny) + kLabel_Gap;
-  for (int j = 0; j <= 1; ++j)
-    for (int side = 1; side >= -1; side -= 2)
-      for (int k = -kBeside_Steps; k <= kBeside_Steps; ++k) {
-        const double t = 2.0 * k * kLabel_Step, o = side * (off + j * kBeside_Off);
-        if (std::fabs(t) > l / 2.0 + 1e-9) continue;
-        c.push_back(Ellipse_Candidate(mx + t * ux + o * nx, my + t * uy + o * ny, rx, ry,
-                                      50.0 + std::fabs(t) + j + (side < 0 ? 0.01 : 0.0)));
-        c.back().on_carrier = false;
-      }
   return c;
 }
 
@@ -83,7 +87,7 @@ Paper_Point First_Column_Number_Point(const Plan_Column& col) {
   return {col.x + kColumn_Number_dx, col.y + kColumn_Number_dy};
 }
 
-std::vector<Label_Candidate> Column_Number_Candidates(const Plan_Column& col, const std::string& text) {
+std::vector<Label_Candidate> Column_Number_Candidates(const Plan_Column& col, const std::string& text, bool crowded) {
   // The places are laid out by the text's room in the drawing's extent
   // (Text_Box), the candidates' boxes are its ink.
   const Paper_Box at0 = Text_Box(0.0, 0.0, text, kPlan_Number_Font);
@@ -106,7 +110,7 @@ std::vector<Label_Candidate> Column_Number_Candidates(const Plan_Column& col, co
   const Paper_Point first = First_Column_Number_Point(col);
   std::vector<Label_Candidate> c;
   c.reserve(8 * (kColumn_Steps + 1));
-  for (int step = 0; step <= kColumn_Steps; ++step)
+  for (int step = 0; step <= (crowded ? 0 : kColumn_Steps); ++step)
     for (int k = 0; k < 8; ++k) {
       const Paper_Point p = place(k, step * kLabel_Step);
       c.push_back(Box_Candidate(Box_Of(qdl::Drawing_Text_Ink(p.x, p.y, text, kPlan_Number_Font)), step * 8 + k));
@@ -179,14 +183,14 @@ Plan_Label_Places Place_Plan_Labels(Label_Placer& placer, const std::vector<Plan
     const double l = std::hypot(w.ex - w.ax, w.ey - w.ay);
     r.carrier_half = l > 0.0 ? std::hypot(kNumber_Ellipse_rx * (w.ey - w.ay) / l, kNumber_Ellipse_ry * (w.ex - w.ax) / l)
                              : w.half + 0.01;
-    const std::vector<Label_Candidate> c = Wall_Number_Candidates(w);
+    const std::vector<Label_Candidate> c = Wall_Number_Candidates(w, placer.Crowded());
     const int i = placer.Place(c, r, "Wand " + std::to_string(w.number));
     at.walls.push_back({c[static_cast<std::size_t>(i)].cx, c[static_cast<std::size_t>(i)].cy});
   }
   at.columns.reserve(columns.size());
   for (const Plan_Column& col : columns) {
     const std::string text = std::to_string(col.number);
-    const std::vector<Label_Candidate> c = Column_Number_Candidates(col, text);
+    const std::vector<Label_Candidate> c = Column_Number_Candidates(col, text, placer.Crowded());
     const Label_Candidate& taken = c[static_cast<std::size_t>(placer.Place(c, plain, "Stütze " + text))];
     const Paper_Point first = First_Column_Number_Point(col);
     at.columns.push_back({first.x + taken.dx, first.y + taken.dy});

@@ -255,11 +255,6 @@ TEST_P(Plan_Label_Generator, EveryLabelReadableOrItsDrawingNamed) {
     SCOPED_TRACE(s.name + " (Stockwerk " + std::to_string(n) + ")");
     kuvo_test::Build_Storey(s);
     const std::string doc = kuvo_test::Write_Storey_Drawings(s);
-    if (std::getenv("KUVO_DUMP") != nullptr) {
-      FILE* f = std::fopen((std::string(std::getenv("KUVO_DUMP")) + "/s" + std::to_string(GetParam()) + "_" + std::to_string(n) + ".qdl").c_str(), "w");
-      std::fputs(doc.c_str(), f);
-      std::fclose(f);
-    }
     ++storeys;
     const std::vector<std::string> unclear = doc::Take_Unclear_Labels();
     const std::vector<kuvo_test::Check_Drawing> d = kuvo_test::Read_Drawings(doc, kuvo_test::Checked_Titles());

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "common/files/kfile.h"
+#include "common/qdl/qdl_block.h"
 #include "distribution/chapter_otherloads.h"
 #include "document/label_placer.h"
 #include "document/printprops.h"
@@ -96,6 +99,21 @@ inline std::string Written(const std::function<void(FILE*)>& writer) {
   return text;
 }
 
+// With KUVO_DRAWINGS_DIR set, the drawings are also written there as a
+// document the print tool reads, <name>_DOC.QDL (to look at them:
+// build/tamrel -f data/font DIR/<name>, then pdftoppm).
+inline void Keep_Drawings(const std::string& name, const std::string& doc) {
+  const char* dir = std::getenv("KUVO_DRAWINGS_DIR");
+  if (dir == nullptr) return;
+  std::string file;
+  for (const char c : name) file += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  FILE* f = kuvo::KFile_Open(std::string(dir) + "/" + file + "_DOC.QDL", "w");
+  if (f == nullptr) return;
+  kuvo::qdl::Write_File_Head(f);
+  std::fputs(doc.c_str(), f);
+  std::fclose(f);
+}
+
 // The drawings of the storey in the model as the document writes them:
 // the walls' plan, the influence areas of its scheme, the wind load cases'
 // plan with every direction active.
@@ -116,6 +134,7 @@ inline std::string Write_Storey_Drawings(const Storey& s) {
     w.Wind_M[k] = s.R[k] * 0.1 * (k < 2 ? s.Ly : s.Lx);
   }
   doc += Written([&](FILE* f) { kuvo::Print_Wind_Ausmitten_Lastfaelle(f, g, w, kuvo::wind_test::All_Tables()); });
+  Keep_Drawings(s.name, doc);
   return doc;
 }
 

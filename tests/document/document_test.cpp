@@ -204,6 +204,15 @@ TEST(DocumentText, ControlCharactersBecomeBlanks) {
       {"x\n\ty\x01z\n", "x\n\ty z\n", 2},
       {"a\n\nb\x1B\x7F\n", "a\n\nb  \n", 3},
       {"Wand\tä³ ■\n", "Wand\tä³ ■\n", 0},  // tab and characters beyond ASCII stay
+      // Eight bytes at a time: at every place of a word, after text beyond
+      // ASCII and blanks, the last bytes on their own.
+      {"0123456\x1f" "89abcdef\n", "0123456 89abcdef\n", 1},
+      {"ÄÖÜäöü\x01ß€ÄÖÜ\n\n", "ÄÖÜäöü ß€ÄÖÜ\n\n", 1},
+      {"\n\n\n\n\n\n\n\n\n  \x7f", "\n\n\n\n\n\n\n\n\n   ", 10},
+      {"        \x7e\x7f\x80        \x05", "        \x7e \x80         ", 1},
+      {"\xff\xfe\xfd\xfc\xfb\xfa\xf9\xf8\n !~", "\xff\xfe\xfd\xfc\xfb\xfa\xf9\xf8\n !~", 0},
+      {"Zeile 1\nZeile 2\nZeile 3\tmit Tab\nZeile 4\x1b\nZeile 5\x7f",
+       "Zeile 1\nZeile 2\nZeile 3\tmit Tab\nZeile 4 \nZeile 5 ", 4},
   };
   for (const Case& c : cases) {
     std::string t = c.text;

@@ -102,10 +102,11 @@ TEST(Label_Placer, OwnShapesAndLinesAlongTheCarrier) {
   r.carrier_half = 0.18;
   const Label_Candidate on = Ellipse_Candidate(3, 5, 0.3, 0.18, 0.0);
   EXPECT_EQ(placer.Conflicts(on, r), 0);
-  // Off its carrier the skin is in its way; for another owner the bar too.
+  // Off its carrier the skin and its own bar are in its way; for another
+  // owner the bar.
   Label_Candidate off = on;
   off.on_carrier = false;
-  EXPECT_EQ(placer.Conflicts(off, r), 1);
+  EXPECT_EQ(placer.Conflicts(off, r), 2);
   Label_Rules other = r;
   other.owner = 8;
   EXPECT_EQ(placer.Conflicts(on, other), 1);
