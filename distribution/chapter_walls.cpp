@@ -179,19 +179,26 @@ Wand_Papier Auf_Papier(const Zeichnung& z, const Objekt& o) {
   return w;
 }
 
+// A wall's bar in its material's colour with its outline, and its arrow:
+// each in one record call.
+#define KUVO_WALL_BAR                                                                        \
+  " 20 10\n 59\n 20 11\n 60\n 21 1\n 4 2\n 18 4 %f %f %f %f %f %f %f %f\n 61\n 50 0 0 0\n 60\n" \
+  " 1 %f %f %f %f\n 1 %f %f %f %f\n 1 %f %f %f %f\n 1 %f %f %f %f\n"
+#define KUVO_WALL_CORNERS                                                                                        \
+  w.x[0], w.y[0], w.x[1], w.y[1], w.x[2], w.y[2], w.x[3], w.y[3], w.x[0], w.y[0], w.x[1], w.y[1], w.x[1], w.y[1], \
+      w.x[2], w.y[2], w.x[2], w.y[2], w.x[3], w.y[3], w.x[3], w.y[3], w.x[0], w.y[0]
 void Write_Wand(FILE* doc, const Wand_Papier& w) {
   const Material_Eintrag* m = Material_of(w.o->Eigenschaften.Material);
-  qdl::Write_Text_Line(doc, "61");
-  if (m != nullptr) qdl::Write_Data(doc, " 50 %d %d %d\n", m->r, m->g, m->b);
-  qdl::Write_Raw(doc, " 20 10\n 59\n 20 11\n 60\n 21 1\n 4 2\n 18 4");
-  for (int k = 0; k < 4; ++k) qdl::Write_Data(doc, " %f %f", w.x[k], w.y[k]);
-  qdl::Write_Raw(doc, "\n 61\n 50 0 0 0\n 60\n");
-  for (int k = 0; k < 4; ++k) Line(doc, w.x[k], w.y[k], w.x[(k + 1) % 4], w.y[(k + 1) % 4]);
+  if (m != nullptr)
+    qdl::Write_Data(doc, " 61\n 50 %d %d %d\n" KUVO_WALL_BAR, m->r, m->g, m->b, KUVO_WALL_CORNERS);
+  else
+    qdl::Write_Data(doc, " 61\n" KUVO_WALL_BAR, KUVO_WALL_CORNERS);
   if (!w.pfeil) return;
-  qdl::Write_Text_Line(doc, "20 10");
-  qdl::Write_Data(doc, " 18 3 %f %f %f %f %f %f\n", w.P[0][0], w.P[0][1], w.P[1][0], w.P[1][1], w.P[2][0], w.P[2][1]);
-  Line(doc, w.P[0][0], w.P[0][1], w.P[3][0], w.P[3][1]);
+  qdl::Write_Data(doc, " 20 10\n 18 3 %f %f %f %f %f %f\n 1 %f %f %f %f\n", w.P[0][0], w.P[0][1], w.P[1][0], w.P[1][1],
+                  w.P[2][0], w.P[2][1], w.P[0][0], w.P[0][1], w.P[3][0], w.P[3][1]);
 }
+#undef KUVO_WALL_CORNERS
+#undef KUVO_WALL_BAR
 
 }  // namespace
 
@@ -247,10 +254,11 @@ void Print_Wandscheiben_Grafik(FILE* doc) {
   for (const Wand_Papier& w : wand) Write_Wand(doc, w);
   for (std::size_t k = 0; k < stuetzen.size(); ++k) {
     const Material_Eintrag* m = Material_of(stuetzen[k]->Eigenschaften.Material);
-    qdl::Write_Text_Line(doc, "61");
-    if (m != nullptr && m->stuetze_farbe) qdl::Write_Data(doc, " 51 %d %d %d\n", m->r, m->g, m->b);
-    qdl::Write_Raw(doc, " 20 10\n 60\n");
-    qdl::Write_Data(doc, " 34 %f %f STUETZE\n", columns[k].x, columns[k].y);
+    if (m != nullptr && m->stuetze_farbe)
+      qdl::Write_Data(doc, " 61\n 51 %d %d %d\n 20 10\n 60\n 34 %f %f STUETZE\n", m->r, m->g, m->b, columns[k].x,
+                      columns[k].y);
+    else
+      qdl::Write_Data(doc, " 61\n 20 10\n 60\n 34 %f %f STUETZE\n", columns[k].x, columns[k].y);
   }
   doc::Write_Plan_Labels(doc, walls, columns, at);
   qdl::Write_Text_Line(doc, "-1");

@@ -1,18 +1,12 @@
 #include "document/label_placer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 #include <utility>
 
 namespace kuvo::doc {
-
-void Paper_Box::Add(double x, double y, double rx, double ry) {
-  x0 = std::min(x0, x - rx);
-  x1 = std::max(x1, x + rx);
-  y0 = std::min(y0, y - ry);
-  y1 = std::max(y1, y + ry);
-}
 
 void Paper_Box::Add(const Paper_Box& b) {
   if (b.Empty()) return;
@@ -230,9 +224,9 @@ void Label_Placer::Insert(std::uint32_t index, Put&& put) const {
   const int n = static_cast<int>(o.count);
   int i0, j0, i1, j1;
   Cells(o.box, i0, j0, i1, j1);
-  // A shape that fills its box (or a label's ellipse, nearly), or covers
-  // few cells, goes into all of them.
-  const bool all = o.upright || o.rx > 0.0 || (i1 - i0 + 1) * (j1 - j0 + 1) <= 4;
+  // A shape that fills its box (or a label's ellipse, nearly), a bundle of
+  // short lines, or a shape that covers few cells goes into all of them.
+  const bool all = o.upright || o.rx > 0.0 || o.pieces > 1 || (i1 - i0 + 1) * (j1 - j0 + 1) <= 4;
   for (int j = j0; j <= j1; ++j)
     for (int i = i0; i <= i1; ++i) {
       // A long slanted line or bar goes only into the cells it runs through.
@@ -263,10 +257,11 @@ std::vector<std::string> Take_Unclear_Labels() {
 }
 
 void Label_Placer::Cells(const Paper_Box& b, int& i0, int& j0, int& i1, int& j1) const {
-  const auto cell = [this](double v, double origin, int n) {
-    const double c = std::floor((v - origin) / cell_);
+  const double per_cm = 1.0 / cell_;
+  const auto cell = [per_cm](double v, double origin, int n) {
+    const double c = (v - origin) * per_cm;
     if (!(c > 0.0)) return 0;
-    return c >= n - 1 ? n - 1 : static_cast<int>(c);
+    return c >= n - 1 ? n - 1 : static_cast<int>(c);  // whole cells from 0: the floor
   };
   i0 = cell(b.x0, gx0_, nx_);
   i1 = cell(b.x1, gx0_, nx_);
@@ -275,18 +270,21 @@ void Label_Placer::Cells(const Paper_Box& b, int& i0, int& j0, int& i1, int& j1)
 }
 
 void Label_Placer::Add(const Paper_Point* p, int n, const Paper_Box& box, int owner, bool line, double grow,
-                       double rx, double ry) {
+                       double rx, double ry, std::uint8_t pieces) {
   if (n <= 0 || box.Empty()) return;
   Obstacle o;
   o.box = box;
   o.grow = grow;
   o.rx = rx;
   o.ry = ry;
+  o.pieces = pieces;
   // Whether the shape with its pen fills its box: a rectangle along x and
   // y, a line along x or y.
   // (Within a hair: the box then holds the shape all the more.)
   const auto same = [](double u, double v) { return std::fabs(u - v) <= 1e-9; };
-  if (n <= 2) {
+  if (pieces > 1) {
+    o.upright = false;
+  } else if (n <= 2) {
     o.upright = n == 1 || same(p[0].x, p[1].x) || same(p[0].y, p[1].y);
   } else if (n == 4) {
     o.upright = (same(p[0].x, p[1].x) && same(p[1].y, p[2].y) && same(p[2].x, p[3].x) && same(p[3].y, p[0].y)) ||
@@ -316,6 +314,41 @@ void Label_Placer::Add_Line(double x1, double y1, double x2, double y2, double h
   Add(p, point ? 1 : 2, Grown(Box_Of(p, 2), h), owner, true, h);
 }
 
+void Label_Placer::Add_Lines(const std::vector<std::array<double, 4>>& lines, double half_width, int owner) {
+  // Lines that follow each other near one another (the short pieces of a
+  // curve) go in bundles of up to eight within half a centimetre.
+  constexpr std::size_t kBundle = 8;
+  constexpr double kBundle_Size = 0.5;
+  const double h = std::max(half_width, 0.0);
+  obstacles_.reserve(obstacles_.size() + lines.size() / 2 + 1);
+  points_.reserve(points_.size() + 2 * lines.size());
+  std::vector<Paper_Point> bundle;
+  Paper_Box box;
+  const auto flush = [&] {
+    if (bundle.empty()) return;
+    Add(bundle.data(), static_cast<int>(bundle.size()), Grown(box, h), owner, true, h, 0.0, 0.0,
+        static_cast<std::uint8_t>(bundle.size() / 2));
+    bundle.clear();
+    box = Paper_Box();
+  };
+  for (const auto& l : lines) {
+    Paper_Box grown = box;
+    grown.Add(l[0], l[1]);
+    grown.Add(l[2], l[3]);
+    if (!bundle.empty() && (bundle.size() >= 2 * kBundle || grown.x1 - grown.x0 > kBundle_Size ||
+                            grown.y1 - grown.y0 > kBundle_Size)) {
+      flush();
+      grown = Paper_Box();
+      grown.Add(l[0], l[1]);
+      grown.Add(l[2], l[3]);
+    }
+    bundle.push_back({l[0], l[1]});
+    bundle.push_back({l[2], l[3]});
+    box = grown;
+  }
+  flush();
+}
+
 void Label_Placer::Add_Polygon(const double* x, const double* y, int n, int owner) {
   if (n <= 0) return;
   std::vector<Paper_Point> p(static_cast<std::size_t>(n));
@@ -323,13 +356,27 @@ void Label_Placer::Add_Polygon(const double* x, const double* y, int n, int owne
   Add(p.data(), n, Box_Of(p.data(), n), owner, false, 0.0);
 }
 
-bool Label_Placer::Meets(const Obstacle& o, const Label_Candidate& c, const Paper_Box& box, double gap) const {
+bool Label_Placer::Meets(const Obstacle& o, const Label_Candidate& c, const Paper_Box& box, const Label_Rules& rules) const {
   // A line along x or y has a box without extent across it: the boxes are
   // compared with their edges.
   if (!(o.box.x0 <= box.x1 && box.x0 <= o.box.x1 && o.box.y0 <= box.y1 && box.y0 <= o.box.y1)) return false;
   const Paper_Point* p = &points_[o.first];
-  const int n = static_cast<int>(o.count);
-  const bool strictly = o.box.x0 < box.x1 && box.x0 < o.box.x1 && o.box.y0 < box.y1 && box.y0 < o.box.y1;
+  // Lines of no owner along the label's carrier are not in its way.
+  const bool carried = c.on_carrier && rules.has_carrier && o.line && o.owner == 0;
+  if (o.pieces > 1) {
+    for (std::uint32_t k = 0; k + 1 < o.count; k += 2)
+      if (!(carried && Along_Carrier(p[k], p[k + 1], rules)) && Piece_Meets(o, p + k, 2, c, box, rules.gap)) return true;
+    return false;
+  }
+  if (carried && Along_Carrier(p[0], p[o.count - 1], rules)) return false;
+  return Piece_Meets(o, p, static_cast<int>(o.count), c, box, rules.gap);
+}
+
+bool Label_Placer::Piece_Meets(const Obstacle& o, const Paper_Point* p, int n, const Label_Candidate& c,
+                               const Paper_Box& box, double gap) const {
+  const Paper_Box pb = n == static_cast<int>(o.count) ? o.box : Grown(Box_Of(p, n), o.grow);
+  if (!(pb.x0 <= box.x1 && box.x0 <= pb.x1 && pb.y0 <= box.y1 && box.y0 <= pb.y1)) return false;
+  const bool strictly = pb.x0 < box.x1 && box.x0 < pb.x1 && pb.y0 < box.y1 && box.y0 < pb.y1;
   // A box against a label's ellipse: against the ellipse, which holds the
   // 16-gon drawn.
   if (o.rx > 0.0 && c.rx <= 0.0) {
@@ -341,8 +388,8 @@ bool Label_Placer::Meets(const Obstacle& o, const Label_Candidate& c, const Pape
   // clear of a shape's box is clear of the shape.
   if (c.rx > 0.0) {
     const double a = c.rx + gap + o.grow, b = c.ry + gap + o.grow;
-    if (o.count > 4) {
-      const Paper_Point q[4] = {{o.box.x0, o.box.y0}, {o.box.x1, o.box.y0}, {o.box.x1, o.box.y1}, {o.box.x0, o.box.y1}};
+    if (n > 4) {
+      const Paper_Point q[4] = {{pb.x0, pb.y0}, {pb.x1, pb.y0}, {pb.x1, pb.y1}, {pb.x0, pb.y1}};
       if (!Ellipse_Meets(q, 4, c.cx, c.cy, a + 1e-9, b + 1e-9)) return false;
     }
     return Ellipse_Meets(p, n, c.cx, c.cy, a, b);
@@ -354,16 +401,9 @@ bool Label_Placer::Meets(const Obstacle& o, const Label_Candidate& c, const Pape
   return Box_Meets(p, n, Grown(box, o.grow));
 }
 
-bool Label_Placer::Along_Carrier(const Obstacle& o, const Label_Rules& r) const {
-  if (!o.line || o.owner != 0 || !r.has_carrier) return false;
-  const double dx = r.carrier_x2 - r.carrier_x1, dy = r.carrier_y2 - r.carrier_y1;
-  const double l = std::hypot(dx, dy);
-  if (l <= 0.0) return false;
-  const auto off = [&](const Paper_Point& q) {
-    return std::fabs((q.x - r.carrier_x1) * dy - (q.y - r.carrier_y1) * dx) / l;
-  };
-  const Paper_Point& a = points_[o.first];
-  const Paper_Point& b = points_[o.first + o.count - 1];
+bool Label_Placer::Along_Carrier(const Paper_Point& a, const Paper_Point& b, const Label_Rules& r) const {
+  if (carrier_nx_ == 0.0 && carrier_ny_ == 0.0) return false;
+  const auto off = [&](const Paper_Point& q) { return std::fabs(q.x * carrier_nx_ + q.y * carrier_ny_ - carrier_c_); };
   return off(a) <= r.carrier_half && off(b) <= r.carrier_half;
 }
 
@@ -374,6 +414,16 @@ int Label_Placer::Conflicts(const Label_Candidate& c, const Label_Rules& rules, 
                                                 c.cx + c.rx + rules.gap, c.cy + c.ry + rules.gap}
                                      : Grown(c.box, rules.gap);
   if (!grid_ready_) Build_Grid();
+  carrier_nx_ = carrier_ny_ = carrier_c_ = 0.0;
+  if (rules.has_carrier) {
+    const double dx = rules.carrier_x2 - rules.carrier_x1, dy = rules.carrier_y2 - rules.carrier_y1;
+    const double l = std::hypot(dx, dy);
+    if (l > 0.0) {
+      carrier_nx_ = -dy / l;
+      carrier_ny_ = dx / l;
+      carrier_c_ = rules.carrier_x1 * carrier_nx_ + rules.carrier_y1 * carrier_ny_;
+    }
+  }
   if (seen_.size() < obstacles_.size()) seen_.resize(obstacles_.size(), 0);
   if (++query_ == 0) {
     std::fill(seen_.begin(), seen_.end(), 0);
@@ -388,7 +438,7 @@ int Label_Placer::Conflicts(const Label_Candidate& c, const Label_Rules& rules, 
     const Obstacle& o = obstacles_[k];
     // The label's own shapes are no obstacle while it stands on them.
     if (rules.owner != 0 && o.owner == rules.owner && c.on_carrier) return false;
-    if (!Meets(o, c, box, rules.gap) || (c.on_carrier && Along_Carrier(o, rules))) return false;
+    if (!Meets(o, c, box, rules)) return false;
     return ++count >= limit;
   };
   for (int j = j0; j <= j1; ++j)

@@ -20,6 +20,7 @@
 // (Take_Unclear_Labels).
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -36,7 +37,12 @@ struct Paper_Box {
   double y1 = -std::numeric_limits<double>::infinity();
   bool Empty() const { return !(x0 <= x1 && y0 <= y1); }
   // The point (x, y) with `rx` to the left and right and `ry` above and below.
-  void Add(double x, double y, double rx = 0.0, double ry = 0.0);
+  void Add(double x, double y, double rx = 0.0, double ry = 0.0) {
+    if (x - rx < x0) x0 = x - rx;
+    if (x + rx > x1) x1 = x + rx;
+    if (y - ry < y0) y0 = y - ry;
+    if (y + ry > y1) y1 = y + ry;
+  }
   void Add(const Paper_Box& b);
 };
 
@@ -98,6 +104,8 @@ class Label_Placer {
   void Add_Box(const Paper_Box& b, int owner = 0);
   void Add_Line(double x1, double y1, double x2, double y2, double half_width = 0.0, int owner = 0);
   void Add_Polygon(const double* x, const double* y, int n, int owner = 0);
+  // Many lines (x1, y1, x2, y2) of one pen, as Add_Line each.
+  void Add_Lines(const std::vector<std::array<double, 4>>& lines, double half_width, int owner = 0);
 
   // Places a label and answers the index of the candidate taken (-1 for no
   // candidates). The label is then an obstacle of every later label.
@@ -129,11 +137,18 @@ class Label_Placer {
     std::uint32_t first = 0, count = 0;  // corners in points_
     int owner = 0;
     bool line = false;  // a line: its two points are its ends
+    std::uint8_t pieces = 1;  // a bundle of lines: their ends one pair after the other
   };
   void Add(const Paper_Point* p, int n, const Paper_Box& box, int owner, bool line, double grow, double rx = 0.0,
-           double ry = 0.0);
-  bool Meets(const Obstacle& o, const Label_Candidate& c, const Paper_Box& box, double gap) const;
-  bool Along_Carrier(const Obstacle& o, const Label_Rules& rules) const;
+           double ry = 0.0, std::uint8_t pieces = 1);
+  bool Meets(const Obstacle& o, const Label_Candidate& c, const Paper_Box& box, const Label_Rules& rules) const;
+  // One piece of an obstacle (the whole, or a line of a bundle): its n points.
+  bool Piece_Meets(const Obstacle& o, const Paper_Point* p, int n, const Label_Candidate& c, const Paper_Box& box,
+                   double gap) const;
+  bool Along_Carrier(const Paper_Point& a, const Paper_Point& b, const Label_Rules& rules) const;
+  // The carrier of the label being tested: its unit normal and its
+  // distance from the origin along it.
+  mutable double carrier_nx_ = 0, carrier_ny_ = 0, carrier_c_ = 0;
   void Cells(const Paper_Box& b, int& i0, int& j0, int& i1, int& j1) const;
   // The grid is laid out at the first label, when the drawing's shapes are
   // known (its cells the finer the more there are); later obstacles go

@@ -40,6 +40,7 @@ Paper_Box Box_Of(const qdl::Text_Ink_Box& b) { return {b.x0, b.y0, b.x1, b.y1}; 
 // crowded drawing only those on the wall near its middle.
 std::vector<Label_Candidate> Wall_Number_Candidates(const Plan_Wall& w, bool crowded) {
   std::vector<Label_Candidate> c;
+  c.reserve(crowded ? 7 : 1 + 2 * kWall_Steps + 8 * kBeside_Steps + 4 + 2 * (kBeyond_Steps + 1));
   const double mx = (w.ax + w.ex) / 2.0, my = (w.ay + w.ey) / 2.0;
   const double rx = kNumber_Ellipse_rx, ry = kNumber_Ellipse_ry;
   c.push_back(Ellipse_Candidate(mx, my, rx, ry, 0.0));
@@ -108,12 +109,13 @@ std::vector<Label_Candidate> Column_Number_Candidates(const Plan_Column& col, co
     }
   };
   const Paper_Point first = First_Column_Number_Point(col);
+  const Paper_Box ink = Box_Of(qdl::Drawing_Text_Ink(0.0, 0.0, text, kPlan_Number_Font));
   std::vector<Label_Candidate> c;
   c.reserve(8 * (kColumn_Steps + 1));
   for (int step = 0; step <= (crowded ? 0 : kColumn_Steps); ++step)
     for (int k = 0; k < 8; ++k) {
       const Paper_Point p = place(k, step * kLabel_Step);
-      c.push_back(Box_Candidate(Box_Of(qdl::Drawing_Text_Ink(p.x, p.y, text, kPlan_Number_Font)), step * 8 + k));
+      c.push_back(Box_Candidate({ink.x0 + p.x, ink.y0 + p.y, ink.x1 + p.x, ink.y1 + p.y}, step * 8 + k));
       c.back().dx = p.x - first.x;
       c.back().dy = p.y - first.y;
     }
@@ -151,14 +153,14 @@ Plan_Label_Places Place_Plan_Labels(Label_Placer& placer, const std::vector<Plan
   // moves along and down, the upright one down and right).
   const auto caption_place = [&](const Paper_Point& p, bool upright_one, int i0, int i1, int j0, int j1, double step_x,
                                  double step_y) {
+    const Paper_Box at = Box_Of(upright_one
+                                    ? qdl::Drawing_Text_Ink_Upright(p.x, p.y, kPlan_Skin_Caption, kPlan_Caption_Font)
+                                    : qdl::Drawing_Text_Ink(p.x, p.y, kPlan_Skin_Caption, kPlan_Caption_Font));
     std::vector<Label_Candidate> c;
     for (int j = j0; j <= j1; ++j)
       for (int i = i0; i <= i1; ++i) {
         const double dx = i * step_x, dy = j * step_y;
-        const qdl::Text_Ink_Box b =
-            upright_one ? qdl::Drawing_Text_Ink_Upright(p.x + dx, p.y + dy, kPlan_Skin_Caption, kPlan_Caption_Font)
-                        : qdl::Drawing_Text_Ink(p.x + dx, p.y + dy, kPlan_Skin_Caption, kPlan_Caption_Font);
-        c.push_back(Box_Candidate(Box_Of(b), std::fabs(dx) + std::fabs(dy)));
+        c.push_back(Box_Candidate({at.x0 + dx, at.y0 + dy, at.x1 + dx, at.y1 + dy}, std::fabs(dx) + std::fabs(dy)));
         c.back().dx = dx;
         c.back().dy = dy;
       }
@@ -208,10 +210,12 @@ void Write_Plan_Labels(FILE* doc, const std::vector<Plan_Wall>& walls, const std
     const Paper_Point& m = at.walls[k];
     double x[16], y[16];
     Ellipse_Points(m.x, m.y, kNumber_Ellipse_rx, kNumber_Ellipse_ry, x, y);
-    qdl::Write_Raw(doc, " 20 0\n 4 1\n 21 1\n 18 16");
-    for (int i = 0; i < 16; ++i) qdl::Write_Data(doc, " %f %f", x[i], y[i]);
-    qdl::Write_Data(doc, "\n 7 %d\n", kPlan_Number_Font);
-    qdl::Write_Data(doc, " 9 %f %f %f %f %d «%d»\n", m.x, m.y, m.x, m.y, 210, walls[k].number);
+    qdl::Write_Data(doc,
+                    " 20 0\n 4 1\n 21 1\n 18 16 %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f"
+                    " %f %f %f %f\n 7 %d\n 9 %f %f %f %f %d «%d»\n",
+                    x[0], y[0], x[1], y[1], x[2], y[2], x[3], y[3], x[4], y[4], x[5], y[5], x[6], y[6], x[7], y[7], x[8],
+                    y[8], x[9], y[9], x[10], y[10], x[11], y[11], x[12], y[12], x[13], y[13], x[14], y[14], x[15], y[15],
+                    kPlan_Number_Font, m.x, m.y, m.x, m.y, 210, walls[k].number);
   }
   if (!columns.empty()) qdl::Write_Data(doc, " 7 %d\n", kPlan_Number_Font);
   for (std::size_t k = 0; k < columns.size() && k < at.columns.size(); ++k)

@@ -249,14 +249,26 @@ void Print_Lasteinfluss_Picture(const std::string& schema) {
     placer.Add_Line(PX(l[0]), PY(l[1]), PX(l[2]), PY(l[3]), 0.01);
   }
 
-  // The borders of the influence areas, written by the computation.
+  // The borders of the influence areas, handed over by the computation and
+  // written four lines to a record call.
   qdl::Write_Data(g_ch.doc, " 4 1\n");
   qdl::Write_Data(g_ch.doc, "38 0 0\n");
   std::vector<std::array<double, 4>> grenzen;
-  Set_Lastschema_Document(g_ch.doc, g_ch.t, &grenzen);
+  Set_Lastschema_Document(nullptr, g_ch.t, &grenzen);
   Calc_Lasteinflussflaechen(0);
   Clear_Lastschema_Document();
-  for (const auto& l : grenzen) placer.Add_Line(l[0], l[1], l[2], l[3], 0.01);
+  std::size_t k = 0;
+  for (; k + 4 <= grenzen.size(); k += 4) {
+    const auto& a = grenzen[k];
+    const auto& b = grenzen[k + 1];
+    const auto& c = grenzen[k + 2];
+    const auto& d = grenzen[k + 3];
+    qdl::Write_Data(g_ch.doc, " 1 %f %f %f %f\n 1 %f %f %f %f\n 1 %f %f %f %f\n 1 %f %f %f %f\n", a[0], a[1], a[2], a[3],
+                    b[0], b[1], b[2], b[3], c[0], c[1], c[2], c[3], d[0], d[1], d[2], d[3]);
+  }
+  for (; k < grenzen.size(); ++k)
+    qdl::Write_Data(g_ch.doc, " 1 %f %f %f %f\n", grenzen[k][0], grenzen[k][1], grenzen[k][2], grenzen[k][3]);
+  placer.Add_Lines(grenzen, 0.01);
 
   // The walls with their end dots (a wall's own number may stand on its
   // line and dots) and the columns' symbols.
@@ -271,10 +283,8 @@ void Print_Lasteinfluss_Picture(const std::string& schema) {
     const int owner = doc::Plan_Wall_Owner(walls.size());
     walls.push_back({o->Nummer, PX(o->xa), PY(o->ya), PX(o->xe), PY(o->ye), kWall_Line_Half});
     const doc::Plan_Wall& w = walls.back();
-    qdl::Write_Data(g_ch.doc, " 4 5\n");
-    Line(o->xa, o->ya, o->xe, o->ye);
-    qdl::Write_Data(g_ch.doc, " 34 %f %f QDLDOT\n", w.ax, w.ay);
-    qdl::Write_Data(g_ch.doc, " 34 %f %f QDLDOT\n", w.ex, w.ey);
+    qdl::Write_Data(g_ch.doc, " 4 5\n 1 %f %f %f %f\n 34 %f %f QDLDOT\n 34 %f %f QDLDOT\n", w.ax, w.ay, w.ex, w.ey, w.ax,
+                    w.ay, w.ex, w.ey);
     placer.Add_Line(w.ax, w.ay, w.ex, w.ey, kWall_Line_Half, owner);
     for (const doc::Paper_Point& p : {doc::Paper_Point{w.ax, w.ay}, doc::Paper_Point{w.ex, w.ey}}) {
       doc::Paper_Box punkt;
