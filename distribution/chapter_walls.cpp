@@ -220,6 +220,10 @@ void Print_Wandscheiben_Grafik(FILE* doc) {
   // skin, every wall's bar with its arrow (a wall's own number stands on
   // its bar and shaft, not on its head), every column's symbol.
   doc::Label_Placer placer({0.0, 0.0, breite, hoehe}, "Grafische Darstellung");
+  // Room for every wall's bar and arrow, every column's symbol and every
+  // label.
+  const std::size_t elemente = static_cast<std::size_t>(std::max(Get_Objekt_Count(), 0));
+  placer.Reserve(4 * elemente + 8, 32 * elemente + 32);
   const double skin[4][4] = {{X0, Y0, X1, Y0}, {X1, Y0, X1, Y1}, {X1, Y1, X0, Y1}, {X0, Y1, X0, Y0}};
   for (const auto& l : skin) placer.Add_Line(l[0], l[1], l[2], l[3], 0.01);
   std::vector<Wand_Papier> wand;

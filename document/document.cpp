@@ -1,10 +1,13 @@
 #include "document/document.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -12,6 +15,7 @@
 #endif
 
 #include "common/files/kfile.h"
+#include "common/large_block.h"
 #include "common/widgets/progress.h"
 #include "common/qdl/qdl_block.h"
 #include "common/qdl/qdl_comment.h"
@@ -273,18 +277,56 @@ void Show_Unclear_Labels(const std::vector<std::string>& drawings) {
 
 }  // namespace
 
+namespace {
+
+// The text of the document while it is written: a stream into one block of
+// memory grown in place, without copying or clearing what it holds (the C
+// library's memory stream copies and clears its buffer at each growth,
+// which took half the time of a storey's document of some 40 MB).
+struct Document_Memory {
+  char* data = nullptr;
+  std::size_t size = 0, capacity = 0;
+  Document_Memory() = default;
+  Document_Memory(const Document_Memory&) = delete;
+  Document_Memory& operator=(const Document_Memory&) = delete;
+  ~Document_Memory() { Free_Large_Block(data, capacity); }
+};
+
+ssize_t Document_Memory_Write(void* cookie, const char* buf, std::size_t n) {
+  auto& m = *static_cast<Document_Memory*>(cookie);
+  if (n > m.capacity - m.size) {
+    const std::size_t grown = std::max({2 * m.capacity, m.size + n, 2 * kLarge_Block_Min});
+    void* p = m.data == nullptr ? Alloc_Large_Block(grown) : Grow_Large_Block(m.data, m.capacity, grown);
+    if (p == nullptr) {
+      errno = ENOMEM;
+      return -1;
+    }
+    m.data = static_cast<char*>(p);
+    m.capacity = grown;
+  }
+  std::memcpy(m.data + m.size, buf, n);
+  m.size += n;
+  return static_cast<ssize_t>(n);
+}
+
+FILE* Open_Document_Memory(Document_Memory& m) {
+  cookie_io_functions_t io{};
+  io.write = Document_Memory_Write;
+  return fopencookie(&m, "w", io);
+}
+
+}  // namespace
+
 int Write_Document_To(const std::string& path) {
-  FILE* doc = path.empty() ? nullptr : KFile_Open(path, "w");
-  if (!doc) {
+  if (path.empty()) {
     Show_User_Message("Fehler", {"Die Drucklistendatei kann nicht geöffnet werden"});
     return 0;
   }
   // The text is written into memory first: a control character that a text
   // brought along (a line end inside a name) would make the print tool refuse
   // its whole block, so it becomes a blank and is named.
-  char* bytes = nullptr;
-  std::size_t size = 0;
-  FILE* memory = open_memstream(&bytes, &size);
+  Document_Memory text;
+  FILE* memory = Open_Document_Memory(text);
   bool written = memory != nullptr;
   doc::Take_Unclear_Labels();
   if (written) {
@@ -292,15 +334,13 @@ int Write_Document_To(const std::string& path) {
     written = std::fclose(memory) == 0;
   }
   Show_Unclear_Labels(doc::Take_Unclear_Labels());
-  const int line = written && bytes != nullptr ? Blank_Control_Characters(bytes, size) : 0;
+  const int line = written && text.data != nullptr ? Blank_Control_Characters(text.data, text.size) : 0;
   if (line > 0)
     Show_User_Message("Hinweis", {"Die Druckliste enthielt Steuerzeichen (zuerst in Zeile " + std::to_string(line) + ")",
                                   "sie wurden durch Leerzeichen ersetzt"});
-  if (written && size > 0) written = std::fwrite(bytes, 1, size, doc) == size;
-  std::free(bytes);
-  // The file is replaced only now; a document that could not be written
-  // completely is reported and never taken as written.
-  if (std::fclose(doc) != 0 || !written) {
+  // The file is replaced only now, in code page 850; a document that could
+  // not be written completely is reported and never taken as written.
+  if (!written || !Write_Text_File(path, std::string_view(text.data != nullptr ? text.data : "", text.size))) {
     Show_User_Message("Fehler", {"Die Drucklistendatei kann nicht geöffnet werden"});
     return 0;
   }

@@ -187,7 +187,46 @@ int Candidate_Points(const Label_Candidate& c, double gap, Paper_Point* p) {
 
 }  // namespace
 
-Label_Placer::Label_Placer(const Paper_Box& room, std::string drawing) : room_(room), drawing_(std::move(drawing)) {}
+Label_Placer::Label_Placer(const Paper_Box& room, std::string drawing) : room_(room), drawing_(std::move(drawing)) {
+  if (Kept_Lists_Taken()) return;
+  Kept_Lists_Taken() = true;
+  took_lists_ = true;
+  Lists& k = Kept_Lists();
+  start_.swap(k.start);
+  members_.swap(k.members);
+  seen_.swap(k.seen);
+  late_.swap(k.late);
+  obstacles_.swap(k.obstacles);
+  points_.swap(k.points);
+  lines_.swap(k.lines);
+}
+
+Label_Placer::Lists& Label_Placer::Kept_Lists() {
+  static Lists lists;
+  return lists;
+}
+
+bool& Label_Placer::Kept_Lists_Taken() {
+  static bool taken = false;
+  return taken;
+}
+
+void Label_Placer::Lists::Clear() {
+  start.clear();
+  members.clear();
+  seen.clear();
+  for (auto& l : late) l.clear();
+  obstacles.clear();
+  points.clear();
+  lines.clear();
+}
+
+std::vector<std::array<double, 4>> Label_Placer::Line_List() {
+  std::vector<std::array<double, 4>> l;
+  l.swap(lines_);
+  l.clear();
+  return l;
+}
 
 void Label_Placer::Build_Grid() const {
   // The grid covers the room and 2 cm around it; what lies farther out
@@ -213,20 +252,22 @@ void Label_Placer::Build_Grid() const {
   std::vector<std::uint32_t> fill(start_.begin(), start_.end() - 1);
   for (std::size_t k = 0; k < obstacles_.size(); ++k)
     Insert(static_cast<std::uint32_t>(k), [&](std::size_t c, std::uint32_t i) { members_[fill[c]++] = i; });
-  late_.assign(cells, {});
+  if (late_.size() > cells) late_.resize(cells);
+  for (auto& l : late_) l.clear();
+  late_.resize(cells);
   grid_ready_ = true;
 }
 
 template <class Put>
 void Label_Placer::Insert(std::uint32_t index, Put&& put) const {
   const Obstacle& o = obstacles_[index];
-  const Paper_Point* p = &points_[o.first];
-  const int n = static_cast<int>(o.count);
   int i0, j0, i1, j1;
   Cells(o.box, i0, j0, i1, j1);
   // A shape that fills its box (or a label's ellipse, nearly), a bundle of
   // short lines, or a shape that covers few cells goes into all of them.
-  const bool all = o.upright || o.rx > 0.0 || o.pieces > 1 || (i1 - i0 + 1) * (j1 - j0 + 1) <= 4;
+  const bool all = o.upright || o.rx > 0.0 || o.bundle || (i1 - i0 + 1) * (j1 - j0 + 1) <= 4;
+  const Paper_Point* p = all ? nullptr : &points_[o.first];
+  const int n = static_cast<int>(o.count);
   for (int j = j0; j <= j1; ++j)
     for (int i = i0; i <= i1; ++i) {
       // A long slanted line or bar goes only into the cells it runs through.
@@ -242,6 +283,18 @@ void Label_Placer::Insert(std::uint32_t index, Put&& put) const {
 }
 
 Label_Placer::~Label_Placer() {
+  if (took_lists_) {
+    Lists& k = Kept_Lists();
+    start_.swap(k.start);
+    members_.swap(k.members);
+    seen_.swap(k.seen);
+    late_.swap(k.late);
+    obstacles_.swap(k.obstacles);
+    points_.swap(k.points);
+    lines_.swap(k.lines);
+    k.Clear();
+    Kept_Lists_Taken() = false;
+  }
   if (unclear_.empty()) return;
   // At most eight names, then how many more.
   std::string line = "„" + drawing_ + "“: ";
@@ -270,21 +323,18 @@ void Label_Placer::Cells(const Paper_Box& b, int& i0, int& j0, int& i1, int& j1)
 }
 
 void Label_Placer::Add(const Paper_Point* p, int n, const Paper_Box& box, int owner, bool line, double grow,
-                       double rx, double ry, std::uint8_t pieces) {
+                       double rx, double ry) {
   if (n <= 0 || box.Empty()) return;
   Obstacle o;
   o.box = box;
   o.grow = grow;
   o.rx = rx;
   o.ry = ry;
-  o.pieces = pieces;
   // Whether the shape with its pen fills its box: a rectangle along x and
   // y, a line along x or y.
   // (Within a hair: the box then holds the shape all the more.)
   const auto same = [](double u, double v) { return std::fabs(u - v) <= 1e-9; };
-  if (pieces > 1) {
-    o.upright = false;
-  } else if (n <= 2) {
+  if (n <= 2) {
     o.upright = n == 1 || same(p[0].x, p[1].x) || same(p[0].y, p[1].y);
   } else if (n == 4) {
     o.upright = (same(p[0].x, p[1].x) && same(p[1].y, p[2].y) && same(p[2].x, p[3].x) && same(p[3].y, p[0].y)) ||
@@ -314,37 +364,52 @@ void Label_Placer::Add_Line(double x1, double y1, double x2, double y2, double h
   Add(p, point ? 1 : 2, Grown(Box_Of(p, 2), h), owner, true, h);
 }
 
-void Label_Placer::Add_Lines(const std::vector<std::array<double, 4>>& lines, double half_width, int owner) {
-  // Lines that follow each other near one another (the short pieces of a
-  // curve) go in bundles of up to eight within half a centimetre.
-  constexpr std::size_t kBundle = 8;
+void Label_Placer::Reserve(std::size_t obstacles, std::size_t corners) {
+  obstacles_.reserve(obstacles_.size() + obstacles);
+  points_.reserve(points_.size() + corners);
+}
+
+void Label_Placer::Add_Lines(std::vector<std::array<double, 4>> lines, double half_width, int owner) {
+  // Kept as they are; lines that follow each other near one another (the
+  // short pieces of a curve) are one obstacle, up to eight within half a
+  // centimetre.
+  constexpr std::uint32_t kBundle = 8;
   constexpr double kBundle_Size = 0.5;
   const double h = std::max(half_width, 0.0);
-  obstacles_.reserve(obstacles_.size() + lines.size() / 2 + 1);
-  points_.reserve(points_.size() + 2 * lines.size());
-  std::vector<Paper_Point> bundle;
-  Paper_Box box;
+  const auto first = static_cast<std::uint32_t>(lines_.size());
+  if (lines_.empty())
+    lines_ = std::move(lines);
+  else
+    lines_.insert(lines_.end(), lines.begin(), lines.end());
+  Obstacle o;
+  o.owner = owner;
+  o.line = true;
+  o.bundle = true;
+  o.grow = h;
   const auto flush = [&] {
-    if (bundle.empty()) return;
-    Add(bundle.data(), static_cast<int>(bundle.size()), Grown(box, h), owner, true, h, 0.0, 0.0,
-        static_cast<std::uint8_t>(bundle.size() / 2));
-    bundle.clear();
-    box = Paper_Box();
+    if (o.count == 0) return;
+    o.box = Grown(o.box, h);
+    obstacles_.push_back(o);
+    if (grid_ready_)
+      Insert(static_cast<std::uint32_t>(obstacles_.size() - 1),
+             [this](std::size_t c, std::uint32_t i) { late_[c].push_back(i); });
+    o.count = 0;
+    o.box = Paper_Box();
   };
-  for (const auto& l : lines) {
-    Paper_Box grown = box;
+  for (auto k = first; k < lines_.size(); ++k) {
+    const auto& l = lines_[k];
+    Paper_Box grown = o.box;
     grown.Add(l[0], l[1]);
     grown.Add(l[2], l[3]);
-    if (!bundle.empty() && (bundle.size() >= 2 * kBundle || grown.x1 - grown.x0 > kBundle_Size ||
-                            grown.y1 - grown.y0 > kBundle_Size)) {
+    if (o.count > 0 && (o.count >= kBundle || grown.x1 - grown.x0 > kBundle_Size || grown.y1 - grown.y0 > kBundle_Size)) {
       flush();
       grown = Paper_Box();
       grown.Add(l[0], l[1]);
       grown.Add(l[2], l[3]);
     }
-    bundle.push_back({l[0], l[1]});
-    bundle.push_back({l[2], l[3]});
-    box = grown;
+    if (o.count == 0) o.first = k;
+    ++o.count;
+    o.box = grown;
   }
   flush();
 }
@@ -360,21 +425,24 @@ bool Label_Placer::Meets(const Obstacle& o, const Label_Candidate& c, const Pape
   // A line along x or y has a box without extent across it: the boxes are
   // compared with their edges.
   if (!(o.box.x0 <= box.x1 && box.x0 <= o.box.x1 && o.box.y0 <= box.y1 && box.y0 <= o.box.y1)) return false;
-  const Paper_Point* p = &points_[o.first];
   // Lines of no owner along the label's carrier are not in its way.
   const bool carried = c.on_carrier && rules.has_carrier && o.line && o.owner == 0;
-  if (o.pieces > 1) {
-    for (std::uint32_t k = 0; k + 1 < o.count; k += 2)
-      if (!(carried && Along_Carrier(p[k], p[k + 1], rules)) && Piece_Meets(o, p + k, 2, c, box, rules.gap)) return true;
+  if (o.bundle) {
+    for (std::uint32_t k = 0; k < o.count; ++k) {
+      const auto& l = lines_[o.first + k];
+      const Paper_Point seg[2] = {{l[0], l[1]}, {l[2], l[3]}};
+      if (carried && Along_Carrier(seg[0], seg[1], rules)) continue;
+      if (Piece_Meets(o, seg, 2, Grown(Box_Of(seg, 2), o.grow), c, box, rules.gap)) return true;
+    }
     return false;
   }
+  const Paper_Point* p = &points_[o.first];
   if (carried && Along_Carrier(p[0], p[o.count - 1], rules)) return false;
-  return Piece_Meets(o, p, static_cast<int>(o.count), c, box, rules.gap);
+  return Piece_Meets(o, p, static_cast<int>(o.count), o.box, c, box, rules.gap);
 }
 
-bool Label_Placer::Piece_Meets(const Obstacle& o, const Paper_Point* p, int n, const Label_Candidate& c,
-                               const Paper_Box& box, double gap) const {
-  const Paper_Box pb = n == static_cast<int>(o.count) ? o.box : Grown(Box_Of(p, n), o.grow);
+bool Label_Placer::Piece_Meets(const Obstacle& o, const Paper_Point* p, int n, const Paper_Box& pb,
+                               const Label_Candidate& c, const Paper_Box& box, double gap) const {
   if (!(pb.x0 <= box.x1 && box.x0 <= pb.x1 && pb.y0 <= box.y1 && box.y0 <= pb.y1)) return false;
   const bool strictly = pb.x0 < box.x1 && box.x0 < pb.x1 && pb.y0 < box.y1 && box.y0 < pb.y1;
   // A box against a label's ellipse: against the ellipse, which holds the

@@ -104,8 +104,15 @@ class Label_Placer {
   void Add_Box(const Paper_Box& b, int owner = 0);
   void Add_Line(double x1, double y1, double x2, double y2, double half_width = 0.0, int owner = 0);
   void Add_Polygon(const double* x, const double* y, int n, int owner = 0);
-  // Many lines (x1, y1, x2, y2) of one pen, as Add_Line each.
-  void Add_Lines(const std::vector<std::array<double, 4>>& lines, double half_width, int owner = 0);
+  // Room for this many more obstacles of this many corners in all (a
+  // drawing of many shapes grows its lists once).
+  void Reserve(std::size_t obstacles, std::size_t corners);
+  // An empty list for lines to hand to Add_Lines later, with the room of
+  // the lines of an earlier drawing.
+  std::vector<std::array<double, 4>> Line_List();
+  // Many lines (x1, y1, x2, y2) of one pen, as Add_Line each (taken over:
+  // hand them with std::move where they are not needed any more).
+  void Add_Lines(std::vector<std::array<double, 4>> lines, double half_width, int owner = 0);
 
   // Places a label and answers the index of the candidate taken (-1 for no
   // candidates). The label is then an obstacle of every later label.
@@ -137,14 +144,15 @@ class Label_Placer {
     std::uint32_t first = 0, count = 0;  // corners in points_
     int owner = 0;
     bool line = false;  // a line: its two points are its ends
-    std::uint8_t pieces = 1;  // a bundle of lines: their ends one pair after the other
+    bool bundle = false;  // lines_[first … first + count): lines kept as they came
   };
   void Add(const Paper_Point* p, int n, const Paper_Box& box, int owner, bool line, double grow, double rx = 0.0,
-           double ry = 0.0, std::uint8_t pieces = 1);
+           double ry = 0.0);
   bool Meets(const Obstacle& o, const Label_Candidate& c, const Paper_Box& box, const Label_Rules& rules) const;
-  // One piece of an obstacle (the whole, or a line of a bundle): its n points.
-  bool Piece_Meets(const Obstacle& o, const Paper_Point* p, int n, const Label_Candidate& c, const Paper_Box& box,
-                   double gap) const;
+  // One piece of an obstacle (the whole, or a line of a bundle): its n
+  // points and their box with the pen.
+  bool Piece_Meets(const Obstacle& o, const Paper_Point* p, int n, const Paper_Box& piece_box, const Label_Candidate& c,
+                   const Paper_Box& box, double gap) const;
   bool Along_Carrier(const Paper_Point& a, const Paper_Point& b, const Label_Rules& rules) const;
   // The carrier of the label being tested: its unit normal and its
   // distance from the origin along it.
@@ -165,10 +173,26 @@ class Label_Placer {
   mutable double gx0_ = 0, gy0_ = 0;
   mutable int nx_ = 1, ny_ = 1;
   // The obstacles of cell c: members_[start_[c] … start_[c + 1]) and late_[c].
+  // The lists of a drawing, handed from one placer to the next with their
+  // room (a document's drawings one after the other touch their memory
+  // once).
+  struct Lists {
+    std::vector<std::uint32_t> start, members, seen;
+    std::vector<std::vector<std::uint32_t>> late;
+    std::vector<Obstacle> obstacles;
+    std::vector<Paper_Point> points;
+    std::vector<std::array<double, 4>> lines;
+    void Clear();
+  };
+  static Lists& Kept_Lists();
+  static bool& Kept_Lists_Taken();
+  bool took_lists_ = false;
+
   mutable std::vector<std::uint32_t> start_, members_;
   mutable std::vector<std::vector<std::uint32_t>> late_;
   std::vector<Obstacle> obstacles_;
   std::vector<Paper_Point> points_;
+  std::vector<std::array<double, 4>> lines_;
   mutable std::vector<std::uint32_t> seen_;
   mutable std::uint32_t query_ = 0;
   std::vector<std::string> unclear_;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/qdl/qdl_block.h"
@@ -253,7 +254,7 @@ void Print_Lasteinfluss_Picture(const std::string& schema) {
   // written four lines to a record call.
   qdl::Write_Data(g_ch.doc, " 4 1\n");
   qdl::Write_Data(g_ch.doc, "38 0 0\n");
-  std::vector<std::array<double, 4>> grenzen;
+  std::vector<std::array<double, 4>> grenzen = placer.Line_List();
   Set_Lastschema_Document(nullptr, g_ch.t, &grenzen);
   Calc_Lasteinflussflaechen(0);
   Clear_Lastschema_Document();
@@ -268,7 +269,11 @@ void Print_Lasteinfluss_Picture(const std::string& schema) {
   }
   for (; k < grenzen.size(); ++k)
     qdl::Write_Data(g_ch.doc, " 1 %f %f %f %f\n", grenzen[k][0], grenzen[k][1], grenzen[k][2], grenzen[k][3]);
-  placer.Add_Lines(grenzen, 0.01);
+  // Room for the borders (in bundles), every wall's line and dots, every
+  // column's symbol and every label; the borders themselves are taken over.
+  const std::size_t elemente = static_cast<std::size_t>(std::max(Get_Objekt_Count(), 0));
+  placer.Reserve(grenzen.size() / 4 + 4 * elemente + 8, 26 * elemente + 32);
+  placer.Add_Lines(std::move(grenzen), 0.01);
 
   // The walls with their end dots (a wall's own number may stand on its
   // line and dots) and the columns' symbols.
