@@ -191,7 +191,10 @@ Label_Placer::Label_Placer(const Paper_Box& room, std::string drawing) : room_(r
   if (Kept_Lists_Taken()) return;
   Kept_Lists_Taken() = true;
   took_lists_ = true;
-  Lists& k = Kept_Lists();
+  Swap_Lists(Kept_Lists());
+}
+
+void Label_Placer::Swap_Lists(Lists& k) {
   start_.swap(k.start);
   members_.swap(k.members);
   seen_.swap(k.seen);
@@ -284,15 +287,8 @@ void Label_Placer::Insert(std::uint32_t index, Put&& put) const {
 
 Label_Placer::~Label_Placer() {
   if (took_lists_) {
-    Lists& k = Kept_Lists();
-    start_.swap(k.start);
-    members_.swap(k.members);
-    seen_.swap(k.seen);
-    late_.swap(k.late);
-    obstacles_.swap(k.obstacles);
-    points_.swap(k.points);
-    lines_.swap(k.lines);
-    k.Clear();
+    Swap_Lists(Kept_Lists());
+    Kept_Lists().Clear();
     Kept_Lists_Taken() = false;
   }
   if (unclear_.empty()) return;

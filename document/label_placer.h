@@ -185,6 +185,7 @@ class Label_Placer {
     void Clear();
   };
   static Lists& Kept_Lists();
+  void Swap_Lists(Lists& k);
   static bool& Kept_Lists_Taken();
   bool took_lists_ = false;
 

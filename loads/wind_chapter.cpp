@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -282,16 +283,20 @@ Ausmitten_Plan Place_Ausmitten_Plan(double Lx, double Ly, const Wind_Ausmitte& f
 
 // The plan's drawing: its shapes are written as they are added, and kept
 // as the obstacles of its labels, which are placed and written after them.
+// The texts are placed before the arrows are written, so that the short
+// line joining a centric force to its arrow is drawn where it was (after
+// the centric arrow, before the eccentric ones), and are written into
+// `texts` and after all shapes.
 struct Ausmitten_Zeichnung {
   FILE* doc;
   doc::Label_Placer placer;
+  FILE* texts = nullptr;
+  // Per direction the short line of its centric force, when it has one.
+  std::array<std::array<double, 4>, kWindRichtungen> leader{};
+  std::array<bool, kWindRichtungen> has_leader{};
   void Line(double a, double b, double c, double d) {
     qdl::Write_Data(doc, "1 %f %f %f %f\n", a, b, c, d);
     placer.Add_Line(a, b, c, d, 0.01);
-  }
-  void Pfeil(int along, int sense, double x, double y, int second_head, int long_arrow) {
-    Print_Wind_Pfeil(along, sense, x, y, second_head, doc, long_arrow);
-    Add_Wind_Pfeil(placer, {along, sense, x, y}, second_head, long_arrow);
   }
 };
 
@@ -390,9 +395,9 @@ void Print_Ausmitten_Masstexte(Ausmitten_Zeichnung& z, const Ausmitten_Plan& p, 
   // The chains reach 0.2 cm beyond the plan: a value moved along its chain
   // keeps its point on it.
   const double chain_x0 = x1 - 0.2, chain_x1 = x2 + 0.2, chain_y0 = y1 - 0.2, chain_y1 = y2 + 0.2;
-  qdl::Write_Data(z.doc, " 20 0\n");
-  qdl::Write_Data(z.doc, "  7 3\n");
-  qdl::Write_Data(z.doc, " 23 1 15\n");
+  qdl::Write_Data(z.texts, " 20 0\n");
+  qdl::Write_Data(z.texts, "  7 3\n");
+  qdl::Write_Data(z.texts, " 23 1 15\n");
   for (const Mass& m : masse) {
     const std::string text = Format_String("%.2f", m.v);
     const doc::Paper_Box box =
@@ -418,7 +423,7 @@ void Print_Ausmitten_Masstexte(Ausmitten_Zeichnung& z, const Ausmitten_Plan& p, 
     c.insert(c.end(), off.begin(), off.end());
     const doc::Label_Candidate& taken = c[static_cast<std::size_t>(z.placer.Place(c, r, "Maß " + text))];
     const double x = m.x + taken.dx, y = m.y + taken.dy;
-    qdl::Write_Data(z.doc, "9 %f %f %f %f %d «%s»\n", x, y, x, y, 210, text.c_str());
+    qdl::Write_Data(z.texts, "9 %f %f %f %f %d «%s»\n", x, y, x, y, 210, text.c_str());
   }
 }
 
@@ -481,18 +486,27 @@ Ausmitten_Positionen Positionen_der_Richtung(const Ausmitten_Plan& p, int k) {
   }
 }
 
-// The arrows of direction k: under the Eurocodes the centric case first,
-// then the two eccentric cases and the moment vector.
-void Print_Ausmitten_Pfeile(Ausmitten_Zeichnung& z, int k, const Ausmitten_Plan& plan, bool ec) {
+// The arrows of direction k: under the Eurocodes the centric case first
+// (with the short line of its force), then the two eccentric cases and the
+// moment vector; written, or (doc null) only kept as obstacles.
+void Print_Ausmitten_Pfeile(Ausmitten_Zeichnung& z, FILE* doc, int k, const Ausmitten_Plan& plan, bool ec) {
   const Ausmitten_Positionen p = Positionen_der_Richtung(plan, k);
-  qdl::Write_Data(z.doc, " 48 255\n");
-  qdl::Write_Data(z.doc, " 21 1\n");
-  if (ec) z.Pfeil(p.along, p.sense, p.fx[0], p.fy[0], 0, 1);
-  z.Pfeil(p.along, p.sense, p.fx[1], p.fy[1], 0, 0);
-  z.Pfeil(p.along, p.sense, p.fx[2], p.fy[2], 0, 0);
-  z.Pfeil(p.m_along, p.m_sense, p.mx, p.my, 1, 0);
-  qdl::Write_Data(z.doc, " 48 0\n");
-  qdl::Write_Data(z.doc, " 21 0\n");
+  const auto pfeil = [&](int along, int sense, double x, double y, int second_head, int long_arrow) {
+    if (doc != nullptr)
+      Print_Wind_Pfeil(along, sense, x, y, second_head, doc, long_arrow);
+    else
+      Add_Wind_Pfeil(z.placer, {along, sense, x, y}, second_head, long_arrow);
+  };
+  if (doc != nullptr) qdl::Write_Data(doc, " 48 255\n 21 1\n");
+  if (ec) pfeil(p.along, p.sense, p.fx[0], p.fy[0], 0, 1);
+  if (doc != nullptr && z.has_leader[static_cast<std::size_t>(k)]) {
+    const auto& l = z.leader[static_cast<std::size_t>(k)];
+    qdl::Write_Data(doc, "1 %f %f %f %f\n", l[0], l[1], l[2], l[3]);
+  }
+  pfeil(p.along, p.sense, p.fx[1], p.fy[1], 0, 0);
+  pfeil(p.along, p.sense, p.fx[2], p.fy[2], 0, 0);
+  pfeil(p.m_along, p.m_sense, p.mx, p.my, 1, 0);
+  if (doc != nullptr) qdl::Write_Data(doc, " 48 0\n 21 0\n");
 }
 
 // The texts of direction k: the load cases' names on a white ground, under
@@ -504,7 +518,7 @@ void Print_Ausmitten_Pfeile(Ausmitten_Zeichnung& z, int k, const Ausmitten_Plan&
 template <class Next_LF>
 void Print_Ausmitten_Texte(Ausmitten_Zeichnung& z, int k, const Ausmitten_Plan& plan, double R, double M,
                            double f, bool ec, Next_LF&& next_lf) {
-  FILE* doc = z.doc;
+  FILE* doc = z.texts;
   const Ausmitten_Positionen p = Positionen_der_Richtung(plan, k);
   const double mid_x = 0.5 * (plan.ax1 + plan.ax2);
   const double Re = ec ? f * R : R;
@@ -522,7 +536,8 @@ void Print_Ausmitten_Texte(Ausmitten_Zeichnung& z, int k, const Ausmitten_Plan& 
     qdl::Write_Data(doc, "2 %f %f «%s»\n", at.x, at.y, force.c_str());
     if (leader) {
       const double y = at.y - 0.1;
-      qdl::Write_Data(doc, "1 %f %f %f %f\n", mid_x + 0.05, y, at.x - 0.05, y);
+      z.leader[static_cast<std::size_t>(k)] = {mid_x + 0.05, y, at.x - 0.05, y};
+      z.has_leader[static_cast<std::size_t>(k)] = true;
       z.placer.Add_Line(mid_x + 0.05, y, at.x - 0.05, y, 0.01);
     }
     const std::string moment = Format_String("   (%.2f kNm)", f * M);
@@ -563,7 +578,10 @@ void Print_Wind_Ausmitten_Lastfaelle(FILE* doc, const Wind_Gebaeude& g, const Wi
   Print_Ausmitten_Rahmen(z, plan, ec, n);
   Print_Ausmitten_Masslinien(z, plan);
   for (int k = 0; k < kWindRichtungen; ++k)
-    if (w.Windrichtung_aktiv[k]) Print_Ausmitten_Pfeile(z, k, plan, ec);
+    if (w.Windrichtung_aktiv[k]) Print_Ausmitten_Pfeile(z, nullptr, k, plan, ec);
+  char* bytes = nullptr;
+  std::size_t size = 0;
+  z.texts = open_memstream(&bytes, &size);
   Print_Ausmitten_Masstexte(z, plan, Lx, Ly, f);
   // The labels carry the numbers of the generated wind load cases, under
   // which the document's load-case chapters print them ("Lastfall 3" and
@@ -578,7 +596,12 @@ void Print_Wind_Ausmitten_Lastfaelle(FILE* doc, const Wind_Gebaeude& g, const Wi
     Print_Ausmitten_Texte(z, k, plan, w.Wind_R[k], w.Wind_M[k], fk, ec, next_lf);
   }
   const doc::Paper_Point at = Place_Text(z, plan.x2 + 1, plan.y2 + 2, "alle Maße in m", false);
-  qdl::Write_Data(doc, "2 %f %f «alle Maße in m»\n", at.x, at.y);
+  qdl::Write_Data(z.texts, "2 %f %f «alle Maße in m»\n", at.x, at.y);
+  if (z.texts != nullptr) std::fclose(z.texts);
+  for (int k = 0; k < kWindRichtungen; ++k)
+    if (w.Windrichtung_aktiv[k]) Print_Ausmitten_Pfeile(z, doc, k, plan, ec);
+  if (bytes != nullptr) qdl::Write_Raw(doc, std::string(bytes, size));
+  std::free(bytes);
   Wind_Draw_End(doc);
 }
 

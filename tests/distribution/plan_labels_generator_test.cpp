@@ -31,16 +31,8 @@ constexpr int kStoreys_Per_Seed = 26;
 
 class Plan_Label_Generator : public ::testing::TestWithParam<int> {
  protected:
-  void SetUp() override {
-    Reset_PrintProps();
-    Basics() = Basics_Daten{};
-    doc::Take_Unclear_Labels();
-  }
-  void TearDown() override {
-    Delete_All_Lastschemata();
-    Delete_All_Objects();
-    Reset_PrintProps();
-  }
+  void SetUp() override { kuvo_test::Begin_Storey_Test(); }
+  void TearDown() override { kuvo_test::End_Storey_Test(); }
 };
 
 struct Random {
@@ -57,6 +49,12 @@ struct Builder {
   Storey s;
   Random& r;
   int nr = 1;
+  // The storey's name and its size, each side between its bounds.
+  void Plan(const char* name, double lx0, double lx1, double ly0, double ly1) {
+    s.name = name;
+    s.Lx = r.Metres(lx0, lx1);
+    s.Ly = r.Metres(ly0, ly1);
+  }
   void Wall(double xa, double ya, double xe, double ye) { s.walls.push_back({nr++, xa, ya, xe, ye}); }
   void Column(double x, double y) { s.columns.push_back({nr++, x, y}); }
   // Walls on the skin's four edges, with gaps at random.
@@ -82,9 +80,7 @@ Storey Make_Storey(int kind, Random& r) {
   for (double& R : s.R) R = std::round(r.Uniform(1.0, 900.0) * 100.0) / 100.0;
   switch (kind) {
     case 0: {  // crossings in the middle and off it
-      s.name = "Kreuzungen";
-      s.Lx = r.Metres(8, 20);
-      s.Ly = r.Metres(6, 14);
+      b.Plan("Kreuzungen", 8, 20, 6, 14);
       b.Edges();
       for (int k = 0, n = r.Int(2, 5); k < n; ++k)
         b.Crossing(r.Metres(1.5, s.Lx - 1.5), r.Metres(1.5, s.Ly - 1.5), r.Metres(0.8, 3), r.Metres(0.8, 3),
@@ -92,9 +88,7 @@ Storey Make_Storey(int kind, Random& r) {
       break;
     }
     case 1: {  // T and L junctions
-      s.name = "T- und L-Stöße";
-      s.Lx = r.Metres(8, 16);
-      s.Ly = r.Metres(6, 12);
+      b.Plan("T- und L-Stöße", 8, 16, 6, 12);
       b.Edges();
       for (int k = 0, n = r.Int(2, 4); k < n; ++k) {
         const double x = r.Metres(1, s.Lx - 3), y = r.Metres(1, s.Ly - 3), a = r.Metres(1, 3), c = r.Metres(0.8, 2.5);
@@ -109,9 +103,7 @@ Storey Make_Storey(int kind, Random& r) {
       break;
     }
     case 2: {  // columns at wall ends, beside walls, at and outside the slab's edge
-      s.name = "Stützen";
-      s.Lx = r.Metres(8, 18);
-      s.Ly = r.Metres(6, 12);
+      b.Plan("Stützen", 8, 18, 6, 12);
       b.Edges();
       const double x = r.Metres(2, s.Lx - 4), y = r.Metres(2, s.Ly - 2), a = r.Metres(1.5, 3);
       b.Wall(x, y, x + a, y);
@@ -126,9 +118,7 @@ Storey Make_Storey(int kind, Random& r) {
       break;
     }
     case 3: {  // short walls
-      s.name = "kurze Wände";
-      s.Lx = r.Metres(8, 14);
-      s.Ly = r.Metres(6, 10);
+      b.Plan("kurze Wände", 8, 14, 6, 10);
       b.Edges();
       for (int k = 0, n = r.Int(3, 6); k < n; ++k) {
         const double x = r.Metres(1, s.Lx - 1), y = r.Metres(1, s.Ly - 1), l = r.Metres(0.3, 0.8);
@@ -172,9 +162,7 @@ Storey Make_Storey(int kind, Random& r) {
       break;
     }
     case 6: {  // a narrow plan
-      s.name = "schmal";
-      s.Lx = r.Metres(3, 6);
-      s.Ly = r.Metres(20, 40);
+      b.Plan("schmal", 3, 6, 20, 40);
       b.Edges();
       for (int k = 0, n = r.Int(2, 5); k < n; ++k) {
         const double y = r.Metres(1, s.Ly - 1);
@@ -192,9 +180,7 @@ Storey Make_Storey(int kind, Random& r) {
       break;
     }
     case 8: {  // diagonals
-      s.name = "Diagonalen";
-      s.Lx = r.Metres(8, 16);
-      s.Ly = r.Metres(6, 12);
+      b.Plan("Diagonalen", 8, 16, 6, 12);
       b.Edges();
       for (int k = 0, n = r.Int(2, 4); k < n; ++k) {
         const double x = r.Metres(1, s.Lx - 4), y = r.Metres(1, s.Ly - 4), a = r.Metres(1.5, 3);
@@ -204,9 +190,7 @@ Storey Make_Storey(int kind, Random& r) {
       break;
     }
     case 9: {  // a moved origin
-      s.name = "verschobener Ursprung";
-      s.Lx = r.Metres(8, 16);
-      s.Ly = r.Metres(6, 12);
+      b.Plan("verschobener Ursprung", 8, 16, 6, 12);
       s.ox = r.Metres(-5, 5);
       s.oy = r.Metres(-5, 5);
       b.Wall(-s.ox, -s.oy, s.Lx - s.ox, -s.oy);
@@ -217,18 +201,15 @@ Storey Make_Storey(int kind, Random& r) {
       break;
     }
     case 10: {  // a dense slab
-      s.name = "dicht";
-      s.Lx = r.Metres(10, 16);
-      s.Ly = r.Metres(8, 12);
+      b.Plan("dicht", 10, 16, 8, 12);
       b.Edges();
       for (double x = 2; x < s.Lx - 1; x += r.Uniform(1.5, 3)) b.Wall(x, 1, x, s.Ly - 1);
       for (double y = 2; y < s.Ly - 1; y += r.Uniform(2, 3.5)) b.Wall(1, y, r.Uniform(2, 4), y);
       for (int k = 0, n = r.Int(2, 5); k < n; ++k) b.Column(r.Metres(0.5, s.Lx - 0.5), r.Metres(0.5, s.Ly - 0.5));
       break;
     }
-    default: {  // the storey of the crossings, the T and the shallow wind plan
-      s.name = "flach für den Wind";
-      s.Lx = r.Metres(5, 16);
+    default: {  // shallow in y, walls on its edges (the wind load cases' plan)
+      b.Plan("flach für den Wind", 5, 16, 2.5, 2.5);
       s.Ly = r.Metres(2.5, s.Lx * 0.6);
       b.Edges();
       break;

@@ -20,16 +20,8 @@ using kuvo_test::Storey;
 
 class Plan_Labels_Test : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Reset_PrintProps();
-    Basics() = Basics_Daten{};
-    doc::Take_Unclear_Labels();
-  }
-  void TearDown() override {
-    Delete_All_Lastschemata();
-    Delete_All_Objects();
-    Reset_PrintProps();
-  }
+  void SetUp() override { kuvo_test::Begin_Storey_Test(); }
+  void TearDown() override { kuvo_test::End_Storey_Test(); }
   // Writes the storey's drawings and expects every label readable.
   std::vector<kuvo_test::Check_Drawing> Expect_Readable(const Storey& s) {
     SCOPED_TRACE(s.name);

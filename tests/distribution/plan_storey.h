@@ -13,7 +13,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +25,7 @@
 #include "loads/wind_chapter.h"
 #include "model/objekt.h"
 #include "model/project.h"
+#include "tests/distribution/chapter_golden.h"
 #include "tests/document/drawing_check.h"
 #include "tests/loads/wind_test_tables.h"
 
@@ -88,15 +88,17 @@ inline void Build_Storey(const Storey& s) {
   kuvo::Set_Deckenplatte_from_Working();
 }
 
-inline std::string Written(const std::function<void(FILE*)>& writer) {
-  char* buf = nullptr;
-  std::size_t len = 0;
-  FILE* f = open_memstream(&buf, &len);
-  writer(f);
-  std::fclose(f);
-  std::string text(buf, len);
-  std::free(buf);
-  return text;
+// The state of a storey test: print switches, building data and the
+// placer's report at their start, the model and the schemes emptied after.
+inline void Begin_Storey_Test() {
+  kuvo::Reset_PrintProps();
+  kuvo::Basics() = kuvo::Basics_Daten{};
+  kuvo::doc::Take_Unclear_Labels();
+}
+inline void End_Storey_Test() {
+  kuvo::Delete_All_Lastschemata();
+  kuvo::Delete_All_Objects();
+  kuvo::Reset_PrintProps();
 }
 
 // With KUVO_DRAWINGS_DIR set, the drawings are also written there as a
@@ -122,8 +124,8 @@ inline std::string Write_Storey_Drawings(const Storey& s) {
   for (int k = 42; k <= 44; ++k) kuvo::Set_Print_Switch(k, 1);
   kuvo::Set_Print_Switch(45, 0);
   for (auto& k : kuvo::Kapitel_Kommentare()) k.Drucken = 0;
-  std::string doc = Written([](FILE* f) { kuvo::Print_Wandscheiben_Grafik(f); });
-  doc += Written([](FILE* f) { kuvo::Print_PlateShemes(f); });
+  std::string doc = Write_Chapter([](FILE* f) { kuvo::Print_Wandscheiben_Grafik(f); });
+  doc += Write_Chapter([](FILE* f) { kuvo::Print_PlateShemes(f); });
   kuvo::Wind_Gebaeude g = kuvo::wind_test::Building_10x20(0, 0.0, s.din ? kuvo::kCode_DIN : kuvo::kCode_Eurocode);
   g.Gebaeudelaenge_x = s.Lx;
   g.Gebaeudelaenge_y = s.Ly;
@@ -133,7 +135,7 @@ inline std::string Write_Storey_Drawings(const Storey& s) {
     w.Wind_R[k] = s.R[k];
     w.Wind_M[k] = s.R[k] * 0.1 * (k < 2 ? s.Ly : s.Lx);
   }
-  doc += Written([&](FILE* f) { kuvo::Print_Wind_Ausmitten_Lastfaelle(f, g, w, kuvo::wind_test::All_Tables()); });
+  doc += Write_Chapter([&](FILE* f) { kuvo::Print_Wind_Ausmitten_Lastfaelle(f, g, w, kuvo::wind_test::All_Tables()); });
   Keep_Drawings(s.name, doc);
   return doc;
 }
