@@ -41,15 +41,16 @@ std::vector<Label_Candidate> Candidates_Around(const Paper_Box& b, double step_x
   for (int j = -ny; j <= ny; ++j)
     for (int i = -nx; i <= nx; ++i) {
       const double dx = i * step_x, dy = j * step_y;
-      Label_Candidate k = Box_Candidate({b.x0 + dx, b.y0 + dy, b.x1 + dx, b.y1 + dy},
-                                        base + std::fabs(dx) + std::fabs(dy));
+      Label_Candidate k =
+          Box_Candidate({b.x0 + dx, b.y0 + dy, b.x1 + dx, b.y1 + dy}, base + std::fabs(dx) + std::fabs(dy));
       k.dx = dx;
       k.dy = dy;
       k.on_carrier = on_carrier;
       c.push_back(k);
     }
   // The place itself first among its equals.
-  std::stable_sort(c.begin(), c.end(), [](const Label_Candidate& a, const Label_Candidate& k) { return a.cost < k.cost; });
+  std::stable_sort(c.begin(), c.end(),
+                   [](const Label_Candidate& a, const Label_Candidate& k) { return a.cost < k.cost; });
   return c;
 }
 
@@ -238,8 +239,8 @@ void Label_Placer::Build_Grid() const {
   // crowded one (a label then covers some four to nine cells).
   const Paper_Box g = room_.Empty() ? Paper_Box{0, 0, 1, 1} : Grown(room_, 2.0);
   const double area = (g.x1 - g.x0) * (g.y1 - g.y0);
-  cell_ = std::clamp(2.0 * std::sqrt(area / static_cast<double>(std::max<std::size_t>(obstacles_.size(), 1))), 0.25,
-                     0.5);
+  cell_ =
+      std::clamp(2.0 * std::sqrt(area / static_cast<double>(std::max<std::size_t>(obstacles_.size(), 1))), 0.25, 0.5);
   gx0_ = g.x0;
   gy0_ = g.y0;
   nx_ = std::clamp(static_cast<int>(std::ceil((g.x1 - g.x0) / cell_)), 1, 400);
@@ -318,8 +319,8 @@ void Label_Placer::Cells(const Paper_Box& b, int& i0, int& j0, int& i1, int& j1)
   j1 = cell(b.y1, gy0_, ny_);
 }
 
-void Label_Placer::Add(const Paper_Point* p, int n, const Paper_Box& box, int owner, bool line, double grow,
-                       double rx, double ry) {
+void Label_Placer::Add(const Paper_Point* p, int n, const Paper_Box& box, int owner, bool line, double grow, double rx,
+                       double ry) {
   if (n <= 0 || box.Empty()) return;
   Obstacle o;
   o.box = box;
@@ -397,7 +398,8 @@ void Label_Placer::Add_Lines(std::vector<std::array<double, 4>> lines, double ha
     Paper_Box grown = o.box;
     grown.Add(l[0], l[1]);
     grown.Add(l[2], l[3]);
-    if (o.count > 0 && (o.count >= kBundle || grown.x1 - grown.x0 > kBundle_Size || grown.y1 - grown.y0 > kBundle_Size)) {
+    if (o.count > 0 &&
+        (o.count >= kBundle || grown.x1 - grown.x0 > kBundle_Size || grown.y1 - grown.y0 > kBundle_Size)) {
       flush();
       grown = Paper_Box();
       grown.Add(l[0], l[1]);
@@ -417,7 +419,8 @@ void Label_Placer::Add_Polygon(const double* x, const double* y, int n, int owne
   Add(p.data(), n, Box_Of(p.data(), n), owner, false, 0.0);
 }
 
-bool Label_Placer::Meets(const Obstacle& o, const Label_Candidate& c, const Paper_Box& box, const Label_Rules& rules) const {
+bool Label_Placer::Meets(const Obstacle& o, const Label_Candidate& c, const Paper_Box& box,
+                         const Label_Rules& rules) const {
   // A line along x or y has a box without extent across it: the boxes are
   // compared with their edges.
   if (!(o.box.x0 <= box.x1 && box.x0 <= o.box.x1 && o.box.y0 <= box.y1 && box.y0 <= o.box.y1)) return false;
@@ -475,8 +478,8 @@ int Label_Placer::Conflicts(const Label_Candidate& c, const Label_Rules& rules, 
   if (c.box.x0 < room_.x0 || c.box.y0 < room_.y0 || c.box.x1 > room_.x1 || c.box.y1 > room_.y1)
     return limit == std::numeric_limits<int>::max() ? limit : limit + 1;
   const Paper_Box box = c.rx > 0.0 ? Paper_Box{c.cx - c.rx - rules.gap, c.cy - c.ry - rules.gap,
-                                                c.cx + c.rx + rules.gap, c.cy + c.ry + rules.gap}
-                                     : Grown(c.box, rules.gap);
+                                               c.cx + c.rx + rules.gap, c.cy + c.ry + rules.gap}
+                                   : Grown(c.box, rules.gap);
   if (!grid_ready_) Build_Grid();
   carrier_nx_ = carrier_ny_ = carrier_c_ = 0.0;
   if (rules.has_carrier) {
@@ -507,7 +510,8 @@ int Label_Placer::Conflicts(const Label_Candidate& c, const Label_Rules& rules, 
   };
   for (int j = j0; j <= j1; ++j)
     for (int i = i0; i <= i1; ++i) {
-      const std::size_t cell = static_cast<std::size_t>(j) * static_cast<std::size_t>(nx_) + static_cast<std::size_t>(i);
+      const std::size_t cell =
+          static_cast<std::size_t>(j) * static_cast<std::size_t>(nx_) + static_cast<std::size_t>(i);
       for (std::uint32_t m = start_[cell]; m < start_[cell + 1]; ++m)
         if (visit(members_[m])) return count;
       for (std::uint32_t k : late_[cell])

@@ -51,10 +51,11 @@ struct Paper_Point {
 };
 
 // One place a label may take: its box, or (rx > 0) the ellipse of half
-// axes rx, ry about (cx, cy) drawn as the 16-gon through its points at
-// k·22.5° (which the ellipse itself holds, and is tested for); what taking it costs (lower is better); how far it moves the
-// label from the place the label was given; whether it keeps the label on
-// its carrier (below).
+// axes rx, ry about (cx, cy), drawn as the 16-gon through its points at
+// k·22.5° (the ellipse holds the 16-gon and is what is tested); what
+// taking it costs (lower is better); how far it moves the label from the
+// place the label was given; whether it keeps the label on its carrier
+// (Label_Rules).
 struct Label_Candidate {
   Paper_Box box;
   double cost = 0.0;
@@ -121,8 +122,7 @@ class Label_Placer {
   // The number of obstacles the candidate would meet (at most `limit`);
   // one past the limit for a candidate outside the room (the limit itself
   // without one).
-  int Conflicts(const Label_Candidate& c, const Label_Rules& rules,
-                int limit = std::numeric_limits<int>::max()) const;
+  int Conflicts(const Label_Candidate& c, const Label_Rules& rules, int limit = std::numeric_limits<int>::max()) const;
 
   // Whether most labels placed so far (at least 20) found no clear place:
   // each further label then stands at its first candidate (named when
@@ -130,21 +130,19 @@ class Label_Placer {
   // places near their first.
   bool Crowded() const;
 
-  const Paper_Box& Room() const { return room_; }
-  const std::string& Drawing() const { return drawing_; }
   // The names of the labels placed without a clear candidate.
   const std::vector<std::string>& Unclear() const { return unclear_; }
 
  private:
   struct Obstacle {
-    Paper_Box box;       // with the pen
-    double grow = 0.0;   // a line's half pen around its points
-    double rx = 0.0, ry = 0.0;  // a label's ellipse about the box's middle
-    bool upright = false;       // the shape with its pen fills its box
-    std::uint32_t first = 0, count = 0;  // corners in points_
+    Paper_Box box;                       // with the pen
+    double grow = 0.0;                   // a line's half pen around its points
+    double rx = 0.0, ry = 0.0;           // a label's ellipse about the box's middle
+    bool upright = false;                // the shape with its pen fills its box
+    std::uint32_t first = 0, count = 0;  // its corners in points_ (a bundle's lines in lines_)
     int owner = 0;
-    bool line = false;  // a line: its two points are its ends
-    bool bundle = false;  // lines_[first … first + count): lines kept as they came
+    bool line = false;    // a line: its two points are its ends
+    bool bundle = false;  // lines_[first … first + count), kept as they came
   };
   void Add(const Paper_Point* p, int n, const Paper_Box& box, int owner, bool line, double grow, double rx = 0.0,
            double ry = 0.0);
@@ -172,7 +170,6 @@ class Label_Placer {
   mutable double cell_ = 0.5;
   mutable double gx0_ = 0, gy0_ = 0;
   mutable int nx_ = 1, ny_ = 1;
-  // The obstacles of cell c: members_[start_[c] … start_[c + 1]) and late_[c].
   // The lists of a drawing, handed from one placer to the next with their
   // room (a document's drawings one after the other touch their memory
   // once).
@@ -189,6 +186,8 @@ class Label_Placer {
   static bool& Kept_Lists_Taken();
   bool took_lists_ = false;
 
+  // The obstacles of cell c: members_[start_[c] … start_[c + 1]) and
+  // late_[c] (those added after the grid was laid out).
   mutable std::vector<std::uint32_t> start_, members_;
   mutable std::vector<std::vector<std::uint32_t>> late_;
   std::vector<Obstacle> obstacles_;

@@ -153,9 +153,9 @@ Plan_Label_Places Place_Plan_Labels(Label_Placer& placer, const std::vector<Plan
   // moves along and down, the upright one down and right).
   const auto caption_place = [&](const Paper_Point& p, bool upright_one, int i0, int i1, int j0, int j1, double step_x,
                                  double step_y) {
-    const Paper_Box at = Box_Of(upright_one
-                                    ? qdl::Drawing_Text_Ink_Upright(p.x, p.y, kPlan_Skin_Caption, kPlan_Caption_Font)
-                                    : qdl::Drawing_Text_Ink(p.x, p.y, kPlan_Skin_Caption, kPlan_Caption_Font));
+    const Paper_Box at =
+        Box_Of(upright_one ? qdl::Drawing_Text_Ink_Upright(p.x, p.y, kPlan_Skin_Caption, kPlan_Caption_Font)
+                           : qdl::Drawing_Text_Ink(p.x, p.y, kPlan_Skin_Caption, kPlan_Caption_Font));
     std::vector<Label_Candidate> c;
     for (int j = j0; j <= j1; ++j)
       for (int i = i0; i <= i1; ++i) {
@@ -183,8 +183,9 @@ Plan_Label_Places Place_Plan_Labels(Label_Placer& placer, const std::vector<Plan
     // Lines that run along the wall within the ellipse's reach (the skin
     // and the slab's edge along a wall on the edge) pass under it.
     const double l = std::hypot(w.ex - w.ax, w.ey - w.ay);
-    r.carrier_half = l > 0.0 ? std::hypot(kNumber_Ellipse_rx * (w.ey - w.ay) / l, kNumber_Ellipse_ry * (w.ex - w.ax) / l)
-                             : w.half + 0.01;
+    r.carrier_half = l > 0.0
+                         ? std::hypot(kNumber_Ellipse_rx * (w.ey - w.ay) / l, kNumber_Ellipse_ry * (w.ex - w.ax) / l)
+                         : w.half + 0.01;
     const std::vector<Label_Candidate> c = Wall_Number_Candidates(w, placer.Crowded());
     const int i = placer.Place(c, r, "Wand " + std::to_string(w.number));
     at.walls.push_back({c[static_cast<std::size_t>(i)].cx, c[static_cast<std::size_t>(i)].cy});
@@ -210,12 +211,13 @@ void Write_Plan_Labels(FILE* doc, const std::vector<Plan_Wall>& walls, const std
     const Paper_Point& m = at.walls[k];
     double x[16], y[16];
     Ellipse_Points(m.x, m.y, kNumber_Ellipse_rx, kNumber_Ellipse_ry, x, y);
-    qdl::Write_Data(doc,
-                    " 20 0\n 4 1\n 21 1\n 18 16 %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f"
-                    " %f %f %f %f\n 7 %d\n 9 %f %f %f %f %d «%d»\n",
-                    x[0], y[0], x[1], y[1], x[2], y[2], x[3], y[3], x[4], y[4], x[5], y[5], x[6], y[6], x[7], y[7], x[8],
-                    y[8], x[9], y[9], x[10], y[10], x[11], y[11], x[12], y[12], x[13], y[13], x[14], y[14], x[15], y[15],
-                    kPlan_Number_Font, m.x, m.y, m.x, m.y, 210, walls[k].number);
+    qdl::Write_Data(
+        doc,
+        " 20 0\n 4 1\n 21 1\n 18 16 %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f"
+        " %f %f %f %f\n 7 %d\n 9 %f %f %f %f %d «%d»\n",
+        x[0], y[0], x[1], y[1], x[2], y[2], x[3], y[3], x[4], y[4], x[5], y[5], x[6], y[6], x[7], y[7], x[8], y[8],
+        x[9], y[9], x[10], y[10], x[11], y[11], x[12], y[12], x[13], y[13], x[14], y[14], x[15], y[15],
+        kPlan_Number_Font, m.x, m.y, m.x, m.y, 210, walls[k].number);
   }
   if (!columns.empty()) qdl::Write_Data(doc, " 7 %d\n", kPlan_Number_Font);
   for (std::size_t k = 0; k < columns.size() && k < at.columns.size(); ++k)

@@ -264,8 +264,8 @@ void Print_Lasteinfluss_Picture(const std::string& schema) {
     const auto& b = grenzen[k + 1];
     const auto& c = grenzen[k + 2];
     const auto& d = grenzen[k + 3];
-    qdl::Write_Data(g_ch.doc, " 1 %f %f %f %f\n 1 %f %f %f %f\n 1 %f %f %f %f\n 1 %f %f %f %f\n", a[0], a[1], a[2], a[3],
-                    b[0], b[1], b[2], b[3], c[0], c[1], c[2], c[3], d[0], d[1], d[2], d[3]);
+    qdl::Write_Data(g_ch.doc, " 1 %f %f %f %f\n 1 %f %f %f %f\n 1 %f %f %f %f\n 1 %f %f %f %f\n", a[0], a[1], a[2],
+                    a[3], b[0], b[1], b[2], b[3], c[0], c[1], c[2], c[3], d[0], d[1], d[2], d[3]);
   }
   for (; k < grenzen.size(); ++k)
     qdl::Write_Data(g_ch.doc, " 1 %f %f %f %f\n", grenzen[k][0], grenzen[k][1], grenzen[k][2], grenzen[k][3]);
@@ -288,8 +288,8 @@ void Print_Lasteinfluss_Picture(const std::string& schema) {
     const int owner = doc::Plan_Wall_Owner(walls.size());
     walls.push_back({o->Nummer, PX(o->xa), PY(o->ya), PX(o->xe), PY(o->ye), kWall_Line_Half});
     const doc::Plan_Wall& w = walls.back();
-    qdl::Write_Data(g_ch.doc, " 4 5\n 1 %f %f %f %f\n 34 %f %f QDLDOT\n 34 %f %f QDLDOT\n", w.ax, w.ay, w.ex, w.ey, w.ax,
-                    w.ay, w.ex, w.ey);
+    qdl::Write_Data(g_ch.doc, " 4 5\n 1 %f %f %f %f\n 34 %f %f QDLDOT\n 34 %f %f QDLDOT\n", w.ax, w.ay, w.ex, w.ey,
+                    w.ax, w.ay, w.ex, w.ey);
     placer.Add_Line(w.ax, w.ay, w.ex, w.ey, kWall_Line_Half, owner);
     for (const doc::Paper_Point& p : {doc::Paper_Point{w.ax, w.ay}, doc::Paper_Point{w.ex, w.ey}}) {
       doc::Paper_Box punkt;

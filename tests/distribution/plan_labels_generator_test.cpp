@@ -244,10 +244,9 @@ TEST_P(Plan_Label_Generator, EveryLabelReadableOrItsDrawingNamed) {
       ++drawings;
       const std::vector<std::string> found = kuvo_test::Unreadable(g);
       // The name the program gives the drawing in its report.
-      const std::string key = g.title.find("Grafische") != std::string::npos ? "„Grafische Darstellung“"
-                              : g.title.find("Lasteinfluss") != std::string::npos
-                                  ? "„Lasteinflussflächen"
-                                  : "alternative Windlastfälle“";
+      const std::string key = g.title.find("Grafische") != std::string::npos      ? "„Grafische Darstellung“"
+                              : g.title.find("Lasteinfluss") != std::string::npos ? "„Lasteinflussflächen"
+                                                                                  : "alternative Windlastfälle“";
       const bool reported = std::any_of(unclear.begin(), unclear.end(),
                                         [&](const std::string& u) { return u.find(key) != std::string::npos; });
       if (reported) {

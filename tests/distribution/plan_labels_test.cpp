@@ -67,10 +67,9 @@ TEST_F(Plan_Labels_Test, CrossingWallsAndTJunctionsKeepTheirNumbersClear) {
   s.name = "Kreuzungen 12 × 10";
   s.Lx = 12;
   s.Ly = 10;
-  s.walls = {{1, 0, 0, 12, 0},          {2, 12, 0, 12, 10},         {3, 12, 10, 0, 10},
-             {4, 0, 10, 0, 0},          {5, 1.4, 2, 2.6, 2},        {6, 2, 1.4, 2, 2.6},
-             {7, 5.4, 5, 6.6, 5},       {8, 6, 4.4, 6, 5.6},        {9, 9.4, 3, 10.6, 3},
-             {10, 10, 2.4, 10, 3.6},    {20, 4, 9.2, 6, 9.2},       {21, 5, 8.2, 5, 9.2}};
+  s.walls = {{1, 0, 0, 12, 0},     {2, 12, 0, 12, 10},     {3, 12, 10, 0, 10},   {4, 0, 10, 0, 0},
+             {5, 1.4, 2, 2.6, 2},  {6, 2, 1.4, 2, 2.6},    {7, 5.4, 5, 6.6, 5},  {8, 6, 4.4, 6, 5.6},
+             {9, 9.4, 3, 10.6, 3}, {10, 10, 2.4, 10, 3.6}, {20, 4, 9.2, 6, 9.2}, {21, 5, 8.2, 5, 9.2}};
   const std::vector<kuvo_test::Check_Drawing> d = Expect_Readable(s);
   // Every wall's number is drawn.
   for (const kuvo_test::Check_Drawing& g : d) {

@@ -142,7 +142,8 @@ inline std::string Write_Storey_Drawings(const Storey& s) {
 
 // The titles of the drawings checked.
 inline const std::vector<std::string>& Checked_Titles() {
-  static const std::vector<std::string> t = {"Grafische Darstellung", "Lasteinflussflächen", "alternative Windlastfälle"};
+  static const std::vector<std::string> t = {"Grafische Darstellung", "Lasteinflussflächen",
+                                             "alternative Windlastfälle"};
   return t;
 }
 

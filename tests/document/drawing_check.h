@@ -58,8 +58,8 @@ struct Check_Shape {
   Check_Box box;
   std::string what;
   bool line = false;
-  Check_Point a, b;  // a line's ends
-  double half = 0;   // half its pen
+  Check_Point a, b;   // a line's ends
+  double half = 0;    // half its pen
   bool wall = false;  // a wall's bar (Grafische Darstellung) or line (pen "4 5")
   bool dot = false;   // QDLDOT
 };
@@ -161,7 +161,8 @@ inline double Distance_To_Line(const Check_Point& p, const Check_Point& a, const
 // The band of a line with its pen (butt ends, as the print tool strokes).
 inline std::vector<Check_Point> Band(const Check_Point& a, const Check_Point& b, double half) {
   const double l = std::hypot(b.x - a.x, b.y - a.y);
-  if (l <= 0) return {{a.x - half, a.y - half}, {a.x + half, a.y - half}, {a.x + half, a.y + half}, {a.x - half, a.y + half}};
+  if (l <= 0)
+    return {{a.x - half, a.y - half}, {a.x + half, a.y - half}, {a.x + half, a.y + half}, {a.x - half, a.y + half}};
   const double nx = -(b.y - a.y) / l * half, ny = (b.x - a.x) / l * half;
   return {{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}};
 }
@@ -169,7 +170,9 @@ inline std::vector<Check_Point> Band(const Check_Point& a, const Check_Point& b,
 // The long axis of a bar of four corners: between the middles of its two
 // shorter sides.
 inline void Bar_Axis(const std::vector<Check_Point>& p, Check_Point& a, Check_Point& b, double& half) {
-  const auto mid = [](const Check_Point& u, const Check_Point& v) { return Check_Point{(u.x + v.x) / 2, (u.y + v.y) / 2}; };
+  const auto mid = [](const Check_Point& u, const Check_Point& v) {
+    return Check_Point{(u.x + v.x) / 2, (u.y + v.y) / 2};
+  };
   const double l01 = std::hypot(p[1].x - p[0].x, p[1].y - p[0].y), l12 = std::hypot(p[2].x - p[1].x, p[2].y - p[1].y);
   if (l01 >= l12) {
     a = mid(p[1], p[2]);
@@ -205,7 +208,8 @@ inline std::vector<Check_Drawing> Read_Drawings(const std::string& doc, const st
     std::istringstream(line) >> counts[0] >> counts[1] >> counts[2];
     for (int k = 0; k < counts[0] + counts[1] + counts[2]; ++k) {
       std::getline(in, line);
-      d.title += (d.title.empty() ? "" : " ") + line.substr(line.find_first_not_of(' ') == std::string::npos ? 0 : line.find_first_not_of(' '));
+      d.title += (d.title.empty() ? "" : " ") +
+                 line.substr(line.find_first_not_of(' ') == std::string::npos ? 0 : line.find_first_not_of(' '));
     }
     std::getline(in, line);
     std::istringstream(line) >> counts[0] >> counts[1] >> counts[2];
@@ -232,8 +236,8 @@ inline std::vector<Check_Drawing> Read_Drawings(const std::string& doc, const st
       if (!(r >> type) || type == -1) break;
       if (!wanted) continue;
       const std::size_t quote = line.find("«");
-      const std::string text = quote == std::string::npos ? std::string()
-                                                          : line.substr(quote + 2, line.rfind("»") - quote - 2);
+      const std::string text =
+          quote == std::string::npos ? std::string() : line.substr(quote + 2, line.rfind("»") - quote - 2);
       std::vector<double> v;
       for (double x = 0; r >> x;) v.push_back(x);
       if (type == 18 && !v.empty())
@@ -247,7 +251,8 @@ inline std::vector<Check_Drawing> Read_Drawings(const std::string& doc, const st
         case 7: size = v.empty() ? 4 : static_cast<int>(v[0]); break;
         case 23: ground = !v.empty() && v[0] == 1.0; break;
         case 50:
-          for (int k = 0; k < 3; ++k) colour[k] = k < static_cast<int>(v.size()) ? static_cast<int>(v[static_cast<std::size_t>(k)]) : 0;
+          for (int k = 0; k < 3; ++k)
+            colour[k] = k < static_cast<int>(v.size()) ? static_cast<int>(v[static_cast<std::size_t>(k)]) : 0;
           break;
         case 1: {
           Check_Shape s;
@@ -338,8 +343,7 @@ inline std::vector<Check_Drawing> Read_Drawings(const std::string& doc, const st
           d.texts.push_back({{b.x0 - g, b.y0 - g, b.x1 + g, b.y1 + g}, text, line, at, ground});
           break;
         }
-        default:
-          break;
+        default: break;
       }
     }
     // A polygon of 16 points without its number is drawn like any other.
@@ -363,7 +367,8 @@ inline std::vector<std::string> Unreadable(const Check_Drawing& d) {
   const auto inside = [&](const Check_Box& b) {
     return b.x0 >= window.x0 - 1e-6 && b.y0 >= window.y0 - 1e-6 && b.x1 <= window.x1 + 1e-6 && b.y1 <= window.y1 + 1e-6;
   };
-  if (d.right - d.left > 17.5 + 1e-6) found.push_back("Fenster breiter als die Seite: " + std::to_string(d.right - d.left));
+  if (d.right - d.left > 17.5 + 1e-6)
+    found.push_back("Fenster breiter als die Seite: " + std::to_string(d.right - d.left));
   // A grid over the drawing's shapes (2 cm cells), so that a label is
   // compared with the shapes near it.
   const double cell = 2.0;
@@ -371,7 +376,9 @@ inline std::vector<std::string> Unreadable(const Check_Drawing& d) {
   const int ny = std::max(1, static_cast<int>(std::ceil((d.bottom - d.top) / cell)) + 2);
   std::vector<std::vector<std::size_t>> grid(static_cast<std::size_t>(nx * ny));
   const auto cells = [&](const Check_Box& b, int& i0, int& j0, int& i1, int& j1) {
-    const auto c = [&](double v, double o, int n) { return std::clamp(static_cast<int>(std::floor((v - o) / cell)) + 1, 0, n - 1); };
+    const auto c = [&](double v, double o, int n) {
+      return std::clamp(static_cast<int>(std::floor((v - o) / cell)) + 1, 0, n - 1);
+    };
     i0 = c(b.x0, d.left, nx);
     i1 = c(b.x1, d.left, nx);
     j0 = c(b.y0, d.top, ny);
@@ -394,8 +401,9 @@ inline std::vector<std::string> Unreadable(const Check_Drawing& d) {
         for (std::size_t k : grid[static_cast<std::size_t>(j * nx + i)]) {
           if (stamp[k] == query) continue;
           stamp[k] = query;
-          if (d.shapes[k].box.Meets(b) || (d.shapes[k].line && !(d.shapes[k].box.x1 < b.x0 || b.x1 < d.shapes[k].box.x0 ||
-                                                                   d.shapes[k].box.y1 < b.y0 || b.y1 < d.shapes[k].box.y0)))
+          if (d.shapes[k].box.Meets(b) ||
+              (d.shapes[k].line && !(d.shapes[k].box.x1 < b.x0 || b.x1 < d.shapes[k].box.x0 ||
+                                     d.shapes[k].box.y1 < b.y0 || b.y1 < d.shapes[k].box.y0)))
             visit(d.shapes[k]);
         }
   };
@@ -428,7 +436,8 @@ inline std::vector<std::string> Unreadable(const Check_Drawing& d) {
     }
     const double l = std::hypot(ob.x - oa.x, ob.y - oa.y);
     const double reach = l > 0 ? std::hypot((E.box.x1 - E.box.x0) / 2 * (ob.y - oa.y) / l,
-                                            (E.box.y1 - E.box.y0) / 2 * (ob.x - oa.x) / l) + 1e-6
+                                            (E.box.y1 - E.box.y0) / 2 * (ob.x - oa.x) / l) +
+                                     1e-6
                                : 0.0;
     near(E.box, [&](const Check_Shape& s) {
       if (!own.empty()) {

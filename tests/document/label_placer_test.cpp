@@ -72,16 +72,16 @@ TEST(Label_Placer, CheapestClearCandidateInsideTheRoom) {
   Label_Placer placer({0, 0, 10, 10}, "Prüfung");
   placer.Add_Box({1, 1, 2, 2});
   const std::vector<Label_Candidate> c = {
-      Box_Candidate({1.5, 1.5, 2.5, 2.0}, 0.0),  // on the box
+      Box_Candidate({1.5, 1.5, 2.5, 2.0}, 0.0),   // on the box
       Box_Candidate({9.5, 5.0, 10.5, 5.5}, 1.0),  // beyond the room
       Box_Candidate({5.0, 5.0, 6.0, 5.5}, 3.0),
       Box_Candidate({2.1, 1.0, 3.0, 1.5}, 2.0),
   };
   EXPECT_EQ(placer.Place(c, Label_Rules{}, "A"), 3);
   // The label placed is an obstacle of the next one.
-  EXPECT_EQ(placer.Place({Box_Candidate({2.5, 1.2, 2.8, 1.4}, 0.0), Box_Candidate({5, 7, 6, 7.5}, 1.0)},
-                         Label_Rules{}, "B"),
-            1);
+  EXPECT_EQ(
+      placer.Place({Box_Candidate({2.5, 1.2, 2.8, 1.4}, 0.0), Box_Candidate({5, 7, 6, 7.5}, 1.0)}, Label_Rules{}, "B"),
+      1);
   EXPECT_TRUE(placer.Unclear().empty());
 }
 
@@ -90,8 +90,8 @@ TEST(Label_Placer, CheapestClearCandidateInsideTheRoom) {
 TEST(Label_Placer, OwnShapesAndLinesAlongTheCarrier) {
   Label_Placer placer({0, 0, 10, 10}, "Prüfung");
   const double bx[4] = {1, 5, 5, 1}, by[4] = {4.9, 4.9, 5.1, 5.1};
-  placer.Add_Polygon(bx, by, 4, 7);     // wall 7's bar
-  placer.Add_Line(0, 5.05, 10, 5.05);   // the skin along it
+  placer.Add_Polygon(bx, by, 4, 7);    // wall 7's bar
+  placer.Add_Line(0, 5.05, 10, 5.05);  // the skin along it
   Label_Rules r;
   r.owner = 7;
   r.has_carrier = true;

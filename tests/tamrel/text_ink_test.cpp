@@ -5,9 +5,8 @@
 // sum of its characters.
 #include "common/qdl/text_ink.h"
 
-#include <gtest/gtest.h>
-
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -30,8 +29,8 @@ TEST(Text_Ink, AdvancesAreThoseOfThePrintToolsFace) {
   cairo_set_font_size(cr, 1000.0);
   std::vector<std::string> signs;
   for (char c = ' '; c <= '~'; ++c) signs.emplace_back(1, c);
-  for (const char* u : {"°", "±", "²", "³", "µ", "·", "½", "Ä", "Ö", "×", "Ü", "ß", "à", "ä", "è", "é", "ö", "ü",
-                        "Δ", "Σ", "α", "γ", "ε", "σ", "ψ"})
+  for (const char* u : {"°", "±", "²", "³", "µ", "·", "½", "Ä", "Ö", "×", "Ü", "ß", "à",
+                        "ä", "è", "é", "ö", "ü", "Δ", "Σ", "α", "γ", "ε", "σ", "ψ"})
     signs.emplace_back(u);
   for (const std::string& c : signs) EXPECT_NEAR(Drawing_Text_Advance_em(c), Cairo_Advance_em(cr, c), 0.0015) << c;
   // The texts of the plans and of the wind load cases' plan.
