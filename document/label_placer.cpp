@@ -186,6 +186,30 @@ int Candidate_Points(const Label_Candidate& c, double gap, Paper_Point* p) {
   return 4;
 }
 
+bool Inside(const Paper_Box& b, const Paper_Box& room) {
+  return b.x0 >= room.x0 && b.y0 >= room.y0 && b.x1 <= room.x1 && b.y1 <= room.y1;
+}
+
+// The shift along one axis that brings [a, b] into [lo, hi] by the least
+// way; a piece longer than the room starts at its lower end.
+double Shift_Into(double a, double b, double lo, double hi) {
+  if (b - a >= hi - lo || a < lo) return lo - a;
+  return b > hi ? hi - b : 0.0;
+}
+
+// Moves the candidate into the room (its box, its ellipse's centre and its
+// move from the place the label was given).
+void Move_Into(Label_Candidate& c, const Paper_Box& room) {
+  if (room.Empty()) return;
+  const double dx = Shift_Into(c.box.x0, c.box.x1, room.x0, room.x1);
+  const double dy = Shift_Into(c.box.y0, c.box.y1, room.y0, room.y1);
+  c.box = {c.box.x0 + dx, c.box.y0 + dy, c.box.x1 + dx, c.box.y1 + dy};
+  c.cx += dx;
+  c.cy += dy;
+  c.dx += dx;
+  c.dy += dy;
+}
+
 }  // namespace
 
 Label_Placer::Label_Placer(const Paper_Box& room, std::string drawing) : room_(room), drawing_(std::move(drawing)) {
@@ -475,7 +499,7 @@ bool Label_Placer::Along_Carrier(const Paper_Point& a, const Paper_Point& b, con
 }
 
 int Label_Placer::Conflicts(const Label_Candidate& c, const Label_Rules& rules, int limit) const {
-  if (c.box.x0 < room_.x0 || c.box.y0 < room_.y0 || c.box.x1 > room_.x1 || c.box.y1 > room_.y1)
+  if (!Inside(c.box, room_))
     return limit == std::numeric_limits<int>::max() ? limit : limit + 1;
   const Paper_Box box = c.rx > 0.0 ? Paper_Box{c.cx - c.rx - rules.gap, c.cy - c.ry - rules.gap,
                                                c.cx + c.rx + rules.gap, c.cy + c.ry + rules.gap}
@@ -522,8 +546,7 @@ int Label_Placer::Conflicts(const Label_Candidate& c, const Label_Rules& rules, 
 
 bool Label_Placer::Crowded() const { return placed_ >= kCrowd_Labels && 2 * unclear_.size() > placed_; }
 
-int Label_Placer::Place(const std::vector<Label_Candidate>& candidates, const Label_Rules& rules,
-                        const std::string& name) {
+int Label_Placer::Place(std::vector<Label_Candidate>& candidates, const Label_Rules& rules, const std::string& name) {
   if (candidates.empty()) return -1;
   // The candidates in the order of their costs (as the drawings mostly
   // give them).
@@ -554,7 +577,8 @@ int Label_Placer::Place(const std::vector<Label_Candidate>& candidates, const La
     }
   }
   if (fewest != 0) unclear_.push_back(name);
-  const Label_Candidate& c = candidates[best];
+  Label_Candidate& c = candidates[best];
+  if (!Inside(c.box, room_)) Move_Into(c, room_);
   Paper_Point p[16];
   const int n = Candidate_Points(c, 0.0, p);
   Add(p, n, Box_Of(p, n), 0, false, 0.0, c.rx, c.ry);

@@ -116,8 +116,15 @@ class Label_Placer {
   void Add_Lines(std::vector<std::array<double, 4>> lines, double half_width, int owner = 0);
 
   // Places a label and answers the index of the candidate taken (-1 for no
-  // candidates). The label is then an obstacle of every later label.
-  int Place(const std::vector<Label_Candidate>& candidates, const Label_Rules& rules, const std::string& name);
+  // candidates). The label is then an obstacle of every later label. When
+  // every candidate leaves the room, the one taken is moved into it by the
+  // least way (its box, centre and dx, dy; one wider or taller than the
+  // room to its left or upper edge), so that no label runs off the paper,
+  // and the label is named.
+  int Place(std::vector<Label_Candidate>& candidates, const Label_Rules& rules, const std::string& name);
+  int Place(std::vector<Label_Candidate>&& candidates, const Label_Rules& rules, const std::string& name) {
+    return Place(candidates, rules, name);
+  }
 
   // The number of obstacles the candidate would meet (at most `limit`);
   // one past the limit for a candidate outside the room (the limit itself

@@ -186,14 +186,14 @@ Plan_Label_Places Place_Plan_Labels(Label_Placer& placer, const std::vector<Plan
     r.carrier_half = l > 0.0
                          ? std::hypot(kNumber_Ellipse_rx * (w.ey - w.ay) / l, kNumber_Ellipse_ry * (w.ex - w.ax) / l)
                          : w.half + 0.01;
-    const std::vector<Label_Candidate> c = Wall_Number_Candidates(w, placer.Crowded());
+    std::vector<Label_Candidate> c = Wall_Number_Candidates(w, placer.Crowded());
     const int i = placer.Place(c, r, "Wand " + std::to_string(w.number));
     at.walls.push_back({c[static_cast<std::size_t>(i)].cx, c[static_cast<std::size_t>(i)].cy});
   }
   at.columns.reserve(columns.size());
   for (const Plan_Column& col : columns) {
     const std::string text = std::to_string(col.number);
-    const std::vector<Label_Candidate> c = Column_Number_Candidates(col, text, placer.Crowded());
+    std::vector<Label_Candidate> c = Column_Number_Candidates(col, text, placer.Crowded());
     const Label_Candidate& taken = c[static_cast<std::size_t>(placer.Place(c, plain, "Stütze " + text))];
     const Paper_Point first = First_Column_Number_Point(col);
     at.columns.push_back({first.x + taken.dx, first.y + taken.dy});

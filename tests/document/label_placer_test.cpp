@@ -71,7 +71,7 @@ TEST(Label_Placer, GridFindsWhatEveryObstacleTestedFinds) {
 TEST(Label_Placer, CheapestClearCandidateInsideTheRoom) {
   Label_Placer placer({0, 0, 10, 10}, "Prüfung");
   placer.Add_Box({1, 1, 2, 2});
-  const std::vector<Label_Candidate> c = {
+  std::vector<Label_Candidate> c = {
       Box_Candidate({1.5, 1.5, 2.5, 2.0}, 0.0),   // on the box
       Box_Candidate({9.5, 5.0, 10.5, 5.5}, 1.0),  // beyond the room
       Box_Candidate({5.0, 5.0, 6.0, 5.5}, 3.0),
@@ -124,7 +124,7 @@ TEST(Label_Placer, LeastBadCandidateIsTakenAndNamed) {
     placer.Add_Box({0, 0, 4, 4});
     placer.Add_Box({3, 3, 5, 5});
     placer.Add_Box({6, 6, 7, 7});
-    const std::vector<Label_Candidate> c = {
+    std::vector<Label_Candidate> c = {
         Box_Candidate({3.5, 3.5, 3.8, 3.8}, 0.0),  // meets two
         Box_Candidate({6.2, 6.2, 6.5, 6.5}, 2.0),  // meets one
         Box_Candidate({1.0, 1.0, 1.3, 1.3}, 1.0),  // meets one, cheaper
@@ -134,6 +134,45 @@ TEST(Label_Placer, LeastBadCandidateIsTakenAndNamed) {
   }
   EXPECT_EQ(Take_Unclear_Labels(), std::vector<std::string>{"„Grafische Darstellung“: Wand 5"});
   EXPECT_TRUE(Take_Unclear_Labels().empty());
+}
+
+// A label whose every candidate leaves the room (a caption longer than
+// the room left beside a plan) is moved onto the paper by the least way
+// and named; one larger than the room starts at its left or upper edge.
+TEST(Label_Placer, LabelWithEveryPlaceOffThePaperIsMovedOntoIt) {
+  Take_Unclear_Labels();
+  {
+    Label_Placer placer({0, 0, 10, 6}, "Grafische Darstellung");
+    struct Case {
+      Paper_Box box;
+      Paper_Box want;
+    };
+    const Case cases[] = {
+        {{9.5, 2.0, 10.5, 2.5}, {9.0, 2.0, 10.0, 2.5}},     // beyond the right edge
+        {{-0.1, 3.0, 0.9, 3.5}, {0.0, 3.0, 1.0, 3.5}},      // before the left edge
+        {{4.0, 5.8, 5.0, 7.0}, {4.0, 4.8, 5.0, 6.0}},       // below the bottom
+        {{2.0, -0.4, 3.0, 0.1}, {2.0, 0.0, 3.0, 0.5}},      // above the top
+        {{-3.0, 1.0, 12.0, 1.5}, {0.0, 1.0, 15.0, 1.5}},    // wider than the room
+    };
+    for (const Case& k : cases) {
+      std::vector<Label_Candidate> c = {Box_Candidate(k.box, 0.0),
+                                        Box_Candidate({k.box.x0 + 20, k.box.y0, k.box.x1 + 20, k.box.y1}, 1.0)};
+      ASSERT_EQ(placer.Place(c, Label_Rules{}, "Beschriftung"), 0);
+      EXPECT_NEAR(c[0].box.x0, k.want.x0, 1e-12);
+      EXPECT_NEAR(c[0].box.y0, k.want.y0, 1e-12);
+      EXPECT_NEAR(c[0].box.x1, k.want.x1, 1e-12);
+      EXPECT_NEAR(c[0].box.y1, k.want.y1, 1e-12);
+      EXPECT_NEAR(c[0].dx, k.want.x0 - k.box.x0, 1e-12);
+      EXPECT_NEAR(c[0].dy, k.want.y0 - k.box.y0, 1e-12);
+    }
+    // An ellipse moves with its centre.
+    std::vector<Label_Candidate> e = {Ellipse_Candidate(9.9, 5.9, 0.3, 0.2, 0.0)};
+    placer.Place(e, Label_Rules{}, "Wand 3");
+    EXPECT_NEAR(e[0].cx, 9.7, 1e-12);
+    EXPECT_NEAR(e[0].cy, 5.8, 1e-12);
+    EXPECT_EQ(placer.Unclear().size(), 6u);
+  }
+  EXPECT_EQ(Take_Unclear_Labels().size(), 1u);
 }
 
 }  // namespace
