@@ -76,12 +76,13 @@ doc::Paper_Box Gezeichnet(const Zeichnung& z) {
   doc::Paper_Box e;
   e.Add(z.X(-z.ox), z.Y(-z.oy));
   e.Add(z.X(z.Lx - z.ox), z.Y(z.Ly - z.oy));
+  const doc::Paper_Box skin = e;
   for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
     if (o->Eigenschaften.Stuetze == 0) {
       for (std::size_t k = 0; k < 4; ++k) e.Add(z.X(o->Umriss_x[k]), z.Y(o->Umriss_y[k]), 0.02, 0.02);
       doc::Add_Wall_Number(e, z.X((o->xa + o->xe) / 2.0), z.Y((o->ya + o->ye) / 2.0));
     } else {
-      doc::Add_Column(e, z.X(o->xa), z.Y(o->ya), o->Nummer);
+      doc::Add_Column(e, z.X(o->xa), z.Y(o->ya), o->Nummer, skin);
     }
   }
   return e;

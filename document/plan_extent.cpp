@@ -42,9 +42,15 @@ void Add_Wall_Number(Paper_Box& e, double Mx, double My) {
   e.Add(Mx, My, kNumber_Ellipse_rx, kNumber_Ellipse_ry);
 }
 
-void Add_Column(Paper_Box& e, double X, double Y, int number) {
+void Add_Column(Paper_Box& e, double X, double Y, int number, const Paper_Box& skin) {
   e.Add(X, Y, kColumn_Symbol, kColumn_Symbol);
-  e.Add(Text_Box(X + kColumn_Number_dx, Y + kColumn_Number_dy, std::to_string(number), kPlan_Number_Font));
+  const Paper_Box b = Text_Box(X + kColumn_Number_dx, Y + kColumn_Number_dy, std::to_string(number), kPlan_Number_Font);
+  e.Add(b);
+  constexpr double kHair = 1e-6;
+  const bool beyond = !skin.Empty() && (X < skin.x0 - kHair || X > skin.x1 + kHair || Y < skin.y0 - kHair ||
+                                        Y > skin.y1 + kHair);
+  // The number's box turned half round the column's point: left and above.
+  if (beyond) e.Add(Paper_Box{2.0 * X - b.x1, 2.0 * Y - b.y1, 2.0 * X - b.x0, 2.0 * Y - b.y0});
 }
 
 double Upright_Caption_Foot(double skin_y0) { return skin_y0 + kCaption_Down; }

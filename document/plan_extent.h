@@ -40,7 +40,10 @@ Paper_Box Text_Box(double x, double y, const std::string& text, int size_code);
 // a wall's number ellipse around (Mx, My), a column's symbol at (X, Y)
 // with its number in the first place tried (right below the point).
 void Add_Wall_Number(Paper_Box& e, double Mx, double My);
-void Add_Column(Paper_Box& e, double X, double Y, int number);
+// A column beyond the skin `skin` (outside the slab) keeps room for its
+// number on every side: on the side of the skin the number may have to
+// move to the other side of its symbol.
+void Add_Column(Paper_Box& e, double X, double Y, int number, const Paper_Box& skin = Paper_Box());
 
 // The foot of the upright caption of the skin: 3 cm below the skin's top
 // `skin_y0`. On a plan less than 3 cm high it stands below the skin, and

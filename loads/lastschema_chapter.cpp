@@ -137,13 +137,14 @@ doc::Paper_Box Gezeichnet(const Ausdehnung& a) {
   doc::Paper_Box e;
   e.Add(PX(a.x0), PY(a.y0));
   e.Add(PX(a.x1), PY(a.y1));
+  const doc::Paper_Box skin = e;
   for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
     if (o->Eigenschaften.Stuetze == 0) {
       e.Add(PX(o->xa), PY(o->ya), 0.05, 0.05);
       e.Add(PX(o->xe), PY(o->ye), 0.05, 0.05);
       doc::Add_Wall_Number(e, PX((o->xa + o->xe) / 2.0), PY((o->ya + o->ye) / 2.0));
     } else {
-      doc::Add_Column(e, PX(o->xa), PY(o->ya), o->Nummer);
+      doc::Add_Column(e, PX(o->xa), PY(o->ya), o->Nummer, skin);
     }
   }
   return e;

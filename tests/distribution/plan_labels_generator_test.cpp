@@ -233,6 +233,7 @@ TEST_P(Plan_Label_Generator, EveryLabelReadableOrItsDrawingNamed) {
     else if (r.Int(0, 7) == 0)
       copies = r.Int(2, 12);
     s = kuvo_test::Copied(s, copies);
+    s.name += " " + std::to_string(n);
     SCOPED_TRACE(s.name + " (Stockwerk " + std::to_string(n) + ")");
     kuvo_test::Build_Storey(s);
     const std::string doc = kuvo_test::Write_Storey_Drawings(s);
@@ -273,6 +274,6 @@ TEST_P(Plan_Label_Generator, EveryLabelReadableOrItsDrawingNamed) {
   for (const std::string& n : notes) std::printf("  %s\n", n.c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Plan_Label_Generator, ::testing::Range(1, 9));
+INSTANTIATE_TEST_SUITE_P(Seeds, Plan_Label_Generator, ::testing::Range(1, 17));
 
 }  // namespace
