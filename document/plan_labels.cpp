@@ -21,7 +21,7 @@ constexpr double kColumn_Symbol = 0.08;
 // places tried move out (cm), and how many steps a column's number tries.
 constexpr double kLabel_Gap = 0.03;
 constexpr double kLabel_Step = 0.1;
-constexpr int kColumn_Steps = 4;
+constexpr int kColumn_Steps = 10;
 // A wall's number moves along its wall at most this many steps to either
 // side; beside its wall it tries the middle and every second step up to
 // 1 cm either way, touching its bar or 0.35 cm farther off.
@@ -29,7 +29,8 @@ constexpr int kWall_Steps = 30;
 constexpr int kBeside_Steps = 5;
 constexpr double kBeside_Off = 0.35;
 // Beyond its ends it tries the place clear of the end and this many steps
-// farther out.
+// farther out; then beside its wall again, farther from its middle, as far
+// as it moves along the wall.
 constexpr int kBeyond_Steps = 10;
 // Where the captions stand (base points, cm).
 constexpr double kCaption_Left = 3.0, kCaption_Down = 3.0, kCaption_Off = 0.25;
@@ -40,7 +41,7 @@ Paper_Box Box_Of(const qdl::Text_Ink_Box& b) { return {b.x0, b.y0, b.x1, b.y1}; 
 // crowded drawing only those on the wall near its middle.
 std::vector<Label_Candidate> Wall_Number_Candidates(const Plan_Wall& w, bool crowded) {
   std::vector<Label_Candidate> c;
-  c.reserve(crowded ? 7 : 1 + 2 * kWall_Steps + 8 * kBeside_Steps + 4 + 2 * (kBeyond_Steps + 1));
+  c.reserve(crowded ? 7 : 1 + 2 * kWall_Steps + 8 * (kWall_Steps / 2) + 4 + 2 * (kBeyond_Steps + 1));
   const double mx = (w.ax + w.ex) / 2.0, my = (w.ay + w.ey) / 2.0;
   const double rx = kNumber_Ellipse_rx, ry = kNumber_Ellipse_ry;
   c.push_back(Ellipse_Candidate(mx, my, rx, ry, 0.0));
@@ -58,16 +59,21 @@ std::vector<Label_Candidate> Wall_Number_Candidates(const Plan_Wall& w, bool cro
   // every place on it.
   const double nx = -uy, ny = ux;
   const double off = w.half + std::hypot(rx * nx, ry * ny) + kLabel_Gap;
-  for (int j = 0; j <= 1; ++j)
-    for (int k = 0; k <= kBeside_Steps; ++k)
-      for (int side = 1; side >= -1; side -= 2)
-        for (int sign = 1; sign >= (k == 0 ? 1 : -1); sign -= 2) {
-          const double t = sign * 2.0 * k * kLabel_Step, o = side * (off + j * kBeside_Off);
-          if (std::fabs(t) > l / 2.0 + 1e-9) continue;
-          c.push_back(Ellipse_Candidate(mx + t * ux + o * nx, my + t * uy + o * ny, rx, ry,
-                                        50.0 + 2.0 * j + std::fabs(t) + (side < 0 ? 0.01 : 0.0)));
-          c.back().on_carrier = false;
-        }
+  // Beside the wall from step k0 to k1 (every second step) at the cost base
+  // + the way along it.
+  const auto beside = [&](int k0, int k1, double base) {
+    for (int j = 0; j <= 1; ++j)
+      for (int k = k0; k <= k1; ++k)
+        for (int side = 1; side >= -1; side -= 2)
+          for (int sign = 1; sign >= (k == 0 ? 1 : -1); sign -= 2) {
+            const double t = sign * 2.0 * k * kLabel_Step, o = side * (off + j * kBeside_Off);
+            if (std::fabs(t) > l / 2.0 + 1e-9) continue;
+            c.push_back(Ellipse_Candidate(mx + t * ux + o * nx, my + t * uy + o * ny, rx, ry,
+                                          base + 2.0 * j + std::fabs(t) + (side < 0 ? 0.01 : 0.0)));
+            c.back().on_carrier = false;
+          }
+  };
+  beside(0, kBeside_Steps, 50.0);
   // Beyond either end on the wall's line (a short wall between others),
   // clear of its end, at a cost above every place on and beside the wall.
   const double reach = std::hypot(rx * ux, ry * uy) + kLabel_Gap;
@@ -78,6 +84,7 @@ std::vector<Label_Candidate> Wall_Number_Candidates(const Plan_Wall& w, bool cro
     c.push_back(Ellipse_Candidate(mx - t * ux, my - t * uy, rx, ry, 100.0 + k + 1e-6));
     c.back().on_carrier = false;
   }
+  beside(kBeside_Steps + 1, kWall_Steps / 2, 150.0);
   return c;
 }
 

@@ -9,10 +9,11 @@
 // label placed before, it moves along its wall, 0.1 cm at a time to either
 // side, as far as the wall's ends (3 cm at most); else it stands beside
 // the wall (up to 1 cm along it from its middle), else beyond an end on
-// the wall's line (up to 1 cm beyond). A column's number stands right of and below its
+// the wall's line (up to 1 cm beyond), else beside the wall farther from
+// its middle (up to 3 cm along it). A column's number stands right of and below its
 // point; else in the first place around it that is clear (right above,
 // left below, left above, above, below, left, right, then each 0.1 cm
-// farther out, up to 0.4 cm). The lower caption of
+// farther out, up to 1 cm). The lower caption of
 // the skin ends 3 cm left of the skin's right edge, 0.25 cm below what is
 // drawn (from the window's left edge on a plan narrower than that); the
 // upright one runs up 0.25 cm right of what is drawn from 3 cm below the

@@ -263,9 +263,9 @@ TEST_P(Plan_Label_Generator, EveryLabelReadableOrItsDrawingNamed) {
         EXPECT_TRUE(found.empty()) << g.title << ":" << all;
       }
     }
-    // A storey once with room for its labels is readable; the dense slab
-    // and the flat and upright plans of 100 m may not be.
-    if (copies == 1 && kind != 10 && kind != 4 && kind != 5) {
+    // A storey once with room for its labels is readable (the flat and
+    // upright plans of 100 m too); the dense slab may not be.
+    if (copies == 1 && kind != 10) {
       EXPECT_TRUE(unclear.empty()) << unclear.front();
     }
   }
