@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/distribution/plan_storey.h"
@@ -105,6 +106,38 @@ TEST_F(Plan_Labels_Test, FlatAndUprightPlansWithCrossWallAndColumns) {
     const auto [x10, y10] = at(3 * L / 4, 1.0);
     const auto [x11, y11] = at(0.3, 0.2);
     s.columns = {{9, x9, y9}, {10, x10, y10}, {11, x11, y11}};
+    Expect_Readable(s);
+  }
+}
+
+// Columns just beyond the skin, at the middle of each edge wall, and a
+// plan 2 m wide and 100 m high whose long walls stand 0.34 cm apart: a
+// column's number above the top edge had every place off the window or on
+// the wall, the numbers of the long walls no place beside them within
+// 1 cm of their middles (both were named).
+TEST_F(Plan_Labels_Test, ColumnsBeyondTheSkinAndCloseLongWalls) {
+  struct Case {
+    const char* name;
+    double Lx, Ly;
+  };
+  for (const Case& k : {Case{"Stützen außerhalb 12 × 8", 12, 8}, Case{"Stützen außerhalb 10 × 10", 10, 10},
+                        Case{"2 × 100 hochkant", 2, 100}}) {
+    Storey s;
+    s.name = k.name;
+    s.Lx = k.Lx;
+    s.Ly = k.Ly;
+    int nr = 1;
+    if (k.Ly > 20) {
+      Edge_Walls(s);
+      nr = 7;
+    } else {
+      // Walls along the whole of each edge, their arrows at the middles.
+      s.walls = {{1, 0, 0, k.Lx, 0}, {2, k.Lx, 0, k.Lx, k.Ly}, {3, k.Lx, k.Ly, 0, k.Ly}, {4, 0, k.Ly, 0, 0}};
+      nr = 5;
+    }
+    for (const auto& [x, y] : std::vector<std::pair<double, double>>{
+             {k.Lx / 2, -0.2}, {k.Lx / 2, k.Ly + 0.2}, {-0.3, k.Ly / 2}, {k.Lx + 0.3, k.Ly / 2}})
+      s.columns.push_back({nr++, x, y});
     Expect_Readable(s);
   }
 }
