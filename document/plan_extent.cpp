@@ -29,9 +29,7 @@ Paper_Box Text_Box(double x, double y, const std::string& text, int size_code) {
 
 namespace {
 
-// A column's number stands this far right of and below its point (cm) where
-// nothing is in the way; the half size of the column's symbol.
-constexpr double kColumn_Number_dx = 0.15, kColumn_Number_dy = 0.25;
+// The half size of the column's symbol.
 constexpr double kColumn_Symbol = 0.1;
 // The upright caption's foot stands this far below the skin's top (cm).
 constexpr double kCaption_Down = 3.0;

@@ -24,6 +24,9 @@ namespace kuvo::doc {
 inline constexpr int kPlan_Number_Font = 3;
 inline constexpr int kPlan_Caption_Font = 2;
 inline constexpr const char* kPlan_Skin_Caption = "Außenhaut des Gebäudemodells";
+// A column's number stands this far right of and below its point (cm)
+// where nothing is in the way.
+inline constexpr double kColumn_Number_dx = 0.15, kColumn_Number_dy = 0.25;
 
 // The half axes of the ellipse around a wall's number (cm).
 inline constexpr double kNumber_Ellipse_rx = 0.3;

@@ -12,10 +12,7 @@ namespace kuvo::doc {
 
 namespace {
 
-// A column's number stands this far right of and below its point (cm)
-// where nothing is in the way; the half size of the column's symbol (the
-// mask STUETZE).
-constexpr double kColumn_Number_dx = 0.15, kColumn_Number_dy = 0.25;
+// The half size of the column's symbol (the mask STUETZE).
 constexpr double kColumn_Symbol = 0.08;
 // The room a label keeps from everything drawn, the step by which the
 // places tried move out (cm), and how many steps a column's number tries.
