@@ -1,5 +1,9 @@
 #include "concrete/materials/stbemop_panels.h"
 
+#include <string>
+
+#include "common/field_range.h"
+#include "common/usermsg.h"
 #include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 
@@ -8,6 +12,20 @@ namespace kuvo {
 // The record writes its numbers with "%lf" (six decimals) beside values
 // the program derives from them: a typed value is rounded to those.
 constexpr int kSatz_Dezimalen = 6;
+
+void Bind_Stb_Feld(int area, const Field_Range* bereich) {
+  // The entry says what the record keeps (six decimals, a whole number).
+  Set_Item_File_Decimals(area, bereich != nullptr ? -1 : kSatz_Dezimalen);
+  if (bereich != nullptr) Set_Item_Range(area, bereich);
+}
+
+void Stb_Wert_benannt_halten(const Field_Range& bereich, double* wert) {
+  if (wert == nullptr || In_Range(bereich, *wert)) return;
+  Field_Range halten = bereich;
+  halten.rule = Range_Rule::Clamp;
+  std::string meldung;
+  if (Apply_Range(halten, *wert, wert, &meldung) != Range_Result::Taken) Show_User_Message("Hinweis", {meldung});
+}
 
 namespace {
 

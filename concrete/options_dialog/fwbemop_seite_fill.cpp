@@ -16,9 +16,6 @@
 
 namespace kuvo {
 
-// The record writes its numbers with "%lf" (six decimals) beside values
-// the program derives from them: a typed value is rounded to those.
-constexpr int kSatz_Dezimalen = 6;
 
 namespace {
 
@@ -100,7 +97,7 @@ struct Bau {
   }
   void Zahl(int x, double* v, const char* fmt, int* aktiv = nullptr) {
     Add_Float_to_Area(area, x, y, v, fmt, kFont_Text, farbe, aktiv != nullptr ? aktiv : &d.Aktiv.Immer);
-    Set_Item_File_Decimals(area, kSatz_Dezimalen);
+    Bind_Stb_Feld(area, Faltwerk_BemeOps_Feldbereich(d.Seite.Werte, v));
   }
   void Wahl(int x, const Choice_Entry* e, int n, int breite, int* v) {
     Add_Choice_to_Area(area, x, y, e, kFont_Text, breite, n, v, &d.Aktiv.Immer);
@@ -434,8 +431,6 @@ void Block_Riss(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Sat
   b.Text(kRand, "Rissbreite w");
   b.Index(kRand + 84, "k");
   b.Zahl(kRand + kFeld + 14, &w.wk_DIN, "%5.2f");
-  Set_Item_Range(b.area, &kStb_wk);
-  Set_Item_Callback(b.area, [](int, double* v) { Korrigiere_wk(v); });
   b.Text(kRand + kFeld + 64, "mm");
   if (!kuvo) {
     b.Zeile();
@@ -447,13 +442,14 @@ void Block_Riss(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Sat
     b.Zeile();
     b.Check(kAbschnitt, "Begrenzung der Rissbreite (aus Lastbeanspruchung)", &w.Rissbreite_Last_DIN);
     if (w.Rissbreite_Last_DIN != 0 && !kuvo) {
-      if (p.Erstriss_an != 0 && w.kzt0_DIN < w.kzt_DIN) w.kzt0_DIN = w.kzt_DIN;
+      if (p.Erstriss_an != 0) Stb_Wert_benannt_halten(Stb_kzt0_Bereich(w.kzt_DIN), &w.kzt0_DIN);
       b.Zeile();
       b.Text(kRand, "Beiwert");
       b.Text(kRand + 50, "k");
       b.Index(kRand + 58, "zt0");
       b.Zahl(kRand + kFeld, &w.kzt0_DIN, "%6.2f");
-      Set_Item_Callback(b.area, [](int, double* v) { Korrigiere_kzt0(v); });
+      if (p.Erstriss_an != 0)
+        Set_Item_Bounds(b.area, [kzt = &w.kzt_DIN](const Field_Range&) { return Stb_kzt0_Bereich(*kzt); });
       b.Erklaerung("zur Berücksichtigung des Betonalters (kzt0 ‗ kzt)");
       b.Zeile();
       b.Erklaerung("bei Verkehrslastaufbringung (=1.0: 28 Tage)");
@@ -515,6 +511,7 @@ void Block_Ermuedung(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seit
   b.Text(kRand, "t");
   b.Index(kRand + 6, "0");
   b.Zahl(kRand + kFeld, &p.t0, "%5.0f");
+  Bind_Stb_Feld(b.area, Stb_Optionsbereich_von("t0"));
   b.Text(kRand + kFeld + 50, "d");
   b.Erklaerung("Zeitpunkt der Erstbelastung des");
   b.Zeile();
