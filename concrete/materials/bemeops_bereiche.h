@@ -195,6 +195,14 @@ inline Field_Range Stb_kzt0_Bereich(double kzt) {
   return r;
 }
 
+// c_vD as the pages take it: the option check puts the default cover in
+// place of 0 (walls 2 cm, columns 3 cm), so a cover typed is above 0.
+inline Field_Range Stb_cvD_Seitenbereich() {
+  Field_Range r = *Stb_Optionsbereich_von("c_vD");
+  r.lower_open = true;
+  return r;
+}
+
 // True for a field of the EC 2 set ("c_vD_EC2").
 inline bool Stb_EC2_Feld(const char* feldname) {
   const std::size_t n = std::strlen(feldname);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/usermsg.h"
 #include "common/widgets/viewarea.h"
 #include "concrete/materials/bemeops_bereiche.h"
 #include "concrete/materials/edbemop.h"
@@ -331,7 +332,13 @@ void Block_Schub(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Sa
   b.Erklaerung(a.fachbericht != 0 ? "gemäß DIN-Fb 102, 5.4.3.3(2)*P" : "gemäß DIN 1045-1, 13.3.3(2)");
   const bool stufe2 = b.d.Modul.Optionsstufe >= 2;
   if (stufe2) {
-    if (w.c_vD_DIN < 0.01) w.c_vD_DIN = 2.0;
+    // The option check puts the default cover in place of 0; the page names
+    // it (it set it without a word).
+    if (w.c_vD_DIN < 0.01) {
+      Show_User_Message("Hinweis", {"Randabstand der Druckbewehrung c_vD: " + Range_Number_Text(w.c_vD_DIN) +
+                                    " cm ist kein Randabstand; der Vorgabewert 2 cm wurde eingesetzt."});
+      w.c_vD_DIN = 2.0;
+    }
     b.Zeile();
     b.Text(kRand, "innerer");
     b.Text(kRand + kFeld, "z aus Biegebemessung");
@@ -347,6 +354,7 @@ void Block_Schub(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Sa
     b.Text(kRand + kFeld, "mit c");
     b.Index(kRand + kFeld + 30, "v,D");
     b.Zahl(kRand + kFeld + 50, &w.c_vD_DIN, " %3.1f");
+    Set_Item_Bounds(b.area, [](const Field_Range&) { return Stb_cvD_Seitenbereich(); });
     b.Text(kRand + kFeld + 90, "cm");
     b.Erklaerung("Betondeckung zur Druckbew. (c    > 0)");
     b.Index(b.d.Halbe_Breite + 150, "v,D");

@@ -247,6 +247,25 @@ TEST_F(FwPage, TheCoverTypedOutsideItsRangeIsRefused) {
   m = Tippe_Fw(area, *c, "3.5");
   EXPECT_DOUBLE_EQ(s.Werte.c_vD_DIN, 3.5);
   EXPECT_TRUE(m.empty());
+  // 0 would be replaced by the default cover at the next build: refused.
+  Fill_Faltwerk_BemeOps_Page(dialog, area);
+  c = Item_Bound_To(&s.Werte.c_vD_DIN);
+  ASSERT_NE(c, nullptr);
+  m = Tippe_Fw(area, *c, "0");
+  EXPECT_DOUBLE_EQ(s.Werte.c_vD_DIN, 3.5);
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_EQ(m[0].lines, std::vector<std::string>{"Randabstand der Druckbewehrung c_vD: 0 muss gr\u00f6\u00dfer als 0 "
+                                                 "und h\u00f6chstens 50 cm sein; der bisherige Wert bleibt."});
+  // A cover of 0 held by the record is replaced by the default and named.
+  s.Werte.c_vD_DIN = 0.0;
+  std::vector<Gezeigte_Meldung> hinweis;
+  Record_User_Messages(&hinweis);
+  Fill_Faltwerk_BemeOps_Page(dialog, area);
+  Record_User_Messages(nullptr);
+  EXPECT_DOUBLE_EQ(s.Werte.c_vD_DIN, 2.0);
+  ASSERT_EQ(hinweis.size(), 1u);
+  EXPECT_EQ(hinweis[0].lines, std::vector<std::string>{"Randabstand der Druckbewehrung c_vD: 0 cm ist kein "
+                                                       "Randabstand; der Vorgabewert 2 cm wurde eingesetzt."});
 }
 
 // The creep coefficient and the shrinkage strain of the wall page typed in

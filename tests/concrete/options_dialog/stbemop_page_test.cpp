@@ -456,6 +456,10 @@ TEST_F(StabPage, TheCoverAndTheLoadSharesTypedOutsideTheirRangesAreRefused) {
        "Randabstand der Druckbewehrung c_vD: 1000000000 liegt au\u00dferhalb von 0 bis 50 cm; der bisherige Wert "
        "bleibt."},
       {741, &S().Werte.c_vD_DIN, "4.5", 4.5, ""},
+      // 0 would be replaced by the default cover when the options are checked.
+      {741, &S().Werte.c_vD_DIN, "0", 3.0,
+       "Randabstand der Druckbewehrung c_vD: 0 muss gr\u00f6\u00dfer als 0 und h\u00f6chstens 50 cm sein; der "
+       "bisherige Wert bleibt."},
       {734, &S().Werte.Dauerlast_DIN, "1.5", 0.8,
        "kriecherzeugende Dauerlast: 1.5 liegt au\u00dferhalb von 0 bis 1; der bisherige Wert bleibt."},
       {734, &S().Werte.Dauerlast_DIN, "0.6", 0.6, ""},
