@@ -34,6 +34,10 @@ namespace {
 // to them).
 Kriech_Schwind_Eingaben g_eingaben;
 
+// EN 1992-1-1 Fig. 3.1 and Annex B hold for a relative humidity of 40 to
+// 100 %.
+constexpr Field_Range kRelative_Luftfeuchte{"relative Luftfeuchte RH", "%", 40.0, 100.0, false, Range_Rule::Clamp};
+
 // phi and eps_cs are evaluated at 70 years.
 constexpr double kEndalter_d = 25550.0;
 
@@ -65,8 +69,10 @@ void Gemeinsame_Zeilen(int area, int width, int x, int y0, int box_bottom, const
   Add_Text_to_Area(area, x, y0 + 46, rh_text, c.Schrift, 0, 0);
   Add_Float_to_Area(area, x + 196, y0 + 46, &e.RH, rh_format, c.Schrift, 0, nullptr);
   Set_Item_File_Decimals(area, kSatz_Dezimalen);
-  if (e.RH < 40.0) e.RH = 40.0;
-  if (e.RH > 100.0) e.RH = 100.0;
+  // The forms hold for 40 to 100 % (the panel's text says so): a humidity
+  // typed beyond is set to the bound with its message (it was set without
+  // a word).
+  Set_Item_Range(area, &kRelative_Luftfeuchte);
   Add_Text_to_Area(area, x, y0 + 67, "wirksame Bauteildicke h", c.Schrift, 0, 0);
   Add_Text_to_Area(area, x + 161, y0 + 69, "0", c.Index, 0, 0);
   Add_Float_to_Area(area, x + 178, y0 + 67, &e.h0_cm, "%6.1f", c.Schrift, 0, nullptr);
