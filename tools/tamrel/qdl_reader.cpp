@@ -226,7 +226,7 @@ Qdl_Table Read_Table(Cursor& c) {
   Qdl_Table t;
   Counts_And_Lines(c, key, t.titles);
   // The viewer reads the layout line with formatted input, which skips
-  // white space: blank lines before it (the load-structure chapter writes
+  // white space: blank lines before it (the load-structure chapter wrote
   // one after its titles) are passed over.
   while (!c.At_End() && c.Peek().find_first_not_of(" \t") == std::string::npos) c.Skip();
   int no = c.Line_No();

@@ -57,7 +57,7 @@ void Kopf_Material(Sb_Tafel& t, bool din, const Stab_Tabellenlage& l) {
   } else {
     tab.Begin({1, 0, 0}, {titel}, false);
   }
-  tab.Row_Line(Format_String("1 1 -1 -1 %d 0 0 0 0 0 0 0 1", l.Stufe ? 3 : 2));
+  tab.Layout(1, 1, l.Stufe ? 3 : 2, false, " 0 0 0 0 0 0 0 1");
   tab.Rules(l.Stufe ? "6.3 21.0 67.0 " : "6.3 21.0 61.0", false);
   std::string kopf = din && stuetze ? "  Nr." : " Stab";
   kopf += Format_String("   Beton     %s╬\\c╬r  ", kRho);
@@ -123,7 +123,7 @@ void Material(Sb_Tafel& t, int number, const Stab_BemeOps* ops, bool din) {
 void Kopf_BSt(Sb_Tafel& t, bool din, const Stab_Tabellenlage& l) {
   doc::Table tab(t.doc, {});
   tab.Begin({0, 0, 0}, {}, false);
-  tab.Row_Line(Format_String("1 1 -1 -1 %d 0 0 0 0 0 0 0 1", l.Exposition ? 3 : 2));
+  tab.Layout(1, 1, l.Exposition ? 3 : 2, false, " 0 0 0 0 0 0 0 1");
   if (l.Stufe)
     tab.Rules(l.Exposition ? "6.3 15.5 42.5" : "6.3 15.5 ", false);
   else

@@ -151,7 +151,7 @@ void Kopf_Material(Sb_Tafel& t, bool ec2, const Faltwerk_Tabellenlage& l) {
   } else {
     tab.Begin({1, 0, 0}, {"Materialeigenschaften der Stahlbetonwände"}, false);
   }
-  tab.Row_Line(Format_String("1 1 -1 -1 %d 0 0 0 0 0 0 0 %d", exposition ? 4 : 3, stufe ? 2 : 1));
+  tab.Layout(1, 1, exposition ? 4 : 3, false, Format_String(" 0 0 0 0 0 0 0 %d", stufe ? 2 : 1));
   if (!stufe)
     tab.Rules("6.3 28.5 68.0", false);
   else
@@ -311,7 +311,7 @@ void Print_StahlBeton_Sicherheitsbeiwerte(FILE* doc, const double gamma_c[4], co
   tab.Text("");
   tab.Text("╬HErläuterungen╬r: └╬\\c╬r: Sicherheitsbeiwert für den Beton;  └╬\\s╬r: Sicherheitsbeiwert für die "
            "Bewehrung");
-  tab.Row_Line(" 2 0 -1 -1 3 0 0 0 0 0 0 0 1");
+  tab.Layout(2, 0, 3, true, " 0 0 0 0 0 0 0 1");
   tab.Rules("20.5 35.5 52.5");
   tab.Text("ständig+veränderlich   Ermüdung         Erdbeben     außergewöhnlich");
   tab.Row_Line("       └╬\\c╬r    └╬\\s╬r         └╬\\c╬r    └╬\\s╬r         └╬\\c╬r    └╬\\s╬r"
