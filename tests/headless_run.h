@@ -116,7 +116,12 @@ inline int Run_Kuvo_Headless(const std::string& root, const std::string& compone
   if (said.find("Sanitizer") != std::string::npos || said.find("runtime error:") != std::string::npos)
     ADD_FAILURE() << "the program's standard error holds a sanitizer report (" << error_text << "):\n"
                   << said.substr(0, 20000);
-  Expect_Written_Documents_Readable(root + "/work", documents);
+  // The test variable that adds a line outside every block to the
+  // document "Ende" writes (a difference for the results comparison)
+  // damages it on purpose.
+  bool damaged_on_purpose = false;
+  for (const auto& [name, value] : extra) damaged_on_purpose |= name == "KUVO_PRUEFUNG_ENDE_ZEILE";
+  if (!damaged_on_purpose) Expect_Written_Documents_Readable(root + "/work", documents);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
