@@ -373,7 +373,7 @@ TEST_F(Haus1_Test, NonSwayCheck) {
   // German annex): E_cd = 3000/1.5 = 2000 MN/m², G_cd = 2000/2.4 = 833.3,
   // E·I·a² = 124547/1.5 ≈ 83032 (from the unrounded values; mean values
   // 124547), G·I_T = 25.9/1.5 = 17.3; the user-defined wall is a plate.
-  EXPECT_NE(text.find("    1    2000.0    1.823    4.77       83032      833.3    0.0207    17.3   Platte\n"),
+  EXPECT_NE(text.find("    1     2000.0    1.823    4.77       83032      833.3     0.0207    17.3   Platte\n"),
             std::string::npos);
   EXPECT_NE(text.find("Lasten aus Grundkombination (max V, ständige und vorübergehende Bemessungssituation):"),
             std::string::npos);

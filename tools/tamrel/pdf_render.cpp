@@ -1523,19 +1523,25 @@ class Layout {
     return g;
   }
 
+  // The table's end lies a cell after its widest line: the last column
+  // keeps on its right the blank every cell of the writers has on its left
+  // (its widest text stood half a cell from the end of the table's rules,
+  // as if it ran to the end: "Δc dur,γ [cm]" of the annex table).
+  static constexpr double kTable_End_Room = 1.0;
+
   // The grid: 8.5 pt characters, narrower when the table is wider than the
   // text width.
   Table_Measures Measures_Of(double chars) const {
     Table_Measures m;
     m.cell = m.f.size_pt * kCmPerPoint * kMonoAdvance;
-    if (m.cell * (chars + 0.5) > Width()) {
-      m.cell = Width() / (chars + 0.5);
+    if (m.cell * (chars + kTable_End_Room) > Width()) {
+      m.cell = Width() / (chars + kTable_End_Room);
       m.f.size_pt = m.cell / (kMonoAdvance * kCmPerPoint);
     }
     m.size_cm = m.f.size_pt * kCmPerPoint;
     m.lh = m.size_cm * 1.3;
     m.x0 = Left();
-    m.x1 = m.x0 + m.cell * (chars + 0.5);
+    m.x1 = m.x0 + m.cell * (chars + kTable_End_Room);
     m.pad = m.lh * 0.2;
     return m;
   }
@@ -2531,7 +2537,16 @@ class Layout {
     Text_Lines(g.notes[0], Font{kSans, 8.0}, {});
     Text_Lines(g.notes[1], Font{kSans, 8.0}, {});
     Text_Lines(g.notes[2], Font{kSans, 8.0}, {});
+    // The notes below a drawing are its footnotes: what follows keeps the
+    // room the writers leave before a block (a table's title stood right
+    // under the footnote line, as if it were one more).
+    if (!g.notes[0].empty() || !g.notes[1].empty() || !g.notes[2].empty()) {
+      y_ += kFootnote_Room;
+      Mark_Bottom(y_);
+    }
   }
+
+  static constexpr double kFootnote_Room = 0.4;  // cm, as "#MOVEYPOS 1 0.4"
 
   // A band of a stripe graphic: window units across, `units_h` high; y runs
   // up when the head window's bottom value is the smaller one.

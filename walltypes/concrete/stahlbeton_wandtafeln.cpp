@@ -30,11 +30,14 @@ void Kopf_Aufbau(Sb_Tafel& t) {
     tab.Begin({1, 0, 0}, {"Aufbau der Stahlbetonwände"}, false);
   }
   tab.Layout(2, 1, 6, false);
-  tab.Rules("5.5 23.5 43.5 63.5 69.9 70.1", false);
-  tab.Row_Line("   Nr. Länge  Höhe Dicke     Achsabstände      Grundbewehrung    max ╦  Anker-");
-  tab.Row_Line("                         horizontal vertikal horizontal vertikal        kräfte");
+  // The length stands three places after the wall's number: a length of
+  // ten metres and more keeps a whole place from the rule after "Nr." (it
+  // stood half a place from it, as 3.500 did).
+  tab.Rules("6 25.5 45.5 65.5 71.9 72.1", false);
+  tab.Row_Line("   Nr.   Länge  Höhe Dicke     Achsabstände      Grundbewehrung    max ╦  Anker-");
+  tab.Row_Line("                           horizontal vertikal horizontal vertikal        kräfte");
   // The base reinforcement is given per face and per metre of wall.
-  tab.Row_Line("    -    m     m     cm      cm        cm       cm╬/2╬r/m     cm╬/2╬r/m    %         ");
+  tab.Row_Line("    -      m     m     cm      cm        cm       cm╬/2╬r/m     cm╬/2╬r/m    %         ");
 }
 
 // ---- Design-options tables --------------------------------------------------------
@@ -265,7 +268,7 @@ void Print_Faltwerk_Bemessungseigenschaften(Sb_Tafel& t, int position, const Fal
   }
   if (ops == nullptr || ops->Bemessung_aktiv == 0) return;
   doc::Table(t.doc, {}).Row_Line(Format_String(
-      " %4d %6.3f%6.3f %5.1f   %5.1f     %5.1f     %5.2f     %5.2f %6.1f    %s ", position, length_m, height_m,
+      " %4d   %6.3f%6.3f %5.1f   %5.1f     %5.1f     %5.2f     %5.2f %6.1f    %s ", position, length_m, height_m,
       thickness_cm, ops->Achsabstand_1o, ops->Achsabstand_2o, ops->Grundbewehrung_1o, ops->Grundbewehrung_2o,
       ops->Max_Bewehrungsgrad, anchor_forces != 0 ? " ja " : "nein"));
 }
