@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/qdl/qdl_block.h"
+#include "tests/capture.h"
 #include "tests/document_check.h"
 #include "tools/tamrel/qdl_reader.h"
 
@@ -470,14 +471,9 @@ TEST(DocTable, CountsAreThoseOfTheLinesWritten) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     [&c] {
-      char* data = nullptr;
-      std::size_t size = 0;
-      FILE* f = open_memstream(&data, &size);
-      ASSERT_NE(f, nullptr);
-      c.write(f);
-      std::fclose(f);
-      const std::string text(data, size);
-      std::free(data);
+      test::Capture capture;
+      c.write(capture.file());
+      const std::string text = capture.piece();
       EXPECT_EQ(test::Document_Damage(text), std::vector<std::string>{}) << text;
       const tamrel::Qdl_Document doc = tamrel::Read_Qdl_Text(text);
       ASSERT_EQ(doc.blocks.size(), 1u) << text;
@@ -492,17 +488,12 @@ TEST(DocTable, CountsAreThoseOfTheLinesWritten) {
   }
   // A drawing's title and note counts stated over lines not given, and
   // lines given over none stated.
-  char* data = nullptr;
-  std::size_t size = 0;
-  FILE* f = open_memstream(&data, &size);
-  ASSERT_NE(f, nullptr);
+  test::Capture capture;
   const int titles[3] = {1, 1, 0}, notes[3] = {0, 0, 1};
-  qdl::Begin_Grafic_Block(f, titles, {"Titel"}, notes, {"*) Fußnote", "**) noch eine"}, -1, "0 10 5 0");
-  qdl::Grafic_Line(f, 0, 0, 10, 5);
-  qdl::End_Grafic_Block(f);
-  std::fclose(f);
-  const std::string text(data, size);
-  std::free(data);
+  qdl::Begin_Grafic_Block(capture.file(), titles, {"Titel"}, notes, {"*) Fußnote", "**) noch eine"}, -1, "0 10 5 0");
+  qdl::Grafic_Line(capture.file(), 0, 0, 10, 5);
+  qdl::End_Grafic_Block(capture.file());
+  const std::string text = capture.piece();
   EXPECT_EQ(test::Document_Damage(text), std::vector<std::string>{}) << text;
   const tamrel::Qdl_Document doc = tamrel::Read_Qdl_Text(text);
   ASSERT_EQ(doc.blocks.size(), 1u) << text;

@@ -26,6 +26,7 @@
 
 #include "common/qdl/qdl_table.h"
 #include "document/doc_table.h"
+#include "tests/capture.h"
 #include "tests/document_check.h"
 #include "tools/tamrel/qdl_reader.h"
 
@@ -34,17 +35,12 @@ namespace {
 
 constexpr int kTables = 300;
 
-// A text written into memory.
+// A text written into memory (checked by the tests themselves).
 template <class Write>
 std::string Written(Write write) {
-  char* data = nullptr;
-  std::size_t size = 0;
-  FILE* f = open_memstream(&data, &size);
-  write(f);
-  std::fclose(f);
-  std::string text(data, size);
-  std::free(data);
-  return text;
+  test::Capture capture;
+  write(capture.file());
+  return capture.piece();
 }
 
 struct Random {

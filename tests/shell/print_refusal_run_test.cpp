@@ -24,13 +24,18 @@ const char* const kPrint = "click \"drucken\"\nclick \"auf Drucker ausgeben\"\n"
 
 class Print_Refusal_Run : public Kuvo_Run_Test {
  protected:
-  // A data folder like the delivered one without the files named (paths
-  // below it): each other entry a link to the delivered one.
-  std::string Data_Without(const std::vector<std::string>& missing) {
+  // The runs take a data folder like the delivered one without the files
+  // named (paths below it; each other entry a link to the delivered one),
+  // print through the built print tool and start on the example.
+  void Use_Data_Without(const std::vector<std::string>& missing) {
     const fs::path source = fs::path(KUVO_SOURCE_DIR) / "data";
     const fs::path copy = fs::path(dir_) / "data";
     Link_Tree(source, copy, missing, "");
-    return copy.string();
+    data_ = copy.string();
+    fs::remove(dir_ + "/exec/7R-KUVO/DATA");
+    fs::create_directory_symlink(data_, dir_ + "/exec/7R-KUVO/DATA");
+    Install_Print_Tool();
+    Write_Bytes(Work("HAUS1.INP"), example_);
   }
 
  private:
@@ -58,11 +63,7 @@ class Print_Refusal_Run : public Kuvo_Run_Test {
 // run's documents are read by the print tool's reader (tests/headless_run.h),
 // and the print tool itself prints it without a complaint.
 TEST_F(Print_Refusal_Run, ADocumentWithoutTheWindTablesIsReadWhole) {
-  data_ = Data_Without({"NAD/ZIMP-Tabs.val"});
-  fs::remove(dir_ + "/exec/7R-KUVO/DATA");
-  fs::create_directory_symlink(data_, dir_ + "/exec/7R-KUVO/DATA");
-  Install_Print_Tool();
-  Write_Bytes(Work("HAUS1.INP"), example_);
+  Use_Data_Without({"NAD/ZIMP-Tabs.val"});
   ASSERT_EQ(Run(std::string("tab 5\n") + kView + "click \"Ende\"\n"), 0) << transcript_;
   EXPECT_TRUE(Shown("Installationsfehler")) << transcript_;
   const std::string document = Read_Bytes(Work("HAUS1_DOC.QDL"));
@@ -115,11 +116,7 @@ TEST_F(Print_Refusal_Run, APrintTheToolRefusedIsNamed) {
 // is missing from the picture folder. The program names the document and
 // the missing picture as the tool reports them.
 TEST_F(Print_Refusal_Run, TheBuiltToolsRefusalIsNamed) {
-  data_ = Data_Without({"font/Labil1_EC.ocm"});
-  fs::remove(dir_ + "/exec/7R-KUVO/DATA");
-  fs::create_directory_symlink(data_, dir_ + "/exec/7R-KUVO/DATA");
-  Install_Print_Tool();
-  Write_Bytes(Work("HAUS1.INP"), example_);
+  Use_Data_Without({"font/Labil1_EC.ocm"});
   // The second print waits for the first run's end: its refusal is named
   // by then whatever the time the run took.
   ASSERT_EQ(Run(std::string("tab 5\n") + kView + kView + "click \"Ende\"\n"), 0) << transcript_;
