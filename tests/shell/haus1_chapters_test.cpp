@@ -48,6 +48,7 @@
 #include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/steel/sonderquerschnitt.h"
 #include "tests/distribution/chapter_golden.h"
+#include "tests/document_check.h"
 
 
 namespace {
@@ -715,6 +716,7 @@ TEST_F(Haus1_Beispiel_Test, KeptResultsFollowEveryEdit) {
     EXPECT_EQ(Get_Calc_Error_Code(), 0);
     const std::string path = dir_ + "/DOC.QDL";
     EXPECT_EQ(Write_Document_To(path), 1);
+    kuvo::test::Expect_Readable_Document_File(path);
     std::string bytes;
     EXPECT_TRUE(Read_File_Bytes(path, bytes));
     return bytes;
@@ -758,6 +760,7 @@ TEST_F(Haus1_Beispiel_Test, ResultsStayCurrentUntilAnInputChanges) {
   auto document = [this] {
     const std::string path = dir_ + "/DOC.QDL";
     EXPECT_EQ(Write_Document_To(path), 1);
+    kuvo::test::Expect_Readable_Document_File(path);
     std::string bytes;
     EXPECT_TRUE(Read_File_Bytes(path, bytes));
     return bytes;
@@ -1131,6 +1134,7 @@ TEST_F(Haus1_Beispiel_Test, EveryTableAnnouncesTheHeadItWrites) {
     ASSERT_EQ(Get_Calc_Error_Code(), 0);
     const std::string path = dir_ + "/DOC.QDL";
     ASSERT_EQ(Write_Document_To(path), 1);
+    kuvo::test::Expect_Readable_Document_File(path);
     std::string bytes;
     ASSERT_TRUE(Read_File_Bytes(path, bytes));
     const std::vector<Gelesene_Tabelle> tables = Tabellen_lesen(Cp850_To_Utf8(bytes));

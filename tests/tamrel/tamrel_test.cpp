@@ -436,6 +436,25 @@ TEST(QdlReader, ReadsTheBlockForms) {
   EXPECT_EQ(Plain_Text(b.text), "1. Titel");
 }
 
+// The contents entry of a timber floor protocol copied into the document
+// ("#ACTIONSTRING", from the protocol's "#CONTENTS" line) is read with the
+// entry's text when a text line follows, and without one before the next
+// keyword: no block of the chapter is skipped for it.
+TEST(QdlReader, ReadsTheContentsEntryOfACopiedProtocol) {
+  const char* text =
+      "#ACTIONSTRING\n ╬@16.2. Decke EG\n"
+      "#SHOWTABLE\n 0 1 0\n Protokoll\n 0 0 0 0 0\n"
+      "#ACTIONSTRING\n#SHOWTABLE\n 0 1 0\n Weiter\n 0 0 0 0 0\n";
+  const Qdl_Document doc = Read_Qdl_Text(text);
+  EXPECT_TRUE(doc.problems.empty()) << (doc.problems.empty() ? "" : doc.problems[0]);
+  ASSERT_EQ(doc.blocks.size(), 4u);
+  const auto& entry = std::get<Qdl_Command>(doc.blocks[0].body);
+  EXPECT_EQ(entry.kind, Qdl_Command_Kind::ActionString);
+  EXPECT_EQ(Plain_Text(entry.text), "16.2. Decke EG");
+  EXPECT_FALSE(std::get<Qdl_Command>(doc.blocks[2].body).has_text);
+  EXPECT_TRUE(std::get<Qdl_Table>(doc.blocks[3].body).title_only);
+}
+
 // A text record's » of the text itself stands doubled (»»): the text is read
 // as the user typed it, in every record that carries a text. A single »
 // inside a text of an older document still belongs to the text.

@@ -2769,6 +2769,7 @@ class Layout {
       case Qdl_Command_Kind::SetFlags:
       case Qdl_Command_Kind::SetLayout:
       case Qdl_Command_Kind::BookmarkInt:
+      case Qdl_Command_Kind::ActionString:
         break;
     }
   }

@@ -546,7 +546,8 @@ Qdl_XYPlot Read_XYPlot(Cursor& c) {
 struct Command_Syntax {
   const char* keyword;
   Qdl_Command_Kind kind;
-  int numbers;      // numbers of the value line; -1 a text line instead
+  int numbers;      // numbers of the value line; -1 a text line instead;
+                    // -2 a text line when one follows
 };
 
 constexpr Command_Syntax kCommands[] = {
@@ -565,6 +566,9 @@ constexpr Command_Syntax kCommands[] = {
     {"#BOOKMARK", Qdl_Command_Kind::Bookmark, 2},
     {"#BOOKMARKINT", Qdl_Command_Kind::BookmarkInt, 2},
     {"#PAGEHEADER", Qdl_Command_Kind::PageHeader, -1},
+    // The contents entry of a copied protocol of the timber floor program
+    // (its "#CONTENTS" line), with the entry's text when a line follows.
+    {"#ACTIONSTRING", Qdl_Command_Kind::ActionString, -2},
 };
 
 // A length in a message: "25 cm", "15.5 cm".
@@ -633,6 +637,13 @@ Qdl_Command Read_Command(Cursor& c, const Command_Syntax& s) {
   Qdl_Command cmd;
   cmd.kind = s.kind;
   const int no = c.Line_No();
+  if (s.numbers == -2) {
+    if (!c.At_End() && !Is_Keyword(c.Peek())) {
+      cmd.text = Text_Of(c.Need(s.keyword));
+      cmd.has_text = true;
+    }
+    return cmd;
+  }
   if (s.numbers < 0) {
     cmd.text = Text_Of(c.Need(s.keyword));
     cmd.has_text = true;
