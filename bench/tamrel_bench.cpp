@@ -12,6 +12,7 @@
 // document of the example building copied 50 times).
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -73,6 +74,28 @@ std::string Long_Document(int copies) {
   return doc;
 }
 
+// One drawing of `count` records, all texts (numbers, 7 pt) or all lines,
+// spread at random (fixed seed) over a window of 100 × 100 units set on
+// the page: the more there are, the more of them stand on one another.
+std::string Crowded_Drawing(int count, bool texts) {
+  std::string s = "#SHOWGRAFIC\n0 1 0\n Plan\n0 0 0\n-1\n0 100 100 0\n7 4\n";
+  std::uint32_t state = 12345;
+  auto next = [&state] {
+    state = state * 1664525u + 1013904223u;
+    return double(state >> 8) / double(1u << 24) * 100.0;
+  };
+  char line[96];
+  for (int i = 0; i < count; ++i) {
+    const double x = next(), y = next();
+    if (texts)
+      std::snprintf(line, sizeof line, "2 %.3f %.3f «%d»\n", x, y, i + 1);
+    else
+      std::snprintf(line, sizeof line, "1 %.3f %.3f %.3f %.3f\n", x, y, x + 3.0, y);
+    s += line;
+  }
+  return s + "-1\n";
+}
+
 // Lays a read document out into a PDF as the print tool does, with its
 // pictures; answers the page count, or -1 (the benchmark skipped) when the
 // layout fails.
@@ -121,6 +144,23 @@ BENCHMARK(BM_Tamrel_Long_Document)
     ->Arg(400)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The texts of one drawing, 25 000 to 100 000 of them: the time grows
+// with their count as it does with lines (it grew with its square: a text
+// was compared with every text near it, and every text cut to the page
+// with every cut named before; 2.4, 8.0, 27.5 s).
+void BM_Tamrel_Drawing_Texts(benchmark::State& state) {
+  Print(state, Crowded_Drawing(int(state.range(0)), true));
+  state.counters["texts"] = double(state.range(0));
+}
+BENCHMARK(BM_Tamrel_Drawing_Texts)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same drawing of lines, for comparison.
+void BM_Tamrel_Drawing_Lines(benchmark::State& state) {
+  Print(state, Crowded_Drawing(int(state.range(0)), false));
+  state.counters["lines"] = double(state.range(0));
+}
+BENCHMARK(BM_Tamrel_Drawing_Lines)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Tamrel_Given_Document(benchmark::State& state) {
   const char* path = std::getenv("KUVO_TAMREL_BENCH_DOC");

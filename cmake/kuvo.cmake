@@ -51,7 +51,9 @@ function(kuvo_tests name link)
   add_executable(test_${name} ${srcs})
   kuvo_test_compile_options(test_${name})
   target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
-  target_link_libraries(test_${name} PRIVATE kuvo_${link} GTest::gtest_main GTest::gmock)
+  # The print tool's reader: every document a test writes is read by it
+  # (tests/document_check.h).
+  target_link_libraries(test_${name} PRIVATE kuvo_${link} tamrel_reader GTest::gtest_main GTest::gmock)
   target_compile_definitions(test_${name} PRIVATE
     KUVO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     KUVO_BINARY_DIR="${CMAKE_BINARY_DIR}")

@@ -179,7 +179,12 @@ void NAD_Report_Fault(long offset, const std::string& what) {
   NAD_Read_Fault* fault = NAD_Fault_Collector();
   if (fault == nullptr || fault->Any()) return;
   fault->Offset = offset;
+  // The text may quote a line of the damaged file: a control character in
+  // it (a file in UTF-16 has one after every letter) becomes a blank, so
+  // that the message and the document's page show the quote as one line.
   fault->What = what;
+  for (char& c : fault->What)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
 }
 
 int NAD_Line_Of(FILE* file, long offset) {

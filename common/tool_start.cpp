@@ -31,6 +31,13 @@ int Start_Tool(const std::string& name, int mode, const std::string& path, const
   return answer;
 }
 
+int Start_Tool_Errors(const std::string& name, const std::string& path, const char* const* argv,
+                      const std::string& error_path, Tool_Message show) {
+  const int answer = JZTSpawnv_Errors_(path.c_str(), argv, error_path.c_str());
+  Report(name, JZTLastStartReport_(), show);
+  return answer;
+}
+
 int Start_Tool_Output(const std::string& name, const std::string& path, const char* const* argv,
                       const std::string& output, Tool_Message show) {
   const int answer = JZTSpawnv_Output_(path.c_str(), argv, output.c_str());
@@ -51,8 +58,8 @@ bool Wait_For_Tool_End(const std::string& path, int limit_ms) {
   return true;
 }
 
-void Wait_For_Earlier_Run(const std::string& name, const std::string& path, int limit_ms, Tool_Message show) {
-  if (JZTFindStartedTool_(path.c_str()) == 0) return;
+bool Wait_For_Earlier_Run(const std::string& name, const std::string& path, int limit_ms, Tool_Message show) {
+  if (JZTFindStartedTool_(path.c_str()) == 0) return true;
   Init_Message_();
   Fill_Message_("    Warte auf das Ende des vorigen Laufs");
   Fill_Message_(("    von " + name).c_str());
@@ -61,11 +68,11 @@ void Wait_For_Earlier_Run(const std::string& name, const std::string& path, int 
   Show_Message_();
   const bool ended = Wait_For_Tool_End(path, limit_ms);
   Quit_Message_();
-  if (ended) return;
+  if (ended) return true;
   // The earlier run may be stuck: the program does not wait for ever, and
   // the run it ends would only have been overtaken by the next one.
   const int process = JZTFindStartedTool_(path.c_str());
-  if (process == 0) return;  // it ended in the instant after the last look
+  if (process == 0) return true;  // it ended in the instant after the last look
   const bool stopped = JZTEndStartedTool_(process, 2000) != 0;
   const std::string waited = "Der vorige Lauf von " + name + " war nach " + std::to_string(limit_ms / 1000) +
                              " s Wartezeit nicht beendet;";
@@ -74,6 +81,7 @@ void Wait_For_Earlier_Run(const std::string& name, const std::string& path, int 
                                           "nicht ersetzt."}
                : std::vector<std::string>{waited, "er lässt sich nicht beenden und kann das Ergebnis des",
                                           "neuen Laufs noch ersetzen."});
+  return false;
 }
 
 }  // namespace kuvo

@@ -19,6 +19,9 @@ using Tool_Message = void (*)(const std::string& title, const std::vector<std::s
 // not be started (reported) or a waited tool was ended by a signal.
 int Start_Tool(const std::string& name, int mode, const std::string& path, const char* const* argv,
                Tool_Message show = nullptr);
+// JZTSpawnv_Errors_ with the message: the process number, or -1.
+int Start_Tool_Errors(const std::string& name, const std::string& path, const char* const* argv,
+                      const std::string& error_path, Tool_Message show = nullptr);
 // JZTSpawnv_Output_ with the message: the exit status, or -1.
 int Start_Tool_Output(const std::string& name, const std::string& path, const char* const* argv,
                       const std::string& output, Tool_Message show = nullptr);
@@ -34,8 +37,10 @@ bool Wait_For_Tool_End(const std::string& path, int limit_ms);
 // earlier run, ending last, would put the older PDF beside the document):
 // waits for the run started before, under a wait box, before the next is
 // started. After limit_ms that run is ended and a message "Warnung" says
-// so. Answers at once, showing nothing, when none runs.
-void Wait_For_Earlier_Run(const std::string& name, const std::string& path, int limit_ms,
+// so. Answers at once, showing nothing, when none runs. True when no run
+// is left that this call did not let end on its own (none ran, or it
+// ended); false when it had to be ended (or could not be).
+bool Wait_For_Earlier_Run(const std::string& name, const std::string& path, int limit_ms,
                           Tool_Message show = nullptr);
 
 }  // namespace kuvo

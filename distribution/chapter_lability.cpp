@@ -150,12 +150,15 @@ void Print_LabilityValues(FILE* doc, const Splitting_Kennwerte& kw) {
   // it); the sums and the key of the last column below.
   Sum_Table(
       doc,
-      {N(5, "%d"), N(10, "%.1f"), N(9, "%.3f"), N(8, "%.2f"), N(12, "%.0f"), N(11, "%s"), N(10, "%s"),
+      // E and I_T in 11 places: a steel post's modulus ("210000.0") keeps
+      // two blanks before it, clear of the rule after the wall's number,
+      // and its I_T ("1.02·10⁻⁶") two after G.
+      {N(5, "%d"), N(11, "%.1f"), N(9, "%.3f"), N(8, "%.2f"), N(12, "%.0f"), N(11, "%s"), N(11, "%s"),
        N(8, "%s"), N(9, "%s")},
-      {{1, 0, 0}, {"Verdrehung um die z-Achse"}, 2, "5.5 44.5",
-       w.eurocode ? "Wand     E╬\\cd╬r      I       a         EIa²        G╬\\cd╬r       I╬\\T╬r      GI╬\\T╬r      Ansatz"
-                  : "Wand      E        I       a         EIa²         G         I╬\\T╬r      GI╬\\T╬r      Ansatz",
-       " -      MN/m²      m╬/4╬r      m         MNm╬/4╬r       MN/m²       m╬/4╬r      MNm²        -", false, true},
+      {{1, 0, 0}, {"Verdrehung um die z-Achse"}, 2, "5.5 45.5",
+       w.eurocode ? "Wand      E╬\\cd╬r      I       a         EIa²        G╬\\cd╬r        I╬\\T╬r      GI╬\\T╬r      Ansatz"
+                  : "Wand       E        I       a         EIa²         G          I╬\\T╬r      GI╬\\T╬r      Ansatz",
+       " -       MN/m²      m╬/4╬r      m         MNm╬/4╬r       MN/m²        m╬/4╬r      MNm²        -", false, true},
       [&](doc::Table& t) {
         for (const Lability_Wand& lw : w.walls) {
           const bool taken = lw.ansatz != Torsion_Ansatz::Nicht_Angesetzt;
@@ -164,7 +167,7 @@ void Print_LabilityValues(FILE* doc, const Splitting_Kennwerte& kw) {
                  Torsion_Ansatz_Text(lw.ansatz)});
         }
       },
-      Format_String("╬{╬L}   ▓                     EI╬\\ð╬r = %12.0f               GI╬\\T╬r = %8.1f", w.EI_omega,
+      Format_String("╬{╬L}   ▓                      EI╬\\ð╬r = %12.0f                GI╬\\T╬r = %8.1f", w.EI_omega,
                     w.GI_T_sum));
   // The key of the column "Ansatz", below the table's rules.
   doc::Table key(doc, {});

@@ -58,6 +58,15 @@ std::string Picture_Name(const char* stem, int dachform) {
                         : Format_String("%%FONT%%\\%s%d.ocm", stem, dachform);
 }
 
+// Solid timber walls of a kind (0 Brettsperrholz, 1 Brettstapel).
+int Count_Solid_Timber_Walls(int wall_type) {
+  int n = 0;
+  for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next)
+    n += o->Eigenschaften.Material == MAT_VOLLHOLZ && o->Eigenschaften.Stuetze == 0 &&
+         o->Eigenschaften.Vollholz.Wandtyp == wall_type;
+  return n;
+}
+
 bool Has_Material(int material) {
   return Count_Objects_of_Material(material, 0) > 0 || Count_Objects_of_Material(material, 1) > 0;
 }
@@ -105,6 +114,7 @@ void Print_Sketch(FILE* doc) {
   Text(doc, kText_x, y, "Die Steifigkeiten der Wandscheiben gegenüber einer hori-");
   y += kZeile;
   Text(doc, kText_x, y, "zontalen Scheibenbeanspruchung werden ermittelt aus:");
+  const int lead_in = y;
   if (Count_Objects_with_Material(MAT_HOLZ) > 0) {
     y += 2 * kZeile;
     Doppel_Text(doc, y, "Holztafeln:");
@@ -117,9 +127,15 @@ void Print_Sketch(FILE* doc) {
                  {AS_QUERDRUCK_RANDRIPPE, "Querdruckpressung der Randrippe auf dem Untergurt"}};
     for (const auto& r : rows) Flag_Row(doc, y += kZeile, r.schalter, r.text);
   }
-  if (Count_Objects_with_Material(MAT_MAUERWERK) > 0 || Count_Objects_with_Material(MAT_STAHLBETON) > 0) {
+  // The bending and shear switches hold for Brettsperrholz walls too.
+  const bool brettsperrholz = Count_Solid_Timber_Walls(0) > 0;
+  const bool massiv =
+      Count_Objects_with_Material(MAT_MAUERWERK) > 0 || Count_Objects_with_Material(MAT_STAHLBETON) > 0;
+  if (massiv || brettsperrholz) {
     y += 2 * kZeile;
-    Doppel_Text(doc, y, "Stahlbetonwände und Mauerwerk:");
+    Doppel_Text(doc, y, !brettsperrholz ? "Stahlbetonwände und Mauerwerk:"
+                        : massiv        ? "Stahlbetonwände, Mauerwerk und Brettsperrholzwände:"
+                                        : "Brettsperrholzwände:");
     Flag_Row(doc, y += kZeile, AS_BIEGEVERFORMUNG, "Biegeverformung");
     Flag_Row(doc, y += kZeile, AS_SCHUBVERFORMUNG, "Schubverformung");
   }
@@ -129,6 +145,21 @@ void Print_Sketch(FILE* doc) {
     Flag_Row(doc, y += kZeile, AS_ELASTIZITAET_RIEGEL, "Elastizität der Riegel");
     Flag_Row(doc, y += kZeile, AS_ELASTIZITAET_STIELE, "Elastizität der Stiele");
     Flag_Row(doc, y += kZeile, AS_ELASTIZITAET_DIAGONALEN, "Elastizität der Diagonalen");
+  }
+  // Walls whose stiffness no switch governs, where nothing else follows
+  // the lead-in (it stood alone with user-defined walls only). Beside the
+  // groups above they find no room in the picture frame.
+  if (y == lead_in) {
+    if (Count_Objects_of_Material(MAT_FREI, 0) > 0) {
+      y += 2 * kZeile;
+      Doppel_Text(doc, y, "benutzerdefinierte Wandscheiben:");
+      Text(doc, kText_x, y += kZeile, "Federsteifigkeit C wie eingegeben");
+    }
+    if (Count_Solid_Timber_Walls(1) > 0) {
+      y += 2 * kZeile;
+      Doppel_Text(doc, y, "Brettstapelwände:");
+      Text(doc, kText_x, y += kZeile, "Schubverformung der Lamellen");
+    }
   }
   qdl::Write_Raw(doc, " -1\n\n");
 }

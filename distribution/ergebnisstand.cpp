@@ -632,8 +632,16 @@ class Pruefordner {
       Read_File_Bytes(protokoll, transcript);
       for (char& c : transcript)
         if (c == '\n') c = '|';
+      // What it wrote to its standard error (a sanitizer's report, an
+      // assertion) goes with its folder: it is quoted here, its end when
+      // it is long.
+      std::string ausgabe;
+      Read_File_Bytes(ordner_ + "/ausgabe.txt", ausgabe);
+      constexpr std::size_t kAusgabe_Hoechstens = 20000;
+      if (ausgabe.size() > kAusgabe_Hoechstens)
+        ausgabe = "…" + ausgabe.substr(ausgabe.size() - kAusgabe_Hoechstens);
       return "der neue Prozess auf dem gespeicherten Projekt endete ohne Ergebnis (Status " + std::to_string(status) +
-             "; Meldungen: " + transcript + ")";
+             "; Meldungen: " + transcript + "; Standardfehler: " + (ausgabe.empty() ? "(leer)" : ausgabe) + ")";
     }
     const std::string a = Datum_Zeit_maskiert(held), b = Datum_Zeit_maskiert(fresh);
     return a == b ? "+" + std::to_string(Hash_Of(held)) : Erster_Unterschied(a, b);

@@ -170,23 +170,112 @@ std::string Heading_Cells_Line(const std::vector<Column>& columns,
   return line;
 }
 
-int Table::Begin(std::array<int, 3> counts, const std::vector<std::string>& titles, bool lead) {
-  return qdl::Begin_Table_Block(doc_, counts.data(), titles, lead);
+Table::~Table() { Go_On(); }
+
+Table::Table(Table&& other) noexcept
+    : doc_(other.doc_),
+      columns_(std::move(other.columns_)),
+      titles_(std::move(other.titles_)),
+      layout_(other.layout_),
+      head_due_(other.head_due_),
+      text_rows_(other.text_rows_),
+      row_width_(other.row_width_) {
+  other.titles_.open = false;
+  other.layout_.open = false;
+  other.head_due_ = 0;
 }
 
-int Table::Text_Layout(bool lead) { return qdl::Write_Raw(doc_, lead ? " 0 0 -1 -1\n" : "0 0 -1 -1\n"); }
+int Table::Go_On(bool rows_follow) {
+  int rc = 0;
+  if (titles_.open) {
+    titles_.open = false;
+    rc |= qdl::Write_Keyword(doc_, "#SHOWTABLE");
+    rc |= qdl::Write_Group_Counts(doc_, qdl::Group_Counts(titles_.stated.data(), titles_.lines.size()),
+                                  titles_.lead);
+    for (const auto& [line, bare] : titles_.lines)
+      rc |= bare ? qdl::Write_Raw(doc_, "\n") : qdl::Write_Text_Line(doc_, line);
+    titles_.lines.clear();
+  }
+  if (layout_.open) {
+    layout_.open = false;
+    const Held_Layout& l = layout_;
+    rc |= l.lead && l.rest.empty()
+              ? qdl::Write_Table_Layout(doc_, l.heading_lines, l.unit_line, l.rules)
+              : qdl::Write_Raw(doc_, Format_String("%s%d %d -1 -1 %d%s\n", l.lead ? " " : "", l.heading_lines,
+                                                   l.unit_line, l.rules, l.rest.c_str()));
+  }
+  // The head lines stated and not written: empty, so that no row is taken
+  // for one.
+  for (; rows_follow && head_due_ > 0; --head_due_) rc |= qdl::Write_Text_Line(doc_, "");
+  return rc == 0 ? 0 : -1;
+}
 
-int Table::Text(const std::string& line) { return qdl::Write_Text_Line(doc_, line); }
+int Table::Block_Line(const std::string& line) {
+  int rc = Go_On();
+  if (head_due_ > 0) --head_due_;
+  return rc | qdl::Write_Text_Line(doc_, line) ? -1 : 0;
+}
 
-int Table::Empty_Line() { return qdl::Write_Raw(doc_, "\n"); }
+int Table::Begin(std::array<int, 3> counts, const std::vector<std::string>& titles, bool lead) {
+  // A block begun while another is held is a new block: the other goes on.
+  int rc = Go_On(true);
+  if (doc_ == nullptr) return -1;
+  titles_.open = true;
+  titles_.stated = counts;
+  titles_.lead = lead;
+  titles_.lines.clear();
+  for (const std::string& t : titles) titles_.lines.emplace_back(t, false);
+  head_due_ = 0;
+  return rc;
+}
 
-int Table::Layout(int heading_lines, int unit_line, int rules, bool lead) {
-  if (lead) return qdl::Write_Table_Layout(doc_, heading_lines, unit_line, rules);
-  return qdl::Write_Raw(doc_, Format_String("%d %d -1 -1 %d\n", heading_lines, unit_line, rules));
+int Table::Text_Layout(bool lead) {
+  int rc = Go_On();
+  head_due_ = 0;
+  return rc | qdl::Write_Raw(doc_, lead ? " 0 0 -1 -1\n" : "0 0 -1 -1\n") ? -1 : 0;
+}
+
+int Table::Text(const std::string& line) {
+  if (titles_.open) {
+    titles_.lines.emplace_back(line, false);
+    return 0;
+  }
+  return Block_Line(line);
+}
+
+int Table::Empty_Line() {
+  if (titles_.open) {
+    titles_.lines.emplace_back(std::string(), true);
+    return 0;
+  }
+  int rc = Go_On();
+  if (head_due_ > 0) --head_due_;
+  return rc | qdl::Write_Raw(doc_, "\n") ? -1 : 0;
+}
+
+int Table::Layout(int heading_lines, int unit_line, int rules, bool lead, const std::string& rest) {
+  int rc = Go_On();
+  if (doc_ == nullptr) return -1;
+  head_due_ = std::max(heading_lines, 0) + std::max(unit_line, 0);
+  layout_ = {true, heading_lines, unit_line, 0, lead, rest};
+  // A layout with rules waits for their positions (Rules), which state
+  // their count; without rules it is written at once (some callers write
+  // the block's lines themselves after it).
+  if (rules > 0) return rc;
+  return rc | Go_On() ? -1 : 0;
 }
 
 int Table::Rules(const std::string& positions, bool lead) {
-  return lead ? qdl::Write_Text_Line(doc_, positions) : qdl::Write_Raw(doc_, positions + "\n");
+  // After a layout written without rules the positions would be read as a
+  // head line: the rules are left out, as the layout stated.
+  if (!layout_.open) return doc_ == nullptr ? -1 : 0;
+  // The layout line states as many rules as the positions hold.
+  int count = 0;
+  for (std::size_t i = 0; i < positions.size(); ++i)
+    count += positions[i] != ' ' && (i == 0 || positions[i - 1] == ' ');
+  layout_.rules = count;
+  int rc = Go_On();
+  return rc | (lead ? qdl::Write_Text_Line(doc_, positions) : qdl::Write_Raw(doc_, positions + "\n")) ? -1 : 0;
 }
 
 int Table::Begin_With_Heading_Lines(std::array<int, 3> counts, const std::vector<std::string>& titles,
@@ -248,9 +337,13 @@ int Table::Headings() {
 }
 
 int Table::Head(int rules, const std::string& positions, bool lead) {
-  bool any_unit = false;
-  for (const auto& c : columns_) any_unit |= *c.unit != '\0';
-  int rc = Layout(1, any_unit ? 1 : 0, rules);
+  bool any_head = false, any_unit = false;
+  for (const auto& c : columns_) {
+    any_head |= *c.heading != '\0';
+    any_unit |= *c.unit != '\0';
+  }
+  // The layout states the lines Headings writes.
+  int rc = Layout(any_head ? 1 : 0, any_unit ? 1 : 0, rules);
   rc |= Rules(positions, lead);
   rc |= Headings();
   return rc == 0 ? 0 : -1;
@@ -298,10 +391,16 @@ int Table::Write_Row(std::initializer_list<Cell> values, const std::string* over
     Append_Cell(row_, Cell(*over_columns).Marked(qdl::kRowTextOverColumns, ""), col);
   }
   row_ += '\n';
-  return qdl::Write_Raw(doc_, row_);
+  const int rc = Go_On(true);
+  return rc | qdl::Write_Raw(doc_, row_) ? -1 : 0;
 }
 
-int Table::Row_Line(const std::string& line) { return qdl::Write_Raw(doc_, line + "\n"); }
+int Table::Row_Line(const std::string& line) {
+  // A line as given: a head line while the layout still counts on one.
+  const int rc = Go_On();
+  if (head_due_ > 0) --head_due_;
+  return rc | qdl::Write_Raw(doc_, line + "\n") ? -1 : 0;
+}
 
 int Table::Write_Head(const doc::Head& head) {
   int rules = 0;
@@ -315,10 +414,18 @@ int Table::Write_Head(const doc::Head& head) {
   return rc == 0 ? 0 : -1;
 }
 
-int Table::End() { return qdl::Write_End_Of_Text(doc_); }
+int Table::End() {
+  // Title lines only, no layout: a block of title lines, which its layout
+  // line ends (it has no "#END_OF_TEXT").
+  if (titles_.open) return End_Titles_Only(titles_.lead);
+  const int rc = Go_On(true);
+  return rc | qdl::Write_End_Of_Text(doc_) ? -1 : 0;
+}
 
 int Table::End_Titles_Only(bool lead) {
-  return lead ? qdl::End_Title_Only_Table(doc_) : qdl::Write_Raw(doc_, "0 0 0 0 0\n");
+  const int rc = Go_On();
+  head_due_ = 0;
+  return rc | (lead ? qdl::End_Title_Only_Table(doc_) : qdl::Write_Raw(doc_, "0 0 0 0 0\n")) ? -1 : 0;
 }
 
 }  // namespace kuvo::doc

@@ -120,10 +120,29 @@ struct Head {
   bool lead = true;                // the counts with their leading blank
 };
 
+// The counts a block states are always those of the lines it writes (the
+// print tool takes as many lines into the titles, the head and the rules as
+// they state, and a block whose counts disagree with its lines is lost):
+// the title lines are held from Begin until the block goes on, and their
+// counts are written from the lines given (qdl::Group_Counts); a layout
+// line with rules is held until their positions (Rules) and states as many
+// rules as they hold (none when no positions follow), and positions after
+// a layout line without rules are left out; head lines the layout states
+// but the table never writes are written empty before its first row of
+// cells (Row, Row_Over_Columns) or its end (every line written after the
+// layout, Text, Heading_Line, Row_Line, counts as a head line while the
+// layout still counts on one). A table begun and ended with title lines
+// only is a block of title lines (End writes its closing layout line).
+// What is still held when the table goes is written then.
 class Table {
  public:
   Table(FILE* doc, std::vector<Column> columns)
       : doc_(doc), columns_(std::move(columns)) {}
+  ~Table();
+  Table(Table&& other) noexcept;
+  Table& operator=(Table&&) = delete;
+  Table(const Table&) = delete;
+  Table& operator=(const Table&) = delete;
 
   // Rows written as text lines (" %s"), as tables of text rows are: the
   // leading blank then stands before the rows as before the headings.
@@ -156,7 +175,12 @@ class Table {
   int Empty_Line();
   // Layout line: heading lines, 1 with a unit line, number of rules; with
   // lead false without the leading blank (both forms are read alike).
-  int Layout(int heading_lines, int unit_line, int rules, bool lead = true);
+  // `rest` stands after the rule count as given: the "n" of the wind
+  // chapters' " 1 1 -1 -1 0n", the eight numbers the material tables have
+  // always written after the five (" 2 0 -1 -1 2 0 0 0 0 0 0 0 1"), which
+  // the print tool passes over. A layout line is never written as a text
+  // or row line: the table would not know the head it announces.
+  int Layout(int heading_lines, int unit_line, int rules, bool lead = true, const std::string& rest = "");
   // Layout line of a block of free text lines, without headings, units or
   // rules (" 0 0 -1 -1"; with lead false without the leading blank).
   int Text_Layout(bool lead = true);
@@ -228,8 +252,33 @@ class Table {
   int Head_Lines(std::array<int, 3> layout, bool layout_lead, const std::string& positions, bool rules_lead,
                  const std::vector<std::string>& lines);
 
+  // Writes what is held (the title lines with their counts, the layout
+  // line); a write that goes on with the block calls it first. With
+  // `rows_follow` the head lines the layout stated and the table has not
+  // written are written empty.
+  int Go_On(bool rows_follow = false);
+  // A line of the block: a head line while the layout still counts on
+  // one, else whatever it is.
+  int Block_Line(const std::string& line);
+
   FILE* doc_;
   std::vector<Column> columns_;
+  // The title lines held since Begin (`bare`: an empty line written
+  // without its leading blank), with the counts stated for them.
+  struct Held_Titles {
+    bool open = false;
+    std::array<int, 3> stated{0, 0, 0};
+    bool lead = true;
+    std::vector<std::pair<std::string, bool>> lines;
+  } titles_;
+  // The layout line held until the rule positions (or the next line).
+  struct Held_Layout {
+    bool open = false;
+    int heading_lines = 0, unit_line = 0, rules = 0;
+    bool lead = true;
+    std::string rest;
+  } layout_;
+  int head_due_ = 0;  // head lines the layout stated, not yet written
   bool text_rows_ = false;
   // What the width of a row cell counts: bytes (as printf pads), characters,
   // or the characters the document shows (inline markup takes no place).

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -355,13 +356,162 @@ constexpr const char* kPrint_Tool_Name = "TAMREL (Druckprogramm)";
 
 std::string Print_Tool_Path() { return Get_EXEC_Folder() + "\\TAMREL"; }
 
-void Wait_For_Earlier_Print() { Wait_For_Earlier_Run(kPrint_Tool_Name, Print_Tool_Path(), kPrint_Wait_Limit_ms); }
+namespace {
+
+// The print tool's run a print started last: the document it prints, its
+// process and the file its standard error goes into (in the TEMP folder;
+// empty without one).
+struct Print_Run {
+  std::string document;
+  int process = 0;
+  std::string errors;
+};
+
+Print_Run& Last_Print() {
+  // Process state: one print tool run is looked after at a time.
+  static Print_Run run;
+  return run;
+}
+
+// The run is looked after no more: its error file goes.
+void Forget_Print_Run() {
+  Print_Run& run = Last_Print();
+  if (!run.errors.empty()) std::remove(run.errors.c_str());
+  run = Print_Run{};
+}
+
+// A new run to look after (the one before has ended or was named).
+void Look_After_Print(const std::string& document, int process, std::string errors) {
+  Forget_Print_Run();
+  if (process <= 0) {
+    if (!errors.empty()) std::remove(errors.c_str());
+    return;
+  }
+  Last_Print() = {document, process, std::move(errors)};
+}
+
+// A line of what the print tool said, as a message shows it: without the
+// tool's name in front, broken at blanks into lines of at most 100
+// characters (the further ones indented).
+void Add_Tool_Line(std::vector<std::string>& lines, std::string said) {
+  static const std::string kTool = "tamrel: ";
+  if (said.compare(0, kTool.size(), kTool) == 0) said.erase(0, kTool.size());
+  constexpr std::size_t kWidth = 100;
+  std::string indent;
+  while (!said.empty()) {
+    std::size_t cut = said.size();
+    std::size_t chars = 0, at = 0, last_blank = std::string::npos;
+    for (; at < said.size(); ++at) {
+      if ((static_cast<unsigned char>(said[at]) & 0xC0) == 0x80) continue;
+      if (chars + indent.size() == kWidth) break;
+      if (said[at] == ' ') last_blank = at;
+      ++chars;
+    }
+    if (at < said.size()) cut = last_blank != std::string::npos && last_blank > 0 ? last_blank : at;
+    lines.push_back(indent + said.substr(0, cut));
+    said.erase(0, cut);
+    while (!said.empty() && said.front() == ' ') said.erase(0, 1);
+    indent = "  ";
+  }
+}
+
+// The message of a refused print: the document, how the tool ended and
+// what it wrote to its standard error (at most 12 lines of it).
+std::vector<std::string> Refusal_Lines(const Print_Run& run, int exit_code, int signal) {
+  std::vector<std::string> lines = {"Das Druckprogramm TAMREL hat die Drucklistendatei „" + run.document + "“"};
+  if (signal != 0)
+    lines.push_back("nicht gedruckt: es wurde abgebrochen (Signal " + std::to_string(signal) + ").");
+  else if (exit_code >= 0)
+    lines.push_back("nicht vollständig gedruckt (Rückgabewert " + std::to_string(exit_code) + ").");
+  else
+    lines.push_back("nicht vollständig gedruckt.");
+  std::string said;
+  if (!run.errors.empty()) Read_File_Bytes(run.errors, said);  // the tool writes UTF-8
+  std::vector<std::string> told;
+  std::size_t from = 0;
+  while (from < said.size()) {
+    std::size_t end = said.find('\n', from);
+    if (end == std::string::npos) end = said.size();
+    std::string line = said.substr(from, end - from);
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+    if (!line.empty()) told.push_back(line);
+    from = end + 1;
+  }
+  if (told.empty()) {
+    lines.push_back("Es hat dazu nichts gemeldet.");
+    return lines;
+  }
+  lines.push_back("Es meldet:");
+  constexpr std::size_t kShown = 12;
+  for (std::size_t i = 0; i < told.size() && i < kShown; ++i) Add_Tool_Line(lines, told[i]);
+  if (told.size() > kShown) lines.push_back("… und " + std::to_string(told.size() - kShown) + " weitere Zeilen.");
+  return lines;
+}
+
+}  // namespace
+
+bool Report_Print_End(int wait_ms) {
+  Print_Run& run = Last_Print();
+  if (run.process <= 0) return true;
+  int exit_code = 0, signal = 0;
+  int ended = JZTToolEnd_(run.process, &exit_code, &signal);
+  constexpr int kStep_ms = 20;
+  for (int waited = 0; ended == 0 && waited < wait_ms; waited += kStep_ms) {
+    JZTSleep_(kStep_ms);
+    ended = JZTToolEnd_(run.process, &exit_code, &signal);
+  }
+  if (ended == 0) return false;
+  // 0: the whole document printed; 3: a newer print overtook this one and
+  // its PDF stays. An end not known (the process was no child of this
+  // program any more) is not taken for a refusal.
+  const bool refused = ended == 1 && (signal != 0 || (exit_code != 0 && exit_code != 3 && exit_code != -1));
+  if (refused) {
+    const Print_Run named = run;
+    const std::vector<std::string> lines = Refusal_Lines(named, exit_code, signal);
+    Forget_Print_Run();
+    Show_User_Message("Fehler", lines);
+  } else {
+    Forget_Print_Run();
+  }
+  return true;
+}
+
+void Leave_Print_Run() { Forget_Print_Run(); }
+
+void Wait_For_Earlier_Print() {
+  // A run the wait had to end is not named: the message of the wait says so.
+  if (Wait_For_Earlier_Run(kPrint_Tool_Name, Print_Tool_Path(), kPrint_Wait_Limit_ms))
+    Report_Print_End();
+  else
+    Forget_Print_Run();
+}
+
+namespace {
+
+// A new file in the TEMP folder for the print tool's standard error; empty
+// without TEMP.
+std::string Print_Error_File() { return JZTUniqueTempFile_("TAMREL", ".ERR"); }
+
+}  // namespace
 
 int Print_Document() {
   const std::string tool = Print_Tool_Path();
   const std::string component = Get_Component_Path();
   const char* argv[] = {tool.c_str(), component.c_str(), nullptr};
-  return Start_Tool(kPrint_Tool_Name, 2, tool, argv);
+  std::string errors = Print_Error_File();
+  if (errors.empty()) return Start_Tool(kPrint_Tool_Name, 2, tool, argv);
+  const int process = Start_Tool_Errors(kPrint_Tool_Name, tool, argv, errors);
+  Look_After_Print(component + "_DOC.QDL", process, std::move(errors));
+  return process;
+}
+
+bool View_Document(const std::string& document) {
+  const std::string component = Get_Component_Path();
+  std::string errors = Print_Error_File();
+  const int process = Quick_QDL_View_Errors_(component.c_str(), document.c_str(),
+                                             errors.empty() ? nullptr : errors.c_str());
+  Look_After_Print(document, process, std::move(errors));
+  return process > 0;
 }
 
 }  // namespace kuvo

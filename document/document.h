@@ -112,11 +112,32 @@ inline constexpr int kPrint_Wait_Limit_ms = 60000;
 // on one document must not overlap: the earlier one read the older
 // document and, ending last, would put that document's PDF beside the
 // newer one. A run still going after kPrint_Wait_Limit_ms is ended, and a
-// message says so.
+// message says so; one that ended on its own and refused its document is
+// named (Report_Print_End).
 void Wait_For_Earlier_Print();
 
 // Hands the document to the print tool TAMREL of the EXEC folder (argument
 // vector: the tool's path, the component path). Answers the host's answer.
 int Print_Document();
+
+// "im Viewer einsehen": the document shown as the PDF the print tool makes
+// of it (Quick_QDL_View_). Answers true when the print tool was started.
+bool View_Document(const std::string& document);
+
+// How long a print waits for the print tool's run it started, without a
+// wait box, so that a refusal is named at once (the example takes 0.4 s);
+// a longer run is looked at while the program waits for the next event.
+inline constexpr int kPrint_Report_Wait_ms = 3000;
+
+// The print tool's run that Print_Document or View_Document started last,
+// once it has ended (waited for up to wait_ms, without a wait box): a
+// document it refused (an exit code other than 0 and 3, a signal that ended
+// it) is named in a message "Fehler" with what the tool wrote to its
+// standard error. Each run is named once; a run still going is looked at
+// again by the next call. Answers false while it runs.
+bool Report_Print_End(int wait_ms = 0);
+// The program ends: a run still going is named no more (its error file
+// goes; the tool writes on into the file removed).
+void Leave_Print_Run();
 
 }  // namespace kuvo

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <map>
 #include <cerrno>
 #include <cctype>
 #include <climits>
@@ -74,6 +75,10 @@ struct Started_Tool {
 // found last, and the report of the last start.
 struct Tool_Table {
   std::vector<Started_Tool> running;
+  // How the tools of `running` ended, by process number (the wait status;
+  // -1 for one that was no child of this program any more), until
+  // JZTToolEnd_ answers it.
+  std::map<pid_t, int> ended;
   pid_t found_window = 0;
   JZT_Start_Report last_start;
   kuvo::host::Tool_Environment_Fct environment = nullptr;
@@ -96,19 +101,31 @@ Env_State& Env() {
 Object_State& Object() { return Env().object; }
 Tool_Table& Tools() { return Env().tools; }
 
-// True while the process still runs. A child that ended is reaped here; a
-// process that is no longer this program's child (reaped elsewhere) counts
-// as running while a signal 0 still reaches it.
-bool Still_Running(pid_t pid) {
-  int status = 0;
+// True while the process still runs. A child that ended is reaped here
+// (its wait status in `status`); a process that is no longer this program's
+// child (reaped elsewhere) counts as running while a signal 0 still reaches
+// it (-1 in `status` when it no longer does).
+bool Still_Running(pid_t pid, int& status) {
+  status = -1;
   const pid_t r = ::waitpid(pid, &status, WNOHANG);
   if (r == 0) return true;
   if (r == pid) return false;
+  status = -1;
   return errno == ECHILD && ::kill(pid, 0) == 0;
 }
 
+bool Still_Running(pid_t pid) {
+  int status = 0;
+  return Still_Running(pid, status);
+}
+
 void Reap_Finished_Tools() {
-  std::erase_if(Tools().running, [](const Started_Tool& t) { return !Still_Running(t.pid); });
+  std::erase_if(Tools().running, [](const Started_Tool& t) {
+    int status = 0;
+    if (Still_Running(t.pid, status)) return false;
+    Tools().ended[t.pid] = status;
+    return true;
+  });
 }
 
 Started_Tool* Running_Tool(pid_t pid) {
@@ -271,7 +288,11 @@ std::vector<std::string> JZTStartFailureLines_(const std::string& name, const JZ
           "Bitte prüfen Sie die Installation."};
 }
 
-int JZTSpawnv_(int mode, const char* path, const char* const* argv) {
+namespace {
+
+// JZTSpawnv_, with error_path (not null) the file the tool's standard error
+// goes into.
+int Spawn(int mode, const char* path, const char* const* argv, const char* error_path) {
   Tools().last_start = JZT_Start_Report{};
   if (path == nullptr || argv == nullptr || argv[0] == nullptr) return -1;
   if (mode != 0 && mode != 1 && mode != 2) return -1;
@@ -306,19 +327,58 @@ int JZTSpawnv_(int mode, const char* path, const char* const* argv) {
   for (std::string& o : own) env.push_back(o.data());
   env.push_back(nullptr);
 
+  posix_spawn_file_actions_t actions;
+  const bool redirected = error_path != nullptr;
+  if (redirected && ::posix_spawn_file_actions_init(&actions) != 0) return -1;
+  int rc = redirected ? ::posix_spawn_file_actions_addopen(&actions, STDERR_FILENO,
+                                                           Native_Host_Path(error_path).c_str(),
+                                                           O_WRONLY | O_CREAT | O_TRUNC, 0644)
+                      : 0;
   pid_t pid = 0;
-  const int rc = ::posix_spawn(&pid, file.c_str(), nullptr, nullptr,
-                               const_cast<char* const*>(argv), env.data());
+  if (rc == 0)
+    rc = ::posix_spawn(&pid, file.c_str(), redirected ? &actions : nullptr, nullptr,
+                       const_cast<char* const*>(argv), env.data());
+  if (redirected) ::posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) {
     Tools().last_start = Refused(file, rc);
     return -1;
   }
 
   if (mode != 0) {
+    Tools().ended.erase(pid);
     Tools().running.push_back({pid, Base_Name(file), std::string()});
     return static_cast<int>(pid);
   }
   return Wait_for_Tool(pid);
+}
+
+}  // namespace
+
+int JZTSpawnv_(int mode, const char* path, const char* const* argv) { return Spawn(mode, path, argv, nullptr); }
+
+int JZTSpawnv_Errors_(const char* path, const char* const* argv, const char* error_path) {
+  if (error_path == nullptr) return -1;
+  return Spawn(2, path, argv, error_path);
+}
+
+int JZTToolEnd_(int process, int* exit_code, int* signal) {
+  if (process <= 0) return -1;
+  Reap_Finished_Tools();
+  const pid_t pid = static_cast<pid_t>(process);
+  const auto it = Tools().ended.find(pid);
+  if (it == Tools().ended.end()) {
+    for (const Started_Tool& t : Tools().running)
+      if (t.pid == pid) return 0;
+    return -1;
+  }
+  const int status = it->second;
+  Tools().ended.erase(it);
+  int code = -1, sig = 0;
+  if (status != -1 && WIFEXITED(status)) code = WEXITSTATUS(status);
+  if (status != -1 && WIFSIGNALED(status)) sig = WTERMSIG(status);
+  if (exit_code != nullptr) *exit_code = code;
+  if (signal != nullptr) *signal = sig;
+  return 1;
 }
 
 int JZTSpawnv_Output_(const char* path, const char* const* argv, const char* output_path) {

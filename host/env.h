@@ -70,6 +70,21 @@ const char* CurOb_Privat_Datapath_();
 // JZTSpawnv_ and CheckJZTProcess_.
 int JZTSpawnv_(int mode, const char* path, const char* const* argv);
 
+// Starts the tool like JZTSpawnv_ with mode 2, its standard error going
+// into the file at error_path (created or emptied; "\\" becomes "/"), so
+// that what it says when it fails can be shown. Answers the process number,
+// or -1 when it could not be started (JZTLastStartReport_ says why; an
+// error file that cannot be made refuses the start).
+int JZTSpawnv_Errors_(const char* path, const char* const* argv, const char* error_path);
+
+// How a tool started with mode 1 or 2 ended, answered once: 1 when it has
+// ended, its exit status (0 to 255) in *exit_code and 0 in *signal, or -1
+// in *exit_code and the signal in *signal when a signal ended it; 0 while it
+// runs; -1 when no tool of this program runs or ended under the number, or
+// its end was answered before (a tool that is no child of this program any
+// more counts as ended with exit status -1 and signal 0).
+int JZTToolEnd_(int process, int* exit_code, int* signal);
+
 // Starts the tool with the argument vector like JZTSpawnv_ with mode 0 and
 // waits for it, its standard output and error going into the file at
 // output_path (created or emptied; "\\" becomes "/"). A path without a

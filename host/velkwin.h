@@ -347,6 +347,10 @@ void Helpview_(const char* topic);
 // the PDF the print tool writes beside it; answers 1 when the print tool
 // was started, 0 when it could not be (a message "Fehler" names it).
 int Quick_QDL_View_(const char* component, const char* document);
+// The same with the print tool's standard error going into the file at
+// error_path (JZTSpawnv_Errors_); answers the print tool's process number,
+// 0 when it could not be started (a message "Fehler" names it).
+int Quick_QDL_View_Errors_(const char* component, const char* document, const char* error_path);
 
 // ---------------------------------------------------------------------------
 // Colours

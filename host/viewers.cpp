@@ -100,7 +100,7 @@ void Helpview_(const char* topic) {
                " kann hier nicht angezeigt werden (kein Anzeigeprogramm).");
 }
 
-int Quick_QDL_View_(const char* component, const char* document) {
+int Quick_QDL_View_Errors_(const char* component, const char* document, const char* error_path) {
   (void)component;
   kuvo::host::Transcript_Line(std::string("VIEW ") + (document ? document : ""));
   // The document is shown as the PDF that the print tool writes beside it;
@@ -109,11 +109,17 @@ int Quick_QDL_View_(const char* component, const char* document) {
   if (document == nullptr || exec == nullptr) return 0;
   const std::string tool = std::string(exec) + "/TAMREL";
   const char* argv[] = {tool.c_str(), document, nullptr};
-  if (JZTSpawnv_(2, tool.c_str(), argv) >= 0) return 1;
+  const int process =
+      error_path != nullptr ? JZTSpawnv_Errors_(tool.c_str(), argv, error_path) : JZTSpawnv_(2, tool.c_str(), argv);
+  if (process > 0) return process;
   // A print tool that cannot be started is named with its path.
   const std::vector<std::string> lines = JZTStartFailureLines_("TAMREL (Druckprogramm)", JZTLastStartReport_());
   if (!lines.empty()) kuvo::host::Message_Lines("Fehler", lines);
   return 0;
+}
+
+int Quick_QDL_View_(const char* component, const char* document) {
+  return Quick_QDL_View_Errors_(component, document, nullptr) > 0 ? 1 : 0;
 }
 
 // ---------------------------------------------------------------------------

@@ -287,7 +287,6 @@ void Print_AutoVLoad_Table(FILE* doc, const Lastfall* l) {
                         "Steifigkeiten\""});
   else
     t.Begin({0, 1, 0}, {"Zusammenstellung der lotrechten Verkehrslasten"});
-  t.Text("");
   t.Layout(0, 0, 1);
   t.Rules("44", false);
   auto head = [&t](const char* label, const std::string& value) { t.Row({"", label, value}); };

@@ -39,7 +39,7 @@ int Wind_Draw_Begin(FILE* doc, double width, double height) {
 int Wind_Draw_End(FILE* doc) { return qdl::Write_Text_Line(doc, "-1"); }
 
 int Wind_Table_Layout(doc::Table& t, bool headings) {
-  return t.Text(headings ? "1 1 -1 -1 0n" : "0 0 -1 -1 0n");
+  return headings ? t.Layout(1, 1, 0, true, "n") : t.Layout(0, 0, 0, true, "n");
 }
 
 int Wind_Strip_Sums(doc::Table& t, int indent, const std::string& part, double R, double M0, bool absolute) {

@@ -212,6 +212,7 @@ void Test_Line_At_End(const std::string& document) {
 void Finish_Program() {
   Release_Main_Areas();
   Undefine_Prop_Sheet_();
+  Report_Print_End();
   const bool saved = Save_Project(false);
   if (!saved && !Ask_End_Without_Saving()) {
     // The loop builds the sheet anew and waits.
@@ -254,6 +255,7 @@ void Finish_Program() {
   g_main.rebuild = 0;
   // The run ends here: what it saved and wrote is compared now.
   Check_Results_After_Event(&written);
+  Leave_Print_Run();
 }
 
 }  // namespace
@@ -334,6 +336,8 @@ void Run_Main_Sheet() {
     }
 
     Check_Results_After_Event();
+    // A print tool's run that ended since and refused its document.
+    Report_Print_End();
 
     // The window may be resized only while the main sheet waits.
     JZTSetMinMaxSize_(kMin_W, kMin_H, kMax_W, kMax_H);

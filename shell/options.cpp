@@ -220,9 +220,12 @@ void Run_Print_Event(int event) {
   // The print tool's run of an earlier print ends first: ending after this
   // one, it would put the older document's PDF beside this one.
   Wait_For_Earlier_Print();
-  const bool started = event == 2 ? Quick_QDL_View_(Get_Project_Component().c_str(), document.c_str()) != 0
-                                  : Print_Document() > 0;
-  if (started) Note_Druckausgabe(document);
+  const bool started = event == 2 ? View_Document(document) : Print_Document() > 0;
+  if (!started) return;
+  Note_Druckausgabe(document);
+  // A document the print tool refuses is named at once when its run ends
+  // soon (the while the program waits for the next event, else).
+  Report_Print_End(kPrint_Report_Wait_ms);
 }
 
 void Print_Menu(int walls_shown) {

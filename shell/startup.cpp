@@ -372,6 +372,13 @@ int Startup_Continue() {
   // Vergleiche_mit_neuem_Prozess) calculates the project it read, writes
   // its values and ends; it shows no sheet and saves nothing.
   if (const char* abzug = std::getenv("KUVO_NEUER_PROZESS"); abzug != nullptr && *abzug != '\0') {
+    // Test support: a new process that fails (the comparison quotes what it
+    // wrote to its standard error).
+    if (const char* fehler = std::getenv("KUVO_PRUEFUNG_NEUER_PROZESS_FEHLER"); fehler != nullptr && *fehler != '\0') {
+      std::fprintf(stderr, "%s\n", fehler);
+      Unlock_Component();
+      return 5;
+    }
     Start_Calculation();
     const bool written = Schreibe_Ergebnis_Abzug(abzug);
     Unlock_Component();

@@ -1,10 +1,14 @@
 // Collects what a writer puts into a FILE*, for the tests of the document
-// writers.
+// writers. What was written as blocks of a document is read by the print
+// tool's reader, and a damaged block fails the test (tests/document_check.h);
+// a test of a piece of a block takes it with piece().
 #pragma once
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#include "tests/document_check.h"
 
 namespace kuvo::test {
 
@@ -18,7 +22,15 @@ class Capture {
   Capture(const Capture&) = delete;
   Capture& operator=(const Capture&) = delete;
   FILE* file() { return f_; }
+  // What was written; blocks of a document must be ones the print tool
+  // reads.
   std::string text() {
+    std::string written = piece();
+    Expect_Readable_If_Document(written, "the text a writer wrote");
+    return written;
+  }
+  // What was written, a piece of a block as it may be.
+  std::string piece() {
     std::fflush(f_);
     return std::string(buf_, size_);
   }

@@ -5,24 +5,63 @@
 // at which they count as current, a fresh calculation must give the same
 // values (KUVO_ERGEBNISPRUEFUNG). A difference is a failure of the test
 // that made the run: a result shown from an older state.
+//
+// Every run also checks the documents it wrote: each "*_DOC.QDL" of the
+// work folder that the run wrote anew is read by the print tool's reader,
+// and a damaged block fails the test (tests/document_check.h).
 #pragma once
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
+
+#include "tests/document_check.h"
 
 extern char** environ;
 
 namespace kuvo::test {
+
+// The documents ("*_DOC.QDL") of a folder, each with what tells a file
+// written anew from the one found before (the program replaces a file by
+// renaming a new one over it).
+using Document_Stamps = std::map<std::string, std::tuple<ino_t, std::int64_t, off_t>>;
+
+inline Document_Stamps Documents_In(const std::string& folder) {
+  Document_Stamps found;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() < 8 || name.compare(name.size() - 8, 8, "_DOC.QDL") != 0) continue;
+    struct stat st {};
+    if (::stat(entry.path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    found[entry.path().string()] = {st.st_ino, std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+                                    st.st_size};
+  }
+  return found;
+}
+
+// Every document of the folder that is not as it was before the run is
+// read by the print tool's reader.
+inline void Expect_Written_Documents_Readable(const std::string& folder, const Document_Stamps& before) {
+  for (const auto& [path, stamp] : Documents_In(folder)) {
+    const auto was = before.find(path);
+    if (was == before.end() || was->second != stamp) Expect_Readable_Document_File(path);
+  }
+}
 
 // Starts kuvo COMPONENT in root/work with the host folders root/exec,
 // root/dram and root/temp, the event script run.script and the transcript
@@ -30,7 +69,9 @@ namespace kuvo::test {
 // (JZT_DATA, JZT_HOME, …) are set as given. Standard output goes to
 // /dev/null, standard error to root/kuvo-stderr.txt: a sanitizer's report
 // there (the sanitized build, a leak found at the end) fails the test with
-// the report. Answers the exit code, -1 when the program did not end normally.
+// the report, and so does a document it wrote that the print tool's reader
+// finds a damaged block in. Answers the exit code, -1 when the program did
+// not end normally.
 // With `differences` the differences the comparison found are handed there
 // instead of failing the test (a test of the comparison itself).
 inline int Run_Kuvo_Headless(const std::string& root, const std::string& component,
@@ -40,6 +81,7 @@ inline int Run_Kuvo_Headless(const std::string& root, const std::string& compone
   const std::string error_text = root + "/kuvo-stderr.txt";
   unlink(check_report.c_str());
   unlink(error_text.c_str());
+  const Document_Stamps documents = Documents_In(root + "/work");
   const pid_t pid = fork();
   if (pid == 0) {
     if (chdir((root + "/work").c_str()) != 0) _exit(99);
@@ -74,6 +116,12 @@ inline int Run_Kuvo_Headless(const std::string& root, const std::string& compone
   if (said.find("Sanitizer") != std::string::npos || said.find("runtime error:") != std::string::npos)
     ADD_FAILURE() << "the program's standard error holds a sanitizer report (" << error_text << "):\n"
                   << said.substr(0, 20000);
+  // The test variable that adds a line outside every block to the
+  // document "Ende" writes (a difference for the results comparison)
+  // damages it on purpose.
+  bool damaged_on_purpose = false;
+  for (const auto& [name, value] : extra) damaged_on_purpose |= name == "KUVO_PRUEFUNG_ENDE_ZEILE";
+  if (!damaged_on_purpose) Expect_Written_Documents_Readable(root + "/work", documents);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

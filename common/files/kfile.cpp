@@ -165,10 +165,14 @@ bool Commit_Temp(Temp_File& tmp, const std::string& target, std::string_view byt
 }
 
 void Discard_Temp(Temp_File& tmp) {
+  // The error of the write that failed stays what the caller reports (a
+  // full disk, not the temporary file that is gone already).
+  const int saved = errno;
   if (tmp.fd >= 0) ::close(tmp.fd);
   if (!tmp.path.empty()) ::unlink(tmp.path.c_str());
   Release_Temp_Lock(tmp);
   tmp.fd = -1;
+  errno = saved;
 }
 
 // The bytes of an open file. Grown with realloc up to 1 MB (a large heap
@@ -326,6 +330,7 @@ bool Write_All(int fd, std::string_view bytes) {
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = ENOSPC;  // nothing more taken: the device holds no more
     if (n <= 0) return false;
     done += static_cast<std::size_t>(n);
   }

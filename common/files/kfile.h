@@ -47,11 +47,13 @@ FILE* KFile_Open_Read_Bytes(std::string_view bytes);
 // before a word.
 bool Skip_File_Word(FILE* file);
 
-// Reads the whole file unchanged; false when it cannot be read.
+// Reads the whole file unchanged; false (errno the cause) when it cannot be
+// read.
 bool Read_File_Bytes(const std::string& path, std::string& bytes);
 
 // Writes the bytes to a temporary file beside the target and renames it over
-// the target; false (target untouched) when any step fails.
+// the target; false (target untouched, errno the cause: ENOSPC for a full
+// disk) when any step fails.
 bool Write_File_Atomic(const std::string& path, std::string_view bytes);
 
 // Writes all bytes to a descriptor, going on after an interrupted or partial

@@ -1,5 +1,6 @@
 #include "common/qdl/qdl_block.h"
 
+#include <algorithm>
 #include <cstdarg>
 
 #include "common/cformat.h"
@@ -16,18 +17,13 @@ int Put(FILE* doc, const std::string& s) {
 
 std::string Num(double v) { return Format_String("%g", v); }
 
-// Three counts and their lines; tables write the counts after a blank,
-// graphics without.
+// Three counts and their lines, every line given; tables write the counts
+// after a blank, graphics without.
 int Write_Counts_And_Lines(FILE* doc, const int* counts,
                            const std::vector<std::string>& lines,
                            bool leading_blank) {
-  const char* lead = leading_blank ? " " : "";
-  if (!counts) return Put(doc, Format_String("%s0 0 0\n", lead));
-  int rc = Put(doc, Format_String("%s%d %d %d\n", lead, counts[0], counts[1], counts[2]));
-  const std::size_t n = std::size_t(counts[0] + counts[1] + counts[2]);
-  for (std::size_t i = 0; i < n && i < lines.size() && rc == 0; ++i) {
-    rc = Write_Text_Line(doc, lines[i]);
-  }
+  int rc = Write_Group_Counts(doc, Group_Counts(counts, lines.size()), leading_blank);
+  for (std::size_t i = 0; i < lines.size() && rc == 0; ++i) rc = Write_Text_Line(doc, lines[i]);
   return rc;
 }
 
@@ -45,6 +41,25 @@ int Begin_Graphic_Head(FILE* doc, const char* keyword, const int* title_counts,
 }
 
 }  // namespace
+
+std::array<int, 3> Group_Counts(const int* stated, std::size_t lines) {
+  std::array<int, 3> counts{0, 0, 0};
+  std::size_t left = lines;
+  int last = -1;
+  for (int g = 0; g < 3 && stated != nullptr; ++g) {
+    if (stated[g] <= 0) continue;
+    last = g;
+    const std::size_t take = std::min(left, std::size_t(stated[g]));
+    counts[std::size_t(g)] = int(take);
+    left -= take;
+  }
+  counts[std::size_t(last < 0 ? 1 : last)] += int(left);
+  return counts;
+}
+
+int Write_Group_Counts(FILE* doc, const std::array<int, 3>& counts, bool leading_blank) {
+  return Put(doc, Format_String("%s%d %d %d\n", leading_blank ? " " : "", counts[0], counts[1], counts[2]));
+}
 
 std::string Rule_Across_Row(double height) {
   return Format_String(" ╬{╬L 0 -1 -1 %f %f }", height, height);

@@ -8,6 +8,8 @@
 // is null or a write failed.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -65,10 +67,26 @@ int Write_Data(FILE* doc, const char* format, ...)
 int Write_Simple_Paragraph(FILE* doc, int style,
                            const std::vector<std::string>& lines);
 
+// --- counts of title and note lines --------------------------------------
+// The print tool takes as many lines into each group of titles (or notes)
+// as the counts before them state, and reads the next line as what follows
+// the groups: a count that disagrees with the lines written takes a line
+// of the block for a title or a title for the block's layout, and the
+// block is lost. So the counts written are always those of the lines
+// written: `stated` (null: none) gives the lines to the groups in order;
+// lines beyond the stated ones belong to the last group with a stated
+// line (the middle group, the plain lines, when none has one), and a group
+// gets no more lines than are given.
+std::array<int, 3> Group_Counts(const int* stated, std::size_t lines);
+// The counts line of the groups: " %d %d %d" (without its leading blank
+// when leading_blank is false).
+int Write_Group_Counts(FILE* doc, const std::array<int, 3>& counts, bool leading_blank);
+
 // --- table block ----------------------------------------------------------
-// "#SHOWTABLE\n %d %d %d\n" and the title lines " %s\n", group after group.
-// counts null: " 0 0 0". With leading_blank false the counts stand without
-// their leading blank (both forms are read alike).
+// "#SHOWTABLE\n %d %d %d\n" and the title lines " %s\n", group after group:
+// every line given, counted by Group_Counts. counts null and no lines:
+// " 0 0 0". With leading_blank false the counts stand without their
+// leading blank (both forms are read alike).
 int Begin_Table_Block(FILE* doc, const int* counts,
                       const std::vector<std::string>& titles, bool leading_blank = true);
 // " %d %d -1 -1 %d\n": heading lines, 1 with a unit line, number of rules.
@@ -79,7 +97,8 @@ int Write_Table_Rules(FILE* doc, const std::vector<double>& positions);
 int End_Title_Only_Table(FILE* doc);
 
 // --- graphic blocks -------------------------------------------------------
-// "#SHOWGRAFIC", title counts and lines, note counts and lines, the
+// "#SHOWGRAFIC", title counts and lines, note counts and lines (each line
+// given, counted by Group_Counts), the
 // coordinate mode (-1 centimetres, -2 picture pixels) and the window line
 // in the caller's own format ("0.0 1.2 1.2 0.0", "0 1317 506 0"). The records follow; End_Grafic_Block writes "-1".
 int Begin_Grafic_Block(FILE* doc, const int* title_counts,

@@ -367,13 +367,18 @@ Column_Work Prepare_Column(const QdlTabelle_Spalte& col, int c, int rows, const 
   int w = col.width;
   w = std::max(w, Doc_Text_Width(shown) + (c > 0 ? 1 : 0));
   w = std::max(w, Doc_Text_Width(Shown_Unit(col)) + 1);
-  // Every number of the column in fixed point: the column widens to the
-  // integer digits of its widest value (and sum), so that no value is set in
-  // exponent form ("-1.24E6") among the fixed-point numbers of its column.
-  // (A value that fills the width keeps as many of its decimals as fit, as
-  // formatNumber_ sets it.)
+  // Every number of the column in fixed point with its decimals: the
+  // column widens to its widest value (and sum), so that no value is set in
+  // exponent form ("-1.24E6") among the fixed-point numbers of its column
+  // nor loses a decimal. And, as a heading does, the widest value keeps a
+  // blank beside the separating one (not in the first column, which no rule
+  // stands left of): a value that filled its column ("20700.0" in a column
+  // of 7) stood against the rule left of it once the print tool had set it
+  // clear of the rule right of it.
   if (k.kind == Column_Kind::number && col.values) {
-    auto fixed_width = [](double v) { return int(Format_Fixed(v, 0).size()); };
+    auto fixed_width = [&col, c](double v) {
+      return int(Format_Fixed(v, col.decimals).size()) + (c > 0 ? 1 : 0);
+    };
     for (int r = 0; r < rows; ++r) {
       if (row_mask && row_mask[r] == 0) continue;
       const double v = Number_At(col, r);

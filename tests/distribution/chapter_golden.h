@@ -1,5 +1,7 @@
 // Helpers of the chapter tests: a chapter written into memory, and golden
-// files held in code page 850 as the document is written on disk.
+// files held in code page 850 as the document is written on disk. Every
+// chapter written so is read by the print tool's reader, and a damaged
+// block fails the test (tests/document_check.h).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,12 +14,14 @@
 #include "common/cp850.h"
 #include "common/files/kfile.h"
 #include "document/document.h"
+#include "tests/document_check.h"
 
 namespace kuvo_test {
 
 // Runs a chapter writer on a memory file and answers its UTF-8 text. The
 // chapter numbering starts afresh. A writer that needs more than the file
-// (the splitting's values) is handed as a lambda that passes them.
+// (the splitting's values) is handed as a lambda that passes them. The
+// print tool must read the chapter without a damaged block.
 inline std::string Write_Chapter(const std::function<void(FILE*)>& writer) {
   char* buf = nullptr;
   size_t len = 0;
@@ -27,6 +31,7 @@ inline std::string Write_Chapter(const std::function<void(FILE*)>& writer) {
   std::fclose(f);
   std::string text(buf, len);
   std::free(buf);
+  kuvo::test::Expect_Readable_Document(text, "the chapter written");
   return text;
 }
 

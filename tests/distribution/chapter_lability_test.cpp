@@ -227,14 +227,16 @@ TEST_F(Chapter_Lability_Test, TorsionTableNamesHowEachWallIsTaken) {
     const char* load_row;
   };
   const Case cases[] = {
-      {0, "    1   10000.0    0.002    1.00          20     4166.7    0.0107    44.4   Platte\n",
-       "    2   10000.0    0.002    3.00         180    81000.0 1.02·10╬/-6╬r     0.1   Stiele\n",
-       "    3   10000.0    0.002    2.00          80          -         -       -        -\n",
+      // E and I_T in 11 places: two blanks before the widest modulus and
+      // after G (they stood against the rule and against G).
+      {0, "    1    10000.0    0.002    1.00          20     4166.7     0.0107    44.4   Platte\n",
+       "    2    10000.0    0.002    3.00         180    81000.0  1.02·10╬/-6╬r     0.1   Stiele\n",
+       "    3    10000.0    0.002    2.00          80          -          -       -        -\n",
        " Lasten aus seltener Kombination (max V, Gebrauchstauglichkeit):\n",
        "    1     10.00     10.00     10.00    4.00"},
-      {1, "    1    8333.3    0.002    1.00          17     3472.2    0.0107    37.0   Platte\n",
-       "    2    8333.3    0.002    3.00         150    67500.0 1.02·10╬/-6╬r     0.1   Stiele\n",
-       "    3    8333.3    0.002    2.00          67          -         -       -        -\n",
+      {1, "    1     8333.3    0.002    1.00          17     3472.2     0.0107    37.0   Platte\n",
+       "    2     8333.3    0.002    3.00         150    67500.0  1.02·10╬/-6╬r     0.1   Stiele\n",
+       "    3     8333.3    0.002    2.00          67          -          -       -        -\n",
        " Lasten aus Grundkombination (max V, ständige und vorübergehende Bemessungssituation):\n",
        "    1     13.50     13.50     13.50    4.00"},
   };

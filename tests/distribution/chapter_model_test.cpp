@@ -66,6 +66,55 @@ TEST_F(Chapter_Model_Test, MasonryOnlyUnderDin) {
                         " DIN 1053-100         Mauerwerksnachweise\n#END_OF_TEXT\n"));
 }
 
+// The lead-in "… werden ermittelt aus:" of the sketch is followed by what
+// the walls' stiffness takes, whatever walls the storey has: with
+// user-defined walls only it stood alone (nothing followed it), and so it
+// did with solid timber walls only. Brettsperrholz walls take the bending
+// and shear switches (as concrete and masonry walls do); user-defined
+// walls their spring stiffness as typed; Brettstapel walls the shear of
+// their lamellae.
+TEST_F(Chapter_Model_Test, TheStiffnessLeadInIsFollowedByItsSources) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, int>> walls;  // material, solid timber wall type
+    std::vector<std::string> following;      // texts after the lead-in
+  };
+  const Case cases[] = {
+      {"user-defined walls", {{MAT_FREI, 0}}, {"benutzerdefinierte Wandscheiben:", "Federsteifigkeit C wie eingegeben"}},
+      {"Brettsperrholz walls", {{MAT_VOLLHOLZ, 0}}, {"Brettsperrholzwände:", "Biegeverformung", "Schubverformung"}},
+      {"Brettstapel walls", {{MAT_VOLLHOLZ, 1}}, {"Brettstapelwände:", "Schubverformung der Lamellen"}},
+      {"user-defined and Brettstapel walls",
+       {{MAT_FREI, 0}, {MAT_VOLLHOLZ, 1}},
+       {"benutzerdefinierte Wandscheiben:", "Federsteifigkeit C wie eingegeben", "Brettstapelwände:",
+        "Schubverformung der Lamellen"}},
+      {"masonry and Brettsperrholz walls",
+       {{MAT_MAUERWERK, 0}, {MAT_VOLLHOLZ, 0}},
+       {"Stahlbetonwände, Mauerwerk und Brettsperrholzwände:", "Biegeverformung", "Schubverformung"}},
+      {"masonry walls", {{MAT_MAUERWERK, 0}}, {"Stahlbetonwände und Mauerwerk:", "Biegeverformung", "Schubverformung"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Delete_All_Objects();
+    int number = 1;
+    for (const auto& [material, type] : c.walls) {
+      Objekt* o = Wall(number, 0, 2.0 * number, 4, 2.0 * number);
+      o->Eigenschaften.Material = material;
+      o->Eigenschaften.Vollholz.Wandtyp = type;
+      ++number;
+    }
+    const std::string text = Write_Chapter(&Print_System);
+    const std::size_t lead = text.find("werden ermittelt aus:»\n");
+    ASSERT_NE(lead, std::string::npos) << text;
+    const std::string after = text.substr(lead, text.find("\n -1\n", lead) - lead);
+    std::size_t at = 0;
+    for (const std::string& f : c.following) {
+      const std::size_t found = after.find("«" + f + "»", at);
+      EXPECT_NE(found, std::string::npos) << f << "\n" << after;
+      if (found != std::string::npos) at = found;
+    }
+  }
+}
+
 // The values of the sketch keep clear of the filled shapes of its picture
 // (the origin's dot and the head of its arrow). The graphic is 2150 units
 // wide on the text width of 17.5 cm: a value in 6 pt (0.2117 cm) is 26

@@ -21,6 +21,7 @@
 #include "walltypes/userdef/userdef.h"
 #include "distribution/splitting.h"
 #include "distribution/vloadsum.h"
+#include "tests/capture.h"
 
 using namespace kuvo;
 using kuvo_test::Calc_Test;
@@ -253,13 +254,9 @@ TEST_F(Calc_Test, VerticalLoadTableRows) {
     VLoad_Sum_Char()[r] = {};
     VLoad_Sum_Design()[r] = {};
   }
-  char* buf = nullptr;
-  size_t len = 0;
-  FILE* f = open_memstream(&buf, &len);
-  Print_Total_VLoads_Table(f);
-  std::fclose(f);
-  const std::string text(buf, len);
-  std::free(buf);
+  test::Capture out;
+  Print_Total_VLoads_Table(out.file());
+  const std::string text = out.text();
   EXPECT_EQ(text.rfind("#SHOWTABLE\n 0 1 5\n", 0), 0u);
   EXPECT_NE(text.find(" ständig            135       13.5     5.00     4.00       183       18.3     5.00     4.00\n"),
             std::string::npos)

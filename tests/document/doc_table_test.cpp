@@ -4,8 +4,15 @@
 
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <variant>
 #include <vector>
+
+#include "common/qdl/qdl_block.h"
+#include "tests/capture.h"
+#include "tests/document_check.h"
+#include "tools/tamrel/qdl_reader.h"
 
 namespace kuvo::doc {
 namespace {
@@ -360,6 +367,141 @@ TEST(DocTable, HeadingLinesAnnounceTheLinesGiven) {
     EXPECT_EQ(Read_All(f), expected) << c.written;
     std::fclose(f);
   }
+}
+
+// Whatever counts a caller states, a block's counts are those of the lines
+// it writes: the print tool's reader reads every case whole, each line in
+// its place. Each case was a block the print tool skipped as damaged (or
+// whose head took a row): the wind chapter's failure table (one title line
+// stated, three written, no layout line: "Zahl erwartet in „FEHLER: …“"),
+// title lines stated but not given, a head with units and no headings (a
+// heading line stated), fewer head lines than the layout states, rules
+// stated but not given, rules given after a layout that stated none (they
+// are left out); and a drawing's title and note counts over lines not
+// given.
+TEST(DocTable, CountsAreThoseOfTheLinesWritten) {
+  using tamrel::Qdl_Table;
+  using Lines = std::vector<std::string>;
+  using Groups = std::array<Lines, 3>;
+  struct Case {
+    const char* name;
+    std::function<void(FILE*)> write;
+    std::array<std::vector<std::string>, 3> titles;
+    bool title_only;
+    std::vector<std::string> head, rows;
+    std::vector<double> rules;
+  };
+  const Case cases[] = {
+      {"more title lines than stated, no layout",
+       [](FILE* f) {
+         Table t(f, {});
+         t.Begin({0, 1, 0}, {"FEHLER: Windtabelle 4 des nationalen Anhangs fehlt"});
+         t.Text("FEHLER: Installationsfehler");
+         t.Text("Nachweise geführt.");
+         t.End();
+       },
+       Groups{Lines{}, Lines{"FEHLER: Windtabelle 4 des nationalen Anhangs fehlt", "FEHLER: Installationsfehler",
+                            "Nachweise geführt."},
+              Lines{}},
+       true, {}, {}, {}},
+      {"fewer title lines than stated",
+       [](FILE* f) {
+         Table t(f, {});
+         t.Begin({1, 1, 1}, {"Titel"});
+         t.Layout(1, 0, 0);
+         t.Text("Kopf");
+         t.Row_Line("  1");
+         t.End();
+       },
+       Groups{Lines{"Titel"}, Lines{}, Lines{}}, false, {"Kopf"}, {" 1"}, {}},
+      {"more title lines than stated, then a head",
+       [](FILE* f) {
+         Table t(f, {});
+         t.Begin({1, 1, 0}, {"Titel", "Untertitel"});
+         t.Text("noch ein Untertitel");
+         t.Layout(1, 0, 1);
+         t.Rules("5");
+         t.Text("Nr   a");
+         t.Row_Line("  1   2");
+         t.End();
+       },
+       Groups{Lines{"Titel"}, Lines{"Untertitel", "noch ein Untertitel"}, Lines{}}, false, {"Nr   a"}, {" 1   2"},
+       {5}},
+      {"a head of units without headings",
+       [](FILE* f) {
+         Table t(f, {{5, Align::Right, "%d", "", "-"}, {8, Align::Right, "%.2f", "", "kN"}});
+         t.Begin({0, 0, 0}, {});
+         t.Head(1, "5");
+         t.Row({1, 2.5});
+         t.End();
+       },
+       Groups{}, false, {"   -      kN"}, {"   1    2.50"}, {5}},
+      {"fewer head lines than the layout states",
+       [](FILE* f) {
+         Table t(f, {{5, Align::Right, "%d"}});
+         t.Begin({0, 0, 0}, {});
+         t.Layout(2, 1, 0);
+         t.Text("Kopf");
+         t.Row({1});
+         t.End();
+       },
+       Groups{}, false, {"Kopf", "", ""}, {"   1"}, {}},
+      {"rules stated but not given",
+       [](FILE* f) {
+         Table t(f, {});
+         t.Begin({0, 0, 0}, {});
+         t.Layout(1, 0, 2);
+         t.Text("Kopf");
+         t.Row_Line("  1");
+         t.End();
+       },
+       Groups{}, false, {"Kopf"}, {" 1"}, {}},
+      {"rules given after a layout of none",
+       [](FILE* f) {
+         Table t(f, {});
+         t.Begin({0, 0, 0}, {});
+         t.Layout(1, 0, 0);
+         t.Rules("5 10");
+         t.Text("Kopf");
+         t.Row_Line("  1");
+         t.End();
+       },
+       Groups{}, false, {"Kopf"}, {" 1"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    [&c] {
+      test::Capture capture;
+      c.write(capture.file());
+      const std::string text = capture.piece();
+      EXPECT_EQ(test::Document_Damage(text), std::vector<std::string>{}) << text;
+      const tamrel::Qdl_Document doc = tamrel::Read_Qdl_Text(text);
+      ASSERT_EQ(doc.blocks.size(), 1u) << text;
+      const Qdl_Table* t = std::get_if<Qdl_Table>(&doc.blocks[0].body);
+      ASSERT_NE(t, nullptr) << text;
+      EXPECT_EQ(t->titles, c.titles) << text;
+      EXPECT_EQ(t->title_only, c.title_only) << text;
+      EXPECT_EQ(t->head, c.head) << text;
+      EXPECT_EQ(t->rows, c.rows) << text;
+      EXPECT_EQ(t->rules, c.rules) << text;
+    }();
+  }
+  // A drawing's title and note counts stated over lines not given, and
+  // lines given over none stated.
+  test::Capture capture;
+  const int titles[3] = {1, 1, 0}, notes[3] = {0, 0, 1};
+  qdl::Begin_Grafic_Block(capture.file(), titles, {"Titel"}, notes, {"*) Fußnote", "**) noch eine"}, -1, "0 10 5 0");
+  qdl::Grafic_Line(capture.file(), 0, 0, 10, 5);
+  qdl::End_Grafic_Block(capture.file());
+  const std::string text = capture.piece();
+  EXPECT_EQ(test::Document_Damage(text), std::vector<std::string>{}) << text;
+  const tamrel::Qdl_Document doc = tamrel::Read_Qdl_Text(text);
+  ASSERT_EQ(doc.blocks.size(), 1u) << text;
+  const auto* g = std::get_if<tamrel::Qdl_Grafic>(&doc.blocks[0].body);
+  ASSERT_NE(g, nullptr) << text;
+  EXPECT_EQ(g->titles[0], std::vector<std::string>{"Titel"});
+  EXPECT_EQ(g->notes[2], (std::vector<std::string>{"*) Fußnote", "**) noch eine"}));
+  EXPECT_EQ(g->records.size(), 1u);
 }
 
 }  // namespace

@@ -88,6 +88,7 @@ class DocumentWriter : public ::testing::Test {
   std::string Write(const std::string& name) {
     const std::string path = test::Scratch_Path(name);
     EXPECT_EQ(Write_Document_To(path), 1);
+    test::Expect_Readable_Document_File(path);
     std::string text;
     EXPECT_TRUE(Read_Text_File(path, text));
     return text;
@@ -113,6 +114,7 @@ TEST_F(DocumentWriter, AfterACalculationErrorOnlyTheFirstFourChaptersGolden) {
   g_calc_error = 3;
   const std::string path = test::Scratch_Path("after_calc_error.qdl");
   ASSERT_EQ(Write_Document_To(path), 1);
+  test::Expect_Readable_Document_File(path);
   std::string actual, expected;
   ASSERT_TRUE(Read_File_Bytes(path, actual));
   ASSERT_TRUE(Read_File_Bytes(test::Golden_Path("document/document/after_calc_error.qdl"), expected));
@@ -227,7 +229,7 @@ TEST(DocumentText, ControlCharactersBecomeBlanks) {
 TEST_F(DocumentWriter, AControlCharacterOfATextNeverReachesTheFile) {
   Document_Chapters().print_tafeln = [](FILE* d) {
     g_calls.push_back("tafeln");
-    std::fputs("#SHOWPARA\n0x0\nRohdichte in kg/m\r\n#END_OF_TEXT\n", d);
+    std::fputs("#SHOWPARA\n0x0\n4\n-1\n Rohdichte in kg/m\r\n#END_OF_TEXT\n0x0\n-1\n", d);
   };
   const std::string text = Write("control.qdl");
   for (const char ch : text) {

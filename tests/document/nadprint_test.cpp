@@ -13,6 +13,7 @@
 #include "document/nadprint.h"
 #include "common/files/kfile.h"
 #include "codes/nad_fixture.h"
+#include "tests/document_check.h"
 
 namespace kuvo {
 namespace {
@@ -44,6 +45,7 @@ class NadPrintTest : public test::NadTest {
     EXPECT_NE(doc, nullptr);
     writer(doc);
     EXPECT_EQ(std::fclose(doc), 0);
+    test::Expect_Readable_Document_File(path);
     if (bytes) {
       EXPECT_TRUE(Read_File_Bytes(path, *bytes));
     }

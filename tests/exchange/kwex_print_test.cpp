@@ -12,6 +12,7 @@
 #include "host/backend.h"
 #include "host/velkwin.h"
 #include "kwex_fixture.h"
+#include "tests/document_check.h"
 
 namespace kwex_test {
 namespace {
@@ -33,6 +34,7 @@ class Kwex_Print_Test : public Kwex_Test {
     EXPECT_NE(f, nullptr);
     Print_Deckentafelpositionen(f);
     std::fclose(f);
+    kuvo::test::Expect_Readable_Document_File(p);
     std::string text;
     Read_Text_File(p, text);
     return text;

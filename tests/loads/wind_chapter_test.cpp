@@ -16,10 +16,13 @@
 #include "loads/wind_test_tables.h"
 #include "tests/loads/actions_fixture.h"
 #include "document/printprops.h"
+#include "tests/document_check.h"
 
 namespace kuvo {
 namespace {
 
+// The text a writer of the chapter writes; the print tool must read its
+// blocks without a damaged one.
 std::string Capture(const std::function<void(FILE*)>& write) {
   char* buf = nullptr;
   size_t len = 0;
@@ -28,6 +31,7 @@ std::string Capture(const std::function<void(FILE*)>& write) {
   std::fclose(f);
   std::string s(buf, len);
   std::free(buf);
+  test::Expect_Readable_If_Document(s, "the wind chapter written");
   return s;
 }
 

@@ -15,6 +15,7 @@
 #include "common/files/kfile.h"
 #include "loads/wind_calc.h"
 #include "loads/wind_test_tables.h"
+#include "tests/document_check.h"
 
 namespace kuvo {
 namespace {
@@ -190,6 +191,9 @@ TEST_F(DamagedWindTables, DamagedTableFilesAreAnInstallationFaultAndGiveNoWind) 
     EXPECT_NE(text.find(" FEHLER: Windtabelle 0 des nationalen Anhangs fehlt"), std::string::npos);
     EXPECT_NE(text.find("es werden keine"), std::string::npos);
     EXPECT_EQ(text.find("Summe"), std::string::npos);
+    // The failure table is a block the print tool reads: its lines were
+    // written after one stated title line, and it skipped the block.
+    test::Expect_Readable_Document(text, "the wind chapter with the fault");
   }
 }
 

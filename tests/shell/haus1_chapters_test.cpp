@@ -48,6 +48,7 @@
 #include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/steel/sonderquerschnitt.h"
 #include "tests/distribution/chapter_golden.h"
+#include "tests/document_check.h"
 #include "tests/shell/example_in_process.h"
 
 
@@ -307,7 +308,7 @@ TEST_F(Haus1_Test, NonSwayCheck) {
   // German annex): E_cd = 3000/1.5 = 2000 MN/m², G_cd = 2000/2.4 = 833.3,
   // E·I·a² = 124547/1.5 ≈ 83032 (from the unrounded values; mean values
   // 124547), G·I_T = 25.9/1.5 = 17.3; the user-defined wall is a plate.
-  EXPECT_NE(text.find("    1    2000.0    1.823    4.77       83032      833.3    0.0207    17.3   Platte\n"),
+  EXPECT_NE(text.find("    1     2000.0    1.823    4.77       83032      833.3     0.0207    17.3   Platte\n"),
             std::string::npos);
   EXPECT_NE(text.find("Lasten aus Grundkombination (max V, ständige und vorübergehende Bemessungssituation):"),
             std::string::npos);
@@ -649,6 +650,7 @@ TEST_F(Haus1_Beispiel_Test, KeptResultsFollowEveryEdit) {
     EXPECT_EQ(Get_Calc_Error_Code(), 0);
     const std::string path = dir_ + "/DOC.QDL";
     EXPECT_EQ(Write_Document_To(path), 1);
+    kuvo::test::Expect_Readable_Document_File(path);
     std::string bytes;
     EXPECT_TRUE(Read_File_Bytes(path, bytes));
     return bytes;
@@ -692,6 +694,7 @@ TEST_F(Haus1_Beispiel_Test, ResultsStayCurrentUntilAnInputChanges) {
   auto document = [this] {
     const std::string path = dir_ + "/DOC.QDL";
     EXPECT_EQ(Write_Document_To(path), 1);
+    kuvo::test::Expect_Readable_Document_File(path);
     std::string bytes;
     EXPECT_TRUE(Read_File_Bytes(path, bytes));
     return bytes;
@@ -1065,6 +1068,7 @@ TEST_F(Haus1_Beispiel_Test, EveryTableAnnouncesTheHeadItWrites) {
     ASSERT_EQ(Get_Calc_Error_Code(), 0);
     const std::string path = dir_ + "/DOC.QDL";
     ASSERT_EQ(Write_Document_To(path), 1);
+    kuvo::test::Expect_Readable_Document_File(path);
     std::string bytes;
     ASSERT_TRUE(Read_File_Bytes(path, bytes));
     const std::vector<Gelesene_Tabelle> tables = Tabellen_lesen(Cp850_To_Utf8(bytes));

@@ -83,7 +83,7 @@ const std::vector<Seite>& Seiten() {
         {847, 625, &kStb_Grundbewehrung_horizontal, 0.0, "1.5"},
         {847, 646, &kStb_Grundbewehrung_vertikal, 0.0, "2"},
         {847, 694, &kStb_Max_Bewehrungsgrad, 8.0, "6"}},
-       {"   21  3.500 2.750  25.0     3.5       4.5      1.50      2.00    6.0    nein "}},
+       {"   21    3.500 2.750  25.0     3.5       4.5      1.50      2.00    6.0    nein "}},
       {"Stahlbetonstütze 22, Material",
        Open(880, 643, 725),
        {{433, 397, &kStb_Stuetze_b, 30.0, "35"},

@@ -183,6 +183,20 @@ TEST_F(Sequence_Guard, EndComparesTheFilesItWrites) {
   }
 }
 
+// A new process that ends without its values is reported with what it
+// wrote to its standard error (a sanitizer's report, an assertion), which
+// went with its folder: the test variable KUVO_PRUEFUNG_NEUER_PROZESS_FEHLER
+// makes the new process write its text there and end with exit code 5.
+TEST_F(Sequence_Guard, ANewProcessThatFailsIsReportedWithItsStandardError) {
+  const std::string said = "Fehler nur im neuen Prozess";
+  Write_Bytes(Work("HAUS1.INP"), example_);
+  std::string differences;
+  ASSERT_EQ(Run("tab 5\nclick \"Ende\"\n", {{"KUVO_PRUEFUNG_NEUER_PROZESS_FEHLER", said}}, &differences), 0)
+      << transcript_;
+  EXPECT_NE(differences.find("endete ohne Ergebnis"), std::string::npos) << differences;
+  EXPECT_NE(differences.find("Standardfehler: " + said), std::string::npos) << differences;
+}
+
 }  // namespace
 }  // namespace kuvo_test
 

@@ -919,8 +919,9 @@ TEST(TableColumns, ReasonOverTheValueColumnsReadsAsOneLine) {
 // dropped). Grid: one cell 8.5 pt × 0.602 = 5.117 pt, from the margin at
 // 2 cm = 56.69 pt; text width 17.5 cm = 496.06 pt = 96.94 cells, its end
 // at 552.76 pt.
-//   Table: the last word "50" ends at 11: 11.5 cells, top rule from 56.69
-//   to 56.69 + 11.5 × 5.117 = 115.54 pt (the old tool widened it to the
+//   Table: the last word "50" ends at 11, the table a cell after it: 12
+//   cells, top rule from 56.69 to 56.69 + 12 × 5.117 = 118.10 pt (the
+//   table ended half a cell after its last word; the old tool widened it to the
 //   reason: 96.5 cells, 550.48 pt, and beyond the text width narrowed its
 //   type).
 //   1. The masonry reason of 90 characters ends at 96 ≤ 96.94: at full size,
@@ -952,7 +953,7 @@ TEST(TableColumns, ReasonLeavesItsTableAsWideAsItsColumns) {
   ASSERT_EQ(p.top_rules.size(), 3u);
   for (const Table_Hrule& r : p.top_rules) {
     EXPECT_NEAR(r.left, 56.69, 0.05);
-    EXPECT_NEAR(r.right, 115.54, 0.05);
+    EXPECT_NEAR(r.right, 118.10, 0.05);
   }
   const std::vector<Word> printed = Pdf_Words(p.pdf);
   EXPECT_TRUE(Rule_Crossings(printed, p.rules).empty()) << ::testing::PrintToString(Rule_Crossings(printed, p.rules));
@@ -1452,6 +1453,35 @@ TEST(Pictures, ExampleScriptCutsNoScreenText) {
   const std::string transcript = Read_All(root / "work" / "transcript.txt");
   ASSERT_NE(transcript.find("VIEW HAUS1_DOC.QDL"), std::string::npos) << transcript;
   EXPECT_EQ(transcript.find("abgeschnitten"), std::string::npos) << transcript;
+}
+
+// The notes below a drawing are its footnotes: a table's title that
+// follows the drawing keeps the room the writers leave before a block
+// (0.4 cm, 11.3 pt), as after the drawing of the non-sway check the title
+// "Verdrehung um die z-Achse" did not: it stood right under the footnote
+// line. The footnote itself stays right under its drawing.
+TEST(Footnotes, ATitleAfterAFootnoteKeepsItsRoom) {
+  const fs::path dir = Fresh_Dir("footnote_room");
+  const fs::path qdl = dir / "F_DOC.QDL";
+  std::ofstream(qdl, std::ios::binary)
+      << "#SHOWGRAFIC\n0 0 0\n0 0 1\n *) vgl. Fussnote\n-1\n0 10 2 0\n1 0 1 10 1\n-1\n"
+         "#SHOWTABLE\n 1 0 0\n Verdrehung\n 1 1 -1 -1 1\n5.5\n Wand   E\n  -     m\n    1   2.0\n#END_OF_TEXT\n";
+  const Printed p = Print(qdl, dir);
+  EXPECT_TRUE(p.problems.empty()) << ::testing::PrintToString(p.problems);
+  const std::vector<Word> words = Pdf_Words(p.pdf);
+  const Word* note = nullptr;
+  const Word* title = nullptr;
+  for (const Word& w : words) {
+    if (w.text == "Fussnote") note = &w;
+    if (w.text == "Verdrehung") title = &w;
+  }
+  ASSERT_NE(note, nullptr);
+  ASSERT_NE(title, nullptr);
+  // The note's line is 8 pt × 1.3 high, the title's ink begins a little
+  // below its line's top: the gap between the two inks is the room and
+  // some 3 pt more.
+  EXPECT_GT(title->y1 - note->y2, 11.3) << note->y2 << " " << title->y1;
+  EXPECT_LT(title->y1 - note->y2, 11.3 + 6.0) << note->y2 << " " << title->y1;
 }
 
 }  // namespace

@@ -436,6 +436,25 @@ TEST(QdlReader, ReadsTheBlockForms) {
   EXPECT_EQ(Plain_Text(b.text), "1. Titel");
 }
 
+// The contents entry of a timber floor protocol copied into the document
+// ("#ACTIONSTRING", from the protocol's "#CONTENTS" line) is read with the
+// entry's text when a text line follows, and without one before the next
+// keyword: no block of the chapter is skipped for it.
+TEST(QdlReader, ReadsTheContentsEntryOfACopiedProtocol) {
+  const char* text =
+      "#ACTIONSTRING\n ╬@16.2. Decke EG\n"
+      "#SHOWTABLE\n 0 1 0\n Protokoll\n 0 0 0 0 0\n"
+      "#ACTIONSTRING\n#SHOWTABLE\n 0 1 0\n Weiter\n 0 0 0 0 0\n";
+  const Qdl_Document doc = Read_Qdl_Text(text);
+  EXPECT_TRUE(doc.problems.empty()) << (doc.problems.empty() ? "" : doc.problems[0]);
+  ASSERT_EQ(doc.blocks.size(), 4u);
+  const auto& entry = std::get<Qdl_Command>(doc.blocks[0].body);
+  EXPECT_EQ(entry.kind, Qdl_Command_Kind::ActionString);
+  EXPECT_EQ(Plain_Text(entry.text), "16.2. Decke EG");
+  EXPECT_FALSE(std::get<Qdl_Command>(doc.blocks[2].body).has_text);
+  EXPECT_TRUE(std::get<Qdl_Table>(doc.blocks[3].body).title_only);
+}
+
 // A text record's » of the text itself stands doubled (»»): the text is read
 // as the user typed it, in every record that carries a text. A single »
 // inside a text of an older document still belongs to the text.
@@ -662,6 +681,7 @@ std::size_t Address_Space_Now() {
 // records needed 1.7 GB to be refused, more than a 2 GB address space
 // leaves). The PDF of the earlier print stays as it was.
 TEST(TamrelDeathTest, ADocumentOverTheLimitIsRefusedBeforeItsRecordsAreHeld) {
+  if (test::kSanitized_Build) GTEST_SKIP() << test::kNo_Narrow_Address_Space;
   const fs::path dir = Work_Dir("refused_before_held");
   const fs::path qdl = dir / "GROSS_DOC.QDL", pdf = dir / "GROSS_DOC.pdf";
   ASSERT_TRUE(Write_File_Atomic(qdl.string(), Line_Document(10)));
@@ -719,6 +739,7 @@ TEST(Tamrel, APictureOfMoreDrawingRecordsThanTheLimitIsNamed) {
 // some 1.2 KB each: this ended with "Die PDF-Datei kann nicht erzeugt werden
 // (out of memory).", naming neither, the reason in English).
 TEST(Tamrel, ADocumentTheMemoryCannotHoldIsNamed) {
+  if (test::kSanitized_Build) GTEST_SKIP() << test::kNo_Narrow_Address_Space;
   const std::string head = "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 100 100 0\n";
   std::string lines = head, arcs = head;
   for (int i = 0; i < 1200000; ++i) lines += "1 " + std::to_string(i % 97) + " 1 2 " + std::to_string(i % 89) + "\n";
@@ -778,6 +799,7 @@ TEST(Tamrel, ALineRepeatedInARowIsInkedTwice) {
 // the lines stay in their run. The tool gets 120 MB of address space
 // above what the test holds.
 TEST(TamrelDeathTest, LinesEachLyingOnTheOneBeforePrintInLittleMemory) {
+  if (test::kSanitized_Build) GTEST_SKIP() << test::kNo_Narrow_Address_Space;
   const fs::path dir = Work_Dir("overlapping_lines");
   const fs::path qdl = dir / "LINIEN_DOC.QDL", pdf = dir / "LINIEN_DOC.pdf";
   std::string text = "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 100 100 0\n";
@@ -793,6 +815,100 @@ TEST(TamrelDeathTest, LinesEachLyingOnTheOneBeforePrintInLittleMemory) {
   EXPECT_EXIT(print_in_little_memory(), ::testing::ExitedWithCode(0), "^$");
   // The line is drawn: the PDF holds one page.
   EXPECT_EQ(Pdf_Pages(pdf), 1);
+}
+
+// However narrow the address space, the tool ends with its German message
+// and exit code 1 where the memory runs out, never in the drawing
+// library's English assertion ("_cairo_array_index_const", signal 6) or a
+// fault (signal 11): the library went on with a half-made object where an
+// allocation failed inside it and ended when the PDF was finished (the
+// example's document under some 18 to 20 MB of address space). The sample
+// document is printed in a child of the test whose address space is what
+// the test holds and 0 to 48 MB more, in steps of 128 KB, up to the first
+// room that prints it whole.
+TEST(Tamrel, ANarrowAddressSpaceEndsInTheMemoryMessage) {
+  if (test::kSanitized_Build) GTEST_SKIP() << test::kNo_Narrow_Address_Space;
+  const fs::path dir = Work_Dir("narrow_address_space");
+  const fs::path qdl = dir / "SAMPLE_DOC.QDL", pdf = dir / "SAMPLE_DOC.pdf", said = dir / "err.txt";
+  fs::copy_file(std::string(KUVO_SOURCE_DIR) + "/tests/tamrel/sample/SAMPLE_DOC.QDL", qdl);
+  const std::string message = "tamrel: Der Speicher reicht für die Drucklistendatei „" + qdl.string() +
+                              "“ nicht aus; die PDF-Datei „" + pdf.string() + "“ wird nicht geschrieben.\n";
+  int refused = 0;
+  bool printed = false;
+  for (std::size_t room = 0; room <= (std::size_t(48) << 20) && !printed; room += std::size_t(128) << 10) {
+    SCOPED_TRACE("room " + std::to_string(room >> 10) + " KB");
+    const rlim_t limit = Address_Space_Now() + room;
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const struct rlimit r{limit, limit};
+      ::setrlimit(RLIMIT_AS, &r);
+      std::ostringstream out, err;
+      const int code = Run_Tamrel({"tamrel", qdl.string()}, out, err);
+      // The words go to a file only once the limit is lifted again (the
+      // soft limit may be raised up to the hard one: the same).
+      const int fd = ::open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (fd >= 0) {
+        const std::string words = err.str();
+        if (::write(fd, words.data(), words.size()) < 0) ::_exit(98);
+        ::close(fd);
+      }
+      ::_exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    const int code = WEXITSTATUS(status);
+    ASSERT_TRUE(code == 0 || code == 1) << code;
+    if (code == 1) {
+      EXPECT_EQ(Read_All(said), message);
+      ++refused;
+    }
+    printed = code == 0;
+  }
+  EXPECT_TRUE(printed) << "not printed in 48 MB more than the test holds";
+  EXPECT_GT(refused, 0);
+}
+
+// A full disk is named as the program's other file messages name it, and
+// the PDF of an earlier print stays: the PDF written into a file system of
+// 16 KB (a tmpfs of a mount namespace of its own; skipped where the system
+// does not let a test make one).
+TEST(Tamrel, AFullDiskIsNamed) {
+  if (Run_Program({"unshare", "-rm", "true"}) != 0) GTEST_SKIP() << "no mount namespace for the test";
+  const fs::path dir = Work_Dir("full_disk");
+  const fs::path qdl = dir / "SAMPLE_DOC.QDL", disk = dir / "disk", said = dir / "err.txt";
+  fs::copy_file(std::string(KUVO_SOURCE_DIR) + "/tests/tamrel/sample/SAMPLE_DOC.QDL", qdl);
+  fs::create_directories(disk);
+  const std::string tool = std::string(KUVO_BINARY_DIR) + "/tamrel";
+  const std::string pdf = (disk / "OUT.pdf").string();
+  const std::string script = "mount -t tmpfs -o size=16k tmpfs '" + disk.string() + "' && printf 'alt' > '" + pdf +
+                             "' && '" + tool + "' '" + qdl.string() + "' -o '" + pdf + "' 2>'" + said.string() +
+                             "' >/dev/null; code=$?; cat '" + pdf + "' > '" + (dir / "left.txt").string() +
+                             "'; exit $code";
+  EXPECT_EQ(Run_Program({"unshare", "-rm", "sh", "-c", script}), 1);
+  EXPECT_EQ(Read_All(said), "tamrel: Die PDF-Datei „" + pdf + "“ kann nicht geschrieben werden: der Datenträger ist voll.\n");
+  EXPECT_EQ(Read_All(dir / "left.txt"), "alt");
+}
+
+// Texts on one another in a crowded drawing (400 numbers written at one
+// place) stay where they are written: a text was moved right past every
+// text before it there (as the pieces of a formula are), the later ones
+// beyond the page's edge, each cut and named, and each moved text was
+// looked at again with every text near it (the time grew with the square
+// of the texts). (The pieces of a formula line are still set apart: see
+// the formula tests of the layout.)
+TEST(Tamrel, TextsOfACrowdedDrawingStayWhereWritten) {
+  std::string text = "#SHOWGRAFIC\n0 1 0\n Plan\n0 0 0\n-1\n0 100 100 0\n7 4\n";
+  for (int i = 0; i < 400; ++i) text += "2 50 50 «" + std::to_string(10000 + i) + "»\n";
+  const Qdl_Document doc = Read_Qdl_Text(text + "-1\n");
+  ASSERT_TRUE(doc.problems.empty());
+  Render_Options options;
+  std::string pdf;
+  const Render_Result r = Render_Pdf(doc, options, pdf);
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(r.cuts, std::vector<std::string>{});
 }
 
 TEST(Tamrel, MissingDocumentAndWrongCall) {

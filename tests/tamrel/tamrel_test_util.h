@@ -22,6 +22,18 @@ inline std::filesystem::path Fresh_Dir(const std::string& group, const std::stri
 
 using kuvo::test::Run_Program;
 
+// The tests that run the print tool in a narrow address space (ulimit -v,
+// RLIMIT_AS) cannot run in the sanitized build (KUVO_SANITIZE):
+// AddressSanitizer reserves terabytes of address space when a program
+// starts, so no such limit lets the tool even begin.
+#if defined(KUVO_SANITIZE)
+inline constexpr bool kSanitized_Build = true;
+#else
+inline constexpr bool kSanitized_Build = false;
+#endif
+inline constexpr const char* kNo_Narrow_Address_Space =
+    "AddressSanitizer cannot run in a narrow address space (sanitized build)";
+
 inline std::string Read_All(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
   std::stringstream s;

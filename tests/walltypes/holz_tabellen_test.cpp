@@ -694,7 +694,7 @@ TEST(HolzTabellen, DiaphragmTable) {
   EXPECT_FALSE(Contains(kurz, "\n    4 ")) << kurz;
   const std::string aus = Print_Walls(3, 3, rows);
   EXPECT_TRUE(Contains(aus, " 0 1 0\n Wandtafel Scheibenbeanspruchung\n")) << aus;
-  EXPECT_TRUE(Contains(aus, "\n    3 1.00 0.33   4.00   3.20   2.50   1.00  0.63  0.00 ╬b  0.63╬r\n")) << aus;
+  EXPECT_TRUE(Contains(aus, "\n    3  1.00  0.33   4.00   3.20   2.50   1.00  0.63  0.00 ╬b  0.63╬r\n")) << aus;
   // Extent 2: the fastener capacities headed R_k / R_d under DIN and
   // F_v,Rk / F_v,Rd under the Eurocodes.
   const int norm = Basics().Norm;

@@ -2,6 +2,7 @@
 // piers.
 #include <gtest/gtest.h>
 
+#include "tests/capture.h"
 #include "tests/distribution/chapter_golden.h"
 
 #include <algorithm>
@@ -31,25 +32,10 @@ using kuvo_test::Model_Test;
 
 namespace {
 
-// Output of one printer run (UTF-8 as the document holds it in memory).
-class Capture {
- public:
-  Capture() { f_ = open_memstream(&buf_, &len_); }
-  ~Capture() {
-    if (f_ != nullptr) std::fclose(f_);
-    std::free(buf_);
-  }
-  FILE* file() const { return f_; }
-  std::string text() {
-    std::fflush(f_);
-    return std::string(buf_, len_);
-  }
-
- private:
-  char* buf_ = nullptr;
-  size_t len_ = 0;
-  FILE* f_ = nullptr;
-};
+// Output of one printer run (UTF-8 as the document holds it in memory); a
+// document text it holds is read by the print tool's reader. A table's head
+// and rows without the end the chapter writes are taken with piece().
+using kuvo::test::Capture;
 
 bool Contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
 
@@ -425,7 +411,7 @@ TEST_F(MasonryDocTest, PrintersFollowTheContextHandedDinOrEc6) {
     Print_Mauerwerk_Beschreibung(c.file(), -1, 7, 1, 5, 5.0, 2.75, &rec, k);
     Print_Mauerwerk_Materialtafel_Ende(c.file(), {&rec}, k);
     Print_Mauerwerk_Beschreibung(c.file(), 0, 2, 0, 0, 0.0, 0.0, nullptr, k);
-    const std::string t = c.text();
+    const std::string t = c.piece();
     EXPECT_TRUE(Contains(t, f.gamma_zeile)) << t;
     EXPECT_EQ(Contains(t, "Die Materialparameter für typisiertes Mauerwerk sind nach EC 6/NA-DE (Deutschland) "
                           "ermittelt worden."),
@@ -457,12 +443,12 @@ TEST_F(MasonryDocTest, ChapterEndTakesTheMaximumFromTheResults) {
   ASSERT_NE(m->Ergebnisse.Tabelle, nullptr);
   Capture walls;
   m->Ergebnisse.Tabelle(kuvo_test::Test_Kontext(), walls.file(), 0, 1, 2, nullptr, 2.75, 1);
-  EXPECT_TRUE(Contains(walls.text(), std::string(kMaxBlockHead) +
+  EXPECT_TRUE(Contains(walls.piece(), std::string(kMaxBlockHead) +
                                          "╬Hmax U = 70 %╬r  ¾ 100 %  ê  Nachweis erfüllt\n#END_OF_TEXT\n"))
-      << walls.text();
+      << walls.piece();
   Capture piers;
   m->Ergebnisse.Tabelle(kuvo_test::Test_Kontext(), piers.file(), 1, 1, 2, nullptr, 2.75, 1);
-  EXPECT_FALSE(Contains(piers.text(), "maximale Ausnutzung")) << piers.text();
+  EXPECT_FALSE(Contains(piers.piece(), "maximale Ausnutzung")) << piers.piece();
 }
 
 // The options tables show what the checks do, also for records whose lines
@@ -659,14 +645,14 @@ TEST_F(MasonryRecommendedValuesTest, ChecksOfTheGermanAnnexOnlyAreMarkedAsNotMad
     Capture mittel;
     Print_Mauerwerk_Ergebnisse(mittel.file(), 0, 1, 0, 0, 0, 0, nullptr, 2, nullptr, kuvo_test::Test_Kontext());
     Print_Mauerwerk_Ergebnisse(mittel.file(), 0, 1, 1, 5, 5.0, 2.75, &rec, 2, &w, kuvo_test::Test_Kontext());
-    const std::string t2 = mittel.text();
+    const std::string t2 = mittel.piece();
     EXPECT_TRUE(Contains(t2, f.option2_tail)) << t2;
     EXPECT_EQ(Contains(t2, "(" + note + ")"), f.entfaellt) << t2;
     EXPECT_FALSE(Contains(t2, "    0.0  --- \n")) << t2;
 
     Capture detail;
     Print_Mauerwerk_Ergebnisse(detail.file(), 0, 1, 1, 5, 5.0, 2.75, &rec, 3, &w, kuvo_test::Test_Kontext());
-    const std::string t3 = detail.text();
+    const std::string t3 = detail.piece();
     EXPECT_TRUE(Contains(t3, f.detail)) << t3;
     EXPECT_FALSE(Contains(t3, "e = 0.0 cm")) << t3;
     // The forces line follows the values only.
@@ -677,7 +663,7 @@ TEST_F(MasonryRecommendedValuesTest, ChecksOfTheGermanAnnexOnlyAreMarkedAsNotMad
     Capture optionen;
     Print_Mauerwerk_Beschreibung(optionen.file(), 0, 2, 0, 0, 0, 0, nullptr, kuvo_test::Test_Kontext());
     Print_Mauerwerk_Beschreibung(optionen.file(), 0, 2, 1, 5, 5.0, 2.75, &rec, kuvo_test::Test_Kontext());
-    const std::string t4 = optionen.text();
+    const std::string t4 = optionen.piece();
     EXPECT_TRUE(Contains(t4, f.options_row)) << t4;
     EXPECT_EQ(Contains(t4, " Druck/Knicken, planmäßige Exzentrizität: " + note + "\n"), f.entfaellt) << t4;
   }
@@ -1076,9 +1062,9 @@ TEST_F(MasonryDocTest, SectionBelowTheMinimumIsNamedInRowsAndPanels) {
   Capture c;
   Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 0, 0, 0, 0, nullptr, 1, nullptr, kuvo_test::Test_Kontext());
   Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 3, 0.15, 2.75, &rec, 1, &wall, kuvo_test::Test_Kontext());
-  EXPECT_TRUE(Contains(c.text(), "    3  ╬{╬Z}nicht nachgewiesen: Querschnitt A = 360 cm² < 400 cm² "
+  EXPECT_TRUE(Contains(c.piece(), "    3  ╬{╬Z}nicht nachgewiesen: Querschnitt A = 360 cm² < 400 cm² "
                                  "(Mindestquerschnitt tragender Wände)\n"))
-      << c.text();
+      << c.piece();
   Mauerwerk_Panel_Daten w{2.75, &rec, &wall};
   EXPECT_EQ(Texts(Mauerwerkswand_Panel_Texte(w)),
             (std::vector<std::string>{"nicht nachgewiesen:",

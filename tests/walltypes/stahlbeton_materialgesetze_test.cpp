@@ -9,21 +9,16 @@
 #include <vector>
 
 #include "concrete/section/qm.h"
+#include "tests/capture.h"
 #include "walltypes/concrete/stahlbeton_tafeln.h"
 
 namespace kuvo {
 namespace {
 
 std::string Print(const Qm_Beton* c, const Qm_Stahl* s) {
-  FILE* f = std::tmpfile();
-  Print_Qm_Spannungsdehnungslinie(f, 16.0, 3.0, Calc_Qm_Spannungsdehnungslinie(c, s, -0.02, 0.02), "Beton");
-  std::rewind(f);
-  std::string text;
-  char buf[4096];
-  std::size_t k;
-  while ((k = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, k);
-  std::fclose(f);
-  return text;
+  test::Capture out;
+  Print_Qm_Spannungsdehnungslinie(out.file(), 16.0, 3.0, Calc_Qm_Spannungsdehnungslinie(c, s, -0.02, 0.02), "Beton");
+  return out.text();
 }
 
 std::vector<std::string> Lines(const std::string& t) {
@@ -86,14 +81,9 @@ TEST(QmDiagramm, NothingWithoutAStream) {
 }
 
 std::string Print(const double gc[4], const double gs[4]) {
-  char* data = nullptr;
-  std::size_t size = 0;
-  FILE* f = open_memstream(&data, &size);
-  Print_StahlBeton_Sicherheitsbeiwerte(f, gc, gs);
-  std::fclose(f);
-  std::string text(data, size);
-  std::free(data);
-  return text;
+  test::Capture out;
+  Print_StahlBeton_Sicherheitsbeiwerte(out.file(), gc, gs);
+  return out.text();
 }
 
 // The factor table, checked once line by line against the table layout.

@@ -144,20 +144,20 @@ TEST_F(StabTabellen, SteelTablesWithAndWithoutExposureClasses) {
   Print_Stab_BSt_Tabelle_DIN(t, 5, 3, &c5);
   Print_Stab_BSt_Tabelle_DIN(t, 0, 3, nullptr);
   EXPECT_EQ(Text(),
-            "#SHOWTABLE\n0 0 0\n1 1 -1 -1 3 0 0 0 0 0 0 0 1\n6.3 15.5 42.5\n"
-            "  Nr.      BSt╬\\l╬r    f╬\\yk╬r   f╬\\tk╬r   ¥╬\\su╬r    E╬\\s╬r     XC  XF  W  \n"
-            "                  MN/m╬/2╬r MN/m╬/2╬r   ë    MN/m╬/2╬r              \n"
-            "    1     B500   500.0 525.0  25.0 200000.0 \n"
-            "    5     B500   500.0 525.0  25.0 200000.0  XC1 XM2 WF \n"
+            "#SHOWTABLE\n0 0 0\n1 1 -1 -1 3 0 0 0 0 0 0 0 1\n6.3 15.5 43.5\n"
+            "  Nr.      BSt╬\\l╬r     f╬\\yk╬r   f╬\\tk╬r   ¥╬\\su╬r    E╬\\s╬r     XC  XF  W  \n"
+            "                   MN/m╬/2╬r MN/m╬/2╬r   ë    MN/m╬/2╬r              \n"
+            "    1     B500    500.0 525.0  25.0 200000.0 \n"
+            "    5     B500    500.0 525.0  25.0 200000.0  XC1 XM2 WF \n"
             "#END_OF_TEXT\n");
   t.Modul.Expositionsklasse = 0;
   Print_Stab_BSt_Tabelle_EC2(t, 5, 3, &c5);
   Print_Stab_BSt_Tabelle_EC2(t, 0, 3, nullptr);
   EXPECT_EQ(Text(),
             "#SHOWTABLE\n0 0 0\n1 1 -1 -1 2 0 0 0 0 0 0 0 1\n6.3 15.5 \n"
-            " Stab      BSt╬\\l╬r    f╬\\yk╬r   f╬\\tk╬r   ¥╬\\su╬r    E╬\\s╬r    \n"
-            "                  MN/m╬/2╬r MN/m╬/2╬r   ë    MN/m╬/2╬r  \n"
-            "    5     B500   500.0 525.0  25.0 200000.0 \n"
+            " Stab      BSt╬\\l╬r     f╬\\yk╬r   f╬\\tk╬r   ¥╬\\su╬r    E╬\\s╬r    \n"
+            "                   MN/m╬/2╬r MN/m╬/2╬r   ë    MN/m╬/2╬r  \n"
+            "    5     B500    500.0 525.0  25.0 200000.0 \n"
             "#END_OF_TEXT\n");
 }
 

@@ -45,10 +45,10 @@ class FwMaterial : public ::testing::Test, protected kuvo_test::Sb_Tafel_Datei {
 // unit "cm²/m" ends where its numbers end, clear of the rule at 63.5.
 const std::string kAufbau_Spalten =
     "2 1 -1 -1 6\n"
-    "5.5 23.5 43.5 63.5 69.9 70.1\n"
-    "   Nr. Länge  Höhe Dicke     Achsabstände      Grundbewehrung    max ╦  Anker-\n"
-    "                         horizontal vertikal horizontal vertikal        kräfte\n"
-    "    -    m     m     cm      cm        cm       cm╬/2╬r/m     cm╬/2╬r/m    %         \n";
+    "6 25.5 45.5 65.5 71.9 72.1\n"
+    "   Nr.   Länge  Höhe Dicke     Achsabstände      Grundbewehrung    max ╦  Anker-\n"
+    "                           horizontal vertikal horizontal vertikal        kräfte\n"
+    "    -      m     m     cm      cm        cm       cm╬/2╬r/m     cm╬/2╬r/m    %         \n";
 
 // Wall 1: L 5, h 2.75, 20 cm, anchor forces; wall 2 not in use; wall 3:
 // 12.5 m, 25 cm, basic reinforcement per face ⌀6/15 horizontal and ⌀8/20
@@ -72,8 +72,8 @@ TEST_F(FwMaterial, BuildUpTable) {
             " \n"
             " ╬HErläuterungen╬r: max ╦ = maximaler (rechnerischer) Bewehrungsgrad\n" +
                 kAufbau_Spalten +
-                "    1  5.000 2.750  20.0     3.5       4.5      0.00      0.00    8.0     ja  \n"
-                "    3 12.500 2.750  25.0     3.5       4.5      1.88      2.51    4.0    nein \n"
+                "    1    5.000 2.750  20.0     3.5       4.5      0.00      0.00    8.0     ja  \n"
+                "    3   12.500 2.750  25.0     3.5       4.5      1.88      2.51    4.0    nein \n"
                 "#END_OF_TEXT\n");
 }
 
@@ -86,7 +86,7 @@ TEST_F(FwMaterial, BuildUpRowOnAClosedTableWritesTheHeadingOnly) {
   Print_Faltwerk_Bemessungseigenschaften(t, 4, &o, 5.0, 2.75, 20.0, 0);
   Print_Faltwerk_Bemessungseigenschaften(t, 0, nullptr, 0, 0, 0, 0);
   EXPECT_EQ(Text(), "#SHOWTABLE\n1 0 0\n Aufbau der Stahlbetonwände\n" + kAufbau_Spalten +
-                        "    4  5.000 2.750  20.0     3.5       4.5      0.00      0.00    8.0    nein \n"
+                        "    4    5.000 2.750  20.0     3.5       4.5      0.00      0.00    8.0    nein \n"
                         "#END_OF_TEXT\n");
 }
 

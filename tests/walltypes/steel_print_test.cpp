@@ -30,7 +30,15 @@ class SteelPrintTest : public ::testing::Test {
   void TearDown() override {
     if (doc_ != nullptr) std::fclose(doc_);
   }
+  // What was written since the last call; blocks of a document must be
+  // ones the print tool reads.
   std::string Text() {
+    const std::string s = Piece();
+    test::Expect_Readable_If_Document(s, "the steel document written");
+    return s;
+  }
+  // The same for a table's head without its rows and end.
+  std::string Piece() {
     const std::string s = test::Read_Whole(doc_);
     std::fclose(doc_);
     doc_ = std::tmpfile();
@@ -163,7 +171,7 @@ TEST_F(SteelPrintTest, DescriptionHeadOverItsColumns) {
   Stahl_Daten rec;
   rec.Stiel_Guete = 0;  // "S235 (St37)"
   Print_Stahlverband_Beschreibung(doc_, 0, 1, 0, 0, 0.0, 0.0, nullptr, kuvo_test::Test_Kontext());
-  const std::string head = Text();
+  const std::string head = Piece();
   Print_Stahlverband_Beschreibung(doc_, 0, 1, 1, 4, 4.0, 2.8, &rec, kuvo_test::Test_Kontext());
   std::string row = Text().substr(1);  // as printed
   // "î" (the diameter sign) is one byte of the document's code page, two here.
@@ -240,7 +248,7 @@ TEST_F(SteelPrintTest, EurocodeOptionHeadsNameTheEarthquakeFactors) {
     k.Erdbeben = f.erdbeben;
     for (const auto& [kind, table] : {std::pair{0, 3}, std::pair{1, 1}}) {
       Print_Stahlverband_Beschreibung(doc_, kind, table, 0, 0, 0.0, 0.0, nullptr, k);
-      const std::string head = Text();
+      const std::string head = Piece();
       EXPECT_EQ(head.find(hinweis) != std::string::npos, f.hinweis) << f.norm << f.erdbeben << kind << head;
       // The note lines counted in the head: the empty line after the title
       // and four lines of text (bracings and columns alike), one more with

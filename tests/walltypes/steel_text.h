@@ -1,9 +1,12 @@
 // The whole content of a scratch file of the steel tests, and what a
-// printer writes into one.
+// printer writes into one; blocks of a document a printer writes must be
+// ones the print tool reads (tests/document_check.h).
 #pragma once
 
 #include <cstdio>
 #include <string>
+
+#include "tests/document_check.h"
 
 namespace kuvo::test {
 
@@ -24,6 +27,7 @@ std::string Druck(void (*print)(FILE*, const Record*), const Record* rec) {
   print(f, rec);
   std::string s = Read_Whole(f);
   std::fclose(f);
+  Expect_Readable_If_Document(s, "the text a steel printer wrote");
   return s;
 }
 

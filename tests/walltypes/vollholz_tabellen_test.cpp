@@ -320,18 +320,20 @@ TEST(VollholzTabellen, NailLaminatedDeformationByExtent) {
 }
 
 //   BSPH 1: "    1" "   10.00", D_xy 12000 with 3 decimals needs 9
-//   characters: the writer gives up decimals until it fits 7, "12000.0";
-//   u_vorh "    0.7", u_zul "    9.2", u "  0.073" (widths 6).
+//   characters: the column takes them and a blank beside the separating
+//   one (10), "12000.000" (it gave up decimals until the value filled 7,
+//   "12000.0", against the rule before it); u_vorh "    0.7", u_zul
+//   "    9.2", u "  0.073" (widths 6).
 //   BSPH 2: + E_mean " 11000", G_mean "   690", u_bieg "    0.1", u_schub
 //   0.573 "    0.6" before u_vorh; BSPH 3: + h, l (5), A, I (7, 4 decimals).
 TEST(VollholzTabellen, CrossLaminatedDeformationByExtent) {
   const Waende rows = {{1, BSPH_Verformt()}};
-  EXPECT_TRUE(Contains(Ergebnis(1, 4, rows), "\n    1   10.00 12000.0    0.7    9.2  0.073\n")) << Ergebnis(1, 4, rows);
+  EXPECT_TRUE(Contains(Ergebnis(1, 4, rows), "\n    1   10.00  12000.000    0.7    9.2  0.073\n")) << Ergebnis(1, 4, rows);
   EXPECT_TRUE(Contains(Ergebnis(2, 5, rows),
-                       "\n    1   10.00 12000.0  11000    690    0.1    0.6    0.7    9.2  0.073\n"))
+                       "\n    1   10.00  12000.000  11000    690    0.1    0.6    0.7    9.2  0.073\n"))
       << Ergebnis(2, 5, rows);
   EXPECT_TRUE(Contains(Ergebnis(3, 5, rows),
-                       "\n    1   10.00 12000.0  2.75  4.00  0.3600  0.4800  11000    690    0.1    0.6    0.7    9.2  0.073\n"))
+                       "\n    1   10.00  12000.000  2.75  4.00  0.3600  0.4800  11000    690    0.1    0.6    0.7    9.2  0.073\n"))
       << Ergebnis(3, 5, rows);
 }
 
@@ -515,7 +517,7 @@ TEST(VollholzTabellen, CrossLaminatedNormalStressTablesAndVerdict) {
   EXPECT_FALSE(Contains(Ergebnis(3, 1, rows), "/m╬r")) << Ergebnis(3, 1, rows);
   // Extent 3: AI_eff, h, E_0,05, E_mean, i_r, l_ef/d, I_eff, β_c, k_cs, λ_rel, λ.
   EXPECT_TRUE(Contains(Ergebnis(3, 1, rows),
-                       "\n    1   90000    2.75    7692    9231  67.1   18.6      405.0  0.100 1.012  0.6878   41.50\n"))
+                       "\n    1   90000    2.75    7692    9231  67.1   18.6      405.0  0.100  1.0123  0.6878   41.50\n"))
       << Ergebnis(3, 1, rows);
   const std::string t2 = Ergebnis(2, 2, rows);
   EXPECT_TRUE(Contains(t2, "  *) n. erfüllt")) << t2;

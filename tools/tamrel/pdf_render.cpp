@@ -2,6 +2,7 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,9 +10,11 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <new>
 #include <set>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "common/cp850.h"
@@ -56,12 +59,80 @@ struct Colour {
   double r = 0, g = 0, b = 0;
 };
 
+// The PDF's bytes into memory. The drawing library calls this from its own
+// code: memory that runs out here is told to it as such (no exception
+// passes through it), and the PDF then fails with its status.
 cairo_status_t Append_To_String(void* closure, const unsigned char* data, unsigned int length) {
-  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  try {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  } catch (const std::bad_alloc&) {
+    return CAIRO_STATUS_NO_MEMORY;
+  }
   return CAIRO_STATUS_SUCCESS;
 }
 
-cairo_status_t Discard(void*, const unsigned char*, unsigned int) { return CAIRO_STATUS_SUCCESS; }
+// The first pass's PDF is not kept, only counted: the final pass holds
+// room for it (and a little more) before it draws.
+cairo_status_t Discard(void* closure, const unsigned char*, unsigned int length) {
+  if (closure != nullptr) *static_cast<std::size_t*>(closure) += length;
+  return CAIRO_STATUS_SUCCESS;
+}
+
+// --- memory for the drawing library ---------------------------------------
+//
+// The drawing library does not survive every allocation that fails: where
+// the memory ran out inside it, it went on with a half-made object and the
+// tool ended in its assertion "_cairo_array_index_const" (signal 6) or in a
+// fault (signal 11) when the PDF was finished, in English and without
+// naming the document (the example's document under an address space of
+// some 18 to 20 MB). So the library is never let run out: before it draws
+// on, the layout makes sure that the address space still holds room for it
+// (mapped and handed back at once: a reservation that holds no memory but
+// counts against a limit of the address space as memory taken does), and
+// ends with std::bad_alloc, the tool's "Der Speicher reicht … nicht aus",
+// where it does not. Room for the end of the PDF (the subsets of the fonts,
+// the last objects) is held while the pages are drawn and handed back just
+// before the PDF is finished.
+
+// The address space has room for `bytes` more; false when not.
+bool Address_Space_Holds(std::size_t bytes) {
+  void* p = ::mmap(nullptr, bytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (p == MAP_FAILED) return false;
+  ::munmap(p, bytes);
+  return true;
+}
+
+// Ends the drawing with std::bad_alloc when the address space has no room
+// for `bytes` more.
+void Require_Room(std::size_t bytes) {
+  if (!Address_Space_Holds(bytes)) throw std::bad_alloc();
+}
+
+// Room the drawing library may take between two looks (a few dozen texts,
+// lines or table lines), and for writing out a page.
+constexpr std::size_t kDrawing_Room = std::size_t(2) << 20;
+constexpr std::size_t kPage_Room = std::size_t(4) << 20;
+
+// Room held for the end of the PDF while the pages are drawn.
+class Finish_Room {
+ public:
+  static constexpr std::size_t kBytes = std::size_t(4) << 20;
+  Finish_Room() {
+    void* p = ::mmap(nullptr, kBytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    room_ = p == MAP_FAILED ? nullptr : p;
+  }
+  ~Finish_Room() { Release(); }
+  Finish_Room(const Finish_Room&) = delete;
+  Finish_Room& operator=(const Finish_Room&) = delete;
+  bool Held() const { return room_ != nullptr; }
+  void Release() {
+    if (room_ != nullptr) ::munmap(room_, kBytes);
+    room_ = nullptr;
+  }
+
+ private:
+  void* room_ = nullptr;
+};
 
 // --- table lines on the character grid ---------------------------------
 
@@ -674,6 +745,7 @@ class Layout {
       Show_Text_At((kPageWidth - Text_Width(warn)) / 2, 29.1, warn);
     }
     cairo_restore(cr_);
+    if (paint_) Require_Room(kPage_Room);
     cairo_show_page(cr_);
     current_line_ = line;
   }
@@ -804,8 +876,10 @@ class Layout {
   void Report_Cut(int line, const std::string& what) {
     if (!paint_) return;
     if (line > 0 && !cut_lines_.insert(line).second) return;  // the line is named already
-    const std::string text = (line > 0 ? "Zeile " + std::to_string(line) + ": " : std::string()) + what;
-    if (std::find(cuts_.begin(), cuts_.end(), text) == cuts_.end()) cuts_.push_back(text);
+    std::string text = (line > 0 ? "Zeile " + std::to_string(line) + ": " : std::string()) + what;
+    // Each cut once, looked up in a set (a search of the list cost each cut
+    // a look at every cut named before it).
+    if (cut_texts_.insert(text).second) cuts_.push_back(std::move(text));
   }
 
   // The file line of the k-th of lines that follow each other from `first`
@@ -841,6 +915,7 @@ class Layout {
   // Draws proportional spans from (x, baseline); answers the width.
   double Draw_Spans(const std::vector<Text_Span>& spans, double x, double baseline,
                     const Font& f) {
+    Guard_Memory();
     const double x0 = x;
     const double size_cm = f.size_pt * kCmPerPoint;
     for (const auto& s : spans) {
@@ -1188,6 +1263,7 @@ class Layout {
   // column.
   void Grid_Line(const Grid_Text& g, const std::vector<double>& rules, double chars, double x0,
                  double baseline, double cell, const Font& f, int line) {
+    Guard_Memory();
     if (paint_) {
       Glyph_Run run;
       Grid_Cut cut;
@@ -1447,19 +1523,25 @@ class Layout {
     return g;
   }
 
+  // The table's end lies a cell after its widest line: the last column
+  // keeps on its right the blank every cell of the writers has on its left
+  // (its widest text stood half a cell from the end of the table's rules,
+  // as if it ran to the end: "Δc dur,γ [cm]" of the annex table).
+  static constexpr double kTable_End_Room = 1.0;
+
   // The grid: 8.5 pt characters, narrower when the table is wider than the
   // text width.
   Table_Measures Measures_Of(double chars) const {
     Table_Measures m;
     m.cell = m.f.size_pt * kCmPerPoint * kMonoAdvance;
-    if (m.cell * (chars + 0.5) > Width()) {
-      m.cell = Width() / (chars + 0.5);
+    if (m.cell * (chars + kTable_End_Room) > Width()) {
+      m.cell = Width() / (chars + kTable_End_Room);
       m.f.size_pt = m.cell / (kMonoAdvance * kCmPerPoint);
     }
     m.size_cm = m.f.size_pt * kCmPerPoint;
     m.lh = m.size_cm * 1.3;
     m.x0 = Left();
-    m.x1 = m.x0 + m.cell * (chars + 0.5);
+    m.x1 = m.x0 + m.cell * (chars + kTable_End_Room);
     m.pad = m.lh * 0.2;
     return m;
   }
@@ -1762,28 +1844,46 @@ class Layout {
     return Set_Apart_Ink(Ink_Of(spans, x, baseline, f), x);
   }
 
+  // A piece that would have to pass more words than this is no piece of a
+  // formula but a text of a crowded drawing (thousands of numbers on one
+  // page, on one another): it stays where it was written, and the words it
+  // would stand on are not looked at beyond the first of them. So such a
+  // text costs no more than a piece of a formula does; it cost a look at
+  // every text near it, again for every step it moved (25 000, 50 000,
+  // 100 000 texts on one page took 2.1, 8.3 and 40 s).
+  static constexpr std::size_t kMaxPassed = 8;
+  // Nor does a piece among more words than this in the cells it looks at
+  // (a few hundred words in a few square centimetres are no formula, and
+  // looking through them would cost each text of such a drawing a look at
+  // all its neighbours again).
+  static constexpr std::size_t kMaxNear = 512;
+
   // The same for a piece given by the ink of its words, beginning at x.
   double Set_Apart_Ink(std::vector<Ink> ink, double x) {
     constexpr double kGap = 0.02;  // cm between letter and index
     double dx = 0;
-    std::vector<std::size_t> near;
-    for (int round = 0; round < 20; ++round) {
+    std::vector<std::size_t> passed;  // the words the piece moves past
+    bool crowded = false;
+    for (int round = 0; round < 20 && !crowded; ++round) {
       double need = dx;
       for (const Ink& a : ink) {
-        Placed_Near(a, a.x1 + dx - kGap, a.x2 + dx, near);
-        for (std::size_t k : near) {
+        const double ax1 = a.x1 + dx, ax2 = a.x2 + dx;
+        crowded = !For_Placed_Near(a, ax1 - kGap, ax2, [&](std::size_t k) {
           const Ink& b = placed_[k];
           const double h = std::min(a.y2, b.y2) - std::max(a.y1, b.y1);
           const double hmin = std::min(a.y2 - a.y1, b.y2 - b.y1);
-          if (h < 0.3 * hmin) continue;
-          const double ax1 = a.x1 + dx, ax2 = a.x2 + dx;
-          if (x + dx < b.start - 0.01 || ax1 >= b.x2 + kGap || ax2 <= b.x1) continue;
+          if (h < 0.3 * hmin) return true;
+          if (x + dx < b.start - 0.01 || ax1 >= b.x2 + kGap || ax2 <= b.x1) return true;
           need = std::max(need, dx + b.x2 + kGap - ax1);
-        }
+          if (std::find(passed.begin(), passed.end(), k) == passed.end()) passed.push_back(k);
+          return passed.size() <= kMaxPassed;
+        });
+        if (crowded) break;
       }
       if (need <= dx + 1e-9) break;
       dx = need;
     }
+    if (crowded) dx = 0;
     for (Ink& a : ink) {
       a.x1 += dx;
       a.x2 += dx;
@@ -1844,22 +1944,37 @@ class Layout {
       for (long cell = left; cell <= right; ++cell) placed_bands_[Ink_Key(band, cell)].push_back(k);
   }
 
-  // The placed words that may share height with a and reach into the
-  // stretch from x1 to x2 (the tall and wide ones and those of its cells;
-  // all of them for a tall or wide a).
-  void Placed_Near(const Ink& a, double x1, double x2, std::vector<std::size_t>& near) const {
-    near.clear();
+  // Calls `look` with each placed word that may share height with a and
+  // reach into the stretch from x1 to x2 (the tall and wide ones and those
+  // of its cells; all of them for a tall or wide a), until it answers
+  // false; answers false then.
+  // More than kMaxNear such words answer false without a look at them.
+  template <class Look>
+  bool For_Placed_Near(const Ink& a, double x1, double x2, Look look) const {
     long lo, hi, left, right;
     if (!Ink_Bands(a, lo, hi) || !Ink_Cells(x1, x2, left, right)) {
-      for (std::size_t k = 0; k < placed_.size(); ++k) near.push_back(k);
-      return;
+      if (placed_.size() > kMaxNear) return false;
+      for (std::size_t k = 0; k < placed_.size(); ++k)
+        if (!look(k)) return false;
+      return true;
     }
-    near = placed_tall_;
+    std::size_t near = placed_tall_.size();
+    for (long band = lo; band <= hi && near <= kMaxNear; ++band)
+      for (long cell = left; cell <= right && near <= kMaxNear; ++cell) {
+        const auto it = placed_bands_.find(Ink_Key(band, cell));
+        if (it != placed_bands_.end()) near += it->second.size();
+      }
+    if (near > kMaxNear) return false;
+    for (std::size_t k : placed_tall_)
+      if (!look(k)) return false;
     for (long band = lo; band <= hi; ++band)
       for (long cell = left; cell <= right; ++cell) {
         const auto it = placed_bands_.find(Ink_Key(band, cell));
-        if (it != placed_bands_.end()) near.insert(near.end(), it->second.begin(), it->second.end());
+        if (it == placed_bands_.end()) continue;
+        for (std::size_t k : it->second)
+          if (!look(k)) return false;
       }
+    return true;
   }
 
   void Clear_Placed() {
@@ -2185,6 +2300,7 @@ class Layout {
   // One drawing record other than a run of lines: a text, a shape, a
   // symbol or picture drawn with the pen, or a change of the pen.
   void Record(const Qdl_Record& r, const Frame& fr, Pen& pen, bool bold) {
+    Guard_Memory();
     cairo_new_path(cr_);  // no line from the end of the last text
     Apply_Pen(pen);
     switch (r.type) {
@@ -2421,7 +2537,16 @@ class Layout {
     Text_Lines(g.notes[0], Font{kSans, 8.0}, {});
     Text_Lines(g.notes[1], Font{kSans, 8.0}, {});
     Text_Lines(g.notes[2], Font{kSans, 8.0}, {});
+    // The notes below a drawing are its footnotes: what follows keeps the
+    // room the writers leave before a block (a table's title stood right
+    // under the footnote line, as if it were one more).
+    if (!g.notes[0].empty() || !g.notes[1].empty() || !g.notes[2].empty()) {
+      y_ += kFootnote_Room;
+      Mark_Bottom(y_);
+    }
   }
+
+  static constexpr double kFootnote_Room = 0.4;  // cm, as "#MOVEYPOS 1 0.4"
 
   // A band of a stripe graphic: window units across, `units_h` high; y runs
   // up when the head window's bottom value is the smaller one.
@@ -2644,6 +2769,7 @@ class Layout {
       case Qdl_Command_Kind::SetFlags:
       case Qdl_Command_Kind::SetLayout:
       case Qdl_Command_Kind::BookmarkInt:
+      case Qdl_Command_Kind::ActionString:
         break;
     }
   }
@@ -2679,8 +2805,15 @@ class Layout {
     }
   }
 
+  // Every 64th drawing operation looks whether the drawing library still
+  // has room (see Require_Room).
+  void Guard_Memory() {
+    if (++operations_ % 64 == 0) Require_Room(kDrawing_Room);
+  }
+
   cairo_surface_t* surface_;
   cairo_t* cr_ = nullptr;
+  std::size_t operations_ = 0;
   Glyph_Metrics glyphs_;
   Glyph_Run table_text_;  // table text held back (see End_Segment)
   const Render_Options& options_;
@@ -2710,6 +2843,7 @@ class Layout {
   int header_line_ = 0, page_header_line_ = 0;
   std::vector<std::string> cuts_;
   std::set<int> cut_lines_;   // the lines of cuts_
+  std::unordered_set<std::string> cut_texts_;  // cuts_ as a set
   // The floor after a skipped block (page 0: none) and where the last
   // printed block ended.
   int floor_page_ = 0;
@@ -2747,13 +2881,20 @@ double Side_Margin(const Qdl_Document& doc, std::size_t from) {
 int Run_Pass(const Qdl_Document& doc, const Render_Options& options, int total_pages,
              cairo_write_func_t write, void* closure, std::string& error, bool& out_of_memory,
              Render_Result* drawn = nullptr) {
+  const auto no_memory = [&] {
+    error = cairo_status_to_string(CAIRO_STATUS_NO_MEMORY);
+    out_of_memory = true;
+    return 0;
+  };
+  Finish_Room room;
+  if (!room.Held() || !Address_Space_Holds(kPage_Room)) return no_memory();
   cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
       write, closure, kPageWidth * kPointsPerCm, kPageHeight * kPointsPerCm);
   if (total_pages > 0 && !options.title.empty())
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, options.title.c_str());
   int pages = 0;
-  cairo_status_t status;
-  {
+  cairo_status_t status = CAIRO_STATUS_SUCCESS;
+  try {
     Layout layout(surface, options, total_pages, /*final_pass=*/total_pages > 0);
     std::size_t skipped = 0;  // of doc.skipped_before
     for (std::size_t i = 0; i < doc.blocks.size(); ++i) {
@@ -2777,7 +2918,19 @@ int Run_Pass(const Qdl_Document& doc, const Render_Options& options, int total_p
       drawn->table_top_rules = layout.Table_Top_Rules();
       drawn->cuts = layout.Cuts();
     }
+  } catch (const std::bad_alloc&) {
+    // The layout stopped before the library ran out: the surface is whole
+    // and is finished as any other.
+    status = CAIRO_STATUS_NO_MEMORY;
   }
+  if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
+  if (status == CAIRO_STATUS_NO_MEMORY && cairo_surface_status(surface) == CAIRO_STATUS_NO_MEMORY) {
+    // The library ran out itself after all: finishing such a surface ends
+    // in its assertion. It is left as it is (the tool ends on this; the
+    // memory goes with the process).
+    return no_memory();
+  }
+  room.Release();
   cairo_surface_finish(surface);
   if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
   cairo_surface_destroy(surface);
@@ -2794,10 +2947,21 @@ int Run_Pass(const Qdl_Document& doc, const Render_Options& options, int total_p
 Render_Result Render_Pdf(const Qdl_Document& doc, const Render_Options& options,
                          std::string& pdf) {
   Render_Result result;
-  // The first pass counts the pages for "Seite n von m".
-  const int pages = Run_Pass(doc, options, 0, Discard, nullptr, result.error, result.out_of_memory);
+  // The first pass counts the pages for "Seite n von m" and the PDF's bytes.
+  std::size_t bytes = 0;
+  const int pages = Run_Pass(doc, options, 0, Discard, &bytes, result.error, result.out_of_memory);
   if (pages == 0) return result;
+  // The final PDF differs from the first only in the page numbers: its
+  // room is held before it is drawn, so that it is not moved to a block
+  // twice as large while the library writes it.
   pdf.clear();
+  try {
+    pdf.reserve(bytes + bytes / 16 + 65536);
+  } catch (const std::bad_alloc&) {
+    result.error = cairo_status_to_string(CAIRO_STATUS_NO_MEMORY);
+    result.out_of_memory = true;
+    return result;
+  }
   result.pages = Run_Pass(doc, options, pages, Append_To_String, &pdf, result.error,
                           result.out_of_memory, &result);
   // Texts cut to the page are found while painting; the pages then say so

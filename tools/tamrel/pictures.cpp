@@ -1,10 +1,12 @@
 #include "tools/tamrel/pictures.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <set>
 
 #include "common/cp850.h"
@@ -35,17 +37,24 @@ std::string Trim(const std::string& s) {
 }
 
 // The file of the folder whose name matches `key` without regard to case.
+// A folder that cannot be looked through for lack of memory is no folder
+// without the file: the memory is what is missing (std::bad_alloc).
 std::string Find_File(const std::string& folder, const std::string& key) {
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     if (Upper(it->path().filename().string()) == key) return it->path().string();
   }
+  if (ec.value() == ENOMEM) throw std::bad_alloc();
   return "";
 }
 
+// The same for a file that cannot be read for lack of memory.
 bool Read_Text_File(const std::string& path, std::string& utf8) {
   std::string bytes;
-  if (!Read_File_Bytes(path, bytes)) return false;
+  if (!Read_File_Bytes(path, bytes)) {
+    if (errno == ENOMEM) throw std::bad_alloc();
+    return false;
+  }
   utf8 = Cp850_To_Utf8(bytes);
   return true;
 }

@@ -226,7 +226,7 @@ Qdl_Table Read_Table(Cursor& c) {
   Qdl_Table t;
   Counts_And_Lines(c, key, t.titles);
   // The viewer reads the layout line with formatted input, which skips
-  // white space: blank lines before it (the load-structure chapter writes
+  // white space: blank lines before it (the load-structure chapter wrote
   // one after its titles) are passed over.
   while (!c.At_End() && c.Peek().find_first_not_of(" \t") == std::string::npos) c.Skip();
   int no = c.Line_No();
@@ -546,7 +546,8 @@ Qdl_XYPlot Read_XYPlot(Cursor& c) {
 struct Command_Syntax {
   const char* keyword;
   Qdl_Command_Kind kind;
-  int numbers;      // numbers of the value line; -1 a text line instead
+  int numbers;      // numbers of the value line; -1 a text line instead;
+                    // -2 a text line when one follows
 };
 
 constexpr Command_Syntax kCommands[] = {
@@ -565,6 +566,9 @@ constexpr Command_Syntax kCommands[] = {
     {"#BOOKMARK", Qdl_Command_Kind::Bookmark, 2},
     {"#BOOKMARKINT", Qdl_Command_Kind::BookmarkInt, 2},
     {"#PAGEHEADER", Qdl_Command_Kind::PageHeader, -1},
+    // The contents entry of a copied protocol of the timber floor program
+    // (its "#CONTENTS" line), with the entry's text when a line follows.
+    {"#ACTIONSTRING", Qdl_Command_Kind::ActionString, -2},
 };
 
 // A length in a message: "25 cm", "15.5 cm".
@@ -633,6 +637,13 @@ Qdl_Command Read_Command(Cursor& c, const Command_Syntax& s) {
   Qdl_Command cmd;
   cmd.kind = s.kind;
   const int no = c.Line_No();
+  if (s.numbers == -2) {
+    if (!c.At_End() && !Is_Keyword(c.Peek())) {
+      cmd.text = Text_Of(c.Need(s.keyword));
+      cmd.has_text = true;
+    }
+    return cmd;
+  }
   if (s.numbers < 0) {
     cmd.text = Text_Of(c.Need(s.keyword));
     cmd.has_text = true;

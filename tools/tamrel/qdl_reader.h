@@ -100,7 +100,7 @@ struct Qdl_XYPlot {
 enum class Qdl_Command_Kind {
   LibMask, ReserveSpace, MoveYPos, StoreYPos, RestoreYPos, PushMargins,
   PopMargins, SetMarginsCM, SetMargins, SetYPos, SetFlags, SetLayout,
-  Bookmark, BookmarkInt, PageHeader
+  Bookmark, BookmarkInt, PageHeader, ActionString
 };
 
 struct Qdl_Command {

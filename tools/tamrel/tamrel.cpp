@@ -2,12 +2,14 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <new>
 
 #include "common/cp850.h"
 #include "common/files/component_files.h"
 #include "common/files/kfile.h"
+#include "host/env.h"
 #include "tools/tamrel/pdf_render.h"
 #include "tools/tamrel/pictures.h"
 #include "tools/tamrel/qdl_reader.h"
@@ -141,7 +143,8 @@ int Print_Document(const std::vector<std::string>& args, std::ostream& out, std:
   const File_Identity pdf_found = Identity_Of(output);
   std::string bytes;
   if (!Read_File_Bytes(document, bytes)) {
-    err << "tamrel: Die Drucklistendatei „" << document << "“ kann nicht gelesen werden.\n";
+    err << "tamrel: Die Drucklistendatei „" << document << "“ kann nicht gelesen werden: "
+        << host::Error_Words(errno) << ".\n";
     return 1;
   }
   const File_Stamp document_read = Stamp_Of_Bytes(document, bytes);
@@ -199,7 +202,10 @@ int Print_Document(const std::vector<std::string>& args, std::ostream& out, std:
     return 3;
   }
   if (!Write_File_Atomic(output, pdf)) {
-    err << "tamrel: Die PDF-Datei „" << output << "“ kann nicht geschrieben werden.\n";
+    // Why, in the words of the program's other file messages ("der
+    // Datenträger ist voll", "keine Berechtigung", …).
+    err << "tamrel: Die PDF-Datei „" << output << "“ kann nicht geschrieben werden: " << host::Error_Words(errno)
+        << ".\n";
     return 1;
   }
   out << output << "\n";

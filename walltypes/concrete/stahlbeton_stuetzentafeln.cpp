@@ -57,7 +57,7 @@ void Kopf_Material(Sb_Tafel& t, bool din, const Stab_Tabellenlage& l) {
   } else {
     tab.Begin({1, 0, 0}, {titel}, false);
   }
-  tab.Row_Line(Format_String("1 1 -1 -1 %d 0 0 0 0 0 0 0 1", l.Stufe ? 3 : 2));
+  tab.Layout(1, 1, l.Stufe ? 3 : 2, false, " 0 0 0 0 0 0 0 1");
   tab.Rules(l.Stufe ? "6.3 21.0 67.0 " : "6.3 21.0 61.0", false);
   std::string kopf = din && stuetze ? "  Nr." : " Stab";
   kopf += Format_String("   Beton     %s╬\\c╬r  ", kRho);
@@ -123,17 +123,19 @@ void Material(Sb_Tafel& t, int number, const Stab_BemeOps* ops, bool din) {
 void Kopf_BSt(Sb_Tafel& t, bool din, const Stab_Tabellenlage& l) {
   doc::Table tab(t.doc, {});
   tab.Begin({0, 0, 0}, {}, false);
-  tab.Row_Line(Format_String("1 1 -1 -1 %d 0 0 0 0 0 0 0 1", l.Exposition ? 3 : 2));
+  tab.Layout(1, 1, l.Exposition ? 3 : 2, false, " 0 0 0 0 0 0 0 1");
+  // f_yk stands two places after the rule behind the steel's name (it
+  // stood half a place from it).
   if (l.Stufe)
-    tab.Rules(l.Exposition ? "6.3 15.5 42.5" : "6.3 15.5 ", false);
+    tab.Rules(l.Exposition ? "6.3 15.5 43.5" : "6.3 15.5 ", false);
   else
     tab.Rules("6.3 15.5", false);
   std::string kopf = din && l.Anwendung == 94 ? "  Nr." : " Stab";
   kopf += "      BSt╬\\l╬r  ";
-  kopf += "  f╬\\yk╬r   f╬\\tk╬r   ¥╬\\su╬r    E╬\\s╬r    ";
+  kopf += "   f╬\\yk╬r   f╬\\tk╬r   ¥╬\\su╬r    E╬\\s╬r    ";
   if (l.Exposition) kopf += " XC  XF  W  ";
   tab.Row_Line(kopf);
-  std::string einheiten = "                 ";
+  std::string einheiten = "                  ";
   einheiten += Format_String(" MN/m╬/2╬r MN/m╬/2╬r   %s    MN/m╬/2╬r  ", kPromille);
   if (l.Exposition) einheiten += "            ";
   tab.Row_Line(einheiten);
@@ -151,7 +153,7 @@ void BSt_Tabelle(Sb_Tafel& t, int number, const Stab_BemeOps* ops, bool din) {
   }
   const Stab_Stahlwerte s = Get_Stab_Stahlwerte(*ops, din, l);
   std::string z = Format_String("%5d   ", number) + s.BSt;
-  z += Format_String("%6.1lf%6.1lf%6.1lf%9.1lf ", s.fyk, s.ftk, s.eps_su, s.Es);
+  z += Format_String("%7.1lf%6.1lf%6.1lf%9.1lf ", s.fyk, s.ftk, s.eps_su, s.Es);
   if (l.Exposition && s.XC > 0) z += Format_String(" %3s %3s %3s", s.Name_XC, s.Name_XF, s.Name_W);
   doc::Table(t.doc, {}).Row_Line(z);
 }

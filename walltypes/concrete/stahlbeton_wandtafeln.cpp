@@ -30,11 +30,14 @@ void Kopf_Aufbau(Sb_Tafel& t) {
     tab.Begin({1, 0, 0}, {"Aufbau der Stahlbetonwände"}, false);
   }
   tab.Layout(2, 1, 6, false);
-  tab.Rules("5.5 23.5 43.5 63.5 69.9 70.1", false);
-  tab.Row_Line("   Nr. Länge  Höhe Dicke     Achsabstände      Grundbewehrung    max ╦  Anker-");
-  tab.Row_Line("                         horizontal vertikal horizontal vertikal        kräfte");
+  // The length stands three places after the wall's number: a length of
+  // ten metres and more keeps a whole place from the rule after "Nr." (it
+  // stood half a place from it, as 3.500 did).
+  tab.Rules("6 25.5 45.5 65.5 71.9 72.1", false);
+  tab.Row_Line("   Nr.   Länge  Höhe Dicke     Achsabstände      Grundbewehrung    max ╦  Anker-");
+  tab.Row_Line("                           horizontal vertikal horizontal vertikal        kräfte");
   // The base reinforcement is given per face and per metre of wall.
-  tab.Row_Line("    -    m     m     cm      cm        cm       cm╬/2╬r/m     cm╬/2╬r/m    %         ");
+  tab.Row_Line("    -      m     m     cm      cm        cm       cm╬/2╬r/m     cm╬/2╬r/m    %         ");
 }
 
 // ---- Design-options tables --------------------------------------------------------
@@ -151,7 +154,7 @@ void Kopf_Material(Sb_Tafel& t, bool ec2, const Faltwerk_Tabellenlage& l) {
   } else {
     tab.Begin({1, 0, 0}, {"Materialeigenschaften der Stahlbetonwände"}, false);
   }
-  tab.Row_Line(Format_String("1 1 -1 -1 %d 0 0 0 0 0 0 0 %d", exposition ? 4 : 3, stufe ? 2 : 1));
+  tab.Layout(1, 1, exposition ? 4 : 3, false, Format_String(" 0 0 0 0 0 0 0 %d", stufe ? 2 : 1));
   if (!stufe)
     tab.Rules("6.3 28.5 68.0", false);
   else
@@ -265,7 +268,7 @@ void Print_Faltwerk_Bemessungseigenschaften(Sb_Tafel& t, int position, const Fal
   }
   if (ops == nullptr || ops->Bemessung_aktiv == 0) return;
   doc::Table(t.doc, {}).Row_Line(Format_String(
-      " %4d %6.3f%6.3f %5.1f   %5.1f     %5.1f     %5.2f     %5.2f %6.1f    %s ", position, length_m, height_m,
+      " %4d   %6.3f%6.3f %5.1f   %5.1f     %5.1f     %5.2f     %5.2f %6.1f    %s ", position, length_m, height_m,
       thickness_cm, ops->Achsabstand_1o, ops->Achsabstand_2o, ops->Grundbewehrung_1o, ops->Grundbewehrung_2o,
       ops->Max_Bewehrungsgrad, anchor_forces != 0 ? " ja " : "nein"));
 }
@@ -311,7 +314,7 @@ void Print_StahlBeton_Sicherheitsbeiwerte(FILE* doc, const double gamma_c[4], co
   tab.Text("");
   tab.Text("╬HErläuterungen╬r: └╬\\c╬r: Sicherheitsbeiwert für den Beton;  └╬\\s╬r: Sicherheitsbeiwert für die "
            "Bewehrung");
-  tab.Row_Line(" 2 0 -1 -1 3 0 0 0 0 0 0 0 1");
+  tab.Layout(2, 0, 3, true, " 0 0 0 0 0 0 0 1");
   tab.Rules("20.5 35.5 52.5");
   tab.Text("ständig+veränderlich   Ermüdung         Erdbeben     außergewöhnlich");
   tab.Row_Line("       └╬\\c╬r    └╬\\s╬r         └╬\\c╬r    └╬\\s╬r         └╬\\c╬r    └╬\\s╬r"

@@ -679,7 +679,7 @@ void Print_Mauerwerk_Sicherheitsbeiwerte(FILE* f, const double gamma_M[3]) {
   // The material tables follow the five numbers of the layout line (two
   // heading lines, no unit line, two rules) with eight more, which the
   // viewer passes over; the writer's layout line has the five only.
-  t.Text("2 0 -1 -1 2 0 0 0 0 0 0 0 1");
+  t.Layout(2, 0, 2, true, " 0 0 0 0 0 0 0 1");
   t.Rules("20.5 36.5");
   t.Heading_Line("ständig+veränderlich außergewöhnlich    Erdbeben   ");
   t.Heading_Line("         └╬\\M╬r               └╬\\M╬r               └╬\\M╬r      ");

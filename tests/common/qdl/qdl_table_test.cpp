@@ -241,14 +241,18 @@ TEST_F(QdlTabelleTest, WideValuesStayFixedPointAndWidenTheirColumn) {
   QdlTabelle(cap.file(), 3, 2, cols.data(), nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
   const auto lines = Lines(cap.text());
   ASSERT_GE(lines.size(), 6u) << cap.text();
-  // Rules after "Nr" (4 + 1) and after "F" (5 + 8 + 1).
-  EXPECT_EQ(lines[5], " 5.000000 14.000000") << cap.text();
+  // Rules after "Nr" (4 + 1) and after "F" (5 + 9 + 1): the widest value
+  // "-1240000" (8) and a blank beside the separating one, as a heading
+  // has. The column s holds its widest value with both decimals
+  // "1234567.25" (10), and a blank: 11 (it showed "1234567", a decimal
+  // given up, filling its column up to the rule before it).
+  EXPECT_EQ(lines[5], " 5.000000 15.000000") << cap.text();
   const auto rows = Row_Lines(cap.text(), 5);
   ASSERT_EQ(rows.size(), 3u) << cap.text();
-  EXPECT_EQ(rows[0], "    1   -30615 1234567") << cap.text();
-  EXPECT_EQ(rows[1], "    2 -1240000    1.00") << cap.text();
+  EXPECT_EQ(rows[0], "    1    -30615  1234567.25") << cap.text();
+  EXPECT_EQ(rows[1], "    2  -1240000        1.00") << cap.text();
   EXPECT_EQ(rows[2].rfind("  ▓", 0), 0u) << cap.text();
-  EXPECT_NE(rows[2].find("          1234568 "), std::string::npos) << cap.text();
+  EXPECT_NE(rows[2].find(" 1234568.25 "), std::string::npos) << cap.text();
   for (const std::string& r : rows) EXPECT_EQ(r.find('E'), std::string::npos) << r;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "capture.h"
+#include "common/cp850.h"
 #include "common/files/kfile.h"
 
 namespace kuvo::test {
@@ -26,7 +27,8 @@ inline std::string Scratch_Path(const std::string& name) {
 }
 
 // Writes through KFile_Open (code page 850 on disk) with `write` and
-// compares the file's bytes with the golden file.
+// compares the file's bytes with the golden file; blocks of a document must
+// be ones the print tool reads.
 template <class Writer>
 void Expect_Golden(const std::string& golden, Writer write) {
   const std::string path = Scratch_Path(std::filesystem::path(golden).filename().string());
@@ -36,6 +38,8 @@ void Expect_Golden(const std::string& golden, Writer write) {
   ASSERT_EQ(std::fclose(f), 0);
   std::string actual, expected;
   ASSERT_TRUE(Read_File_Bytes(path, actual));
+  // Blocks of a document are ones the print tool reads.
+  Expect_Readable_If_Document(Cp850_To_Utf8(actual), "golden " + golden);
   ASSERT_TRUE(Read_File_Bytes(Golden_Path(golden), expected)) << golden;
   EXPECT_EQ(actual, expected) << "golden " << golden;
 }

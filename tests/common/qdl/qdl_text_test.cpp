@@ -75,7 +75,8 @@ TEST_F(DocText, TextOf1000CharactersIsRefused) {
     Capture cap;
     EXPECT_EQ(Write_Doc_Text(cap.file(), "%s", c.text.c_str()), c.answer);
     if (c.answer == 0) {
-      EXPECT_NE(cap.text().find(" " + c.text), std::string::npos);
+      // The paragraph is still open: a piece of its block.
+      EXPECT_NE(cap.piece().find(" " + c.text), std::string::npos);
     } else {
       EXPECT_EQ(cap.text(), "");
     }
@@ -94,7 +95,7 @@ TEST_F(DocText, FlagEndMarksTheClosingRecord) {
 TEST_F(DocText, EmptyTextOpensTheBlockOnly) {
   Capture cap;
   EXPECT_EQ(Write_Doc_Text(cap.file(), "%s", ""), 0);
-  EXPECT_EQ(cap.text(), "\n#SHOWPARA\n0x0\n4\n-1\n");
+  EXPECT_EQ(cap.piece(), "\n#SHOWPARA\n0x0\n4\n-1\n");  // the paragraph still open
   End_Doc_Text(cap.file());
   EXPECT_EQ(cap.text(), "\n#SHOWPARA\n0x0\n4\n-1\n#END_OF_TEXT\n0x0\n-1\n");
 }
