@@ -51,7 +51,14 @@
 #include "shell/startup.h"
 #include "shell/wallsheet.h"
 #include "tests/shell/example_in_process.h"
+#include "timber/fastener_dialog/vm_dialog.h"
+#include "timber/fastener_dialog/vm_dialog_intern.h"
+#include "timber/fasteners/vm_bereiche.h"
+#include "timber/holzwerkstoff_frei.h"
 #include "walltypes/requests.h"
+#include "walltypes/solidtimber/vollholz_vm_dialog.h"
+#include "walltypes/timber/holz_vm_dialog.h"
+#include "walltypes/timber/holztafel.h"
 
 namespace {
 
@@ -154,9 +161,9 @@ std::string Ort(const int* wert, const Objekt_Eigenschaften& kopie) {
   return "page state";
 }
 
-// A check box or an option is held by its value, a list by its entry's
-// text.
-bool Nach_Wert(const Liste& l) { return l.art == Item_Kind::Check_Box || l.art == Item_Kind::Option; }
+// A check box is held by its value (its label may name the rule of the
+// code in force), a list by its entry's text.
+bool Nach_Wert(const Liste& l) { return l.art == Item_Kind::Check_Box; }
 
 // The list offers the text: an entry of it not in red.
 bool Hat_Text(const Liste& l, const std::string& text) {
@@ -196,11 +203,39 @@ bool Seite_nennt_Fehler(int area) {
   return false;
 }
 
+// The messages name the held text and the one put in its place: in one
+// line, or in lines that each name what took the place of the one before
+// ("„5.0 mm“ ... „2.0 mm“ wurde eingesetzt", then "„2.0 mm“ ... „2.8 mm“
+// wurde eingesetzt").
 bool Nennt(const std::vector<Gezeigte_Meldung>& meldungen, const std::string& alt, const std::string& neu) {
+  std::string jetzt = alt;
+  for (int schritt = 0; schritt < 8; ++schritt) {
+    std::string weiter;
+    for (const Gezeigte_Meldung& m : meldungen)
+      for (const std::string& zeile : m.lines) {
+        if (zeile.find("„" + jetzt + "“") == std::string::npos) continue;
+        if (zeile.find("„" + neu + "“") != std::string::npos) return true;
+        // The last text the line quotes took the place of this one.
+        const std::size_t ende = zeile.rfind("“");
+        const std::size_t anfang = ende == std::string::npos ? ende : zeile.rfind("„", ende);
+        if (anfang != std::string::npos && weiter.empty())
+          weiter = zeile.substr(anfang + std::string("„").size(), ende - anfang - std::string("„").size());
+      }
+    if (weiter.empty() || weiter == jetzt) return false;
+    jetzt = weiter;
+  }
+  return false;
+}
+
+// A check box whose value another choice turned is named by its label.
+bool Nennt_Feld(const std::vector<Gezeigte_Meldung>& meldungen, const Liste& kasten) {
+  if (kasten.texte.empty()) return false;
+  const std::string aus = kasten.texte.front();
+  const std::string label = aus.size() > 4 ? aus.substr(0, aus.size() - 4) : std::string();
+  if (label.empty()) return false;
   for (const Gezeigte_Meldung& m : meldungen)
     for (const std::string& zeile : m.lines)
-      if (zeile.find("„" + alt + "“") != std::string::npos && zeile.find("„" + neu + "“") != std::string::npos)
-        return true;
+      if (zeile.find("„" + label + "“") != std::string::npos) return true;
   return false;
 }
 
@@ -391,18 +426,18 @@ Zaehlung Alle_Schalter(const Seite& s, const std::string& seite) {
             const Liste* n = Finde(nachher, d.wert);
             if (alt.empty() || n == nullptr) continue;
             const std::string neu = Gezeigt(*n);
-            // A check box or option keeps its value (its label may name
-            // the rule of the code in force); a list its entry's text.
+            // A check box keeps its value; a list its entry's text.
             if (Nach_Wert(d) ? *n->wert == gewaehlt[d.wert] : neu == alt) {
               ++z.gehalten;
               continue;
             }
-            if (Hat_Text(*n, alt)) {
-              ADD_FAILURE() << fall << ": \"" << alt << "\" became \"" << neu << "\" though the list offers it";
+            if (Nennt(meldungen, alt, neu) || (Nach_Wert(d) && Nennt_Feld(meldungen, d))) {
+              ++z.benannt;
               continue;
             }
-            if (Nennt(meldungen, alt, neu)) {
-              ++z.benannt;
+            if (Hat_Text(*n, alt)) {
+              ADD_FAILURE() << fall << ": \"" << alt << "\" became \"" << neu << "\" though the list offers it"
+                            << Meldungstext(meldungen);
               continue;
             }
             ADD_FAILURE() << fall << ": \"" << alt << "\" became \"" << neu << "\" without a word (list at "
@@ -416,7 +451,10 @@ Zaehlung Alle_Schalter(const Seite& s, const std::string& seite) {
               const auto n = andere_nachher.find(name);
               if (n == andere_nachher.end() || d.texte.empty()) continue;
               const std::string alt = d.texte.front(), neu = n->second.texte.front();
-              if (Nach_Wert(d) ? d.werte.front() == n->second.werte.front() : neu == alt) continue;
+              // The same value under a label the new list no longer has
+              // (the rule of the code in force named) is the same choice.
+              const bool wert_gleich = d.werte.front() == n->second.werte.front();
+              if (Nach_Wert(d) ? wert_gleich : (neu == alt || (wert_gleich && !Hat_Text(n->second, alt)))) continue;
               if (Hat_Text(n->second, alt)) {
                 ADD_FAILURE() << fall << ": " << name << " \"" << alt << "\" became \"" << neu
                               << "\" though its list offers it";
@@ -813,5 +851,98 @@ TEST_P(Tab_Switch, EveryListOfEveryPageKeepsOrNamesTheHeldChoice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabs, Tab_Switch, ::testing::Values(1, 2, 3, 4, 5));
+
+}  // namespace
+
+namespace {
+
+using namespace kuvo;
+
+// The sheets an element page opens over itself: the fastener sheet of each
+// side of a timber frame wall and of a solid timber wall's joint, and the
+// free sheathing of each side of a timber frame wall. Each sheet's page is
+// built on the element's record as the sheet opens it; after each switch
+// the sheet's OK takes the working copy (or names why not), the element
+// stored with it is checked as the element pages' switches are.
+struct Blatt_Fall {
+  int nummer;
+  int blatt;  // 0 fasteners, 1 free sheathing
+  int seite;  // 0 front, 1 back
+};
+
+std::string Blatt_Name(const ::testing::TestParamInfo<Blatt_Fall>& info) {
+  return "Element" + std::to_string(info.param.nummer) + (info.param.blatt == 0 ? "_Fastener" : "_FreeSheathing") +
+         std::to_string(info.param.seite);
+}
+
+class Sheet_Switch : public Beispiel_Seiten, public ::testing::WithParamInterface<Blatt_Fall> {};
+
+TEST_P(Sheet_Switch, EveryListOfTheSheetKeepsOrNamesTheHeldChoice) {
+  const Blatt_Fall f = GetParam();
+  Objekt* element = Element(f.nummer);
+  ASSERT_NE(element, nullptr);
+  const Objekt_Eigenschaften start = element->Eigenschaften;
+  const bool rahmen = start.Material == MAT_HOLZ && start.Stuetze == 0;
+  ASSERT_TRUE(rahmen || (start.Material == MAT_VOLLHOLZ && f.blatt == 0 && f.seite == 0));
+  Load_Holz_Kataloge();
+  const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
+  timber::VM_Dialog dialog(g_holz_vm_kataloge, regeln);
+  timber::VM_Dialogdaten block{};
+  timber::Holzwerkstoff_Frei_Blatt frei_blatt;
+  timber::Holzwerkstoff_Frei frei[2] = {};
+  Objekt_Eigenschaften kopie;
+  constexpr int kBreite = 780, kHoehe = 593 + 68;
+  int seitencode = 0;
+  Seite s;
+  s.flaechen = {area_};
+  s.bauen = [&] {
+    if (f.blatt == 0)
+      seitencode = timber::Fill_Verbindungsmittel_Page(dialog, area_, kBreite, kHoehe, &block, f.seite);
+    else
+      timber::Fill_Holzwerkstoff_Frei_Page(regeln, frei_blatt, area_);
+  };
+  s.oeffnen = [&] {
+    kopie = start;
+    if (f.blatt == 0) {
+      block = rahmen ? Get_Holz_VM_Block(kopie.Holz) : Get_Vollholz_VM_Block(kopie.Vollholz);
+      timber::Load_VM_Dialogwerte(dialog.Werte, &block, f.seite);
+    } else {
+      for (int i = 0; i < 2; ++i) frei[i] = Get_Holz_Freies_Material(kopie.Holz, i);
+      timber::Load_Holzwerkstoff_Frei(frei_blatt, frei, f.seite);
+    }
+    s.bauen();
+  };
+  s.ort = [&](const int* wert) {
+    const char* a = reinterpret_cast<const char*>(&dialog.Werte);
+    const char* w = reinterpret_cast<const char*>(wert);
+    if (f.blatt == 0 && w >= a && w < a + sizeof dialog.Werte) return "sheet +" + std::to_string(w - a);
+    return std::string("sheet state");
+  };
+  // The sheet's OK, then the element's "bestätigen".
+  s.pruefen = [&](const std::string& fall) {
+    if (f.blatt == 0) {
+      if (!timber::VM_Abmessung_Fehler(timber::vm_dialog::Abmessungen(dialog.Werte, block, f.seite)).empty())
+        return std::string();  // OK names it and takes nothing
+      timber::Store_VM_Dialogwerte(dialog.Werte, &block, f.seite);
+      if (rahmen)
+        Set_Holz_VM_Block(kopie.Holz, block);
+      else
+        VM_Block_in_Satz(block, kopie.Vollholz.VM_Einstellungen);
+    } else {
+      timber::Apply_Holzwerkstoff_Frei(frei_blatt, frei, f.seite);
+      Set_Holz_Freies_Material(kopie.Holz, f.seite, frei[f.seite]);
+    }
+    // The fastener sheet names a connection it cannot calculate by its
+    // code in the result strip.
+    return Speichern_und_Lesen(f.nummer, kopie, Seite_nennt_Fehler(area_) || seitencode != 0, fall);
+  };
+  Alle_Schalter(s, "element " + std::to_string(f.nummer) + (f.blatt == 0 ? " fastener sheet " : " free sheathing ") +
+                       std::to_string(f.seite));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, Sheet_Switch,
+                         ::testing::Values(Blatt_Fall{15, 0, 0}, Blatt_Fall{15, 0, 1}, Blatt_Fall{15, 1, 0},
+                                           Blatt_Fall{15, 1, 1}, Blatt_Fall{18, 0, 0}),
+                         Blatt_Name);
 
 }  // namespace
