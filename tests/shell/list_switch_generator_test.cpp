@@ -561,12 +561,7 @@ class Beispiel_Seiten : public kuvo_test::Example_In_Process {
       befund = "no stiffness and the page names no fault" + std::string(w.Grund != nullptr ? ": " : "") +
                (w.Grund != nullptr ? w.Grund : "");
     const std::string erst = Geschrieben();
-    FILE* f = fmemopen(const_cast<char*>(erst.data()), erst.size(), "r");
-    Read_Project_Sections(f);
-    std::fclose(f);
-    for (const std::string& p : Get_Project_Read_Problems()) ADD_FAILURE() << fall << ": read back with " << p;
-    const std::string wieder = Geschrieben();
-    EXPECT_TRUE(wieder == erst) << fall << ": saved again differently" << Erste_Abweichung(erst, wieder);
+    const std::string wieder = Wieder_gelesen(erst, fall);
     if (wieder != erst) {
       // Back to the example for the next case.
       FILE* b = fmemopen(const_cast<char*>(beispiel_.data()), beispiel_.size(), "r");
@@ -601,6 +596,18 @@ class Beispiel_Seiten : public kuvo_test::Example_In_Process {
         }
       }
     return out;
+  }
+
+  // The saved project read back, which names no problem, and saved again:
+  // the same bytes.
+  std::string Wieder_gelesen(const std::string& erst, const std::string& fall) {
+    FILE* f = fmemopen(const_cast<char*>(erst.data()), erst.size(), "r");
+    Read_Project_Sections(f);
+    std::fclose(f);
+    for (const std::string& p : Get_Project_Read_Problems()) ADD_FAILURE() << fall << ": read back with " << p;
+    const std::string wieder = Geschrieben();
+    EXPECT_TRUE(wieder == erst) << fall << ": saved again differently" << Erste_Abweichung(erst, wieder);
+    return wieder;
   }
 
   std::string beispiel_;
@@ -807,12 +814,7 @@ class Tab_Switch_Generator : public Beispiel_Seiten {
                  " has no stiffness";
         break;
       }
-    FILE* f = fmemopen(const_cast<char*>(erst.data()), erst.size(), "r");
-    Read_Project_Sections(f);
-    std::fclose(f);
-    for (const std::string& p : Get_Project_Read_Problems()) ADD_FAILURE() << fall << ": read back with " << p;
-    const std::string wieder = Geschrieben();
-    EXPECT_TRUE(wieder == erst) << fall << ": saved again differently" << Erste_Abweichung(erst, wieder);
+    Wieder_gelesen(erst, fall);
     return befund;
   }
 
