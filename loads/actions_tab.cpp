@@ -550,6 +550,31 @@ void Correct_Einwirkung_Kind(Einwirkung* A, int Q) {
   if (A->type == EWT_ZWANG && A->category < 14) A->category = 14;
 }
 
+// The corrections of Correct_Einwirkung_Kind applied to the user's choice of
+// an action's type or category: answers the message that names the choice
+// put in place of the one chosen (empty when the choice stands).
+std::string Korrigierte_Art(Einwirkung* A) {
+  const int typ = A->type, kategorie = A->category;
+  Correct_Einwirkung_Kind(A, 0);
+  const auto text = [](const Choice_List& l, int i) {
+    return i >= 0 && i < static_cast<int>(l.size()) ? l[static_cast<std::size_t>(i)].second : std::string();
+  };
+  const Choice_List& typen = Einwirkung_Typ_Liste();
+  const Choice_List& kategorien = Einwirkung_Kategorie_Liste();
+  if (A->type != typ)
+    return "Der Typ „" + text(typen, typ) + "“ ist den Einwirkungen des Programms vorbehalten; der Typ „" +
+           text(typen, A->type) + "“ wurde eingesetzt.";
+  if (A->category != kategorie && (A->type == EWT_VERAENDERLICH || A->type == EWT_ZWANG))
+    return "Die Kategorie „" + text(kategorien, kategorie) + "“ ist für den Typ „" + text(typen, A->type) +
+           "“ nicht wählbar; die Kategorie „" + text(kategorien, A->category) + "“ wurde eingesetzt.";
+  return std::string();
+}
+
+void Art_pruefen(Einwirkung* A) {
+  const std::string meldung = Korrigierte_Art(A);
+  if (!meldung.empty()) Show_User_Message("Hinweis", {meldung});
+}
+
 // The choice lists of type, category (coloured by type) and load-duration class.
 void Make_Einwirkung_Choices(Structure_Fill& f, const Einwirkung* A) {
   f.typ_entries = Entries(Einwirkung_Typ_Liste());
@@ -566,16 +591,40 @@ void Make_Einwirkung_Choices(Structure_Fill& f, const Einwirkung* A) {
   f.kled_entries = Entries(KLED_Liste());
 }
 
+// The categories an action of type `typ` offers, each in its place of the
+// category list: never the group titles nor the wind (the program's own
+// action); a constraint only its own, from "Temperatureinwirkungen" on (the
+// rows the list shows in red). An action of another type shows no category.
+Dependent_List Kategorien_des_Typs(int typ) {
+  static std::vector<Choice_Entry> eintraege;
+  if (typ != EWT_VERAENDERLICH && typ != EWT_ZWANG) return {};
+  const Choice_List& liste = Einwirkung_Kategorie_Liste();
+  eintraege.clear();
+  for (std::size_t i = 0; i < liste.size(); ++i) {
+    const int kategorie = static_cast<int>(i);
+    const bool angeboten = liste[i].first != kFarbe_Dunkelgruen && kategorie != kKategorie_Wind &&
+                           (typ != EWT_ZWANG || kategorie > kKategorie_Wind);
+    eintraege.push_back(Choice_Entry{_BLACK_CI, angeboten ? liste[i].second.c_str() : nullptr});
+  }
+  return {eintraege.data(), static_cast<int>(eintraege.size()), "die Kategorie"};
+}
+
 // Type, category, superposition and load-duration class of an action;
 // returns the next line.
 int Draw_Einwirkung_Kind(int area, const Tab_State& t, Einwirkung* A, int* act_q, int* act_kled, int ey) {
   const int bx = t.Editor_X();
   Add_Text_to_Area(area, bx, ey, "Typ:", kText, t.c_black, 0);
   Add_Choice_to_Area(area, bx + 110, ey - 3, t.structure.typ_entries.data(), kText, 34, 7, &A->type, act_q);
+  // A type the action cannot have is named with the one put in its place;
+  // another type keeps the category by its name where the type offers it,
+  // else names the one put in its place.
+  Set_Item_Callback(area, [A](int, double*) { Art_pruefen(A); });
+  Set_Item_Dependent(area, &A->category, &Kategorien_des_Typs, "für den gewählten Typ");
   ey += 26;
   if (A->type == EWT_VERAENDERLICH || A->type == EWT_ZWANG) {
     // As wide as the type above it: the area's right edge cuts a wider one.
     Add_Choice_to_Area(area, bx + 110, ey - 3, t.structure.kat_entries.data(), kText, 34, 17, &A->category, act_q);
+    Set_Item_Callback(area, [A](int, double*) { Art_pruefen(A); });
     ey += 26;
   }
   Add_Text_to_Area(area, bx, ey, "Die Lastfälle dieser Einwirkung", kText, t.c_black, 0);

@@ -196,6 +196,10 @@ void Normwechsel(int alte_norm, int neue_norm) {
   for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next)
     wechsel(o->Eigenschaften, (o->Eigenschaften.Stuetze != 0 ? "Stütze " : "Wand ") + std::to_string(o->Nummer));
   wechsel(Default_Eigenschaften(), "Voreinstellungen");
+  // The values the modules derive from the code (masonry's f_k, E, ...)
+  // follow it now, as a calculation and the reader of the file derive them:
+  // neither the page nor the file keeps the other code's values.
+  Beginn_der_Rechnung();
   if (!zeilen.empty()) Show_User_Message("Hinweis", zeilen);
 }
 
@@ -293,6 +297,8 @@ void Fill_Model_Data_Page() {
   if (g_model.nad_pressed != 0) {
     g_model.nad_pressed = 0;
     Call_NAD_Selection();
+    // What the modules derive from the annex follows the one chosen.
+    Beginn_der_Rechnung();
   }
 
   // Design code.

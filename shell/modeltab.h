@@ -25,7 +25,8 @@ void Fill_Model_Tab(int area);
 // choices whose lists depend on the code keep their entry by its name or
 // take the new list's first, and one message names each one put in place
 // of another ("Wand 15, Rippen außen: Die Güteklasse „D18“ gibt es nach der
-// gewählten Norm nicht; die Güteklasse „D30“ wurde eingesetzt.").
+// gewählten Norm nicht; die Güteklasse „D30“ wurde eingesetzt."); the values
+// the modules derive from the code are derived anew (Beginn_der_Rechnung).
 void Normwechsel(int alte_norm, int neue_norm);
 void Fill_Model_Page();
 void Fill_Model_Data_Page();

@@ -105,13 +105,15 @@ using Dependent_List_Of = std::function<Dependent_List(int value)>;
 
 // The dependent choice *held after its master switched from `von` to
 // `nach`: the entry of the same text where the list of `nach` has it (its
-// place there), else that list's first entry. Answers the message that
+// place there), else that list's first entry offered (an entry without a
+// text is not offered for that value: the places of a list that keeps its
+// entries in place for every value). Answers the message that
 // names the held entry and the one put in its place ("Die Güteklasse „C24“
 // gibt es für die gewählte Holzart nicht; die Güteklasse „GL20h“ wurde
 // eingesetzt."; `wofuer` the words "für die gewählte Holzart"). Empty when
 // the choice was kept by name or nothing was held (the held place lies
 // outside the list of `von`, or that list is empty; the place then stays
-// where the new list has it, else becomes its first). A new list without
+// where the new list offers it, else becomes its first offered). A new list without
 // entries leaves *held as it is. The held entry's text is taken before the
 // list of `nach` is asked for (a list may be built into one buffer).
 std::string Switch_Dependent_Choice(const Dependent_List_Of& list_of, int von, int nach, int* held,

@@ -483,20 +483,25 @@ std::string Switch_Dependent_Choice(const Dependent_List_Of& list_of, int von, i
   }
   const Dependent_List neu = list_of(nach);
   if (neu.entries == nullptr || neu.count <= 0) return std::string();
+  // An entry without a text is not offered for `nach`; in place of a held
+  // choice the list lacks comes its first entry offered.
+  const auto angeboten = [&neu](int i) { return i >= 0 && i < neu.count && neu.entries[i].text != nullptr; };
+  int erster = 0;
+  while (erster < neu.count - 1 && !angeboten(erster)) ++erster;
   if (text.empty()) {
-    // Nothing held: the place stays where the new list has it.
-    if (*held < 0 || *held >= neu.count) *held = 0;
+    // Nothing held: the place stays where the new list offers it.
+    if (!angeboten(*held)) *held = erster;
     return std::string();
   }
   for (int i = 0; i < neu.count; ++i) {
-    if (neu.entries[i].text != nullptr && text == neu.entries[i].text) {
+    if (angeboten(i) && text == neu.entries[i].text) {
       *held = i;
       return std::string();
     }
   }
-  *held = 0;
+  *held = erster;
   const std::string neu_name = neu.name != nullptr ? neu.name : "";
-  const std::string neu_text = neu.entries[0].text != nullptr ? neu.entries[0].text : "";
+  const std::string neu_text = angeboten(erster) ? neu.entries[erster].text : "";
   // The sentence begins with the held entry's article in upper case.
   if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') name[0] = static_cast<char>(name[0] - 'a' + 'A');
   return name + " „" + text + "“ gibt es " + wofuer + " nicht; " + neu_name + " „" + neu_text +

@@ -68,12 +68,19 @@ int Spalte1(VM_Dialog& dialog, int area, const VM_Dialogdaten* block, bool schra
   Aktiv& a = dialog.Aktiv;
   const int x = 30;
   int y = 75;
+  // Each kind's option switches the diameter by its value (the catalogues
+  // of the kinds differ).
+  const Dependent_List_Of durchmesser = Durchmesser_der_Arten(dialog);
+  const auto art_gewaehlt = [&] { Set_Item_Dependent(area, &w.Katalogsatz, durchmesser, "für die gewählte Art"); };
   Add_Option_to_Area(area, x, y, "Nagel", kSchrift, _BLACK_CI, VMT_Nagel, &w.Typ, &a.immer);
+  art_gewaehlt();
   y += 18;
   Add_Option_to_Area(area, x, y, "Klammer", kSchrift, _BLACK_CI, VMT_Klammer, &w.Typ, &a.immer);
+  art_gewaehlt();
   y += 18;
   Add_Option_to_Area(area, x, y, "Holzschraube", kSchrift, _BLACK_CI, VMT_Schraube_1A, &w.Typ,
                      &a.immer);
+  art_gewaehlt();
   if (schrauben) {
     // A wood screw chosen is "Schraube 2A" (a new kind takes it): the
     // lists show the classes but offer no choice.
@@ -94,11 +101,13 @@ int Spalte1(VM_Dialog& dialog, int area, const VM_Dialogdaten* block, bool schra
                          {"ASSY-plus VG Senkfrästaschenkopf", VMT_ASSY_VG_Senk}};
   for (const auto& s : schrauben_arten) {
     Add_Option_to_Area(area, x, y, s.text, kSchrift, _BLACK_CI, s.typ, &w.Typ, &a.schrauben);
+  art_gewaehlt();
     y += 18;
   }
   y += 2;
   Add_Option_to_Area(area, x, y, "Sondernagel", kSchrift, _BLACK_CI, VMT_Sondernagel_1A, &w.Typ,
                      &a.sondernagel);
+  art_gewaehlt();
   if (a.sondernagel && w.Typ == VMT_Sondernagel_1A && w.Sondercode != 0) {
     // A special nail of its own code: its name in place of the classes.
     Add_Text_to_Area(area, 125, y, Get_VM_Typname(w.Sondercode, 0), kSchrift, _BLACK_CI, 0);

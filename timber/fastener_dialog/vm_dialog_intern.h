@@ -41,6 +41,11 @@ void Als_gezeigt(VM_Dialogwerte& w);
 // or length, or "freie Parameter" switched off.
 bool Katalog_gewaehlt(const VM_Dialogwerte& w);
 
+// The catalogue's diameters of each kind (its catalogue loaded when asked),
+// as the list the diameter offers: another kind keeps the diameter by its
+// value where its catalogue has it, else names the one put in its place.
+Dependent_List_Of Durchmesser_der_Arten(VM_Dialog& dialog);
+
 // The dimensions of the working values and the member they pass (the side's
 // sheathing; the lamella of a solid timber wall), for the rules of
 // timber/fasteners/vm_bereiche.h.

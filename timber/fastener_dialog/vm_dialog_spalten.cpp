@@ -260,6 +260,11 @@ int Scheibe(VM_Dialog& dialog, int area, int x, int y, int art, bool auto_fest, 
   a.scheibe = w.Scheibe != 0 ? 1 : 0;
   const bool auto_vorher = w.Scheibe_auto != 0;
   if (auto_fest || auto_immer) w.Scheibe_auto = 1;
+  // A kind chosen whose d_u comes from the table says so: the d_u typed
+  // under the former kind is not calculated with.
+  if (!auto_vorher && w.Scheibe_auto != 0 && w.Scheibe != 0 && w.Typ != w.Gezeigt.Typ)
+    Show_User_Message("Hinweis", {"Für die gewählte Art kommt d_u der Unterlegscheibe aus der Tabelle: "
+                                  "„automatisch“ wurde eingeschaltet."});
   Add_Check_Box_to_Area(area, x, y, "mit Unterlegscheibe", kSchrift, _BLACK_CI, &w.Scheibe,
                         &a.immer);
   if (mit_art) {
@@ -602,12 +607,52 @@ void Spalte3(VM_Dialog& dialog, int area, int xs, int breite, const VM_Dialogdat
 
 }  // namespace
 
+Dependent_List_Of Durchmesser_der_Arten(VM_Dialog& dialog) {
+  struct Puffer {
+    std::vector<std::string> texte;
+    std::vector<Choice_Entry> eintraege;
+  };
+  auto puffer = std::make_shared<Puffer>();
+  VM_Kataloge* kataloge = &dialog.Kataloge;
+  return [kataloge, puffer](int typ) {
+    puffer->texte.clear();
+    puffer->eintraege.clear();
+    const Art* art = Art_von(typ);
+    if (art == nullptr) return Dependent_List{};
+    art->laden(*kataloge);
+    const VM_Katalog* kat = Get_VM_Katalog(*kataloge, typ);
+    if (kat == nullptr) return Dependent_List{};
+    for (int i = 0; i < kat->Anzahl; ++i) puffer->texte.push_back(Format(art->format_d, kat->Satz[i].d));
+    for (const std::string& t : puffer->texte) puffer->eintraege.push_back({_BLACK_CI, t.c_str()});
+    return Dependent_List{puffer->eintraege.data(), static_cast<int>(puffer->eintraege.size()), "der Durchmesser"};
+  };
+}
+
 void Art_gewechselt(VM_Dialog& dialog, double t) {
   VM_Dialogwerte& w = dialog.Werte;
   w.Sondercode = 0;  // another kind chosen: a kept special nail's code goes
   const Art* art = Art_von(w.Typ);
   if (art == nullptr) return;
   art->laden(dialog.Kataloge);
+  // The diameter came by its value (Durchmesser_der_Arten); the length
+  // comes by its value, where the new kind's row has it.
+  const auto mm = [](double l) { return Format("%.0lf mm", l); };
+  const std::string l_alt = w.l > 0.0 ? mm(w.l) : std::string();
+  {
+    const VM_Katalogsatz& zeile = Gewaehlter_Satz(dialog);
+    for (int k = 0; k < zeile.n_l; ++k)
+      if (mm(zeile.l[k]) == l_alt) w.Katalogwert = k;
+  }
+  const int satz_vorher = w.Katalogsatz;
+  const bool l_in_zeile = [&] {
+    const VM_Katalogsatz& zeile = Gewaehlter_Satz(dialog);
+    return w.Katalogwert < zeile.n_l && mm(zeile.l[w.Katalogwert]) == l_alt;
+  }();
+  const VM_Katalog* kat_neu = Get_VM_Katalog(dialog.Kataloge, w.Typ);
+  const auto d_text = [&](int i) {
+    return kat_neu != nullptr && i >= 0 && i < kat_neu->Anzahl ? Format(art->format_d, kat_neu->Satz[i].d)
+                                                               : std::string();
+  };
   // A length that ends in the member holds nothing (the file's reader
   // refuses it): the shortest of the row that passes it, or else the first
   // diameter of the catalogue with a length that does, if there is one.
@@ -634,6 +679,19 @@ void Art_gewechselt(VM_Dialog& dialog, double t) {
     const int j = w.Katalogwert;
     Katalogwerte(w, satz, j);
     if (w.Typ == VMT_Klammer) w.l_ef = Klammer_l_ef(satz, j);
+    // What the new kind put in place of the diameter and the length held
+    // is named.
+    std::vector<std::string> zeilen;
+    if (w.Katalogsatz != satz_vorher)
+      zeilen.push_back("Der Durchmesser „" + d_text(satz_vorher) +
+                       "“ hat für die gewählte Art keine Länge, die durch das Bauteil reicht; der Durchmesser „" +
+                       d_text(w.Katalogsatz) + "“ wurde eingesetzt.");
+    const std::string l_neu = mm(satz.l[j]);
+    if (!l_alt.empty() && l_neu != l_alt)
+      zeilen.push_back("Die Länge „" + l_alt + "“ " +
+                       (l_in_zeile ? "reicht nicht durch das Bauteil" : "gibt es für die gewählte Art nicht") +
+                       "; die Länge „" + l_neu + "“ wurde eingesetzt.");
+    if (!zeilen.empty()) Show_User_Message("Hinweis", zeilen);
   }
   // A nail without rope effect takes l_ef = l at every build; with it the
   // field starts from l as well.

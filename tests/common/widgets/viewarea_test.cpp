@@ -1032,6 +1032,32 @@ TEST(Dependent_Choice, TheHeldTextIsTakenBeforeTheNewListIsBuilt) {
   EXPECT_EQ(produkt, 0);
 }
 
+// A list that keeps its entries in their places for every value offers
+// those without a text for none: a held entry it does not offer is replaced
+// by the first it offers, and named; a place it does not offer, held
+// without a name, moves there too.
+TEST(Dependent_Choice, AnEntryWithoutTextIsNotOffered) {
+  static Choice_Entry alle[4] = {{0, "- Titel -"}, {0, "A"}, {0, "B"}, {0, "C"}};
+  static Choice_Entry nur_c[4] = {{0, nullptr}, {0, nullptr}, {0, nullptr}, {0, "C"}};
+  const auto liste = [](int typ) {
+    if (typ == 2) return Dependent_List{};
+    return Dependent_List{typ == 0 ? alle : nur_c, 4, "die Kategorie"};
+  };
+  int kategorie = 1;
+  EXPECT_EQ(Switch_Dependent_Choice(liste, 0, 1, &kategorie, "für den gewählten Typ"),
+            "Die Kategorie „A“ gibt es für den gewählten Typ nicht; die Kategorie „C“ wurde eingesetzt.");
+  EXPECT_EQ(kategorie, 3);
+  kategorie = 3;
+  EXPECT_EQ(Switch_Dependent_Choice(liste, 0, 1, &kategorie, "für den gewählten Typ"), "");
+  EXPECT_EQ(kategorie, 3);
+  kategorie = 2;  // not shown under type 2
+  EXPECT_EQ(Switch_Dependent_Choice(liste, 2, 1, &kategorie, "für den gewählten Typ"), "");
+  EXPECT_EQ(kategorie, 3);
+  kategorie = 2;
+  EXPECT_EQ(Switch_Dependent_Choice(liste, 2, 0, &kategorie, "für den gewählten Typ"), "");
+  EXPECT_EQ(kategorie, 2);
+}
+
 // The user's click on another kind switches the grade that depends on it
 // before the kind's own callback runs, and the message is shown; a click on
 // the kind held changes nothing.

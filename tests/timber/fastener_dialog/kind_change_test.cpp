@@ -18,8 +18,9 @@ using Kind_Change = PageTest;
 
 // The block's nail 2.8 × 65 (record 3) with options the nail shows and one
 // it does not ("mit Unterlegscheibe"), and "freie Parameter" on: the staple
-// takes its catalogue's values all the same (the user types over them), its
-// wire strength, and none of the options its page does not show.
+// takes its catalogue's values all the same (the user types over them) of
+// the length held, 65 mm, which its d 1.53 has; its wire strength, and none
+// of the options its page does not show.
 TEST_F(Kind_Change, ANewKindStartsFromItsOwnValues) {
   VM_Dialogdaten b = Tafel_Block();
   b.Vorgebohrt[0] = 1;
@@ -32,8 +33,8 @@ TEST_F(Kind_Change, ANewKindStartsFromItsOwnValues) {
   EXPECT_EQ(w.Katalogsatz, 0);  // record 3 is beyond the staples' three
   EXPECT_DOUBLE_EQ(w.d, 1.53);
   EXPECT_DOUBLE_EQ(w.dk, 11.2);
-  EXPECT_DOUBLE_EQ(w.l, 45.0);
-  EXPECT_DOUBLE_EQ(w.l_ef, 35.0);
+  EXPECT_DOUBLE_EQ(w.l, 65.0);
+  EXPECT_DOUBLE_EQ(w.l_ef, 55.0);
   EXPECT_DOUBLE_EQ(w.fu, 800.0);
   EXPECT_EQ(w.Vorgebohrt, 0);
   EXPECT_EQ(w.Mindestdicke, 0);
@@ -199,9 +200,11 @@ TEST_F(Kind_Change, AnotherDiameterKeepsTheLengthByItsValue) {
     Bauen(b, 0, [&](VM_Dialogwerte& w) {
       w.Typ = VMT_Klammer;
       w.Katalogsatz = 0;
-      w.Katalogwert = f.wert;
     });
+    // The staple's length chosen in its list.
     VM_Dialogwerte& w = dlg_.Werte;
+    w.Katalogwert = f.wert;
+    Neu_bauen(b);
     ASSERT_EQ(w.Katalogwert, f.wert);
     std::vector<kuvo::Gezeigte_Meldung> meldungen;
     kuvo::Record_User_Messages(&meldungen);
