@@ -1070,6 +1070,7 @@ TEST_F(MasonryPagesTest, ANewUnitKindKeepsTheRecordsOwnCreepValues) {
       ops.phi_Ende = f.phi;
       ops.Grenzschlankheit = f.lambda;
       Set_Mauerwerk_Optionen(rec, ops);
+      rec.Kriechwerte_nach_Norm = f.phi != f.phi_neu;  // the code's follow the new kind
       // Through the project file, as a new start reads it.
       std::FILE* file = std::tmpfile();
       ASSERT_NE(file, nullptr);

@@ -176,6 +176,14 @@ void Write_Mauerwerk_Daten(FILE* file, const Mauerwerk_Daten& rec, int wandmitte
   Print_C(file, " %lf %lf", rec.Pfeiler_b, rec.Pfeiler_d);
   Print_C(file, " %d\n", wandmittelachse);
   Stab_MwkOps ops = Get_Mauerwerk_Optionen(rec);
+  // Creep values that are the code's are written as the code and annex in
+  // force give them (after a change of either the record holds the former's
+  // until the next calculation), so that the next start takes them as the
+  // code's, not as values of the record's own.
+  if (rec.Kriechwerte_nach_Norm && ops.Freie_Parameter == 0) {
+    ops.phi_Ende = -1.0;
+    Mauerwerk_Kriechwerte_ableiten(Mauerwerk_Regeln_des_Projekts(), ops);
+  }
   Write_Stab_MwkOps(&ops, 0, file, Mauerwerk_Bibliothekscode());
   Print_C(file, " %lf", rec.Wichte);
   Print_C(file, " %lf\n", rec.G_Modul);
