@@ -29,6 +29,13 @@ struct Mauerwerk_Daten {
   double G_Modul = 0.0;     // shear modulus, MN/m²
   // The masonry design-options record (`Stab_MwkOps`), kept by value.
   alignas(8) unsigned char MwkOps[kMauerwerk_Optionen_Bytes] = {};
+  // The creep values of the options (final creep coefficient φ∞ and limit
+  // slenderness λc) are the code's: those of the unit and mortar for typed
+  // masonry, the general ones for free parameters. They are derived anew
+  // after a change of the unit, the mortar, the design code or the annex.
+  // False: the record holds values of its own (typed, or φ∞ 0 for no
+  // creep), which are calculated and saved as they stand.
+  bool Kriechwerte_nach_Norm = true;
   // The record's lines as read (UTF-8, each ending with '\n') while no
   // masonry module has registered; empty otherwise.
   std::string Satztext;

@@ -130,9 +130,11 @@ class Page_Input_Test : public ::testing::Test {
   // Plays the events on a fresh copy of the example (or of `project` when
   // given), then tab 5 and "Ende"; `data` is the DATA folder (the
   // repository's data/ when empty); `files` further files of the work
-  // folder beside the project (name, bytes).
+  // folder beside the project (name, bytes); `env` further variables of the
+  // host environment (e.g. JZT_APPLICATION).
   Page_Run Run_Example(const std::string& events, const std::string& project = "", const std::string& data = "",
-                       const std::vector<std::pair<std::string, std::string>>& files = {}) {
+                       const std::vector<std::pair<std::string, std::string>>& files = {},
+                       const std::vector<std::pair<std::string, std::string>>& env = {}) {
     namespace fs = std::filesystem;
     Page_Run run;
     run.root = base_ + "/run" + std::to_string(++runs_);
@@ -149,7 +151,9 @@ class Page_Input_Test : public ::testing::Test {
     // The profile program where the steel pages start it, as the example
     // run places it (a test of a missing program leaves it out).
     if (profile_program_) fs::create_symlink(KUVO_BINARY_DIR "/profilwahl", run.root + "/exec/PROFILE");
-    run.exit_code = kuvo::test::Run_Kuvo_Headless(run.root, "HAUS1", {{"JZT_DATA", data_folder}});
+    std::vector<std::pair<std::string, std::string>> variables = {{"JZT_DATA", data_folder}};
+    variables.insert(variables.end(), env.begin(), env.end());
+    run.exit_code = kuvo::test::Run_Kuvo_Headless(run.root, "HAUS1", variables);
     run.transcript = Page_Read(work + "transcript.txt");
     run.document = Page_Read(work + "HAUS1_DOC.QDL");
     run.project = Page_Read(work + "HAUS1.INP");

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/field_range.h"
 #include "tests/page_input_fixture.h"
@@ -237,6 +239,101 @@ TEST_F(MasonryReadRunTest, PierBelowTheMinimumSectionIsNotProved) {
   ASSERT_NE(piers, std::string::npos);
   const std::size_t next = run.document.find("#SHOWTABLE", run.document.find("#END_OF_TEXT", piers));
   EXPECT_EQ(run.document.substr(piers, next - piers).find("Nachweis erfüllt"), std::string::npos);
+}
+
+// The creep values of a masonry record: φ∞ (the record's line 6, word 4)
+// and λc (line 13, word 2); wall 12 (typed masonry) at lines 273 and 280,
+// wall 13 (free parameters) at lines 288 and 295. This program's pages do
+// not show them, but a file holds them and the buckling check takes them.
+// A file's own values were replaced without a word: typed masonry took
+// those of its unit and mortar when read (φ∞ 3 calculated and saved as 1,
+// no creep (0) saved as 1, λc 25 as 15), free parameters kept them when
+// read and lost them to the general ones at the calculation (saved as -1).
+// Now a value other than the code's is calculated and saved as the file
+// holds it, and a new start calculates the same; the code's own values
+// follow the unit, the mortar and the code as before (the example reads
+// back unchanged). Both walls at 11.5 cm, slender enough (λ above λc) for
+// the creep eccentricity e_mk = 0.002 · φ∞ · h_ef · √(e0 / t) to count:
+// φ∞ 3 instead of the code's 1 (wall 12) or the general 1.5 (wall 13)
+// changes the buckling check. A value outside its field's range is
+// refused with the field named.
+TEST_F(MasonryReadRunTest, CreepValuesOfTheFileAreCalculatedAndSaved) {
+  const std::string example = Example_Project();
+  ASSERT_EQ(Line_Of(example, 273), " 0.000000 8.904161 0.850000 9794.577280 1.000000");
+  ASSERT_EQ(Line_Of(example, 280).substr(0, 14), " 0 1 15.000000");
+  ASSERT_EQ(Line_Of(example, 283), "13 1 0 1");
+  ASSERT_EQ(Line_Of(example, 288), " 0.000000 4.000000 0.850000 4000.000000 -1.000000");
+  ASSERT_EQ(Line_Of(example, 295).substr(0, 14), " 0 1 -1.000000");
+  const std::string schlank = With_Word(With_Word(example, 270, 0, "11.500000"), 285, 0, "11.500000");
+  const Page_Run basis = Run_Example(kEnde, schlank);
+  ASSERT_EQ(basis.transcript.find("MESSAGE"), std::string::npos) << basis.transcript;
+  ASSERT_TRUE(basis.project == schlank);
+  struct Fall {
+    const char* was;
+    std::string project;
+    bool rechnet_anders;  // the document differs from the code's values'
+  };
+  const Fall faelle[] = {
+      {"Wand 12, phi 3", With_Word(schlank, 273, 4, "3.000000"), true},
+      {"Wand 12, phi 3, lambda 12", With_Word(With_Word(schlank, 273, 4, "3.000000"), 280, 2, "12.000000"), true},
+      {"Wand 12, kein Kriechen", With_Word(schlank, 273, 4, "0.000000"), false},
+      {"Wand 12, lambda 25", With_Word(schlank, 280, 2, "25.000000"), false},
+      {"Wand 13, phi 3, lambda 10", With_Word(With_Word(schlank, 288, 4, "3.000000"), 295, 2, "10.000000"), true},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    const Page_Run run = Run_Example(kEnde, f.project);
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.transcript.find("MESSAGE"), std::string::npos) << run.transcript;
+    EXPECT_TRUE(run.project == f.project) << "saved as\n" << Line_Of(run.project, 273) << "\n"
+                                          << Line_Of(run.project, 280) << "\n" << Line_Of(run.project, 288) << "\n"
+                                          << Line_Of(run.project, 295);
+    ASSERT_FALSE(run.document.empty());
+    EXPECT_EQ(run.document != basis.document, f.rechnet_anders);
+    const Page_Run again = Run_Example(kEnde, run.project);
+    EXPECT_TRUE(again.project == run.project);
+    EXPECT_TRUE(again.document == run.document);
+  }
+  // Outside the fields' ranges (φ∞ 0 to 10, λc 10 to 100): refused, the
+  // wall not calculated, the file kept as read.
+  const struct {
+    std::string project;
+    const char* says;
+  } falsch[] = {
+      {With_Word(example, 273, 4, "12.000000"),
+       "Mauerwerksdaten der Wand 12: Endkriechzahl φ∞ = 12 liegt außerhalb von 0 bis 10"},
+      {With_Word(With_Word(example, 273, 4, "2.000000"), 280, 2, "5.000000"),
+       "Mauerwerksdaten der Wand 12: Grenzschlankheit λc = 5 liegt außerhalb von 10 bis 100"},
+  };
+  for (const auto& f : falsch) {
+    const Page_Run run = Run_Example(kEnde, f.project);
+    EXPECT_NE(run.transcript.find(f.says), std::string::npos) << f.says << "\n" << run.transcript;
+    EXPECT_TRUE(run.project == f.project) << f.says;
+  }
+}
+
+// Where the check page shows the creep values (the masonry pages as the
+// application 960 has them; this program's own, 851, does not show them):
+// φ∞ 3 typed on wall 12's page ("Knicksicherheitsnachweis", "Kriechen",
+// the field of φ∞ after the page is scrolled down) was calculated with the
+// code's 1 (every calculation derived it anew) and saved as 1. Now the
+// page shows the code's value as "nach Norm" (0), the typed 3 is what the
+// document is calculated with and what the file holds, and a new start,
+// which calculates with the 3 it reads (CreepValuesOfTheFileAreCalculated-
+// AndSaved), prints the same document.
+TEST_F(MasonryReadRunTest, CreepValueTypedOnThePageIsCalculatedAndSaved) {
+  const std::vector<std::pair<std::string, std::string>> anwendung = {{"JZT_APPLICATION", "960"}};
+  const std::string ende = "tab 5\nclick \"Ende\"\nanswer yes\n";
+  const std::string tippen = "tab 2\ndblclick 958 752\n" + kuvo_test::kNachweis + "mouse 600 600 move\nwheel -20\n" +
+                             kuvo_test::Type_Into(601, 698, "3") + kuvo_test::kBestaetigen + ende;
+  const Page_Run run = Run_Example(tippen, Example_Project(), "", {}, anwendung);
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(Line_Of(run.project, 273), " 0.000000 8.904161 0.850000 9794.577280 3.000000");
+  EXPECT_EQ(Line_Of(run.project, 280).substr(0, 14), " 0 1 15.000000");
+  ASSERT_FALSE(run.document.empty());
+  const Page_Run again = Run_Example(ende, run.project, "", {}, anwendung);
+  EXPECT_TRUE(again.project == run.project);
+  EXPECT_TRUE(again.document == run.document);
 }
 
 }  // namespace

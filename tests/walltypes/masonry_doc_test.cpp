@@ -1033,6 +1033,52 @@ TEST_F(MasonryPagesTest, ANewUnitKindLeavesTheCatalogueUnit) {
   }
 }
 
+// The creep values of the options, which no page of this program shows,
+// when the material page chooses another unit kind: the code's follow the
+// new kind (DIN 1053-100 Tab. 2: clay units φ∞ 1.0, calcium silicate 1.5;
+// λc 10), values of the record's own as a project file holds them (φ∞ 3
+// with λc 20, or 0 for no creep) stay, and so they do on a sheet confirmed
+// unchanged. They were replaced by the new kind's values, and the reader
+// had already replaced them by the unit's.
+TEST_F(MasonryPagesTest, ANewUnitKindKeepsTheRecordsOwnCreepValues) {
+  ASSERT_EQ(Mauerwerk_Bibliothekscode(), 9);  // DIN 1053-100
+  struct Fall {
+    double phi, lambda;      // as the file holds them (clay units, IIIa)
+    double phi_neu, lambda_neu;  // after calcium silicate is chosen
+  };
+  const Fall faelle[] = {{1.0, 10.0, 1.5, 10.0}, {3.0, 20.0, 3.0, 20.0}, {0.0, 10.0, 0.0, 10.0}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.phi);
+    for (const int sorte : {0, 1}) {
+      Mauerwerk_Daten rec = Typed_Record();
+      Stab_MwkOps ops = Get_Mauerwerk_Optionen(rec);
+      ASSERT_EQ(ops.Steinsorte, 0);
+      ops.phi_Ende = f.phi;
+      ops.Grenzschlankheit = f.lambda;
+      Set_Mauerwerk_Optionen(rec, ops);
+      rec.Kriechwerte_nach_Norm = f.phi != f.phi_neu;  // the code's follow the new kind
+      // Through the project file, as a new start reads it.
+      std::FILE* file = std::tmpfile();
+      ASSERT_NE(file, nullptr);
+      Write_Mauerwerk_Daten(file, rec, 1);
+      std::rewind(file);
+      Mauerwerk_Daten gelesen = Typed_Record();
+      int achse = 0;
+      ASSERT_TRUE(Read_Mauerwerk_Daten(file, gelesen, achse, 0));
+      std::fclose(file);
+      EXPECT_EQ(Get_Mauerwerk_Optionen(gelesen).phi_Ende, f.phi);
+      EXPECT_EQ(Get_Mauerwerk_Optionen(gelesen).Grenzschlankheit, f.lambda);
+      Init_Mauerwerk_Props(gelesen);
+      ops = Get_Mauerwerk_Optionen(gelesen);
+      ops.Steinsorte = sorte;  // chosen on the material page
+      Set_Mauerwerk_Optionen(gelesen, ops);
+      Apply_Mauerwerk_Props(gelesen);
+      EXPECT_EQ(Get_Mauerwerk_Optionen(gelesen).phi_Ende, sorte == 0 ? f.phi : f.phi_neu) << sorte;
+      EXPECT_EQ(Get_Mauerwerk_Optionen(gelesen).Grenzschlankheit, sorte == 0 ? f.lambda : f.lambda_neu) << sorte;
+    }
+  }
+}
+
 // A pier or wall below the minimum section names it in its row, in place
 // of its values (one line over the columns after its number, "╬{╬Z}"), and
 // its panel shows it in place of the utilisation.

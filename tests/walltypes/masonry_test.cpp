@@ -226,6 +226,28 @@ TEST_F(MasonryTest, OptionsAreReadUnderTheProjectsCode) {
   }
 }
 
+// The creep values of typed masonry that are the code's, saved after the
+// design code was switched and before a calculation derived them again:
+// written as the new code gives them (clay units: λc 10 under DIN 1053-100
+// 9.9.2, 15 under EN 1996-1-1 with the annex; φ∞ 1.0 under both), so that
+// the next start takes them as the code's and not as values of the
+// record's own.
+TEST_F(MasonryTest, CreepValuesOfTheCodeAreSavedAsTheCodeInForceGivesThem) {
+  Basics().Norm = 0;
+  Mauerwerk_Daten rec;
+  Init_Mauerwerk_Defaults_geprueft(rec);
+  ASSERT_EQ(Get_Mauerwerk_Optionen(rec).Steinsorte, 0);
+  EXPECT_DOUBLE_EQ(Get_Mauerwerk_Optionen(rec).phi_Ende, 1.0);
+  EXPECT_DOUBLE_EQ(Get_Mauerwerk_Optionen(rec).Grenzschlankheit, 10.0);
+  Basics().Norm = 1;
+  Mauerwerk_Daten read;
+  ASSERT_TRUE(Read_Text(Record_Text(rec), read));
+  EXPECT_TRUE(read.Kriechwerte_nach_Norm);
+  EXPECT_DOUBLE_EQ(Get_Mauerwerk_Optionen(read).phi_Ende, 1.0);
+  EXPECT_DOUBLE_EQ(Get_Mauerwerk_Optionen(read).Grenzschlankheit, 15.0);
+  Basics().Norm = 0;
+}
+
 TEST_F(MasonryTest, DamagedRecordFallsBackToTheDefaultsAndIsNamed) {
   Objekt* w = Add_Wall(7, 0, 0, 5, 0, MAT_MAUERWERK, 0.24);
   Init_Mauerwerk_Defaults(&w->Eigenschaften.Mauerwerk);

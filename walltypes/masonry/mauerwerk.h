@@ -55,8 +55,16 @@ void Write_Mauerwerk_Daten(FILE* file, const Mauerwerk_Daten& rec, int wandmitte
 bool Read_Mauerwerk_Daten(FILE* file, Mauerwerk_Daten& rec, int& wandmittelachse, int pier = -1);
 
 // Clears the creep values of the options record so that they are derived
-// anew from the unit kind.
+// anew from the unit kind (the record's creep values are then the code's).
 void Reset_Mauerwerk_Kennwerte(Mauerwerk_Daten& rec);
+// True when the creep values of the options are the code's: φ∞ below
+// -0.001 ("by the code"), or for typed masonry the φ∞ and λc its unit and
+// mortar give under `regeln` (as the project file holds them, to its six
+// decimals). Any other value, 0 (no creep) included, is the record's own.
+bool Mauerwerk_Kriechwerte_der_Norm(const Mwk_Regeln& regeln, const Stab_MwkOps& ops);
+// φ∞ and λc of typed masonry left to the code (φ∞ below -0.001) derived
+// from its unit and mortar under `regeln`; other values stay.
+void Mauerwerk_Kriechwerte_ableiten(const Mwk_Regeln& regeln, Stab_MwkOps& ops);
 // The values a record derives from its unit, mortar and the design code and
 // annex in force (f_k, E, f_b, f_bt, f_vk0, φ, unit weight, G), derived again
 // the way the reader derives them: after a change of the design code or the

@@ -1,5 +1,6 @@
 // The masonry record: defaults, project-file lines and input check.
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -135,7 +136,8 @@ void Mauerwerk_Kennwerte_ableiten(Mauerwerk_Daten& rec, int pier) {
   Stab_MwkOps ops = Get_Mauerwerk_Optionen(rec);
   Check_Stab_MwkOps(&ops, Mauerwerk_Bibliothekscode());
   Set_Mauerwerk_Optionen(rec, ops);
-  Reset_Mauerwerk_Kennwerte(rec);
+  // Creep values of the record's own (typed, or none) stay as they are.
+  if (rec.Kriechwerte_nach_Norm) Reset_Mauerwerk_Kennwerte(rec);
   // Both dimensions repaired as the reader repairs them; the check of the
   // element's own kind runs last, as it sets the switches of its kind (the
   // defaults: the pier's last, as the reader leaves them).
@@ -149,6 +151,23 @@ void Reset_Mauerwerk_Kennwerte(Mauerwerk_Daten& rec) {
   ops.phi_Ende = -1.0;
   ops.Grenzschlankheit = -1.0;
   Set_Mauerwerk_Optionen(rec, ops);
+  rec.Kriechwerte_nach_Norm = true;
+}
+
+bool Mauerwerk_Kriechwerte_der_Norm(const Mwk_Regeln& regeln, const Stab_MwkOps& ops) {
+  if (ops.phi_Ende < -0.001) return true;
+  if (ops.Freie_Parameter != 0) return false;
+  double lambda = 0.0;
+  const double phi = Get_Mwk_Endkriechzahl(regeln, ops.Steinsorte, ops.Moertelgruppe, &lambda);
+  // The file keeps six decimals ("%lf"): a value within half a unit of the
+  // last one is the code's value as written.
+  constexpr double kSechs_Dezimalen = 0.5e-6;
+  return std::fabs(ops.phi_Ende - phi) <= kSechs_Dezimalen && std::fabs(ops.Grenzschlankheit - lambda) <= kSechs_Dezimalen;
+}
+
+void Mauerwerk_Kriechwerte_ableiten(const Mwk_Regeln& regeln, Stab_MwkOps& ops) {
+  if (ops.Freie_Parameter == 0 && ops.phi_Ende < -0.001)
+    ops.phi_Ende = Get_Mwk_Endkriechzahl(regeln, ops.Steinsorte, ops.Moertelgruppe, &ops.Grenzschlankheit);
 }
 
 void Write_Mauerwerk_Daten(FILE* file, const Mauerwerk_Daten& rec, int wandmittelachse) {
@@ -157,6 +176,14 @@ void Write_Mauerwerk_Daten(FILE* file, const Mauerwerk_Daten& rec, int wandmitte
   Print_C(file, " %lf %lf", rec.Pfeiler_b, rec.Pfeiler_d);
   Print_C(file, " %d\n", wandmittelachse);
   Stab_MwkOps ops = Get_Mauerwerk_Optionen(rec);
+  // Creep values that are the code's are written as the code and annex in
+  // force give them (after a change of either the record holds the former's
+  // until the next calculation), so that the next start takes them as the
+  // code's, not as values of the record's own.
+  if (rec.Kriechwerte_nach_Norm && ops.Freie_Parameter == 0) {
+    ops.phi_Ende = -1.0;
+    Mauerwerk_Kriechwerte_ableiten(Mauerwerk_Regeln_des_Projekts(), ops);
+  }
   Write_Stab_MwkOps(&ops, 0, file, Mauerwerk_Bibliothekscode());
   Print_C(file, " %lf", rec.Wichte);
   Print_C(file, " %lf\n", rec.G_Modul);
@@ -231,10 +258,18 @@ bool Read_Mauerwerk_Daten(FILE* file, Mauerwerk_Daten& rec, int& wandmittelachse
     if (!b.hinweis.empty()) r.Lesehinweise.push_back(b.hinweis);
     vorbei(b.feld);
   }
-  // Typed masonry derives its creep coefficient and limit slenderness from
-  // its unit and mortar (the input check below); free parameters keep those
-  // the file holds (a typed value, 0 for no creep, or -1: the general ones).
-  if (Get_Mauerwerk_Optionen(r).Freie_Parameter == 0) Reset_Mauerwerk_Kennwerte(r);
+  // Creep values the code gives (typed masonry: those of its unit and
+  // mortar, which the input check below derives again; free parameters: -1,
+  // the general ones) follow the unit, the mortar and the code from now on.
+  // Values of the record's own (typed, or 0 for no creep) are calculated
+  // and saved as the file holds them.
+  const Stab_MwkOps gelesene_Optionen = Get_Mauerwerk_Optionen(r);
+  if (!Mauerwerk_Kriechwerte_der_Norm(Mauerwerk_Regeln_des_Projekts(), gelesene_Optionen))
+    r.Kriechwerte_nach_Norm = false;
+  else if (gelesene_Optionen.Freie_Parameter == 0)
+    Reset_Mauerwerk_Kennwerte(r);
+  else
+    r.Kriechwerte_nach_Norm = true;
   if (version >= 2) {
     if (!in.D(r.Wichte, "Wichte", 0.0, 1000.0)) return fail();
   } else {
@@ -325,8 +360,7 @@ int Check_Mauerwerk_Eingabe(const Mwk_Regeln& regeln, Mauerwerk_Daten& rec, int 
     ops.fvk0 = Get_Mwk_fvk0(regeln, ops.Moertelgruppe);
     ops.fxk1 = Get_Mwk_fxk1(regeln, ops.Steinsorte, ops.Moertelgruppe);
     ops.fxk2 = Get_Mwk_fxk2(regeln, ops.Steinsorte, ops.Moertelgruppe);
-    if (ops.phi_Ende < -0.001)
-      ops.phi_Ende = Get_Mwk_Endkriechzahl(regeln, ops.Steinsorte, ops.Moertelgruppe, &ops.Grenzschlankheit);
+    Mauerwerk_Kriechwerte_ableiten(regeln, ops);
     rec.Wichte = Get_Mwk_Wichte(ops.Rohdichteklasse, ops.Moertelgruppe);
     double E = 0.0, G = 0.0;
     Get_Mauerwerk_Moduln(regeln, ops, &E, &G);
@@ -406,6 +440,11 @@ std::string Mauerwerk_Bereichsfehler(const Mauerwerk_Daten& rec, int pier) {
   werte.push_back({kMwk_Einspannung, static_cast<double>(ops.Einspannung_oben)});
   werte.push_back({kMwk_Einspannung, static_cast<double>(ops.Einspannung_unten)});
   werte.push_back({kMwk_Kopflast_Anteil, ops.Kopflast_Anteil * 100.0});
+  // The creep values where the record holds its own (below -0.001: by the
+  // code; a limit slenderness below 0.001 with a coefficient: by the code).
+  if (ops.phi_Ende >= -0.001) werte.push_back({kMwk_Endkriechzahl, ops.phi_Ende});
+  if (ops.phi_Ende >= 0.001 && ops.Grenzschlankheit >= 0.001)
+    werte.push_back({kMwk_Grenzschlankheit, ops.Grenzschlankheit});
   std::string f = First_Out_Of_Range(werte);
   // The overlap within half the unit length (the rule the page holds).
   if (f.empty()) f = Mwk_Ueberbindemass_Fehler(ops);

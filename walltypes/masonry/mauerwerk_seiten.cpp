@@ -227,7 +227,13 @@ int& Mauerwerk_Seite_Wandmittelachse() { return g_seiten.achse; }
 
 void Init_Mauerwerk_Props(Mauerwerk_Daten& rec) {
   rec.Optionsdialog.reset();
-  Init_Stab_MwkOps_Page(Optionsdialog(rec), &Optionen(rec), Mauerwerk_Bibliothekscode(), Get_NAD_EC6_Params());
+  // Creep values that are the code's are shown as such ("nach Norm"), not
+  // as the numbers the record holds for them, which would read as typed.
+  Stab_MwkOps& ops = Optionen(rec);
+  const double phi = ops.phi_Ende;
+  if (rec.Kriechwerte_nach_Norm) ops.phi_Ende = -1.0;
+  Init_Stab_MwkOps_Page(Optionsdialog(rec), &ops, Mauerwerk_Bibliothekscode(), Get_NAD_EC6_Params());
+  ops.phi_Ende = phi;
   g_seiten.achse = Basics().Mauerwerk_Wandmittelachse;
   g_seiten.pfeiler = false;
 }
@@ -242,12 +248,6 @@ void Apply_Mauerwerk_Props(Mauerwerk_Daten& rec) {
   // material page leaves it (the same place of another group would name
   // another unit); the record then holds typed masonry of the new kind.
   if (material.Steinsorte != ops.Steinsorte) ops.Katalogstein = -1;
-  // The creep coefficient and the limit slenderness of typed masonry are
-  // those of its unit and mortar (the reader derives them so): another unit
-  // or mortar chosen on the material page takes its own, not the former's
-  // that the options page holds.
-  const bool kriechwerte_neu = material.Freie_Parameter == 0 && (material.Steinsorte != ops.Steinsorte ||
-                                                                 material.Moertelgruppe != ops.Moertelgruppe);
   ops.Festigkeitsklasse = material.Festigkeitsklasse;
   ops.Moertelgruppe = material.Moertelgruppe;
   ops.Steinsorte = material.Steinsorte;
@@ -266,21 +266,22 @@ void Apply_Mauerwerk_Props(Mauerwerk_Daten& rec) {
   ops.fxk1 = material.fxk1;
   ops.fxk2 = material.fxk2;
   // A creep coefficient left to the code (below -0.001) takes its limit
-  // slenderness with it: both stay "to be derived" (-1.0), as the project-file
-  // reader leaves them, so that a sheet confirmed unchanged saves the record
-  // unchanged. The page shows the code's limit slenderness but does not own it.
-  if (ops.phi_Ende < -0.001) ops.Grenzschlankheit = -1.0;
+  // slenderness with it: typed masonry derives both from the unit and
+  // mortar it now holds (another unit or mortar of the material page gives
+  // its own), free parameters keep -1 for the general ones, as the
+  // project-file reader leaves them, so that a sheet confirmed unchanged
+  // saves the record unchanged. The page shows the code's limit slenderness
+  // but does not own it. A typed coefficient, or 0 for no creep, is the
+  // record's own and stays with another unit or mortar.
+  rec.Kriechwerte_nach_Norm = ops.phi_Ende < -0.001;
+  if (rec.Kriechwerte_nach_Norm) ops.Grenzschlankheit = -1.0;
+  Mauerwerk_Kriechwerte_ableiten(Mauerwerk_Regeln_des_Projekts(), ops);
   // A pier's page hides the shear and eccentricity checks (a pier has
   // neither; its check switches them off in the engine's copy): the page's
   // fixed 0 is no user input, the record keeps its switches.
   if (g_seiten.pfeiler) {
     ops.Nw_Schub = material.Nw_Schub;
     ops.Nw_Exzentrizitaet = material.Nw_Exzentrizitaet;
-  }
-  if (kriechwerte_neu) {
-    ops.phi_Ende = -1.0;
-    ops.Grenzschlankheit = -1.0;
-    Check_Mauerwerk_Eingabe(rec, g_seiten.pfeiler ? 1 : 0, 1, nullptr);
   }
   Basics().Mauerwerk_Wandmittelachse = g_seiten.achse;
   // The sheet is done with its page.
