@@ -47,22 +47,13 @@
 #include "document/printprops.h"
 #include "model/project.h"
 #include "common/usermsg.h"
+#include "shell/project_file_fixture.h"
 
 namespace {
 
 using namespace kuvo;
 using kuvo_test::Read_Bytes;
 using kuvo_test::Write_Bytes;
-
-// Messages are not shown; the question before overwriting a file that was
-// not read whole is answered yes (the backup it keeps is checked).
-int g_questions = 0;
-bool Ignore_Message(const std::string&, const std::vector<std::string>&, bool question) {
-  if (question) ++g_questions;
-  return question;
-}
-// A damaged annex name is answered by the warning of the annex module.
-void Ignore_NAD_Message(const char*, const std::vector<std::string>&) {}
 
 const char* const kKeywords[] = {
     "#BASICS",      "#EXTRALOADS",   "#QLISTS",       "#DEFAULTS",  "#OBJECTS",      "#MATERIAL",
@@ -310,72 +301,10 @@ struct Fuzz_Tally {
   int carried = 0;  // a non-finite value kept by a material module, reported again
 };
 
-class Project_Fuzz_Test : public ::testing::Test {
+// Messages are not shown; the question before overwriting a file that was
+// not read whole is answered yes (the backup it keeps is checked).
+class Project_Fuzz_Test : public kuvo_test::Project_File_Test {
  protected:
-  void SetUp() override {
-    char templ[] = "/tmp/kuvo_fuzz_XXXXXX";
-    ASSERT_NE(mkdtemp(templ), nullptr);
-    dir_ = templ;
-    std::filesystem::create_directories(dir_ + "/exec/7R-KUVO");
-    std::filesystem::create_directories(dir_ + "/dram");
-    std::filesystem::create_directories(dir_ + "/temp");
-    std::filesystem::create_directory_symlink(std::string(KUVO_SOURCE_DIR) + "/data",
-                                              dir_ + "/exec/7R-KUVO/DATA");
-    for (const char* name : {"JZT_EXEC", "JZT_DRAM", "JZT_TEMP", "JZT_DATA"}) {
-      const char* old = std::getenv(name);
-      saved_env_.push_back({name, old != nullptr, old != nullptr ? old : ""});
-    }
-    setenv("JZT_EXEC", (dir_ + "/exec").c_str(), 1);
-    setenv("JZT_DRAM", (dir_ + "/dram").c_str(), 1);
-    setenv("JZT_TEMP", (dir_ + "/temp").c_str(), 1);
-    setenv("JZT_DATA", (std::string(KUVO_SOURCE_DIR) + "/data").c_str(), 1);
-    Set_User_Message_Hook(&Ignore_Message);
-    saved_nad_sink_ = Get_NAD_Message_Sink();
-    Set_NAD_Message_Sink(&Ignore_NAD_Message);
-    // The section readers as start-up registers them.
-    saved_chapters_ = Document_Chapters();
-    Register_Project_Section("#PRINTPROPS", &Read_PrintProps, &Write_PrintProps);
-    Register_Project_Section("ACTIV_NADNAME", &Read_Activ_NADName, &Write_Activ_NADName);
-    Register_PlateShemes_Section();
-    Register_Actions_Module();
-    Register_EQ_SaPR_Section();
-    Register_Plan_Aid_Sections();
-    Set_Project_Component(dir_ + "/HAUS1");
-    Reset_State();
-  }
-  void TearDown() override {
-    Reset_State();
-    Reset_Application_Definitions();
-    Set_User_Message_Hook(nullptr);
-    Set_NAD_Message_Sink(saved_nad_sink_);
-    // Back to a shell without registered sections, as the other tests expect.
-    for (const char* k : {"#PRINTPROPS", "#QLISTS", "ACTIV_NADNAME", "#PLATESHEMES", "#LOADS", "#SAPR-VALUES",
-                          "DXF-SAMPLES", "MAS-RASTER"})
-      Register_Project_Section(k, nullptr, nullptr);
-    Document_Chapters() = saved_chapters_;
-    for (const Saved_Env& e : saved_env_) {
-      if (e.present)
-        setenv(e.name, e.value.c_str(), 1);
-      else
-        unsetenv(e.name);
-    }
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-
-  static void Reset_State() {
-    Reset_NAD_State();
-    Release_All_Extremes();
-    Reset_Loadstructure();
-    Delete_All_Objects();
-    Reset_Project_Data();
-    Reset_PrintProps();
-    Reset_Mas_Raster();
-    Init_Default_Eigenschaften();
-  }
-
-  std::string Project() const { return dir_ + "/HAUS1.INP"; }
-
   // The element list is walkable, its length is the count, numbers are
   // valid (two elements may share a number: they are kept in list order),
   // coordinates and sizes finite.
@@ -412,16 +341,16 @@ class Project_Fuzz_Test : public ::testing::Test {
     const std::vector<std::string> first_problems = Get_Project_Read_Problems();
     if (reported && std::getenv("KUVO_FUZZ_SHOW") != nullptr)
       for (const std::string& p : Get_Project_Read_Problems()) std::printf("reported %s: %s\n", what.c_str(), p.c_str());
-    const int asked = g_questions;
+    const int asked = Taken().questions;
     ASSERT_TRUE(Save_Project(false)) << what;
     const std::string first = Read_Bytes(Project());
     ++tally.cases;
     if (reported) {
       ++tally.reported;
-      EXPECT_EQ(g_questions, asked + 1) << what << ": overwritten without asking";
+      EXPECT_EQ(Taken().questions, asked + 1) << what << ": overwritten without asking";
       EXPECT_TRUE(Read_Bytes(Project() + ".bak") == bytes) << what << ": the damaged file is not kept";
     } else {
-      EXPECT_EQ(g_questions, asked) << what;
+      EXPECT_EQ(Taken().questions, asked) << what;
       EXPECT_FALSE(std::filesystem::exists(Project() + ".bak")) << what;
       if (bytes.find_first_not_of(" \t\r\n") == std::string::npos || Same_Content(bytes, first))
         ++tally.identical;
@@ -529,16 +458,7 @@ class Project_Fuzz_Test : public ::testing::Test {
     return env != nullptr ? std::atoi(env) : normal;
   }
 
-  struct Saved_Env {
-    const char* name;
-    bool present;
-    std::string value;
-  };
-  std::vector<Saved_Env> saved_env_;
   Fuzz_Tally last_tally_;
-  NAD_Message_Sink saved_nad_sink_ = nullptr;
-  Document_Chapter_Writers saved_chapters_;
-  std::string dir_;
 };
 
 TEST_F(Project_Fuzz_Test, ExampleBuildingSurvivesDamage) {
