@@ -231,13 +231,17 @@ Wortart Art_Von(const std::string& w) {
 
 // Whether a line has the form `form` ('I' a whole number, 'R' a real one,
 // a letter a word): as many words, and at most one of them not of its kind
-// (a damaged value does not make its line another one).
-bool Passt(const Zahlenzeile& z, std::string_view form) {
+// (a damaged value does not make its line another one). A real number
+// written without a decimal point ("0") is one too, unless `streng`: the
+// writer writes none so, which tells a line of whole numbers from one of
+// real numbers of as many words.
+bool Passt(const Zahlenzeile& z, std::string_view form, bool streng = false) {
   if (z.worte.size() != form.size()) return false;
   int fremd = 0;
   for (std::size_t k = 0; k < form.size(); ++k) {
     const Wortart a = Art_Von(z.worte[k]);
-    if (a != (form[k] == 'I' ? Wortart::Ganz : Wortart::Reell)) ++fremd;
+    const bool passend = form[k] == 'I' ? a == Wortart::Ganz : a == Wortart::Reell || (!streng && a == Wortart::Ganz);
+    if (!passend) ++fremd;
   }
   return fremd <= 1;
 }
@@ -252,9 +256,9 @@ constexpr std::string_view kForm_Automatik[] = {"IIIIIII", "RRRRRRR", "RRRRRRI"}
 constexpr std::string_view kForm_Wandlast = "IRRR";
 
 template <std::size_t N>
-int Form_Von(const Zahlenzeile& z, const std::string_view (&forms)[N]) {
+int Form_Von(const Zahlenzeile& z, const std::string_view (&forms)[N], bool streng = false) {
   for (std::size_t k = 0; k < N; ++k)
-    if (Passt(z, forms[k])) return static_cast<int>(k);
+    if (Passt(z, forms[k], streng)) return static_cast<int>(k);
   return -1;
 }
 bool Ist_Lastfall_Zeile(const Zahlenzeile& z) { return Form_Von(z, kForm_Lastfall) >= 0; }
@@ -315,7 +319,8 @@ class Werte {
 
 // Takes the lines of a record one after the other, each by its form. A
 // line of another form is one too many when the line after it has the
-// form (named and passed over); otherwise the line looked for is damaged
+// form as the writer writes it (named and passed over); otherwise the line
+// looked for is damaged
 // (named, its fields keep their values): it is taken in its place when the
 // line there is not of the form that follows, and missing when it is.
 class Zeilenleser {
@@ -328,8 +333,8 @@ class Zeilenleser {
   template <std::size_t N>
   int Naechste(const std::string_view (&forms)[N], std::string_view danach, const Zahlenzeile*& z) {
     z = nullptr;
-    if (pos_ < zeilen_.size() && Form_Von(zeilen_[pos_], forms) < 0 && pos_ + 1 < zeilen_.size() &&
-        Form_Von(zeilen_[pos_ + 1], forms) >= 0) {
+    if (pos_ < zeilen_.size() && Form_Von(zeilen_[pos_], forms, true) < 0 && pos_ + 1 < zeilen_.size() &&
+        Form_Von(zeilen_[pos_ + 1], forms, true) >= 0) {
       Problem(zeilen_[pos_].nummer, wer_ + ": überzählige Zeile - übergangen");
       ++pos_;
     }
@@ -568,15 +573,13 @@ void Lies_Wandlasten(Zeilenleser& zeilen, Lastfall* l, int count, const Lesung& 
     Objekt* o = nullptr;
     if (no >= 0 && static_cast<std::size_t>(no) < lesung.objects.size())
       o = lesung.objects[static_cast<std::size_t>(no)];
-    if (o == nullptr) {
-      ++outside;
-      continue;
-    }
+    if (o == nullptr) ++outside;
     Lastfall_Wandlast w{o, 0, 0, 0};
     // A column's force stands where a wall's qa stands: it is held to the
     // column's field (kN), as the load-case page holds it.
-    const bool stuetze = o->Eigenschaften.Stuetze == 1;
-    const std::string wwer = lwer + (stuetze ? ", Stütze " : ", Wand ") + std::to_string(o->Nummer);
+    const bool stuetze = o != nullptr && o->Eigenschaften.Stuetze == 1;
+    const std::string wwer = lwer + (stuetze ? ", Stütze " : ", Wand ") +
+                             (o != nullptr ? std::to_string(o->Nummer) : std::to_string(no));
     Werte werte(*z, wwer);
     werte.D(1, w.H, wandlast_bereich::kH);
     werte.D(2, w.qa, stuetze ? wandlast_bereich::kStuetzenlast : wandlast_bereich::kQa);

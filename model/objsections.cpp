@@ -786,7 +786,8 @@ bool Read_Defaults_Section(FILE* file, std::vector<std::string>* problems) {
   const int first_line = in.Number() + 1;
   bool kennungen = flags < five;
   std::size_t frei_lines = flags;
-  if (!kennungen && flags > 0) {
+  // Without the marker too the section ends after the user-defined record.
+  if (!kennungen && flags > 0 && five < rest.lines.size()) {
     // No flags line before the marker: the last line is the damaged one,
     // unless the lines read as a whole user-defined record with it.
     Frei_Daten probe = d.Frei;

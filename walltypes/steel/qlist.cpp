@@ -557,8 +557,15 @@ void Read_QLISTS(FILE* file) {
              " cm⁴ um die Schenkelachsen gespeichert; die Hauptträgheitsmomente werden daraus abgeleitet: I_u = " +
              zahl(mitte + radius) + ", I_v = " + zahl(mitte - radius) + " cm⁴ (I_yz = " + zahl(std::fabs(I_yz)) +
              " cm⁴ der Schenkel ohne Ausrundungen, auf der sicheren Seite)");
-      e.Im = mitte + radius;
-      e.In = mitte - radius;
+      // As the list's writer keeps them (six decimals), so that the file
+      // holds what the checks take.
+      const auto gespeichert = [](double v) {
+        char t[64];
+        std::snprintf(t, sizeof t, "%f", v);
+        return std::strtod(t, nullptr);
+      };
+      e.Im = gespeichert(mitte + radius);
+      e.In = gespeichert(mitte - radius);
     }
     read.entries[static_cast<size_t>(n++)] = e;
   }
