@@ -31,6 +31,13 @@
 
 namespace kuvo_test {
 
+// The section keywords of the project file.
+inline constexpr const char* kProject_Keywords[] = {
+    "#BASICS",      "#EXTRALOADS",   "#QLISTS",       "#DEFAULTS",  "#OBJECTS",      "#MATERIAL",
+    "#PLATESHEMES", "#LOADS",        "#PRINTPROPS",   "MAS-RASTER", "DXF-SAMPLES",   "ACTIV_NADNAME",
+    "ACTIV_NAD_EC2", "#XK31-DATA",   "GLOBALUSERTEXT", "#SAPR-VALUES",
+};
+
 class Project_File_Test : public ::testing::Test {
  protected:
   void SetUp() override {

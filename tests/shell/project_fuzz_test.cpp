@@ -55,11 +55,7 @@ using namespace kuvo;
 using kuvo_test::Read_Bytes;
 using kuvo_test::Write_Bytes;
 
-const char* const kKeywords[] = {
-    "#BASICS",      "#EXTRALOADS",   "#QLISTS",       "#DEFAULTS",  "#OBJECTS",      "#MATERIAL",
-    "#PLATESHEMES", "#LOADS",        "#PRINTPROPS",   "MAS-RASTER", "DXF-SAMPLES",   "ACTIV_NADNAME",
-    "ACTIV_NAD_EC2", "#XK31-DATA",   "GLOBALUSERTEXT", "#SAPR-VALUES",
-};
+const auto& kKeywords = kuvo_test::kProject_Keywords;
 
 // Offsets of the lines that begin with a section keyword.
 std::vector<std::size_t> Section_Starts(const std::string& text) {
@@ -382,9 +378,11 @@ class Project_Fuzz_Test : public kuvo_test::Project_File_Test {
     // nothing else are reported, and only after the first reading refused.
     // Two elements that the damage put on one place stay in the save until
     // the user moves or deletes one; named again beside such a refusal.
+    // A damaged cross section is kept in its place likewise.
     const auto refusal = [](const std::string& p) {
       return p.find("das Element wird nicht berechnet, bis der Wert berichtigt ist") != std::string::npos ||
-             p.find(" steht am selben Ort wie ") != std::string::npos;
+             p.find(" steht am selben Ort wie ") != std::string::npos ||
+             p.find("wird nicht verwendet, bis er neu gewählt ist") != std::string::npos;
     };
     const auto refused_again = [&] {
       if (std::none_of(first_problems.begin(), first_problems.end(), refusal)) return false;
@@ -694,7 +692,8 @@ TEST_F(Project_Fuzz_Test, ADamagedSectionOfAnotherModuleIsNamedWithItsLine) {
        "Kapitel SAPR-VALUES, Zeile 723, Wert Koordinate y: -91 liegt außerhalb von -90 bis 90"},
       {636, " 0 0.000000 0.000000", " 0 0.0O0000 0.000000",
        "Kapitel PLATESHEMES, Zeile 636, Wert Rand links: \"0.0O0000\" ist keine Zahl"},
-      {641, " 1.00 1.00 1.00 1.35", " 1.00 1.00 1.00 nan", "Kapitel LOADS, Zeile 641: Einwirkung 1 unvollständig"},
+      {641, " 1.00 1.00 1.00 1.35", " 1.00 1.00 1.00 nan",
+       "Kapitel LOADS, Zeile 641: Einwirkung 1, Wert Teilsicherheitsfaktor sup: \"nan\" ist keine endliche Zahl"},
       // the end mark of the list of actions missing: the next keyword stands where it was expected
       {657, " *\n", "\n", "Kapitel LOADS, Zeile 659: Liste der Einwirkungen ohne Endekennung \"*\""},
       // the kind of a cross-section is 1 (profile) or 2 (imported)

@@ -65,11 +65,7 @@ using kuvo_test::Write_Bytes;
 //   "GLOBALUSERTEXT" each chapter's print switch with its text block;
 //   any other        the whole section.
 
-const char* const kKeywords[] = {
-    "#BASICS",      "#EXTRALOADS",   "#QLISTS",       "#DEFAULTS",  "#OBJECTS",      "#MATERIAL",
-    "#PLATESHEMES", "#LOADS",        "#PRINTPROPS",   "MAS-RASTER", "DXF-SAMPLES",   "ACTIV_NADNAME",
-    "ACTIV_NAD_EC2", "#XK31-DATA",   "GLOBALUSERTEXT", "#SAPR-VALUES",
-};
+const auto& kKeywords = kuvo_test::kProject_Keywords;
 
 // The quotes as the file holds them (code page 850).
 const char* const kOpen = "\xAE";

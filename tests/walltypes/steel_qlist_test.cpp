@@ -121,6 +121,17 @@ TEST_F(SteelQListTest, MoreThan49EntriesAreRefused) {
 // symmetric about an axis, so I_y and I_z are principal and stay.
 class SteelQListKatalogTest : public test::Stahl_Liste_Test {
  protected:
+  // The stand-in of the profile manager (it answers STANDIN_ANSWER) as the
+  // installed one, with a temporary folder for its answer.
+  void Standin_Manager() {
+    const auto temp = exec_ / "temp";
+    std::filesystem::create_directories(temp);
+    setenv("JZT_TEMP", temp.c_str(), 1);
+    std::filesystem::copy_file(KUVO_SOURCE_DIR "/tests/steel/standin/profilmanager.sh", exec_ / "Dorvank.exe",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::permissions(exec_ / "Dorvank.exe", std::filesystem::perms::owner_all);
+    Get_Stahl_Profile().Vergessen();  // the stand-in is the installed manager
+  }
   // The catalogue through the profile manager, or the older file: the steel
   // module's library reads the files and looks for the manager anew.
   void Quelle(bool manager) {
@@ -170,13 +181,7 @@ TEST_F(SteelQListKatalogTest, AnglesTakeThePrincipalSecondMoments) {
 // The profile chosen in the profile manager (a stand-in that answers the
 // name) becomes an entry with the principal values.
 TEST_F(SteelQListKatalogTest, ChosenAngleEntryHoldsThePrincipalValues) {
-  const auto temp = exec_ / "temp";
-  std::filesystem::create_directories(temp);
-  setenv("JZT_TEMP", temp.c_str(), 1);
-  std::filesystem::copy_file(KUVO_SOURCE_DIR "/tests/steel/standin/profilmanager.sh", exec_ / "Dorvank.exe",
-                             std::filesystem::copy_options::overwrite_existing);
-  std::filesystem::permissions(exec_ / "Dorvank.exe", std::filesystem::perms::owner_all);
-  Get_Stahl_Profile().Vergessen();  // the stand-in is the installed manager
+  Standin_Manager();
   Profilmanager_Dialog manager;
   manager.Set_Takt(1, 10);
   for (const Katalog_Fall& c : kKatalog) {
@@ -221,13 +226,7 @@ bool Frage_Antworten(const std::string&, const std::vector<std::string>& lines, 
 }
 
 TEST_F(SteelQListKatalogTest, AStoredSectionIsReplacedByTheCatalogueOnlyByTheUsersChoice) {
-  const auto temp = exec_ / "temp";
-  std::filesystem::create_directories(temp);
-  setenv("JZT_TEMP", temp.c_str(), 1);
-  std::filesystem::copy_file(KUVO_SOURCE_DIR "/tests/steel/standin/profilmanager.sh", exec_ / "Dorvank.exe",
-                             std::filesystem::copy_options::overwrite_existing);
-  std::filesystem::permissions(exec_ / "Dorvank.exe", std::filesystem::perms::owner_all);
-  Get_Stahl_Profile().Vergessen();  // the stand-in is the installed manager
+  Standin_Manager();
   Profilmanager_Dialog manager;
   manager.Set_Takt(1, 10);
   Set_User_Message_Hook(&Frage_Antworten);
