@@ -476,8 +476,13 @@ void Take_Mauerwerk_Record(const std::string& text, Mauerwerk_Daten& rec, const 
   }
   rec.Satztext.clear();
   int& achse = Basics().Mauerwerk_Wandmittelachse;  // the record read last sets it
+  const int achse_vorher = achse;
   const bool ok = f.Lesen(text, rec, achse, pier);
   rec.Verweigerter_Satz.clear();
+  // A record not taken sets no option of all masonry walls: a damaged one
+  // changed the option every other masonry record (the defaults' too) is
+  // written with.
+  if (!ok || !rec.Lesefehler.empty()) achse = achse_vorher;
   if (Report_Lesefehler(problems, "Mauerwerksdaten", who, rec.Lesefehler)) {
     rec.Verweigerter_Satz = Refused_Text_To_Keep(text);
     return;

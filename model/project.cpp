@@ -651,7 +651,8 @@ bool Read_Basics_Section(FILE* f) {
     Take_Value(profil[i], br::kBoeen_z, w.Profil_z[i], "BASICS");
     Take_Value(profil[i + 3], br::kBoeen_q, w.Profil_q[i], "BASICS");
   }
-  Read_Mark(f);  // end mark
+  // The end mark: a word there that is no whole number is a damaged line.
+  if (Read_Mark(f) == Mark::Broken) return broken();
   return true;
 }
 
@@ -735,6 +736,43 @@ bool Read_Rows(std::vector<Section_Line> all_lines, std::array<std::array<Gescho
   return ok;
 }
 
+// The row counts of the storey tables, one of them damaged: it follows from
+// the rows the file holds after the two lines of the head (the other counts
+// taken from them). False when more than one is damaged or the rows do not
+// give a count of a table.
+bool Counts_From_Rows(const std::vector<Section_Line>& lines, std::array<double, 3>& counts) {
+  if (lines.empty()) return false;
+  std::vector<std::string> words;
+  strsplit(lines.front().text.c_str(), nullptr, words);
+  if (words.size() < 3) return false;
+  int damaged = -1;
+  double others = 0.0;
+  for (int k = 0; k < 3; ++k) {
+    double v = 0.0;
+    if (Satz_Zahl(words[static_cast<std::size_t>(k)], v) && v >= 0.0 && v <= MAX_GESCHOSSLAST_ROWS &&
+        v == std::floor(v)) {
+      counts[static_cast<std::size_t>(k)] = v;
+      others += v;
+    } else if (damaged < 0) {
+      damaged = k;
+    } else {
+      return false;
+    }
+  }
+  if (damaged < 0) return true;
+  int rows = 0;
+  for (std::size_t k = 2; k < lines.size(); ++k)
+    if (lines[k].text.find_first_not_of(" \t") != std::string::npos) ++rows;
+  const double missing = rows - others;
+  if (missing < 0.0 || missing > MAX_GESCHOSSLAST_ROWS) return false;
+  counts[static_cast<std::size_t>(damaged)] = missing;
+  static const char* const kTabelle[3] = {"Erdbeben", "Bremslasten", "Imperfektionen"};
+  Problem("Kapitel EXTRALOADS, Zeile " + std::to_string(lines.front().number) + ": Zeilenzahl der Tabelle " +
+          kTabelle[damaged] + " nicht lesbar - die " + std::to_string(rows) + " Tabellenzeilen geben " +
+          Range_Number_Text(missing));
+  return true;
+}
+
 bool Read_Extraloads_Section(FILE* f) {
   if (Find_Section(f, "#EXTRALOADS", nullptr) == 0) return true;
   Extraloads_Daten& e = g_project.extra;
@@ -762,8 +800,10 @@ bool Read_Extraloads_Section(FILE* f) {
     const int head_end = back ? Satzleser(f, Satzleser::Zeilen::ab_Dateianfang).Zeile() + 1 : reached;
     Problem("Kapitel EXTRALOADS, Zeile " + std::to_string(std::min(reached, head_end)) +
             ": Kopf unvollständig - die übrigen Angaben des Kopfes bleiben unverändert");
-    if (!counts_read || !back) return false;
+    if (!back) return false;
     std::vector<Section_Line> lines = Read_Section_Lines(f);
+    if (!counts_read) counts_read = Counts_From_Rows(lines, counts);
+    if (!counts_read) return false;
     lines.erase(lines.begin(), lines.begin() + std::min<long>(2, static_cast<long>(lines.size())));
     rows(std::move(lines));
     return false;

@@ -9,13 +9,15 @@
 // more records (cross sections, storey rows, a load case with per-wall
 // loads, comments), damaged in turn: a value made "abc", 1e30 or -1e30, a
 // line cut, doubled or removed; which value and which line is chosen by
-// the seed of the run.
+// the seed of the run (KUVO_DAMAGE_SEED moves the seeds; KUVO_DAMAGE_SHOW
+// shows every fault).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -641,6 +643,57 @@ TEST_F(Record_Damage_Test, ADamagedElementLineNamesThatElementOnly) {
   }
 }
 
+// Faults the generator found beside those of the issue, each with the
+// damage that showed it (series KUVO_DAMAGE_SEED=100):
+//  - masonry column 14's record cut in its line 300: the record refused set
+//    the option of all masonry walls it had half read, and the defaults'
+//    masonry record was saved with it;
+//  - the end mark of "#BASICS" (line 8, word 8) made 1e30: not named;
+//  - a row count of "#EXTRALOADS" made 1e30 in the example with more
+//    records: every storey row was lost (the count now follows from the
+//    rows, the others read).
+TEST_F(Record_Damage_Test, FaultsTheGeneratorFoundStayMended) {
+  struct Case {
+    const char* what;
+    bool more;  // the example with more records
+    int line, word;
+    const char* to;  // null: the line cut to its first half of words
+    const char* named;
+  };
+  const Case cases[] = {
+      {"masonry record cut", false, 300, 0, nullptr, "Mauerwerksdaten der Stütze 14: Zeile 5:"},
+      {"end mark of #BASICS", false, 8, 7, "1e30", "Kapitel BASICS unvollständig"},
+      {"row count of #EXTRALOADS", true, 10, 1, "1e30",
+       "Kapitel EXTRALOADS, Zeile 10: Zeilenzahl der Tabelle Bremslasten nicht lesbar - die 5 Tabellenzeilen "
+       "geben 1"},
+  };
+  for (const Case& c : cases) {
+    const std::string base = c.more ? Example_With_More_Records() : Example();
+    const std::vector<Record> records = Records_Of(base);
+    std::string damaged;
+    if (c.to != nullptr) {
+      damaged = kuvo_test::With_Word(base, c.line, c.word, c.to);
+    } else {
+      std::vector<std::string> lines = Lines_Of(base);
+      std::string& l = lines[static_cast<std::size_t>(c.line - 1)];
+      const std::vector<std::string> w = Words_Of(l);
+      std::size_t pos = 0;
+      for (std::size_t k = 0; k < w.size() / 2; ++k) pos = l.find_first_of(" \t", l.find_first_not_of(" \t", pos));
+      l = l.substr(0, pos);
+      for (const std::string& x : lines) damaged += x + "\n";
+    }
+    ASSERT_FALSE(damaged.empty()) << c.what;
+    const std::vector<std::string> named = Read(damaged);
+    ASSERT_FALSE(named.empty()) << c.what;
+    EXPECT_TRUE(std::any_of(named.begin(), named.end(), [&](const std::string& m) { return m.rfind(c.named, 0) == 0; }))
+        << c.what << ": " << ::testing::PrintToString(named);
+    const auto r = std::find_if(records.begin(), records.end(),
+                                [&](const Record& x) { return x.first <= c.line && c.line <= x.last; });
+    ASSERT_NE(r, records.end()) << c.what;
+    EXPECT_EQ(Other_Records_Kept(records, *r, Save()), "") << c.what;
+  }
+}
+
 // ---------------------------------------------------------------------------
 // The generator.
 
@@ -762,8 +815,11 @@ class Record_Damage_Generator : public Record_Damage_Test, public ::testing::Wit
   }
 };
 
+// KUVO_DAMAGE_SEED=S runs another series (the seeds moved by S).
 TEST_P(Record_Damage_Generator, EachRecordDamagedInTurnCostsThatRecordOnly) {
-  const auto [seed, file] = GetParam();
+  const auto [given, file] = GetParam();
+  const char* env = std::getenv("KUVO_DAMAGE_SEED");
+  const std::uint32_t seed = given + (env != nullptr ? static_cast<std::uint32_t>(std::atoi(env)) : 0u);
   Tally tally;
   if (file == 0)
     Run(Example(), "Beispiel", seed, tally);
