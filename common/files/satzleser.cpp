@@ -286,4 +286,10 @@ bool Satzleser::D(double& v, const Field_Range& range) {
   return true;
 }
 
+std::string Listenplatz_Befund(const char* feld, int wert, int anzahl) {
+  std::string text = std::string("Wert ") + feld + ": " + std::to_string(wert) + " ist kein Platz der Liste";
+  if (anzahl > 0) text += " (0 bis " + std::to_string(anzahl - 1) + ")";
+  return text;
+}
+
 }  // namespace kuvo

@@ -124,6 +124,15 @@ class Abschnittsende {
   long end_;
 };
 
+// A list place read from a record that is no place of its list, as every
+// reader names it: "Wert <feld>: 7 ist kein Platz der Liste (0 bis 2)" (the
+// range left out where the list's places are codes, anzahl 0). Such a value
+// is damage of its record, never put right to an entry of the reader's
+// choosing.
+std::string Listenplatz_Befund(const char* feld, int wert, int anzahl = 0);
+// Whether `wert` is a place of a list of `anzahl` entries.
+inline bool Ist_Listenplatz(int wert, int anzahl) { return wert >= 0 && wert < anzahl; }
+
 // A whole text as one number: an integer (base 10) or a finite real, the
 // whole text used (blanks around it allowed). Answer false otherwise.
 bool Satz_Ganzzahl(const std::string& text, long long& v);

@@ -278,7 +278,9 @@ std::vector<int> Element_Numbers(const std::vector<Record>& records) {
 // ---------------------------------------------------------------------------
 // Damages
 
-enum class Damage { Abc, Big, Minus_Big, Cut, Doubled, Removed };
+// Place: a whole number of an element's material record (not its header
+// line) made 97, a place beyond every list of the pages.
+enum class Damage { Abc, Big, Minus_Big, Cut, Doubled, Removed, Place };
 const char* Damage_Name(Damage d) {
   switch (d) {
     case Damage::Abc: return "abc";
@@ -286,6 +288,7 @@ const char* Damage_Name(Damage d) {
     case Damage::Minus_Big: return "-1e30";
     case Damage::Cut: return "Zeile gekürzt";
     case Damage::Doubled: return "Zeile doppelt";
+    case Damage::Place: return "97";
     default: return "Zeile entfernt";
   }
 }
@@ -322,13 +325,17 @@ Damaged_File Damage_Record(const std::string& base, const Record& r, Damage d, s
   const auto pick = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
   out.first = r.first;
   out.last = r.last;
-  if (d == Damage::Abc || d == Damage::Big || d == Damage::Minus_Big) {
-    // The number words of the record.
+  if (d == Damage::Abc || d == Damage::Big || d == Damage::Minus_Big || d == Damage::Place) {
+    // The number words of the record (for a list place: the whole numbers
+    // of a material record after its header line).
+    const bool place = d == Damage::Place;
+    if (place && r.key.compare(0, 9, "MATERIAL ") != 0) return out;
     std::vector<std::pair<int, std::size_t>> numbers;
     for (int n : candidates) {
+      if (place && n == r.first) continue;
       const std::vector<std::string> w = Words_Of(lines[static_cast<std::size_t>(n - 1)]);
       for (std::size_t k = 0; k < w.size(); ++k)
-        if (Number_Like(w[k])) numbers.push_back({n, k});
+        if (place ? Whole_Number(w[k]) && w[k] != "97" : Number_Like(w[k])) numbers.push_back({n, k});
     }
     if (numbers.empty()) return out;
     const auto [n, k] = numbers[pick(numbers.size())];
@@ -339,7 +346,7 @@ Damaged_File Damage_Record(const std::string& base, const Record& r, Damage d, s
       pos = l.find_first_not_of(" \t", pos);
       const std::size_t end = l.find_first_of(" \t\r", pos);
       if (w == k) {
-        const char* to = d == Damage::Abc ? "abc" : d == Damage::Big ? "1e30" : "-1e30";
+        const char* to = d == Damage::Place ? "97" : d == Damage::Abc ? "abc" : d == Damage::Big ? "1e30" : "-1e30";
         out.what = r.key + ", Zeile " + std::to_string(n) + ", Wort " + std::to_string(k + 1) + " \"" +
                    l.substr(pos, end - pos) + "\" -> " + to;
         l.replace(pos, end == std::string::npos ? std::string::npos : end - pos, to);
@@ -607,6 +614,44 @@ TEST_F(Record_Damage_Test, ADamagedValueOfAnActionIsNamedWithItsLineAndTheRestIs
   }
 }
 
+// A list place outside its list (a grade, a kind, a form) was taken without
+// a word, and the page put the list's first entry in its place when it was
+// shown. Now it is a damaged value of its element: named with the element
+// and the field, the element not calculated, its lines written back as they
+// were read and every other record kept.
+TEST_F(Record_Damage_Test, AListPlaceOutsideItsListIsNamedWithItsElementAndField) {
+  const std::string example = Example();
+  const std::vector<Record> base = Records_Of(example);
+  struct Case {
+    int line, word;
+    const char* to;
+    int element;
+    const char* named;
+  };
+  const Case cases[] = {
+      {315, 7, "99", 15, "Holzdaten der Wand 15: Wert Rippe_Guete: 99 ist kein Platz der Liste (0 bis 11)"},
+      {315, 5, "7", 15, "Holzdaten der Wand 15: Wert Rippe_Art: 7 ist kein Platz der Liste"},
+      {317, 2, "-1", 15, "Holzdaten der Wand 15: Wert Beplankung_Guete_0: -1 ist kein Platz der Liste"},
+      {317, 0, "3", 15, "Holzdaten der Wand 15: Wert Beplankung_Art_0: 3 ist kein Platz der Liste"},
+      {374, 1, "40", 16, "Holzdaten der Stütze 16: Wert Stuetze_Guete: 40 ist kein Platz der Liste"},
+      {374, 2, "2", 16, "Holzdaten der Stütze 16: Wert Stuetze_Form: 2 ist kein Platz der Liste (0 bis 1)"},
+  };
+  for (const Case& c : cases) {
+    const std::string damaged = kuvo_test::With_Word(example, c.line, c.word, c.to);
+    ASSERT_FALSE(damaged.empty()) << c.named;
+    const std::vector<std::string> named = Read(damaged);
+    ASSERT_EQ(named.size(), 1u) << c.named << ::testing::PrintToString(named);
+    EXPECT_EQ(named.front().rfind(c.named, 0), 0u) << named.front();
+    for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next)
+      EXPECT_EQ(o->Eigenschaften.Holz.Lesefehler.empty(), o->Nummer != c.element) << c.named << " " << o->Nummer;
+    const std::string saved = Save();
+    EXPECT_EQ(saved, damaged) << c.named;
+    const auto r = std::find_if(base.begin(), base.end(), [&](const Record& x) { return x.first <= c.line && c.line <= x.last; });
+    ASSERT_NE(r, base.end());
+    EXPECT_EQ(Other_Records_Kept(base, *r, saved), "") << c.named;
+  }
+}
+
 // A damaged line of wall 18 in "#OBJECTS" (its number made unreadable, so
 // its header line in "#MATERIAL" is not known) also named wall 17, whose
 // record read on into wall 18's ("Vollholzdaten der Wand 17 nicht
@@ -709,6 +754,11 @@ struct Tally {
   // of its own, a finding for the range table (counted, shown, no fault of
   // the readers' records).
   std::vector<std::string> without_range;
+  // A whole number of a material record made 97 and taken without a word:
+  // a field that is no list place (a count, a switch without a range of its
+  // own), or a list place a reader does not know (counted and shown).
+  std::vector<std::string> whole_taken;
+  int places = 0;  // list-place damages made
 };
 
 // Whether the text holds a number word of magnitude 1e30.
@@ -742,16 +792,24 @@ class Record_Damage_Generator : public Record_Damage_Test, public ::testing::Wit
         ADD_FAILURE() << name << ": " << what << ": " << kind << detail;
     };
     for (const Record& r : base) {
-      for (Damage d : {Damage::Abc, Damage::Big, Damage::Minus_Big, Damage::Cut, Damage::Doubled, Damage::Removed}) {
+      for (Damage d : {Damage::Abc, Damage::Big, Damage::Minus_Big, Damage::Cut, Damage::Doubled, Damage::Removed,
+                       Damage::Place}) {
         const Damaged_File f = Damage_Record(base_bytes, r, d, rng);
         if (!f.made) continue;
         ++tally.cases;
+        if (d == Damage::Place) ++tally.places;
         const std::vector<std::string> named = Read(f.bytes);
         const bool partial = Get_Project_Read_State() != Project_Read_State::Complete;
         std::string all;
         for (const std::string& m : named) all += "\n  " + m;
         if (named.empty() && d == Damage::Removed && r.key.compare(0, 7, "QLISTS ") == 0) {
           ++tally.undetectable;
+          const std::string diff = Other_Records_Kept(base, r, Save(), d);
+          if (!diff.empty()) fault("andere Sätze verloren", f.what, diff);
+          continue;
+        }
+        if (named.empty() && d == Damage::Place) {
+          tally.whole_taken.push_back(name + ": " + f.what);
           const std::string diff = Other_Records_Kept(base, r, Save(), d);
           if (!diff.empty()) fault("andere Sätze verloren", f.what, diff);
           continue;
@@ -833,6 +891,8 @@ TEST_P(Record_Damage_Generator, EachRecordDamagedInTurnCostsThatRecordOnly) {
               faults.empty() ? " no fault" : faults.c_str());
   for (const std::string& w : tally.without_range)
     std::printf("  ohne Bereich übernommen (Bereichstabelle): %s\n", w.c_str());
+  std::printf("  %d Listenplätze beschädigt (97), %zu ohne Wort übernommen\n", tally.places, tally.whole_taken.size());
+  for (const std::string& w : tally.whole_taken) std::printf("  97 ohne Wort übernommen: %s\n", w.c_str());
   RecordProperty("cases", tally.cases);
   EXPECT_TRUE(tally.faults.empty()) << faults;
 }
