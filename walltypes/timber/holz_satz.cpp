@@ -464,8 +464,7 @@ void Set_Holz_Glieder_gleich(Holz_Daten& r) {
   r.Rippe_innen_b = r.Gurt_oben_b = r.Gurt_unten_b = r.Rippe_b;
 }
 
-bool Read_Holz_Zeilen(Token_Reader& in, Holz_Daten& r) {
-  int v = 0;
+bool Read_Holz_Zeilen(Token_Reader& in, Holz_Daten& r, int& v) {
   in.I(v, "Version", INT_MIN, INT_MAX);
   if (!in.ok()) return false;
   if (v < 96) return true;
@@ -594,8 +593,14 @@ std::string Holz_VM_Laenge_Fehler(const Holz_Daten& r, int s) {
   return Holz_VM_Seitenbefund(s, timber::VM_Laenge_Fehler(Get_Holz_VM_Abmessungen(r, s)));
 }
 
+namespace {
+std::string Holz_Listenplatz_Fehler(const timber::Holz_Regeln& regeln, const Holz_Daten& r);
+}  // namespace
+
 std::string Holz_Satz_Fehler(const Holz_Daten& rec) {
   const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
+  // A list place outside its list: the sheet stores no such record.
+  if (std::string platz = Holz_Listenplatz_Fehler(regeln, rec); !platz.empty()) return platz;
   Holz_Daten kopie = rec;
   return Holz_Bereiche_Pruefen_mit_Frei(regeln, kopie, rec);
 }
@@ -663,8 +668,6 @@ std::string Holz_Listenplatz_Fehler(const timber::Holz_Regeln& regeln, const Hol
 }  // namespace
 
 std::string Holz_Bereiche_Pruefen_mit_Frei(const timber::Holz_Regeln& regeln, Holz_Daten& r, const Holz_Daten& vorher) {
-  // A list place outside its list: the record is damaged there.
-  if (std::string platz = Holz_Listenplatz_Fehler(regeln, r); !platz.empty()) return platz;
   std::string f = Holz_Bereiche_Pruefen(r, vorher, kHolz_Ohne_Beplankung);
   // Both sides as stored, a front "wie hinten" too: the calculation takes
   // what is stored, and the page copies the back over such a front before
@@ -752,7 +755,8 @@ bool Read_Holz_Daten(FILE* file, Holz_Daten& r) {
   Load_Holz_Kataloge();
   const Holz_Daten vorher = r;
   Token_Reader in(file);
-  const bool ok = Read_Holz_Zeilen(in, r);
+  int version = 0;
+  const bool ok = Read_Holz_Zeilen(in, r, version);
   r.Lesehinweise.clear();
   r.Geaenderte_Worte.clear();
   // A front "wie hinten" that holds other values than the back (a file the
@@ -770,6 +774,9 @@ bool Read_Holz_Daten(FILE* file, Holz_Daten& r) {
   // A record with a missing, malformed, non-finite or out-of-range value is
   // not calculated: its element says why.
   r.Lesefehler = in.Fehler();
+  // A list place outside its list (records of the present layout; older
+  // ones hold codes their conversion maps).
+  if (r.Lesefehler.empty() && ok && version >= 300) r.Lesefehler = Holz_Listenplatz_Fehler(regeln, r);
   const std::string bereich = Holz_Bereiche_Pruefen_mit_Frei(regeln, r, vorher);
   if (r.Lesefehler.empty()) r.Lesefehler = bereich;
   return ok && r.Lesefehler.empty();
