@@ -39,6 +39,12 @@ void Show_User_Message(const std::string& title, const std::vector<std::string>&
   Draw_Message_();
 }
 
+void Show_User_Message_Once(const std::string& title, const std::vector<std::string>& lines) {
+  std::vector<Gezeigte_Meldung>* record = Record_User_Messages(nullptr);
+  Show_User_Message(title, lines);
+  Record_User_Messages(record);
+}
+
 bool Ask_User_Yes_No(const std::string& title, const std::vector<std::string>& lines,
                      const Message_Symbol* symbol) {
   // A question always says in its title that it asks: "Nachfrage" where

@@ -35,5 +35,9 @@ struct Gezeigte_Meldung {
 // While a list is given, every message shown (Show_User_Message) is also
 // appended to it; null ends the recording. Answers the list given before.
 std::vector<Gezeigte_Meldung>* Record_User_Messages(std::vector<Gezeigte_Meldung>* into);
+// A message that is said once per run (an installation fault its caller
+// names once): shown as Show_User_Message shows it, but not recorded, so
+// that it is not shown again where a calculation's messages are repeated.
+void Show_User_Message_Once(const std::string& title, const std::vector<std::string>& lines);
 
 }  // namespace kuvo

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "common/cformat.h"
+#include "common/files/record_text.h"
 #include "common/files/satzleser.h"
 #include "common/ttool.h"
 #include "host/numformat.h"
@@ -39,41 +40,43 @@ bool Read_Text_Line(FILE* file, std::string& line) {
 
 namespace {
 
-// Lines of a section with one line of look-back, so that a reader that
-// meets the first line of the next record can hand it back.
+// Lines of a section with look-back, so that a reader that meets the
+// first line of the next record can hand it back, and the number of each
+// line in the file, so that a finding names it.
 class Line_Reader {
  public:
-  explicit Line_Reader(FILE* f) : file_(f) {}
+  // `number`: the number of the file's line before the reader's position.
+  Line_Reader(FILE* f, int number) : file_(f), number_(number) {}
   bool Next(std::string& line) {
     if (!pending_.empty()) {
       line = std::move(pending_.back());
       pending_.pop_back();
+      ++number_;
       return true;
     }
-    return Read_Text_Line(file_, line);
-  }
-  // Lines handed back come again, the last handed back first.
-  void Push_Back(const std::string& line) { pending_.push_back(line); }
-  FILE* File() const { return file_; }
-  // A place to come back to after reading ahead: the file position and the
-  // lines handed back at that moment. Coming back restores both, so that a
-  // reader that takes its record straight from the file (the free
-  // elements') starts where the lines say it does.
-  struct Mark {
-    long position = -1;
-    std::vector<std::string> pending;
-  };
-  Mark Here() const { return {std::ftell(file_), pending_}; }
-  bool Back_To(const Mark& m) {
-    if (m.position < 0 || std::fseek(file_, m.position, SEEK_SET) != 0) return false;
-    pending_ = m.pending;
+    if (!Read_Text_Line(file_, line)) return false;
+    ++number_;
     return true;
   }
+  // Lines handed back come again, the last handed back first.
+  void Push_Back(const std::string& line) {
+    pending_.push_back(line);
+    --number_;
+  }
+  // The number of the line read last (0 before the first line of the file).
+  int Number() const { return number_; }
 
  private:
   FILE* file_;
   std::vector<std::string> pending_;
+  int number_;
 };
+
+// The reader at the file's position, its lines numbered from the file's
+// start.
+Line_Reader Reader_At(FILE* file) {
+  return Line_Reader(file, Satzleser(file, Satzleser::Zeilen::ab_Dateianfang).Zeile() - 1);
+}
 
 // The four whole numbers of a line that holds exactly four ("number bracing
 // column material", the header line of an element's record).
@@ -90,121 +93,145 @@ bool Four_Numbers(const std::string& line, long v[4]) {
   return *p == '\0';
 }
 
-// The header line of the element that `header` names, but with another
-// material: the element's record as the file holds it begins there all the
-// same (a damaged material code, or one outside the list).
-bool Names_Other_Material(const std::string& line, const std::string& header) {
+// A line that reads as the header line of some element: four whole numbers,
+// the bracing and column flags 0 or 1.
+bool Like_A_Header(const std::string& line) {
+  long v[4];
+  return Four_Numbers(line, v) && (v[1] == 0 || v[1] == 1) && (v[2] == 0 || v[2] == 1);
+}
+
+// The header line `header`, however the blanks stand.
+bool Is_Header(const std::string& line, const std::string& header) {
   long v[4], w[4];
   return Four_Numbers(line, v) && Four_Numbers(header, w) && v[0] == w[0] && v[1] == w[1] && v[2] == w[2] &&
-         v[3] != w[3];
+         v[3] == w[3];
 }
 
-// Reads the lines of a sub-record whose layout belongs to its material
-// module, up to (not including) the line `stop`, a section keyword line or
-// the end of the file. The stop line is handed back to the reader.
-// Answers false when `stop` was not met.
-bool Capture_Record(Line_Reader& in, const std::string& stop, std::string& text) {
-  text.clear();
+bool Is_One_Of(const std::string& line, const std::vector<std::string>& headers) {
+  for (const std::string& h : headers)
+    if (Is_Header(line, h)) return true;
+  return false;
+}
+
+// The lines of the section from the reader's position up to the next
+// section keyword line or the file's end, read ahead and handed back: the
+// reader stands where it stood.
+struct Section_Rest {
+  std::vector<std::string> lines;
+  // The empty lines at the section's end belong to the writer of what
+  // follows (a keyword whose writer begins with empty lines, or the end of
+  // the file), not to the last record.
+  bool blank_tail_follows = true;
+
+  // The text of the first `count` lines.
+  std::string Text(std::size_t count) const {
+    std::string text;
+    for (std::size_t k = 0; k < count && k < lines.size(); ++k) {
+      text += lines[k];
+      text += '\n';
+    }
+    if (count >= lines.size() && blank_tail_follows) {
+      while (text.size() >= 2 && text.compare(text.size() - 2, 2, "\n\n") == 0) text.pop_back();
+      if (text == "\n") text.clear();
+    }
+    return text;
+  }
+};
+
+Section_Rest Peek_Section_Rest(Line_Reader& in) {
+  Section_Rest rest;
   std::string line;
   while (in.Next(line)) {
-    if ((!stop.empty() && line == stop) || Is_Project_Keyword_Line(line)) {
-      // The empty line before a keyword whose writer starts with one belongs
-      // to that writer, not to this record.
-      if (Is_Project_Keyword_Line(line) && Keyword_Line_Has_Leading_Blank(line)) {
-        while (text.size() >= 2 && text.compare(text.size() - 2, 2, "\n\n") == 0) text.pop_back();
-        if (text == "\n") text.clear();
+    if (Is_Project_Keyword_Line(line)) {
+      rest.blank_tail_follows = Keyword_Line_Has_Leading_Blank(line);
+      in.Push_Back(line);
+      break;
+    }
+    rest.lines.push_back(line);
+  }
+  for (std::size_t k = rest.lines.size(); k > 0; --k) in.Push_Back(rest.lines[k - 1]);
+  return rest;
+}
+
+// Takes the first `count` lines of `rest` from the reader as one text.
+std::string Take_Lines(Line_Reader& in, const Section_Rest& rest, std::size_t count) {
+  std::string line;
+  for (std::size_t k = 0; k < count; ++k) in.Next(line);
+  return rest.Text(count);
+}
+
+// The lines of a record whose layout belongs to its material module, up to
+// (not including) the first line that is one of the `stops` (header lines
+// of the elements after it), a section keyword line or the end of the file.
+std::string Capture_Record(Line_Reader& in, const std::vector<std::string>& stops) {
+  const Section_Rest rest = Peek_Section_Rest(in);
+  std::size_t cut = 0;
+  while (cut < rest.lines.size() && !Is_One_Of(rest.lines[cut], stops)) ++cut;
+  return Take_Lines(in, rest, cut);
+}
+
+// The lines of a sub-record of "#DEFAULTS" up to (not including) the first
+// line for which `ends` answers true, a section keyword line or the end of
+// the file. False when no such line was met.
+template <class Ends>
+bool Capture_Until(Line_Reader& in, std::string& text, Ends ends) {
+  const Section_Rest rest = Peek_Section_Rest(in);
+  std::size_t cut = 0;
+  while (cut < rest.lines.size() && !ends(rest.lines[cut])) ++cut;
+  text = Take_Lines(in, rest, cut);
+  return cut < rest.lines.size();
+}
+
+// Up to the line `stop` (none: to the section's end).
+bool Capture_Record(Line_Reader& in, const std::string& stop, std::string& text) {
+  return Capture_Until(in, text, [&stop](const std::string& line) { return !stop.empty() && line == stop; });
+}
+
+// The lines of an element's record after its header line: up to the first
+// line that is the header line of a later element (`later`), a section
+// keyword line or the end of the file. Where the module does not take these
+// lines as they stand (`exact`: read whole and given back word for word)
+// one damage must not cost another element its record:
+//  - a line of the record like a later element's header (a concrete
+//    record's "1 1 1 0" before a timber column numbered 1) cut it short: the
+//    record reaches on to the later such line up to which it is exact;
+//  - the lines that follow a record are the next element's whose header
+//    line is missing or damaged (`next_exact`: they are, or all but their
+//    first line are, the next element's exact record) or a record of an
+//    element the list lost (they begin with a line like a header): the
+//    record ends at the shortest length that is exact, and the rest stays
+//    for the next element.
+// Otherwise the first cut stands: the record is damaged, and its module
+// names what it could not take.
+template <class Exact, class Next_Exact>
+std::string Capture_Element_Record(Line_Reader& in, const std::vector<std::string>& later, Exact exact,
+                                   Next_Exact next_exact) {
+  const Section_Rest rest = Peek_Section_Rest(in);
+  std::vector<std::size_t> cuts;
+  for (std::size_t k = 0; k < rest.lines.size(); ++k)
+    if (Is_One_Of(rest.lines[k], later)) cuts.push_back(k);
+  const std::size_t first = cuts.empty() ? rest.lines.size() : cuts.front();
+  std::size_t cut = first;
+  if (!exact(rest.Text(first))) {
+    bool found = false;
+    for (std::size_t c = 1; c < cuts.size() && !found; ++c)
+      if (exact(rest.Text(cuts[c]))) {
+        cut = cuts[c];
+        found = true;
       }
-      in.Push_Back(line);
-      return !stop.empty() && line == stop;
+    for (std::size_t k = 1; k < first && !found; ++k) {
+      if (!exact(rest.Text(k))) continue;
+      std::string tail, body;
+      for (std::size_t j = k; j < first; ++j) tail += rest.lines[j] + "\n";
+      for (std::size_t j = k + 1; j < first; ++j) body += rest.lines[j] + "\n";
+      const auto filled = [](const std::string& t) { return t.find_first_not_of(" \t\r\n") != std::string::npos; };
+      if (Like_A_Header(rest.lines[k]) || next_exact(tail) || (filled(body) && next_exact(body))) {
+        cut = k;
+        found = true;
+      }
     }
-    text += line;
-    text += '\n';
   }
-  // At the end of the file: the empty lines there belong to the writer of
-  // the section that follows in a whole file, not to this record.
-  while (text.size() >= 2 && text.compare(text.size() - 2, 2, "\n\n") == 0) text.pop_back();
-  if (text == "\n") text.clear();
-  return stop.empty();
-}
-
-// The lines up to the first line that names the next element with another
-// material and before which they read whole (`reads_whole`): the element
-// line of the next element or its header line was damaged. False, and the
-// reader where it was, when there is none.
-template <class Reads_Whole>
-bool Capture_To_Other_Material(Line_Reader& in, const std::string& next_header, std::string& text,
-                               Reads_Whole reads_whole) {
-  const Line_Reader::Mark start = in.Here();
-  if (start.position < 0) return false;
-  std::string longer, line;
-  while (in.Next(line)) {
-    if (Is_Project_Keyword_Line(line)) break;
-    if (Names_Other_Material(line, next_header) && reads_whole(longer)) {
-      text = longer;
-      in.Push_Back(line);
-      return true;
-    }
-    longer += line;
-    longer += '\n';
-  }
-  in.Back_To(start);
-  return false;
-}
-
-// Capture_Record up to the next element's header line; where the section
-// holds none as written, up to the first line that names the next element
-// with another material and before which the lines read whole, so that the
-// record is not read on into the next element's (which named the element
-// before it for a fault of its own). Without one the capture to the
-// section's end stands, as it always did.
-template <class Reads_Whole>
-bool Capture_To_Next(Line_Reader& in, const std::string& next_header, std::string& text, Reads_Whole reads_whole) {
-  const Line_Reader::Mark start = in.Here();
-  if (Capture_Record(in, next_header, text) || next_header.empty()) return true;
-  const Line_Reader::Mark end = in.Here();
-  std::string cut;
-  if (start.position >= 0 && in.Back_To(start) && Capture_To_Other_Material(in, next_header, cut, reads_whole)) {
-    text = cut;
-    return true;
-  }
-  in.Back_To(end);
-  return false;
-}
-
-bool Capture_To_Next(Line_Reader& in, const std::string& next_header, std::string& text) {
-  return Capture_To_Next(in, next_header, text, [](const std::string&) { return true; });
-}
-
-// A record whose body holds a line like the next element's header (a
-// concrete record's "1 1 1 0" before a timber column numbered 1) is cut
-// short by it. When the lines up to the first such line are not a record
-// its module reads whole, the capture reaches on to the next such line,
-// and so on up to the section's end, and takes the first length that is;
-// without one the first cut stands, as it always did.
-template <class Reads_Whole>
-void Capture_Whole_Record(Line_Reader& in, const std::string& next_header, std::string& text,
-                          Reads_Whole reads_whole) {
-  if (!Capture_To_Next(in, next_header, text, reads_whole)) return;
-  if (next_header.empty() || reads_whole(text)) return;
-  // The reading ahead comes back to the first cut unless it finds a longer
-  // record: the file position as well as the lines, since the next record
-  // may be read from the file itself.
-  const Line_Reader::Mark first_cut = in.Here();
-  if (first_cut.position < 0) return;
-  bool past_cut = false;
-  std::string longer = text, line;
-  while (in.Next(line)) {
-    if (Is_Project_Keyword_Line(line)) break;
-    if (line == next_header && past_cut && reads_whole(longer)) {
-      text = longer;
-      in.Push_Back(line);
-      return;
-    }
-    past_cut = true;
-    longer += line;
-    longer += '\n';
-  }
-  in.Back_To(first_cut);
+  return Take_Lines(in, rest, cut);
 }
 
 bool Parse_Int_Line(const std::string& line, int& value) {
@@ -217,25 +244,11 @@ bool Parse_Int_Line(const std::string& line, int& value) {
   return true;
 }
 
-// Reads a Frei_Daten record from the file position and the rest of its last
-// line; the text it came from in `text`. (Read_Frei_Daten takes no value
-// that is not finite: such a value is named in the record's Lesefehler.)
-bool Read_Frei_Record(Line_Reader& in, Frei_Daten& rec, std::string* text = nullptr) {
-  const long from = std::ftell(in.File());
-  const bool ok = Read_Frei_Daten(in.File(), rec);
-  std::string rest;
-  Read_Text_Line(in.File(), rest);
-  const long to = std::ftell(in.File());
-  if (text != nullptr && from >= 0 && to >= from) {
-    text->assign(static_cast<std::size_t>(to - from), '\0');
-    std::fseek(in.File(), from, SEEK_SET);
-    const std::size_t n = std::fread(text->data(), 1, text->size(), in.File());
-    text->resize(n);
-    std::fseek(in.File(), to, SEEK_SET);
-  }
-  return ok;
+// Reads a user-defined record from its text (Read_Frei_Daten takes no value
+// that is not finite: such a value is named in the record's Lesefehler).
+bool Read_Frei_Text(const std::string& text, Frei_Daten& rec) {
+  return Read_Record_Text(text, [&rec](FILE* f) { return Read_Frei_Daten(f, rec); });
 }
-
 
 std::string Material_Header(const Objekt* o) {
   char buf[96];
@@ -367,12 +380,11 @@ std::string Written_Text(Writer write) {
 }
 
 // The lines of a refused record that a save may write back as they were
-// read: no line of them looks like a section keyword, and a record read by
-// words (the user-defined one, `words` of a whole record) has all of them,
-// so that the records after it stay where they are. Otherwise the save
-// writes the defaults the element now holds, as for a record that could
-// not be read at all.
-std::string Refused_Text_To_Keep(const std::string& text, std::size_t words = 0) {
+// read: no line of them looks like a section keyword (every record is taken
+// by its lines, so the records after it stay where they are). Otherwise the
+// save writes the defaults the element now holds, as for a record that
+// could not be read at all.
+std::string Refused_Text_To_Keep(const std::string& text) {
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t first = text.find_first_not_of(" \t", at);
     if (first != std::string::npos && text[first] == '#') return std::string();
@@ -380,14 +392,7 @@ std::string Refused_Text_To_Keep(const std::string& text, std::size_t words = 0)
     if (eol == std::string::npos) break;
     at = eol + 1;
   }
-  if (words != 0 && Record_Word_Count(text) != words) return std::string();
   return text;
-}
-
-// The words of a whole user-defined record as the writer gives it.
-std::size_t Frei_Record_Words() {
-  static const std::size_t words = Record_Word_Count(Written_Text([](FILE* m) { Write_Frei_Daten(m, Frei_Daten{}); }));
-  return words;
 }
 
 void Report_Changed_Record(const std::string& read, const std::string& written, const std::string& what,
@@ -422,6 +427,32 @@ void Check_Frei_Record(const std::string& read, const Frei_Daten& rec, const std
   Report_Changed_Record(read, written, what, problems);
 }
 
+// Takes over the lines of a user-defined record. The reader knows no
+// element kind: the values of a wall or of a column alone are held to their
+// table here (`column`).
+void Take_Frei_Record(const std::string& text, Frei_Daten& rec, const std::string& who, bool column,
+                      std::vector<std::string>* problems) {
+  const Frei_Daten vorher = rec;
+  const bool ok = Read_Frei_Text(text, rec);
+  if (ok && rec.Lesefehler.empty()) rec.Lesefehler = Frei_Bereiche_Pruefen(rec, vorher, column);
+  rec.Verweigerter_Satz.clear();
+  if (Report_Lesefehler(problems, "Daten frei definierter Elemente", who, rec.Lesefehler)) {
+    // named above; the element is not calculated until it is mended
+    rec.Verweigerter_Satz = Refused_Text_To_Keep(text);
+  } else if (!ok) {
+    Problem(problems, "Kapitel MATERIAL: Daten " + who + " unvollständig");
+  } else {
+    Check_Frei_Record(text, rec, "Kapitel MATERIAL: Daten " + who, problems);
+  }
+}
+
+// A line of the file as a message quotes it: at most 24 characters.
+std::string Quoted_Line(const std::string& line) {
+  std::string t = line;
+  while (!t.empty() && (t.back() == '\r' || t.back() == ' ')) t.pop_back();
+  return "\"" + (t.size() > 24 ? Cut_Chars(t, 24) + "..." : t) + "\"";
+}
+
 // The masonry record: written by the masonry module when it is linked,
 // otherwise the lines as read.
 void Write_Mauerwerk_Record(FILE* file, const Mauerwerk_Daten& rec) {
@@ -447,8 +478,13 @@ void Take_Mauerwerk_Record(const std::string& text, Mauerwerk_Daten& rec, const 
   }
   rec.Satztext.clear();
   int& achse = Basics().Mauerwerk_Wandmittelachse;  // the record read last sets it
+  const int achse_vorher = achse;
   const bool ok = f.Lesen(text, rec, achse, pier);
   rec.Verweigerter_Satz.clear();
+  // A record not taken sets no option of all masonry walls: a damaged one
+  // changed the option every other masonry record (the defaults' too) is
+  // written with.
+  if (!ok || !rec.Lesefehler.empty()) achse = achse_vorher;
   if (Report_Lesefehler(problems, "Mauerwerksdaten", who, rec.Lesefehler)) {
     rec.Verweigerter_Satz = Refused_Text_To_Keep(text);
     return;
@@ -743,7 +779,7 @@ namespace {
 bool Read_Defaults_Section(FILE* file, std::vector<std::string>* problems) {
   if (Find_Section(file, "#DEFAULTS", nullptr) == 0) return true;
   Objekt_Eigenschaften& d = Default_Eigenschaften();
-  Line_Reader in(file);
+  Line_Reader in = Reader_At(file);
   std::string line;
   const auto fail = [&](const char* what) {
     Problem(problems, std::string("Kapitel DEFAULTS unvollständig: ") + what);
@@ -770,17 +806,47 @@ bool Read_Defaults_Section(FILE* file, std::vector<std::string>* problems) {
   if (!Capture_Record(in, " 4", text)) return fail("Stahl");
   Take_Stahl_Record(text, d.Stahl, "der Voreinstellungen", problems);
   in.Next(line);  // " 4"
+  // The user-defined record: its lines up to the line of the flags "99
+  // column material bracing 0", the kind of element the defaults make, and
+  // that line up to the marker 5 of the solid timber record. A damaged or
+  // missing flags line costs neither record: the lines before the marker
+  // that are not the user-defined record are the flags line.
+  int m = 0, col = 0, mat = 0, brace = 0, zero = 0;
+  const auto flags_line = [&](const std::string& l) {
+    return std::sscanf(l.c_str(), "%d%d%d%d%d", &m, &col, &mat, &brace, &zero) == 5 && m == 99;
+  };
+  const auto marker_5 = [](const std::string& l) {
+    int k = -1;
+    return Parse_Int_Line(l, k) && k == 5;
+  };
+  const Section_Rest rest = Peek_Section_Rest(in);
+  std::size_t flags = 0;
+  while (flags < rest.lines.size() && !flags_line(rest.lines[flags]) && !marker_5(rest.lines[flags])) ++flags;
+  std::size_t five = flags;
+  while (five < rest.lines.size() && !marker_5(rest.lines[five])) ++five;
+  const int first_line = in.Number() + 1;
+  bool kennungen = flags < five;
+  std::size_t frei_lines = flags;
+  // Without the marker too the section ends after the user-defined record.
+  if (!kennungen && flags > 0 && five < rest.lines.size()) {
+    // No flags line before the marker: the last line is the damaged one,
+    // unless the lines read as a whole user-defined record with it.
+    Frei_Daten probe = d.Frei;
+    std::vector<std::string> found;
+    Take_Frei_Record(rest.Text(flags), probe, "der Voreinstellungen", d.Stuetze != 0, &found);
+    frei_lines = found.empty() ? flags : flags - 1;
+    Problem(problems, "Kapitel DEFAULTS, Zeile " + std::to_string(first_line + static_cast<int>(frei_lines)) +
+                          ": Zeile der Kennungen \"99 ...\" " + (found.empty() ? "fehlt" : "nicht lesbar") +
+                          " - die Voreinstellungen behalten Stützen-, Material- und Aussteifungsschalter");
+  }
+  const std::string frei_text = rest.Text(frei_lines);
   const Frei_Daten frei_vorher = d.Frei;
   Frei_Daten frei = d.Frei;
-  std::string frei_text;
-  const bool frei_ok = Read_Frei_Record(in, frei, &frei_text);
+  const bool frei_ok = Read_Frei_Text(frei_text, frei);
   d.Frei = frei;
-  if (!frei_ok) return fail("frei");
-  // "99 column material bracing 0": the kind of element the defaults make.
-  int m = 0, col = 0, mat = 0, brace = 0, zero = 0;
-  const bool kennungen = in.Next(line) &&
-                         std::sscanf(line.c_str(), "%d%d%d%d%d", &m, &col, &mat, &brace, &zero) == 5 && m == 99;
+  if (!frei_ok && frei.Lesefehler.empty()) return fail("frei");
   if (kennungen) {
+    flags_line(rest.lines[flags]);
     d.Stuetze = col;
     d.Aussteifend = brace;
     // A material outside the list is not taken: new elements would have
@@ -790,6 +856,14 @@ bool Read_Defaults_Section(FILE* file, std::vector<std::string>* problems) {
     else
       Problem(problems, "Kapitel DEFAULTS: " + Out_Of_Range_Text(kMaterial_Liste, mat) +
                             " - die Voreinstellungen behalten ihr bisheriges Material");
+    if (zero != 0 || rest.lines[flags].find_first_not_of(" \t0123456789-") != std::string::npos)
+      Problem(problems, "Kapitel DEFAULTS, Zeile " + std::to_string(first_line + static_cast<int>(flags)) +
+                            ": Zeile der Kennungen " + Quoted_Line(rest.lines[flags]) + " nicht lesbar");
+    // Lines between it and the marker (the line doubled) are named.
+    for (std::size_t k = flags + 1; k < five; ++k)
+      if (rest.lines[k].find_first_not_of(" \t\r") != std::string::npos)
+        Problem(problems, "Kapitel DEFAULTS, Zeile " + std::to_string(first_line + static_cast<int>(k)) +
+                              ": überzählige Zeile " + Quoted_Line(rest.lines[k]) + " - übergangen");
   }
   // The defaults' record is held to the table of the kind it makes: a
   // column's weight in kN, a wall's in kN/m (a column's 20000 kN is no
@@ -801,12 +875,12 @@ bool Read_Defaults_Section(FILE* file, std::vector<std::string>* problems) {
                          d.Frei.Lesefehler))
     Check_Frei_Record(frei_text, d.Frei, "Daten des freien Materials der Voreinstellungen", problems);
   else
-    d.Frei.Verweigerter_Satz = Refused_Text_To_Keep(frei_text, Frei_Record_Words());
-  if (!kennungen) return fail("Kennungen");
-  if (!in.Next(line) || !Parse_Int_Line(line, marker) || marker != 5) return fail("Vollholz");
+    d.Frei.Verweigerter_Satz = Refused_Text_To_Keep(frei_text);
+  Take_Lines(in, rest, five);
+  if (!in.Next(line) || !marker_5(line)) return fail("Vollholz");
   Capture_Record(in, "", text);
   Take_Vollholz_Record(text, d.Vollholz, "der Voreinstellungen", problems);
-  return true;
+  return kennungen;
 }
 
 // An element that "#OBJECTS" left out: where it stood among the elements
@@ -829,6 +903,9 @@ struct Objects_Reading {
   bool objects_read = false;
   // What the last reading of "#OBJECTS" found in a list it read whole.
   std::vector<std::string> findings;
+  // The elements in the order of the lines of "#OBJECTS" as read, null for
+  // a line that was left out.
+  std::vector<Objekt*> file_order;
 };
 // Process state: the process reads one project file at a time; the findings
 // stay for the messages after the reading.
@@ -946,12 +1023,13 @@ bool Read_Objects_Section(FILE* file, std::vector<std::string>* problems) {
   g_reading.invalid_numbers.clear();
   g_reading.dropped.clear();
   g_reading.objects_read = true;
-  int line_number = Satzleser(file, Satzleser::Zeilen::ab_Dateianfang).Zeile() - 1;
-  Line_Reader in(file);
+  Line_Reader in = Reader_At(file);
   bool ok = true;
   std::size_t kept = 0;
   // The line of every element kept, in list order.
   std::vector<int> lines_of_kept;
+  // The words of the element line before.
+  std::vector<std::string> previous;
   std::string line;
   for (;;) {
     if (!in.Next(line) || Is_Project_Keyword_Line(line)) {
@@ -959,12 +1037,23 @@ bool Read_Objects_Section(FILE* file, std::vector<std::string>* problems) {
       Report_Same_Place(lines_of_kept);
       return false;
     }
-    ++line_number;
-    const int first_line = line_number;
+    const int first_line = in.Number();
     std::vector<std::string> t = Split_Tokens(line);
     if (t.empty()) continue;
     int number = 0;
     const bool has_number = Int_Token(t[0], number);
+    // The line before repeated word for word (a line doubled): one element
+    // twice on one place, whose second the sections after it do not count
+    // (the per-wall loads name the elements by their place in the list).
+    if (t == previous && t.size() == kElement_Tokens) {
+      char buf[160];
+      std::snprintf(buf, sizeof buf, "Kapitel OBJECTS, Zeile %d: Zeile der %s %d doppelt - übergangen", first_line,
+                    Element_Kind_Name(t[13] != "0"), number);
+      Problem(problems, buf);
+      ok = false;
+      continue;
+    }
+    previous = t;
     // "-1" alone ends the list; a negative number followed by the rest of an
     // element line is an element with an invalid number, not the end.
     if (t.size() == 1 && has_number && number < 0) {
@@ -977,7 +1066,6 @@ bool Read_Objects_Section(FILE* file, std::vector<std::string>* problems) {
         const std::vector<std::string> more = Split_Tokens(next);
         if (!Is_Project_Keyword_Line(next) && t.size() + more.size() == kElement_Tokens) {
           t.insert(t.end(), more.begin(), more.end());
-          ++line_number;
         } else {
           in.Push_Back(next);
         }
@@ -993,6 +1081,7 @@ bool Read_Objects_Section(FILE* file, std::vector<std::string>* problems) {
                       first_line);
       Problem(problems, buf);
       g_reading.dropped.push_back({kept, Header_Of_Tokens(t)});
+      g_reading.file_order.push_back(nullptr);
       ok = false;
     };
     int a = 0, sel = 0, grp = 0, gsize = 0, brace = 0, col = 0, mat = 0, zero = 0;
@@ -1020,6 +1109,7 @@ bool Read_Objects_Section(FILE* file, std::vector<std::string>* problems) {
                     number);
       Problem(problems, buf + plan_fehler + " - übergangen");
       g_reading.dropped.push_back({kept, Header_Of_Tokens(t)});
+      g_reading.file_order.push_back(nullptr);
       ok = false;
       continue;
     }
@@ -1062,15 +1152,8 @@ bool Read_Objects_Section(FILE* file, std::vector<std::string>* problems) {
     Update_Screen_Corners(o);
     ++kept;
     lines_of_kept.push_back(first_line);
+    g_reading.file_order.push_back(o);
   }
-}
-
-// The four numbers of a header line of "#MATERIAL".
-bool Header_Matches(const std::string& line, const std::string& header) {
-  int v[4] = {0, 0, 0, 0}, w[4] = {0, 0, 0, 0};
-  if (std::sscanf(header.c_str(), "%d%d%d%d", &w[0], &w[1], &w[2], &w[3]) != 4) return false;
-  if (std::sscanf(line.c_str(), "%d%d%d%d", &v[0], &v[1], &v[2], &v[3]) != 4) return false;
-  return v[0] == w[0] && v[1] == w[1] && v[2] == w[2] && v[3] == w[3];
 }
 
 }  // namespace
@@ -1141,6 +1224,17 @@ std::string Record_Change_Text(const std::string& read, const std::string& writt
 
 const std::vector<std::string>& Get_Objects_Read_Findings() { return g_reading.findings; }
 
+std::vector<Objekt*> Get_Objects_File_Order() {
+  // The order as read while it names the elements of the list as they
+  // stand (the reading of a project file); otherwise the list's own.
+  std::vector<Objekt*> list;
+  for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) list.push_back(o);
+  std::vector<Objekt*> kept;
+  for (Objekt* o : g_reading.file_order)
+    if (o != nullptr) kept.push_back(o);
+  return kept == list ? g_reading.file_order : list;
+}
+
 bool Read_Objects_Sections(FILE* file, std::vector<std::string>* problems) {
   g_reading = Objects_Reading{};
   const bool d = Read_Defaults_Section(file, problems);
@@ -1179,81 +1273,63 @@ bool Next_Filled_Line(Line_Reader& in, std::string& line) {
   return false;
 }
 
-// Whether the module reads the text whole and does not refuse it (a read of
-// a copy of the element's record).
-bool Reads_Whole(const Objekt_Eigenschaften& w, const std::string& t) {
-  switch (w.Material) {
-    case MAT_HOLZ: {
-      const Holz_Satzfunktionen& f = Get_Holz_Satzfunktionen();
-      Holz_Daten r = w.Holz;
-      return f.Lesen == nullptr || (f.Lesen(t, r) && r.Lesefehler.empty());
-    }
-    case MAT_MAUERWERK: {
-      const Mauerwerk_Satzfunktionen& f = Get_Mauerwerk_Satzfunktionen();
-      Mauerwerk_Daten r = w.Mauerwerk;
-      int achse = Basics().Mauerwerk_Wandmittelachse;
-      return f.Lesen == nullptr || (f.Lesen(t, r, achse, w.Stuetze != 0 ? 1 : 0) && r.Lesefehler.empty());
-    }
-    case MAT_STAHLBETON: {
-      const Stahlbeton_Satzfunktionen& f = Get_Stahlbeton_Satzfunktionen();
-      Stahlbeton_Daten r = w.Stahlbeton;
-      return f.Lesen == nullptr || (f.Lesen(t, r) && r.Lesefehler.empty());
-    }
-    case MAT_STAHL: {
-      const Stahl_Daten_Funktionen& f = Stahl_Record_Module();
-      if (f.Read_Text == nullptr) return true;
-      Stahl_Daten r = w.Stahl;
-      f.Read_Text(t, r);
-      return r.Lesefehler.empty();
-    }
-    default: {
-      const Vollholz_Satzfunktionen& f = Get_Vollholz_Satzfunktionen();
-      Vollholz_Daten r = w.Vollholz;
-      std::string meldung;
-      return f.Lesen == nullptr || (f.Lesen(t, r, &meldung) && r.Lesefehler.empty());
-    }
-  }
-}
-
 // The element as the messages of the material section name it: a column
 // as a column ("Stütze 22"), a wall as a wall ("Wand 21").
 std::string Element_Name(const Objekt* o) {
   return std::string(Element_Kind_Name(o->Eigenschaften.Stuetze != 0)) + " " + std::to_string(o->Nummer);
 }
 
-// The record of a user-defined element, read from the file position.
-void Read_Frei_Element(Line_Reader& in, Objekt* o, std::vector<std::string>* problems) {
-  Objekt_Eigenschaften& w = o->Eigenschaften;
-  std::string text;
-  const Frei_Daten vorher = w.Frei;
-  const bool ok = Read_Frei_Record(in, w.Frei, &text);
-  // The reader knows no element kind: the values of a wall or of a column
-  // alone are held to their table here.
-  if (ok && w.Frei.Lesefehler.empty()) w.Frei.Lesefehler = Frei_Bereiche_Pruefen(w.Frei, vorher, w.Stuetze != 0);
-  w.Frei.Verweigerter_Satz.clear();
-  if (Report_Lesefehler(problems, "Daten frei definierter Elemente", "der " + Element_Name(o), w.Frei.Lesefehler)) {
-    // named above; the element is not calculated until it is mended
-    w.Frei.Verweigerter_Satz = Refused_Text_To_Keep(text, Frei_Record_Words());
-  } else if (!ok) {
-    Problem(problems, "Kapitel MATERIAL: Daten der " + Element_Name(o) + " unvollständig");
-  } else {
-    Check_Frei_Record(text, w.Frei, "Kapitel MATERIAL: Daten der " + Element_Name(o), problems);
+// Takes `text` as the record of the element's material into `w` (the
+// element's properties or a copy of them); the element `o` gives its name,
+// its kind and its length.
+void Take_Element_Record(const Objekt& o, Objekt_Eigenschaften& w, const std::string& text,
+                         std::vector<std::string>* problems) {
+  const std::string who = "der " + Element_Name(&o);
+  switch (w.Material) {
+    case MAT_FREI: Take_Frei_Record(text, w.Frei, who, w.Stuetze != 0, problems); break;
+    case MAT_HOLZ: Take_Holz_Record(text, w.Holz, who, problems); break;
+    case MAT_MAUERWERK: Take_Mauerwerk_Record(text, w.Mauerwerk, who, problems, w.Stuetze != 0 ? 1 : 0); break;
+    case MAT_STAHLBETON: Take_Stahlbeton_Record(text, w.Stahlbeton, who, problems); break;
+    case MAT_STAHL: Take_Stahl_Record(text, w.Stahl, who, problems); break;
+    case MAT_VOLLHOLZ:
+      Take_Vollholz_Record(text, w.Vollholz, who, problems, w.Stuetze == 0 ? o.Laenge : 0.0);
+      break;
+    default: break;
   }
 }
 
+// Whether the element's module takes `text` as its record without a word:
+// read whole, every value taken and given back as it was read (a read into
+// a copy of the element's properties).
+bool Takes_Exactly(const Objekt& o, const std::string& text) {
+  Objekt_Eigenschaften copy = o.Eigenschaften;
+  std::vector<std::string> found;
+  // The masonry reader sets the all-walls option of the record read last.
+  const int achse = Basics().Mauerwerk_Wandmittelachse;
+  Take_Element_Record(o, copy, text, &found);
+  Basics().Mauerwerk_Wandmittelachse = achse;
+  return found.empty();
+}
+
+// "Lesefehler in Kapitel MATERIAL, Zeile 228, bei Wand 2: " (no line: 0).
+std::string Lesefehler_Bei(const Objekt* o, int line) {
+  return "Lesefehler in Kapitel MATERIAL" + (line > 0 ? ", Zeile " + std::to_string(line) + "," : std::string()) +
+         " bei " + Element_Name(o) + ": ";
+}
+
 // The element's lines, kept as read and not taken as its record: the
-// element is named and not calculated until its sheet is confirmed. An
-// element already named by its own line (a material outside the list) is
-// not named twice.
+// element is named with the line they begin at and not calculated until its
+// sheet is confirmed. An element already named by its own line (a material
+// outside the list) is not named twice.
 void Keep_Unread_Record(Objekt* o, const std::string& header_line, const std::string& text, const std::string& why,
-                        std::vector<std::string>* problems) {
+                        int line, std::vector<std::string>* problems) {
   Objekt_Eigenschaften& w = o->Eigenschaften;
   w.Materialsatz_verworfen = true;
   w.Materialkopf_wie_gelesen = header_line;
   w.Materialsatz_wie_gelesen = text;
   if (!w.Lesefehler.empty()) return;
   w.Lesefehler = "Materialdaten nicht gelesen (" + why + ")";
-  Problem(problems, "Lesefehler in Kapitel MATERIAL bei " + Element_Name(o) + ": " + w.Lesefehler +
+  Problem(problems, Lesefehler_Bei(o, line) + w.Lesefehler +
                         " - das Element wird nicht berechnet, bis der Wert berichtigt ist");
 }
 
@@ -1267,46 +1343,45 @@ constexpr const char* kVoreinstellung_nach_Lesefehler =
 // is not calculated until its sheet is confirmed. A save writes no record
 // for it, so that the next start misses the record and marks it again. A
 // reason already found in its own line stays (the element is named there).
-void Mark_Defaulted(Objekt* o, std::vector<std::string>* problems) {
+// `line`: where its record should stand (0: the section is missing).
+void Mark_Defaulted(Objekt* o, int line, std::vector<std::string>* problems) {
   Objekt_Eigenschaften& w = o->Eigenschaften;
   w.Materialsatz_verworfen = true;
   w.Materialkopf_wie_gelesen.clear();
   w.Materialsatz_wie_gelesen.clear();
   if (!w.Lesefehler.empty()) return;
   w.Lesefehler = kVoreinstellung_nach_Lesefehler;
-  Problem(problems, "Lesefehler in Kapitel MATERIAL bei " + Element_Name(o) + ": " + w.Lesefehler +
+  Problem(problems, Lesefehler_Bei(o, line) + w.Lesefehler +
                         " - das Element wird nicht berechnet, bis der Wert berichtigt ist");
 }
 
+// The header lines of the elements after the i-th.
+std::vector<std::string> Headers_After(const std::vector<Material_Entry>& order, std::size_t i) {
+  std::vector<std::string> out;
+  for (std::size_t k = i + 1; k < order.size(); ++k) out.push_back(order[k].header);
+  return out;
+}
+
 // The record of an element whose header line was found, read through its
-// material's module.
-void Read_Element_Record(Line_Reader& in, Objekt* o, const std::string& header_line, const std::string& next_header,
+// material's module: its lines reach to the header line of a later element
+// (`later`); `next` is the element whose record follows (null: none), whose
+// header line may be the one that is missing.
+void Read_Element_Record(Line_Reader& in, Objekt* o, const std::string& header_line,
+                         const std::vector<std::string>& later, const Objekt* next,
                          std::vector<std::string>* problems) {
   Objekt_Eigenschaften& w = o->Eigenschaften;
-  const std::string who = "der " + Element_Name(o);
-  std::string text;
-  switch (w.Material) {
-    case MAT_FREI: Read_Frei_Element(in, o, problems); break;
-    case MAT_HOLZ:
-    case MAT_MAUERWERK:
-    case MAT_STAHLBETON:
-    case MAT_STAHL:
-    case MAT_VOLLHOLZ:
-      Capture_Whole_Record(in, next_header, text, [&w](const std::string& t) { return Reads_Whole(w, t); });
-      if (w.Material == MAT_HOLZ) Take_Holz_Record(text, w.Holz, who, problems);
-      if (w.Material == MAT_MAUERWERK) Take_Mauerwerk_Record(text, w.Mauerwerk, who, problems, w.Stuetze != 0 ? 1 : 0);
-      if (w.Material == MAT_STAHLBETON) Take_Stahlbeton_Record(text, w.Stahlbeton, who, problems);
-      if (w.Material == MAT_STAHL) Take_Stahl_Record(text, w.Stahl, who, problems);
-      if (w.Material == MAT_VOLLHOLZ)
-        Take_Vollholz_Record(text, w.Vollholz, who, problems, w.Stuetze == 0 ? o->Laenge : 0.0);
-      break;
-    default:
-      // A material outside the list (named with its element line): the
-      // lines up to the next element are kept as they are.
-      Capture_To_Next(in, next_header, text);
-      Keep_Unread_Record(o, header_line, text, "Material " + std::to_string(w.Material), problems);
-      return;
+  const int line = in.Number();
+  if (w.Material < MAT_HOLZ || w.Material > MAT_VOLLHOLZ) {
+    // A material outside the list (named with its element line): the
+    // lines up to the next element are kept as they are.
+    const std::string text = Capture_Record(in, later);
+    Keep_Unread_Record(o, header_line, text, "Material " + std::to_string(w.Material), line, problems);
+    return;
   }
+  const std::string text = Capture_Element_Record(
+      in, later, [o](const std::string& t) { return Takes_Exactly(*o, t); },
+      [next](const std::string& t) { return next != nullptr && Takes_Exactly(*next, t); });
+  Take_Element_Record(*o, w, text, problems);
   // A wall whose width was not taken shows its material's thickness (what
   // its sheet gives it when confirmed); it stays marked until then.
   if (!In_Range(wandtabelle_bereich::kBreite, w.Breite_wie_gelesen) && !w.Lesefehler.empty() && w.Stuetze == 0) {
@@ -1320,12 +1395,29 @@ void Read_Element_Record(Line_Reader& in, Objekt* o, const std::string& header_l
 // the list's size when it is none.
 std::size_t Later_Header(const std::vector<Material_Entry>& order, std::size_t i, const std::string& line) {
   for (std::size_t k = i + 1; k < order.size(); ++k)
-    if (Header_Matches(line, order[k].header)) return k;
+    if (Is_Header(line, order[k].header)) return k;
   return order.size();
+}
+
+// The first number of two header lines is the same (the element's number).
+bool Same_Number(const std::string& line, const std::string& header) {
+  long v[4], w[4];
+  return Four_Numbers(line, v) && Four_Numbers(header, w) && v[0] == w[0];
 }
 
 }  // namespace
 
+// The records stand in the order of the elements of "#OBJECTS", each from
+// its header line ("number bracing column material") to the next element's.
+// A damaged record costs no other element its own: each record's lines end
+// at a later element's header line (Capture_Element_Record), and
+//  - a record's header line naming another material, damaged or missing:
+//    the element keeps its lines as read, is named and not calculated;
+//  - records missing between: those elements are named and keep the
+//    defaults, and the reading goes on with the element whose header stands
+//    there;
+//  - a record whose element the list does not hold (its line lost): named
+//    and passed over.
 bool Read_Material_Section(FILE* file, std::vector<std::string>* problems) {
   const std::vector<Material_Entry> order = Material_Order();
   const bool any_left_out = !g_reading.dropped.empty();
@@ -1338,67 +1430,91 @@ bool Read_Material_Section(FILE* file, std::vector<std::string>* problems) {
     if (order.empty() || !objects_read) return true;
     Problem(problems, "Kapitel MATERIAL fehlt - alle Wände und Stützen erhalten die Voreinstellungen ihres Materials");
     for (const Material_Entry& e : order)
-      if (e.o != nullptr) Mark_Defaulted(e.o, problems);
+      if (e.o != nullptr) Mark_Defaulted(e.o, 0, problems);
     return false;
   }
-  Line_Reader in(file);
+  Line_Reader in = Reader_At(file);
   bool whole = true;
   std::string line;
   for (std::size_t i = 0; i < order.size(); ++i) {
     Objekt* o = order[i].o;
     const std::string& header = order[i].header;
-    const std::string next_header = i + 1 < order.size() ? order[i + 1].header : std::string();
+    const std::vector<std::string> later = Headers_After(order, i);
     // The element's line: number, bracing flag, column flag, material code.
     bool read = Next_Filled_Line(in, line);
     if (read && Is_Project_Keyword_Line(line)) {
       in.Push_Back(line);
       read = false;
     }
-    bool matches = read && Header_Matches(line, header);
-    if (!matches && o == nullptr) {
+    const int at = read ? in.Number() : in.Number() + 1;
+    if (read && Is_Header(line, header)) {
+      if (o == nullptr)  // the record of a left-out element: passed over
+        Capture_Record(in, later);
+      else
+        Read_Element_Record(in, o, line, later, i + 1 < order.size() ? order[i + 1].o : nullptr, problems);
+      continue;
+    }
+    if (o == nullptr) {
       // The record of a left-out element is not there: nothing to pass over.
       if (read) in.Push_Back(line);
       continue;
     }
-    std::string text;
-    if (!matches && read && any_left_out && !Names_Other_Material(line, header)) {
-      // Lines of an element that was left out stand before it: passed over
-      // up to the element's own line.
-      in.Push_Back(line);
-      if (Capture_Record(in, header, text)) {
-        read = Next_Filled_Line(in, line);
-        matches = read && Header_Matches(line, header);
-      } else {
-        read = false;
-      }
-    }
-    if (o == nullptr) {  // the record of a left-out element
-      Capture_To_Next(in, next_header, text);
-      continue;
-    }
-    if (matches) {
-      Read_Element_Record(in, o, line, next_header, problems);
-      continue;
-    }
-    // The element's header naming another material (a damaged code, one
-    // outside the list): its lines up to the next element's header are kept
-    // as they are, and the elements after it find their own headers again.
-    whole = false;
-    if (read && Names_Other_Material(line, header)) {
-      Capture_To_Next(in, next_header, text);
-      Keep_Unread_Record(o, line, text, "Kopfzeile \"" + line + "\" statt \"" + header + "\"", problems);
-      continue;
+    if (!read) {
+      // The section ends: this element and all after it keep the defaults.
+      for (std::size_t k = i; k < order.size(); ++k)
+        if (order[k].o != nullptr) Mark_Defaulted(order[k].o, at, problems);
+      return false;
     }
     // The header line of a later element: the records between are missing
     // (a save writes none for an element marked so). They are marked, and
-    // the reading goes on with that element. Any other line stops the
-    // reading: this element and all after it are marked.
-    const std::size_t later = read ? Later_Header(order, i, line) : order.size();
-    if (read) in.Push_Back(line);
-    for (std::size_t k = i; k < later; ++k)
-      if (order[k].o != nullptr) Mark_Defaulted(order[k].o, problems);
-    if (later == order.size()) return false;
-    i = later - 1;
+    // the reading goes on with that element.
+    if (const std::size_t k = Later_Header(order, i, line); k < order.size()) {
+      whole = false;
+      in.Push_Back(line);
+      for (std::size_t j = i; j < k; ++j)
+        if (order[j].o != nullptr) Mark_Defaulted(order[j].o, at, problems);
+      i = k - 1;
+      continue;
+    }
+    if (Like_A_Header(line) && !Same_Number(line, header)) {
+      // The record of an element the list does not hold: passed over up to
+      // this element's header or a later one's; named unless an element was
+      // left out of the list (named there, whose record it is).
+      std::vector<std::string> from_here = later;
+      from_here.push_back(header);
+      Capture_Record(in, from_here);
+      if (!any_left_out) {
+        Problem(problems, "Kapitel MATERIAL, Zeile " + std::to_string(at) + ": Datensatz " + Quoted_Line(line) +
+                              " ohne Element in Kapitel OBJECTS - übergangen");
+        whole = false;
+        // Its element's line is lost where the record stands: the elements
+        // after it keep their places for the sections that count them.
+        std::vector<Objekt*>& places = g_reading.file_order;
+        places.insert(std::find(places.begin(), places.end(), o), nullptr);
+      }
+      --i;
+      continue;
+    }
+    // The element's header line naming another material (a damaged code,
+    // one outside the list), damaged or missing: its lines up to a later
+    // element's header are kept as they are.
+    whole = false;
+    const std::string text = Capture_Record(in, later);
+    Keep_Unread_Record(o, line, text, "Kopfzeile " + Quoted_Line(line) + " statt \"" + header + "\"", at, problems);
+  }
+  // Lines after the last record: the record of an element the list does
+  // not hold (named), or lines that belong to no record.
+  const Section_Rest rest = Peek_Section_Rest(in);
+  for (std::size_t k = 0; k < rest.lines.size(); ++k) {
+    const std::string& l = rest.lines[k];
+    if (l.find_first_not_of(" \t\r") == std::string::npos) continue;
+    if (any_left_out && Like_A_Header(l)) return false;  // a left-out element's record
+    if (Like_A_Header(l)) g_reading.file_order.push_back(nullptr);  // its element's line is lost
+    Problem(problems, "Kapitel MATERIAL, Zeile " + std::to_string(in.Number() + 1 + static_cast<int>(k)) + ": " +
+                          (Like_A_Header(l) ? "Datensatz " + Quoted_Line(l) + " ohne Element in Kapitel OBJECTS"
+                                            : "Zeile " + Quoted_Line(l) + " gehört zu keinem Element") +
+                          " - übergangen");
+    return false;
   }
   return whole;
 }

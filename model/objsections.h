@@ -9,6 +9,7 @@
 
 namespace kuvo {
 
+struct Objekt;
 struct Objekt_Eigenschaften;
 
 void Write_Objects_Sections(FILE* file);
@@ -22,6 +23,12 @@ bool Read_Objects_Sections(FILE* file, std::vector<std::string>* problems);
 // read whole, the calculation refuses the model until it is mended.
 const std::vector<std::string>& Get_Objects_Read_Findings();
 bool Read_Material_Section(FILE* file, std::vector<std::string>* problems);
+
+// The elements in the order of the lines of "#OBJECTS" as the last reading
+// found them, null where a line was left out, while they are the elements
+// of the list in its order (the other sections of the project file being
+// read count the elements so); otherwise the list's elements.
+std::vector<Objekt*> Get_Objects_File_Order();
 
 // Elements read with a number below 1 get the smallest free number; answers
 // one line per renumbered element. Runs after "#MATERIAL" was read (which

@@ -3,6 +3,7 @@
 #include "common/field_range.h"
 #include "model/project_bereiche.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -19,6 +20,7 @@
 #include "common/cp850.h"
 #include "common/changes/eingabestand.h"
 #include "common/files/kfile.h"
+#include "common/files/record_text.h"
 #include "common/files/satzleser.h"
 #include "common/ttool.h"
 #include "model/objekt.h"
@@ -180,6 +182,51 @@ std::optional<std::string> Section_Text(const std::string& all, const char* keyw
   return text;
 }
 
+// Where the section `keyword` stands in the text: the offset of its keyword
+// line and that of the next keyword line after it (the text's size after
+// the last section); false when the text holds no such section.
+bool Section_Extent(const std::string& all, const char* keyword, std::size_t& start, std::size_t& end) {
+  start = std::string::npos;
+  end = std::string::npos;
+  Scan_Keyword_Lines(all, [&](std::size_t pos, std::string_view view, int) {
+    const std::string line(view.substr(0, 32));
+    if (start == std::string::npos) {
+      if (Starts_With(line, keyword)) start = pos;
+    } else if (Is_Project_Keyword_Line(line)) {
+      end = pos;
+      return false;
+    }
+    return true;
+  });
+  if (start == std::string::npos) return false;
+  if (end == std::string::npos) end = all.size();
+  return true;
+}
+
+// Every section reader reads its section to its end: words its reader left
+// unread before the next section (a line doubled, a line cut short that the
+// words after it filled, anything after the last record) are named with
+// their line, unless the reader named a fault itself (it stops at one). A
+// reader that did not read its section at all (an older file without it)
+// leaves the file elsewhere, which is not looked at.
+void Name_Unread_Rest(FILE* f, const std::string& all, const char* keyword, std::size_t problems_before) {
+  if (g_project.problems.size() != problems_before) return;
+  const long pos = std::ftell(f);
+  std::size_t start = 0, end = 0;
+  if (pos < 0 || !Section_Extent(all, keyword, start, end)) return;
+  const std::size_t from = static_cast<std::size_t>(pos);
+  if (from <= start || from > end) return;
+  const std::size_t word = all.find_first_not_of(" \t\r\n", from);
+  if (word == std::string::npos || word >= end) return;
+  const int line = 1 + static_cast<int>(std::count(all.begin(), all.begin() + static_cast<long>(word), '\n'));
+  const std::size_t eol = all.find('\n', word);
+  std::string text = all.substr(word, (eol == std::string::npos ? all.size() : eol) - word);
+  while (!text.empty() && (text.back() == '\r' || text.back() == ' ')) text.pop_back();
+  if (text.size() > 24) text = Cut_Chars(text, 24) + "...";
+  Problem(std::string("Kapitel ") + (keyword[0] == '#' ? keyword + 1 : keyword) + ", Zeile " + std::to_string(line) +
+          ": \"" + text + "\" nach dem Ende der Daten des Kapitels - übergangen");
+}
+
 // A line that begins like a section keyword but is none: "#" followed by
 // anything else, or the first five letters of a keyword (its "#" left
 // aside) followed by something else ("MAS-RASTE", "PRINTPROPS"). No line
@@ -208,7 +255,16 @@ bool Next_Written_Has_Leading_Blank(const Fremd_Abschnitt& s) {
 
 void Read_Fremd(FILE* file, const std::string& all, Fremd_Abschnitt& s) {
   if (s.reader != nullptr) {
-    s.reader(file);
+    const std::size_t before = g_project.problems.size();
+    std::size_t start = 0, end = 0;
+    const bool alt = !Section_Extent(all, s.keyword, start, end) && s.alt_keyword != nullptr;
+    if (alt) Section_Extent(all, s.alt_keyword, start, end);
+    {
+      // The reader reads its section and not into the next one.
+      const Abschnittsende ende(file, end > start ? static_cast<long>(end) : -1);
+      s.reader(file);
+    }
+    Name_Unread_Rest(file, all, alt ? s.alt_keyword : s.keyword, before);
     return;
   }
   auto text = Section_Text(all, s.keyword);
@@ -344,6 +400,27 @@ bool Keyword_Line_Has_Leading_Blank(const std::string& line) {
         (Starts_With(line, s.keyword) || (s.alt_keyword != nullptr && Starts_With(line, s.alt_keyword))))
       return true;
   return false;
+}
+
+std::vector<Section_Line> Read_Section_Lines(FILE* file) {
+  std::vector<Section_Line> out;
+  if (file == nullptr) return out;
+  int number = Satzleser(file, Satzleser::Zeilen::ab_Dateianfang).Zeile() - 1;
+  for (std::string line;;) {
+    line.clear();
+    const long start = std::ftell(file);
+    int c = 0;
+    while ((c = std::fgetc(file)) != EOF && c != '\n') line += static_cast<char>(c);
+    if (c == EOF && line.empty()) break;
+    if (Is_Project_Keyword_Line(line)) {
+      if (start >= 0) std::fseek(file, start, SEEK_SET);
+      break;
+    }
+    while (!line.empty() && line.back() == '\r') line.pop_back();
+    out.push_back({++number, line});
+    if (c == EOF) break;
+  }
+  return out;
 }
 
 void Register_Project_Section(const char* keyword, Section_Reader reader, Section_Writer writer) {
@@ -574,7 +651,8 @@ bool Read_Basics_Section(FILE* f) {
     Take_Value(profil[i], br::kBoeen_z, w.Profil_z[i], "BASICS");
     Take_Value(profil[i + 3], br::kBoeen_q, w.Profil_q[i], "BASICS");
   }
-  Read_Mark(f);  // end mark
+  // The end mark: a word there that is no whole number is a damaged line.
+  if (Read_Mark(f) == Mark::Broken) return broken();
   return true;
 }
 
@@ -601,28 +679,138 @@ int Bound_Row_Count(double& count, const char* table) {
   return in_file;
 }
 
-bool Read_Rows(FILE* f, std::array<Geschosslast, MAX_GESCHOSSLAST_ROWS>& table, int rows_in_file) {
-  for (int i = 0; i < rows_in_file; ++i) {
-    std::array<double, 5> w{};
-    if (!Read_Doubles(f, w)) return false;
-    if (i >= MAX_GESCHOSSLAST_ROWS) continue;
-    auto& row = table[static_cast<std::size_t>(i)].Wert;
-    for (std::size_t k = 0; k < w.size(); ++k)
-      Take_Value(w[k], Geschosslast_Bereich(static_cast<int>(k)), row[k], "EXTRALOADS");
+// The rows of the storey tables after the head, one a line of five
+// numbers, the tables' rows one after the other as the counts say. A value
+// that is no finite number is named with its line and the field keeps its
+// value; the rows after it are read as they stand. A row twice in a row
+// where the counts leave one line too many (a line doubled) is named and
+// passed over; other lines too many or too few are named, and the rows are
+// taken in their order. False when something was named.
+bool Read_Rows(std::vector<Section_Line> all_lines, std::array<std::array<Geschosslast, MAX_GESCHOSSLAST_ROWS>*, 3> tables,
+               std::array<int, 3> counts) {
+  std::vector<Section_Line> lines;
+  for (Section_Line& l : all_lines)
+    if (l.text.find_first_not_of(" \t") != std::string::npos) lines.push_back(std::move(l));
+  const std::size_t wanted = static_cast<std::size_t>(counts[0]) + counts[1] + counts[2];
+  bool ok = true;
+  const auto named = [&ok](int line, const std::string& text) {
+    Problem("Kapitel EXTRALOADS, Zeile " + std::to_string(line) + ": " + text);
+    ok = false;
+  };
+  for (std::size_t k = 1; k < lines.size() && lines.size() > wanted; ++k)
+    if (lines[k].text == lines[k - 1].text) {
+      named(lines[k].number, "Tabellenzeile doppelt - übergangen");
+      lines.erase(lines.begin() + static_cast<long>(k));
+      --k;
+    }
+  if (lines.size() != wanted)
+    named(lines.empty() ? 0 : lines.front().number,
+          std::to_string(lines.size()) + " Tabellenzeilen statt " + std::to_string(wanted) +
+              " - sie sind in ihrer Reihenfolge übernommen");
+  std::size_t at = 0;
+  for (std::size_t t = 0; t < 3; ++t)
+    for (int i = 0; i < counts[t] && at < lines.size(); ++i, ++at) {
+      const Section_Line& l = lines[at];
+      std::vector<std::string> words;
+      strsplit(l.text.c_str(), nullptr, words);
+      if (words.size() != 5) {
+        named(l.number, "Tabellenzeile mit " + std::to_string(words.size()) +
+                            " statt 5 Werten - ihre Werte bleiben unverändert");
+        continue;
+      }
+      if (i >= MAX_GESCHOSSLAST_ROWS) continue;
+      auto& row = (*tables[t])[static_cast<std::size_t>(i)].Wert;
+      for (std::size_t k = 0; k < words.size(); ++k) {
+        double v = 0.0;
+        const Field_Range& range = Geschosslast_Bereich(static_cast<int>(k));
+        if (!Satz_Zahl(words[k], v)) {
+          named(l.number, std::string("Wert ") + range.field + ": \"" + Cut_Chars(words[k], 40) +
+                              "\" ist keine endliche Zahl - es bleibt " + Range_Number_Text(row[k]));
+          continue;
+        }
+        const std::size_t before = g_project.problems.size();
+        Take_Value(v, range, row[k], ("EXTRALOADS, Zeile " + std::to_string(l.number)).c_str());
+        ok = ok && g_project.problems.size() == before;
+      }
+    }
+  return ok;
+}
+
+// The row counts of the storey tables, one of them damaged: it follows from
+// the rows the file holds after the two lines of the head (the other counts
+// taken from them). False when more than one is damaged or the rows do not
+// give a count of a table.
+bool Counts_From_Rows(const std::vector<Section_Line>& lines, std::array<double, 3>& counts) {
+  if (lines.empty()) return false;
+  std::vector<std::string> words;
+  strsplit(lines.front().text.c_str(), nullptr, words);
+  if (words.size() < 3) return false;
+  int damaged = -1;
+  double others = 0.0;
+  for (int k = 0; k < 3; ++k) {
+    double v = 0.0;
+    if (Satz_Zahl(words[static_cast<std::size_t>(k)], v) && v >= 0.0 && v <= MAX_GESCHOSSLAST_ROWS &&
+        v == std::floor(v)) {
+      counts[static_cast<std::size_t>(k)] = v;
+      others += v;
+    } else if (damaged < 0) {
+      damaged = k;
+    } else {
+      return false;
+    }
   }
+  if (damaged < 0) return true;
+  int rows = 0;
+  for (std::size_t k = 2; k < lines.size(); ++k)
+    if (lines[k].text.find_first_not_of(" \t") != std::string::npos) ++rows;
+  const double missing = rows - others;
+  if (missing < 0.0 || missing > MAX_GESCHOSSLAST_ROWS) return false;
+  counts[static_cast<std::size_t>(damaged)] = missing;
+  static const char* const kTabelle[3] = {"Erdbeben", "Bremslasten", "Imperfektionen"};
+  Problem("Kapitel EXTRALOADS, Zeile " + std::to_string(lines.front().number) + ": Zeilenzahl der Tabelle " +
+          kTabelle[damaged] + " nicht lesbar - die " + std::to_string(rows) + " Tabellenzeilen geben " +
+          Range_Number_Text(missing));
   return true;
 }
 
 bool Read_Extraloads_Section(FILE* f) {
   if (Find_Section(f, "#EXTRALOADS", nullptr) == 0) return true;
   Extraloads_Daten& e = g_project.extra;
-  const auto broken = [] {
-    Problem("Kapitel EXTRALOADS unvollständig - die übrigen Lastdaten bleiben unverändert");
+  const long start = std::ftell(f);
+  std::array<double, 3> counts{};
+  bool counts_read = false;
+  // The rows follow with the counts of line 1.
+  const auto rows = [&](std::vector<Section_Line> lines) {
+    e.Anzahl_EQ = counts[0];
+    e.Anzahl_Brems = counts[1];
+    e.Anzahl_Imperf = counts[2];
+    const int n_eq = Bound_Row_Count(e.Anzahl_EQ, "Erdbeben");
+    const int n_br = Bound_Row_Count(e.Anzahl_Brems, "Bremslasten");
+    const int n_im = Bound_Row_Count(e.Anzahl_Imperf, "Imperfektionen");
+    return Read_Rows(std::move(lines), {&e.EQ_Tabelle, &e.Brems_Tabelle, &e.Imperf_Tabelle}, {n_eq, n_br, n_im});
+  };
+  // The head of two lines is one record, the rows each one of their own: a
+  // head that cannot be read whole keeps what it read, and the rows after
+  // its two lines are read all the same when its counts were read.
+  const auto broken = [&] {
+    // Named at the line its reading reached, at the latest at its second
+    // (a head read on into the rows).
+    const int reached = Satzleser(f, Satzleser::Zeilen::ab_Dateianfang).Zeile();
+    const bool back = start >= 0 && std::fseek(f, start, SEEK_SET) == 0;
+    const int head_end = back ? Satzleser(f, Satzleser::Zeilen::ab_Dateianfang).Zeile() + 1 : reached;
+    Problem("Kapitel EXTRALOADS, Zeile " + std::to_string(std::min(reached, head_end)) +
+            ": Kopf unvollständig - die übrigen Angaben des Kopfes bleiben unverändert");
+    if (!back) return false;
+    std::vector<Section_Line> lines = Read_Section_Lines(f);
+    if (!counts_read) counts_read = Counts_From_Rows(lines, counts);
+    if (!counts_read) return false;
+    lines.erase(lines.begin(), lines.begin() + std::min<long>(2, static_cast<long>(lines.size())));
+    rows(std::move(lines));
     return false;
   };
-  std::array<double, 3> counts{};
   std::array<int, 4> g1{};
-  if (!Read_Doubles(f, counts) || !Read_Ints(f, g1)) return broken();
+  counts_read = Read_Doubles(f, counts);
+  if (!counts_read || !Read_Ints(f, g1)) return broken();
   Take_Code(g1[0], 1, 2, e.Bremskategorie, "EXTRALOADS", "Bremskategorie");
   Take_Code(g1[1], 1, 2, e.Ueberlagerung_Brems, "EXTRALOADS", "Überlagerung der Bremslasten");
   Take_Code(g1[2], 1, 2, e.Ueberlagerung_EQ, "EXTRALOADS", "Überlagerung der Erdbebenlasten");
@@ -687,30 +875,29 @@ bool Read_Extraloads_Section(FILE* f) {
   };
   const Mark end = header();
   if (end == Mark::Broken) return broken();
+  // The head ends its line: words after its end mark on the same line are
+  // a head read out of step (a line of it cut short).
+  for (int c = std::fgetc(f); c != EOF && c != '\n'; c = std::fgetc(f))
+    if (c != ' ' && c != '\t' && c != '\r') return broken();
 
-  // The rows follow whatever the marks said, with the counts of line 1.
-  e.Anzahl_EQ = counts[0];
-  e.Anzahl_Brems = counts[1];
-  e.Anzahl_Imperf = counts[2];
-  const int n_eq = Bound_Row_Count(e.Anzahl_EQ, "Erdbeben");
-  const int n_br = Bound_Row_Count(e.Anzahl_Brems, "Bremslasten");
-  const int n_im = Bound_Row_Count(e.Anzahl_Imperf, "Imperfektionen");
-  bool ok = Read_Rows(f, e.EQ_Tabelle, n_eq) && Read_Rows(f, e.Brems_Tabelle, n_br) &&
-            Read_Rows(f, e.Imperf_Tabelle, n_im);
+  // The rows follow whatever the marks said.
+  const bool ok = rows(Read_Section_Lines(f));
   // Older files without the modes: "manuell" when the table has rows.
   if (!imperf_mode_read) e.Imperf_Modus = e.Anzahl_Imperf > 0 ? 1 : 0;
   if (!eq_mode_read) e.EQ_Modus = e.Anzahl_EQ > 0 ? 1 : 0;
-  if (!ok) {
-    Problem("Kapitel EXTRALOADS: Tabellenzeilen unvollständig");
-    return false;
-  }
-  return true;
+  return ok;
 }
 
 }  // namespace
 
-bool Read_Basics(FILE* f) {
+namespace {
+
+// Both sections; with the file's text `all` what a reader left unread is
+// named (Name_Unread_Rest).
+bool Read_Basics_Sections(FILE* f, const std::string* all) {
+  std::size_t before = g_project.problems.size();
   const bool b = Read_Basics_Section(f);
+  if (all != nullptr) Name_Unread_Rest(f, *all, "#BASICS", before);
   // The design-code switch takes effect also when the section is missing:
   // the wind and snow zone tables of DIN 1055 or of the national annex.
   if (g_project.basics.Norm == 0)
@@ -718,9 +905,15 @@ bool Read_Basics(FILE* f) {
   else
     Load_NAD_EC1_Eurocode();
   g_project.last_read_norm = g_project.basics.Norm;
+  before = g_project.problems.size();
   const bool e = Read_Extraloads_Section(f);
+  if (all != nullptr) Name_Unread_Rest(f, *all, "#EXTRALOADS", before);
   return b && e;
 }
+
+}  // namespace
+
+bool Read_Basics(FILE* f) { return Read_Basics_Sections(f, nullptr); }
 
 // ---------------------------------------------------------------------------
 // "GLOBALUSERTEXT"
@@ -734,46 +927,139 @@ void Write_GlobalUserText(FILE* f) {
   std::fprintf(f, "\n");
 }
 
+namespace {
+
+// One chapter's comment as the file holds it: the lines before its text
+// block (its print switch), the block's head line "TXB<length>" and the
+// quoted lines of its text.
+struct Kommentar_Zeilen {
+  std::vector<Section_Line> vor;
+  const Section_Line* txb = nullptr;
+  std::vector<Section_Line> text;
+};
+
+bool Is_Quoted_Line(const std::string& line) {
+  const std::size_t b = line.find_first_not_of(" \t");
+  return b != std::string::npos && line.compare(b, 2, "«") == 0;
+}
+
+bool Is_Txb_Line(const std::string& line) { return line.compare(0, 3, "TXB") == 0; }
+
+}  // namespace
+
 bool Read_GlobalUserText(FILE* f) {
   int ignored = 0;
   if (Find_Section(f, "GLOBALUSERTEXT", &ignored) == 0) return true;
-  for (std::size_t i = 0; i < g_project.kommentare.size(); ++i) {
-    int sw = 0;
-    if (!Read_Int(f, sw)) {
-      Problem("Kapitel GLOBALUSERTEXT unvollständig - die übrigen Anmerkungen bleiben unverändert");
-      return false;
+  // The comments by their lines: each text block's head line "TXB…" with
+  // the quoted lines after it, and the lines before it since the last
+  // block (its print switch). A damaged comment costs no other one: its
+  // chapter keeps what it holds and is named, the comments after it are
+  // read as they stand.
+  const std::vector<Section_Line> zeilen = Read_Section_Lines(f);
+  std::vector<Kommentar_Zeilen> kommentare(1);
+  for (const Section_Line& z : zeilen) {
+    if (z.text.find_first_not_of(" \t") == std::string::npos) continue;
+    Kommentar_Zeilen& k = kommentare.back();
+    if (Is_Txb_Line(z.text)) {
+      if (k.txb != nullptr) kommentare.emplace_back();
+      kommentare.back().txb = &z;
+    } else if (Is_Quoted_Line(z.text) && k.txb != nullptr) {
+      k.text.push_back(z);
+    } else {
+      if (k.txb != nullptr) kommentare.emplace_back();
+      kommentare.back().vor.push_back(z);
     }
-    g_project.kommentare[i].Drucken = sw;
-    // "TXB0" is an empty comment; any other block that cannot be read is
-    // reported, not taken as empty.
-    const long at = std::ftell(f);
-    std::string word;
-    if (Read_Word(f, word) && word == "TXB0") {
-      g_project.kommentare[i].Text.clear();
+  }
+  if (kommentare.back().vor.empty() && kommentare.back().txb == nullptr) kommentare.pop_back();
+  const auto zeile = [](const Kommentar_Zeilen& k) {
+    return !k.vor.empty() ? k.vor.front().number : k.txb != nullptr ? k.txb->number : 0;
+  };
+  const auto nenne = [](int line, const std::string& text) {
+    Problem("Kapitel GLOBALUSERTEXT, Zeile " + std::to_string(line) + ": " + text);
+  };
+  const std::size_t anzahl = g_project.kommentare.size();
+  // A line doubled or lost leaves one comment more or less: a block with
+  // no switch before it is one too many (its head line doubled), a block
+  // with two lines before it holds the switch of a comment whose head line
+  // is lost.
+  for (std::size_t i = 0; i < kommentare.size() && kommentare.size() > anzahl;) {
+    if (kommentare[i].vor.empty()) {
+      nenne(zeile(kommentare[i]), "Textblock ohne Schalter - übergangen");
+      kommentare.erase(kommentare.begin() + static_cast<long>(i));
+    } else {
+      ++i;
+    }
+  }
+  for (std::size_t i = 0; i < kommentare.size() && kommentare.size() < anzahl; ++i) {
+    if (kommentare[i].vor.size() < 2) continue;
+    Kommentar_Zeilen ohne_text;
+    ohne_text.vor.push_back(kommentare[i].vor.front());
+    kommentare[i].vor.erase(kommentare[i].vor.begin());
+    kommentare.insert(kommentare.begin() + static_cast<long>(i), ohne_text);
+  }
+  bool ganz = true;
+  for (std::size_t i = 0; i < kommentare.size(); ++i) {
+    const Kommentar_Zeilen& k = kommentare[i];
+    const std::string wer = "Anmerkung zu Kapitel " + std::to_string(i + 1);
+    if (i >= anzahl) {
+      nenne(zeile(k), wer + " - es gibt nur " + std::to_string(anzahl) + " Kapitel, übergangen");
+      ganz = false;
+      break;
+    }
+    Kapitel_Kommentar& ziel = g_project.kommentare[i];
+    for (std::size_t v = 0; v + 1 < k.vor.size(); ++v) {
+      nenne(k.vor[v].number, wer + ": überzählige Zeile - übergangen");
+      ganz = false;
+    }
+    long long sw = 0;
+    if (k.vor.empty() || !Satz_Ganzzahl(k.vor.back().text, sw) || sw < INT_MIN || sw > INT_MAX) {
+      nenne(k.vor.empty() ? zeile(k) : k.vor.back().number,
+            wer + ": Schalter \"drucken\" nicht lesbar - es bleibt " + std::to_string(ziel.Drucken));
+      ganz = false;
+    } else {
+      ziel.Drucken = static_cast<int>(sw);
+    }
+    if (k.txb == nullptr) {
+      nenne(zeile(k), wer + ": Textblock fehlt - die Anmerkung bleibt unverändert");
+      ganz = false;
       continue;
     }
-    if (at >= 0) std::fseek(f, at, SEEK_SET);
-    int ch = 0;
-    while ((ch = std::fgetc(f)) == ' ' || ch == '\n' || ch == '\r') {
+    // "TXB0" is an empty comment; any other block that cannot be read is
+    // reported, not taken as empty.
+    if (Trim_String(k.txb->text.c_str()) == std::string("TXB0") && k.text.empty()) {
+      ziel.Text.clear();
+      continue;
     }
-    if (ch != EOF) std::ungetc(ch, f);
-    const int line = Satzleser(f, Satzleser::Zeilen::ab_Dateianfang).Zeile();  // of "TXB"
-    bool whole = false;
-    auto text = Read_TXB_Block(f, &whole);
+    std::string block = k.txb->text + "\n";
+    for (const Section_Line& t : k.text) block += t.text + "\n";
+    bool whole = false, more = false;
+    std::optional<std::string> text;
+    Read_Record_Text(block, [&](FILE* b) {
+      text = Read_TXB_Block(b, &whole);
+      // Quoted lines beyond the declared length (a line doubled).
+      more = Peek_Nonblank_Byte(b) != EOF;
+      return true;
+    });
     if (!text) {
-      Problem("Kapitel GLOBALUSERTEXT: Anmerkung zu Kapitel " + std::to_string(i + 1) +
-              " nicht lesbar - die übrigen Anmerkungen bleiben unverändert");
-      return false;
+      nenne(k.txb->number, wer + " nicht lesbar - sie bleibt unverändert");
+      ganz = false;
+      continue;
     }
     // The declared length must be that of the text that follows; the text
     // is kept as far as it was read, the file counts as read in part.
-    if (!whole) {
-      Problem("Kapitel GLOBALUSERTEXT, Zeile " + std::to_string(line) + ": Anmerkung zu Kapitel " +
-              std::to_string(i + 1) + " - die angegebene Länge passt nicht zum Text");
+    if (!whole || more) {
+      nenne(k.txb->number, wer + " - die angegebene Länge passt nicht zum Text");
+      ganz = false;
     }
-    g_project.kommentare[i].Text = *text;
+    ziel.Text = *text;
   }
-  return true;
+  if (kommentare.size() < anzahl) {
+    nenne(zeilen.empty() ? 0 : zeilen.back().number + 1,
+          "Anmerkungen zu den Kapiteln " + std::to_string(kommentare.size() + 1) + " bis " + std::to_string(anzahl) +
+              " fehlen - sie bleiben unverändert");
+    ganz = false;
+  }
+  return ganz;
 }
 
 // ---------------------------------------------------------------------------
@@ -836,7 +1122,7 @@ void Read_Project_Sections(FILE* f) {
   if (index.file() == nullptr) unread = Whole_Text(f);
   const std::string& all = index.file() != nullptr ? index.text() : unread;
   Report_Repeated_Sections(all);
-  Read_Basics(f);
+  Read_Basics_Sections(f, &all);
   Read_Fremd(f, all, *Find_Fremd("#QLISTS"));
   Read_Objects_Sections(f, &g_project.problems);
   Read_Material_Section(f, &g_project.problems);
@@ -848,7 +1134,9 @@ void Read_Project_Sections(FILE* f) {
   Read_Fremd(f, all, *Find_Fremd("MAS-RASTER"));
   Read_Fremd(f, all, *Find_Fremd("ACTIV_NADNAME"));
   Read_Fremd(f, all, *Find_Fremd("#XK31-DATA"));
+  const std::size_t before = g_project.problems.size();
   Read_GlobalUserText(f);
+  Name_Unread_Rest(f, all, "GLOBALUSERTEXT", before);
   Read_Fremd(f, all, *Find_Fremd("#SAPR-VALUES"));
 }
 

@@ -124,6 +124,17 @@ bool Is_Project_Keyword_Line(const std::string& line);
 // shell's own and those of registered writers).
 bool Keyword_Line_Has_Leading_Blank(const std::string& line);
 
+// The lines of a section from the file's position (after its keyword line)
+// up to the next section keyword line or the file's end, each with its
+// number in the file (from 1); the keyword line stays for its reader. The
+// readers that take their section by lines use them, so that a damaged
+// record is recognised by its lines and costs no record after it.
+struct Section_Line {
+  int number = 0;
+  std::string text;  // without its line end
+};
+std::vector<Section_Line> Read_Section_Lines(FILE* file);
+
 // Section registry of the other modules. reader gets the open file (it finds
 // its own keyword); writer writes its section at the current position.
 using Section_Reader = void (*)(FILE* file);

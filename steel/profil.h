@@ -237,6 +237,14 @@ std::uint32_t Profil_Crc32(const unsigned char* bytes, std::size_t count);
 // search takes and none twice.
 std::string Pruefe_Profildatei(const std::string& bytes, bool katalog);
 
+// What a message says of a profile file at `path` (as it is opened) that is
+// not sound ("Die Profildatei /…/PROFIL ist fehlerhaft: Eintrag 57:
+// Prüfsumme falsch."), and of one that cannot be read (empty `was`: "… kann
+// nicht gelesen werden."; no path: the data folder is not given, `name`
+// the file's name). One sentence for the checks' messages, their line on
+// standard error ("kuvo: " and the sentence) and the profile program.
+std::string Profildatei_Satz(const std::string& path, const char* name, const std::string& was);
+
 // One profile of the file the checks read.
 struct Profil_Eintrag {
   std::string name;       // primary name as the file holds it ("HEB200"): the name the checks take

@@ -97,6 +97,9 @@ struct Satz {
 std::string Eintrag(const Satz& s, long nummer) {
   return "Eintrag " + (s.name.empty() ? std::to_string(nummer) : s.name);
 }
+// A record whose values or check sum are damaged: its name may be damaged
+// too (its bytes decode to another text), so it is named by its number.
+std::string Eintrag(long nummer) { return "Eintrag " + std::to_string(nummer); }
 
 // A PROFIL record: what is wrong, or empty; its name, type and series.
 std::string Pruefe_Profil_Satz(const unsigned char* r, long nummer, long anzahl, Satz& s) {
@@ -110,10 +113,10 @@ std::string Pruefe_Profil_Satz(const unsigned char* r, long nummer, long anzahl,
   float v[kProfil_Werte];
   for (int i = 0; i < kProfil_Werte; ++i) {
     v[i] = Float_At(r + 16 + 4 * i);
-    if (!std::isfinite(v[i])) return Eintrag(s, nummer) + ": Werte ungültig";
+    if (!std::isfinite(v[i])) return Eintrag(nummer) + ": Werte ungültig";
   }
   const std::uint32_t summe = Satz_Crc32(r, kProfil_Satz_Bytes, 16 + 4 * kProfil_Summe_Wert) & 0xFFFFFFu;
-  if (v[kProfil_Summe_Wert] != static_cast<float>(summe)) return Eintrag(s, nummer) + ": Prüfsumme falsch";
+  if (v[kProfil_Summe_Wert] != static_cast<float>(summe)) return Eintrag(nummer) + ": Prüfsumme falsch";
   if (v[kProfil_Anzahl_Wert] != static_cast<float>(anzahl))
     return "die Datei enthält " + std::to_string(anzahl) + " Einträge, angegeben sind " +
            std::to_string(static_cast<long>(v[kProfil_Anzahl_Wert]));
@@ -146,10 +149,10 @@ std::string Pruefe_Katalog_Satz(const unsigned char* r, long nummer, long anzahl
   float c[kProfilData_Werte];
   for (int i = 0; i < kProfilData_Werte; ++i) {
     c[i] = Float_At(r + 44 + 4 * i);
-    if (!std::isfinite(c[i])) return Eintrag(s, nummer) + ": Werte ungültig";
+    if (!std::isfinite(c[i])) return Eintrag(nummer) + ": Werte ungültig";
   }
   if (Satz_Crc32(r, kProfilData_Bytes, kProfilData_Summe_Byte) != Le32(r + kProfilData_Summe_Byte))
-    return Eintrag(s, nummer) + ": Prüfsumme falsch";
+    return Eintrag(nummer) + ": Prüfsumme falsch";
   const long angegeben = r[kProfilData_Anzahl_Byte] | (r[kProfilData_Anzahl_Byte + 1] << 8);
   if (angegeben != anzahl)
     return "die Datei enthält " + std::to_string(anzahl) + " Einträge, angegeben sind " + std::to_string(angegeben);
@@ -227,6 +230,13 @@ std::string Pruefe_Profildatei(const std::string& bytes, bool katalog) {
   return Lies_Saetze(bytes, katalog, saetze);
 }
 
+std::string Profildatei_Satz(const std::string& path, const char* name, const std::string& was) {
+  if (path.empty())
+    return "Die Profildatei " + std::string(name) + " kann nicht gelesen werden: der Ordner DATA ist nicht angegeben.";
+  const std::string datei = "Die Profildatei " + Native_Path(path);
+  return was.empty() ? datei + " kann nicht gelesen werden." : datei + " ist fehlerhaft: " + was + ".";
+}
+
 bool Lies_Profilbestand(Profil_Bibliothek& library, std::vector<Profil_Eintrag>& out, std::string& fehler) {
   out.clear();
   fehler.clear();
@@ -235,12 +245,12 @@ bool Lies_Profilbestand(Profil_Bibliothek& library, std::vector<Profil_Eintrag>&
   const std::string name = katalog ? "ProfilData.bin" : "PROFIL";
   std::string bytes;
   if (path.empty()) {
-    fehler = "Die Profildatei " + name + " kann nicht gelesen werden: der Ordner DATA ist nicht angegeben.";
+    fehler = Profildatei_Satz(path, name.c_str(), "");
     return false;
   }
   library.Zaehle_Dateipruefung();
   if (!Read_File_Bytes(path, bytes)) {
-    fehler = "Die Profildatei " + Native_Path(path) + " kann nicht gelesen werden.";
+    fehler = Profildatei_Satz(path, name.c_str(), "");
     return false;
   }
   std::vector<Satz> saetze;
@@ -249,7 +259,7 @@ bool Lies_Profilbestand(Profil_Bibliothek& library, std::vector<Profil_Eintrag>&
   // file again while it keeps its state.
   library.Merke_Dateibefund(path, was);
   if (!was.empty()) {
-    fehler = "Die Profildatei " + Native_Path(path) + " ist fehlerhaft: " + was + ".";
+    fehler = Profildatei_Satz(path, name.c_str(), was);
     return false;
   }
   for (Satz& s : saetze) {

@@ -51,32 +51,34 @@ std::string Data_File(const char* file_name) {
   return Native_Path(std::string(data) + file_name);
 }
 
-// The file's name without its folder.
-std::string Datei_Name(const std::string& path) {
-  const std::size_t slash = path.find_last_of("\\/");
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// A profile file that is there but empty, cut inside a record or holding
-// values that are not finite numbers is an installation fault: said once per
-// file and library, naming the file (its profiles cannot be checked).
-void Melde_Profildatei(Profil_Bibliothek& library, const std::string& path, const std::string& was) {
-  if (!library.Erstmals_Gemeldet(path + "|" + was)) return;
-  std::fprintf(stderr, "%s: %s\n", path.c_str(), was.c_str());
-  Show_User_Message("Installationsfehler", {"Die Profildatei " + Datei_Name(path) + " ist fehlerhaft:", was,
-                                            "Profile aus dieser Datei werden nicht nachgewiesen."});
-}
-
 // A profile file that cannot be opened (missing, or the data folder not
-// given): said once per file and library as the profile program says it, so
-// that a check whose profile is then not found is not left without a reason.
-void Melde_Fehlende_Profildatei(Profil_Bibliothek& library, const std::string& path, const char* name) {
-  const std::string was = path.empty() ? "Die Profildatei " + std::string(name) +
-                                             " kann nicht gelesen werden: der Ordner DATA ist nicht angegeben."
-                                       : "Die Profildatei " + path + " kann nicht gelesen werden.";
-  if (!library.Erstmals_Gemeldet(was)) return;
-  std::fprintf(stderr, "kuvo: %s\n", was.c_str());
-  Show_User_Message("Installationsfehler", {was, "Profile aus dieser Datei werden nicht nachgewiesen."});
+// given: empty `was`), or is there but not sound (empty, cut inside a
+// record, a record damaged: `was` says what) is an installation fault: said
+// once per file, fault and library, that is once per run, as the profile
+// program says it, so that a check whose profile is then not found is not
+// left without a reason. A calculation that shows its messages again does
+// not repeat it.
+void Melde_Profildatei(Profil_Bibliothek& library, const std::string& path, const char* name, const std::string& was) {
+  const std::string satz = Profildatei_Satz(path, name, was);
+  if (!library.Erstmals_Gemeldet(satz)) return;
+  std::fprintf(stderr, "kuvo: %s\n", satz.c_str());
+  Show_User_Message_Once("Installationsfehler", {satz, "Profile aus dieser Datei werden nicht nachgewiesen."});
+}
+
+// Whether what the library kept of a profile file (the last profile's
+// values, the catalogue records read from ProfilData.bin: `katalog`) still
+// answers for the file: the file is in the state in which its whole-file
+// check found it sound. Otherwise
+// what it kept is dropped, and the lookup opens the file, checks it and
+// names what is wrong, as it does for a profile not kept (a file damaged or
+// replaced between two calculations was not named while the profiles
+// looked up were kept ones).
+bool Gehaltenes_gilt(Profil_Bibliothek& library, bool katalog) {
+  const std::string* befund = library.Dateibefund(Data_File(katalog ? "\\ProfilData.bin" : "\\PROFIL"));
+  if (befund != nullptr && befund->empty()) return true;
+  library.Reset_Werte_Cache();
+  library.Reset_Katalog();
+  return false;
 }
 
 // The whole file checked (Pruefe_Profildatei) once in its present state: a
@@ -90,14 +92,14 @@ bool Datei_Gesund(Profil_Bibliothek& library, const std::string& path, bool kata
     std::string bytes;
     library.Zaehle_Dateipruefung();
     if (!Read_File_Bytes(path, bytes)) {
-      Melde_Profildatei(library, path, "die Datei kann nicht gelesen werden");
+      Melde_Profildatei(library, path, katalog ? "ProfilData.bin" : "PROFIL", "");
       return false;
     }
     was = Pruefe_Profildatei(bytes, katalog);
     library.Merke_Dateibefund(path, was);
   }
   if (was.empty()) return true;
-  Melde_Profildatei(library, path, was);
+  Melde_Profildatei(library, path, katalog ? "ProfilData.bin" : "PROFIL", was);
   return false;
 }
 
@@ -109,7 +111,7 @@ FILE* Oeffne_Profildatei(Profil_Bibliothek& library, const char* file_name, bool
   const std::string path = Data_File(file_name);
   FILE* file = path.empty() ? nullptr : KFile_Open(path, "rb");
   if (file == nullptr) {
-    Melde_Fehlende_Profildatei(library, path, file_name + 1);
+    Melde_Profildatei(library, path, file_name + 1, "");
     return nullptr;
   }
   ++geoeffnet;
@@ -131,7 +133,7 @@ void Set_Not_Found(float* values, char* code) {
 bool Werte_Endlich(Profil_Bibliothek& library, float* values, char* code, const char* datei, const char* name) {
   for (int i = 0; i < kProfil_Werte; ++i)
     if (!std::isfinite(values[i])) {
-      Melde_Profildatei(library, Data_File(datei), std::string("Eintrag ") + name + ": Werte ungültig");
+      Melde_Profildatei(library, Data_File(datei), datei + 1, std::string("Eintrag ") + name + ": Werte ungültig");
       Set_Not_Found(values, code);
       return false;
     }
@@ -367,7 +369,8 @@ int Get_Profil_Werte(Profil_Bibliothek& library, const char* name, float* values
 
   Profil_Bibliothek::Werte_Cache& cache = library.cache_;
   const Profil_Bibliothek::Projektwerte* projekt = library.Projektwerte_Von(key);
-  if (cache.name[0] != '\0' && std::strcmp(key, cache.name) == 0) {
+  if (cache.name[0] != '\0' && std::strcmp(key, cache.name) == 0 &&
+      Gehaltenes_gilt(library, library.Profilmanager_Installiert() == 1)) {
     std::memcpy(values, cache.values, sizeof cache.values);
     std::memcpy(code, cache.code, sizeof cache.code);
     if (projekt != nullptr) Projektwerte_Anwenden(*projekt, Hauptachsen(library, key, code), values);
@@ -677,6 +680,7 @@ NewProfilData* Search_ProfilData(Profil_Bibliothek& library, const char* name) {
 
 NewProfilData* Find_NewProfilData(Profil_Bibliothek& library, const char* name) {
   if (name == nullptr) return nullptr;
+  if (library.list_head_ != nullptr) Gehaltenes_gilt(library, true);
   for (NewProfilData* r = library.list_head_; r != nullptr; r = r->next) {
     if (r->primary_name != nullptr && Compare_Catalogue_Names(r->primary_name, name) == 0) return r;
     if (r->second_name != nullptr && Compare_Catalogue_Names(r->second_name, name) == 0) return r;

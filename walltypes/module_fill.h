@@ -11,7 +11,7 @@
 #include <string>
 #include <type_traits>
 
-#include "walltypes/record_text.h"
+#include "common/files/record_text.h"
 #include "walltypes/requests.h"
 
 namespace kuvo::modul {

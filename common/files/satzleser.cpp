@@ -59,7 +59,19 @@ namespace {
 // Process state: where the findings of the sections go, set by the one
 // reading in progress (null: they are not collected).
 Abschnitt_Befund_Ziel g_abschnitt_ziel = nullptr;
+// Process state: the end of the section being read in the file being read
+// (set by the one reading in progress; no file: none).
+struct Abschnitt_Ende {
+  FILE* file = nullptr;
+  long end = -1;
+};
+Abschnitt_Ende g_abschnitt_ende;
 }  // namespace
+
+Abschnittsende::Abschnittsende(FILE* file, long end) : file_(g_abschnitt_ende.file), end_(g_abschnitt_ende.end) {
+  g_abschnitt_ende = {file, end};
+}
+Abschnittsende::~Abschnittsende() { g_abschnitt_ende = {file_, end_}; }
 
 Abschnitt_Befund_Ziel Set_Abschnitt_Befund_Ziel(Abschnitt_Befund_Ziel ziel) {
   const Abschnitt_Befund_Ziel alt = g_abschnitt_ziel;
@@ -69,12 +81,14 @@ Abschnitt_Befund_Ziel Set_Abschnitt_Befund_Ziel(Abschnitt_Befund_Ziel ziel) {
 
 bool Abschnitt_Befund(const char* abschnitt, const Satzleser& leser, const char* folge) {
   if (leser.ok()) return false;
-  if (g_abschnitt_ziel != nullptr) {
-    std::string t = std::string("Kapitel ") + abschnitt + ", " + leser.Fehler();
-    if (folge != nullptr && *folge != '\0') t += std::string(" - ") + folge;
-    g_abschnitt_ziel(t);
-  }
+  std::string t = leser.Fehler();
+  if (folge != nullptr && *folge != '\0') t += std::string(" - ") + folge;
+  Abschnitt_Melden(abschnitt, t);
   return true;
+}
+
+void Abschnitt_Melden(const char* abschnitt, const std::string& text) {
+  if (g_abschnitt_ziel != nullptr) g_abschnitt_ziel(std::string("Kapitel ") + abschnitt + ", " + text);
 }
 
 bool Lies_Endliche_Zahl(FILE* file, double& v) {
@@ -131,6 +145,8 @@ int Satzleser::Zeile() const { return file_ != nullptr ? Zeile_bei(std::ftell(fi
 
 bool Satzleser::Wort(std::string& w, long& anfang) {
   w.clear();
+  // A word that is not there is missing where the last word ended.
+  const long ende_davor = std::ftell(file_);
   // The stream is locked once for the word, not for every character.
   flockfile(file_);
   struct Entsperren {
@@ -142,10 +158,17 @@ bool Satzleser::Wort(std::string& w, long& anfang) {
     ch = getc_unlocked(file_);
   } while (ch != EOF && Leerzeichen(ch));
   if (ch == EOF) {
-    anfang = std::ftell(file_);
+    anfang = ende_davor;
     return false;
   }
   anfang = std::ftell(file_) - 1;
+  // The section ends before the next section's keyword line: a reader does
+  // not read on into it.
+  if (g_abschnitt_ende.file == file_ && g_abschnitt_ende.end >= 0 && anfang >= g_abschnitt_ende.end) {
+    std::ungetc(ch, file_);
+    anfang = ende_davor;
+    return false;
+  }
   while (ch != EOF && !Leerzeichen(ch)) {
     if (w.size() < 4096) w += static_cast<char>(ch);
     ch = getc_unlocked(file_);
@@ -261,6 +284,12 @@ bool Satzleser::D(double& v, const Field_Range& range) {
   }
   v = kept;
   return true;
+}
+
+std::string Listenplatz_Befund(const char* feld, int wert, int anzahl) {
+  std::string text = std::string("Wert ") + feld + ": " + std::to_string(wert) + " ist kein Platz der Liste";
+  if (anzahl > 0) text += " (0 bis " + std::to_string(anzahl - 1) + ")";
+  return text;
 }
 
 }  // namespace kuvo

@@ -6,7 +6,8 @@
 // other as formatted input reads them. Every number must be a number, finite
 // and within the range of its field:
 //  - a word that is missing or is not a number stops the reader: nothing
-//    more is read, the fields after it keep their values;
+//    more is read, the fields after it keep their values (a missing word is
+//    named with the line where the last word ended);
 //  - a number that is not finite (nan, inf) or lies outside the field's
 //    range is not taken: the field keeps its value, the finding is noted and
 //    reading goes on with the next word (the record stays aligned).
@@ -103,6 +104,34 @@ Abschnitt_Befund_Ziel Set_Abschnitt_Befund_Ziel(Abschnitt_Befund_Ziel ziel);
 // to the target; answers whether there was one. `folge` says what the
 // reader did (e.g. "die übrigen Schalter bleiben unverändert").
 bool Abschnitt_Befund(const char* abschnitt, const Satzleser& leser, const char* folge);
+// A finding of the reader itself, "Kapitel <abschnitt>, <text>", to the
+// target.
+void Abschnitt_Melden(const char* abschnitt, const std::string& text);
+
+// While it lives, the readers of `file` find no word at or after the file
+// position `end` (the start of the next section's keyword line): a section
+// whose record is cut short ends there, the words after it are "fehlt" at
+// the end of the last word read, and the next section is not read into.
+class Abschnittsende {
+ public:
+  Abschnittsende(FILE* file, long end);
+  ~Abschnittsende();
+  Abschnittsende(const Abschnittsende&) = delete;
+  Abschnittsende& operator=(const Abschnittsende&) = delete;
+
+ private:
+  FILE* file_;
+  long end_;
+};
+
+// A list place read from a record that is no place of its list, as every
+// reader names it: "Wert <feld>: 7 ist kein Platz der Liste (0 bis 2)" (the
+// range left out where the list's places are codes, anzahl 0). Such a value
+// is damage of its record, never put right to an entry of the reader's
+// choosing.
+std::string Listenplatz_Befund(const char* feld, int wert, int anzahl = 0);
+// Whether `wert` is a place of a list of `anzahl` entries.
+inline bool Ist_Listenplatz(int wert, int anzahl) { return wert >= 0 && wert < anzahl; }
 
 // A whole text as one number: an integer (base 10) or a finite real, the
 // whole text used (blanks around it allowed). Answer false otherwise.

@@ -368,8 +368,13 @@ struct Field_Look {
   int x1 = 0, x2 = 0;
 };
 Field_Look Look_Of_Field(const View_Area_Item& item, bool active);
+// Whether the index of a choice list or picture choice is a place of its
+// list. One outside it (a damaged file) is kept as it is: the list shows no
+// entry, and the first entry is where its menu opens.
+bool Holds_Entry(const View_Area_Item& item);
 // The entry a choice list or picture choice shows: the caller's index, or
-// the first entry while the index lies outside the list.
+// the first entry while the index lies outside the list (where its menu
+// opens; nothing is shown then).
 int Chosen_Entry_Index(const View_Area_Item& item);
 // A width or height rounded up to the next even number of pixels, as fields
 // and pop-ups are drawn.

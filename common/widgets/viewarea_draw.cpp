@@ -128,9 +128,11 @@ Field_Look Look_Of_Field(const View_Area_Item& it, bool active) {
   return look;
 }
 
-int Chosen_Entry_Index(const View_Area_Item& it) {
-  return (it.value != nullptr && *it.value >= 0 && *it.value < it.extra) ? *it.value : 0;
+bool Holds_Entry(const View_Area_Item& it) {
+  return it.value != nullptr && *it.value >= 0 && *it.value < it.extra;
 }
+
+int Chosen_Entry_Index(const View_Area_Item& it) { return Holds_Entry(it) ? *it.value : 0; }
 
 namespace {
 
@@ -242,7 +244,7 @@ void Draw_Choice_Item(const View_Area_Item& it, const Item_Place& p, bool active
   if (p.sx + w + 6 < p.X2) pxView_(vx1, vy1, std::min(vx2, p.sx + w + 6), vy2);
   Pop_RFont_(it.font);
   pxFgc_(e.colour);
-  Draw_Text_At(p.sx, p.sy, e.text != nullptr ? e.text : "", it.x2);
+  Draw_Text_At(p.sx, p.sy, e.text != nullptr && Holds_Entry(it) ? e.text : "", it.x2);
   Push_RFont_();
   pxView_(vx1, vy1, vx2, vy2);
   pxFgc_(active ? c.black : c.grey);
@@ -265,6 +267,7 @@ void Draw_Picture_Choice_Item(const View_Area_Item& it, const Item_Place& p, boo
   pxFgc_(active ? c.black : c.grey);
   Draw_Dotted_Frame(sx, sy, sx + W, sy + H);
   Draw_Mark(Drop_Down_Mark(), sx + W - 15, sy + 3);
+  if (!Holds_Entry(it)) return;  // a place outside the strip shows no picture
   const int index = Chosen_Entry_Index(it);
   const int col = active ? 0 : 1;
   pxDrawPartialTransparentDIB_(it.text.c_str(), col * it.x2, index * it.y2, col * it.x2 + it.x2 - 1,

@@ -400,9 +400,10 @@ void Add_Choice_to_Area(int handle, int x, int y, const Choice_Entry* entries, i
   it.parameter = width_chars * (_RFONT_WIDTH + _RFONT_SPACE);
   Push_RFont_();
   it.colour = width_chars;
+  // An index outside the list is kept as it is (shown as no entry): the
+  // list never puts an entry of its own choosing in its place.
   it.value = index;
   it.active = active;
-  if (index != nullptr && (*index < 0 || *index >= entry_count)) *index = 0;
   Grow(*a, x + it.parameter + 10, y + 10);
 }
 
@@ -420,7 +421,6 @@ void Add_Picture_Choice_to_Area(int handle, int x, int y, const char* bitmap_str
   it.parameter = reserved;
   it.value = index;
   it.active = active;
-  if (index != nullptr && (*index < 0 || *index >= picture_count)) *index = 0;
   Grow(*a, x + cell_width + 31, y + cell_height + 16);
 }
 

@@ -47,7 +47,7 @@ std::string Item_Text(const View_Area_Item& it) {
     case Item_Kind::MultiLine_Text: return it.buffer != nullptr ? it.buffer : "";
     case Item_Kind::Choice: {
       const Choice_Entry& e = it.entries[Chosen_Entry_Index(it)];
-      return e.text != nullptr ? e.text : "";
+      return e.text != nullptr && Holds_Entry(it) ? e.text : "";
     }
     case Item_Kind::Button: return it.has_second_text ? it.second_text : it.text;
     default: return it.text;

@@ -276,12 +276,18 @@ TEST_F(Loads_File_Test, RefusalsJoinTheProblemsOfTheProjectFile) {
   Set_Project_Component(saved_component);
 }
 
+// A section cut inside its first action: the action's lines are named
+// with their lines, the action keeps the values of a new one (as a value
+// outside its range does), and the missing end mark is named.
 TEST_F(Loads_File_Test, TruncatedSectionIsReported) {
   Read("#LOADS\n"
        " «A»\n"
        " 1 1 0 1\n");
-  EXPECT_TRUE(Has_Problem("Einwirkung 1 unvollständig"));
-  EXPECT_EQ(Get_Loadstructure().einwirkung_count, 0);
+  for (const char* p : {"Kapitel LOADS, Zeile 3: Einwirkung 1: Zeile nicht lesbar (4 statt 10 Werte)",
+                        "Kapitel LOADS, Zeile 4: Einwirkung 1: Zeile mit 11 Werten fehlt",
+                        "Kapitel LOADS, Zeile 4: Liste der Einwirkungen ohne Endekennung"})
+    EXPECT_TRUE(Has_Problem(p)) << p << "\n" << ::testing::PrintToString(Get_Loads_Read_Problems());
+  EXPECT_EQ(Get_Loadstructure().einwirkung_count, 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -188,7 +189,7 @@ TEST_F(ObjSectionsTest, AHeaderNamingAnotherMaterialKeepsItsLinesAndTheRestIsRea
   EXPECT_EQ(o->next->next->Eigenschaften.Lesefehler, "");
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_EQ(problems[0],
-            "Lesefehler in Kapitel MATERIAL bei Wand 2: Materialdaten nicht gelesen (Kopfzeile \"2 1 0 1\" statt "
+            "Lesefehler in Kapitel MATERIAL, Zeile 13, bei Wand 2: Materialdaten nicht gelesen (Kopfzeile \"2 1 0 1\" statt "
             "\"2 1 0 4\") - das Element wird nicht berechnet, bis der Wert berichtigt ist");
   // Saved, element 2's lines come back as read.
   const std::string saved = Write_Sections();
@@ -296,13 +297,17 @@ TEST_F(ObjSectionsTest, MissingMaterialSectionKeepsDefaults) {
 // Where an element's header line should stand in "#MATERIAL" and none does,
 // the element keeps the defaults' record (Gewicht 4.0) and is not
 // calculated until its sheet is confirmed (it was calculated and printed as
-// sound with the substitute). A damaged line or the section's end marks it
-// and every element after it; the header line of a later element marks
-// those before it, and that element reads its own record. A save writes no
-// record for a marked element, so that a new start marks the same elements
-// again, and the save after it writes the same file.
+// sound with the substitute); the line where its record should stand is
+// named. The section's end marks it and every element after it; the header
+// line of a later element marks those before it, and that element reads its
+// own record. A save writes no record for a marked element, so that a new
+// start marks the same elements again, and the save after it writes the
+// same file. A damaged header line costs its own element alone (it marked
+// every element after it): the element keeps its lines as read and the
+// next element reads its own record.
 TEST_F(ObjSectionsTest, ElementsLeftWithTheDefaultsAfterAReadErrorAreNotCalculated) {
   const std::string kNot_Read = "Materialdaten nicht gelesen (es gelten die Voreinstellungen des Materials)";
+  const std::string kDamaged_Header = "Materialdaten nicht gelesen (Kopfzeile \"2 1 O 4\" statt \"2 1 0 4\")";
   const std::string objects =
       std::string("\n#OBJECTS\n") +
       " 1 -1 0 0 0 2.000000 0.200000 0.000000 0.000000 0.000000 2.000000 0.000000 1 0 4 0\n"
@@ -311,22 +316,23 @@ TEST_F(ObjSectionsTest, ElementsLeftWithTheDefaultsAfterAReadErrorAreNotCalculat
       "-1\n"
       "\n#MATERIAL\n"
       "1 1 0 4\n    1 1 1 1 1 1\n    1 1 1 1 1 1\n    1 1 1 1 7.5 0\n";
+  const std::string record_2 = "2 1 O 4\n    1 1 1 1 1 1\n    1 1 1 1 1 1\n    1 1 1 1 8.5 0\n";
   const std::string record_3 = "3 1 0 4\n    1 1 1 1 1 1\n    1 1 1 1 1 1\n    1 1 1 1 9.5 0\n";
-  const auto named = [](int wand) {
-    return "Lesefehler in Kapitel MATERIAL bei Wand " + std::to_string(wand) +
-           ": Materialdaten nicht gelesen (es gelten die Voreinstellungen des Materials) - das Element wird nicht "
-           "berechnet, bis der Wert berichtigt ist";
+  const auto named = [](int wand, const std::string& why) {
+    return "Lesefehler in Kapitel MATERIAL, Zeile 13, bei Wand " + std::to_string(wand) + ": " + why +
+           " - das Element wird nicht berechnet, bis der Wert berichtigt ist";
   };
   struct Case {
     const char* what;
     std::string material;  // the lines after element 1's record
+    std::string second;    // element 2's reason
     bool third_marked;     // element 3 too
     double third_gewicht;  // element 3's Gewicht
   };
   const std::vector<Case> cases = {
-      {"damaged header", "2 1 O 4\n    1 1 1 1 1 1\n    1 1 1 1 1 1\n    1 1 1 1 8.5 0\n" + record_3, true, 4.0},
-      {"section ends", "", true, 4.0},
-      {"record 2 missing", record_3, false, 9.5},
+      {"damaged header", record_2 + record_3, kDamaged_Header, false, 9.5},
+      {"section ends", "", kNot_Read, true, 4.0},
+      {"record 2 missing", record_3, kNot_Read, false, 9.5},
   };
   for (const Case& c : cases) {
     Default_Eigenschaften().Frei.Gewicht = 4.0;
@@ -337,20 +343,29 @@ TEST_F(ObjSectionsTest, ElementsLeftWithTheDefaultsAfterAReadErrorAreNotCalculat
       EXPECT_EQ(o->Eigenschaften.Frei.Gewicht, 7.5) << c.what << when;
       EXPECT_EQ(o->Eigenschaften.Lesefehler, "") << c.what << when;
       EXPECT_EQ(o->next->Eigenschaften.Frei.Gewicht, 4.0) << c.what << when;
-      EXPECT_EQ(o->next->Eigenschaften.Lesefehler, kNot_Read) << c.what << when;
+      EXPECT_EQ(o->next->Eigenschaften.Lesefehler, c.second) << c.what << when;
       EXPECT_EQ(o->next->next->Eigenschaften.Frei.Gewicht, c.third_gewicht) << c.what << when;
       EXPECT_EQ(o->next->next->Eigenschaften.Lesefehler, c.third_marked ? kNot_Read : "") << c.what << when;
     };
     check(" (read)");
-    const std::vector<std::string> expected =
-        c.third_marked ? std::vector<std::string>{named(2), named(3)} : std::vector<std::string>{named(2)};
+    const std::vector<std::string> expected = c.third_marked
+                                                  ? std::vector<std::string>{named(2, c.second), named(3, kNot_Read)}
+                                                  : std::vector<std::string>{named(2, c.second)};
     EXPECT_EQ(problems, expected) << c.what;
-    // Saved: element 2 has no record, element 3 one only when it read its own.
+    // Saved: element 2 has no record unless its lines were kept as read,
+    // element 3 one only when it read its own.
     const std::string saved = Write_Sections();
     const std::string section = saved.substr(saved.find("#MATERIAL"));
     EXPECT_EQ(section.find("\n2 1 0 4\n"), std::string::npos) << c.what << section;
+    EXPECT_EQ(section.find(record_2) != std::string::npos, c.second == kDamaged_Header) << c.what << section;
     EXPECT_EQ(section.find("\n3 1 0 4\n") == std::string::npos, c.third_marked) << c.what << section;
-    EXPECT_EQ(Read_Sections(saved), problems) << c.what;
+    // The same words, the lines those of the saved file (it holds the
+    // defaults' section before the elements).
+    const auto without_lines = [](std::vector<std::string> v) {
+      for (std::string& m : v) m = std::regex_replace(m, std::regex(", Zeile [0-9]+,"), "");
+      return v;
+    };
+    EXPECT_EQ(without_lines(Read_Sections(saved)), without_lines(problems)) << c.what;
     check(" (new start)");
     EXPECT_EQ(Write_Sections(), saved) << c.what;
   }

@@ -393,7 +393,7 @@ TEST_F(ProjectTest, NumbersOutOfTheirRangeAreReportedAndNotTaken) {
       // An earthquake row of "manuell" with a negative height h.
       {"#EXTRALOADS\n 1 0 0 1 2 2 2 1 1 1 0 5 2 2.00 2.00 1\n 1 0 0 0 0 1 1 1 1 1.00 1.00 0.00 4.00 0 0 0 0 0\n"
        " 1.000 2.000 3.000 4.000 -5.000\n",
-       "Kapitel EXTRALOADS, Wert Höhe h = -5 m liegt außerhalb von 0 bis 1000 m - es bleibt 0"},
+       "Kapitel EXTRALOADS, Zeile 4, Wert Höhe h = -5 m liegt außerhalb von 0 bis 1000 m - es bleibt 0"},
   };
   for (const Case& c : cases) {
     Reset_Project_Data();

@@ -120,20 +120,25 @@ TEST_F(Damaged_Project_Run, ADamagedElementLineLosesThatElementOnly) {
 }
 
 // The header line of bracing 19 in "#MATERIAL" damaged ("19 1 O 3"): the
-// reading of the section stops there, and bracing 19 and the elements after
-// it (column 20, wall 21, column 22) keep the defaults of their materials.
-// They were calculated with those substitutes and printed as sound; now each
-// is named, and the calculation refuses them until their sheets are
-// confirmed (no document is written). The save writes no record for them: a
-// new start on the saved file names and refuses the same elements with the
-// same words, and its own save is the same file.
+// reading of the section stopped there, and bracing 19 and the elements
+// after it (column 20, wall 21, column 22) kept the defaults of their
+// materials and were named, the save writing no record for them. Now the
+// damage costs bracing 19 alone: its lines are kept as read and it is named
+// with its line, the elements after it read their own records. The
+// calculation refuses bracing 19 until its sheet is confirmed (no document
+// is written). The save writes its lines back as read: a new start on the
+// saved file names and refuses it with the same words, and its own save is
+// the same file.
 TEST_F(Damaged_Project_Run, ElementsLeftWithTheDefaultsAfterAReadErrorAreNotCalculated) {
   std::string damaged = example_;
   const std::size_t at = damaged.find("\n19 1 0 3\n");
   ASSERT_NE(at, std::string::npos);
   damaged.replace(at + 6, 1, "O");
-  const std::string refused = "Stütze 22: Steifigkeitskennwerte nicht ermittelbar (Elementdaten fehlerhaft: "
-                              "Materialdaten nicht gelesen (es gelten die Voreinstellungen des Materials)).";
+  const std::string named =
+      "Lesefehler in Kapitel MATERIAL, Zeile 461, bei Wand 19: Materialdaten nicht gelesen (Kopfzeile \"19 1 O 3\" "
+      "statt \"19 1 0 3\") - das Element wird nicht berechnet, bis der Wert berichtigt ist";
+  const std::string refused = "Wandscheibe 19: Steifigkeitskennwerte nicht ermittelbar (Elementdaten fehlerhaft: "
+                              "Materialdaten nicht gelesen (Kopfzeile \"19 1 O 3\" statt \"19 1 0 3\")).";
   std::string saved[2];
   std::string project = damaged;
   for (int start = 0; start < 2; ++start) {
@@ -141,21 +146,18 @@ TEST_F(Damaged_Project_Run, ElementsLeftWithTheDefaultsAfterAReadErrorAreNotCalc
     fs::remove(Work("HAUS1_DOC.QDL"));
     EXPECT_EQ(Run("tab 5\nclick \"Ende\"\nanswer yes\n"), 0);
     EXPECT_TRUE(Shown("konnte nicht vollständig gelesen werden")) << transcript_;
-    // Columns 20 and 22 named as columns (they were "Wand 20", "Wand 22").
+    EXPECT_TRUE(Shown(named)) << start << "\n" << transcript_;
     for (int wand = 18; wand <= 22; ++wand)
-      EXPECT_EQ(Shown("Lesefehler in Kapitel MATERIAL bei " + std::string(wand == 20 || wand == 22 ? "Stütze " : "Wand ") +
-                      std::to_string(wand) +
-                      ": Materialdaten nicht gelesen (es gelten die Voreinstellungen des Materials) - das Element "
-                      "wird nicht berechnet, bis der Wert berichtigt ist"),
-                wand >= 19)
+      EXPECT_FALSE(Shown(std::string(wand == 20 || wand == 22 ? "Stütze " : "Wand ") + std::to_string(wand) +
+                         ": Materialdaten nicht gelesen (es gelten die Voreinstellungen"))
           << start << " " << wand << "\n" << transcript_;
     EXPECT_TRUE(Shown("| " + refused + "\n")) << start << "\n" << transcript_;
     EXPECT_TRUE(Shown("Die Berechnung ist nicht möglich; es wurde kein Dokument geschrieben.")) << transcript_;
     EXPECT_FALSE(fs::exists(Work("HAUS1_DOC.QDL"))) << start;
     EXPECT_TRUE(Read_Bytes(Work("HAUS1.INP.bak")) == damaged) << start;  // the file as it came
     saved[start] = Read_Bytes(Work("HAUS1.INP"));
-    for (const char* header : {"\n19 1 0 3\n", "\n20 1 1 3\n", "\n21 1 0 2\n", "\n22 1 1 2\n"})
-      EXPECT_EQ(saved[start].find(header), std::string::npos) << start << header;
+    // The damaged record as read, the others as they stand.
+    EXPECT_TRUE(saved[start] == damaged) << start;
     project = saved[start];
   }
   EXPECT_TRUE(saved[1] == saved[0]);

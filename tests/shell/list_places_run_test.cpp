@@ -94,7 +94,7 @@ TEST_F(ListPlacesRunTest, APlaceOutsideItsListIsNamedAndItsElementNotCalculated)
       // Wall 17's header naming another material: wall 17 named, wall 18
       // reads its own record (both had the defaults' product, "erfüllt").
       {417, 3, "6",
-       "Lesefehler in Kapitel MATERIAL bei Wand 17: Materialdaten nicht gelesen (Kopfzeile \"17 1 0 6\" statt "
+       "Lesefehler in Kapitel MATERIAL, Zeile 417, bei Wand 17: Materialdaten nicht gelesen (Kopfzeile \"17 1 0 6\" statt "
        "\"17 1 0 5\") - das Element wird nicht berechnet, bis der Wert berichtigt ist",
        "Wandscheibe 17: Steifigkeitskennwerte nicht ermittelbar (Elementdaten fehlerhaft: Materialdaten nicht "
        "gelesen"},

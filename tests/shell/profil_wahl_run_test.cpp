@@ -36,6 +36,7 @@
 
 #include "common/cp850.h"
 #include "shell/page_layout_fixture.h"
+#include "steel/profil.h"
 
 namespace {
 
@@ -54,6 +55,15 @@ class Profil_Wahl_Run : public kuvo_test::Kuvo_Run_Test {
   std::string Script(const std::string& profile_events) {
     return "tab 2\n" + Page_Click(27, 107) + Page_Click(758, 506) + Page_Click(724, 266) + Page_Click(743, 342) +
            "tool PROFILE\n" + profile_events + "end-tool\n" + Page_Click(994, 248) + "tab 5\nclick \"Ende\"\n";
+  }
+  // A data folder of the runs with the delivered files but PROFIL.
+  std::filesystem::path Daten_ohne_PROFIL() {
+    namespace fs = std::filesystem;
+    const fs::path data = fs::path(dir_) / "daten";
+    fs::create_directories(data);
+    for (const fs::directory_entry& e : fs::directory_iterator(KUVO_SOURCE_DIR "/data"))
+      if (e.path().filename() != "PROFIL") fs::create_symlink(e.path(), data / e.path().filename());
+    return data;
   }
   std::string Document() const { return kuvo::Cp850_To_Utf8(kuvo_test::Read_Bytes(Work("HAUS1_DOC.QDL"))); }
   std::string Project() const { return kuvo::Cp850_To_Utf8(kuvo_test::Read_Bytes(Work("HAUS1.INP"))); }
@@ -109,10 +119,7 @@ TEST_F(Profil_Wahl_Run, HEB200ChosenForColumn20ReachesTheCheck) {
 // not open.
 TEST_F(Profil_Wahl_Run, AMissingProfileFileIsNamedByTheChecksOnce) {
   namespace fs = std::filesystem;
-  const fs::path data = fs::path(dir_) / "daten";
-  fs::create_directories(data);
-  for (const fs::directory_entry& e : fs::directory_iterator(KUVO_SOURCE_DIR "/data"))
-    if (e.path().filename() != "PROFIL") fs::create_symlink(e.path(), data / e.path().filename());
+  const fs::path data = Daten_ohne_PROFIL();
   data_ = data.string();
   kuvo_test::Write_Bytes(Work("HAUS1.INP"), example_);
   ASSERT_EQ(Run("tab 5\nclick \"Ende\"\n"), 0) << transcript_;
@@ -133,6 +140,39 @@ TEST_F(Profil_Wahl_Run, AMissingProfileFileIsNamedByTheChecksOnce) {
               std::string::npos)
         << Line_With(doc.substr(at), zeile);
   }
+}
+
+// A damaged PROFIL with two profiles in the project (column 20 on HEB 200,
+// bracing 19 on IPE 400): named once in the run, with the damaged record's
+// number, in the one form of the missing file. Before, the calculation's
+// messages were shown again at "drucken" and "Ende" (the results stood),
+// the fault among them: three times in one run.
+TEST_F(Profil_Wahl_Run, ADamagedProfileFileIsNamedOnceInARun) {
+  namespace fs = std::filesystem;
+  const fs::path data = Daten_ohne_PROFIL();
+  // Record 57 damaged in a value: its check sum no longer fits.
+  std::string profil = kuvo_test::Read_Bytes(KUVO_SOURCE_DIR "/data/PROFIL");
+  profil[56 * kuvo::kProfil_Satz_Bytes + 30] = static_cast<char>(profil[56 * kuvo::kProfil_Satz_Bytes + 30] ^ 0x11);
+  kuvo_test::Write_Bytes((data / "PROFIL").string(), profil);
+  data_ = data.string();
+  std::string projekt = example_;
+  const std::string ipe = " \xAEIPE400\xAF 1 1 84.500000 23130.000000 1320.000000 40.000000 18.000000 1.350000 0.860000\n";
+  ASSERT_NE(projekt.find(ipe), std::string::npos);
+  projekt.insert(projekt.find(ipe) + ipe.size(),
+                 " \xAEHEB200\xAF 1 1 78.100000 5696.000000 2003.000000 20.000000 20.000000 1.500000 0.900000\n");
+  const std::string stuetze = "20 1 1 3\n    0 3 3 3 0 0 0";
+  ASSERT_NE(projekt.find(stuetze), std::string::npos);
+  projekt.replace(projekt.find(stuetze), stuetze.size(), "20 1 1 3\n    0 3 3 3 1 0 0");
+  kuvo_test::Write_Bytes(Work("HAUS1.INP"), projekt);
+  ASSERT_EQ(Run("tab 5\ntab 1\nclick \"drucken\"\nclick \"im Viewer einsehen\"\nclick \"Ende\"\n"), 0) << transcript_;
+  const std::string satz =
+      "Die Profildatei " + (data / "PROFIL").string() + " ist fehlerhaft: Eintrag 57: Prüfsumme falsch.";
+  const std::size_t erst = transcript_.find(satz);
+  ASSERT_NE(erst, std::string::npos) << transcript_;
+  EXPECT_EQ(transcript_.find(satz, erst + 1), std::string::npos) << transcript_;
+  EXPECT_EQ(transcript_.find("MESSAGE Installationsfehler", transcript_.find("MESSAGE Installationsfehler") + 1),
+            std::string::npos)
+      << transcript_;
 }
 
 TEST_F(Profil_Wahl_Run, CancelledOrUnscriptedChoiceLeavesTheProfile) {

@@ -47,6 +47,7 @@
 #include "document/printprops.h"
 #include "model/project.h"
 #include "common/usermsg.h"
+#include "shell/project_file_fixture.h"
 
 namespace {
 
@@ -54,21 +55,7 @@ using namespace kuvo;
 using kuvo_test::Read_Bytes;
 using kuvo_test::Write_Bytes;
 
-// Messages are not shown; the question before overwriting a file that was
-// not read whole is answered yes (the backup it keeps is checked).
-int g_questions = 0;
-bool Ignore_Message(const std::string&, const std::vector<std::string>&, bool question) {
-  if (question) ++g_questions;
-  return question;
-}
-// A damaged annex name is answered by the warning of the annex module.
-void Ignore_NAD_Message(const char*, const std::vector<std::string>&) {}
-
-const char* const kKeywords[] = {
-    "#BASICS",      "#EXTRALOADS",   "#QLISTS",       "#DEFAULTS",  "#OBJECTS",      "#MATERIAL",
-    "#PLATESHEMES", "#LOADS",        "#PRINTPROPS",   "MAS-RASTER", "DXF-SAMPLES",   "ACTIV_NADNAME",
-    "ACTIV_NAD_EC2", "#XK31-DATA",   "GLOBALUSERTEXT", "#SAPR-VALUES",
-};
+const auto& kKeywords = kuvo_test::kProject_Keywords;
 
 // Offsets of the lines that begin with a section keyword.
 std::vector<std::size_t> Section_Starts(const std::string& text) {
@@ -310,72 +297,10 @@ struct Fuzz_Tally {
   int carried = 0;  // a non-finite value kept by a material module, reported again
 };
 
-class Project_Fuzz_Test : public ::testing::Test {
+// Messages are not shown; the question before overwriting a file that was
+// not read whole is answered yes (the backup it keeps is checked).
+class Project_Fuzz_Test : public kuvo_test::Project_File_Test {
  protected:
-  void SetUp() override {
-    char templ[] = "/tmp/kuvo_fuzz_XXXXXX";
-    ASSERT_NE(mkdtemp(templ), nullptr);
-    dir_ = templ;
-    std::filesystem::create_directories(dir_ + "/exec/7R-KUVO");
-    std::filesystem::create_directories(dir_ + "/dram");
-    std::filesystem::create_directories(dir_ + "/temp");
-    std::filesystem::create_directory_symlink(std::string(KUVO_SOURCE_DIR) + "/data",
-                                              dir_ + "/exec/7R-KUVO/DATA");
-    for (const char* name : {"JZT_EXEC", "JZT_DRAM", "JZT_TEMP", "JZT_DATA"}) {
-      const char* old = std::getenv(name);
-      saved_env_.push_back({name, old != nullptr, old != nullptr ? old : ""});
-    }
-    setenv("JZT_EXEC", (dir_ + "/exec").c_str(), 1);
-    setenv("JZT_DRAM", (dir_ + "/dram").c_str(), 1);
-    setenv("JZT_TEMP", (dir_ + "/temp").c_str(), 1);
-    setenv("JZT_DATA", (std::string(KUVO_SOURCE_DIR) + "/data").c_str(), 1);
-    Set_User_Message_Hook(&Ignore_Message);
-    saved_nad_sink_ = Get_NAD_Message_Sink();
-    Set_NAD_Message_Sink(&Ignore_NAD_Message);
-    // The section readers as start-up registers them.
-    saved_chapters_ = Document_Chapters();
-    Register_Project_Section("#PRINTPROPS", &Read_PrintProps, &Write_PrintProps);
-    Register_Project_Section("ACTIV_NADNAME", &Read_Activ_NADName, &Write_Activ_NADName);
-    Register_PlateShemes_Section();
-    Register_Actions_Module();
-    Register_EQ_SaPR_Section();
-    Register_Plan_Aid_Sections();
-    Set_Project_Component(dir_ + "/HAUS1");
-    Reset_State();
-  }
-  void TearDown() override {
-    Reset_State();
-    Reset_Application_Definitions();
-    Set_User_Message_Hook(nullptr);
-    Set_NAD_Message_Sink(saved_nad_sink_);
-    // Back to a shell without registered sections, as the other tests expect.
-    for (const char* k : {"#PRINTPROPS", "#QLISTS", "ACTIV_NADNAME", "#PLATESHEMES", "#LOADS", "#SAPR-VALUES",
-                          "DXF-SAMPLES", "MAS-RASTER"})
-      Register_Project_Section(k, nullptr, nullptr);
-    Document_Chapters() = saved_chapters_;
-    for (const Saved_Env& e : saved_env_) {
-      if (e.present)
-        setenv(e.name, e.value.c_str(), 1);
-      else
-        unsetenv(e.name);
-    }
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-
-  static void Reset_State() {
-    Reset_NAD_State();
-    Release_All_Extremes();
-    Reset_Loadstructure();
-    Delete_All_Objects();
-    Reset_Project_Data();
-    Reset_PrintProps();
-    Reset_Mas_Raster();
-    Init_Default_Eigenschaften();
-  }
-
-  std::string Project() const { return dir_ + "/HAUS1.INP"; }
-
   // The element list is walkable, its length is the count, numbers are
   // valid (two elements may share a number: they are kept in list order),
   // coordinates and sizes finite.
@@ -412,16 +337,16 @@ class Project_Fuzz_Test : public ::testing::Test {
     const std::vector<std::string> first_problems = Get_Project_Read_Problems();
     if (reported && std::getenv("KUVO_FUZZ_SHOW") != nullptr)
       for (const std::string& p : Get_Project_Read_Problems()) std::printf("reported %s: %s\n", what.c_str(), p.c_str());
-    const int asked = g_questions;
+    const int asked = Taken().questions;
     ASSERT_TRUE(Save_Project(false)) << what;
     const std::string first = Read_Bytes(Project());
     ++tally.cases;
     if (reported) {
       ++tally.reported;
-      EXPECT_EQ(g_questions, asked + 1) << what << ": overwritten without asking";
+      EXPECT_EQ(Taken().questions, asked + 1) << what << ": overwritten without asking";
       EXPECT_TRUE(Read_Bytes(Project() + ".bak") == bytes) << what << ": the damaged file is not kept";
     } else {
-      EXPECT_EQ(g_questions, asked) << what;
+      EXPECT_EQ(Taken().questions, asked) << what;
       EXPECT_FALSE(std::filesystem::exists(Project() + ".bak")) << what;
       if (bytes.find_first_not_of(" \t\r\n") == std::string::npos || Same_Content(bytes, first))
         ++tally.identical;
@@ -453,9 +378,11 @@ class Project_Fuzz_Test : public ::testing::Test {
     // nothing else are reported, and only after the first reading refused.
     // Two elements that the damage put on one place stay in the save until
     // the user moves or deletes one; named again beside such a refusal.
+    // A damaged cross section is kept in its place likewise.
     const auto refusal = [](const std::string& p) {
       return p.find("das Element wird nicht berechnet, bis der Wert berichtigt ist") != std::string::npos ||
-             p.find(" steht am selben Ort wie ") != std::string::npos;
+             p.find(" steht am selben Ort wie ") != std::string::npos ||
+             p.find("wird nicht verwendet, bis er neu gewählt ist") != std::string::npos;
     };
     const auto refused_again = [&] {
       if (std::none_of(first_problems.begin(), first_problems.end(), refusal)) return false;
@@ -529,16 +456,7 @@ class Project_Fuzz_Test : public ::testing::Test {
     return env != nullptr ? std::atoi(env) : normal;
   }
 
-  struct Saved_Env {
-    const char* name;
-    bool present;
-    std::string value;
-  };
-  std::vector<Saved_Env> saved_env_;
   Fuzz_Tally last_tally_;
-  NAD_Message_Sink saved_nad_sink_ = nullptr;
-  Document_Chapter_Writers saved_chapters_;
-  std::string dir_;
 };
 
 TEST_F(Project_Fuzz_Test, ExampleBuildingSurvivesDamage) {
@@ -774,7 +692,8 @@ TEST_F(Project_Fuzz_Test, ADamagedSectionOfAnotherModuleIsNamedWithItsLine) {
        "Kapitel SAPR-VALUES, Zeile 723, Wert Koordinate y: -91 liegt außerhalb von -90 bis 90"},
       {636, " 0 0.000000 0.000000", " 0 0.0O0000 0.000000",
        "Kapitel PLATESHEMES, Zeile 636, Wert Rand links: \"0.0O0000\" ist keine Zahl"},
-      {641, " 1.00 1.00 1.00 1.35", " 1.00 1.00 1.00 nan", "Kapitel LOADS, Zeile 641: Einwirkung 1 unvollständig"},
+      {641, " 1.00 1.00 1.00 1.35", " 1.00 1.00 1.00 nan",
+       "Kapitel LOADS, Zeile 641: Einwirkung 1, Wert Teilsicherheitsfaktor sup: \"nan\" ist keine endliche Zahl"},
       // the end mark of the list of actions missing: the next keyword stands where it was expected
       {657, " *\n", "\n", "Kapitel LOADS, Zeile 659: Liste der Einwirkungen ohne Endekennung \"*\""},
       // the kind of a cross-section is 1 (profile) or 2 (imported)

@@ -138,7 +138,9 @@ TEST_F(Profil_Bestand, ADamagedFileIsNamedAndNothingOfItTaken) {
          false},
         {"cut inside a record", gesund.substr(0, gesund.size() - satz / 2),
          "die Datei endet innerhalb des Eintrags " + std::to_string(anzahl), false},
-        {"A of HEB 200 = 50", a_50, "Eintrag HEB200: Prüfsumme falsch", false},
+        // A record whose check sum is wrong is named by its number: its
+        // name may be damaged too.
+        {"A of HEB 200 = 50", a_50, "Eintrag " + std::to_string(heb / satz + 1) + ": Prüfsumme falsch", false},
         {"A = 50 with its check sum", a_50_summe, "Eintrag HEB200: Querschnittswerte widersprechen einander", false},
         {"HEB 200 and the next swapped", getauscht, "Eintrag HEB200: nicht nach Namen geordnet", false},
     };
@@ -169,7 +171,7 @@ TEST_F(Profil_Bestand, ADamagedFileIsNamedAndNothingOfItTaken) {
       EXPECT_EQ(Get_Profil(Bib(), "HEB200"), nullptr);
       EXPECT_EQ(Finde_Profilname(Bib(), "HEB200", fehler), "");
       ASSERT_EQ(Gezeigt().size(), 1u);
-      const std::string meldung = "Installationsfehler|Die Profildatei " + datei + " ist fehlerhaft:|" + f.sagt;
+      const std::string meldung = "Installationsfehler|" + kopf + f.sagt;
       EXPECT_EQ(Gezeigt()[0].rfind(meldung, 0), 0u) << Gezeigt()[0];
       EXPECT_NE(Gezeigt()[0].find("|Profile aus dieser Datei werden nicht nachgewiesen."), std::string::npos);
     }

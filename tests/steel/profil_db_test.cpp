@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -392,22 +393,23 @@ TEST_F(Profil_Datei, DamagedProfileFileIsNamedAndItsProfileNotFound) {
   ASSERT_EQ(ipe % kProfil_Satz_Bytes, 0u);
   const float nan = std::nanf("");
   std::memcpy(&with_nan[ipe + 16 + 4 * 4], &nan, 4);  // value 4: A
+  // The record with a value that is no number is named by its number (its
+  // name may be damaged as well).
   struct Case {
     std::string bytes;
-    const char* says;
+    std::string why;
   } cases[] = {
-      {"", "Installationsfehler|Die Profildatei PROFIL ist fehlerhaft:|die Datei ist leer|Profile aus "
-           "dieser Datei werden nicht nachgewiesen."},
-      {sound.substr(0, sound.size() - 7),
-       "Installationsfehler|Die Profildatei PROFIL ist fehlerhaft:|die Datei endet innerhalb des "
-       "Eintrags 235|Profile aus dieser Datei werden nicht nachgewiesen."},
-      {with_nan, "Installationsfehler|Die Profildatei PROFIL ist fehlerhaft:|Eintrag IPE300: Werte "
-                 "ungültig|Profile aus dieser Datei werden nicht nachgewiesen."},
+      {"", "die Datei ist leer"},
+      {sound.substr(0, sound.size() - 7), "die Datei endet innerhalb des Eintrags 235"},
+      {with_nan, "Eintrag " + std::to_string(ipe / kProfil_Satz_Bytes + 1) + ": Werte ungültig"},
   };
   Set_User_Message_Hook(&Merken);
   int k = 0;
   for (const Case& c : cases) {
-    const std::filesystem::path data = exec_ / ("data" + std::to_string(k++));
+    const std::filesystem::path data = exec_ / ("data" + std::to_string(k));
+    const std::string says = "Installationsfehler|Die Profildatei " + (data / "PROFIL").string() +
+                             " ist fehlerhaft: " + c.why + ".|Profile aus dieser Datei werden nicht nachgewiesen.";
+    ++k;
     std::filesystem::create_directories(data);
     std::ofstream(data / "PROFIL", std::ios::binary) << c.bytes;
     setenv("JZT_DATA", data.c_str(), 1);
@@ -417,13 +419,13 @@ TEST_F(Profil_Datei, DamagedProfileFileIsNamedAndItsProfileNotFound) {
     char code[5];
     // Nothing of a file cut short is taken either (its whole records were
     // found before: a file read in part).
-    EXPECT_EQ(Get_Profil_Werte(Bib(), "IPE300", v, code), 0) << c.says;
+    EXPECT_EQ(Get_Profil_Werte(Bib(), "IPE300", v, code), 0) << says;
     EXPECT_STREQ(code, "ERR");
     EXPECT_EQ(v[4], 0.0f);
     Bib().Reset_Werte_Cache();
     Get_Profil_Werte(Bib(), "IPE300", v, code);
-    ASSERT_EQ(Gezeigt().size(), 1u) << c.says;
-    EXPECT_EQ(Gezeigt()[0], c.says);
+    ASSERT_EQ(Gezeigt().size(), 1u) << says;
+    EXPECT_EQ(Gezeigt()[0], says);
   }
   Set_User_Message_Hook(nullptr);
 }
@@ -436,9 +438,8 @@ TEST_F(Profil_Datei, DamagedFileReportedOncePerLibrary) {
   std::filesystem::create_directories(data);
   std::ofstream(data / "PROFIL", std::ios::binary) << "";
   setenv("JZT_DATA", data.c_str(), 1);
-  const std::string says =
-      "Installationsfehler|Die Profildatei PROFIL ist fehlerhaft:|die Datei ist leer|Profile aus dieser Datei "
-      "werden nicht nachgewiesen.";
+  const std::string says = "Installationsfehler|Die Profildatei " + (data / "PROFIL").string() +
+                           " ist fehlerhaft: die Datei ist leer.|Profile aus dieser Datei werden nicht nachgewiesen.";
   Set_User_Message_Hook(&Merken);
   Gezeigt().clear();
   {
@@ -544,6 +545,74 @@ TEST_F(Profil_Datei, TheStoredSectionOfAProfileIsAnswered) {
     ASSERT_GT(Get_Profil_Werte(Bib(), "HEB200", v, nullptr), 0);
     Expect_Published(v, kPublished[1]);
   }
+}
+
+// What the library keeps of its profile file answers only for the file in
+// the state its whole-file check found it sound: a PROFIL (or ProfilData.bin
+// with the profile manager) damaged or replaced between two calculations
+// was not named while only kept profiles were asked for (the last profile's
+// values, the catalogue records read), and the checks went on with them.
+// Now the lookup of a kept profile finds the file changed, checks it whole
+// and names the damage once: the damaged record by its number (its changed
+// bytes may decode to another name), in the one form of the missing file.
+TEST_F(Profil_Datei, AFileDamagedAfterItsProfilesWereKeptIsNamed) {
+  struct Fall {
+    bool manager;
+    const char* datei;
+    std::size_t satz;
+  } const faelle[] = {{false, "PROFIL", kProfil_Satz_Bytes}, {true, "ProfilData.bin", kProfilData_Bytes}};
+  Set_User_Message_Hook(&Merken);
+  int k = 0;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.datei);
+    const std::filesystem::path data = exec_ / ("kopie" + std::to_string(k++));
+    std::filesystem::create_directories(data);
+    for (const char* d : {"PROFIL", "ProfilData.bin"})
+      std::filesystem::copy_file(std::string(KUVO_SOURCE_DIR "/data/") + d, data / d);
+    setenv("JZT_DATA", data.c_str(), 1);
+    if (f.manager) Install_Manager();
+    float v[kProfil_Werte];
+    ASSERT_GT(Get_Profil_Werte(Bib(), "IPE300", v, nullptr), 0);
+    ASSERT_GT(Get_Profil_Werte(Bib(), "HEB200", v, nullptr), 0);
+    // Record 3 damaged in a value (its check sum no longer fits), the file
+    // keeping its size; its time of change a second later.
+    std::string bytes = Bytes_of((data / f.datei).string());
+    bytes[2 * f.satz + 60] = static_cast<char>(bytes[2 * f.satz + 60] ^ 0x11);
+    std::ofstream(data / f.datei, std::ios::binary) << bytes;
+    std::filesystem::last_write_time(data / f.datei, std::filesystem::last_write_time(data / f.datei) +
+                                                         std::chrono::seconds(1));
+    Gezeigt().clear();
+    ::testing::internal::CaptureStderr();
+    for (const char* name : {"HEB200", "IPE300", "HEB200"}) {
+      char code[5];
+      EXPECT_EQ(Get_Profil_Werte(Bib(), name, v, code), 0) << name;
+      EXPECT_STREQ(code, "ERR") << name;
+    }
+    const std::string satz = "Die Profildatei " + (data / f.datei).string() +
+                             " ist fehlerhaft: Eintrag 3: Prüfsumme falsch.";
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "kuvo: " + satz + "\n");
+    EXPECT_EQ(Gezeigt(), (std::vector<std::string>{"Installationsfehler|" + satz +
+                                                    "|Profile aus dieser Datei werden nicht nachgewiesen."}));
+  }
+  Set_User_Message_Hook(nullptr);
+}
+
+// A message said once per run is not repeated where a calculation shows its
+// messages again (the results stand, "drucken" and "Ende" show what the
+// calculation said): a damaged PROFIL with two profiles in the project was
+// named three times in one run, after the page, at "drucken" and at "Ende".
+TEST(Einmal_gesagt, AMessageSaidOncePerRunIsNotRecordedForRepetition) {
+  std::vector<Gezeigte_Meldung> recorded;
+  std::vector<Gezeigte_Meldung>* vorher = Record_User_Messages(&recorded);
+  Set_User_Message_Hook(&Merken);
+  Gezeigt().clear();
+  Show_User_Message("Hinweis", {"wird wiederholt"});
+  Show_User_Message_Once("Installationsfehler", {"einmal"});
+  Record_User_Messages(vorher);
+  Set_User_Message_Hook(nullptr);
+  EXPECT_EQ(Gezeigt(), (std::vector<std::string>{"Hinweis|wird wiederholt", "Installationsfehler|einmal"}));
+  ASSERT_EQ(recorded.size(), 1u);
+  EXPECT_EQ(recorded[0].title, "Hinweis");
 }
 
 // A profile file that is missing is named by the checks once per run, in a

@@ -144,13 +144,15 @@ TEST_F(HolzPagesTest, RoundColumnShowsTheDiameterOnly) {
   EXPECT_EQ(Items(Item_Kind::Number_Field).size(), 1u);
 }
 
-TEST_F(HolzPagesTest, GradeOfAFormerMaterialIsBroughtIntoTheList) {
-  // Grade 11 of softwood does not exist for the older glulam list (8 grades).
+// Grade 11 of softwood does not exist for the older glulam list (8 grades).
+// The page set it to the list's first grade without a word; now it keeps the
+// place, the list shows no entry and the sheet's check names the place.
+TEST_F(HolzPagesTest, GradeOutsideItsListIsKeptAndNamed) {
   rec_.Stuetze_Art = 3;
   rec_.Stuetze_Guete = 11;
   Fill_Holzstuetze_Material_Page(area_, rec_);
-  EXPECT_LT(rec_.Stuetze_Guete, 8);
-  EXPECT_GE(rec_.Stuetze_Guete, 0);
+  EXPECT_EQ(rec_.Stuetze_Guete, 11);
+  EXPECT_EQ(Holz_Satz_Fehler(rec_), "Wert Stuetze_Guete: 11 ist kein Platz der Liste (0 bis 7)");
 }
 
 // A switch of the column's "Holzart" keeps the grade of the same name where

@@ -527,20 +527,46 @@ TEST_F(SteelCheckTest, EarthquakeSituationTakesThePersistentPartialFactors) {
 //       Φ = 0.5 (1 + 0.49 · 1.83532 + 2.03532²) = 3.02091,
 //       κ = 1/(3.02091 + √(3.02091² − 2.03532²)) = 1/(3.02091 + 2.23235) = 0.19036,
 //       N_d = 0.19036 · 11.429 · 24/1.1 = 47.468 kN, U = 50/47.468 = 1.0533.
-// The entry is made as the profile choice makes it, and as a file written
-// with the leg axes (I_y, I_z, as saved before) is read: both give these.
+// The entry is made as the profile choice makes it: these.
+// A file written with the leg axes (I_y, I_z, as saved before the list kept
+// the principal values) is read with principal moments derived from its own
+// values, I_u,v = (I_y + I_z)/2 ± √(((I_y − I_z)/2)² + I_yz²), I_yz of the
+// legs as two rectangles (no radii), not from the catalogue:
+//   L100X100X10 (h = b = 10, t = 1 cm): A = 10 + 9 = 19 cm², centroid 2.86842
+//     cm from the heel both ways; I_yz = 10 · (0.5 − 2.86842)(5 − 2.86842)
+//     + 9 · (5.5 − 2.86842)(0.5 − 2.86842) = −50.4848 − 56.0942 = −106.5789;
+//     I_v = 176.67511 − 106.5789 = 70.0962 cm⁴ (catalogue 73.005: the
+//     radii lessen |I_yz|, so the derived I_v lies on the safe side);
+//     i_v = √(70.0962/19.15457) = 1.91298 cm;
+//     EN 1993: λ̄ = 300/(1.91298 · 93.913) = 1.66988, Φ = 0.5 (1 + 0.49 ·
+//       1.46988 + 1.66988²) = 2.25437, χ = 1/(2.25437 + √(2.25437² −
+//       1.66988²)) = 0.26533, N_b,Rd = 0.26533 · 19.15457 · 23.5/1.1 =
+//       108.577 kN, U = 254.06/108.577 = 2.3399;
+//     DIN 18800: λ̄_K = 300/(1.91298 · 92.930) = 1.68755, Φ = 2.28836,
+//       κ = 0.26083, N_d = 0.26083 · 19.15457 · 24/1.1 = 109.005 kN,
+//       U = 2.3307.
+//   L100X50X8 (h 10, b 5, t 0.8 cm): A = 8 + 3.36 = 11.36 cm², centroid
+//     y 1.13944, z 3.63944 cm; I_yz = 8 · (0.4 − 1.13944)(5 − 3.63944) +
+//     3.36 · (2.9 − 1.13944)(0.4 − 3.63944) = −8.0485 − 19.1628 = −27.2113;
+//     I_v = (116.22427 + 19.66439)/2 − √(48.27994² + 27.2113²) = 67.94433
+//     − 55.42026 = 12.5241 cm⁴ (catalogue 12.779); i_v = √(12.5241/11.428698)
+//     = 1.04683 cm;
+//     EN 1993: λ̄ = 200/(1.04683 · 93.913) = 2.03437, χ = 0.19051,
+//       N_b,Rd = 0.19051 · 11.428698 · 23.5/1.1 = 46.515 kN, U = 1.0749;
+//     DIN 18800: λ̄_K = 2.05590, κ = 0.18708, N_d = 46.648 kN, U = 1.0718.
 TEST_F(SteelCheckTest, AngleColumnBucklesAboutTheMinorPrincipalAxis) {
   struct Fall {
     const char* name;
     double hoehe, N;
     bool ec;
-    double lambda, chi, U;
+    double lambda, chi, U;              // the entry of the profile choice
+    double lambda_d, chi_d, U_d;        // the entry of a file with the leg axes
   };
   const Fall cases[] = {
-      {"L100X100X10", 3.00, 254.06, true, 1.63629, 0.27419, 2.2643},
-      {"L100X100X10", 3.00, 254.06, false, 1.65361, 0.26957, 2.2551},
-      {"L100X50X8", 2.00, 50.0, true, 2.01400, 0.19384, 1.0564},
-      {"L100X50X8", 2.00, 50.0, false, 2.03532, 0.19036, 1.0533},
+      {"L100X100X10", 3.00, 254.06, true, 1.63629, 0.27419, 2.2643, 1.66988, 0.26533, 2.3399},
+      {"L100X100X10", 3.00, 254.06, false, 1.65361, 0.26957, 2.2551, 1.68755, 0.26083, 2.3307},
+      {"L100X50X8", 2.00, 50.0, true, 2.01400, 0.19384, 1.0564, 2.03437, 0.19051, 1.0749},
+      {"L100X50X8", 2.00, 50.0, false, 2.03532, 0.19036, 1.0533, 2.05590, 0.18708, 1.0718},
   };
   const char* const kDatei =
       "#QLISTS\n"
@@ -573,15 +599,66 @@ TEST_F(SteelCheckTest, AngleColumnBucklesAboutTheMinorPrincipalAxis) {
       Stahl_Daten r = rec;
       ASSERT_EQ(Calc_Stahl_Knickbeiwert(r, c.ec ? 1 : 0), 1);
       EXPECT_EQ(r.Knicklinie, 3) << c.name;  // c
-      EXPECT_NEAR(r.Schlankheit, c.lambda, 5e-5) << c.name << " " << c.ec << " " << aus_datei;
-      EXPECT_NEAR(r.Abminderungsfaktor, c.chi, 5e-5) << c.name << " " << c.ec << " " << aus_datei;
+      EXPECT_NEAR(r.Schlankheit, aus_datei ? c.lambda_d : c.lambda, 5e-5) << c.name << " " << c.ec << " " << aus_datei;
+      EXPECT_NEAR(r.Abminderungsfaktor, aus_datei ? c.chi_d : c.chi, 5e-5) << c.name << " " << c.ec << " " << aus_datei;
       Stahlstuetze_Result result;
       Check_Stahlstuetze(rec, 2.8, -1, 0, &result, kuvo_test::Test_Kontext());
       Check_Stahlstuetze(rec, 2.8, 0, c.N, &result, kuvo_test::Test_Kontext());
       EXPECT_EQ(result.Zustand, 0) << c.name;
-      EXPECT_NEAR(result.U_max, c.U, 5e-4) << c.name << " " << c.ec << " " << aus_datei;
+      EXPECT_NEAR(result.U_max, aus_datei ? c.U_d : c.U, 5e-4) << c.name << " " << c.ec << " " << aus_datei;
     }
   }
+}
+
+// An angle's section as the project stores it is taken whole, χ included:
+// column 20 stored as L100X100X10 with another section's values (A 22.7146,
+// I_u 327.624, I_v 85.7495 cm⁴: those of an L 100 × 100 × 12) took the
+// catalogue's I_u, I_v (280.345, 73.0052) at every read, kept the stored
+// area, and the save wrote the catalogue's values back without a word.
+// By hand, EN 1993-1-1 6.3.1.2, S235 (f_y 235, λ1 = π √(210000/235) =
+// 93.913), L = 3.00 m, curve c (α 0.49), γM1 1.1:
+//   i_v = √(85.7495/22.7146) = 1.94296 cm, λ̄ = 300/(1.94296 · 93.913) =
+//   1.64412, Φ = 0.5 (1 + 0.49 · 1.44412 + 1.64412²) = 2.20537,
+//   χ = 1/(2.20537 + √(2.20537² − 1.64412²)) = 1/(2.20537 + 1.46990) = 0.27209,
+//   N_b,Rd = 0.27209 · 22.7146 · 23.5/1.1 = 132.037 kN, U = 100/132.037 = 0.7574.
+// (With the catalogue's I_v it was i = 1.79277 cm, λ̄ 1.78185, χ 0.23850,
+// U 0.8640.)
+TEST_F(SteelCheckTest, AStoredAngleSectionIsTakenWhole) {
+  const char* const kEintrag =
+      " «L100X100X10» 1 4 22.714600 327.624000 85.749500 10.000000 10.000000 0.000000 1.000000\n";
+  Reset_QList();
+  const std::size_t problems = Get_Project_Read_Problems().size();
+  FILE* f = std::tmpfile();
+  std::fputs((std::string("#QLISTS\n") + kEintrag).c_str(), f);
+  std::rewind(f);
+  Read_QLISTS(f);
+  std::fclose(f);
+  EXPECT_EQ(Get_Project_Read_Problems().size(), problems);  // a section of principal values: no word
+  Eurocodes();
+  Stahl_Daten rec;
+  rec.Stiel_Guete = 0;
+  rec.Nachweistyp = 2;
+  rec.Hoehe = 3.00;
+  rec.Stiel_Profil = Find_QList_Entry("L100X100X10", 1);
+  ASSERT_GE(rec.Stiel_Profil, 0);
+  Stahl_Daten r = rec;
+  ASSERT_EQ(Calc_Stahl_Knickbeiwert(r, 1), 1);
+  EXPECT_EQ(r.Knicklinie, 3);
+  EXPECT_NEAR(r.Schlankheit, 1.64412, 5e-5);
+  EXPECT_NEAR(r.Abminderungsfaktor, 0.27209, 5e-5);
+  Stahlstuetze_Result result;
+  Check_Stahlstuetze(rec, 2.8, -1, 0, &result, kuvo_test::Test_Kontext());
+  Check_Stahlstuetze(rec, 2.8, 0, 100.0, &result, kuvo_test::Test_Kontext());
+  EXPECT_EQ(result.Zustand, 0);
+  EXPECT_NEAR(result.U_max, 0.7574, 5e-4);
+  // Saved as it was read.
+  FILE* g = std::tmpfile();
+  Write_QLISTS(g);
+  std::rewind(g);
+  std::string written;
+  for (int c = std::fgetc(g); c != EOF; c = std::fgetc(g)) written += static_cast<char>(c);
+  std::fclose(g);
+  EXPECT_NE(written.find(kEintrag), std::string::npos) << written;
 }
 
 // Compression 100 and 250 kN: N_max −100, N_min −250; both checks off keep

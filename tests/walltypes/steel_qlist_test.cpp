@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "common/files/satzleser.h"
 #include "common/usermsg.h"
 #include "model/project.h"
+#include "steel/profil.h"
 #include "steel/profil_fixture.h"
 #include "steel/profilmanager.h"
 #include "steel_liste_fixture.h"
@@ -119,6 +121,17 @@ TEST_F(SteelQListTest, MoreThan49EntriesAreRefused) {
 // symmetric about an axis, so I_y and I_z are principal and stay.
 class SteelQListKatalogTest : public test::Stahl_Liste_Test {
  protected:
+  // The stand-in of the profile manager (it answers STANDIN_ANSWER) as the
+  // installed one, with a temporary folder for its answer.
+  void Standin_Manager() {
+    const auto temp = exec_ / "temp";
+    std::filesystem::create_directories(temp);
+    setenv("JZT_TEMP", temp.c_str(), 1);
+    std::filesystem::copy_file(KUVO_SOURCE_DIR "/tests/steel/standin/profilmanager.sh", exec_ / "Dorvank.exe",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::permissions(exec_ / "Dorvank.exe", std::filesystem::perms::owner_all);
+    Get_Stahl_Profile().Vergessen();  // the stand-in is the installed manager
+  }
   // The catalogue through the profile manager, or the older file: the steel
   // module's library reads the files and looks for the manager anew.
   void Quelle(bool manager) {
@@ -168,13 +181,7 @@ TEST_F(SteelQListKatalogTest, AnglesTakeThePrincipalSecondMoments) {
 // The profile chosen in the profile manager (a stand-in that answers the
 // name) becomes an entry with the principal values.
 TEST_F(SteelQListKatalogTest, ChosenAngleEntryHoldsThePrincipalValues) {
-  const auto temp = exec_ / "temp";
-  std::filesystem::create_directories(temp);
-  setenv("JZT_TEMP", temp.c_str(), 1);
-  std::filesystem::copy_file(KUVO_SOURCE_DIR "/tests/steel/standin/profilmanager.sh", exec_ / "Dorvank.exe",
-                             std::filesystem::copy_options::overwrite_existing);
-  std::filesystem::permissions(exec_ / "Dorvank.exe", std::filesystem::perms::owner_all);
-  Get_Stahl_Profile().Vergessen();  // the stand-in is the installed manager
+  Standin_Manager();
   Profilmanager_Dialog manager;
   manager.Set_Takt(1, 10);
   for (const Katalog_Fall& c : kKatalog) {
@@ -192,6 +199,61 @@ TEST_F(SteelQListKatalogTest, ChosenAngleEntryHoldsThePrincipalValues) {
     EXPECT_TRUE(Fuenf_Stellen(In * 1e8, c.In)) << c.name;
   }
   EXPECT_EQ(Get_QList_Count(), 5);
+  unsetenv("STANDIN_ANSWER");
+  unsetenv("JZT_TEMP");
+}
+
+// The profile chosen again for a list entry of that name that holds another
+// section (L100X100X10 stored with A 22.7146, I_u 327.624, I_v 85.7495 cm⁴)
+// gave the stored entry back without a word, so the user could not replace
+// it. Now the user is asked, with what differs: "ja" replaces the entry
+// whole by the catalogue's section (A 19.155, I_u 280.35, I_v 73.005 cm⁴),
+// "nein" keeps it whole. A section like the catalogue's is taken without a
+// question.
+std::vector<std::string>& Fragen() {
+  static std::vector<std::string> m;
+  return m;
+}
+bool& Antwort_Ja() {
+  static bool ja = false;
+  return ja;
+}
+bool Frage_Antworten(const std::string&, const std::vector<std::string>& lines, bool question) {
+  std::string t;
+  for (const std::string& l : lines) t += l + "|";
+  if (question) Fragen().push_back(t);
+  return question && Antwort_Ja();
+}
+
+TEST_F(SteelQListKatalogTest, AStoredSectionIsReplacedByTheCatalogueOnlyByTheUsersChoice) {
+  Standin_Manager();
+  Profilmanager_Dialog manager;
+  manager.Set_Takt(1, 10);
+  Set_User_Message_Hook(&Frage_Antworten);
+  setenv("STANDIN_ANSWER", "L100X100X10", 1);
+  for (const bool ja : {false, true}) {
+    Reset_QList();
+    const int stored = Add_QList_Standard("L100X100X10", 4, 22.7146, 327.624, 85.7495, 10.0, 10.0, 0.0, 1.0);
+    Fragen().clear();
+    Antwort_Ja() = ja;
+    EXPECT_EQ(Select_QList_Profil(0, manager), stored);
+    ASSERT_EQ(Fragen().size(), 1u);
+    EXPECT_NE(Fragen()[0].find("A 22.71 statt 19.15 cm², I_u 327.6 statt 280.3 cm⁴, I_v 85.75 statt 73.01 cm⁴"),
+              std::string::npos)
+        << Fragen()[0];
+    double A = 0, Im = 0, In = 0;
+    Get_QList_Werte(stored, &A, &Im, &In);
+    EXPECT_TRUE(Fuenf_Stellen(A * 1e4, ja ? 19.155 : 22.7146)) << ja;
+    EXPECT_TRUE(Fuenf_Stellen(Im * 1e8, ja ? 280.35 : 327.624)) << ja;
+    EXPECT_TRUE(Fuenf_Stellen(In * 1e8, ja ? 73.005 : 85.7495)) << ja;
+    // Chosen again once it is the catalogue's: no question.
+    Fragen().clear();
+    if (ja) {
+      EXPECT_EQ(Select_QList_Profil(0, manager), stored);
+      EXPECT_TRUE(Fragen().empty());
+    }
+  }
+  Set_User_Message_Hook(nullptr);
   unsetenv("STANDIN_ANSWER");
   unsetenv("JZT_TEMP");
 }
@@ -269,11 +331,24 @@ TEST_F(SteelQListKatalogTest, AnAnswerIsMatchedAsATypedNameOrNamed) {
   unsetenv("JZT_TEMP");
 }
 
-// A file written with I_y, I_z of the angles (176.68/176.68, 116.22/19.664) is
-// read with the principal values of the catalogue; area, dimensions and the
-// other entries stay as the file holds them, as does an angle the catalogue
-// does not know. Written again, the file holds the principal values, and
-// reading that gives the same list.
+// A file written with I_y, I_z of the angles (176.68/176.68, 116.22/19.664)
+// is read with the principal values derived from the entry's own values, not
+// from the catalogue (which gave 280.35/73.005 and 123.11/12.779), and each
+// such entry is named: I_u,v = (I_y + I_z)/2 ± √(((I_y − I_z)/2)² + I_yz²)
+// with I_yz of the legs as two rectangles, h × t and (b − t) × t:
+//   L100X100X10 (10, 10, 1): I_yz = −106.5789, I_u = 176.67511 + 106.5789 =
+//     283.2541, I_v = 70.0962 (below the catalogue's 73.005: safe side);
+//   L100X50X8 (10, 5, 0.8): I_yz = −27.2113, I_u,v = 67.94433 ± 55.42026 =
+//     123.3646 and 12.5241 (catalogue 12.779);
+//   L99X99X9 (9.9, 9.9, 0.9; unknown to the catalogue): A 17.01 cm², centroid
+//     2.80714 cm from the heel, I_yz = 9.9 · 0.9 · (0.45 − 2.80714)(4.95 −
+//     2.80714) + 8.1 · 0.9 · (5.4 − 2.80714)(0.45 − 2.80714) = −94.5096,
+//     I_u,v = 130 ± 94.5096 = 224.5096 and 35.4904.
+// Told as such by the legs: the minor value lies nearer the smaller moment
+// about a leg axis of the rectangles (180.0044 for L100X100X10) than their
+// minor principal moment (73.4254). Area, dimensions and the other entries
+// stay as the file holds them. Written again, the file holds the principal
+// values, and reading that gives the same list without a word.
 TEST_F(SteelQListKatalogTest, FileWithTheLegAxesIsReadWithThePrincipalValues) {
   const std::string text =
       "#BASICS\n 1\n\n#QLISTS\n"
@@ -285,6 +360,8 @@ TEST_F(SteelQListKatalogTest, FileWithTheLegAxesIsReadWithThePrincipalValues) {
   for (bool manager : {false, true}) {
     Quelle(manager);
     Reset_QList();
+    // The findings of the section as the project's reading collects them.
+    const Abschnitt_Befund_Ziel vorher = Set_Abschnitt_Befund_Ziel(&Add_Project_Read_Problem);
     const size_t problems = Get_Project_Read_Problems().size();
     FILE* f = Datei(text);
     Read_QLISTS(f);
@@ -295,9 +372,9 @@ TEST_F(SteelQListKatalogTest, FileWithTheLegAxesIsReadWithThePrincipalValues) {
       double A, Im, In;
     };
     const Erwartet want[] = {{0, 84.5, 23130.0, 1320.0},
-                             {1, 19.15457, 280.35, 73.005},
-                             {2, 11.428698, 123.11, 12.779},
-                             {3, 17.0, 130.0, 130.0}};
+                             {1, 19.15457, 283.2541, 70.0962},
+                             {2, 11.428698, 123.3646, 12.5241},
+                             {3, 17.0, 224.5096, 35.4904}};
     for (const Erwartet& w : want) {
       double A = 0, Im = 0, In = 0;
       Get_QList_Werte(w.index, &A, &Im, &In);
@@ -313,21 +390,68 @@ TEST_F(SteelQListKatalogTest, FileWithTheLegAxesIsReadWithThePrincipalValues) {
     EXPECT_EQ(b, 5.0);
     EXPECT_EQ(t, 0.0);
     EXPECT_EQ(s, 0.8);
-    EXPECT_EQ(Get_Project_Read_Problems().size(), problems);  // no finding: nothing wrong with the file
+    // Each angle of the leg axes named, with what it takes.
+    ASSERT_EQ(Get_Project_Read_Problems().size(), problems + 3);
+    EXPECT_EQ(Get_Project_Read_Problems()[problems],
+              "Kapitel QLISTS, Zeile 6: Winkel «L100X100X10» mit I_y = 176.7 und I_z = 176.7 cm⁴ um die "
+              "Schenkelachsen gespeichert; die Hauptträgheitsmomente werden daraus abgeleitet: I_u = 283.3, I_v = "
+              "70.1 cm⁴ (I_yz = 106.6 cm⁴ der Schenkel ohne Ausrundungen, auf der sicheren Seite)");
     FILE* g = std::tmpfile();
     Write_QLISTS(g);
     const std::string written = Inhalt(g);
     std::fclose(g);
-    EXPECT_NE(written.find(" «L100X100X10» 1 4 19.154570 280.345"), std::string::npos) << written;
-    EXPECT_NE(written.find(" «L99X99X9» 1 4 17.000000 130.000000 130.000000"), std::string::npos) << written;
+    EXPECT_NE(written.find(" «L100X100X10» 1 4 19.154570 283.254057 70.096163"), std::string::npos) << written;
+    EXPECT_NE(written.find(" «L99X99X9» 1 4 17.000000 224.509643 35.490357"), std::string::npos) << written;
+    const std::size_t before = Get_Project_Read_Problems().size();
     FILE* again = Datei("#QLISTS" + written.substr(written.find("#QLISTS") + 7));
     Read_QLISTS(again);
     std::fclose(again);
+    EXPECT_EQ(Get_Project_Read_Problems().size(), before);
     FILE* h2 = std::tmpfile();
     Write_QLISTS(h2);
     EXPECT_EQ(Inhalt(h2), written);
     std::fclose(h2);
+    Set_Abschnitt_Befund_Ziel(vorher);
   }
+}
+
+// Every angle of the catalogue saved with its second moments about the leg
+// axes, as files before the principal values held them, is read with a
+// minor principal moment derived from its own values that lies at most the
+// catalogue's I_v, and not far below it (the radii of the rolled section
+// lessen |I_yz|; the rectangles of the legs hold none).
+TEST_F(SteelQListKatalogTest, TheDerivedMinorMomentOfEveryAngleLiesOnTheSafeSide) {
+  std::vector<Profil_Eintrag> bestand;
+  std::string fehler;
+  ASSERT_TRUE(Lies_Profilbestand(Get_Stahl_Profile(), bestand, fehler)) << fehler;
+  int winkel = 0;
+  for (const Profil_Eintrag& e : bestand) {
+    if (e.typ != 'L') continue;
+    const OldProfilStruct* p = Get_Profil(Get_Stahl_Profile(), e.name.c_str());
+    ASSERT_NE(p, nullptr) << e.name;
+    // The values of the older file PROFIL: 9 and 10 I_y, I_z about the axes
+    // parallel to the legs.
+    const float* v = p->values;
+    QList_Katalogwerte k;
+    ASSERT_EQ(Get_QList_Katalogwerte(e.name.c_str(), &k), 1) << e.name;
+    char zeile[256];
+    std::snprintf(zeile, sizeof zeile, "#QLISTS\n «%s» 1 4 %f %f %f %f %f %f %f\n", e.name.c_str(), k.A, v[9], v[10],
+                  k.h, k.b, k.t, k.s);
+    Reset_QList();
+    FILE* f = Datei(zeile);
+    Read_QLISTS(f);
+    std::fclose(f);
+    const int index = Find_QList_Entry(e.name.c_str(), 1);
+    ASSERT_GE(index, 0) << e.name;
+    double A = 0, Im = 0, In = 0;
+    Get_QList_Werte(index, &A, &Im, &In);
+    EXPECT_LE(In * 1e8, k.In * (1 + 1e-6)) << e.name << " " << zeile;
+    EXPECT_GE(In * 1e8, 0.9 * k.In) << e.name;
+    // The sum of the second moments does not depend on the turn of the axes.
+    EXPECT_NEAR((Im + In) * 1e8, v[9] + v[10], 1e-3 * (v[9] + v[10])) << e.name;
+    ++winkel;
+  }
+  EXPECT_GT(winkel, 20);
 }
 }  // namespace
 }  // namespace kuvo

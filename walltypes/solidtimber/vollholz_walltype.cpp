@@ -7,7 +7,7 @@
 
 #include "model/vollholz_bereiche.h"
 #include "walltypes/module_fill.h"
-#include "walltypes/record_text.h"
+#include "common/files/record_text.h"
 #include "walltypes/requests.h"
 #include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/solidtimber/vollholz_tabellen.h"

@@ -1,10 +1,14 @@
 // The cross-section list of the steel bracings and columns.
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "common/files/record_text.h"
 #include "common/files/satzleser.h"
 #include "common/ttool.h"
 #include "model/project.h"
@@ -28,6 +32,13 @@ struct QList_Entry {
   // section is missing so that the link is not lost.
   Sonderquerschnitt_Import* section = nullptr;
   int section_number = 0;
+  // An entry the project file held damaged: its lines as read (a save
+  // writes them back, so that the next start names them again) and what is
+  // wrong with them. It keeps its place in the list, which the elements
+  // name by position, and has no section: an element that uses it is not
+  // calculated.
+  std::string verweigert;
+  std::string befund;
 };
 
 struct QList {
@@ -93,18 +104,6 @@ int Profil_Typ_of_Letter(char letter) {
 
 // Angles and Z sections: principal axes turned against the legs.
 bool Hat_Gedrehte_Hauptachsen(int type) { return type == 4 || type == 7; }
-
-// A standard entry read from a project file: an angle or a Z section of the
-// catalogue takes the principal second moments (files written before held
-// I_y = I_z of an equal angle, 176.7 cm⁴ for L100X100X10 against I_v 73.0).
-// Area and dimensions stay as the file holds them.
-void Hauptachsen_aus_Katalog(QList_Entry& e) {
-  if (e.kind != 1) return;
-  QList_Katalogwerte k;
-  if (Get_QList_Katalogwerte(e.name, &k) == 0 || !k.hauptachsen) return;
-  e.Im = k.Im;
-  e.In = k.In;
-}
 
 const QList_Entry* Entry(int index) {
   Init_QList();
@@ -215,6 +214,8 @@ void Mark_Stahl_Sonderquerschnitte(const Stahl_Daten& rec, bool column) {
 
 std::string Get_Stahl_Querschnitt_Befund(const Stahl_Daten& rec, bool column) {
   for (const int index : Stab_Indizes(rec, column)) {
+    if (const QList_Entry* e = Entry(index); e != nullptr && !e->befund.empty())
+      return "Querschnitt " + std::to_string(index + 1) + " der Querschnittsliste: " + e->befund;
     const std::string befund = Get_Sonderquerschnitt_Befund(Get_QList_Sonderquerschnitt(index));
     if (!befund.empty()) return "Querschnitt «" + QList_Name_Ohne_Blanks(index) + "»: " + befund;
   }
@@ -321,6 +322,41 @@ int Get_QList_Katalogwerte(const char* name, QList_Katalogwerte* out) {
   return 1;
 }
 
+std::string Get_QList_Katalog_Abweichung(int index, const QList_Katalogwerte& k) {
+  const QList_Entry* e = Entry(index);
+  if (e == nullptr || e->kind != 1) return std::string();
+  std::string out;
+  const auto nenne = [&](const char* was, double gespeichert, double katalog, const char* einheit) {
+    char text[96];
+    std::snprintf(text, sizeof text, "%s%s %.4g statt %.4g %s", out.empty() ? "" : ", ", was, gespeichert, katalog,
+                  einheit);
+    out += text;
+  };
+  const auto abmessung = [&](const char* was, double a, double b) {
+    if (std::fabs(a - b) > 0.005) nenne(was, a, b, "cm");
+  };
+  const auto wert = [&](const char* was, double a, double b, const char* einheit) {
+    if (!(std::fabs(a - b) <= 0.01 * std::fabs(b))) nenne(was, a, b, einheit);
+  };
+  abmessung("h", e->h, k.h);
+  abmessung("b", e->b, k.b);
+  abmessung("t", e->t, k.t);
+  abmessung("s", e->s, k.s);
+  wert("A", e->A, k.A, "cm²");
+  wert(k.hauptachsen ? "I_u" : "I_y", e->Im, k.Im, "cm⁴");
+  wert(k.hauptachsen ? "I_v" : "I_z", e->In, k.In, "cm⁴");
+  return out;
+}
+
+void Replace_QList_Standard(int index, const QList_Katalogwerte& k) {
+  Init_QList();
+  QList& l = List();
+  if (index < 0 || index >= l.count || l.entries[static_cast<size_t>(index)].kind != 1) return;
+  QList_Entry& e = l.entries[static_cast<size_t>(index)];
+  const std::string name = e.name;
+  Set_Entry(e, 1, k.type, name.c_str(), k.A, k.Im, k.In, k.h, k.b, k.t, k.s);
+}
+
 namespace {
 
 // A standard profile of the list that the profile catalogue does not hold.
@@ -355,6 +391,10 @@ void Write_QLISTS(FILE* file) {
   std::fprintf(file, "\n#QLISTS\n");
   for (int i = 0; i < l.count; ++i) {
     const QList_Entry& e = l.entries[static_cast<size_t>(i)];
+    if (!e.verweigert.empty()) {
+      std::fputs(e.verweigert.c_str(), file);
+      continue;
+    }
     Print_Kept(file, " %s %d %d %f %f", Quote_Text(e.name).c_str(), e.kind, e.type, e.A, e.Im);
     Print_Kept(file, " %f %f %f %f %f\n", e.In, e.h, e.b, e.t, e.s);
     if (e.kind == 2)
@@ -362,50 +402,176 @@ void Write_QLISTS(FILE* file) {
   }
 }
 
+namespace {
+
+// One entry of "#QLISTS" from its lines (the name line and, for an
+// imported section, the line of its number), counted from the file's line
+// `zeile`: every value a whole finite word in its range (section values not
+// negative), no word left over. False, with the finding in `befund`, for a
+// damaged entry.
+bool Lies_Querschnitt(const std::string& text, int zeile, QList_Entry& e, std::string& befund) {
+  bool ok = false;
+  Read_Record_Text(text, [&](FILE* f) {
+    std::string name;
+    Satzleser in(f);
+    if (Read_Quoted_String(f, name) < 0) {
+      in.Melden("Name fehlt", true);
+    } else {
+      // The name is cut to 32 characters at a character boundary.
+      std::strncpy(e.name, strsub((name + " ").c_str(), 0, 32), sizeof e.name - 1);
+      if (in.I(e.kind, "Art", 1, 2) && in.I(e.type, "Profiltyp", 0, 7) && in.D(e.A, "A", 0.0) &&
+          in.D(e.Im, "Im", 0.0) && in.D(e.In, "In", 0.0) && in.D(e.h, "h", 0.0) && in.D(e.b, "b", 0.0) &&
+          in.D(e.t, "t", 0.0) && in.D(e.s, "s", 0.0) &&
+          (e.kind != 2 || in.I(e.section_number, "Nummer des importierten Querschnitts"))) {
+        char mehr[24];
+        if (std::fscanf(f, "%23s", mehr) == 1) in.Melden(std::string("überzähliger Wert \"") + mehr + "\"", true);
+      }
+    }
+    befund = in.Fehler();
+    ok = befund.empty();
+    return true;
+  });
+  // The finding's line counts from the entry's first line.
+  if (befund.compare(0, 6, "Zeile ") == 0) {
+    const int n = std::atoi(befund.c_str() + 6);
+    befund = "Zeile " + std::to_string(zeile + n - 1) + befund.substr(befund.find_first_not_of("0123456789", 6));
+  }
+  return ok;
+}
+
+// An angle's entry as files before the principal axes held it: its second
+// moments about the axes parallel to the legs (I_y, I_z; L100X100X10 176.7
+// and 176.7 cm⁴) where the list keeps the principal ones I_u, I_v (280.3
+// and 73.0 cm⁴). Told by the legs the entry stores (h, b and the thickness
+// t or s), as two rectangles without the root and toe radii: the stored
+// minor value lies nearer the smaller moment about a leg axis than the
+// minor principal moment of the legs. Such an entry takes the principal
+// moments derived from its own values, I_u,v = (I_y + I_z)/2 ±
+// √(((I_y − I_z)/2)² + I_yz²), with the product moment I_yz of the two
+// rectangles: the radii put material near the heel, which lessens |I_yz|,
+// so the rectangles' |I_yz| is the larger one and I_v the smaller: on the
+// safe side (L100X100X10: I_v 70.1 cm⁴ against the catalogue's 73.0).
+// Answers false for an entry that holds principal values (or is no angle
+// with legs to tell it by).
+bool Winkel_mit_Schenkelachsen(const QList_Entry& e, double& I_yz) {
+  const double d = std::max(e.t, e.s);
+  if (e.kind != 1 || e.type != 4 || !(e.h > d && e.b > d && d > 0.0)) return false;
+  // The vertical leg h × d and the horizontal one (b − d) × d from the heel.
+  struct Rechteck {
+    double y0, y1, z0, z1;
+  };
+  const Rechteck r[2] = {{0.0, d, 0.0, e.h}, {d, e.b, 0.0, d}};
+  double A = 0, Sy = 0, Sz = 0;
+  for (const Rechteck& q : r) {
+    const double a = (q.y1 - q.y0) * (q.z1 - q.z0);
+    A += a;
+    Sy += a * 0.5 * (q.y0 + q.y1);
+    Sz += a * 0.5 * (q.z0 + q.z1);
+  }
+  const double yc = Sy / A, zc = Sz / A;
+  double Iy = 0, Iz = 0, Iyz = 0;
+  for (const Rechteck& q : r) {
+    const double by = q.y1 - q.y0, hz = q.z1 - q.z0, a = by * hz;
+    const double dy = 0.5 * (q.y0 + q.y1) - yc, dz = 0.5 * (q.z0 + q.z1) - zc;
+    Iy += by * hz * hz * hz / 12.0 + a * dz * dz;
+    Iz += hz * by * by * by / 12.0 + a * dy * dy;
+    Iyz += a * dy * dz;
+  }
+  const double mitte = 0.5 * (Iy + Iz), radius = std::sqrt(0.25 * (Iy - Iz) * (Iy - Iz) + Iyz * Iyz);
+  const double I_v = mitte - radius, I_schenkel = std::min(Iy, Iz);
+  if (!(std::min(e.Im, e.In) > 0.5 * (I_v + I_schenkel))) return false;
+  I_yz = Iyz;
+  return true;
+}
+
+}  // namespace
+
 void Read_QLISTS(FILE* file) {
   Init_QList();
   if (file == nullptr || Find_Section(file, "#QLISTS", nullptr) == 0) {
     Delete_Unused_Sonderquerschnitte();
     return;
   }
+  // The entries by their lines: each begins with its quoted name, the
+  // lines up to the next such line belong to it. A damaged entry costs no
+  // other one: it keeps its place (the elements name entries by position)
+  // and its lines, and is named; an entry of a name the list holds already
+  // (a line doubled) would move every entry after it and is left out.
+  const std::vector<Section_Line> zeilen = Read_Section_Lines(file);
+  const auto name_zeile = [&](std::size_t k) {
+    const std::size_t b = zeilen[k].text.find_first_not_of(" \t");
+    return b != std::string::npos && zeilen[k].text.compare(b, 2, "«") == 0;
+  };
+  const auto befund = [](const std::string& text) { Abschnitt_Melden("QLISTS", text); };
   QList read;
   int n = 0;
-  std::string name;
-  Satzleser in(file, Satzleser::Zeilen::ab_Dateianfang);
-  for (;;) {
-    // The list ends where the next section's keyword line begins (or the
-    // file ends); anything else there is a damaged entry.
-    const int next = Peek_Nonblank_Byte(file);
-    if (next == EOF || next == '#' || (next >= 'A' && next <= 'Z')) break;
-    if (Read_Quoted_String(file, name) < 0) {
-      in.Melden("Querschnitt " + std::to_string(n + 1) + " ohne Namen", true);
-      Abschnitt_Befund("QLISTS", in, "die weiteren Querschnitte wurden nicht gelesen");
-      break;
+  for (std::size_t k = 0; k < zeilen.size();) {
+    const int zeile = zeilen[k].number;
+    if (!name_zeile(k)) {
+      if (zeilen[k].text.find_first_not_of(" \t\r") != std::string::npos)
+        befund("Zeile " + std::to_string(zeile) + ": Querschnitt ohne Namen - übergangen");
+      ++k;
+      continue;
     }
+    std::string text = zeilen[k].text + "\n";
+    std::size_t next = k + 1;
+    for (; next < zeilen.size() && !name_zeile(next); ++next)
+      if (zeilen[next].text.find_first_not_of(" \t\r") != std::string::npos) text += zeilen[next].text + "\n";
+    k = next;
     if (n >= kQList_Max) {
       Add_Project_Read_Problem("Querschnittsliste: mehr als 49 Querschnitte, die weiteren wurden nicht gelesen.");
       break;
     }
-    QList_Entry& e = read.entries[static_cast<size_t>(n)];
-    // The name is cut to 32 characters at a character boundary.
-    std::strncpy(e.name, strsub((name + " ").c_str(), 0, 32), sizeof e.name - 1);
-    // Every value a whole finite word in its range (section values not
-    // negative); an entry with a finding ends the list there, as a cut one
-    // does: the entries before it keep their places.
-    if (!in.I(e.kind, "Art", 1, 2) || !in.I(e.type, "Profiltyp", 0, 7) || !in.D(e.A, "A", 0.0) ||
-        !in.D(e.Im, "Im", 0.0) || !in.D(e.In, "In", 0.0) || !in.D(e.h, "h", 0.0) || !in.D(e.b, "b", 0.0) ||
-        !in.D(e.t, "t", 0.0) || !in.D(e.s, "s", 0.0) ||
-        (e.kind == 2 && !in.I(e.section_number, "Nummer des importierten Querschnitts"))) {
-      Abschnitt_Befund("QLISTS", in,
-                       ("Querschnitt " + std::to_string(n + 1) + " und die weiteren nicht gelesen").c_str());
-      break;
+    QList_Entry e;
+    std::string was;
+    if (!Lies_Querschnitt(text, zeile, e, was)) {
+      befund(was + " - der Querschnitt " + std::to_string(n + 1) +
+             " wird nicht verwendet, bis er neu gewählt ist");
+      QList_Entry& r = read.entries[static_cast<size_t>(n++)];
+      r = QList_Entry{};
+      std::memcpy(r.name, e.name, sizeof r.name);
+      r.verweigert = text;
+      r.befund = was;
+      continue;
     }
-    ++n;
+    bool doppelt = false;
+    for (int i = 0; i < n; ++i) {
+      const QList_Entry& o = read.entries[static_cast<size_t>(i)];
+      doppelt = doppelt || (o.verweigert.empty() && o.kind == e.kind && std::strcmp(o.name, e.name) == 0);
+    }
+    if (doppelt) {
+      befund("Zeile " + std::to_string(zeile) + ": Querschnitt «" + Trim_String(e.name) +
+             "» doppelt - übergangen");
+      continue;
+    }
+    double I_yz = 0.0;
+    if (Winkel_mit_Schenkelachsen(e, I_yz)) {
+      const double mitte = 0.5 * (e.Im + e.In), radius = std::sqrt(0.25 * (e.Im - e.In) * (e.Im - e.In) + I_yz * I_yz);
+      const auto zahl = [](double v) {
+        char t[32];
+        std::snprintf(t, sizeof t, "%.4g", v);
+        return std::string(t);
+      };
+      befund("Zeile " + std::to_string(zeile) + ": Winkel «" + Trim_String(e.name) + "» mit I_y = " + zahl(e.Im) +
+             " und I_z = " + zahl(e.In) +
+             " cm⁴ um die Schenkelachsen gespeichert; die Hauptträgheitsmomente werden daraus abgeleitet: I_u = " +
+             zahl(mitte + radius) + ", I_v = " + zahl(mitte - radius) + " cm⁴ (I_yz = " + zahl(std::fabs(I_yz)) +
+             " cm⁴ der Schenkel ohne Ausrundungen, auf der sicheren Seite)");
+      // As the list's writer keeps them (six decimals), so that the file
+      // holds what the checks take.
+      const auto gespeichert = [](double v) {
+        char t[64];
+        std::snprintf(t, sizeof t, "%f", v);
+        return std::strtod(t, nullptr);
+      };
+      e.Im = gespeichert(mitte + radius);
+      e.In = gespeichert(mitte - radius);
+    }
+    read.entries[static_cast<size_t>(n++)] = e;
   }
   if (n > 0) {
     // The old entries give up their sections, the new ones take theirs.
     for (QList_Entry& e : List().entries) Point_At(e, nullptr);
-    for (int i = 0; i < n; ++i) Hauptachsen_aus_Katalog(read.entries[static_cast<size_t>(i)]);
     // The imported sections come from the conversion file read before
     // this chapter. An entry whose section is not there (file missing or
     // damaged) keeps its position for the next save; it is reported once,

@@ -101,18 +101,29 @@ struct QList_Katalogwerte {
   bool hauptachsen = false;
 };
 int Get_QList_Katalogwerte(const char* name, QList_Katalogwerte* out);
+// Where the standard entry `index` is another section than the catalogue's
+// `k` (a main dimension other by more than 0.05 mm, A or a second moment by
+// more than 1 %, as the profile lookup tells a stored section from the
+// file's): what differs, e.g. "A 22.71 statt 19.15 cm², I_v 85.75 statt
+// 73.01 cm⁴"; empty when it is the same.
+std::string Get_QList_Katalog_Abweichung(int index, const QList_Katalogwerte& k);
+// The standard entry `index` takes the catalogue's section whole.
+void Replace_QList_Standard(int index, const QList_Katalogwerte& k);
 // The smallest index of that kind and exactly that name, else -1.
 int Find_QList_Entry(const char* name, int kind);
 // Back to the default entry alone (a new project, the tests).
 void Reset_QList();
 // The project-file chapter "#QLISTS": an empty line, the keyword, one line
 // per entry (« name » kind type A Im In h b t s), for an imported entry a
-// further line with the number of its section. A standard entry whose name
-// is an angle or a Z section of the catalogue takes Im and In from the
-// catalogue when read (files written before held the second moments about
-// the axes parallel to the legs, I_y and I_z). Reading replaces the list
-// when at least one entry was read; entries beyond 49 are refused with a
-// problem line of the project read. The imported sections must have been
+// further line with the number of its section. An entry is taken whole as
+// the file holds it, never completed from the catalogue; only an angle
+// that holds its second moments about the axes parallel to the legs (files
+// written before the list kept the principal ones) takes the principal
+// moments derived from its own values, and is named. A damaged entry keeps
+// its place and its lines (written back as read) and is named; an element
+// that uses it is not calculated. Reading replaces the list when at least
+// one entry was read; entries beyond 49 are refused with a problem line of
+// the project read. The imported sections must have been
 // read before (Read_KXQ_File); afterwards sections that no entry uses are
 // deleted. An entry whose section number names no section keeps the
 // number and writes it back.

@@ -5,7 +5,7 @@
 #include "common/cformat.h"
 #include "common/files/satzleser.h"
 #include "model/stahl_bereiche.h"
-#include "walltypes/record_text.h"
+#include "common/files/record_text.h"
 #include "walltypes/steel/stahl.h"
 
 namespace kuvo {

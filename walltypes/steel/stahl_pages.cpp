@@ -228,7 +228,21 @@ int Select_QList_Profil(int current, Profilmanager_Dialog& manager) {
     return current;
   }
   const int found = Find_QList_Entry(name.c_str(), 1);
-  if (found >= 0) return found;
+  if (found >= 0) {
+    // The list's section of that name is taken whole, whatever the
+    // catalogue holds now; where it is another, the user says whether the
+    // catalogue's replaces it (for every member that uses it).
+    const std::string anders = Get_QList_Katalog_Abweichung(found, k);
+    if (!anders.empty() &&
+        Ask_User_Yes_No("Nachfrage", {std::string("Der Querschnitt „") + Trim_String(name.c_str()) +
+                                          "“ der Querschnittsliste ist ein anderer als das",
+                                      "Profil dieses Namens im Profilkatalog: " + anders + ".",
+                                      "Soll er durch das Profil des Profilkatalogs ersetzt werden?", " ",
+                                      "Alle Stäbe mit diesem Querschnitt erhalten es; bei „Nein“",
+                                      "bleibt der gespeicherte Querschnitt."}))
+      Replace_QList_Standard(found, k);
+    return found;
+  }
   const int added = Add_QList_Standard(name.c_str(), k.type, k.A, k.Im, k.In, k.h, k.b, k.t, k.s);
   return added >= 0 ? added : current;
 }

@@ -33,12 +33,12 @@ int Black() { return Nearest_RGB_Color_(0, 0, 0); }
 // The value limited to [lo, hi].
 double Clamp_Bereich(double v, double lo, double hi) { return std::clamp(v, lo, hi); }
 
-// A choice list bound to an index: the index is brought into the list first
-// (a material change can leave the grade of the former material behind).
+// A choice list bound to an index. An index outside the list (a damaged
+// file; the reader names it) is kept and shown as no entry; a switch of the
+// material keeps or names the grade that depends on it.
 void Add_Liste(int area, int x, int y, Choice_Entry* liste, int breite, int anzahl, int* index,
                int* aktiv = nullptr) {
   if (liste == nullptr || anzahl <= 0) return;
-  *index = std::clamp(*index, 0, anzahl - 1);
   Add_Choice_to_Area(area, x, y, liste, kFont, breite, anzahl, index, aktiv);
 }
 

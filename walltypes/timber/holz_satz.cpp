@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "codes/nad.h"
@@ -14,6 +15,7 @@
 #include "host/velkwin.h"
 #include "model/holz_bereiche.h"
 #include "model/project_settings.h"
+#include "timber/holzlisten.h"
 #include "timber/holzwerkstoff_frei_bereiche.h"
 #include "timber/fasteners/vm_bereiche.h"
 #include "timber/fasteners/vm_katalog.h"
@@ -462,8 +464,7 @@ void Set_Holz_Glieder_gleich(Holz_Daten& r) {
   r.Rippe_innen_b = r.Gurt_oben_b = r.Gurt_unten_b = r.Rippe_b;
 }
 
-bool Read_Holz_Zeilen(Token_Reader& in, Holz_Daten& r) {
-  int v = 0;
+bool Read_Holz_Zeilen(Token_Reader& in, Holz_Daten& r, int& v) {
   in.I(v, "Version", INT_MIN, INT_MAX);
   if (!in.ok()) return false;
   if (v < 96) return true;
@@ -592,8 +593,14 @@ std::string Holz_VM_Laenge_Fehler(const Holz_Daten& r, int s) {
   return Holz_VM_Seitenbefund(s, timber::VM_Laenge_Fehler(Get_Holz_VM_Abmessungen(r, s)));
 }
 
+namespace {
+std::string Holz_Listenplatz_Fehler(const timber::Holz_Regeln& regeln, const Holz_Daten& r);
+}  // namespace
+
 std::string Holz_Satz_Fehler(const Holz_Daten& rec) {
   const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
+  // A list place outside its list: the sheet stores no such record.
+  if (std::string platz = Holz_Listenplatz_Fehler(regeln, rec); !platz.empty()) return platz;
   Holz_Daten kopie = rec;
   return Holz_Bereiche_Pruefen_mit_Frei(regeln, kopie, rec);
 }
@@ -609,6 +616,56 @@ std::string Holz_Freies_Material_Befund(const Holz_Daten& r, int s) {
   if (fehler.empty()) return fehler;
   return std::string(s == 0 ? "Beplankung hinten" : "Beplankung vorne") + ": freies Material: " + fehler;
 }
+
+namespace {
+
+// The first list place of the record that is no place of the list its page
+// shows it in (empty when there is none): the kinds and grades of the
+// members, the column's kind, grade and form, and the sheathing of both
+// sides with its grade. The member kinds are the four timber kinds and the
+// product codes; a grade is a place of its kind's list (the rows of the
+// I-joist products, the grades of LVL), a sheathing board's grade one of its
+// board's list. The free material and "ohne" hold no grade of a list.
+std::string Holz_Listenplatz_Fehler(const timber::Holz_Regeln& regeln, const Holz_Daten& r) {
+  static const int kGliedarten[] = {0, 1, 2, 3, timber::HMT_Steico_LVL, timber::HMT_Steico_GLVL,
+                                    timber::HMT_Steico_Wall, timber::HMT_Steico_Joist};
+  struct Glied {
+    const char* art_feld;
+    int art;
+    const char* guete_feld;
+    int guete;
+  };
+  const Glied glieder[] = {{"Rippe_Art", r.Rippe_Art, "Rippe_Guete", r.Rippe_Guete},
+                           {"Gurt_Art", r.Gurt_Art, "Gurt_Guete", r.Gurt_Guete},
+                           {"Rippe_innen_Art", r.Rippe_innen_Art, "Rippe_innen_Guete", r.Rippe_innen_Guete},
+                           {"Gurt_unten_Art", r.Gurt_unten_Art, "Gurt_unten_Guete", r.Gurt_unten_Guete}};
+  for (const Glied& g : glieder) {
+    if (std::find(std::begin(kGliedarten), std::end(kGliedarten), g.art) == std::end(kGliedarten))
+      return Listenplatz_Befund(g.art_feld, g.art);
+    const int anzahl = timber::Get_Material_Choice_List(regeln, g.art, 0).count;
+    if (anzahl > 0 && !Ist_Listenplatz(g.guete, anzahl)) return Listenplatz_Befund(g.guete_feld, g.guete, anzahl);
+  }
+  int arten = 0;
+  timber::Init_Material_Stringlists(regeln, -1, nullptr, &arten, 0);
+  if (!Ist_Listenplatz(r.Stuetze_Art, arten)) return Listenplatz_Befund("Stuetze_Art", r.Stuetze_Art, arten);
+  const int gueten = timber::Get_Material_Choice_List(regeln, r.Stuetze_Art, 0).count;
+  if (gueten > 0 && !Ist_Listenplatz(r.Stuetze_Guete, gueten))
+    return Listenplatz_Befund("Stuetze_Guete", r.Stuetze_Guete, gueten);
+  if (!Ist_Listenplatz(r.Stuetze_Form, 2)) return Listenplatz_Befund("Stuetze_Form", r.Stuetze_Form, 2);
+  for (int s = 0; s < 2; ++s) {
+    const int art = r.Beplankung_Art[s];
+    const std::string feld = "Beplankung_Art_" + std::to_string(s);
+    if (art == kHolz_Ohne_Beplankung || art == kHolz_Freie_Beplankung) continue;
+    if (art < 4 || art > 11) return Listenplatz_Befund(feld.c_str(), art);
+    const int anzahl = timber::Get_Material_Choice_List(regeln, art, 0).count;
+    const std::string guete = "Beplankung_Guete_" + std::to_string(s);
+    if (anzahl > 0 && !Ist_Listenplatz(r.Beplankung_Guete[s], anzahl))
+      return Listenplatz_Befund(guete.c_str(), r.Beplankung_Guete[s], anzahl);
+  }
+  return std::string();
+}
+
+}  // namespace
 
 std::string Holz_Bereiche_Pruefen_mit_Frei(const timber::Holz_Regeln& regeln, Holz_Daten& r, const Holz_Daten& vorher) {
   std::string f = Holz_Bereiche_Pruefen(r, vorher, kHolz_Ohne_Beplankung);
@@ -698,7 +755,8 @@ bool Read_Holz_Daten(FILE* file, Holz_Daten& r) {
   Load_Holz_Kataloge();
   const Holz_Daten vorher = r;
   Token_Reader in(file);
-  const bool ok = Read_Holz_Zeilen(in, r);
+  int version = 0;
+  const bool ok = Read_Holz_Zeilen(in, r, version);
   r.Lesehinweise.clear();
   r.Geaenderte_Worte.clear();
   // A front "wie hinten" that holds other values than the back (a file the
@@ -716,6 +774,9 @@ bool Read_Holz_Daten(FILE* file, Holz_Daten& r) {
   // A record with a missing, malformed, non-finite or out-of-range value is
   // not calculated: its element says why.
   r.Lesefehler = in.Fehler();
+  // A list place outside its list (records of the present layout; older
+  // ones hold codes their conversion maps).
+  if (r.Lesefehler.empty() && ok && version >= 300) r.Lesefehler = Holz_Listenplatz_Fehler(regeln, r);
   const std::string bereich = Holz_Bereiche_Pruefen_mit_Frei(regeln, r, vorher);
   if (r.Lesefehler.empty()) r.Lesefehler = bereich;
   return ok && r.Lesefehler.empty();

@@ -37,7 +37,7 @@ TEST(Satzleser, ValuesFindingsAndLines) {
       {"7\n-inf\n2.5\n", 7, -1.0, 2.5, "Zeile 2, Wert a: \"-inf\" ist keine endliche Zahl", false},
       {"7\n1e400\n2.5\n", 7, -1.0, 2.5, "Zeile 2, Wert a: \"1e400\" ist keine endliche Zahl", false},
       {"7\n1.5\n\n\n250\n", 7, 1.5, -1.0, "Zeile 5, Wert b: 250 liegt außerhalb von 0 bis 100", false},
-      {"7\n1.5\n", 7, 1.5, -1.0, "Zeile 3, Wert b: fehlt", true},
+      {"7\n1.5\n", 7, 1.5, -1.0, "Zeile 2, Wert b: fehlt", true},
       {"7\n1,5\n2.5\n", 7, -1.0, -1.0, "Zeile 2, Wert a: \"1,5\" ist keine Zahl", true},
       {"7.5\n1.5\n2.5\n", -1, -1.0, -1.0, "Zeile 1, Wert i: \"7.5\" ist keine ganze Zahl", true},
       {"99999999999\n1.5\n2.5\n", -1, 1.5, 2.5,

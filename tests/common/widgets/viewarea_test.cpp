@@ -47,6 +47,24 @@ class AreaTest : public ::testing::Test {
   }
 };
 
+// A list bound to a place outside it (a damaged file, a list that lost
+// entries) keeps that place: the list never puts its first entry there
+// without a word (the reader names the place, the page shows no entry).
+TEST_F(AreaTest, AListKeepsAPlaceOutsideIt) {
+  const int area = Create_Scrollable_Area(10, 10, 400, 300, 0, 1);
+  ASSERT_GE(area, 0);
+  static const Choice_Entry entries[] = {{0, "eins"}, {0, "zwei"}, {0, "drei"}};
+  for (int place : {3, 99, -1}) {
+    int index = place;
+    Add_Choice_to_Area(area, 20, 20, entries, 0x1000, 6, 3, &index, nullptr);
+    EXPECT_EQ(index, place);
+    EXPECT_FALSE(Holds_Entry(*View_Area_Record(area)->items.back()));
+    int picture = place;
+    Add_Picture_Choice_to_Area(area, 20, 60, "", 20, 20, 3, 0, &picture, nullptr);
+    EXPECT_EQ(picture, place);
+  }
+}
+
 TEST_F(AreaTest, TwentySlotsThenTheLowestFreedOne) {
   for (int i = 0; i < kMaxViewAreas; ++i) ASSERT_EQ(Create_Scrollable_Area(0, 0, 100, 100, 0, 0), i);
   testing::internal::CaptureStdout();
@@ -113,7 +131,7 @@ TEST_F(AreaTest, ContentGrowsWithEveryItem) {
     EXPECT_EQ(h, c.height) << c.what;
     Release_Scrollable_Area(a);
   }
-  EXPECT_EQ(index, 0);  // an index outside the entries is set to 0
+  EXPECT_EQ(index, 7);  // an index outside the entries is kept (the list shows no entry)
 }
 
 // A number field shows its value as the document prints numbers: one that

@@ -1,4 +1,4 @@
-#include "walltypes/record_text.h"
+#include "common/files/record_text.h"
 
 namespace kuvo {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "walltypes/record_text.h"
+#include "common/files/record_text.h"
 
 namespace kuvo {
 namespace {
