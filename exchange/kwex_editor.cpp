@@ -8,8 +8,10 @@
 #include "common/widgets/progress.h"
 #include "common/ttool.h"
 #include "common/usermsg.h"
+#include "common/widgets/number_hold.h"
 #include "common/widgets/textfield.h"
 #include "common/widgets/viewarea.h"
+#include "exchange/deckentafel_bereiche.h"
 #include "exchange/kwex_plan.h"
 #include "exchange/kwex_run.h"
 #include "host/velkwin.h"
@@ -162,9 +164,15 @@ void Fill_KWEX_Positions_Page(int area) {
                                          "xe                                m",
                                          "ye                                m"};
     double* values[4] = {&p->xa, &p->ya, &p->xe, &p->ye};
+    namespace db = deckentafel_bereich;
+    static const Field_Range* const kRanges[4] = {&db::kRand_xa, &db::kRand_ya, &db::kRand_xe, &db::kRand_ye};
     for (int k = 0; k < 4; ++k) {
       Add_Text_to_Area(area, 50, y, kRows[k], plain, black, 0);
-      Add_Float_to_Area(area, 80, y, values[k], "%7.2f", 0, black, nullptr);
+      // Eight characters: the range's "-1000.00" stands whole in the field.
+      Add_Float_to_Area(area, 80, y, values[k], "%8.2f", 0, black, nullptr);
+      Set_Item_File_Decimals(area, db::kRand_Dezimalen);
+      Set_Item_Range(area, kRanges[k]);
+      Set_Item_Rule(area, [p] { return Positionsrand_Fehler(*p); });
       y += k < 3 ? 18 : 22;
     }
   }
@@ -173,7 +181,9 @@ void Fill_KWEX_Positions_Page(int area) {
 }
 
 void Apply_Deckentafelposition_Properties(Deckentafelposition& pos, double number, const char* name) {
-  pos.number = static_cast<int32_t>(std::trunc(number));
+  // The sheet's field holds the number to its range; a number outside (none
+  // the sheet lets through) keeps the position's number.
+  if (In_Range(deckentafel_bereich::kPositionsnummer, number)) pos.number = static_cast<int32_t>(std::trunc(number));
   pos.name = Trim_String(name != nullptr ? name : "");
 }
 
@@ -190,7 +200,8 @@ int Edit_Deckentafelposition_Properties(Deckentafelposition* pos, const char* ti
   std::vector<char> name = Text_Field_Buffer(pos->name, kDeckentafel_Name_Zeichen);
   // The fields stand 8 pixels after the longer label ("Positions-Nr." ends
   // at x1 + 104).
-  Add_Float_to_PS_(x1 + 112, y1 + 49, 3, "%3.0f", 1, 0, &number);
+  const int number_field = Add_Float_to_PS_(x1 + 112, y1 + 49, 3, "%3.0f", 1, 0, &number);
+  Set_Sheet_Number_Hold(number_field, {&deckentafel_bereich::kPositionsnummer, -1, {}, true});
   Add_Text_to_PS_(x1 + 112, y1 + 75, kDeckentafel_Name_Zeichen, 1, 0, name.data());
   Add_Single_Button_to_PS_(x1 + 14, y2 - 27, 1, 2, 0, _SYMBOLIC_BREAK_RASTER, 0);
   Add_Help_to_PS_(x1 + 175, y2 - 27, 1, 0, 0, "ExportK31");
@@ -247,11 +258,15 @@ void Edit_KWEX_Export_Options() {
                                  "Imperfektionslasten"};
   double* values[5] = {&o.wind_percent, &o.braking_percent, &o.earth_pressure_percent,
                        &o.earthquake_percent, &o.imperfection_percent};
+  namespace db = deckentafel_bereich;
+  static const Field_Range* const kRanges[5] = {&db::kAnteil_Wind, &db::kAnteil_Bremsen, &db::kAnteil_Erddruck,
+                                                &db::kAnteil_Erdbeben, &db::kAnteil_Imperfektion};
   for (int k = 0; k < 5; ++k) {
     const int dy = 22 * k;
     Draw_Funny_Text_to_PS_(x1 + 35, y1 + 82 + dy, labels[k], 0x1000, 2);
     Draw_Funny_Text_to_PS_(x1 + 180, y1 + 82 + dy, "zu", 0x1000, 2);
-    Add_Float_to_PS_(x1 + 200, y1 + 69 + dy, 3, "%3.0f", 1, 0, values[k]);
+    const int field = Add_Float_to_PS_(x1 + 200, y1 + 69 + dy, 3, "%3.0f", 1, 0, values[k]);
+    Set_Sheet_Number_Hold(field, {kRanges[k], db::kAnteil_Dezimalen, {}, false});
     Draw_Funny_Text_to_PS_(x1 + 248, y1 + 82 + dy, "%", 0x1000, 2);
   }
   msStCu_(x1 + 235, y1 + 182);
