@@ -14,6 +14,10 @@ inline constexpr Field_Range kXa{"Koordinate xa", "m", -1.0e6, 1.0e6};
 inline constexpr Field_Range kYa{"Koordinate ya", "m", -1.0e6, 1.0e6};
 inline constexpr Field_Range kXe{"Koordinate xe", "m", -1.0e6, 1.0e6};
 inline constexpr Field_Range kYe{"Koordinate ye", "m", -1.0e6, 1.0e6};
+// The length of a wall (the distance of its ends, worked out from the
+// coordinates): held by the reader of "#OBJECTS", and by the table's
+// coordinate fields as a rule between them.
+inline constexpr Field_Range kLaenge{"Länge", "m", -1.0e6, 1.0e6};
 // The width of an element in the plan (a wall's thickness, a column's side;
 // 0 for a column without one): not negative, and no wall or column is 10 m
 // thick. Held by the reader of "#OBJECTS".

@@ -114,6 +114,7 @@ struct View_Area_Item {
   int file_decimals = -1;              // number field: decimals the file keeps (-1: all)
   Item_Rule rule;                      // number field: rule with other fields (empty: none)
   bool whole_number = false;           // number field: rounded to a whole number (Set_Item_Whole_Number)
+  bool shown_only = false;             // number field: shows a value, never typed into (Set_Item_Shown_Only)
   std::string site;                    // number field: "file:line" of the call that added it
   // Per-kind slots:
   void* user_data = nullptr;            // caller-drawn item
@@ -269,6 +270,11 @@ void Set_Item_File_Decimals(int handle, int decimals);
 // The last number field holds a count: a typed value is rounded to a whole
 // number (the file holds a count without decimals). Sets the field's callback.
 void Set_Item_Whole_Number(int handle);
+// The last number field shows a value the program works out and is never
+// typed into (the field's look for a result beside typed values): it takes
+// no press, and `check-fields` names it as such instead of asking for its
+// range.
+void Set_Item_Shown_Only(int handle);
 void Set_Item_Inactive_Text(int handle, const char* text);
 // The visible length of the last text field (the width it takes clicks
 // in and its editor's box), at most its capacity.

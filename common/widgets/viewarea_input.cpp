@@ -348,7 +348,7 @@ void Area_Number_Fields(void* user, int X1, int Y1, int X2, int Y2, int scroll_x
     f.y = sy - 4;
     f.shown = it.y1 - scroll_y - 12 >= 0 && sy + 3 <= Y2 && sx - 6 >= X1 && f.x <= X2;
     f.active = it.Is_Active();
-    f.held = Number_Hold_Words(Hold_Of(it));
+    f.held = it.shown_only ? std::string("nur Anzeige") : Number_Hold_Words(Hold_Of(it));
     fields.push_back(f);
   }
 }
@@ -527,7 +527,7 @@ int Edit_Scrollable_Area(int handle) {
       case Item_Kind::Number_Field:
       case Item_Kind::Text_Field:
       case Item_Kind::Choice:
-        if (it.Is_Active() && mx >= sx - 6 && my >= sy - 13 && my <= sy + 5 &&
+        if (it.Is_Active() && !it.shown_only && mx >= sx - 6 && my >= sy - 13 && my <= sy + 5 &&
             it.y1 - a->scroll_y - 12 >= 0 && sy + 3 <= r.Y2 && mx <= sx + Item_Field_Width(it) + 6)
           hit = true;
         break;
@@ -553,7 +553,7 @@ int Edit_Scrollable_Area(int handle) {
       View_Area_Item* next = nullptr;
       for (std::size_t j = field_index + 1; j < a->items.size(); ++j) {
         View_Area_Item& it = *a->items[j];
-        if (Is_Field_Kind(it.kind) && it.Is_Active()) {
+        if (Is_Field_Kind(it.kind) && it.Is_Active() && !it.shown_only) {
           next = &it;
           field_index = j;
           break;

@@ -464,6 +464,10 @@ void Set_Item_Whole_Number(int handle) {
   if (View_Area_Item* it = Last_Item(handle, {Item_Kind::Number_Field})) it->whole_number = true;
 }
 
+void Set_Item_Shown_Only(int handle) {
+  if (View_Area_Item* it = Last_Item(handle, {Item_Kind::Number_Field})) it->shown_only = true;
+}
+
 void Set_Item_File_Decimals(int handle, int decimals) {
   if (View_Area_Item* it = Last_Item(handle, {Item_Kind::Number_Field})) it->file_decimals = decimals;
 }
