@@ -436,11 +436,13 @@ void Draw_Wind_Richtung_Page(int a, Wind_Daten& w, const Wind_Richtung_Ergebnis&
         y += 30;
         Formula(a, kX, y, "R_{Gesamt} =", kText, black);
         Add_Float_to_Area(a, kX + 100, y, &w.Wind_R[k], "%9.2f", kText, black, nullptr);
+        Set_Item_File_Decimals(a, kWind_Resultante_Dezimalen);
         Set_Item_Range(a, &basics_bereich::kWind_Resultante);
         T(a, kX + 180, y, "kN", kText, black);
         y += 25;
         Formula(a, kX, y, "M_{Gesamt} =", kText, black);
         Add_Float_to_Area(a, kX + 100, y, &w.Wind_M[k], "%9.2f", kText, black, nullptr);
+        Set_Item_File_Decimals(a, kWind_Resultante_Dezimalen);
         Set_Item_Range(a, &basics_bereich::kWind_Moment);
         T(a, kX + 180, y, "kNm", kText, black);
         break;
