@@ -50,6 +50,7 @@
 #include "shell/plandxf.h"
 #include "shell/planraster.h"
 #include "tests/page_input_fixture.h"
+#include "tests/shell/input_ranges_entries.h"
 #include "timber/fasteners/vm_bereiche.h"
 #include "timber/holzwerkstoff_frei_bereiche.h"
 
@@ -93,13 +94,8 @@ std::vector<Doc_Row> Doc_Rows() {
   return rows;
 }
 
-struct Doc_Entry {
-  const char* section;  // a part of the heading that tells the table
-  const char* field;    // the row's first cell
-  std::vector<const Field_Range*> ranges;
-};
+}  // namespace
 
-// Every row of the document and the code's entries it stands for.
 const std::vector<Doc_Entry>& Doc_Entries() {
   using namespace kuvo;
   namespace ba = basics_bereich;
@@ -310,6 +306,8 @@ const std::vector<Doc_Entry>& Doc_Entries() {
   };
   return entries;
 }
+
+namespace {
 
 // A bound as the document writes it: "0", "-1e5", "0.01", "über 0" / "over 0"
 // (open), "0 (= by the code)".

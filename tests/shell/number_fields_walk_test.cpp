@@ -8,7 +8,8 @@
 // 1. The tour reaches every field of the sources: each call that adds a
 //    number field (Add_Float_to_Area, Add_Float_to_PS_) is listed on some
 //    stop, active there (a field the tour only sees inactive is never typed
-//    into by it), except the calls named in kNot_In_This_Program.
+//    into by it), except the calls named in Not_In_This_Program; and the
+//    range of every field it lists is a row of docs/input-ranges.md.
 // 2. Each stop (a ctest entry, or a few for a stop with many fields): every
 //    field it lists is bound to an entry of the range table (or shows a
 //    worked-out value only), and every field it walks takes its boundary
@@ -44,6 +45,7 @@
 #include "common/cformat.h"
 #include "common/field_range.h"
 #include "tests/page_input_fixture.h"
+#include "tests/shell/input_ranges_entries.h"
 
 namespace kuvo_test {
 namespace {
@@ -268,6 +270,20 @@ const std::vector<Excused_Call>& Not_In_This_Program() {
   return calls;
 }
 
+// Whether a field's range is a row of docs/input-ranges.md: an entry of the
+// document's rows (Doc_Entries) of the field's name, or of the name its
+// places share ("kmod (Nutzungsklasse 1, ständig)" is a place of "kmod"),
+// with the same bounds.
+bool Documented(const Listed_Field& f) {
+  for (const Doc_Entry& e : Doc_Entries())
+    for (const kuvo::Field_Range* r : e.ranges) {
+      const std::string name = r->field;
+      const bool same_name = f.name == name || f.name.rfind(name + " (", 0) == 0;
+      if (same_name && r->lower == f.lower && r->upper == f.upper && r->lower_open == f.lower_open) return true;
+    }
+  return false;
+}
+
 // ---------------------------------------------------------------------------
 // The runs.
 
@@ -294,6 +310,7 @@ class NumberFieldsTour : public Number_Field_Run {};
 
 TEST_F(NumberFieldsTour, ReachesEveryNumberFieldOfTheSources) {
   std::map<std::string, bool> reached;  // site -> seen active
+  std::set<std::string> undocumented;
   std::size_t listed = 0, bound = 0, shown_only = 0;
   for (const Tour_Stop& s : Tour()) {
     SCOPED_TRACE(s.name);
@@ -305,8 +322,12 @@ TEST_F(NumberFieldsTour, ReachesEveryNumberFieldOfTheSources) {
       bound += f.bound ? 1 : 0;
       shown_only += f.shown_only ? 1 : 0;
       reached[f.site] = reached[f.site] || f.active || f.shown_only;
+      if (f.bound && !Documented(f)) undocumented.insert(f.line.substr(f.line.find(": ") + 2));
     }
   }
+  // Every range a field is bound to is a row of the document's tables.
+  for (const std::string& held : undocumented)
+    ADD_FAILURE() << "a field's range that docs/input-ranges.md does not list: " << held;
   const std::vector<Source_Call> calls = Number_Field_Calls();
   ASSERT_GT(calls.size(), 100u);
   std::size_t missing = 0, inactive = 0, excused = 0;
@@ -337,7 +358,7 @@ TEST_F(NumberFieldsTour, ReachesEveryNumberFieldOfTheSources) {
   std::cout << "[ tour ] " << Tour().size() << " stops, " << listed << " number fields listed (" << bound
             << " bound to a range, " << shown_only << " showing a worked-out value), " << reached.size() << " of "
             << calls.size() << " calls reached; " << missing << " not reached, " << inactive << " only inactive, "
-            << excused << " not in this program\n";
+            << excused << " not in this program; " << undocumented.size() << " ranges not in the document\n";
 }
 
 // 2. The walk of one stop's fields.
