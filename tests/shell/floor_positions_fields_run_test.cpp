@@ -44,7 +44,25 @@ struct Typed_Case {
   const char* kept;  // what the chapter holds afterwards
 };
 
-class FloorPositionFields : public Page_Input_Test {};
+class FloorPositionFields : public Page_Input_Test {
+ protected:
+  // The events typed: the case's message shown (none for a value taken),
+  // the chapter holding what the case keeps, the saved file read back
+  // without a word. `kept_after` is what stands before the kept words.
+  void Expect_Typed(const std::string& events, const Typed_Case& c, const std::string& kept_after = "\n") {
+    SCOPED_TRACE(c.typed);
+    const Page_Run run = Run_Example(events);
+    EXPECT_EQ(run.exit_code, 0) << run.transcript;
+    if (*c.says != '\0') {
+      EXPECT_NE(run.transcript.find(c.says), std::string::npos) << run.transcript;
+    } else {
+      EXPECT_EQ(run.transcript.find("MESSAGE Fehler"), std::string::npos) << run.transcript;
+    }
+    EXPECT_NE(Chapter(run.project).find(kept_after + c.kept), std::string::npos) << Chapter(run.project);
+    std::string why;
+    EXPECT_TRUE(Reads_Back_Identically(run, &why)) << why;
+  }
+};
 
 // The first share ("Windlasten"): a value outside 0 … 999 % is refused with
 // the field and its range, one inside is kept as typed; either way the saved
@@ -61,20 +79,10 @@ TEST_F(FloorPositionFields, ExportSharesAreHeldToTheReadersRange) {
       {"0", "", "0.000000 100.000000"},
       {"12.5", "", "12.500000 100.000000"},
   };
-  for (const Typed_Case& c : cases) {
-    SCOPED_TRACE(c.typed);
-    const Page_Run run = Run_Example(kEditor + "click \"optionale Exporteinstellungen\"\n" +
-                                     Type_Into(704, 475, c.typed) + "key Enter\n" + kClose);
-    EXPECT_EQ(run.exit_code, 0) << run.transcript;
-    if (*c.says != '\0') {
-      EXPECT_NE(run.transcript.find(c.says), std::string::npos) << run.transcript;
-    } else {
-      EXPECT_EQ(run.transcript.find("MESSAGE Fehler"), std::string::npos) << run.transcript;
-    }
-    EXPECT_NE(Chapter(run.project).find("\n" + std::string(c.kept)), std::string::npos) << Chapter(run.project);
-    std::string why;
-    EXPECT_TRUE(Reads_Back_Identically(run, &why)) << why;
-  }
+  for (const Typed_Case& c : cases)
+    Expect_Typed(kEditor + "click \"optionale Exporteinstellungen\"\n" + Type_Into(704, 475, c.typed) +
+                     "key Enter\n" + kClose,
+                 c);
 }
 
 // "Positions-Nr.": a whole number of the field's three digits. 1e10 is
@@ -89,20 +97,8 @@ TEST_F(FloorPositionFields, PositionNumberIsAWholeNumberOfThreeDigits) {
       {"999", "", " 999 0 1 "},
       {"12.6", "", " 13 0 1 "},
   };
-  for (const Typed_Case& c : cases) {
-    SCOPED_TRACE(c.typed);
-    const Page_Run run =
-        Run_Example(kEditor + Click_At(272, 280) + Type_Into(576, 498, c.typed) + "key Enter\n" + kFrame + kClose);
-    EXPECT_EQ(run.exit_code, 0) << run.transcript;
-    if (*c.says != '\0') {
-      EXPECT_NE(run.transcript.find(c.says), std::string::npos) << run.transcript;
-    } else {
-      EXPECT_EQ(run.transcript.find("MESSAGE Fehler"), std::string::npos) << run.transcript;
-    }
-    EXPECT_NE(Chapter(run.project).find("\n" + std::string(c.kept)), std::string::npos) << Chapter(run.project);
-    std::string why;
-    EXPECT_TRUE(Reads_Back_Identically(run, &why)) << why;
-  }
+  for (const Typed_Case& c : cases)
+    Expect_Typed(kEditor + Click_At(272, 280) + Type_Into(576, 498, c.typed) + "key Enter\n" + kFrame + kClose, c);
 }
 
 // The frame's fields in the editor's list: a coordinate outside -1000 …
@@ -118,21 +114,9 @@ TEST_F(FloorPositionFields, FrameFieldsAreHeldToTheirRangeAndTheFramesRule) {
       {"2.5", "", " 2.500 "},
       {"-3.1234", "", " -3.123 "},
   };
-  for (const Typed_Case& c : cases) {
-    SCOPED_TRACE(c.typed);
-    const Page_Run run = Run_Example(kEditor + Click_At(272, 280) + "key Enter\n" + kFrame +
-                                     Type_Into(366, 353, c.typed) + kClose);
-    EXPECT_EQ(run.exit_code, 0) << run.transcript;
-    if (*c.says != '\0') {
-      EXPECT_NE(run.transcript.find(c.says), std::string::npos) << run.transcript;
-    } else {
-      EXPECT_EQ(run.transcript.find("MESSAGE Fehler"), std::string::npos) << run.transcript;
-    }
-    EXPECT_NE(Chapter(run.project).find("\xAE\xAF" + std::string(c.kept)), std::string::npos)
-        << Chapter(run.project);
-    std::string why;
-    EXPECT_TRUE(Reads_Back_Identically(run, &why)) << why;
-  }
+  for (const Typed_Case& c : cases)
+    Expect_Typed(kEditor + Click_At(272, 280) + "key Enter\n" + kFrame + Type_Into(366, 353, c.typed) + kClose, c,
+                 "\xAE\xAF");
 }
 
 // The reader holds the chapter to the same entries: a share or a number
