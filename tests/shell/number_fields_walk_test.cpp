@@ -35,6 +35,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <set>
@@ -72,17 +73,47 @@ std::string Trim(const std::string& s) {
   return s.substr(a, s.find_last_not_of(" \t") - a + 1);
 }
 
+// The lines of the tour file with every "use NAME" replaced by the lines
+// of its "define NAME" … "end" (which may use others defined before).
+std::vector<std::string> Tour_Lines() {
+  std::map<std::string, std::vector<std::string>> defined;
+  std::vector<std::string> lines;
+  std::istringstream in(Page_Read(std::string(KUVO_SOURCE_DIR) + "/tests/shell/number_fields_tour.txt"));
+  std::vector<std::string>* into = &lines;
+  const std::function<void(const std::string&)> take = [&](const std::string& t) {
+    if (t.rfind("use ", 0) == 0) {
+      const auto it = defined.find(Trim(t.substr(4)));
+      if (it == defined.end()) {
+        ADD_FAILURE() << "the tour uses what it does not define: " << t;
+        return;
+      }
+      for (const std::string& l : it->second) take(l);
+      return;
+    }
+    into->push_back(t);
+  };
+  for (std::string line; std::getline(in, line);) {
+    const std::string t = Trim(line);
+    if (t.empty() || t[0] == '#') continue;
+    if (t.rfind("define ", 0) == 0) {
+      into = &defined[Trim(t.substr(7))];
+    } else if (t == "end" && into != &lines) {
+      into = &lines;
+    } else {
+      take(t);
+    }
+  }
+  return lines;
+}
+
 // The stops of the tour file: "stop NAME", the opening events, "fields",
 // the closing events; "only "NAME" "NAME"…" and "parts N" among the
 // opening lines.
 const std::vector<Tour_Stop>& Tour() {
   static const std::vector<Tour_Stop> stops = [] {
     std::vector<Tour_Stop> out;
-    std::istringstream in(Page_Read(std::string(KUVO_SOURCE_DIR) + "/tests/shell/number_fields_tour.txt"));
     bool closing = false;
-    for (std::string line; std::getline(in, line);) {
-      const std::string t = Trim(line);
-      if (t.empty() || t[0] == '#') continue;
+    for (const std::string& t : Tour_Lines()) {
       if (t.rfind("stop ", 0) == 0) {
         out.push_back({});
         out.back().name = Trim(t.substr(5));
