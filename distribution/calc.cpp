@@ -71,6 +71,22 @@ std::vector<std::string> Einwirkungen_mit_Teilsicherheit_Fehler() {
   return out;
 }
 
+// The slab of the storey: the building's outline of the basics.
+Decke_Rechteck Decke_des_Projekts() {
+  const Basics_Daten& b = Basics();
+  return {-b.ox, -b.oy, b.Lx - b.ox, b.Ly - b.oy};
+}
+
+// The faults of the model that give no splitting, found before it: two
+// elements on one place (the storey would get the stiffness of both), an
+// element wholly outside the slab (the slab does not rest on it: its
+// stiffness would count and it would take no load of the slab).
+int Modellfehler_vor_Aufteilung() {
+  if (!Elemente_am_selben_Ort().empty()) return CALC_GLEICHER_ORT;
+  if (!Elemente_ausserhalb_der_Decke(Decke_des_Projekts()).empty()) return CALC_AUSSERHALB_DECKE;
+  return CALC_OK;
+}
+
 void Set_Progress(int handle, double fraction) {
   if (handle >= 0) Set_Progress_Window(handle, fraction);
 }
@@ -85,9 +101,7 @@ void Reset_Calc_Error() {
 uint64_t Anzahl_Rechnungen() { return g_calc.passes; }
 const Calc_Ergebnisse& Get_Calc_Ergebnisse() { return g_calc.ergebnisse; }
 int Calc_ElasticSplitting_of_Program() {
-  // Two elements on one place give no splitting (the storey would get the
-  // stiffness of both).
-  if (!Elemente_am_selben_Ort().empty()) return CALC_GLEICHER_ORT;
+  if (const int code = Modellfehler_vor_Aufteilung(); code != CALC_OK) return code;
   return Calc_ElasticSplitting(g_calc.ergebnisse.kennwerte);
 }
 const int* Design_Situation_Flags() {
@@ -179,8 +193,8 @@ void Start_Calculation(Calc_Ergebnisse& ergebnisse) {
   // Two walls (or columns) on one place stop it before the splitting: the
   // storey would get the stiffness of two walls where there is room for one.
   // (The wind loads above are computed first, as the document prints them.)
-  if (g_calc.error == CALC_OK)
-    g_calc.error = Elemente_am_selben_Ort().empty() ? Calc_ElasticSplitting(kennwerte) : CALC_GLEICHER_ORT;
+  if (g_calc.error == CALC_OK) g_calc.error = Modellfehler_vor_Aufteilung();
+  if (g_calc.error == CALC_OK) g_calc.error = Calc_ElasticSplitting(kennwerte);
   Set_Progress(progress, 0.15);
   if (g_calc.error == CALC_OK) {
     if (hk.ReCreate_Loadstructure != nullptr)
@@ -324,6 +338,21 @@ Calc_Error_Text Get_Calc_Error_Text(int code) {
       for (const Gleicher_Ort& p : Elemente_am_selben_Ort()) lines.push_back(Gleicher_Ort_Text(p) + ".");
       Take_Lines(t, lines);
       t.last_line = "Bereinigen Sie den Missstand unter Register: Wandscheiben - Seite: Wandscheiben.";
+      return t;
+    }
+    case CALC_AUSSERHALB_DECKE: {
+      t.heading = "Ein Element liegt außerhalb der Decke";
+      t.heading_x = 110;
+      const Decke_Rechteck decke = Decke_des_Projekts();
+      const std::vector<const Objekt*> aussen = Elemente_ausserhalb_der_Decke(decke);
+      std::vector<std::string> lines;
+      // The elements, as many as leave a line for the slab's extent.
+      for (std::size_t i = 0; i < aussen.size() && i + 1 < t.lines.size(); ++i)
+        lines.push_back(Ausserhalb_der_Decke_Text(aussen[i]) + ".");
+      lines.push_back(Decke_Text(decke) + ".");
+      Take_Lines(t, lines);
+      t.last_line = "Verschieben Sie es unter Register: Wandscheiben oder ändern Sie die Decke unter Register: "
+                    "Gebäudemodell.";
       return t;
     }
     default:

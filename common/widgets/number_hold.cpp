@@ -26,23 +26,45 @@ std::string Exact_Number(double v) {
 
 }  // namespace
 
+File_Keep Hold_Keep(const Number_Hold& hold) {
+  if (hold.whole_number) return Keep_Whole();
+  if (hold.file_decimals >= 0) return Keep_Decimals(hold.file_decimals);
+  return hold.range != nullptr ? hold.range->keep : Keep_Digits();
+}
+
 void Hold_Typed_Number(const Number_Hold& hold, double before, bool typed, double* number) {
   if (number == nullptr) return;
-  // A typed value (not one left as it was) as its file keeps it.
-  if (hold.file_decimals >= 0 && std::memcmp(number, &before, sizeof before) != 0)
-    *number = Value_As_Written(*number, hold.file_decimals);
   const double value = *number;
   const bool changed = std::memcmp(&value, &before, sizeof value) != 0;
   // A number typed is held to the range even where it equals the value the
   // field holds (a 0 typed over the 0 of a field "über 0"), as one that
   // differs; a field left as it was is not.
   if (!changed && !typed) return;
+  // A typed value is taken as its file keeps it, then held to the range.
+  const File_Keep keep = Hold_Keep(hold);
   Range_Result bereich = Range_Result::Taken;
-  if (hold.range != nullptr) {
-    *number = before;
+  *number = before;
+  if (hold.range == nullptr) {
+    *number = Kept_Value(keep, value);
+  } else {
+    Field_Range r = *hold.range;
+    r.keep = keep;
     std::string message;
-    bereich = Apply_Range(*hold.range, value, number, &message);
+    bereich = Accept_Typed(r, value, number, &message);
     if (bereich != Range_Result::Taken) Show_User_Message("Fehler", {message});
+    // What the entry took, held to the range other fields narrow it to (a
+    // value beyond the entry is refused by the entry itself).
+    if (bereich != Range_Result::Refused && hold.bounds) {
+      Field_Range eng = hold.bounds(*hold.range);
+      eng.keep = keep;
+      const double genommen = *number;
+      *number = before;
+      const Range_Result enger = Accept_Typed(eng, genommen, number, &message);
+      if (enger != Range_Result::Taken) {
+        Show_User_Message("Fehler", {message});
+        bereich = enger;
+      }
+    }
   }
   // The value the range took (or clamped), held to the rule with the
   // record's other fields: refused, the old value stays. A value typed over
@@ -58,7 +80,6 @@ void Hold_Typed_Number(const Number_Hold& hold, double before, bool typed, doubl
       Show_User_Message("Fehler", {message + ende});
     }
   }
-  if (hold.whole_number) *number = std::round(*number);
 }
 
 std::string Number_Hold_Words(const Number_Hold& hold) {
@@ -68,9 +89,15 @@ std::string Number_Hold_Words(const Number_Hold& hold) {
                       Exact_Number(r.lower) + " bis " + Exact_Number(r.upper);
   if (*r.unit != '\0') words += std::string(" ") + r.unit;
   words += r.rule == Range_Rule::Clamp ? ", begrenzen" : ", ablehnen";
-  if (hold.whole_number) words += ", ganzzahlig";
-  if (hold.file_decimals >= 0) words += ", " + std::to_string(hold.file_decimals) + " Dezimalen";
+  const File_Keep keep = Hold_Keep(hold);
+  switch (keep.kind) {
+    case File_Keep::Kind::Digits: break;
+    case File_Keep::Kind::Decimals: words += ", " + std::to_string(keep.decimals) + " Dezimalen"; break;
+    case File_Keep::Kind::Near_Decimals: words += ", " + std::to_string(keep.decimals) + " Dezimalen nahe"; break;
+    case File_Keep::Kind::Whole: words += ", ganzzahlig"; break;
+  }
   if (hold.rule) words += ", Feldregel";
+  if (hold.bounds) words += ", eingeengt";
   return words;
 }
 

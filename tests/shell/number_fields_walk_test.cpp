@@ -154,8 +154,8 @@ struct Listed_Field {
   bool bound = false;       // held to a range
   std::string name, unit;
   double lower = 0, upper = 0;
-  bool lower_open = false, clamp = false, whole = false, rule = false;
-  int decimals = -1;
+  bool lower_open = false, clamp = false, whole = false, rule = false, narrowed = false;
+  kuvo::File_Keep keep;  // what the file keeps of a typed value
   std::string line;  // as listed
 
   kuvo::Field_Range Range() const {
@@ -204,9 +204,17 @@ bool Parse_Held(const std::string& held, Listed_Field& f) {
   f.unit = Trim(f.unit);
   for (std::size_t k = 1; k < parts.size(); ++k) {
     if (parts[k] == "begrenzen") f.clamp = true;
-    if (parts[k] == "ganzzahlig") f.whole = true;
+    if (parts[k] == "ganzzahlig") {
+      f.whole = true;
+      f.keep = kuvo::Keep_Whole();
+    }
     if (parts[k] == "Feldregel") f.rule = true;
-    if (parts[k].find(" Dezimalen") != std::string::npos) f.decimals = std::atoi(parts[k].c_str());
+    if (parts[k] == "eingeengt") f.narrowed = true;
+    if (parts[k].find(" Dezimalen") != std::string::npos) {
+      const int decimals = std::atoi(parts[k].c_str());
+      f.keep = parts[k].find(" nahe") != std::string::npos ? kuvo::Keep_Near_Decimals(decimals)
+                                                           : kuvo::Keep_Decimals(decimals);
+    }
   }
   return true;
 }
@@ -417,16 +425,15 @@ std::string Number_Text(double v) {
   return text;
 }
 
-// The value of a typed text as the page takes it: rounded to the decimals
-// the file keeps.
-double Kept(const Listed_Field& f, double v) { return f.decimals >= 0 ? kuvo::Value_As_Written(v, f.decimals) : v; }
+// The value of a typed text as the page takes it: as its file keeps it.
+double Kept(const Listed_Field& f, double v) { return kuvo::Kept_Value(f.keep, v); }
 
 // The boundary classes of a field: ±1e308, 1e-320, 1e10, each bound (the
 // lowest value above an open one) and one step past it.
 std::vector<double> Boundary_Values(const Listed_Field& f) {
   const auto step = [&](double bound) {
     if (f.whole) return 1.0;
-    if (f.decimals >= 0) return std::pow(10.0, -f.decimals);
+    if (f.keep.kind == kuvo::File_Keep::Kind::Decimals) return std::pow(10.0, -f.keep.decimals);
     return std::max(1.0e-6, std::fabs(bound) * 1.0e-6);
   };
   std::vector<double> values = {1e308, -1e308, 1e-320, 1e10};
@@ -559,11 +566,12 @@ TEST_P(NumberFieldWalk, FieldsAreBoundAndTheirBoundaryClassesHold) {
       const Page_Run run = Run_Example(s.open + Type_Value(f, Number_Text(v)) + s.close);
       EXPECT_EQ(run.exit_code, 0) << what << "\n" << run.transcript;
       if (Refused_On_The_Page(run.transcript)) {
-        // Refused inside the range: by a rule with another field, or by the
-        // range itself where the file keeps another value (a subnormal kept
-        // as 0 in a field above 0).
+        // Refused inside the range: by a rule with another field, by the
+        // range other fields narrow the entry to, or by the range itself
+        // where the file keeps another value (a subnormal kept as 0 in a
+        // field above 0).
         ++by_rule;
-        EXPECT_TRUE(f.rule || Range_Messages(run.transcript, range) == 1)
+        EXPECT_TRUE(f.rule || f.narrowed || Range_Messages(run.transcript, range) == 1)
             << what << ": refused inside the range, and the field has no rule\n" << run.transcript;
         EXPECT_TRUE(run.project == untouched.project)
             << what << ": refused, but the saved file changed, " << First_Difference(untouched.project, run.project);

@@ -25,6 +25,14 @@ bool Keep_Message(const std::string&, const std::vector<std::string>& lines, boo
 
 constexpr Field_Range kAnteil{"Anteil der Windlasten", "%", 0.0, 999.0};
 constexpr Field_Range kNummer{"Positions-Nr.", "", 1.0, 999.0};
+constexpr Field_Range kBreite{"Breite", "cm", 0.0, 200.0, true};
+// The entry narrowed to 50 by another field, values beyond set to the bound.
+Field_Range kHalb(const Field_Range& entry) {
+  Field_Range r = entry;
+  r.upper = 50.0;
+  r.rule = Range_Rule::Clamp;
+  return r;
+}
 
 // One sheet with one number field (x 104 … 155, y 100 … 118) held as given;
 // the script presses it, types, and presses the OK button. Answers the
@@ -70,6 +78,17 @@ TEST_F(NumberHold, ASheetsFieldIsHeldAsAViewAreasField) {
        "Positions-Nr.: 1e+10 liegt außerhalb von 1 bis 999; der bisherige Wert bleibt."},
       {"12.6", {&kNummer, -1, {}, true}, 13.0, nullptr},
       {"7", {&kNummer, -1, [] { return std::string("Regel verletzt"); }, true}, 100.0, nullptr},
+      // A whole number is rounded before the range sees it: 999.6 is kept
+      // as 1000, outside (it was taken, then rounded past the bound).
+      {"999.6", {&kNummer, -1, {}, true}, 100.0,
+       "Positions-Nr.: 999.6 (gespeichert: 1000) liegt außerhalb von 1 bis 999; der bisherige Wert bleibt."},
+      // A subnormal is kept as 0, which a field above 0 refuses.
+      {"1e-320", {&kBreite, -1, {}, false}, 100.0,
+       "Breite: 1e-320 (gespeichert: 0) muss größer als 0 und höchstens 200 cm sein; der bisherige Wert bleibt."},
+      // Other fields narrow the entry: a value within the entry and beyond
+      // the narrowed range is set to its bound with a message.
+      {"80", {&kAnteil, 6, {}, false, kHalb}, 50.0,
+       "Anteil der Windlasten: 80 liegt außerhalb von 0 bis 50 %; 50 % eingesetzt."},
   };
   for (const auto& c : cases) {
     g_messages.clear();
@@ -106,6 +125,9 @@ TEST_F(NumberHold, TheWordsSayTheRangeAndHowTheValueIsKept) {
   EXPECT_EQ(Number_Hold_Words({&kDicke, 6, [] { return std::string(); }, false}),
             "Bereich »Wanddicke t« über 0 bis 200 cm, ablehnen, 6 Dezimalen, Feldregel");
   EXPECT_EQ(Number_Hold_Words({&kLage, -1, {}, false}), "Bereich »Lamellendicke« 24 bis 99 mm, begrenzen");
+  static const Field_Range kFaktor{"Faktor", "", 0.0, 1.0, false, Range_Rule::Refuse, Keep_Near_Decimals(2)};
+  EXPECT_EQ(Number_Hold_Words({&kFaktor, -1, {}, false}), "Bereich »Faktor« 0 bis 1, ablehnen, 2 Dezimalen nahe");
+  EXPECT_EQ(Number_Hold_Words({&kAnteil, -1, {}, false, kHalb}), "Bereich »Anteil der Windlasten« 0 bis 999 %, ablehnen, eingeengt");
   EXPECT_EQ(Number_Hold_Words({}), "");
 }
 
