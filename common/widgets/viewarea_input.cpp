@@ -103,7 +103,9 @@ int Scroll_Field_Width(const View_Area_Item& it) {
 }
 
 // What a number field holds a typed value to.
-Number_Hold Hold_Of(const View_Area_Item& it) { return {it.range, it.file_decimals, it.rule, it.whole_number, it.bounds}; }
+Number_Hold Hold_Of(const View_Area_Item& it) {
+  return {it.range, it.file_decimals, it.rule, it.whole_number, it.bounds};
+}
 
 // Runs the editor of one field; answers the editor's answer (non-zero: go on
 // to the next field).

@@ -127,7 +127,8 @@ TEST_F(NumberHold, TheWordsSayTheRangeAndHowTheValueIsKept) {
   EXPECT_EQ(Number_Hold_Words({&kLage, -1, {}, false}), "Bereich »Lamellendicke« 24 bis 99 mm, begrenzen");
   static const Field_Range kFaktor{"Faktor", "", 0.0, 1.0, false, Range_Rule::Refuse, Keep_Near_Decimals(2)};
   EXPECT_EQ(Number_Hold_Words({&kFaktor, -1, {}, false}), "Bereich »Faktor« 0 bis 1, ablehnen, 2 Dezimalen nahe");
-  EXPECT_EQ(Number_Hold_Words({&kAnteil, -1, {}, false, kHalb}), "Bereich »Anteil der Windlasten« 0 bis 999 %, ablehnen, eingeengt");
+  EXPECT_EQ(Number_Hold_Words({&kAnteil, -1, {}, false, kHalb}),
+            "Bereich »Anteil der Windlasten« 0 bis 999 %, ablehnen, eingeengt");
   EXPECT_EQ(Number_Hold_Words({}), "");
 }
 
