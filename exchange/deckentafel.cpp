@@ -6,6 +6,7 @@
 
 #include "common/files/satzleser.h"
 #include "common/ttool.h"
+#include "exchange/deckentafel_bereiche.h"
 #include "model/project.h"
 
 namespace kuvo {
@@ -52,8 +53,11 @@ bool Read_Whole_Quoted_Name(FILE* f, std::string& name) {
 }
 
 // One position of the chapter into pos (i counts from 1). Answers false
-// when the record is cut short: the chapter or the file ended.
-bool Read_One_Position(FILE* f, Deckentafelposition& pos, int i) {
+// when the record is cut short: the chapter or the file ended. A number or a
+// frame outside its range is not taken and named to `in`: the position keeps
+// its place as its number, a frame outside is none (the position must be
+// framed and designed again).
+bool Read_One_Position(FILE* f, Deckentafelposition& pos, int i, Satzleser& in) {
   int number = 0, status = 0, expanded = 0;
   if (std::fscanf(f, "%d%d%d", &number, &status, &expanded) != 3) return false;
   std::string name;
@@ -75,7 +79,12 @@ bool Read_One_Position(FILE* f, Deckentafelposition& pos, int i) {
     int closing = 0;
     if (std::fscanf(f, "%d", &closing) != 1) return false;
   }
-  pos.number = number;
+  namespace db = deckentafel_bereich;
+  const std::string name_der_position = "Position " + std::to_string(i) + ": ";
+  if (In_Range(db::kPositionsnummer, number))
+    pos.number = number;
+  else
+    in.Melden(name_der_position + Out_Of_Range_Text(db::kPositionsnummer, number), false);
   pos.status = status;
   pos.expanded = expanded;
   pos.name = name;
@@ -91,7 +100,10 @@ bool Read_One_Position(FILE* f, Deckentafelposition& pos, int i) {
     pos.status = 0;
     pos.utilisation = 0.0;
   }
-  if (!std::isfinite(xa) || !std::isfinite(ya) || !std::isfinite(xe) || !std::isfinite(ye)) {
+  const std::string rand = First_Out_Of_Range(
+      {{db::kRand_xa, xa}, {db::kRand_ya, ya}, {db::kRand_xe, xe}, {db::kRand_ye, ye}});
+  if (!rand.empty()) {
+    in.Melden(name_der_position + rand, false);
     pos.xa = pos.ya = pos.xe = pos.ye = 0.0;
     pos.status = 0;
   }
@@ -112,9 +124,12 @@ void Read_Options(Satzleser& in) {
     if (!in.I(sw, "Exportschalter", 0, 1)) return;
   if (!in.I(marker, "Fortsetzungskennung", 0, 1)) return;
   if (marker != 0) {
-    for (double* v : {&o.wind_percent, &o.braking_percent, &o.earth_pressure_percent, &o.earthquake_percent,
-                      &o.imperfection_percent})
-      if (!in.D(*v, "Anteil in Prozent", 0.0, 999.0)) return;
+    namespace db = deckentafel_bereich;
+    if (!in.D(o.wind_percent, db::kAnteil_Wind) || !in.D(o.braking_percent, db::kAnteil_Bremsen) ||
+        !in.D(o.earth_pressure_percent, db::kAnteil_Erddruck) ||
+        !in.D(o.earthquake_percent, db::kAnteil_Erdbeben) ||
+        !in.D(o.imperfection_percent, db::kAnteil_Imperfektion))
+      return;
     int end = 0;
     if (!in.I(end, "Endekennung", 0, 0)) return;
   } else {
@@ -129,6 +144,18 @@ void Read_Options(Satzleser& in) {
 }
 
 }  // namespace
+
+std::string Positionsrand_Fehler(const Deckentafelposition& pos) {
+  namespace db = deckentafel_bereich;
+  const auto fehler = [](const Field_Range& a, double va, const Field_Range& e, double ve) {
+    if (va < ve) return std::string();
+    return std::string(a.field) + " = " + Range_Number_Text(va) + " " + a.unit + " muss kleiner sein als " + e.field +
+           " = " + Range_Number_Text(ve) + " " + e.unit;
+  };
+  std::string text = fehler(db::kRand_xa, pos.xa, db::kRand_xe, pos.xe);
+  if (text.empty()) text = fehler(db::kRand_ya, pos.ya, db::kRand_ye, pos.ye);
+  return text;
+}
 
 Deckentafel_Liste& Deckentafel_List() { return g_daten.list; }
 KWEX_Export_Options& KWEX_Options() { return g_daten.options; }
@@ -234,7 +261,7 @@ void Read_XK31_Data(FILE* f) {
     const long start = std::ftell(f);
     Deckentafelposition* pos = nullptr;
     if ((c == '-' || c == '+' || (c >= '0' && c <= '9')) && (pos = Create_Deckentafelposition()) != nullptr &&
-        Read_One_Position(f, *pos, i)) {
+        Read_One_Position(f, *pos, i, in)) {
       if (g_daten.list.next_file_number <= pos->file_number) g_daten.list.next_file_number = pos->file_number + 1;
       continue;
     }

@@ -10,8 +10,10 @@
 #include "common/textwidth.h"
 #include "common/ttool.h"
 #include "common/usermsg.h"
+#include "common/widgets/number_hold.h"
 #include "common/widgets/textfield.h"
 #include "common/widgets/viewarea.h"
+#include "exchange/deckentafel_bereiche.h"
 #include "exchange/kwex_plan.h"
 #include "exchange/kwex_run.h"
 #include "host/velkwin.h"
@@ -173,10 +175,15 @@ void Fill_KWEX_Positions_Page(int area) {
     // frame, within the list's width (a unit set after blanks ran off it).
     static const char* const kNames[4] = {"xa", "ya", "xe", "ye"};
     double* values[4] = {&p->xa, &p->ya, &p->xe, &p->ye};
+    namespace db = deckentafel_bereich;
+    static const Field_Range* const kRanges[4] = {&db::kRand_xa, &db::kRand_ya, &db::kRand_xe, &db::kRand_ye};
     const int unit_x = kField_X + Get_Font_Text_Width("-0000.00", 0) + 12;
     for (int k = 0; k < 4; ++k) {
       Add_Text_to_Area(area, 50, y, kNames[k], plain, black, 0);
       Add_Float_to_Area(area, kField_X, y, values[k], "%7.2f", 0, black, nullptr);
+      Set_Item_File_Decimals(area, db::kRand_Dezimalen);
+      Set_Item_Range(area, kRanges[k]);
+      Set_Item_Rule(area, [p] { return Positionsrand_Fehler(*p); });
       Add_Text_to_Area(area, unit_x, y, "m", plain, black, 0);
       // 20 pixels a row: the fields' frames (19 pixels high) stand apart.
       y += k < 3 ? 20 : 22;
@@ -187,9 +194,11 @@ void Fill_KWEX_Positions_Page(int area) {
 }
 
 void Apply_Deckentafelposition_Properties(Deckentafelposition& pos, double number, const char* name) {
-  // A number no int holds (1e10 was stored as -2147483648) leaves the
-  // position's number as it was; the field's range names it.
-  pos.number = Whole_Or(std::trunc(number), pos.number);
+  // The sheet's field holds the number to its range; a number outside (none
+  // the sheet lets through) keeps the position's number, and one no int
+  // holds (1e10 was stored as -2147483648) is never cast.
+  if (In_Range(deckentafel_bereich::kPositionsnummer, number))
+    pos.number = Whole_Or(std::trunc(number), pos.number);
   pos.name = Trim_String(name != nullptr ? name : "");
 }
 
@@ -206,7 +215,8 @@ int Edit_Deckentafelposition_Properties(Deckentafelposition* pos, const char* ti
   std::vector<char> name = Text_Field_Buffer(pos->name, kDeckentafel_Name_Zeichen);
   // The fields stand 8 pixels after the longer label ("Positions-Nr." ends
   // at x1 + 104).
-  Add_Float_to_PS_(x1 + 112, y1 + 49, 3, "%3.0f", 1, 0, &number);
+  const int number_field = Add_Float_to_PS_(x1 + 112, y1 + 49, 3, "%3.0f", 1, 0, &number);
+  Set_Sheet_Number_Hold(number_field, {&deckentafel_bereich::kPositionsnummer, -1, {}, true});
   Add_Text_to_PS_(x1 + 112, y1 + 75, kDeckentafel_Name_Zeichen, 1, 0, name.data());
   Add_Single_Button_to_PS_(x1 + 14, y2 - 27, 1, 2, 0, _SYMBOLIC_BREAK_RASTER, 0);
   Add_Help_to_PS_(x1 + 175, y2 - 27, 1, 0, 0, "ExportK31");
@@ -263,11 +273,15 @@ void Edit_KWEX_Export_Options() {
                                  "Imperfektionslasten"};
   double* values[5] = {&o.wind_percent, &o.braking_percent, &o.earth_pressure_percent,
                        &o.earthquake_percent, &o.imperfection_percent};
+  namespace db = deckentafel_bereich;
+  static const Field_Range* const kRanges[5] = {&db::kAnteil_Wind, &db::kAnteil_Bremsen, &db::kAnteil_Erddruck,
+                                                &db::kAnteil_Erdbeben, &db::kAnteil_Imperfektion};
   for (int k = 0; k < 5; ++k) {
     const int dy = 22 * k;
     Draw_Funny_Text_to_PS_(x1 + 35, y1 + 82 + dy, labels[k], 0x1000, 2);
     Draw_Funny_Text_to_PS_(x1 + 180, y1 + 82 + dy, "zu", 0x1000, 2);
-    Add_Float_to_PS_(x1 + 200, y1 + 69 + dy, 3, "%3.0f", 1, 0, values[k]);
+    const int field = Add_Float_to_PS_(x1 + 200, y1 + 69 + dy, 3, "%3.0f", 1, 0, values[k]);
+    Set_Sheet_Number_Hold(field, {kRanges[k], db::kAnteil_Dezimalen, {}, false});
     Draw_Funny_Text_to_PS_(x1 + 248, y1 + 82 + dy, "%", 0x1000, 2);
   }
   msStCu_(x1 + 235, y1 + 182);

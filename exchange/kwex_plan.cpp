@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "common/cformat.h"
 #include "common/widgets/progress.h"
 #include "common/widgets/viewarea.h"
+#include "exchange/deckentafel_bereiche.h"
 #include "host/velkwin.h"
 #include "model/project.h"
 
@@ -255,10 +257,13 @@ int Store_Positionsrand(int sx1, int sy1, int sx2, int sy2) {
   if (sx1 == sx2 || sy1 == sy2) return 0;
   if (sx1 > sx2) std::swap(sx1, sx2);
   if (sy1 > sy2) std::swap(sy1, sy2);
-  const double xa = std::max(Screen_to_Plan_X(sx1), Slab_x0());
-  const double ya = std::max(Screen_to_Plan_Y(sy1), Slab_y0());
-  const double xe = std::min(Screen_to_Plan_X(sx2), Slab_x1());
-  const double ye = std::min(Screen_to_Plan_Y(sy2), Slab_y1());
+  // The frame as the project file keeps it (three decimals), so that the
+  // session designs the frame a new start reads.
+  const int d = deckentafel_bereich::kRand_Dezimalen;
+  const double xa = Value_As_Written(std::max(Screen_to_Plan_X(sx1), Slab_x0()), d);
+  const double ya = Value_As_Written(std::max(Screen_to_Plan_Y(sy1), Slab_y0()), d);
+  const double xe = Value_As_Written(std::min(Screen_to_Plan_X(sx2), Slab_x1()), d);
+  const double ye = Value_As_Written(std::min(Screen_to_Plan_Y(sy2), Slab_y1()), d);
   // A frame spanned beside the slab keeps nothing of it: refused like a
   // click without dragging.
   if (!(xa < xe) || !(ya < ye)) return 0;

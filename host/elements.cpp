@@ -120,7 +120,8 @@ void Select_Register_Member_PS_(int reg, int event) {
   if (s && s->active) kuvo::host::Draw_Element(*e);
 }
 
-int Add_Float_to_PS_(int x, int y, int width, const char* format, int, int, double* value) {
+int Add_Float_to_PS_(int x, int y, int width, const char* format, int, int, double* value,
+                     std::source_location where) {
   Element e;
   e.kind = Element_Kind::Float;
   e.x1 = x;
@@ -129,7 +130,15 @@ int Add_Float_to_PS_(int x, int y, int width, const char* format, int, int, doub
   e.y2 = y + 18;
   e.format = format ? format : "%g";
   e.value = value;
+  e.site = std::string(where.file_name()) + ":" + std::to_string(where.line());
   return kuvo::host::Add_Element(std::move(e));
+}
+
+void Set_PS_Float_Check_(int id, PS_Float_Check check, const std::string& words) {
+  Element* e = kuvo::host::Find_Element(id);
+  if (!e || e->kind != Element_Kind::Float) return;
+  e->float_check = std::move(check);
+  e->check_words = words;
 }
 
 int Add_Text_to_PS_(int x, int y, int length, int, int, char* buffer) {

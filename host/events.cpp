@@ -21,6 +21,7 @@
 #include "host/backend.h"
 #include "host/env_internal.h"
 #include "host/fonts.h"
+#include "host/field_list.h"
 #include "host/layout_check.h"
 #include "host/sheet_stack.h"
 #include "host/transcript.h"
@@ -59,6 +60,7 @@ const char* Kind_Name(Event_Kind k) {
     case Event_Kind::Screenshot: return "screenshot";
     case Event_Kind::Expect_Message: return "expect-message";
     case Event_Kind::Check_Layout: return "check-layout";
+    case Event_Kind::Check_Fields: return "check-fields";
     case Event_Kind::List_Areas: return "list-areas";
     case Event_Kind::Await: return "await";
     case Event_Kind::Tool_Script: return "tool";
@@ -269,6 +271,9 @@ std::deque<Host_Event> Parse_Script(const std::string& text, long& clock_ms) {
     } else if (cmd == "check-layout") {
       need(1);
       e.kind = Event_Kind::Check_Layout;
+    } else if (cmd == "check-fields") {
+      need(1);
+      e.kind = Event_Kind::Check_Fields;
     } else if (cmd == "list-areas") {
       need(1);
       e.kind = Event_Kind::List_Areas;
@@ -459,6 +464,15 @@ void Write_Layout_Faults() {
   for (const std::string& f : faults) Transcript_Line("| " + f);
 }
 
+// `check-fields`: a line naming the waiting sheet and the number of its
+// number fields, then one line a field.
+void Write_Number_Fields() {
+  const std::vector<Number_Field_Entry> fields = Waiting_Sheet_Number_Fields();
+  Transcript_Line("FIELDS " + Top_Sheet_Title() + ": " + std::to_string(fields.size()) +
+                  (fields.size() == 1 ? " Zahlenfeld" : " Zahlenfelder"));
+  for (const Number_Field_Entry& f : fields) Transcript_Line(Number_Field_Line(f));
+}
+
 // `list-areas`: a line naming the waiting sheet and the number of its
 // active elements, then one line an element: its kind, its rectangle on the
 // screen, its event and its text (label, tool tip or help topic), so that a
@@ -520,6 +534,11 @@ Host_Event* Peek_Input(bool waiting) {
     if (e->kind == Event_Kind::Check_Layout) {
       Input().Pop();
       Write_Layout_Faults();
+      continue;
+    }
+    if (e->kind == Event_Kind::Check_Fields) {
+      Input().Pop();
+      Write_Number_Fields();
       continue;
     }
     if (e->kind == Event_Kind::List_Areas) {

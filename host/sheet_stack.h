@@ -39,6 +39,11 @@ struct Element {
   // Fields
   std::string format;
   double* value = nullptr;
+  // Number field: the call that added it ("file:line"), what it is held to
+  // (Set_PS_Float_Check_; empty: nothing) and the check itself.
+  std::string site;
+  std::string check_words;
+  PS_Float_Check float_check;
   char* buffer = nullptr;
   int length = 0;
   int* check = nullptr;

@@ -206,8 +206,12 @@ Sheet_Answer Press_Element(Sheet& s, Element* e) {
       break;
     case Element_Kind::Float: {
       const int id = e->id;
+      const double before = e->value != nullptr ? *e->value : 0.0;
       Short_Edit_Float_(e->x1, e->y1, e->format.c_str(), e->value);
-      if (Element* again = Find_Element(id)) Draw_Element(*again);
+      Element* again = Find_Element(id);
+      if (again != nullptr && again->float_check && again->value != nullptr)
+        again->float_check(before, Short_Edit_Float_Typed_() != 0, again->value);
+      if ((again = Find_Element(id)) != nullptr) Draw_Element(*again);
       break;
     }
     case Element_Kind::Text: {

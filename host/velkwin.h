@@ -18,6 +18,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -178,9 +180,17 @@ int Add_Register_to_PS_(int x1, int y1, int x2, int y2, int head_h);
 int Add_Register_Member_PS_(int reg, int x1, int x2, int event, const char* label);
 void Select_Register_Member_PS_(int reg, int event);
 // Number field bound to *value, shown with format in width characters;
-// clicking it edits the value in place (Short_Edit_Float_).
+// clicking it edits the value in place (Short_Edit_Float_). The field keeps
+// the place of the call that added it (`where`), which the event script's
+// `check-fields` names.
 int Add_Float_to_PS_(int x, int y, int width, const char* format, int flag1, int flag0,
-                     double* value);
+                     double* value, std::source_location where = std::source_location::current());
+// What a number field of the sheet is held to: called after its editor
+// ended, with the value the field held before and whether a number was
+// typed; it may put the old value back or correct the new one and tell the
+// user why. `words` say, for `check-fields`, what the field is held to.
+using PS_Float_Check = std::function<void(double before, bool typed, double* value)>;
+void Set_PS_Float_Check_(int id, PS_Float_Check check, const std::string& words);
 // Text field of at most length characters bound to buffer, which has room
 // for kuvo::Text_Field_Bytes(length) bytes; clicking it edits the text in
 // place (Short_Edit_Text_).

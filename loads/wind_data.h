@@ -33,6 +33,8 @@ constexpr int kWind_Automatisch = 0;        // pressure coefficients when h/d <=
 constexpr int kWind_Druckbeiwerte = 1;      // integration of pressure coefficients
 constexpr int kWind_Kraftbeiwerte = 2;      // force coefficients
 constexpr int kWind_Benutzerdefiniert = 3;  // R and M typed in
+// The decimals the project file keeps of the resultants R and M.
+constexpr int kWind_Resultante_Dezimalen = 6;
 
 // Design-code switch as the wind chain reads it.
 constexpr int kCode_DIN = 0;       // DIN 1055-4

@@ -436,11 +436,13 @@ void Draw_Wind_Richtung_Page(int a, Wind_Daten& w, const Wind_Richtung_Ergebnis&
         y += 30;
         Formula(a, kX, y, "R_{Gesamt} =", kText, black);
         Add_Float_to_Area(a, kX + 100, y, &w.Wind_R[k], "%9.2f", kText, black, nullptr);
+        Set_Item_File_Decimals(a, kWind_Resultante_Dezimalen);
         Set_Item_Range(a, &basics_bereich::kWind_Resultante);
         T(a, kX + 180, y, "kN", kText, black);
         y += 25;
         Formula(a, kX, y, "M_{Gesamt} =", kText, black);
         Add_Float_to_Area(a, kX + 100, y, &w.Wind_M[k], "%9.2f", kText, black, nullptr);
+        Set_Item_File_Decimals(a, kWind_Resultante_Dezimalen);
         Set_Item_Range(a, &basics_bereich::kWind_Moment);
         T(a, kX + 180, y, "kNm", kText, black);
         break;
@@ -607,8 +609,11 @@ void Fill_Wind_Page(int a, Wind_Daten& w, const Wind_Gebaeude& g) {
     Add_Float_to_Area(a, ox + 500, oy + 380, &w.q_ref_eff, "%5.2f", kText, black,
                       &f.qeff_editable);
     Set_Item_Range(a, &basics_bereich::kQ_ref);
+    // q(0) and q(h) are worked out from the values above.
     Add_Float_to_Area(a, ox + 500, oy + 412, &f.q0, "%5.2f", kText, black, &f.never);
+    Set_Item_Shown_Only(a);
     Add_Float_to_Area(a, ox + 500, oy + 437, &w.q_h, "%5.2f", kText, black, &f.never);
+    Set_Item_Shown_Only(a);
     // The sketch window of "Windbasics1.bmp" is 278 x 183 pixels.
     const int profil = w.Bodenrauhigkeitsprofil;
     Add_Custom_Item_to_Area(a, ox + 20, oy + 285, ox + 297, oy + 467, nullptr,

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/cformat.h"
 #include "common/qdl/qdl_block.h"
 #include "common/ttool.h"
 #include "document/doc_table.h"
@@ -127,8 +128,11 @@ Wind_Richtung_Ergebnis Calc_Wind_Richtung(const Wind_Gebaeude& g, const Wind_Dat
     return res;  // unknown method: nothing computed, results unchanged
 
   if (res.Verfahren == Wind_Verfahren::Benutzerdefiniert) {
-    res.R_Gesamt = w.Wind_R[k];
-    res.M_Gesamt = w.Wind_M[k];
+    // The user's values as the project file keeps them (six decimals): they
+    // start from the automatic values, which have more digits, and a new
+    // start must calculate what the session calculated.
+    res.R_Gesamt = Value_As_Written(w.Wind_R[k], kWind_Resultante_Dezimalen);
+    res.M_Gesamt = Value_As_Written(w.Wind_M[k], kWind_Resultante_Dezimalen);
     return res;
   }
 

@@ -668,13 +668,15 @@ constexpr double kMax_Plan_Value = 1.0e6;
 // The plan bound of the values of an element line, named as the pages name
 // them: the coordinates as the walls table, length, width and angle as the
 // element's sheet.
-constexpr Field_Range kPlan_Laenge{"Länge", "m", -kMax_Plan_Value, kMax_Plan_Value};
+constexpr const Field_Range& kPlan_Laenge = wandtabelle_bereich::kLaenge;
 constexpr Field_Range kPlan_Breite{"Breite", "m", -kMax_Plan_Value, kMax_Plan_Value};
 constexpr Field_Range kPlan_Winkel{"Winkel", "Grad", -kMax_Plan_Value, kMax_Plan_Value};
 // The material codes of an element line (Material_Code).
 constexpr Field_Range kMaterial_Liste{"Material", "", MAT_HOLZ, MAT_VOLLHOLZ};
 static_assert(wandtabelle_bereich::kXa.upper == kMax_Plan_Value && wandtabelle_bereich::kXa.lower == -kMax_Plan_Value,
               "the walls table holds the coordinates to the reader's bound");
+static_assert(wandtabelle_bereich::kLaenge.upper == kMax_Plan_Value,
+              "the walls table holds a wall's length to the reader's bound");
 
 }  // namespace
 

@@ -498,6 +498,12 @@ void Write_Basics(FILE* f) {
   std::fprintf(f, " 1\n");
   std::fprintf(f, " %d", w.Profil_benutzerdefiniert);
   Put(f, {w.Profil_z[0], w.Profil_z[1], w.Profil_z[2], w.Profil_q[0], w.Profil_q[1], w.Profil_q[2]}, 6);
+  // The calculation methods of the four directions follow where one is not
+  // "automatisch" (older files end here; a new start calculated the typed
+  // resultants of "benutzerdefiniert" anew).
+  const auto& methoden = w.Windberechnungsmethode;
+  if (std::any_of(std::begin(methoden), std::end(methoden), [](int m) { return m != 0; }))
+    std::fprintf(f, " 1\n %d %d %d %d", methoden[0], methoden[1], methoden[2], methoden[3]);
   std::fprintf(f, " 0\n");
 
   const Extraloads_Daten& e = g_project.extra;
@@ -651,6 +657,12 @@ bool Read_Basics_Section(FILE* f) {
     Take_Value(profil[i], br::kBoeen_z, w.Profil_z[i], "BASICS");
     Take_Value(profil[i + 3], br::kBoeen_q, w.Profil_q[i], "BASICS");
   }
+  if ((m = Read_Mark(f)) != Mark::More) return m == Mark::End || broken();
+
+  std::array<int, kWindRichtungen> methoden{};
+  if (!Read_Ints(f, methoden)) return broken();
+  for (std::size_t i = 0; i < methoden.size(); ++i)
+    Take_Code(methoden[i], 0, 3, w.Windberechnungsmethode[i], "BASICS", "Windberechnungsmethode");
   // The end mark: a word there that is no whole number is a damaged line.
   if (Read_Mark(f) == Mark::Broken) return broken();
   return true;

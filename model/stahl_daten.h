@@ -38,7 +38,7 @@ struct Stahl_Daten {
   double Flachstahl_b = 8.0;     // flat bar thickness, mm
   double Diagonale_A = 80.0;     // area of one diagonal of kind 3, cm²
   double Hoehe = 3.2;            // height of the posts, m
-  double Gamma_M = 1.1;          // γM after DIN 18800; not stored in the project file
+  double Gamma_M = 1.1;          // γM after DIN 18800; the project file holds it where it is not 1.1
   int32_t Nachweise = 1;         // 1: the member checks run
   int32_t Nachweistyp = 1;       // 1 plastic, 2 elastic section check
   int32_t Grenz_ct = 1;          // width-to-thickness limits

@@ -13,7 +13,8 @@ namespace kuvo {
 constexpr int kWindRichtungen = 4;
 
 // Initial values are those of a new project. The calculation methods are
-// not stored in the project file: a project read starts with "automatisch".
+// stored in the project file where one is not "automatisch" (older files
+// hold none: a project read from one starts with "automatisch").
 struct Wind_Daten {
   // Wind resultants (per direction 1..4 at index 0..3).
   int Windrichtung_aktiv[kWindRichtungen] = {1, 1, 1, 1};

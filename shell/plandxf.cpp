@@ -10,6 +10,7 @@
 #include "common/ttool.h"
 #include "common/tool_start.h"
 #include "common/widgets/captioned_button.h"
+#include "common/widgets/number_hold.h"
 #include "host/env.h"
 #include "host/velkwin.h"
 #include "shell/planwindow.h"
@@ -96,8 +97,6 @@ void Write_DXF_Samples(FILE* file) {
 
 // Numbers of the templates: "%04d" in the file name of the template.
 constexpr int kMax_DXF_Number = 9999;
-// Shift of the template: within a storey plan (m).
-constexpr double kMax_DXF_Shift = 1.0e6;
 
 void Read_DXF_Samples(FILE* file) {
   g_dxf.samples.clear();
@@ -131,8 +130,7 @@ void Read_DXF_Samples(FILE* file) {
   DXF_Settings n = g_dxf.settings;
   if (!in.gestoppt() && in.I(n.Aktuell, "aktuelle Vorlage", 0, kMax_DXF_Number) &&
       in.I(n.Eingeblendet, "Vorlage einblenden", 0, 1) && in.I(n.Anziehung, "Kontrollpunktanziehung", 0, 1) &&
-      in.D(n.dx, "Verschiebung x", -kMax_DXF_Shift, kMax_DXF_Shift) &&
-      in.D(n.dy, "Verschiebung y", -kMax_DXF_Shift, kMax_DXF_Shift))
+      in.D(n.dx, kDXF_Verschiebung_x) && in.D(n.dy, kDXF_Verschiebung_y))
     g_dxf.settings = n;
   Abschnitt_Befund("DXF-SAMPLES", in, "die übrigen Angaben der DXF-Vorlagen bleiben unverändert");
 }
@@ -274,10 +272,11 @@ void Edit_DXF_Samples_Sheet() {
   Add_Captioned_Button_to_PS(x1 + 218, y1 + 190, 64, 24, 2, "löschen", 16, "Vorlage löschen");
   Draw_Funny_Text_to_PS_(x1 + 12, y1 + 236, "Vorlage verschieben", 0x1000, 2);
   Draw_Funny_Text_to_PS_(x1 + 12, y1 + 258, "x", 0x1000, 2);
-  Add_Float_to_PS_(x1 + 30, y1 + 244, 8, "%8.3f", 1, 0, &copy.dx);
+  // Nine characters: the range's "-1000.000" stands whole in the field.
+  Set_Sheet_Number_Hold(Add_Float_to_PS_(x1 + 30, y1 + 244, 9, "%9.3f", 1, 0, &copy.dx), {&kDXF_Verschiebung_x});
   Draw_Funny_Text_to_PS_(x1 + 120, y1 + 258, "m", 0x1000, 2);
   Draw_Funny_Text_to_PS_(x1 + 150, y1 + 258, "y", 0x1000, 2);
-  Add_Float_to_PS_(x1 + 168, y1 + 244, 8, "%8.3f", 1, 0, &copy.dy);
+  Set_Sheet_Number_Hold(Add_Float_to_PS_(x1 + 168, y1 + 244, 9, "%9.3f", 1, 0, &copy.dy), {&kDXF_Verschiebung_y});
   Draw_Funny_Text_to_PS_(x1 + 258, y1 + 258, "m", 0x1000, 2);
   Add_Check_Button_to_PS_(x1 + 12, y1 + 276, "Vorlage einblenden", &copy.Eingeblendet);
   const int attract = Add_Check_Button_to_PS_(x1 + 12, y1 + 298, "Kontrollpunktanziehung", &copy.Anziehung);

@@ -10,7 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "common/field_range.h"
+
 namespace kuvo {
+
+// The shift of the template ("Vorlage verschieben"), m: within a storey plan,
+// as the offsets of the plan (basics_bereich::kOx, kOy); held by the sheet's
+// two fields and by the reader of "DXF-SAMPLES" (docs/input-ranges.md).
+inline constexpr Field_Range kDXF_Verschiebung_x{"Verschiebung x", "m", -1000.0, 1000.0};
+inline constexpr Field_Range kDXF_Verschiebung_y{"Verschiebung y", "m", -1000.0, 1000.0};
 
 struct DXF_Sample {
   int Nummer = 0;    // >= 1, unique; file "%s%04d.SMP"

@@ -259,6 +259,9 @@ void Edit_Raster_Sheet() {
       label(left, 90, "n", axis);
       Add_Float_to_Area(area, left + 60, 90, &n, "%7.0f", 0x1000, 0, nullptr);
       Set_Item_Range(area, &kRaster_Anzahl);
+      // A count: the file holds it without decimals (1e-320 was written with
+      // its digits and refused by the reader at the next start).
+      Set_Item_Whole_Number(area);
       if (count > 0) {
         label(left, 110, axis, "0");
         Add_Float_to_Area(area, left + 60, 110, &v[0], "%7.3f", 0x1000, 0, nullptr);

@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "common/widgets/number_hold.h"
 #include "host/velkwin.h"
 #include "loads/lastschema.h"
 #include "shell/plandrag.h"
 #include "shell/planwindow.h"
 #include "model/project.h"
+#include "model/project_bereiche.h"
+#include "model/wandtabelle_bereiche.h"
 #include "shell/selection.h"
 #include "shell/pagestate.h"
 #include "model/undo.h"
@@ -90,6 +93,8 @@ struct Dialog_Field {
   const char* format;
   const char* unit;
   double* value;
+  const Field_Range* range = nullptr;  // what a typed value is held to
+  bool whole_number = false;
 };
 bool Run_Wall_Dialog(const std::string& title, const std::vector<Dialog_Field>& fields, const char* check,
                      int* check_value, const char* note = nullptr) {
@@ -105,7 +110,9 @@ bool Run_Wall_Dialog(const std::string& title, const std::vector<Dialog_Field>& 
   int y = y1 + 36;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     Draw_Funny_Text_to_PS_(x1 + 14, y + 14, fields[i].label, 0x1000, 2);
-    Add_Float_to_PS_(x1 + 150, y, 8, fields[i].format, 1, 0, &copies[i]);
+    // Nine characters: the ranges' widest values ("-1000.000") stand whole.
+    const int field = Add_Float_to_PS_(x1 + 150, y, 9, fields[i].format, 1, 0, &copies[i]);
+    Set_Sheet_Number_Hold(field, {fields[i].range, -1, {}, fields[i].whole_number});
     if (fields[i].unit != nullptr) Draw_Funny_Text_to_PS_(x1 + 250, y + 14, fields[i].unit, 0x1000, 2);
     y += 28;
   }
@@ -244,9 +251,11 @@ void Renumber_Objects() {
   Prop_Sheet_Displacement_(&dx, &dy);
   Add_String_List_to_PS_(sx + 14, sy + 34, sx + w - 14, sy + 100, kDirections, 4, &direction, 3);
   Draw_Funny_Text_to_PS_(sx + 14, sy + 124, "Startwert", 0x1000, 2);
-  Add_Float_to_PS_(sx + 120, sy + 110, 4, "%4.0f", 1, 0, &start);
+  Set_Sheet_Number_Hold(Add_Float_to_PS_(sx + 120, sy + 110, 4, "%4.0f", 1, 0, &start),
+                        {&wandtabelle_bereich::kStartwert, -1, {}, true});
   Draw_Funny_Text_to_PS_(sx + 14, sy + 152, "Abstand", 0x1000, 2);
-  Add_Float_to_PS_(sx + 120, sy + 138, 4, "%4.0f", 1, 0, &step);
+  Set_Sheet_Number_Hold(Add_Float_to_PS_(sx + 120, sy + 138, 4, "%4.0f", 1, 0, &step),
+                        {&wandtabelle_bereich::kNummernabstand, -1, {}, true});
   Add_Single_Button_to_PS_(sx + w - 70, sy + h - 36, 0, 1, 1, _SYMBOLIC_OK_RASTER, 0);
   const int cancel = Add_Single_Button_to_PS_(sx + w - 110, sy + h - 36, 0, 2, 1, _SYMBOLIC_BREAK_RASTER, 0);
   Set_Windows_OK_Button_(1);
@@ -256,19 +265,14 @@ void Renumber_Objects() {
   int ev;
   do {
     ev = Edit_Prop_Sheet_();
-    if (start < 0) start = 0;
-    if (start > 100) start = 100;
-    if (step < 0) step = 0;
-    if (step > 100) step = 100;
   } while (ev != 1 && ev != 2 && ev > 0);
   Inquire_Prop_Sheet_Displacement_(&dx, &dy);
   g_ops.renumber_place.Close(dx, dy);
   Undefine_Prop_Sheet_();
   Activate_Call_Allways_Function_(1);
   if (ev != 1) return;
-  // A number below 1 would end the object list in the project file.
-  if (start < 1.0) start = 1.0;
-  if (step < 1.0) step = 1.0;
+  // The fields hold both to whole numbers from 1 (a number below 1 would end
+  // the object list in the project file).
   Renumber_Objects_by(direction < 0 || direction > 3 ? 0 : direction, start, step);
 }
 
@@ -302,12 +306,10 @@ void Subdivide_Wandscheibe_into(Objekt* wall, double n) {
 void Subdivide_Wandscheibe(Objekt* wall) {
   if (!Is_Wall(wall)) return;
   double n = g_ops.values.Anzahl;
-  if (!Run_Wall_Dialog(Title("Wand %d unterteilen", wall->Nummer), {{"Anzahl Wände", "%2.0f", nullptr, &n}},
-                       nullptr, nullptr))
+  if (!Run_Wall_Dialog(Title("Wand %d unterteilen", wall->Nummer),
+                       {{"Anzahl Wände", "%2.0f", nullptr, &n, &wandtabelle_bereich::kAnzahl_Waende, true}}, nullptr,
+                       nullptr))
     return;
-  if (n < 0) n = 0;
-  if (n > 99) n = 99;
-  n = std::floor(n);
   g_ops.values.Anzahl = n;
   Subdivide_Wandscheibe_into(wall, n);
 }
@@ -343,7 +345,7 @@ void Set_Wandscheibe_Length_to(Objekt* wall, double length) {
 void Set_Wandscheibe_Length(Objekt* wall) {
   if (!Is_Wall(wall)) return;
   double length = wall->Laenge;
-  if (!Run_Wall_Dialog(Title("Wand %d: neue Länge", wall->Nummer), {{"Wandlänge", "%6.3f", "m", &length}},
+  if (!Run_Wall_Dialog(Title("Wand %d: neue Länge", wall->Nummer), {{"Wandlänge", "%6.3f", "m", &length, &wandtabelle_bereich::kWandlaenge}},
                        nullptr, nullptr))
     return;
   if (!(length > 0.0)) {
@@ -388,7 +390,7 @@ void Rotate_Wandscheibe(Objekt* wall) {
   if (!Is_Wall(wall)) return;
   double angle = g_ops.values.Winkel;
   int dup = g_ops.values.Winkel_Duplikat;
-  if (!Run_Wall_Dialog(Title("Wand %d verdrehen", wall->Nummer), {{"\xCE\xB1", "%6.3f", "°", &angle}},
+  if (!Run_Wall_Dialog(Title("Wand %d verdrehen", wall->Nummer), {{"\xCE\xB1", "%6.3f", "°", &angle, &basics_bereich::kVerdrehen_Winkel}},
                        "auf Duplikat anwenden", &dup, "(im Uhrzeigersinn positiv)"))
     return;
   g_ops.values.Winkel = angle;
@@ -418,7 +420,8 @@ void Move_Wandscheibe(Objekt* obj) {
   double dx = g_ops.values.dx, dy = g_ops.values.dy;
   int dup = g_ops.values.Verschieben_Duplikat;
   if (!Run_Wall_Dialog(Title("Wand %d verschieben", obj->Nummer),
-                       {{"\xCE\x94x", "%6.3f", "m", &dx}, {"\xCE\x94y", "%6.3f", "m", &dy}},
+                       {{"\xCE\x94x", "%6.3f", "m", &dx, &basics_bereich::kVerschieben},
+                        {"\xCE\x94y", "%6.3f", "m", &dy, &basics_bereich::kVerschieben}},
                        "auf Duplikat anwenden", &dup))
     return;
   g_ops.values.dx = dx;

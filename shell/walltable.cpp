@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "common/widgets/viewarea.h"
@@ -134,6 +135,16 @@ void Fill_Objekt_Table(int area) {
   Add_Button_to_Area(area, 564, 14, 56, 30, "Kaspo-Buttons.bmp", kButtons_Sortieren, white, 1,
                      "Zeilen sortieren", 1, &g_table.button, nullptr);
   auto changed = [](int, double*) { Objekt_Table_Changed(); };
+  // A wall's end points give its length, which the reader of "#OBJECTS"
+  // holds to the plan's bound: a coordinate that takes the wall beyond it
+  // is refused, as the reader would refuse the saved file.
+  const auto length_rule = [](const Objekt* o) {
+    return [o] {
+      const double length = std::hypot(o->xe - o->xa, o->ye - o->ya);
+      if (In_Range(wandtabelle_bereich::kLaenge, length)) return std::string();
+      return "Wand " + std::to_string(o->Nummer) + ": " + Out_Of_Range_Text(wandtabelle_bereich::kLaenge, length);
+    };
+  };
   int y = kTable_First_Row;
   g_table.rows.clear();
   int row = 0;
@@ -147,16 +158,20 @@ void Fill_Objekt_Table(int area) {
       Set_Item_Callback(area, changed);
       Add_Float_to_Area(area, 85, y, &o->xa, "%7.3f", 0x1000, 0, nullptr);
       Set_Item_Range(area, &wandtabelle_bereich::kXa);
+      if (pass == 0) Set_Item_Rule(area, length_rule(o));
       Set_Item_Callback(area, changed);
       Add_Float_to_Area(area, 157, y, &o->ya, "%7.3f", 0x1000, 0, nullptr);
       Set_Item_Range(area, &wandtabelle_bereich::kYa);
+      if (pass == 0) Set_Item_Rule(area, length_rule(o));
       Set_Item_Callback(area, changed);
       if (pass == 0) {
         Add_Float_to_Area(area, 229, y, &o->xe, "%7.3f", 0x1000, 0, nullptr);
         Set_Item_Range(area, &wandtabelle_bereich::kXe);
+        Set_Item_Rule(area, length_rule(o));
         Set_Item_Callback(area, changed);
         Add_Float_to_Area(area, 301, y, &o->ye, "%7.3f", 0x1000, 0, nullptr);
         Set_Item_Range(area, &wandtabelle_bereich::kYe);
+        Set_Item_Rule(area, length_rule(o));
         Set_Item_Callback(area, changed);
         char text[3][24];
         std::snprintf(text[0], 24, "%6.3f", o->Laenge);

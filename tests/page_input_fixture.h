@@ -5,7 +5,8 @@
 //
 // A run copies examples/haus1 into a fresh host folder, plays the given
 // events, then "tab 5" and "click \"Ende\"" (which saves, calculates and
-// writes the document), and reads the results. Clicks are at 1280 × 1024.
+// writes the document; run_end_ may name other events), and reads the
+// results. Clicks are at 1280 × 1024.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -144,14 +145,15 @@ class Page_Input_Test : public ::testing::Test {
       fs::copy_file(std::string(KUVO_SOURCE_DIR) + "/examples/haus1/HAUS1.INP", work + "HAUS1.INP");
     else
       Page_Write(work + "HAUS1.INP", project);
-    Page_Write(work + "run.script", events + "tab 5\nclick \"Ende\"\n");
+    Page_Write(work + "run.script", events + run_end_);
     for (const auto& [name, bytes] : files) Page_Write(work + name, bytes);
     const std::string data_folder = data.empty() ? std::string(KUVO_SOURCE_DIR) + "/data" : data;
     fs::create_directory_symlink(data_folder, run.root + "/exec/7R-KUVO/DATA");
     // The profile program where the steel pages start it, as the example
     // run places it (a test of a missing program leaves it out).
     if (profile_program_) fs::create_symlink(KUVO_BINARY_DIR "/profilwahl", run.root + "/exec/PROFILE");
-    std::vector<std::pair<std::string, std::string>> variables = {{"JZT_DATA", data_folder}};
+    std::vector<std::pair<std::string, std::string>> variables = run_env_;
+    variables.emplace_back("JZT_DATA", data_folder);
     variables.insert(variables.end(), env.begin(), env.end());
     run.exit_code = kuvo::test::Run_Kuvo_Headless(run.root, "HAUS1", variables);
     run.transcript = Page_Read(work + "transcript.txt");
@@ -215,6 +217,10 @@ class Page_Input_Test : public ::testing::Test {
   std::string base_;
   int runs_ = 0;
   bool profile_program_ = false;
+  // The events every run ends with (saving, calculating and writing the
+  // document), and further variables of the runs' environment.
+  std::string run_end_ = "tab 5\nclick \"Ende\"\n";
+  std::vector<std::pair<std::string, std::string>> run_env_;
 };
 
 }  // namespace kuvo_test

@@ -24,6 +24,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,9 @@ struct View_Area_Item {
   const Field_Range* range = nullptr;  // number field: admissible values (null: any finite)
   int file_decimals = -1;              // number field: decimals the file keeps (-1: all)
   Item_Rule rule;                      // number field: rule with other fields (empty: none)
+  bool whole_number = false;           // number field: rounded to a whole number (Set_Item_Whole_Number)
+  bool shown_only = false;             // number field: shows a value, never typed into (Set_Item_Shown_Only)
+  std::string site;                    // number field: "file:line" of the call that added it
   Item_Bounds bounds;                  // number field: the entry narrowed by other fields (empty: none)
   // Per-kind slots:
   void* user_data = nullptr;            // caller-drawn item
@@ -238,8 +242,11 @@ void Add_Selectable_Text_to_Area(int handle, int x, int y, const char* text,
                                  int font, int colour, int right_aligned,
                                  int highlight_colour, int own_value,
                                  int* selection);
+// A number field; it keeps the place of the call that added it (`where`),
+// which the event script's `check-fields` names.
 void Add_Float_to_Area(int handle, int x, int y, double* variable,
-                       const char* format, int font, int colour, int* active);
+                       const char* format, int font, int colour, int* active,
+                       std::source_location where = std::source_location::current());
 void Add_Box_to_Area(int handle, int x1, int y1, int x2, int y2, int colour);
 void Add_Hotspot_to_Area(int handle, int x1, int y1, int x2, int y2, int value,
                          int* target);
@@ -317,6 +324,11 @@ void Set_Item_File_Decimals(int handle, int decimals);
 // The last number field holds a count: a typed value is rounded to a whole
 // number (the file holds a count without decimals). Sets the field's callback.
 void Set_Item_Whole_Number(int handle);
+// The last number field shows a value the program works out and is never
+// typed into (the field's look for a result beside typed values): it takes
+// no press, and `check-fields` names it as such instead of asking for its
+// range.
+void Set_Item_Shown_Only(int handle);
 void Set_Item_Inactive_Text(int handle, const char* text);
 // The visible length of the last text field (the width it takes clicks
 // in and its editor's box), at most its capacity.
@@ -388,6 +400,9 @@ void Register_View_Area_Layout_Check();
 // Hands the places of the areas' items to the event script's clicks by text
 // (done at the first area made).
 void Register_View_Area_Click_Points();
+// Hands the number fields of the areas to the event script's
+// `check-fields` (done at the first area made).
+void Register_View_Area_Number_Fields();
 
 // ---- Drawing ---------------------------------------------------------------
 

@@ -10,8 +10,10 @@
 #include "common/widgets/progress.h"
 #include "common/widgets/textfield.h"
 #include "common/usermsg.h"
+#include "common/widgets/number_hold.h"
 #include "common/widgets/viewarea.h"
 #include "common/widgets/viewarea_marks.h"
+#include "host/field_list.h"
 #include "host/input_peek.h"
 #include "host/script_targets.h"
 #include "host/velkwin.h"
@@ -100,6 +102,11 @@ int Scroll_Field_Width(const View_Area_Item& it) {
   }
 }
 
+// What a number field holds a typed value to.
+Number_Hold Hold_Of(const View_Area_Item& it) {
+  return {it.range, it.file_decimals, it.rule, it.whole_number, it.bounds};
+}
+
 // Runs the editor of one field; answers the editor's answer (non-zero: go on
 // to the next field).
 int Edit_Field(Scrollable_View_Area& a, View_Area_Item& it, const Screen_Rect& r, int sx, int sy) {
@@ -115,54 +122,7 @@ int Edit_Field(Scrollable_View_Area& a, View_Area_Item& it, const Screen_Rect& r
       if (it.number != nullptr) {
         const double before = *it.number;
         answer = Short_Edit_Float_(sx - 8, sy - 14, it.text.c_str(), it.number);
-        const double typed = *it.number;
-        const bool changed = std::memcmp(&typed, &before, sizeof typed) != 0;
-        // A number typed is held to the range even where it equals the value
-        // the field holds (a 0 typed over the 0 of a field "über 0"), as one
-        // that differs; a field left as it was is not.
-        const bool getippt = changed || Short_Edit_Float_Typed_() != 0;
-        // A typed value (not one left as it was) is taken as its file keeps
-        // it (the range entry says what that is), then held to the range.
-        Range_Result bereich = Range_Result::Taken;
-        if (changed || (getippt && it.range != nullptr)) {
-          Field_Range r = it.range != nullptr ? *it.range : Field_Range{};
-          if (it.file_decimals >= 0) r.keep = Keep_Decimals(it.file_decimals);
-          *it.number = before;
-          if (it.range == nullptr) {
-            *it.number = Kept_Value(r.keep, typed);
-          } else {
-            std::string message;
-            bereich = Accept_Typed(r, typed, it.number, &message);
-            if (bereich != Range_Result::Taken) Show_User_Message("Fehler", {message});
-            // What the entry took, held to the range other fields narrow it
-            // to (a value beyond the entry is refused by the entry itself).
-            if (bereich != Range_Result::Refused && it.bounds) {
-              Field_Range eng = it.bounds(*it.range);
-              eng.keep = r.keep;
-              const double genommen = *it.number;
-              *it.number = before;
-              const Range_Result enger = Accept_Typed(eng, genommen, it.number, &message);
-              if (enger != Range_Result::Taken) {
-                Show_User_Message("Fehler", {message});
-                bereich = enger;
-              }
-            }
-          }
-        }
-        // The value the range took (or clamped), held to the rule with the
-        // record's other fields: refused, the old value stays. A value typed
-        // over the same held value is held to the rule as well (a switch of
-        // the section can make the held value impossible): it is named, and
-        // stays only until it is changed.
-        if (getippt && bereich != Range_Result::Refused && it.rule) {
-          const std::string message = it.rule();
-          if (!message.empty()) {
-            const bool gehalten = std::memcmp(it.number, &before, sizeof before) == 0;
-            *it.number = before;
-            const char* ende = gehalten ? "; der Wert muss geändert werden." : "; der bisherige Wert bleibt.";
-            Show_User_Message("Fehler", {message + ende});
-          }
-        }
+        Hold_Typed_Number(Hold_Of(it), before, Short_Edit_Float_Typed_() != 0, it.number);
       }
       break;
     case Item_Kind::Text_Field: {
@@ -371,6 +331,36 @@ void Area_Click_Points(void* user, int X1, int Y1, int X2, int Y2, int scroll_x,
 
 void Register_View_Area_Click_Points() { host::Set_Area_Click_Points(Draw_Scrollable_Area, Area_Click_Points); }
 
+namespace {
+
+// The number fields of an area for `check-fields`: where a press edits each
+// (the middle of its shown text), whether the press's place lies whole in
+// the view, whether it takes a press, and what a typed value is held to.
+void Area_Number_Fields(void* user, int X1, int Y1, int X2, int Y2, int scroll_x, int scroll_y,
+                        std::vector<host::Number_Field_Entry>& fields) {
+  const auto* a = static_cast<const Scrollable_View_Area*>(user);
+  if (a == nullptr || a->activity != 1) return;
+  for (const auto& item : a->items) {
+    const View_Area_Item& it = *item;
+    if (it.kind != Item_Kind::Number_Field) continue;
+    const int sx = X1 + it.x1 - scroll_x, sy = Y1 + it.y1 - scroll_y;
+    host::Number_Field_Entry f;
+    f.site = it.site;
+    f.x = sx + Number_Field_Text_Width(it) / 2;
+    f.y = sy - 4;
+    f.shown = it.y1 - scroll_y - 12 >= 0 && sy + 3 <= Y2 && sx - 6 >= X1 && f.x <= X2;
+    f.active = it.Is_Active();
+    f.held = it.shown_only ? std::string("nur Anzeige") : Number_Hold_Words(Hold_Of(it));
+    fields.push_back(f);
+  }
+}
+
+}  // namespace
+
+void Register_View_Area_Number_Fields() {
+  host::Set_Area_Number_Fields(Draw_Scrollable_Area, Area_Number_Fields);
+}
+
 int Item_Field_Width(const View_Area_Item& it) {
   switch (it.kind) {
     case Item_Kind::Choice: return it.parameter + 18;
@@ -539,7 +529,7 @@ int Edit_Scrollable_Area(int handle) {
       case Item_Kind::Number_Field:
       case Item_Kind::Text_Field:
       case Item_Kind::Choice:
-        if (it.Is_Active() && mx >= sx - 6 && my >= sy - 13 && my <= sy + 5 &&
+        if (it.Is_Active() && !it.shown_only && mx >= sx - 6 && my >= sy - 13 && my <= sy + 5 &&
             it.y1 - a->scroll_y - 12 >= 0 && sy + 3 <= r.Y2 && mx <= sx + Item_Field_Width(it) + 6)
           hit = true;
         break;
@@ -565,7 +555,7 @@ int Edit_Scrollable_Area(int handle) {
       View_Area_Item* next = nullptr;
       for (std::size_t j = field_index + 1; j < a->items.size(); ++j) {
         View_Area_Item& it = *a->items[j];
-        if (Is_Field_Kind(it.kind) && it.Is_Active()) {
+        if (Is_Field_Kind(it.kind) && it.Is_Active() && !it.shown_only) {
           next = &it;
           field_index = j;
           break;

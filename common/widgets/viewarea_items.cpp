@@ -109,6 +109,7 @@ int Create_Scrollable_Area(int x1, int y1, int x2, int y2, int with_hslider, int
     Read_Sheet_ShortKey_Settings();
     Register_View_Area_Layout_Check();
     Register_View_Area_Click_Points();
+    Register_View_Area_Number_Fields();
   }
   int slot = -1;
   for (int i = 0; i < kMaxViewAreas; ++i) {
@@ -320,7 +321,7 @@ std::string Format_Number_Field(const View_Area_Item& it) {
 }
 
 void Add_Float_to_Area(int handle, int x, int y, double* variable, const char* format, int font,
-                       int colour, int* active) {
+                       int colour, int* active, std::source_location where) {
   Scrollable_View_Area* a = View_Area_Record(handle);
   if (a == nullptr) return;
   View_Area_Item& it = New_Item(*a, Item_Kind::Number_Field);
@@ -331,6 +332,7 @@ void Add_Float_to_Area(int handle, int x, int y, double* variable, const char* f
   it.text = format != nullptr ? format : "%g";
   it.number = variable;
   it.active = active;
+  it.site = std::string(where.file_name()) + ":" + std::to_string(where.line());
   char buffer[128];
   std::snprintf(buffer, sizeof buffer, it.text.c_str(), 0.0);
   it.parameter = Text_Characters(buffer);
@@ -512,6 +514,11 @@ void Set_Item_Whole_Number(int handle) {
   Set_Item_Callback(handle, [](int, double* v) {
     if (v != nullptr) *v = std::round(*v);
   });
+  if (View_Area_Item* it = Last_Item(handle, {Item_Kind::Number_Field})) it->whole_number = true;
+}
+
+void Set_Item_Shown_Only(int handle) {
+  if (View_Area_Item* it = Last_Item(handle, {Item_Kind::Number_Field})) it->shown_only = true;
 }
 
 void Set_Item_File_Decimals(int handle, int decimals) {

@@ -49,19 +49,23 @@ class Kwex_Editor_Test : public Kwex_Test {
   }
 };
 
+// A number outside the field's range (1 to 999; none the sheet lets
+// through) keeps the position's number: -2.5 was stored as -2, 1e10 as
+// -2147483648.
 TEST_F(Kwex_Editor_Test, PropertiesTruncateTheNumberAndTrimTheName) {
   struct Case {
     double number;
     const char* name;
     int stored;
     const char* stored_name;
-  } cases[] = {{9.7, "Decke", 9, "Decke"}, {-2.5, "  OG  ", -2, "OG"}, {4.0, "     ", 4, ""},
+  } cases[] = {{9.7, "Decke", 9, "Decke"}, {-2.5, "  OG  ", 5, "OG"}, {4.0, "     ", 4, ""},
+               {999.0, "DG", 999, "DG"}, {1000.0, "DG", 5, "DG"},
                // A number no int holds leaves the old one (it was cast to
                // -2147483648, a cast the sanitized build stops at).
-               {1e10, "Decke", 3, "Decke"}, {-1e10, "Decke", 3, "Decke"}};
+               {1e10, "EG", 5, "EG"}, {-1e10, "EG", 5, "EG"}};
   for (const Case& c : cases) {
     Deckentafelposition p;
-    p.number = 3;
+    p.number = 5;
     p.name = "alt";
     Apply_Deckentafelposition_Properties(p, c.number, c.name);
     EXPECT_EQ(p.number, c.stored) << c.number;

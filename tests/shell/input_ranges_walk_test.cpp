@@ -34,6 +34,7 @@
 #include "codes/beiwert_bereiche.h"
 #include "common/field_range.h"
 #include "concrete/materials/bemeops_bereiche.h"
+#include "exchange/deckentafel_bereiche.h"
 #include "loads/actions_bereiche.h"
 #include "loads/eq_site_bereiche.h"
 #include "loads/lastschema_bereiche.h"
@@ -46,8 +47,10 @@
 #include "model/stahlbeton_bereiche.h"
 #include "model/vollholz_bereiche.h"
 #include "model/wandtabelle_bereiche.h"
+#include "shell/plandxf.h"
 #include "shell/planraster.h"
 #include "tests/page_input_fixture.h"
+#include "tests/shell/input_ranges_entries.h"
 #include "timber/fasteners/vm_bereiche.h"
 #include "timber/holzwerkstoff_frei_bereiche.h"
 
@@ -91,13 +94,8 @@ std::vector<Doc_Row> Doc_Rows() {
   return rows;
 }
 
-struct Doc_Entry {
-  const char* section;  // a part of the heading that tells the table
-  const char* field;    // the row's first cell
-  std::vector<const Field_Range*> ranges;
-};
+}  // namespace
 
-// Every row of the document and the code's entries it stands for.
 const std::vector<Doc_Entry>& Doc_Entries() {
   using namespace kuvo;
   namespace ba = basics_bereich;
@@ -108,6 +106,7 @@ const std::vector<Doc_Entry>& Doc_Entries() {
   namespace sa = sapr_bereich;
   namespace ls = lastschema_bereich;
   namespace wt = wandtabelle_bereich;
+  namespace db = deckentafel_bereich;
   const Holz_Bereiche& ho = kHolz_Bereiche;
   const timber::Holzwerkstoff_Frei_Bereiche& hw = timber::kHolzwerkstoff_Frei_Bereiche;
   const timber::VM_Bereiche& vm = timber::kVM_Bereiche;
@@ -170,9 +169,21 @@ const std::vector<Doc_Entry>& Doc_Entries() {
       {"#PLATESHEMES", "Ordinate qa, qe", {&ls::kOrdinate_qa, &ls::kOrdinate_qe}},
       {"Walls table", "Elementnummer", {&wt::kNummer}},
       {"Walls table", "Koordinate xa, ya, xe, ye", {&wt::kXa, &wt::kYa, &wt::kXe, &wt::kYe}},
+      {"Walls table", "Länge (a wall's, from its end points)", {&wt::kLaenge}},
       {"Walls table", "Breite (element line of \"#OBJECTS\")", {&wt::kBreite}},
       {"Walls table", "Anzahl n (raster)", {&kRaster_Anzahl}},
       {"Walls table", "Rasterwert", {&kRaster_Wert}},
+      {"Walls table", "Wandlänge (\"neue Länge\" of the walls' menu)", {&wt::kWandlaenge}},
+      {"Walls table", "Anzahl Wände (\"unterteilen\")", {&wt::kAnzahl_Waende}},
+      {"Walls table", "Startwert (\"Wandscheiben neu durchnummerieren\")", {&wt::kStartwert}},
+      {"Walls table", "Abstand (\"Wandscheiben neu durchnummerieren\")", {&wt::kNummernabstand}},
+      {"Walls table", "Verschiebung x, y (DXF template, \"Vorlage verschieben\")",
+       {&kDXF_Verschiebung_x, &kDXF_Verschiebung_y}},
+      {"#XK31-DATA", "Positions-Nr.", {&db::kPositionsnummer}},
+      {"#XK31-DATA", "Positionsrand xa, ya, xe, ye", {&db::kRand_xa, &db::kRand_ya, &db::kRand_xe, &db::kRand_ye}},
+      {"#XK31-DATA", "Anteil der Windlasten, Bremslasten, Erddrucklasten, Erdbebenlasten, Imperfektionslasten",
+       {&db::kAnteil_Wind, &db::kAnteil_Bremsen, &db::kAnteil_Erddruck, &db::kAnteil_Erdbeben,
+        &db::kAnteil_Imperfektion}},
       {"Timber frame wall", "Breite b (studs outside/inside, chords top/bottom)", {&ho.Rippe_b}},
       {"Timber frame wall", "Höhe h (studs)", {&ho.Rippe_h}},
       {"Timber frame wall", "Rippenabstand", {&ho.Rippenabstand}},
@@ -295,6 +306,8 @@ const std::vector<Doc_Entry>& Doc_Entries() {
   };
   return entries;
 }
+
+namespace {
 
 // A bound as the document writes it: "0", "-1e5", "0.01", "über 0" / "over 0"
 // (open), "0 (= by the code)".

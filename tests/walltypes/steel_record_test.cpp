@@ -78,7 +78,10 @@ TEST_F(SteelRecordTest, DefaultsAreARoundBarBracingOfTheFirstListEntry) {
   EXPECT_EQ(Written_Record(dir_ + "/d.txt", r), kDefault_Lines);
 }
 
-TEST_F(SteelRecordTest, WrittenAndReadBackKeepsValuesButNotGammaM) {
+// γM after DIN 18800 is part of the lines where it is not 1.1: the page
+// takes it, and a new start calculated with 1.1 what the session had
+// calculated with the typed value (before, the record never held it).
+TEST_F(SteelRecordTest, WrittenAndReadBackKeepsValuesAndGammaM) {
   Stahl_Daten r;
   r.Diagonale_Art = 1;
   r.Stiel_Guete = 11;
@@ -100,7 +103,7 @@ TEST_F(SteelRecordTest, WrittenAndReadBackKeepsValuesButNotGammaM) {
   const std::string text = Written_Record(dir_ + "/a.txt", r);
   EXPECT_EQ(text,
             "    1 11 7 0 2 1 3 30.00 100.126 8.00 80.00 2.75 1\n"
-            "    1 2 1 1 1 1 1 1 1 1 1 1 1 2 4 2 0.862123 0.685432 1 0\n");
+            "    1 2 1 1 1 1 1 1 1 1 1 1 1 2 4 2 0.862123 0.685432 1 1 1.00\n");
   Stahl_Daten back;
   back.Gamma_M = 1.25;
   Read_Stahl_Daten_Text(text, back);
@@ -113,8 +116,16 @@ TEST_F(SteelRecordTest, WrittenAndReadBackKeepsValuesButNotGammaM) {
   EXPECT_DOUBLE_EQ(back.Schlankheit, 0.862123);
   EXPECT_EQ(back.Knicklinie, 4);
   EXPECT_EQ(back.Hohlprofil_Fertigung, 2);
-  EXPECT_EQ(back.Gamma_M, 1.25);  // not part of the lines
+  EXPECT_EQ(back.Gamma_M, 1.0);
   EXPECT_EQ(Written_Record(dir_ + "/b.txt", back), text);
+  // A record without γM (the default, and every older file) reads as 1.1,
+  // whatever the record held before.
+  r.Gamma_M = 1.1;
+  const std::string plain = Written_Record(dir_ + "/c.txt", r);
+  EXPECT_NE(plain.find(" 0.685432 1 0\n"), std::string::npos) << plain;
+  back.Gamma_M = 1.25;
+  Read_Stahl_Daten_Text(plain, back);
+  EXPECT_EQ(back.Gamma_M, 1.1);
 }
 
 // Files before the current grade list numbered the grades otherwise:

@@ -137,7 +137,8 @@ void Init_Stahl_Defaults(Stahl_Daten& rec);
 // The record's two lines.
 void Write_Stahl_Daten(FILE* file, const Stahl_Daten& rec);
 // Reads the two lines from their text into an existing record; fields that
-// cannot be read keep their values, `Gamma_M` is never touched. A record of
+// cannot be read keep their values; `Gamma_M` is the record's where it holds
+// one (after the last flag), else the default 1.1. A record of
 // an older file (a version flag 0) translates the three grade indices from
 // the older numbering. A text without any value leaves the record as it was.
 void Read_Stahl_Daten_Text(const std::string& text, Stahl_Daten& rec);

@@ -34,8 +34,15 @@ void Write_Stahl_Daten(FILE* file, const Stahl_Daten& r) {
                r.Plastizierung_El747, r.Plastizierung_El749, r.Plastizierung_El750);
   // Slenderness and reduction factor are worked out anew from the others:
   // six decimals as always.
-  Print_C(file, " %d %d %d %d %f %f 1 0\n", r.Biegeknicken, r.Knicklinie_Wahl, r.Knicklinie,
+  Print_C(file, " %d %d %d %d %f %f 1", r.Biegeknicken, r.Knicklinie_Wahl, r.Knicklinie,
                r.Hohlprofil_Fertigung, r.Schlankheit, r.Abminderungsfaktor);
+  // γM after DIN 18800 follows the last flag where it is not the default
+  // (older files hold none, and a new start calculated with 1.1 what the
+  // session had calculated with the typed γM).
+  if (r.Gamma_M != Stahl_Daten{}.Gamma_M)
+    Print_Kept(file, " 1 %.2f\n", r.Gamma_M);
+  else
+    std::fprintf(file, " 0\n");
 }
 
 namespace {
@@ -89,6 +96,9 @@ void Lies_Stahl_Daten(FILE* f, Stahl_Daten& r) {
   if (flag != 0) {
     int32_t fourth = 0;
     in.I(fourth, "Kennung");
+    // γM after DIN 18800, where the record holds one; the default otherwise.
+    r.Gamma_M = Stahl_Daten{}.Gamma_M;
+    if (fourth != 0) in.D(r.Gamma_M, "Gamma_M", 0.0, G);
   }
   r.Lesefehler = in.Fehler();
   const std::string bereich = Stahl_Bereiche_Pruefen(r, vorher);
