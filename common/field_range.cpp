@@ -1,4 +1,5 @@
 #include "common/field_range.h"
+#include "common/cformat.h"
 
 #include <cmath>
 #include <cstdio>
@@ -16,7 +17,7 @@ std::string Range_Number_Text(double v) {
   if (std::isinf(v)) return v < 0 ? "-inf" : "inf";
   if (v == 0.0) v = 0.0;  // no sign on zero
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.10g", v);
+  Format_C(buf, sizeof buf, "%.10g", v);
   return buf;
 }
 

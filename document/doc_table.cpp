@@ -2,13 +2,49 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <string_view>
 
 #include "common/qdl/qdl_block.h"
 #include "common/ttool.h"
+#include "host/numformat.h"
 #include "host/velkgrft.h"
 
 namespace kuvo::doc {
+
+namespace {
+
+// A number that is not printed (host/numformat.h) in its cell: the format's
+// literal text around the word that says so, or around stars that fill the
+// conversion's field where the word is wider (the conversion's own width,
+// else the column's width less the literal text), so that the row keeps
+// its columns. Noted like every number not printed.
+std::string Not_Printable_Cell(const char* format, int column_width, double value) {
+  const std::string_view all(format);
+  const std::size_t percent = all.find('%');
+  const std::size_t conversion = all.find_first_of("fFeEgG", percent == std::string_view::npos ? 0 : percent);
+  if (percent == std::string_view::npos || conversion == std::string_view::npos) return Format_String(format, value);
+  int width = 0;
+  for (std::size_t i = percent + 1; i < conversion && all[i] != '.'; ++i)
+    if (all[i] >= '0' && all[i] <= '9' && !(width == 0 && all[i] == '0')) width = width * 10 + (all[i] - '0');
+  const std::string_view before = all.substr(0, percent), after = all.substr(conversion + 1);
+  if (width == 0) width = column_width - int(before.size() + after.size());
+  Note_Not_Printable(value, format);
+  std::string field = Not_Printable_Field(std::max(width, 1));
+  int shown = 0;
+  for (unsigned char c : field) shown += (c & 0xC0) != 0x80;
+  if (shown < width) field.insert(0, std::size_t(width - shown), ' ');
+  return std::string(before) + field + std::string(after);
+}
+
+// True for a format whose conversion writes every integer digit ('f').
+bool Fixed_Format(const char* format) {
+  const char* c = std::strchr(format, '%');
+  if (c != nullptr) c = std::strpbrk(c + 1, "fFeEgG");
+  return c != nullptr && (*c == 'f' || *c == 'F');
+}
+
+}  // namespace
 
 std::string Cell::Format(const char* format) const {
   switch (kind_) {
@@ -111,6 +147,9 @@ void Cell::Append_Placed(std::string& out, const Column& column, bool by_bytes, 
     const auto r = std::to_chars(digits, digits + sizeof digits, i_);
     converted.clear();
     Append_Field(converted, f, std::string_view(digits, std::size_t(r.ptr - digits)));
+    text = converted;
+  } else if (kind_ == Kind::Number && !Printable_Number(d_, Fixed_Format(column.format))) {
+    converted = Not_Printable_Cell(column.format, column.width, d_);
     text = converted;
   } else {
     converted = Format(column.format);

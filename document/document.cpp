@@ -18,6 +18,7 @@
 #include "model/project.h"
 #include "model/paths.h"
 #include "common/usermsg.h"
+#include "host/numformat.h"
 
 namespace kuvo {
 namespace {
@@ -246,10 +247,13 @@ int Write_Document_To(const std::string& path) {
   std::size_t size = 0;
   FILE* memory = open_memstream(&bytes, &size);
   bool written = memory != nullptr;
+  const long not_printable = Not_Printable_Count();
   if (written) {
     Write_Document_Into(memory);
     written = std::fclose(memory) == 0;
   }
+  // A number that could not be printed stands there as a word: named.
+  Report_Not_Printable_Since(not_printable, "Die Druckliste");
   std::string text = written && bytes != nullptr ? std::string(bytes, size) : std::string();
   std::free(bytes);
   const int line = written ? Blank_Control_Characters(text) : 0;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "common/tool_start.h"
+#include "common/cformat.h"
 #include "common/ttool.h"
 #include "common/widgets/textfield.h"
 #include "common/widgets/viewarea.h"
@@ -755,7 +756,7 @@ void Fill_Fehlflaeche_Props(int area) {
   }
   Set_Deckenplatte_from_Working();
   char text[96];
-  std::snprintf(text, sizeof text, "- Bruttofläche: b=%.2f, h=%.2fm -", Deckenplatte().W(), Deckenplatte().H());
+  Format_C(text, sizeof text, "- Bruttofläche: b=%.2f, h=%.2fm -", Deckenplatte().W(), Deckenplatte().H());
   Add_Text_to_Area(area, 40, kTile + 18, text, 0x1000, Nearest_RGB_Color_(130, 130, 130), 0);
   Update_Scrollable_Area(area);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/qdl/qdl_block.h"
+#include "common/cformat.h"
 #include "common/ttool.h"
 #include "document/doc_table.h"
 #include "loads/wind_draw.h"
@@ -76,8 +77,8 @@ std::string Check_Wind_Eingabe(const Wind_Gebaeude& g, const Wind_Daten& w, int 
   const double qh = Calc_Wind_q(w, Total_Height(g));
   if (bad(qh) || qh <= 0.0) {
     char text[120];
-    std::snprintf(text, sizeof text,
-                  "der Böengeschwindigkeitsdruck q(h) = %.2f kN/m² ist nicht größer als 0", qh);
+    Format_C(text, sizeof text,
+             "der Böengeschwindigkeitsdruck q(h) = %.2f kN/m² ist nicht größer als 0", qh);
     return text;
   }
   (void)direction;

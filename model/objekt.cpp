@@ -1,4 +1,5 @@
 #include "model/objekt.h"
+#include "common/cformat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -261,7 +262,7 @@ int Get_Free_Group_Number() {
 double Round_to_File_Digits(double v) {
   if (!std::isfinite(v)) return v;
   char buf[400];
-  std::snprintf(buf, sizeof buf, "%f", v);
+  Format_C(buf, sizeof buf, "%f", v);
   const double r = std::strtod(buf, nullptr);
   return r;
 }

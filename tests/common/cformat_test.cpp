@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "host/numformat.h"
+
 namespace kuvo {
 namespace {
 
@@ -118,12 +120,10 @@ TEST(FormatC, IntegersAndTexts) {
   EXPECT_EQ(Own("no conversion"), "no conversion");
 }
 
-// What is handed to vsnprintf still gives the C library's text.
+// What is handed to vsnprintf still gives the C library's text. A value
+// that is not finite is no longer handed over: it is written here, as the
+// word "ungültig" (see NotANumberIsNeverWritten).
 TEST(FormatC, HandedOverFormats) {
-  const double inf = std::numeric_limits<double>::infinity();
-  const double nan = std::numeric_limits<double>::quiet_NaN();
-  EXPECT_EQ(Own("%f", inf), "<handed over>");
-  EXPECT_EQ(Own("%f", nan), "<handed over>");
   EXPECT_EQ(Own("%#x", 255u), "<handed over>");
   EXPECT_EQ(Own("%Lf", 1.0L), "<handed over>");
   EXPECT_EQ(Own("%hd", 1), "<handed over>");
@@ -131,8 +131,6 @@ TEST(FormatC, HandedOverFormats) {
   EXPECT_EQ(Own("%s", static_cast<const char*>(nullptr)), "<handed over>");
   EXPECT_EQ(Own("%2$d %1$d", 1, 2), "<handed over>");
   EXPECT_EQ(Own("%.100f", 1.0), "<handed over>");
-  EXPECT_EQ(Public("%f|%f|%f", inf, -inf, -nan), Libc("%f|%f|%f", inf, -inf, -nan));
-  EXPECT_EQ(Public("%f %5.1f", nan, -inf), Libc("%f %5.1f", nan, -inf));
   EXPECT_EQ(Public("%#x|%#o|%#.0f|%#g", 255u, 8u, 2.0, 1.5), "0xff|010|2.|1.50000");
   EXPECT_EQ(Public("%Lf", 1.25L), "1.250000");
   EXPECT_EQ(Public("%2$d %1$d", 1, 2), "2 1");
@@ -496,6 +494,84 @@ TEST(FormatKept, PrintToAFileAndToAFingerprint) {
   std::free(text);
   EXPECT_NE(kept, Raw("%.2f", 3.004));
   EXPECT_EQ(kept.size(), Raw("%.2f", 3.004).size());
+}
+
+std::string Written(Formatter formatter, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string text = Call(formatter, format, args);
+  va_end(args);
+  return text;
+}
+
+// The one writer never writes "nan", "inf" or a row of digits that no cell
+// holds. Before, a NaN or an infinity was handed to vsnprintf ("-nan",
+// "inf" in the document: the stability graphic's «-nan», a utilisation
+// "inf" of a user-defined wall), and "%.0f" of 1e300 wrote 301 digits into
+// a table row. Now the word "ungültig" stands there, padded like the
+// number, and each is noted; the records keep the C library's digits of a
+// finite value (they read back), never "nan".
+TEST(FormatText, NotANumberIsNeverWritten) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    Formatter formatter;
+    const char* name;
+    const char* format;
+    double value;
+    const char* text;
+    bool noted;
+  };
+  const Case cases[] = {
+      {Format_Text_V, "Text", "%.2f", nan, "ungültig", true},
+      {Format_Text_V, "Text", "%.2f", -nan, "ungültig", true},
+      {Format_Text_V, "Text", "«%.2f»", -inf, "«ungültig»", true},
+      {Format_Text_V, "Text", "%12.0f|", inf, "   ungültig|", true},
+      {Format_Text_V, "Text", "%-12.0f|", inf, "ungültig   |", true},
+      {Format_Text_V, "Text", "%012.3f", nan, "   ungültig", true},
+      {Format_Text_V, "Text", "%g", nan, "ungültig", true},
+      {Format_Text_V, "Text", "%.3e", inf, "ungültig", true},
+      // 1e15 and above: 16 digits before the point no cell of the
+      // document holds; just below, the number is written.
+      {Format_Text_V, "Text", "%.0f", 1e300, "ungültig", true},
+      {Format_Text_V, "Text", "%.2f", -1e15, "ungültig", true},
+      {Format_Text_V, "Text", "%.0f", 999999999999999.0, "999999999999999", false},
+      {Format_Text_V, "Text", "%g", 1e300, "1e+300", false},
+      {Format_Text_V, "Text", "%.3e", -1e300, "-1.000e+300", false},
+      {Format_Text_V, "Text", "%.2f", 9.99988867182683e-321, "0.00", false},
+      // The records: never "nan" or "inf"; a large finite value with the
+      // C library's digits, which read back.
+      {Format_C_V, "C", "%f", nan, "ungültig", true},
+      {Format_C_V, "C", " %.4f", -inf, " ungültig", true},
+      {Format_C_V, "C", "%.0f", 1e20, "100000000000000000000", false},
+      {Format_Kept_V, "Kept", "%.2f", inf, "ungültig", true},
+      {Format_Kept_V, "Kept", "%.2f", 9.99988867182683e-321, "9.99988867182683e-321", false},
+  };
+  for (const Case& c : cases) {
+    const long before = Not_Printable_Count();
+    EXPECT_EQ(Written(c.formatter, c.format, c.value), c.text) << c.name << " " << c.format << " " << c.value;
+    EXPECT_EQ(Not_Printable_Count() - before, c.noted ? 1 : 0) << c.name << " " << c.format << " " << c.value;
+  }
+  // The note names the value and the format.
+  Format_Text(nullptr, 0, "h/d = %.2f > 5", inf);
+  EXPECT_EQ(Last_Not_Printable(), "inf in \"h/d = %.2f > 5\"");
+}
+
+// The file writers too: a value that is not finite is the word in the
+// file (which its reader refuses), never "nan" that a reader might take.
+TEST(FormatText, NotANumberIsNeverPrintedToAFile) {
+  std::FILE* a = std::tmpfile();
+  ASSERT_NE(a, nullptr);
+  const long before = Not_Printable_Count();
+  Print_Kept(a, " %.4f", std::numeric_limits<double>::quiet_NaN());
+  Print_C(a, " %f", -std::numeric_limits<double>::infinity());
+  Print_Text(a, " %.2f\n", std::numeric_limits<double>::infinity());
+  std::string s(std::size_t(std::ftell(a)), '\0');
+  std::rewind(a);
+  EXPECT_EQ(std::fread(s.data(), 1, s.size(), a), s.size());
+  EXPECT_EQ(s, " ungültig ungültig ungültig\n");
+  EXPECT_EQ(Not_Printable_Count() - before, 3);
+  std::fclose(a);
 }
 
 }  // namespace

@@ -4,8 +4,12 @@
 
 #include <array>
 #include <cstdio>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
+
+#include "host/numformat.h"
 
 namespace kuvo::doc {
 namespace {
@@ -253,6 +257,26 @@ TEST(DocTable, NumberThatRoundsToZeroHasNoSign) {
             "   16       0.00  0.000000 mm\n"
             "    8       0.00  0.000000 mm\n"
             "    9      -0.01 -0.000004 mm\n");
+  std::fclose(f);
+}
+
+// A number cell that is not printed (host/numformat.h): the word where the
+// conversion's field holds it, stars filling a narrower one, the row's
+// columns kept. Before, a user-defined wall's row read "    1    inf" and,
+// with a limit of 1e-300, held a 301-digit number that broke the row.
+TEST(DocTable, NumberThatIsNotPrintedKeepsItsCell) {
+  FILE* f = std::tmpfile();
+  ASSERT_NE(f, nullptr);
+  const double inf = std::numeric_limits<double>::infinity();
+  Table t(f, {{5, Align::Right, "%d"}, {7, Align::Right, "%.0f"}, {11, Align::Right, " %.2f"},
+              {0, Align::Right, "  ╬H%7.0f╬r"}});
+  const long before = Not_Printable_Count();
+  EXPECT_EQ(t.Row({1, inf, 3.5, 1e300}), 0);
+  EXPECT_EQ(t.Row({2, 12.0, std::nan(""), 19.0}), 0);
+  EXPECT_EQ(Read_All(f),
+            "    1*******       3.50  ╬H*******╬r\n"
+            "    2     12   ungültig  ╬H     19╬r\n");
+  EXPECT_EQ(Not_Printable_Count() - before, 3);
   std::fclose(f);
 }
 
