@@ -222,8 +222,14 @@ bool Emit_Float(Sink& out, const Layout& s, char conversion, double value, Zero_
     if (r.ec != std::errc()) return false;
     n = std::size_t(r.ptr - body);
   }
-  // A fixed text that would lose the value: the value's own digits.
-  if (zero_sign == Zero_Sign::As_C_Kept && style == std::chars_format::fixed && !Reads_Back(body, n, a)) {
+  // A fixed text of more integer digits than any number is printed with
+  // (a record's value of 1e308 has 309): the value's own shortest digits,
+  // which read back as the value. So does a fixed text of a record kept
+  // whole that would lose the value.
+  if (zero_sign != Zero_Sign::Unsigned && style == std::chars_format::fixed && !Printable_Number(a)) {
+    n = Kept_Digits(body, sizeof body, a);
+    if (n == 0) return false;
+  } else if (zero_sign == Zero_Sign::As_C_Kept && style == std::chars_format::fixed && !Reads_Back(body, n, a)) {
     n = Kept_Digits(body, sizeof body, a);
     if (n == 0) return false;
   }

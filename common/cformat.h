@@ -6,7 +6,8 @@
 //   d i u x X o  with no length or l, ll, z;   c s %
 //   f F e E g G  with no length or l (finite values; printed from the exact
 //                binary value with std::to_chars, rounded half to even on
-//                exact ties like the C library)
+//                exact ties like the C library; see below for the values
+//                that are not printed so)
 // with the flags - + blank 0, a width and a precision (digits or '*').
 // Anything else (another conversion or length, the flags # and ', positional
 // arguments, a null %s, a precision above 99) is handed to vsnprintf
@@ -18,8 +19,10 @@
 // to the width), never "nan" or "inf"; in the texts people read
 // (Format_Text, Print_Text) so is a fixed-point value of 1e15 or more
 // (kPrintable_Limit), whose row of digits no cell holds. The records and
-// files keep the C library's digits of every finite value, which read back
-// as the value. Every word written in place of a number is noted
+// files (Format_C, Print_C, Format_Kept, Print_Kept) write such a value with
+// its own shortest digits ("1e+300", as "%.15g" or "%.17g" gives them),
+// which read back as the value; every other finite value with the C
+// library's bytes. Every word written in place of a number is noted
 // (Note_Not_Printable, host/numformat.h): the program names it after
 // writing a document or a file, and the tests fail on it. The places that
 // compute such values name their reason themselves; none of the program's

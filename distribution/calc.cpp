@@ -2,6 +2,8 @@
 #include "distribution/calc.h"
 #include "distribution/calc_module.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "loads/actions.h"
 #include "loads/actions_bereiche.h"
 #include "loads/eq_auto.h"
+#include "loads/lastschema.h"
 #include "loads/storey_tables.h"
 #include "loads/wind_calc.h"
 #include "common/widgets/mainareas.h"
@@ -46,6 +49,63 @@ Calc_State g_calc;
 // The heights of the building data that every load and check uses, each
 // outside its range named (an older file or an import may still hold one;
 // the pages and the reader refuse them).
+// True when the segment (xa, ya)-(xe, ye) meets the rectangle [x0, x1] ×
+// [y0, y1] (Liang-Barsky: the part of the segment's parameter range that
+// lies between each pair of edges).
+bool Segment_Meets_Rectangle(double xa, double ya, double xe, double ye, double x0, double x1, double y0,
+                             double y1) {
+  double t0 = 0.0, t1 = 1.0;
+  const double dx = xe - xa, dy = ye - ya;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {xa - x0, x1 - xa, ya - y0, y1 - ya};
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] == 0.0) {
+      if (q[k] < 0.0) return false;
+      continue;
+    }
+    const double t = q[k] / p[k];
+    if (p[k] < 0.0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+// The walls and columns that stand wholly outside the building's plan: the
+// outer skin Lx × Ly at its offsets, widened where the slab of a load
+// scheme projects beyond it (an edge distance below 0), and by half the
+// element's thickness. Such an element gets no slab load and no wind; a
+// plan of 1e-300 m (a file) had the example's 12 m walls calculated on it
+// and proved. Each is named with its place and the plan's.
+std::vector<std::string> Elements_Outside_The_Plan() {
+  const Basics_Daten& b = Basics();
+  double x0 = -b.ox, x1 = b.Lx - b.ox, y0 = -b.oy, y1 = b.Ly - b.oy;
+  if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) return {};
+  const double skin[4] = {x0, x1, y0, y1};
+  for (const Lastschema* s = Lastschema_List().Kopf; s != nullptr; s = s->next) {
+    x0 = std::min(x0, skin[0] + std::min(s->Rand_links, 0.0));
+    x1 = std::max(x1, skin[1] - std::min(s->Rand_rechts, 0.0));
+    y0 = std::min(y0, skin[2] + std::min(s->Rand_oben, 0.0));
+    y1 = std::max(y1, skin[3] - std::min(s->Rand_unten, 0.0));
+  }
+  const auto m = [](double v) { return Range_Number_Text(v); };
+  std::vector<std::string> out;
+  for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
+    const bool column = o->Eigenschaften.Stuetze != 0;
+    const double half = std::max(0.0, o->Breite) / 2.0 + 0.001;
+    const double xe = column ? o->xa : o->xe, ye = column ? o->ya : o->ye;
+    if (Segment_Meets_Rectangle(o->xa, o->ya, xe, ye, x0 - half, x1 + half, y0 - half, y1 + half)) continue;
+    const std::string place = column ? "bei (" + m(o->xa) + ", " + m(o->ya) + ")"
+                                     : "von (" + m(o->xa) + ", " + m(o->ya) + ") bis (" + m(xe) + ", " + m(ye) + ")";
+    out.push_back(std::string(column ? "Stütze " : "Wandscheibe ") + std::to_string(o->Nummer) + " " + place +
+                  " liegt außerhalb des Grundrisses (x " + m(x0) + " … " + m(x1) + " m, y " + m(y0) + " … " +
+                  m(y1) + " m)");
+  }
+  return out;
+}
+
 std::vector<std::string> Building_Data_Outside() {
   const Basics_Daten& b = Basics();
   namespace br = basics_bereich;
@@ -56,6 +116,15 @@ std::vector<std::string> Building_Data_Outside() {
   std::vector<std::string> out;
   for (const auto& [v, r] : checked)
     if (!In_Range(*r, v)) out.push_back(Out_Of_Range_Text(*r, v));
+  return out;
+}
+
+// The findings of the building data that stop the calculation: the heights
+// first; the elements outside the plan once the wind loads stand (a plan
+// too small for the wind is named by the wind, its cause).
+std::vector<std::string> Building_Data_Findings() {
+  std::vector<std::string> out = Building_Data_Outside();
+  if (out.empty()) out = Elements_Outside_The_Plan();
   return out;
 }
 
@@ -172,6 +241,8 @@ void Start_Calculation(Calc_Ergebnisse& ergebnisse) {
   if (hk.Calc_All_Wind_Resultant != nullptr &&
       hk.Calc_All_Wind_Resultant(basics.Wind, Wind_Gebaeude_aus_Basics(basics), anhang) > 0)
     g_calc.error = CALC_WINDLASTEN;
+  // An element wholly outside the plan gets no slab load and no wind: named.
+  if (g_calc.error == CALC_OK && !Elements_Outside_The_Plan().empty()) g_calc.error = CALC_GEBAEUDEDATEN;
   Set_Progress(progress, 0.10);
   // The splitting's values of this pass, handed to every step of the load
   // structure.
@@ -296,10 +367,13 @@ Calc_Error_Text Get_Calc_Error_Text(int code) {
       return t;
     }
     case CALC_GEBAEUDEDATEN: {
-      t.heading = "Die Gebäudedaten liegen außerhalb ihrer Bereiche";
-      t.heading_x = 70;
-      Take_Lines(t, Building_Data_Outside());
-      t.last_line = "Bereinigen Sie den Missstand unter Register: Gebäudemodell - Seite: Gebäudemodell.";
+      const bool heights = !Building_Data_Outside().empty();
+      t.heading = heights ? "Die Gebäudedaten liegen außerhalb ihrer Bereiche"
+                          : "Elemente liegen außerhalb des Grundrisses";
+      t.heading_x = heights ? 70 : 110;
+      Take_Lines(t, Building_Data_Findings());
+      t.last_line = heights ? "Bereinigen Sie den Missstand unter Register: Gebäudemodell - Seite: Gebäudemodell."
+                            : "Bereinigen Sie den Missstand unter Register: Gebäudemodell (Lx, Ly) oder Wandscheiben.";
       return t;
     }
     case CALC_ERDBEBENLASTEN: {

@@ -1,6 +1,5 @@
 // Plan and perspective graphics of the elastic splitting.
 #include "distribution/plangraphics.h"
-#include "common/cformat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -351,7 +350,7 @@ void Draw_Perspective(int X1, int Y1, int X2, int Y2, int mode, const Splitting_
         pxLine_(x1 - 1, y1 + 2 * dir, x1 - 1, y1 + oa);
         pxLine_(x1 + 1, y1 + 2 * dir, x1 + 1, y1 + oa);
         Arrow_Head(x1, y1 + 11 * dir, -dir, kColumn, 12);
-        Format_C(buf, sizeof buf, "%.0fN", std::fabs(a) * 1000);
+        std::snprintf(buf, sizeof buf, "%.0fN", std::fabs(a) * 1000);
         label(x1 + 5, y1 + oa, oa < 0 ? blue : red);
         continue;
       }
@@ -384,9 +383,9 @@ void Draw_Perspective(int X1, int Y1, int X2, int Y2, int mode, const Splitting_
       pxLine_(x1, y1 + oa, x2, y2 + oe);
       const int sh[5][2] = {{0, 0}, {0, -1}, {0, 1}, {-1, 0}, {1, 0}};
       for (const auto& s : sh) pxLine_(x1 + s[0], y1 + s[1], x2 + s[0], y2 + s[1]);
-      Format_C(buf, sizeof buf, "%.0fN/m", std::fabs(a) * 1000);
+      std::snprintf(buf, sizeof buf, "%.0fN/m", std::fabs(a) * 1000);
       label(x1 + 5, y1 + oa, oa < 0 ? blue : red);
-      Format_C(buf, sizeof buf, "%.0fN/m", std::fabs(e) * 1000);
+      std::snprintf(buf, sizeof buf, "%.0fN/m", std::fabs(e) * 1000);
       label(x2 + 5, y2 + oe, oe < 0 ? blue : red);
     }
     Set_RFont_(kFontNormal);
@@ -502,7 +501,7 @@ int Plan_Force_Shade(double F, double Fmax) {
 
 std::string Plan_Force_Text(double F_kN) {
   char buf[48];
-  Format_C(buf, sizeof buf, "%.0fN", std::fabs(F_kN) * 1000);
+  std::snprintf(buf, sizeof buf, "%.0fN", std::fabs(F_kN) * 1000);
   return buf;
 }
 

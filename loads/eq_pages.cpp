@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "common/textwidth.h"
-#include "common/cformat.h"
 #include "common/ttool.h"
 #include "model/project_bereiche.h"
 #include "common/widgets/viewarea.h"
@@ -352,7 +351,7 @@ int Draw_Spectrum_Values(int area, Extraloads_Daten& e, const Page_Colours& c, b
     g_eq.page.sapr_text = "???";
   else {
     char buf[40];
-    Format_C(buf, sizeof buf, "%.5f m/s²", Get_SaPR_Daten().SaPR);
+    std::snprintf(buf, sizeof buf, "%.5f m/s²", Get_SaPR_Daten().SaPR);
     g_eq.page.sapr_text = buf;
   }
   const std::string& sapr_text = g_eq.page.sapr_text;
@@ -406,7 +405,7 @@ void Draw_Oscillator(int area, Extraloads_Daten& e, const Page_Colours& c, int y
   Add_Text_to_Area(area, 30, y + 16, "Ermittlung der Ersatzlasten nach dem vereinfachten Antwortspektrenverfahren",
                    4099, c.black, 0);
   char hoehe[80];
-  Format_C(hoehe, sizeof hoehe, "Gesamthöhe des Gebäudes ab OK Fundament: %.2f m", e.Gesamthoehe);
+  std::snprintf(hoehe, sizeof hoehe, "Gesamthöhe des Gebäudes ab OK Fundament: %.2f m", e.Gesamthoehe);
   Add_Text_to_Area(area, 30, y + 34, hoehe, 4099, c.black, 0);
   y += 46;  // top of the oscillator block
   if (e.EQ_nicht_erforderlich != 1) return;
@@ -728,7 +727,7 @@ void Add_SaPR_Wert_und_Knoepfe(int area, int y, SaPR_Daten& s, int black) {
     Set_Item_Range(area, &sapr_bereich::kSaPR);
     Add_Text_to_Area(area, 520, y + 14, "m/s²", 4099, black, 0);
   } else {
-    Format_C(wert, sizeof g_eq.sapr.wert, "%.4f m/s²", s.SaPR);
+    std::snprintf(wert, sizeof g_eq.sapr.wert, "%.4f m/s²", s.SaPR);
     Add_Text_to_Area(area, 456, y + 14, wert, 0x21004, black, 0);
   }
   // Button faces of 92 x 24 pixels with their captions on top (two lines
@@ -851,11 +850,11 @@ void Draw_Spektrum_Graph(int x1, int y1, int x2, int y2, void* data) {
   pxText_(g.X1 + 24, g.Y0 + 4, "T [s]", -1);
   pxText_(g.X0 - 10, g.Y1 - 26, "S  [m/s²]", -1);
   char buf[32];
-  Format_C(buf, sizeof buf, "%.2f", g.Sd_TB);
+  std::snprintf(buf, sizeof buf, "%.2f", g.Sd_TB);
   pxBTxt_(g.X0 - 48, g.y_Sd_TB + 4, 44, buf, -1, 0x2);
   pxLine_(g.X0 - 2, g.y_Sd_TB, g.X0, g.y_Sd_TB);
   if (std::abs(g.y_Sd_0 - g.y_Sd_TB) > 20) {
-    Format_C(buf, sizeof buf, "%.2f", g.Sd_0);
+    std::snprintf(buf, sizeof buf, "%.2f", g.Sd_0);
     pxBTxt_(g.X0 - 48, g.y_Sd_0 + 4, 44, buf, -1, 0x2);
     pxLine_(g.X0 - 2, g.y_Sd_0, g.X0, g.y_Sd_0);
   }
@@ -871,9 +870,9 @@ void Draw_Spektrum_Graph(int x1, int y1, int x2, int y2, void* data) {
   for (int i = 0; i < 33; ++i) pxLine_(g.poly[i][0], g.poly[i][1], g.poly[i + 1][0], g.poly[i + 1][1]);
   // Corner periods above the falling branch.
   pxSFnt_(4096);
-  Format_C(buf, sizeof buf, "T  = %.2f s", sp.T_B);
+  std::snprintf(buf, sizeof buf, "T  = %.2f s", sp.T_B);
   pxText_(x1 + 190, y1 + 162, buf, -1);
-  Format_C(buf, sizeof buf, "T  = %.2f s", sp.T_C);
+  std::snprintf(buf, sizeof buf, "T  = %.2f s", sp.T_C);
   pxText_(x1 + 190, y1 + 178, buf, -1);
   pxSFnt_(4101);
   pxText_(x1 + 197, y1 + 165, "B", -1);
@@ -909,7 +908,7 @@ void Run_Bemessungsspektren_Sheet() {
       char* koord = g_eq.spektren.koord;
       double X = 0, Y = 0;
       Get_EQ_Coordinates(&X, &Y);
-      Format_C(koord, sizeof g_eq.spektren.koord, "X = %.4f °Ost, Y = %.4f °Nord.", X, Y);
+      std::snprintf(koord, sizeof g_eq.spektren.koord, "X = %.4f °Ost, Y = %.4f °Nord.", X, Y);
       const char* lines[4] = {"Elastisches Bemessungsspektrum nach EC8 unter",
                               "Berücksichtigung von DIN EN 1998-1/NA:2021-07", "für die geografischen Koordinaten",
                               koord};

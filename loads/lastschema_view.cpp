@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "common/tool_start.h"
-#include "common/cformat.h"
 #include "common/ttool.h"
 #include "common/widgets/textfield.h"
 #include "common/widgets/viewarea.h"
@@ -756,7 +755,7 @@ void Fill_Fehlflaeche_Props(int area) {
   }
   Set_Deckenplatte_from_Working();
   char text[96];
-  Format_C(text, sizeof text, "- Bruttofläche: b=%.2f, h=%.2fm -", Deckenplatte().W(), Deckenplatte().H());
+  std::snprintf(text, sizeof text, "- Bruttofläche: b=%.2f, h=%.2fm -", Deckenplatte().W(), Deckenplatte().H());
   Add_Text_to_Area(area, 40, kTile + 18, text, 0x1000, Nearest_RGB_Color_(130, 130, 130), 0);
   Update_Scrollable_Area(area);
 }

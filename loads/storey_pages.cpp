@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "common/widgets/viewarea.h"
-#include "common/cformat.h"
 #include "model/project_bereiche.h"
 #include "host/velkwin.h"
 #include "loads/storey_tables.h"
@@ -215,11 +214,11 @@ void Fill_Imperfektion_Result_Page(int area) {
   const Storey_Load_Hooks& h = Get_Storey_Load_Hooks();
   if (h.vload_sum_design != nullptr) h.vload_sum_design(e.Imperf_Vertikallasten - 1, &G, &xg, &yg);
   char (&t)[5][40] = g_pages.result.t;
-  Format_C(t[0], sizeof t[0], "%.0f kN", G);
-  Format_C(t[1], sizeof t[1], "%.2f ë", e.phi_x);
-  Format_C(t[2], sizeof t[2], "%.2f ë", e.phi_y);
-  Format_C(t[3], sizeof t[3], "%.2f kN", 0.001 * e.phi_x * G);
-  Format_C(t[4], sizeof t[4], "%.2f kN", 0.001 * e.phi_y * G);
+  std::snprintf(t[0], sizeof t[0], "%.0f kN", G);
+  std::snprintf(t[1], sizeof t[1], "%.2f ë", e.phi_x);
+  std::snprintf(t[2], sizeof t[2], "%.2f ë", e.phi_y);
+  std::snprintf(t[3], sizeof t[3], "%.2f kN", 0.001 * e.phi_x * G);
+  std::snprintf(t[4], sizeof t[4], "%.2f kN", 0.001 * e.phi_y * G);
   // Places in the formula of the picture (drawn at 20, 10).
   static const int kPlace[5][2] = {{236, 64}, {236, 94}, {236, 120}, {440, 94}, {440, 120}};
   for (int i = 0; i < 5; ++i) Add_Text_to_Area(area, kPlace[i][0], kPlace[i][1], t[i], 4099, black, 0);

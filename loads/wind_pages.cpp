@@ -8,7 +8,6 @@
 #include <string>
 
 #include "common/widgets/progress.h"
-#include "common/cformat.h"
 #include "model/project_bereiche.h"
 #include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
@@ -203,11 +202,11 @@ void Draw_Wind_Waende_Block(int a, int& y, const Wind_Waende_Ergebnis& r, int co
   for (const Wind_Streifen_Zeile& z : r.Zeilen) {
     char b[200];
     if (ec)
-      Format_C(b, sizeof b, "%7.2f %7.2f %7.2f  %7.2f %7.2f %6.2f %6.2f %6.2f %9.2f %7.2f %9.2f",
-               z.s.zu, z.s.zo, z.s.dh, z.s.bu, z.s.bo, z.s.q, z.qD, z.qE, z.dR, z.s.zm, z.dM);
+      std::snprintf(b, sizeof b, "%7.2f %7.2f %7.2f  %7.2f %7.2f %6.2f %6.2f %6.2f %9.2f %7.2f %9.2f",
+                    z.s.zu, z.s.zo, z.s.dh, z.s.bu, z.s.bo, z.s.q, z.qD, z.qE, z.dR, z.s.zm, z.dM);
     else
-      Format_C(b, sizeof b, "%7.2f %7.2f %7.2f  %7.2f %7.2f %6.2f %6.2f %9.2f %7.2f %9.2f",
-               z.s.zu, z.s.zo, z.s.dh, z.s.bu, z.s.bo, z.s.cf, z.s.q, z.dR, z.s.zm, z.dM);
+      std::snprintf(b, sizeof b, "%7.2f %7.2f %7.2f  %7.2f %7.2f %6.2f %6.2f %9.2f %7.2f %9.2f",
+                    z.s.zu, z.s.zo, z.s.dh, z.s.bu, z.s.bo, z.s.cf, z.s.q, z.dR, z.s.zm, z.dM);
     y += 16;
     T(a, kX, y, b, kRow, black);
   }
@@ -252,7 +251,7 @@ void Draw_Wind_Dach_Block(int a, int& y, const Wind_Dach_Ergebnis& r, int code) 
   y += 25;
   Title(a, y, "Wind auf Dachflächen");
   char b[200];
-  Format_C(b, sizeof b, "e = %.2f m,  q(h) = %.2f kN/m²", r.e, r.q_h);
+  std::snprintf(b, sizeof b, "e = %.2f m,  q(h) = %.2f kN/m²", r.e, r.q_h);
   T(a, 350, y, b, kText, black);
   y += 23;
   T(a, kX, y, heading, kTitle, teal);
@@ -283,8 +282,8 @@ void Draw_Wind_Dach_Block(int a, int& y, const Wind_Dach_Ergebnis& r, int code) 
   y += 6;
   for (const Dach_Zeile& z : r.Zeilen) {
     if (!z.Gezeigt) continue;
-    Format_C(b, sizeof b, "  %s %7.2f %7.2f %8.3f %7.2f %9.2f %7.2f %9.2f", z.Name,
-             z.Bereich.l, z.Bereich.b, z.A, z.Bereich.cpe, z.dR, z.h0, z.dM);
+    std::snprintf(b, sizeof b, "  %s %7.2f %7.2f %8.3f %7.2f %9.2f %7.2f %9.2f", z.Name,
+                  z.Bereich.l, z.Bereich.b, z.A, z.Bereich.cpe, z.dR, z.h0, z.dM);
     y += 16;
     T(a, kX, y, b, kRow, black);
   }

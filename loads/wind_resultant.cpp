@@ -10,6 +10,7 @@
 
 #include "common/qdl/qdl_block.h"
 #include "common/cformat.h"
+#include "common/field_range.h"
 #include "common/ttool.h"
 #include "document/doc_table.h"
 #include "loads/wind_draw.h"
@@ -66,6 +67,12 @@ std::string Check_Wind_Eingabe(const Wind_Gebaeude& g, const Wind_Daten& w, int 
     return "die Gebäudelänge in x-Richtung ist nicht größer als 0";
   if (bad(g.Gebaeudelaenge_y) || g.Gebaeudelaenge_y <= 0.0)
     return "die Gebäudelänge in y-Richtung ist nicht größer als 0";
+  // The building data are held to the millimetre: a plan shorter than that
+  // (a length of 1e-300 m read from a file) is no building the wind can
+  // act on, and its h/d (1.2·10³⁰¹) no number.
+  for (const auto& [length, name] : {std::pair{g.Gebaeudelaenge_x, "Lx"}, std::pair{g.Gebaeudelaenge_y, "Ly"}})
+    if (length < kWind_Kleinste_Laenge)
+      return Format_String("die Gebäudelänge %s = %s m ist kleiner als 1 mm", name, Range_Number_Text(length).c_str());
   if (bad(g.Hoehe_unterhalb) || g.Hoehe_unterhalb < 0.0)
     return "die Höhe unterhalb der Wandscheiben ist negativ";
   if (bad(g.Hoehe_Wandscheiben) || g.Hoehe_Wandscheiben <= 0.0)

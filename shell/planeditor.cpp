@@ -1,6 +1,5 @@
 // Plan editor: mouse and selection.
 #include "shell/planeditor.h"
-#include "common/cformat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -139,8 +138,8 @@ void Show_Objekt_Tooltip(const Objekt* obj, int on) {
     n = 2;
   } else if (obj->Eigenschaften.Stuetze == 0) {
     std::snprintf(lines[0], 64, "Wand %d", obj->Nummer);
-    Format_C(lines[1], 64, "Länge: %.3f m", obj->Laenge);
-    Format_C(lines[2], 64, "Breite: %.3f m", obj->Breite);
+    std::snprintf(lines[1], 64, "Länge: %.3f m", obj->Laenge);
+    std::snprintf(lines[2], 64, "Breite: %.3f m", obj->Breite);
     n = 3;
   } else {
     std::snprintf(lines[0], 64, "Pendelstütze %d", obj->Nummer);

@@ -59,6 +59,12 @@ std::string Public(const char* format, ...) {
   return text;
 }
 
+// True for a format whose conversion is 'f' or 'F'.
+bool Fixed_Conversion(const char* format) {
+  const char* c = std::strpbrk(format, "fFeEgG");
+  return c != nullptr && (*c == 'f' || *c == 'F');
+}
+
 // Roundings worked by hand from the binary values:
 //   0.5, 1.5, 2.5, 0.125 are exact in binary: ties, to the even digit
 //   (0, 2, 2, 0.12); 3.5 -> 4.
@@ -170,6 +176,9 @@ TEST(FormatC, TableAgainstTheCLibrary) {
   };
   for (const char* f : formats) {
     for (const double v : values) {
+      // A fixed-point value of 1e15 and more is written with its own
+      // digits (NotANumberIsNeverWritten), not the C library's row.
+      if (Fixed_Conversion(f) && !Printable_Number(v)) continue;
       EXPECT_EQ(Own(f, v), Libc(f, v)) << f << " " << v;
     }
   }
@@ -200,6 +209,7 @@ TEST(FormatC, RandomSweepAgainstTheCLibrary) {
     }
     const std::string f = std::string("%") + flags[i % 8] + std::to_string(width(random)) + "." +
                           std::to_string(precision(random)) + conversions[i % 5];
+    if (Fixed_Conversion(f.c_str()) && !Printable_Number(v)) continue;  // as above
     ASSERT_EQ(Own(f.c_str(), v), Libc(f.c_str(), v)) << f << " " << v;
   }
   std::uniform_int_distribution<long long> integer(std::numeric_limits<long long>::min(),
@@ -227,6 +237,7 @@ TEST(FormatC, FixedSweepAgainstTheCLibrary) {
                             std::ldexp(3.0, -129), 4.9406564584124654e-324, 0.05, 0.005, 0.0005,
                             999999.5, 0.9999995, 1e17, 1.25e-17, 5e-18};
   for (const double v : special) {
+    if (!Printable_Number(v)) continue;  // as in TableAgainstTheCLibrary
     for (int p = 0; p <= 18; ++p) {
       const std::string f = "%." + std::to_string(p) + "f";
       EXPECT_EQ(Own(f.c_str(), v), Libc(f.c_str(), v)) << f << " " << v;
@@ -249,6 +260,7 @@ TEST(FormatC, FixedSweepAgainstTheCLibrary) {
       v = std::ldexp(std::frexp(v, &exponent), scale(random) * 2);
     }
     const std::string f = "%." + std::to_string(p) + "f";
+    if (!Printable_Number(v)) continue;  // as in TableAgainstTheCLibrary
     ASSERT_EQ(Own(f.c_str(), v), Libc(f.c_str(), v)) << f << " " << v;
   }
 }
@@ -508,9 +520,10 @@ std::string Written(Formatter formatter, const char* format, ...) {
 // holds. Before, a NaN or an infinity was handed to vsnprintf ("-nan",
 // "inf" in the document: the stability graphic's «-nan», a utilisation
 // "inf" of a user-defined wall), and "%.0f" of 1e300 wrote 301 digits into
-// a table row. Now the word "ungültig" stands there, padded like the
-// number, and each is noted; the records keep the C library's digits of a
-// finite value (they read back), never "nan".
+// a table row, "%f" of 1e308 309 digits into the project file. Now the word
+// "ungültig" stands there, padded like the number, and each is noted; the
+// records write a value of 1e15 and more with its own shortest digits,
+// which read back, and never "nan".
 TEST(FormatText, NotANumberIsNeverWritten) {
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -543,7 +556,11 @@ TEST(FormatText, NotANumberIsNeverWritten) {
       // C library's digits, which read back.
       {Format_C_V, "C", "%f", nan, "ungültig", true},
       {Format_C_V, "C", " %.4f", -inf, " ungültig", true},
-      {Format_C_V, "C", "%.0f", 1e20, "100000000000000000000", false},
+      {Format_C_V, "C", "%.0f", 1e20, "1e+20", false},
+      {Format_C_V, "C", "%12.2f|", -1e300, "     -1e+300|", false},
+      {Format_C_V, "C", "%.2f", 999999999999999.0, "999999999999999.00", false},
+      {Format_Kept_V, "Kept", "%.6f", 1e308, "1e+308", false},
+      {Format_Kept_V, "Kept", "%.6f", 1.7976931348623157e308, "1.7976931348623157e+308", false},
       {Format_Kept_V, "Kept", "%.2f", inf, "ungültig", true},
       {Format_Kept_V, "Kept", "%.2f", 9.99988867182683e-321, "9.99988867182683e-321", false},
   };

@@ -27,6 +27,8 @@ std::string Read_All(FILE* f) {
 // printf would: "%5d %10.2f" rows (the fixed blank belongs to the format, so
 // a number that fills the field still keeps it), headings above their cells (the text
 // line's leading blank takes the first place), units, rules, end keyword.
+// A number wider than its field gives up decimals (then takes the exponent
+// form) as the cells of formatNumber_ do, so that no row is pushed.
 TEST(DocTable, WritesBlockHeadingsAndRows) {
   FILE* f = std::tmpfile();
   ASSERT_NE(f, nullptr);
@@ -36,14 +38,14 @@ TEST(DocTable, WritesBlockHeadingsAndRows) {
   EXPECT_EQ(t.Rules("5.0"), 0);
   EXPECT_EQ(t.Headings(), 0);
   EXPECT_EQ(t.Row({12, 3.456}), 0);
-  EXPECT_EQ(t.Row({7, -1234567.0}), 0);  // wider than its column: kept whole
+  EXPECT_EQ(t.Row({7, -1234567.0}), 0);  // wider than its field of 10: one decimal less
   EXPECT_EQ(t.End(), 0);
   const std::string expected =
       "#SHOWTABLE\n 1 0 1\n Titel\n Anmerkung\n 1 1 -1 -1 1\n 5.0\n"
       " Wand          H\n"
       "    -         kN\n"
       "   12       3.46\n"
-      "    7 -1234567.00\n"
+      "    7 -1234567.0\n"
       "#END_OF_TEXT\n";
   EXPECT_EQ(Read_All(f), expected);
   std::fclose(f);
@@ -169,7 +171,9 @@ TEST(DocTable, MarkedAndBlankCells) {
       {nr, Cell(12).Marked("╬{╬L}", ""), " ╬{╬L}   12   "},
       {nr, Cell::Blank(), "         "},
       {value, Cell(3.456).Marked("╬H", "╬r"), " ╬H      3.46╬r"},
-      {value, Cell(-1234567.0).Marked("╬H", "╬r"), " ╬H-1234567.00╬r"},  // wider: kept whole
+      // Wider than its field of 10: one decimal less, as a table cell of
+      // formatNumber_ gives it (before, the row was pushed).
+      {value, Cell(-1234567.0).Marked("╬H", "╬r"), " ╬H-1234567.0╬r"},
       {padded, Cell(2.5).Marked("╬H", "╬r"), "     ╬H2.5╬r"},          // padding stays outside
       {text, Cell("ab").Marked("╬u", "╬r"), "╬uab╬r    "},
       {text, Cell::Blank(), "      "},
@@ -265,6 +269,13 @@ TEST(DocTable, NumberThatRoundsToZeroHasNoSign) {
 // columns kept. Before, a user-defined wall's row read "    1    inf" and,
 // with a limit of 1e-300, held a 301-digit number that broke the row.
 TEST(DocTable, NumberThatIsNotPrintedKeepsItsCell) {
+  // A fixed-point number wider than its field: fewer decimals, then the
+  // exponent form; the literal text of the format stays around it.
+  const Column pct{7, Align::Right, "%.0f"};
+  EXPECT_EQ(Cell(123456.0).Placed(pct, true), " 123456");
+  EXPECT_EQ(Cell(1.0e11).Placed(pct, true), "1.00E11");
+  EXPECT_EQ(Cell(-123456789.0).Placed(pct, true), "-1.23E8");
+  EXPECT_EQ(Cell(99999.996).Placed({8, Align::Right, " %.2f"}, true), "  100000");
   FILE* f = std::tmpfile();
   ASSERT_NE(f, nullptr);
   const double inf = std::numeric_limits<double>::infinity();

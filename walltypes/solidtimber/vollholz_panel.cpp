@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "common/qdl/qdl_scene.h"
-#include "common/cformat.h"
 #include "common/textwidth.h"
 #include "common/ttool.h"
 #include "common/widgets/viewarea.h"
@@ -26,7 +25,7 @@ std::string Vollholz_h_d_Hinweis(const Vollholz_Daten& rec, double U_Normalspann
   const BSPH_Normalspannung_Block& B = rec.BSPH_Normalspannung;
   if (!(U_Normalspannung > -0.5) || B.Knicken == 0 || !(B.h_d_Empfehlung > 1.01)) return {};
   char buf[96];
-  Format_C(buf, sizeof buf, "h/d = %.1lf < 20, es wird empf., diese Bed. einzuh.", B.h_d);
+  std::snprintf(buf, sizeof buf, "h/d = %.1lf < 20, es wird empf., diese Bed. einzuh.", B.h_d);
   return buf;
 }
 
@@ -40,9 +39,9 @@ void Zeile(std::vector<Vollholz_Panel_Zeile>& z, const char* text, double u) {
 // pixels wide, into the panel beside.
 void Anker_Zeilen(std::vector<Vollholz_Panel_Zeile>& z, double links, double rechts) {
   char buf[96];
-  Format_C(buf, sizeof buf, "min A,links = %.3lf kN,", links);
+  std::snprintf(buf, sizeof buf, "min A,links = %.3lf kN,", links);
   z.push_back({buf, false, 0.0, false});
-  Format_C(buf, sizeof buf, "min A,rechts = %.3lf kN", rechts);
+  std::snprintf(buf, sizeof buf, "min A,rechts = %.3lf kN", rechts);
   z.push_back({buf, false, 0.0, false});
   z.push_back({"(Zugkräfte sind negativ)", false, 0.0, false});
 }

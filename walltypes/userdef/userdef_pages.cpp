@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "common/qdl/qdl_scene.h"
-#include "common/cformat.h"
 #include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "model/frei_bereiche.h"
@@ -63,7 +62,7 @@ void Fill_Frei_Stuetze_Material_Page(int area, Frei_Daten& r) {
     y += 25;
   }
   char ea[64];
-  Format_C(ea, sizeof ea, "EA = %.0f kN", Get_Frei_Stuetze_EA(r));
+  std::snprintf(ea, sizeof ea, "EA = %.0f kN", Get_Frei_Stuetze_EA(r));
   Add_Text_to_Area(area, 130, y + 10, ea, kFont, Nearest_RGB_Color_(64, 132, 154), 0);
 }
 
