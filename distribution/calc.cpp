@@ -302,6 +302,39 @@ void Calc_Extremes(int progress) {
 
 namespace {
 
+// The characters a line of the error page holds beside its picture.
+constexpr std::size_t kZeilenbreite = 80;
+
+// A finding broken at its blanks into lines of at most kZeilenbreite
+// characters (a reason that names field and rule is longer than one line).
+std::vector<std::string> Umbrochen(const std::string& text) {
+  std::vector<std::string> out;
+  std::string line;
+  std::size_t shown = 0;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find(' ', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(at, end - at);
+    std::size_t chars = 0;
+    for (unsigned char c : word) chars += (c & 0xC0) != 0x80;
+    if (!line.empty() && shown + 1 + chars > kZeilenbreite) {
+      out.push_back(line);
+      line.clear();
+      shown = 0;
+    }
+    if (!line.empty()) {
+      line += ' ';
+      ++shown;
+    }
+    line += word;
+    shown += chars;
+    at = end + 1;
+  }
+  if (!line.empty()) out.push_back(line);
+  return out;
+}
+
 // The first lines of a list of findings, as many as the panel shows.
 void Take_Lines(Calc_Error_Text& t, const std::vector<std::string>& lines) {
   for (std::size_t i = 0; i < lines.size() && i < t.lines.size(); ++i) t.lines[i] = lines[i];
@@ -412,23 +445,29 @@ void Draw_Calc_Error() { Draw_Calc_Error(Get_Main_Graphic_Area()); }
 void Draw_Calc_Error(int area) {
   int& message_colour = g_calc.message_colour;
   if (message_colour < 0) message_colour = Nearest_RGB_Color_(207, 97, 44);
-  const int background = Get_Area_Background(area);
+  Draw_Calc_Error_Panel(area, Get_Calc_Error_Text(g_calc.error), message_colour);
+}
+
+void Draw_Calc_Error_Panel(int area, const Calc_Error_Text& t, int colour) {
   int w = 0, h = 0;
   Get_Area_View_Size(area, &w, &h);
   const int x0 = static_cast<int>((w - 462) * 0.5);
   const int y0 = static_cast<int>((h - 450) * 0.5);
   Clear_Area_Items(area);
-  Add_Picture_to_Area(area, "Error.bmp", x0, y0, x0 + 462, y0 + 252, background);
-  const Calc_Error_Text t = Get_Calc_Error_Text(g_calc.error);
+  Add_Picture_to_Area(area, "Error.bmp", x0, y0, x0 + 462, y0 + 252, Get_Area_Background(area));
   if (!t.heading.empty()) {
     constexpr int kNormalFont = 0x1000;
-    Add_Text_to_Area(area, x0 + t.heading_x, y0 + 286, t.heading.c_str(), kNormalFont | kFontBold,
-                     message_colour, 0);
-    for (int i = 0; i < 4; ++i)
-      if (!t.lines[static_cast<size_t>(i)].empty())
-        Add_Text_to_Area(area, x0 + 30, y0 + 320 + 15 * i, t.lines[static_cast<size_t>(i)].c_str(), kNormalFont,
-                         message_colour, 0);
-    Add_Text_to_Area(area, x0 + 10, y0 + 395, t.last_line.c_str(), kNormalFont, Nearest_RGB_Color_(0, 0, 0), 0);
+    Add_Text_to_Area(area, x0 + t.heading_x, y0 + 286, t.heading.c_str(), kNormalFont | kFontBold, colour, 0);
+    // A reason that names element, field and rule is longer than a line:
+    // broken at its blanks, the last line below the last of them.
+    int y = y0 + 320;
+    for (const std::string& line : t.lines)
+      for (const std::string& part : Umbrochen(line)) {
+        Add_Text_to_Area(area, x0 + 30, y, part.c_str(), kNormalFont, colour, 0);
+        y += 15;
+      }
+    Add_Text_to_Area(area, x0 + 10, std::max(y0 + 395, y + 15), t.last_line.c_str(), kNormalFont,
+                     Nearest_RGB_Color_(0, 0, 0), 0);
   }
   Update_Scrollable_Area(area);
 }

@@ -54,6 +54,7 @@
 #include "model/objekt.h"
 #include "model/project.h"
 #include "shell/startup.h"
+#include "tests/shell/project_words.h"
 
 namespace {
 
@@ -390,6 +391,7 @@ class Printed_Numbers : public ::testing::Test {
       if (l.size() >= bare.size() && l.compare(l.size() - bare.size(), bare.size(), bare) == 0)
         r.findings.push_back("Abbruch ohne Grund: " + l);
     }
+    if (t.heading.empty()) r.findings.push_back("Abbruch ohne Text, Code " + std::to_string(r.calc_code));
   }
 
   // The cases of a seed: the example or a random storey, one to three
@@ -435,6 +437,37 @@ TEST_F(Printed_Numbers, TheExampleIsSound) {
   const Case_Report r = Run_Case(example_, "Beispiel");
   EXPECT_EQ(r.calc_code, 0) << r.stop;
   for (const std::string& f : r.findings) ADD_FAILURE() << f;
+}
+
+// The reported stops, each through a value of the project file as a page or
+// a file brings it: the calculation that stops names the element, the
+// value and the rule. Before: "Wandscheibe 15: Steifigkeitskennwerte nicht
+// ermittelbar." without the reason its page shows in red; "Ein stabiles
+// Gleichgewicht … mindestens 3 Wandscheiben" for a stud of 1e-300 cm; the
+// wall height of 1e-300 m named "Wandscheibe 21"; a_v = 0 no reason.
+TEST_F(Printed_Numbers, ReportedStopsNameElementValueAndRule) {
+  struct Case {
+    const char* what;
+    int line, word;  // of the example's project file (from 1, from 0)
+    const char* value;
+    std::vector<const char*> named;  // what the stop's lines hold
+  };
+  const Case cases[] = {
+      {"Rippen außen h der Wand 15 = 3.9 cm", 316, 1, "3.90",
+       {"Wandscheibe 15: Steifigkeitskennwerte nicht ermittelbar (", "Spaltgefahr"}},
+      {"Rippen außen b der Wand 15 = 1e-320 cm", 316, 0, "1e-320", {"Wandscheibe 15", "Rippen b × h = 9.999888672e-321 × 12 cm ohne Fläche"}},
+      {"Höhe der Wandscheiben = 1e-300 m", 3, 1, "1e-300", {"Die Höhe der Wandscheiben h = 1e-300 m"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string project = kuvo_test::With_Word(example_, c.line, c.word, c.value);
+    ASSERT_FALSE(project.empty());
+    const Case_Report r = Run_Case(project, c.what);
+    EXPECT_NE(r.calc_code, 0);
+    for (const char* n : c.named) EXPECT_NE(r.stop.find(n), std::string::npos) << "«" << n << "» in: " << r.stop;
+    EXPECT_EQ(r.stop.find("mindestens 3 Wandscheiben"), std::string::npos) << r.stop;
+    for (const std::string& f : r.findings) ADD_FAILURE() << f;
+  }
 }
 
 // CI's seeds, one ctest entry each.
