@@ -202,8 +202,9 @@ void Print_Kopf(FILE* doc, const Wind_Richtung_Ergebnis& r) {
   t.Layout(1, 0, 2);
   t.Rules("36.5 53.5");
   t.Heading_Line("Höhen:                                Längen:          Kennwerte:");
+  // A refused building has no h/d: its reason follows the head.
   t.Row({"Mitte Wandscheiben:", "hu", r.hu, "  b =", r.b,
-         Format_String("   h/d = %.2f %s", r.hd, r.hd > 5.0 ? "> 5" : "¾ 5")});
+         r.Fehlertext.empty() ? Format_String("   h/d = %.2f %s", r.hd, r.hd > 5.0 ? "> 5" : "¾ 5") : std::string()});
   if (r.ht < r.h) {
     t.Row({"Trauflinie:", "ht", r.ht, "  d =", r.d, ""});
     t.Row({"Gesamthöhe:", "h ", r.h, ""});

@@ -115,7 +115,10 @@ const Getippt kGetippt[] = {
   {kDeckenplatte + Type_Into(97, 245, "6") + kGebaeudemodell + Type_Into(917, 601, "6"),
    "Lastschema \"standard\": Rand oben + Rand unten = 6 + 0 = 6 m muss kleiner sein als die Gebäudebreite Ly "
    "= 6 m; der bisherige Wert bleibt."},
-  {kDeckenplatte + Type_Into(97, 245, "6") + kGebaeudemodell + Type_Into(917, 601, "6.5"), ""},
+  // Just above the edges, Ly is taken; the walls of the example reach
+  // y = 9.88 m, so that a plan of less than that leaves them outside it (a
+  // stop of the calculation that names them): Rand oben 9.8 m, Ly 9.9 m.
+  {kDeckenplatte + Type_Into(97, 245, "9.8") + kGebaeudemodell + Type_Into(917, 601, "9.9"), ""},
 };
 
 class FeldregelnTypedTest : public kuvo_test::Page_Input_Test, public ::testing::WithParamInterface<int> {};
