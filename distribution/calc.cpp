@@ -357,7 +357,10 @@ Calc_Error_Text Get_Calc_Error_Text(int code) {
       t.lines = kExplanation;
       break;
     case CALC_LAENGE_NULL:
-      t.heading = "Die Länge mindestens einer Wandscheibe ist gleich 0";
+      // The length 0, or a length its end points do not give.
+      t.heading = Get_Splitting_Detail().find(" passt nicht zu ") == std::string::npos
+                      ? "Die Länge mindestens einer Wandscheibe ist gleich 0"
+                      : "Die Länge einer Wandscheibe passt nicht zu ihren Endpunkten";
       t.heading_x = 90;
       t.lines[0] = Get_Splitting_Detail();
       break;

@@ -32,6 +32,9 @@ bool Positive(double v) { return v > 0.0 && std::isfinite(v); }
 // The smallest wall height the splitting takes, m (the building data's
 // millimetre).
 constexpr double kKleinste_Wandhoehe = 0.001;
+// How far a wall's length may lie from the distance of its end points, m:
+// the project file holds both to the micrometre, each rounded on its own.
+constexpr double kLaengen_Toleranz = 1.0e-4;
 
 // Common geometric terms of an element (walls: direction cosines and
 // midpoint; columns: their point, cx = cy = 0).
@@ -137,6 +140,21 @@ int Request_Stiffnesses(Objekt_Liste& list, double h, Splitting_Plan& plan, Stei
       pending = 2;
       pending_detail = "Wandscheibe " + std::to_string(o->Nummer) + " hat die Länge 0.";
       continue;
+    }
+    // The length and the end points are kept together by every editor; a
+    // file that holds them apart (a length of 4.5 m between two equal
+    // points) would give the wall a direction of nothing, and its loads
+    // would be spread over a length it does not have.
+    if (!Is_Column(*o)) {
+      const double d = std::hypot(o->xe - o->xa, o->ye - o->ya);
+      if (!(std::fabs(d - o->Laenge) <= kLaengen_Toleranz)) {
+        pending = 2;
+        const auto m = [](double v) { return Range_Number_Text(v); };
+        pending_detail = "Wandscheibe " + std::to_string(o->Nummer) + ": die Länge L = " + m(o->Laenge) +
+                         " m passt nicht zu ihren Endpunkten (" + m(o->xa) + ", " + m(o->ya) + ") – (" + m(o->xe) +
+                         ", " + m(o->ye) + "), Abstand " + m(d) + " m.";
+        continue;
+      }
     }
     o->Steifigkeit = {};
     Steifigkeit_Werte w;

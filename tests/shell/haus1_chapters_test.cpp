@@ -48,6 +48,7 @@
 #include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/steel/sonderquerschnitt.h"
 #include "tests/distribution/chapter_golden.h"
+#include "tests/shell/in_process_fixture.h"
 
 
 namespace {
@@ -61,81 +62,18 @@ void Load_Distribution(FILE* doc) { Print_Load_Distribution(doc, Get_Calc_Ergebn
 void Non_Sway_Check(FILE* doc) { Print_LabilityValues(doc, Get_Calc_Ergebnisse().kennwerte); }
 void Other_Horizontal_Loads(FILE* doc) { Print_OtherHLoads(doc, Get_Calc_Ergebnisse().kennwerte); }
 
-std::vector<std::string>& Shown() {
-  static std::vector<std::string> shown;
-  return shown;
-}
-bool Capture(const std::string& title, const std::vector<std::string>& lines, bool) {
-  std::string text = title;
-  for (const std::string& l : lines) text += " | " + l;
-  Shown().push_back(text);
-  return false;
-}
+std::vector<std::string>& Shown() { return kuvo_test::Shown_Texts(); }
 
-class Haus1_Test : public ::testing::Test {
+class Haus1_Test : public kuvo_test::In_Process_Test {
  protected:
   // The project file, below the source folder.
   virtual const char* Source_File() const { return "/tests/shell/haus1/HAUS1.INP"; }
   void SetUp() override {
-    saved_hooks_ = Get_Calc_Hooks();
-    saved_chapters_ = Document_Chapters();
-    char templ[] = "/tmp/kuvo_haus1_XXXXXX";
-    ASSERT_NE(mkdtemp(templ), nullptr);
-    dir_ = templ;
-    std::filesystem::copy_file(std::string(KUVO_SOURCE_DIR) + Source_File(), dir_ + "/HAUS1.INP");
-    // The host folders as the example run lays them out: the national
-    // annexes and the application definitions come from EXEC/7R-KUVO/DATA.
-    std::filesystem::create_directories(dir_ + "/exec/7R-KUVO");
-    std::filesystem::create_directories(dir_ + "/dram");
-    std::filesystem::create_directories(dir_ + "/temp");
-    std::filesystem::create_directory_symlink(std::string(KUVO_SOURCE_DIR) + "/data", dir_ + "/exec/7R-KUVO/DATA");
-    for (const char* name : {"JZT_EXEC", "JZT_DRAM", "JZT_TEMP", "JZT_DATA"}) {
-      const char* old = std::getenv(name);
-      saved_env_.push_back({name, old != nullptr, old != nullptr ? old : ""});
-    }
-    setenv("JZT_EXEC", (dir_ + "/exec").c_str(), 1);
-    setenv("JZT_DRAM", (dir_ + "/dram").c_str(), 1);
-    setenv("JZT_TEMP", (dir_ + "/temp").c_str(), 1);
-    setenv("JZT_DATA", (std::string(KUVO_SOURCE_DIR) + "/data").c_str(), 1);
-    // The national annex and the application definitions are read afresh
-    // from these folders.
-    Reset_Application_Definitions();
-    Reset_NAD_State();
     Shown().clear();
-    Set_User_Message_Hook(&Capture);
-    Release_All_Extremes();
-    Reset_Loadstructure();
-    Delete_All_Objects();
-    Reset_Project_Data();
-    Reset_PrintProps();
-    Reset_Calc_Error();
-    Init_Default_Eigenschaften();
-    Sort_Mode() = 0;
-    Sort_Direction() = 1;
-    Register_Modules();
-    Set_Project_Component(dir_ + "/HAUS1");
+    Set_Up_Host(&kuvo_test::Capture_Shown);
+    std::filesystem::copy_file(std::string(KUVO_SOURCE_DIR) + Source_File(), dir_ + "/HAUS1.INP");
     Read_Project_File();
     Start_Calculation();
-  }
-  void TearDown() override {
-    Set_User_Message_Hook(nullptr);
-    Release_All_Extremes();
-    Reset_Loadstructure();
-    Delete_All_Objects();
-    Reset_Project_Data();
-    Reset_PrintProps();
-    Reset_Application_Definitions();
-    Reset_NAD_State();
-    Get_Calc_Hooks() = saved_hooks_;
-    Document_Chapters() = saved_chapters_;
-    for (const Saved_Env& e : saved_env_) {
-      if (e.present)
-        setenv(e.name, e.value.c_str(), 1);
-      else
-        unsetenv(e.name);
-    }
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
   }
 
   static const Objekt* Find(int number) {
@@ -143,16 +81,6 @@ class Haus1_Test : public ::testing::Test {
       if (o->Nummer == number) return o;
     return nullptr;
   }
-
-  struct Saved_Env {
-    const char* name;
-    bool present;
-    std::string value;
-  };
-  std::vector<Saved_Env> saved_env_;
-  std::string dir_;
-  Calc_Hooks saved_hooks_;
-  Document_Chapter_Writers saved_chapters_;
 };
 
 TEST_F(Haus1_Test, CalculatesWithoutError) {

@@ -42,18 +42,13 @@
 #include <utility>
 #include <vector>
 
-#include "codes/appdef.h"
-#include "codes/nad.h"
 #include "common/usermsg.h"
 #include "distribution/calc.h"
-#include "distribution/extremes.h"
 #include "document/document.h"
-#include "document/printprops.h"
 #include "host/numformat.h"
-#include "loads/actions.h"
 #include "model/objekt.h"
 #include "model/project.h"
-#include "shell/startup.h"
+#include "tests/shell/in_process_fixture.h"
 #include "tests/shell/project_words.h"
 
 namespace {
@@ -74,18 +69,6 @@ std::string Read_File(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Messages the program shows while a case runs; questions are answered no.
-std::vector<std::string>& Shown() {
-  // Process state: the hook below has no other place to put them.
-  static std::vector<std::string> shown;
-  return shown;
-}
-bool Capture(const std::string& title, const std::vector<std::string>& lines, bool) {
-  std::string text = title;
-  for (const std::string& l : lines) text += " | " + l;
-  Shown().push_back(text);
-  return false;
-}
 
 // Integers drawn from a seed, the same on every machine.
 class Draw {
@@ -169,6 +152,30 @@ std::vector<Token> Number_Tokens(const std::string& text) {
   return out;
 }
 
+// The numbers of one section of the project, the section drawn first (so
+// that the few numbers of the building data and of the loads are edited as
+// often as the many of the material records), decimal numbers five times
+// as often as whole ones (switches and counts are the readers' to refuse).
+std::vector<Token> Drawn_Section_Tokens(Draw& d, const std::string& text) {
+  std::vector<std::size_t> starts;
+  for (std::size_t at = 0; at < text.size();) {
+    if (text[at] == '#') starts.push_back(at);
+    const std::size_t eol = text.find('\n', at);
+    if (eol == std::string::npos) break;
+    at = eol + 1;
+  }
+  starts.push_back(text.size());
+  const std::size_t k = starts.size() > 1 ? static_cast<std::size_t>(d.Below(static_cast<int>(starts.size()) - 1)) : 0;
+  const std::size_t from = starts.size() > 1 ? starts[k] : 0, to = starts.size() > 1 ? starts[k + 1] : text.size();
+  std::vector<Token> decimal, whole;
+  for (const Token& t : Number_Tokens(text)) {
+    if (t.at < from || t.at >= to) continue;
+    (text.substr(t.at, t.length).find_first_of(".e") != std::string::npos ? decimal : whole).push_back(t);
+  }
+  if (!decimal.empty() && (whole.empty() || d.Chance(85))) return decimal;
+  return whole.empty() ? Number_Tokens(text) : whole;
+}
+
 // The section a place of the text lies in ("#MATERIAL") and its line (from 1).
 std::string Where(const std::string& text, std::size_t at) {
   const std::size_t before = text.rfind("\n#", at);
@@ -212,62 +219,12 @@ struct Case_Report {
   std::string stop;  // the stop's heading and first lines
 };
 
-class Printed_Numbers : public ::testing::Test {
+class Printed_Numbers : public kuvo_test::In_Process_Test {
  protected:
   void SetUp() override {
-    saved_hooks_ = Get_Calc_Hooks();
-    saved_chapters_ = Document_Chapters();
-    char templ[] = "/tmp/kuvo_numbers_XXXXXX";
-    ASSERT_NE(mkdtemp(templ), nullptr);
-    dir_ = templ;
-    namespace fs = std::filesystem;
-    fs::create_directories(dir_ + "/exec/7R-KUVO");
-    fs::create_directories(dir_ + "/dram");
-    fs::create_directories(dir_ + "/temp");
-    fs::create_directory_symlink(std::string(KUVO_SOURCE_DIR) + "/data", dir_ + "/exec/7R-KUVO/DATA");
-    for (const char* name : {"JZT_EXEC", "JZT_DRAM", "JZT_TEMP", "JZT_DATA"}) {
-      const char* old = std::getenv(name);
-      saved_env_.push_back({name, old != nullptr, old != nullptr ? old : ""});
-    }
-    setenv("JZT_EXEC", (dir_ + "/exec").c_str(), 1);
-    setenv("JZT_DRAM", (dir_ + "/dram").c_str(), 1);
-    setenv("JZT_TEMP", (dir_ + "/temp").c_str(), 1);
-    setenv("JZT_DATA", (std::string(KUVO_SOURCE_DIR) + "/data").c_str(), 1);
-    Reset_Application_Definitions();
-    Reset_NAD_State();
-    Set_User_Message_Hook(&Capture);
-    Register_Modules();
-    Set_Project_Component(dir_ + "/HAUS1");
+    Set_Up_Host(&kuvo_test::Capture_Shown);
     example_ = Read_File(std::string(KUVO_SOURCE_DIR) + "/examples/haus1/HAUS1.INP");
     bounds_ = Range_Bounds();
-  }
-  void TearDown() override {
-    Set_User_Message_Hook(nullptr);
-    Reset_Model();
-    Reset_Application_Definitions();
-    Reset_NAD_State();
-    Get_Calc_Hooks() = saved_hooks_;
-    Document_Chapters() = saved_chapters_;
-    for (const Saved_Env& e : saved_env_) {
-      if (e.present)
-        setenv(e.name, e.value.c_str(), 1);
-      else
-        unsetenv(e.name);
-    }
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-
-  static void Reset_Model() {
-    Release_All_Extremes();
-    Reset_Loadstructure();
-    Delete_All_Objects();
-    Reset_Project_Data();
-    Reset_PrintProps();
-    Reset_Calc_Error();
-    Init_Default_Eigenschaften();
-    Sort_Mode() = 0;
-    Sort_Direction() = 1;
   }
 
   // The project text read as the program reads it at start-up.
@@ -348,7 +305,7 @@ class Printed_Numbers : public ::testing::Test {
   Case_Report Run_Case(const std::string& project, const std::string& name) {
     Case_Report r;
     r.name = name;
-    Shown().clear();
+    kuvo_test::Shown_Texts().clear();
     Read(project);
     Start_Calculation();
     r.calc_code = Get_Calc_Error_Code();
@@ -404,9 +361,9 @@ class Printed_Numbers : public ::testing::Test {
       std::string project = d.Chance(35) ? Random_Storey(d) : example_;
       std::string name = "Fall " + std::to_string(c) + " (Startwert " + std::to_string(seed) + ")";
       if (project != example_) name += ", zufälliges Geschoss";
-      const int edits = 1 + (d.Chance(30) ? d.Below(3) : 0);
+      const int edits = 1 + (d.Chance(40) ? d.Below(3) : 0);
       for (int e = 0; e < edits; ++e) {
-        const std::vector<Token> tokens = Number_Tokens(project);
+        const std::vector<Token> tokens = Drawn_Section_Tokens(d, project);
         if (tokens.empty()) break;
         const Token& t = d.Pick(tokens);
         const std::string word = project.substr(t.at, t.length);
@@ -419,17 +376,8 @@ class Printed_Numbers : public ::testing::Test {
     return reports;
   }
 
-  struct Saved_Env {
-    const char* name;
-    bool present;
-    std::string value;
-  };
-  std::vector<Saved_Env> saved_env_;
-  std::string dir_;
   std::string example_;
   std::vector<double> bounds_;
-  Calc_Hooks saved_hooks_;
-  Document_Chapter_Writers saved_chapters_;
 };
 
 // The example itself: a sound case (and the fixture's check of itself).
@@ -457,6 +405,11 @@ TEST_F(Printed_Numbers, ReportedStopsNameElementValueAndRule) {
        {"Wandscheibe 15: Steifigkeitskennwerte nicht ermittelbar (", "Spaltgefahr"}},
       {"Rippen außen b der Wand 15 = 1e-320 cm", 316, 0, "1e-320", {"Wandscheibe 15", "Rippen b × h = 9.999888672e-321 × 12 cm ohne Fläche"}},
       {"Höhe der Wandscheiben = 1e-300 m", 3, 1, "1e-300", {"Die Höhe der Wandscheiben h = 1e-300 m"}},
+      // Found by the generator: the end x of wall 1 made 0 in the file, its
+      // length 4.5 m kept. The non-sway table printed a and EIa² of the
+      // wall as numbers that were not (0/0).
+      {"Ende x der Wand 1 = 0 (Länge 4.5 m)", 199, 10, "0.000000",
+       {"Wandscheibe 1: die Länge L = 4.5 m passt nicht zu ihren Endpunkten (0, 0.12) – (0, 0.12), Abstand 0 m."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
