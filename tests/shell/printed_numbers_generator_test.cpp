@@ -17,7 +17,7 @@
 // and its document and its project file are written into memory and
 // scanned.
 //
-// CI runs the seeds 1 to 4 with kCases cases each, one ctest entry a seed.
+// CI runs the seeds 1 to 4 with kCases (80) cases each, one ctest entry a seed.
 // A longer run for a developer:
 //   KUVO_NUMBERS_CASES=2000 KUVO_NUMBERS_SEED=17 build/test_shell --gtest_filter='Printed_Numbers_Seed*'
 // A failing case is named with its seed and number and the replaced words,
@@ -56,7 +56,7 @@ namespace {
 using namespace kuvo;
 
 constexpr int kSeeds = 4;
-constexpr int kCases = 60;
+constexpr int kCases = 80;
 
 int From_Environment(const char* name, int fallback) {
   const char* v = std::getenv(name);

@@ -390,11 +390,13 @@ void Read_QLISTS(FILE* file) {
     // The name is cut to 32 characters at a character boundary.
     std::strncpy(e.name, strsub((name + " ").c_str(), 0, 32), sizeof e.name - 1);
     // Every value a whole finite word in its range (section values not
-    // negative); an entry with a finding ends the list there, as a cut one
-    // does: the entries before it keep their places.
-    if (!in.I(e.kind, "Art", 1, 2) || !in.I(e.type, "Profiltyp", 0, 7) || !in.D(e.A, "A", 0.0) ||
-        !in.D(e.Im, "Im", 0.0) || !in.D(e.In, "In", 0.0) || !in.D(e.h, "h", 0.0) || !in.D(e.b, "b", 0.0) ||
-        !in.D(e.t, "t", 0.0) || !in.D(e.s, "s", 0.0) ||
+    // negative, and within what a steel section of a storey can be: 10 m²,
+    // 10⁴ m⁴ (10¹² cm⁴), 10 m, 1 m; an area of 10¹⁰ cm² gave a stiffness
+    // no table prints); an entry with a finding ends the list there, as a
+    // cut one does: the entries before it keep their places.
+    if (!in.I(e.kind, "Art", 1, 2) || !in.I(e.type, "Profiltyp", 0, 7) || !in.D(e.A, "A", 0.0, 1.0e5) ||
+        !in.D(e.Im, "Im", 0.0, 1.0e12) || !in.D(e.In, "In", 0.0, 1.0e12) || !in.D(e.h, "h", 0.0, 1000.0) ||
+        !in.D(e.b, "b", 0.0, 1000.0) || !in.D(e.t, "t", 0.0, 100.0) || !in.D(e.s, "s", 0.0, 100.0) ||
         (e.kind == 2 && !in.I(e.section_number, "Nummer des importierten Querschnitts"))) {
       Abschnitt_Befund("QLISTS", in,
                        ("Querschnitt " + std::to_string(n + 1) + " und die weiteren nicht gelesen").c_str());
