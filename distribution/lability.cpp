@@ -25,10 +25,10 @@ bool Finite_Positive(double v) { return std::isfinite(v) && v > 0.0; }
 // Why a sum of vertical loads gives no check: none at all, or a sum that
 // does not act downwards (loads that lift, "▓" the document's Σ and "¾" its
 // ≤), named with its value.
-std::string Last_Grund(double sum, const char* name, const char* unit) {
+std::string Last_Grund(double sum, const char* name, int decimals, const char* unit) {
   if (sum == 0.0) return "keine lotrechten Lasten";
   if (!std::isfinite(sum)) return std::string(name) + " nicht bestimmbar";
-  return Format_String("%s = %.3f %s ¾ 0", name, sum, unit);
+  return Format_String("%s = %.*f %s ¾ 0", name, decimals, sum, unit);
 }
 }  // namespace
 
@@ -108,7 +108,7 @@ Lability_Werte Calc_Lability_Values(const Splitting_Kennwerte& kw) {
     r.value_known = (w.eurocode || (loaded && Finite_Positive(r.EI))) && std::isfinite(r.value);
     if (!r.value_known) r.value = 0.0;
     if (!loaded)
-      r.grund = Last_Grund(w.SigmaV, "▓V", "MN");
+      r.grund = Last_Grund(w.SigmaV, "▓V", 3, "MN");  // as the head prints ΣV
     else if (!Finite_Positive(r.EI))
       r.grund = "Biegesteifigkeit EI nicht bestimmbar";
     else if (!r.value_known)
@@ -185,7 +185,7 @@ Lability_Werte Calc_Lability_Values(const Splitting_Kennwerte& kw) {
   // The roots of EI_ω/ΣF·r² and GI_T/ΣF·r² only for a sum above 0: loads
   // that lift (a negative sum) leave the check without a value, named.
   if (!Finite_Positive(w.SumFr2)) {
-    w.torsion_grund = Last_Grund(w.SumFr2, "▓ F·r²", "MNm²");
+    w.torsion_grund = Last_Grund(w.SumFr2, "▓ F·r²", 2, "MNm²");  // as the sum line prints it
   } else if (!(w.EI_omega >= 0.0) || !(w.GI_T_sum >= 0.0) || !(w.h_ges > 0.0)) {
     w.torsion_grund = "Wölb- und Torsionssteifigkeit nicht bestimmbar";
   } else {

@@ -423,7 +423,7 @@ TEST_F(Calc_Test, LabilityBendingDirectionsAndTorsion) {
 // −0.6; Σ F·r² = −0.76 MNm² (state of max V: under the Eurocode the
 // factor 1.0 on a lifting load gives more than 1.35). ΣV −200 kN (DIN),
 // −270 kN (EC design row). No root of a negative number is taken; the
-// reasons name the sums: "▓V = −0.200 MN ¾ 0", "▓ F·r² = −0.760 MNm² ¾ 0"
+// reasons name the sums: "▓V = −0.200 MN ¾ 0", "▓ F·r² = −0.76 MNm² ¾ 0"
 // ("▓" Σ and "¾" ≤ of the document's font). Under the Eurocode the
 // admissible load 331.1966 MN needs no vertical load and is kept.
 TEST_F(Calc_Test, LabilityWithLoadsThatLiftNamesTheSum) {
@@ -466,10 +466,10 @@ TEST_F(Calc_Test, LabilityWithLoadsThatLiftNamesTheSum) {
     EXPECT_EQ(w.torsion_status, Nachweis_Status::Nicht_Moeglich);
     EXPECT_FALSE(w.value_T_known);
     EXPECT_EQ(w.value_T, 0.0);
-    EXPECT_EQ(w.torsion_grund, "▓ F·r² = -0.760 MNm² ¾ 0");
+    EXPECT_EQ(w.torsion_grund, "▓ F·r² = -0.76 MNm² ¾ 0");
     const std::string text =
         kuvo_test::Write_Chapter([this](FILE* doc) { Print_LabilityValues(doc, kennwerte_); });
-    EXPECT_NE(text.find("2 750  120  «Nachweis nicht möglich (▓ F·r² = -0.760 MNm² ¾ 0)»"), std::string::npos)
+    EXPECT_NE(text.find("2 750  120  «Nachweis nicht möglich (▓ F·r² = -0.76 MNm² ¾ 0)»"), std::string::npos)
         << text;
     EXPECT_NE(text.find(std::string("2 440  295  «Nachweis nicht möglich (") + c.direction + ")»"),
               std::string::npos);
