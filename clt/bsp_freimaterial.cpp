@@ -122,6 +122,12 @@ int Brettlagen_Row_Callback(int mode, int area, int x, int y, void* daten) {
   int breite = 0, anzahl = 0;
   if (const Choice_Entry* arten = timber::Init_Material_Stringlists(regeln, -1, &breite, &anzahl, _BLACK_CI))
     Add_Choice_to_Area(area, x + 50, y + kGrund, arten, kSchrift, 7, anzahl, &zeile->Holzart, aktiv);
+  // Another kind keeps the layer's grade by its name or names the grade put
+  // in its place.
+  Set_Item_Dependent(
+      area, &zeile->Guete,
+      [regeln](int art) { return timber::Get_Material_Choice_List(regeln, art, _BLACK_CI); },
+      "für die gewählte Holzart");
   anzahl = 0;
   if (const Choice_Entry* gueten =
           timber::Init_Material_Stringlists(regeln, zeile->Holzart, &breite, &anzahl, _BLACK_CI))

@@ -649,6 +649,19 @@ double Value_As_Written(double v, int decimals) {
   return std::strtod(buffer, nullptr);
 }
 
+bool Near_Decimals(double v, int decimals) {
+  if (!std::isfinite(v)) return false;
+  return std::fabs(v - Value_As_Written(v, decimals)) <= 1e-12 * std::fabs(v);
+}
+
+int Format_Near_Decimals(char* buffer, std::size_t size, double v, int decimals) {
+  if (Near_Decimals(v, decimals)) return Format_C(buffer, size, "%.*f", decimals, v);
+  char text[40];
+  Format_C(text, sizeof text, "%.15g", v);
+  if (std::strtod(text, nullptr) != v) Format_C(text, sizeof text, "%.17g", v);
+  return Format_C(buffer, size, "%s", text);
+}
+
 int Format_Text_V(char* buffer, std::size_t size, const char* format, va_list args) {
   return Format_V(buffer, size, format, args, Zero_Sign::Unsigned);
 }

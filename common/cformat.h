@@ -88,6 +88,14 @@ int Print_Kept(FILE* file, const char* format, ...) __attribute__((format(printf
 // page takes for a field whose record keeps fixed decimals. Non-finite
 // values stay as they are.
 double Value_As_Written(double v, int decimals);
+// Whether v lies within a relative 1e-12 of its text with `decimals` fixed
+// decimals (0 and 0.24000000000000002 do for two, 1e-12 and 0.125 do not):
+// the records that keep such a value's decimals (the factors of an action)
+// write the fixed text, the others every digit.
+bool Near_Decimals(double v, int decimals);
+// Such a record's text of v: "%.*f" where Near_Decimals, else the shortest
+// of "%.15g" and "%.17g" that reads back as v. Same contract as Format_C.
+int Format_Near_Decimals(char* buffer, std::size_t size, double v, int decimals);
 
 // A stream that only feeds a fingerprint of what is written into it (no one
 // reads its text): Print_C and Print_Text write into it, instead of the text,

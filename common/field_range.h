@@ -20,6 +20,44 @@ enum class Range_Rule {
   Clamp,   // a value outside is set to the nearest bound
 };
 
+// What the project file keeps of a field's value: the value a new start
+// reads back for it. A page takes a typed value as its file keeps it before
+// the range sees it (`Accept_Typed`), so that the program never calculates
+// with a value its saved project does not hold.
+struct File_Keep {
+  enum class Kind : unsigned char {
+    // Every digit: the record writers of `Print_Kept` (common/cformat.h)
+    // write a value with its usual decimals where that text reads it back,
+    // else with the digits that do. A number below the smallest full-
+    // precision double (2.2e-308, a subnormal: 1e-320) has fewer digits
+    // than any other and underflows the written forms; it is kept as 0.
+    Digits,
+    // Fixed decimals: the value the text "%.*f" reads back (the masonry
+    // and concrete records, six decimals).
+    Decimals,
+    // The decimals where the value lies within a relative 1e-12 of them,
+    // else every digit (the factors of an action: "0.24" for 0.8 · 0.3).
+    Near_Decimals,
+    // A whole number (a count, a number of an element): rounded to the
+    // nearest whole number, written without decimals.
+    Whole,
+  };
+  Kind kind = Kind::Digits;
+  int decimals = 0;  // Decimals and Near_Decimals
+};
+
+inline constexpr File_Keep Keep_Digits() { return {}; }
+inline constexpr File_Keep Keep_Decimals(int decimals) { return {File_Keep::Kind::Decimals, decimals}; }
+inline constexpr File_Keep Keep_Near_Decimals(int decimals) { return {File_Keep::Kind::Near_Decimals, decimals}; }
+inline constexpr File_Keep Keep_Whole() { return {File_Keep::Kind::Whole, 0}; }
+// The masonry and concrete records write their numbers with six decimals
+// ("%lf").
+inline constexpr File_Keep kKeep_Sechs_Dezimalen = Keep_Decimals(6);
+
+// The value the file gives back for v written as `keep` says; non-finite
+// values stay as they are, -0 becomes 0.
+double Kept_Value(const File_Keep& keep, double v);
+
 struct Field_Range {
   const char* field = "";  // name as the page shows it, e.g. "Wanddicke t"
   const char* unit = "";   // unit of the page, "" when the value has none
@@ -27,7 +65,14 @@ struct Field_Range {
   double upper = 0.0;
   bool lower_open = false;  // the value must be greater than lower (lengths > 0)
   Range_Rule rule = Range_Rule::Refuse;
+  File_Keep keep = {};  // what the project file keeps of the value
 };
+
+// An entry with what its file keeps set: `With_Keep(kEntry, Keep_Decimals(6))`.
+inline constexpr Field_Range With_Keep(Field_Range r, File_Keep keep) {
+  r.keep = keep;
+  return r;
+}
 
 // True when v is finite and within the range.
 bool In_Range(const Field_Range& r, double v);
@@ -53,6 +98,25 @@ enum class Range_Result { Taken, Clamped, Refused };
 //   "Wanddicke t: -1 muss größer als 0 und höchstens 200 cm sein; der bisherige Wert bleibt."
 //   "Anteil p: 120 liegt außerhalb von 0 bis 100 %; 100 % eingesetzt."
 Range_Result Apply_Range(const Field_Range& r, double typed, double* value, std::string* message);
+
+// A typed value as the page takes it: first made what the file keeps
+// (`r.keep`), then held to the range (Apply_Range). Where the file keeps
+// another value than the one typed, the message names both:
+//   "Breite b: 1e-320 (gespeichert: 0) muss größer als 0 und höchstens 100 cm sein; der bisherige Wert bleibt."
+// Taken, *value is the value kept (1.5 for a whole number typed 1.5 is 2).
+Range_Result Accept_Typed(const Field_Range& r, double typed, double* value, std::string* message);
+
+// A typed or read number of a field of whole numbers, as an int: the value
+// the file keeps (rounded), held to the range first. Refused (a value
+// outside the range, or one no int holds), *value stays and *message names
+// the field and its range; a clamp sets the bound. Never casts a double an
+// int cannot hold.
+Range_Result Accept_Whole(const Field_Range& r, double typed, int* value, std::string* message);
+
+// A double as an int where it is a whole number within the int range, else
+// `fallback`: the one conversion for values whose range was checked before
+// and for those that come from outside (a file, the plan).
+int Whole_Or(double v, int fallback);
 
 // The message of a value found outside the range where it cannot be
 // corrected (a record read from a file, an element before its check):

@@ -42,8 +42,11 @@ void Show_User_Message(const std::string& title, const std::vector<std::string>&
 
 bool Ask_User_Yes_No(const std::string& title, const std::vector<std::string>& lines,
                      const Message_Symbol* symbol) {
-  if (g_routing.hook != nullptr) return g_routing.hook(title, lines, true);
-  Build_Message(title, lines);
+  // A question always says in its title that it asks: "Nachfrage" where
+  // the caller names none.
+  const std::string shown = title.empty() ? std::string("Nachfrage") : title;
+  if (g_routing.hook != nullptr) return g_routing.hook(shown, lines, true);
+  Build_Message(shown, lines);
   if (symbol != nullptr) Set_Message_Symbol_(symbol->symbol, symbol->a, symbol->b, symbol->c);
   return Answer_is_Yes_() != 0;
 }

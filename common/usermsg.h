@@ -11,7 +11,8 @@ namespace kuvo {
 // Shows a modal message (title, one call per line).
 void Show_User_Message(const std::string& title, const std::vector<std::string>& lines);
 
-// Asks a yes/no question; true for yes. symbol, when given, is the host's
+// Asks a yes/no question; true for yes. An empty title is shown as
+// "Nachfrage". symbol, when given, is the host's
 // message symbol with its three values.
 struct Message_Symbol {
   int symbol = 0, a = 0, b = 0, c = 0;

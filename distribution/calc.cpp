@@ -3,7 +3,6 @@
 #include "distribution/calc_module.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,7 +19,6 @@
 #include "loads/actions.h"
 #include "loads/actions_bereiche.h"
 #include "loads/eq_auto.h"
-#include "loads/lastschema.h"
 #include "loads/storey_tables.h"
 #include "loads/wind_calc.h"
 #include "common/widgets/mainareas.h"
@@ -49,63 +47,6 @@ Calc_State g_calc;
 // The heights of the building data that every load and check uses, each
 // outside its range named (an older file or an import may still hold one;
 // the pages and the reader refuse them).
-// True when the segment (xa, ya)-(xe, ye) meets the rectangle [x0, x1] ×
-// [y0, y1] (Liang-Barsky: the part of the segment's parameter range that
-// lies between each pair of edges).
-bool Segment_Meets_Rectangle(double xa, double ya, double xe, double ye, double x0, double x1, double y0,
-                             double y1) {
-  double t0 = 0.0, t1 = 1.0;
-  const double dx = xe - xa, dy = ye - ya;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {xa - x0, x1 - xa, ya - y0, y1 - ya};
-  for (int k = 0; k < 4; ++k) {
-    if (p[k] == 0.0) {
-      if (q[k] < 0.0) return false;
-      continue;
-    }
-    const double t = q[k] / p[k];
-    if (p[k] < 0.0)
-      t0 = std::max(t0, t);
-    else
-      t1 = std::min(t1, t);
-    if (t0 > t1) return false;
-  }
-  return true;
-}
-
-// The walls and columns that stand wholly outside the building's plan: the
-// outer skin Lx × Ly at its offsets, widened where the slab of a load
-// scheme projects beyond it (an edge distance below 0), and by half the
-// element's thickness. Such an element gets no slab load and no wind; a
-// plan of 1e-300 m (a file) had the example's 12 m walls calculated on it
-// and proved. Each is named with its place and the plan's.
-std::vector<std::string> Elements_Outside_The_Plan() {
-  const Basics_Daten& b = Basics();
-  double x0 = -b.ox, x1 = b.Lx - b.ox, y0 = -b.oy, y1 = b.Ly - b.oy;
-  if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) return {};
-  const double skin[4] = {x0, x1, y0, y1};
-  for (const Lastschema* s = Lastschema_List().Kopf; s != nullptr; s = s->next) {
-    x0 = std::min(x0, skin[0] + std::min(s->Rand_links, 0.0));
-    x1 = std::max(x1, skin[1] - std::min(s->Rand_rechts, 0.0));
-    y0 = std::min(y0, skin[2] + std::min(s->Rand_oben, 0.0));
-    y1 = std::max(y1, skin[3] - std::min(s->Rand_unten, 0.0));
-  }
-  const auto m = [](double v) { return Range_Number_Text(v); };
-  std::vector<std::string> out;
-  for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
-    const bool column = o->Eigenschaften.Stuetze != 0;
-    const double half = std::max(0.0, o->Breite) / 2.0 + 0.001;
-    const double xe = column ? o->xa : o->xe, ye = column ? o->ya : o->ye;
-    if (Segment_Meets_Rectangle(o->xa, o->ya, xe, ye, x0 - half, x1 + half, y0 - half, y1 + half)) continue;
-    const std::string place = column ? "bei (" + m(o->xa) + ", " + m(o->ya) + ")"
-                                     : "von (" + m(o->xa) + ", " + m(o->ya) + ") bis (" + m(xe) + ", " + m(ye) + ")";
-    out.push_back(std::string(column ? "Stütze " : "Wandscheibe ") + std::to_string(o->Nummer) + " " + place +
-                  " liegt außerhalb des Grundrisses (x " + m(x0) + " … " + m(x1) + " m, y " + m(y0) + " … " +
-                  m(y1) + " m)");
-  }
-  return out;
-}
-
 std::vector<std::string> Building_Data_Outside() {
   const Basics_Daten& b = Basics();
   namespace br = basics_bereich;
@@ -119,15 +60,6 @@ std::vector<std::string> Building_Data_Outside() {
   return out;
 }
 
-// The findings of the building data that stop the calculation: the heights
-// first; the elements outside the plan once the wind loads stand (a plan
-// too small for the wind is named by the wind, its cause).
-std::vector<std::string> Building_Data_Findings() {
-  std::vector<std::string> out = Building_Data_Outside();
-  if (out.empty()) out = Elements_Outside_The_Plan();
-  return out;
-}
-
 // The actions whose favourable partial factor lies above the unfavourable
 // one, each named with the rule's message (an older file or an import may
 // hold such a pair; the page and the reader refuse it).
@@ -138,6 +70,22 @@ std::vector<std::string> Einwirkungen_mit_Teilsicherheit_Fehler() {
     if (!f.empty()) out.push_back("Einwirkung " + std::to_string(e->number) + ": " + f);
   }
   return out;
+}
+
+// The slab of the storey: the building's outline of the basics.
+Decke_Rechteck Decke_des_Projekts() {
+  const Basics_Daten& b = Basics();
+  return {-b.ox, -b.oy, b.Lx - b.ox, b.Ly - b.oy};
+}
+
+// The faults of the model that give no splitting, found before it: two
+// elements on one place (the storey would get the stiffness of both), an
+// element wholly outside the slab (the slab does not rest on it: its
+// stiffness would count and it would take no load of the slab).
+int Modellfehler_vor_Aufteilung() {
+  if (!Elemente_am_selben_Ort().empty()) return CALC_GLEICHER_ORT;
+  if (!Elemente_ausserhalb_der_Decke(Decke_des_Projekts()).empty()) return CALC_AUSSERHALB_DECKE;
+  return CALC_OK;
 }
 
 void Set_Progress(int handle, double fraction) {
@@ -154,9 +102,7 @@ void Reset_Calc_Error() {
 uint64_t Anzahl_Rechnungen() { return g_calc.passes; }
 const Calc_Ergebnisse& Get_Calc_Ergebnisse() { return g_calc.ergebnisse; }
 int Calc_ElasticSplitting_of_Program() {
-  // Two elements on one place give no splitting (the storey would get the
-  // stiffness of both).
-  if (!Elemente_am_selben_Ort().empty()) return CALC_GLEICHER_ORT;
+  if (const int code = Modellfehler_vor_Aufteilung(); code != CALC_OK) return code;
   return Calc_ElasticSplitting(g_calc.ergebnisse.kennwerte);
 }
 const int* Design_Situation_Flags() {
@@ -241,8 +187,6 @@ void Start_Calculation(Calc_Ergebnisse& ergebnisse) {
   if (hk.Calc_All_Wind_Resultant != nullptr &&
       hk.Calc_All_Wind_Resultant(basics.Wind, Wind_Gebaeude_aus_Basics(basics), anhang) > 0)
     g_calc.error = CALC_WINDLASTEN;
-  // An element wholly outside the plan gets no slab load and no wind: named.
-  if (g_calc.error == CALC_OK && !Elements_Outside_The_Plan().empty()) g_calc.error = CALC_GEBAEUDEDATEN;
   Set_Progress(progress, 0.10);
   // The splitting's values of this pass, handed to every step of the load
   // structure.
@@ -250,8 +194,8 @@ void Start_Calculation(Calc_Ergebnisse& ergebnisse) {
   // Two walls (or columns) on one place stop it before the splitting: the
   // storey would get the stiffness of two walls where there is room for one.
   // (The wind loads above are computed first, as the document prints them.)
-  if (g_calc.error == CALC_OK)
-    g_calc.error = Elemente_am_selben_Ort().empty() ? Calc_ElasticSplitting(kennwerte) : CALC_GLEICHER_ORT;
+  if (g_calc.error == CALC_OK) g_calc.error = Modellfehler_vor_Aufteilung();
+  if (g_calc.error == CALC_OK) g_calc.error = Calc_ElasticSplitting(kennwerte);
   Set_Progress(progress, 0.15);
   if (g_calc.error == CALC_OK) {
     if (hk.ReCreate_Loadstructure != nullptr)
@@ -403,13 +347,10 @@ Calc_Error_Text Get_Calc_Error_Text(int code) {
       return t;
     }
     case CALC_GEBAEUDEDATEN: {
-      const bool heights = !Building_Data_Outside().empty();
-      t.heading = heights ? "Die Gebäudedaten liegen außerhalb ihrer Bereiche"
-                          : "Elemente liegen außerhalb des Grundrisses";
-      t.heading_x = heights ? 70 : 110;
-      Take_Lines(t, Building_Data_Findings());
-      t.last_line = heights ? "Bereinigen Sie den Missstand unter Register: Gebäudemodell - Seite: Gebäudemodell."
-                            : "Bereinigen Sie den Missstand unter Register: Gebäudemodell (Lx, Ly) oder Wandscheiben.";
+      t.heading = "Die Gebäudedaten liegen außerhalb ihrer Bereiche";
+      t.heading_x = 70;
+      Take_Lines(t, Building_Data_Outside());
+      t.last_line = "Bereinigen Sie den Missstand unter Register: Gebäudemodell - Seite: Gebäudemodell.";
       return t;
     }
     case CALC_ERDBEBENLASTEN: {
@@ -434,6 +375,21 @@ Calc_Error_Text Get_Calc_Error_Text(int code) {
       for (const Gleicher_Ort& p : Elemente_am_selben_Ort()) lines.push_back(Gleicher_Ort_Text(p) + ".");
       Take_Lines(t, lines);
       t.last_line = "Bereinigen Sie den Missstand unter Register: Wandscheiben - Seite: Wandscheiben.";
+      return t;
+    }
+    case CALC_AUSSERHALB_DECKE: {
+      t.heading = "Ein Element liegt außerhalb der Decke";
+      t.heading_x = 110;
+      const Decke_Rechteck decke = Decke_des_Projekts();
+      const std::vector<const Objekt*> aussen = Elemente_ausserhalb_der_Decke(decke);
+      std::vector<std::string> lines;
+      // The elements, as many as leave a line for the slab's extent.
+      for (std::size_t i = 0; i < aussen.size() && i + 1 < t.lines.size(); ++i)
+        lines.push_back(Ausserhalb_der_Decke_Text(aussen[i]) + ".");
+      lines.push_back(Decke_Text(decke) + ".");
+      Take_Lines(t, lines);
+      t.last_line = "Verschieben Sie es unter Register: Wandscheiben oder ändern Sie die Decke unter Register: "
+                    "Gebäudemodell.";
       return t;
     }
     default:

@@ -28,6 +28,7 @@ enum Calc_Error_Code : int {
   CALC_TEILSICHERHEIT = 8,     // an action's favourable partial factor above its unfavourable one
   CALC_ERDBEBENLASTEN = 9,     // the automatic earthquake loads refused (a value 0, the site)
   CALC_GLEICHER_ORT = 10,      // two walls or two columns on one place
+  CALC_AUSSERHALB_DECKE = 11,  // a wall or column wholly outside the slab
 };
 
 // The code of the last calculation. Only the calculation writes it.

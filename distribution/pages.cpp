@@ -335,7 +335,7 @@ void Fill_Einwirkung_Extremes_Page(const Einwirkung* action) {
         const int yf = 292 + 18 * Count_Extremes_Rows(k);
         Add_Text_to_Area(area, x, yf, "Extremale (faktorisiert)", 0x11004, black, 0);
         const char* sit = action->type == EWT_ERDBEBEN   ? "für die Erdbeben-Bemessungssituation"
-                          : action->type == EWT_SONDERLAST ? "für die außergewöhnliche -Bemessungssituation"
+                          : action->type == EWT_SONDERLAST ? "für die außergewöhnliche Bemessungssituation"
                                                            : "für die ständige und vorübergehende Bemessungssituation";
         Add_Text_to_Area(area, x, yf + 12, sit, 0x41006, black, 0);
         Add_Extremes_Table(area, x, yf + 20, d);

@@ -79,7 +79,7 @@ void Fill_Lability_Page() {
       text(result_x[d], y0 + 160, r.grund, red, false);
       mark(ec ? mark_ec[d] : mark_din[d], y0 + 141, r.status);
     } else if (ec) {
-      const char* fmt = ok ? (d == 0 ? "%.3f    >=" : "%.2f    >=") : "%.2f    <";
+      const char* fmt = ok ? (d == 0 ? "%.3f    ‗" : "%.2f    ‗") : "%.2f    <";
       text(result_x[d], y0 + 141, F(fmt, r.value), ok ? black : red, false);
       mark(mark_ec[d], y0 + 141, r.status);
     } else {

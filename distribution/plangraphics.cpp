@@ -204,7 +204,7 @@ void Draw_Plan(int X1, int Y1, int X2, int Y2, int mode, const Splitting_Kennwer
   };
   for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
     if (o->Eigenschaften.Stuetze != 0) continue;
-    if (Plan_Force_Text(Shown_Force(*o, mode, j)) == "0N") outline(*o, false, Rgb(200, 200, 200));
+    if (Plan_Force_Text(Shown_Force(*o, mode, j)) == "0 N") outline(*o, false, Rgb(200, 200, 200));
   }
   const int black = Rgb(0, 0, 0);
   const int background = Get_Area_Background(Result_Page_Area());
@@ -212,7 +212,7 @@ void Draw_Plan(int X1, int Y1, int X2, int Y2, int mode, const Splitting_Kennwer
     if (o->Eigenschaften.Stuetze != 0) continue;
     const double F = Shown_Force(*o, mode, j);
     const std::string text = Plan_Force_Text(F);
-    if (text == "0N") continue;
+    if (text == "0 N") continue;
     const int c = Plan_Force_Shade(F, Fmax);
     outline(*o, true, Rgb(255, c, c));
     outline(*o, false, black);
@@ -350,7 +350,7 @@ void Draw_Perspective(int X1, int Y1, int X2, int Y2, int mode, const Splitting_
         pxLine_(x1 - 1, y1 + 2 * dir, x1 - 1, y1 + oa);
         pxLine_(x1 + 1, y1 + 2 * dir, x1 + 1, y1 + oa);
         Arrow_Head(x1, y1 + 11 * dir, -dir, kColumn, 12);
-        std::snprintf(buf, sizeof buf, "%.0fN", std::fabs(a) * 1000);
+        std::snprintf(buf, sizeof buf, "%.0f N", std::fabs(a) * 1000);
         label(x1 + 5, y1 + oa, oa < 0 ? blue : red);
         continue;
       }
@@ -383,9 +383,9 @@ void Draw_Perspective(int X1, int Y1, int X2, int Y2, int mode, const Splitting_
       pxLine_(x1, y1 + oa, x2, y2 + oe);
       const int sh[5][2] = {{0, 0}, {0, -1}, {0, 1}, {-1, 0}, {1, 0}};
       for (const auto& s : sh) pxLine_(x1 + s[0], y1 + s[1], x2 + s[0], y2 + s[1]);
-      std::snprintf(buf, sizeof buf, "%.0fN/m", std::fabs(a) * 1000);
+      std::snprintf(buf, sizeof buf, "%.0f N/m", std::fabs(a) * 1000);
       label(x1 + 5, y1 + oa, oa < 0 ? blue : red);
-      std::snprintf(buf, sizeof buf, "%.0fN/m", std::fabs(e) * 1000);
+      std::snprintf(buf, sizeof buf, "%.0f N/m", std::fabs(e) * 1000);
       label(x2 + 5, y2 + oe, oe < 0 ? blue : red);
     }
     Set_RFont_(kFontNormal);
@@ -486,7 +486,7 @@ int Plan_Force_Shade(double F, double Fmax) {
 
 std::string Plan_Force_Text(double F_kN) {
   char buf[48];
-  std::snprintf(buf, sizeof buf, "%.0fN", std::fabs(F_kN) * 1000);
+  std::snprintf(buf, sizeof buf, "%.0f N", std::fabs(F_kN) * 1000);
   return buf;
 }
 

@@ -428,8 +428,8 @@ void Print_NAD_EC2_Table_Fire(FILE* doc) {
   Side_Table(doc, 27, kNorm_EC2_Brand, [doc](const NAD_EC2_Params* p, NAD_Print_Items items) {
     NAD_Print_Row(doc, "2.3(2)", V("└╬\\M,fi╬r = %-5.2lf", p->gamma_M_fi), "Materialsicherheitsbeiwert");
     NAD_Print_Row(doc, "3.2.3(5)", Format_String("Klasse %16s", p->Stahlklasse_X == 1 ? "X (Tabelle 3.2b)" : "N (Tabelle 3.2a)"),
-        "Betonstahl-Klasse zur Beschreibung der Spannungs-Dehnungs-");
-    NAD_Print_Row(doc, "", "", "beziehung bei erhöhten Temperaturen");
+        "Betonstahl-Klasse zur Beschreibung der");
+    NAD_Print_Row(doc, "", "", "Spannungs-Dehnungs-Beziehung bei erhöhten Temperaturen");
     if (p->Lambda_c_Schalter == 1) {
       NAD_Print_Row(doc, "3.3.3(1)", "┼╬\\c╬r = ┼╬\\co╬r oder ┼╬\\cu╬r", "thermische Leitfähigkeit des Betons");
       NAD_Print_Row(doc, "", "s. Bemessungsoptionen", "┼╬\\co╬r oberer Grenzwert, ┼╬\\cu╬r unterer Grenzwert n. 3.3.3(2)");

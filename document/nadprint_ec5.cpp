@@ -166,8 +166,7 @@ void Print_Table_2_3_Rows(FILE* doc, const NAD_EC5_Params* p) {
 }
 
 // The national options of the German annex, each on or off with its
-// meaning, then the four options with their clause in brackets (the text
-// stands whole, the blanks after it kept).
+// meaning, then the four options with the annex's tag in brackets.
 void Print_German_Options(FILE* doc, const NAD_EC5_Params* p, doc::Table& table) {
   auto option = [&](const char* clause, int on, const char* on_text, const char* off_text, const char* meaning) {
     NAD_Print_Row(doc, clause, on ? on_text : off_text, meaning);
@@ -182,22 +181,31 @@ void Print_German_Options(FILE* doc, const NAD_EC5_Params* p, doc::Table& table)
          "Gewindestangen zulassen");
   option("6.3.3 (7)", p->Kippen_NAD, "Biegedrillknicken nach NAD", "Biegedrillknicken nach EC 5",
          "Biegedrillknicknachweis");
-  option("8.2.4 (1)", p->VM_Vereinfacht_NAD, "vereinfachtes Verf. nach NAD", "Verfahren nach EC 5",
+  option("8.2.4 (1)", p->VM_Vereinfacht_NAD, "vereinfacht nach NAD", "Verfahren nach EC 5",
          "Verbindungsmittel");
-  auto tagged = [&](const char* clause, const char* text, const char* tag) {
-    table.Row({clause, std::string(text) + " (" + tag + ")  "});
-    table.Empty_Line();
+  // The options of the annex with its tag: the state in the value column
+  // and what it is about in the meaning column, each within its column
+  // (the print tool sets the columns apart), the tag in brackets.
+  struct Tagged {
+    const char* clause;
+    int on;
+    const char *on_value, *on_meaning, *off_value, *off_meaning, *tag;
   };
-  tagged("9.2.4.2", p->NA20_Stoss ? "Abminderung der Tragf.        bei hor. Stoß und kurzen Tafeln"
-                                  : "Keine Abminderung der Tragf.", "NA.20");
-  tagged("9.2.4.2", p->NA21_Schwelle ? "Erhöhung der char. Tragf.     bei Schwellenpressung um 20%"
-                                     : "Keine Erhöhung der char. Tragf.", "NA.21");
-  tagged("6.1", p->NA8_1_6_Zugstoss
-                    ? "Abm. der Zugfestigkeit        bei sym. ausgeführten Zugverbindungen."
-                    : "keine Abm. der Zugfestigkeit      bei sym. ausgeführten Zugverbindungen.",
-         "NA.8.1.6");
-  tagged("8.6", p->NA7_Bohrloch ? "Bohrlochdurchmesser bei       Stahlteilen um 1mm erhöhen"
-                                : "keine Erhöhung des Bohrlochdurchmessers bei Stahlteilen", "NA.7");
+  const Tagged tagged[] = {
+      {"9.2.4.2", p->NA20_Stoss, "Abminderung der Tragfähigkeit", "bei horizontalem Stoß und kurzen Tafeln",
+       "Keine Abminderung der", "Tragfähigkeit bei horizontalem Stoß und kurzen Tafeln", "NA.20"},
+      {"9.2.4.2", p->NA21_Schwelle, "Erhöhung der Tragfähigkeit", "um 20 % bei Schwellenpressung (charakteristisch)",
+       "Keine Erhöhung der", "charakteristischen Tragfähigkeit bei Schwellenpressung", "NA.21"},
+      {"6.1", p->NA8_1_6_Zugstoss, "Abminderung der Zugfestigkeit", "bei symmetrisch ausgeführten Zugverbindungen",
+       "Keine Abminderung der", "Zugfestigkeit bei symmetrisch ausgeführten Zugverbindungen", "NA.8.1.6"},
+      {"8.6", p->NA7_Bohrloch, "Bohrlochdurchmesser erhöhen", "um 1 mm bei Stahlteilen", "Keine Erhöhung des",
+       "Bohrlochdurchmessers bei Stahlteilen", "NA.7"},
+  };
+  for (const Tagged& t : tagged) {
+    const std::string meaning = std::string(t.on ? t.on_meaning : t.off_meaning) + " (" + t.tag + ")";
+    NAD_Print_Row(doc, t.clause, t.on ? t.on_value : t.off_value, meaning.c_str());
+    table.Empty_Line();
+  }
 }
 
 // Item 7: the table of clauses: load-duration classes, the partial factors

@@ -89,7 +89,7 @@ const std::array<Druckschalter_Eintrag, ANZAHL_DRUCKSCHALTER>& Druckschalter_Tab
       {10, "Sonstige horizontale Belastungen", 0},
       {11, "Protokoll der Bremslasten", 10},
       {12, "Protokoll der Erdbebenlasten", 10},
-      {13, "Protokoll der Imperfektionsersatzlasten", 10},
+      {13, "Protokoll der Imperfektions-Ersatzlasten", 10},
       {14, "Wandscheiben", 0},
       {15, "grafische Darstellung", 14},
       {16, "Protokoll der Wandscheiben", 14},

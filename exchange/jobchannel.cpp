@@ -38,7 +38,7 @@ void Show(const char* title, std::initializer_list<const char*> lines) {
   Draw_Message_();
 }
 
-void Show_Later() { Show("JZT reagiert nicht", {"Bitte versuchen Sie es später nochmal."}); }
+void Show_Later() { Show("JZT reagiert nicht", {"Bitte versuchen Sie es später erneut."}); }
 
 // The text field of cdata[index] in code page 850, NUL-terminated.
 void Write_Text(int index, const std::string& cp850) {
@@ -107,11 +107,11 @@ const char* Perform_CreateObject_Action(int number, const char* text1, const cha
   if (Public_Area_View() == nullptr) {
     Show("Kommunikationsfehler", {"Die für die Aktion erforderliche Kommunikation",
                                   "zum JZT-System kann nicht aufgebaut werden.",
-                                  "Bitte versuchen Sie es später nochmal."});
+                                  "Bitte versuchen Sie es später erneut."});
     return nullptr;
   }
   if (!Public_Area_Take_Lock(window_id)) {
-    Show("JZT ist gerade beschäftigt", {"Bitte versuchen Sie es später nochmal."});
+    Show("JZT ist gerade beschäftigt", {"Bitte versuchen Sie es später erneut."});
     return nullptr;
   }
 
@@ -140,7 +140,7 @@ const char* Perform_CreateObject_Action(int number, const char* text1, const cha
     case JOB_ERROR:
       Show("Fehler", {"Der Versuch, ein neues JZT-Bauteil anzulegen,", "ist fehlgeschlagen."});
       break;
-    case JOB_BUSY: Show("JZT ist gerade beschäftigt", {"Bitte versuchen Sie es später nochmal."}); break;
+    case JOB_BUSY: Show("JZT ist gerade beschäftigt", {"Bitte versuchen Sie es später erneut."}); break;
     default: Show_Later(); break;
   }
   Public_Area_Store(kPA_Lock, 0);

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "common/field_range.h"
 #include "common/widgets/progress.h"
+#include "common/textwidth.h"
 #include "common/ttool.h"
 #include "common/usermsg.h"
 #include "common/widgets/textfield.h"
@@ -54,6 +56,9 @@ struct Editor_State {
 // Process state: the list's items point to its pictures while the editor is shown.
 Editor_State g_editor;
 
+// The x of the coordinate fields of the list.
+constexpr int kField_X = 80;
+
 void Draw_Tree_Picture(int x1, int y1, int x2, int y2, void* user_data) {
   Draw_TreeViewImage_(static_cast<const TreeView_Image*>(user_data), (x1 + x2) / 2, (y1 + y2) / 2,
                       _BLACK_CI);
@@ -67,17 +72,24 @@ void Take_List_Click() {
   g_editor.list_click = 0;
 }
 
-void Frame_Input(int list_area, int plan_area) {
+}  // namespace
+
+void Span_Position_Frame(int list_area, int plan_area) {
   g_editor.frame_input_active = 1;
   Fill_KWEX_Positions_Page(list_area);
   g_editor.frame_input_active = 0;
-  if (Define_Positionsrand(plan_area) == 1) {
-    Fill_KWEX_Positions_Page(list_area);
+  const Deckentafelposition* current = Deckentafel_List().current;
+  const int stored = Define_Positionsrand(plan_area);
+  // The prompt goes with the frame input, whether a frame was taken or not.
+  Fill_KWEX_Positions_Page(list_area);
+  if (stored == 1) {
     Fill_Positionsplan_Area(plan_area);
+  } else if (current != nullptr) {
+    Show_User_Message("Hinweis", {Format_String("Der Rahmen liegt nicht auf der Deckenplatte oder hat keine Fläche; "
+                                                "der bisherige Rand von Position %d bleibt.",
+                                                current->number)});
   }
 }
-
-}  // namespace
 
 int& Frame_Input_Active() { return g_editor.frame_input_active; }
 int& List_Clicked_Place() { return g_editor.list_click; }
@@ -157,15 +169,17 @@ void Fill_KWEX_Positions_Page(int area) {
     }
     Add_Text_to_Area(area, 30, y - 7, state.c_str(), small, colour, 0);
     y += 13;
-    static const char* const kRows[4] = {"xa                                m",
-                                         "ya                                m",
-                                         "xe                                m",
-                                         "ye                                m"};
+    // Each coordinate: its name, the field and the unit after the field's
+    // frame, within the list's width (a unit set after blanks ran off it).
+    static const char* const kNames[4] = {"xa", "ya", "xe", "ye"};
     double* values[4] = {&p->xa, &p->ya, &p->xe, &p->ye};
+    const int unit_x = kField_X + Get_Font_Text_Width("-0000.00", 0) + 12;
     for (int k = 0; k < 4; ++k) {
-      Add_Text_to_Area(area, 50, y, kRows[k], plain, black, 0);
-      Add_Float_to_Area(area, 80, y, values[k], "%7.2f", 0, black, nullptr);
-      y += k < 3 ? 18 : 22;
+      Add_Text_to_Area(area, 50, y, kNames[k], plain, black, 0);
+      Add_Float_to_Area(area, kField_X, y, values[k], "%7.2f", 0, black, nullptr);
+      Add_Text_to_Area(area, unit_x, y, "m", plain, black, 0);
+      // 20 pixels a row: the fields' frames (19 pixels high) stand apart.
+      y += k < 3 ? 20 : 22;
     }
   }
   if (current != nullptr) Scroll_Area_to_Rect(area, 0, yc - 30, 100, yc + 120);
@@ -173,7 +187,9 @@ void Fill_KWEX_Positions_Page(int area) {
 }
 
 void Apply_Deckentafelposition_Properties(Deckentafelposition& pos, double number, const char* name) {
-  pos.number = static_cast<int32_t>(std::trunc(number));
+  // A number no int holds (1e10 was stored as -2147483648) leaves the
+  // position's number as it was; the field's range names it.
+  pos.number = Whole_Or(std::trunc(number), pos.number);
   pos.name = Trim_String(name != nullptr ? name : "");
 }
 
@@ -226,7 +242,7 @@ int New_Deckentafelposition() {
 int Delete_Deckentafelposition() {
   Deckentafelposition* cur = Deckentafel_List().current;
   if (cur == nullptr) return 0;
-  if (!Ask_User_Yes_No("", {"ausgewählte Position löschen?"})) return 0;
+  if (!Ask_User_Yes_No("Nachfrage", {"ausgewählte Position löschen?"})) return 0;
   Free_Deckentafelposition(cur);
   return 1;
 }
@@ -329,7 +345,7 @@ void Edit_KWEX_Positions_Sheet() {
         }
         break;
       case 11:
-        if (New_Deckentafelposition() == 1) Frame_Input(list_area, plan_area);
+        if (New_Deckentafelposition() == 1) Span_Position_Frame(list_area, plan_area);
         break;
       case 12:
         if (Delete_Deckentafelposition() == 1) {
@@ -341,7 +357,7 @@ void Edit_KWEX_Positions_Sheet() {
         if (Edit_Deckentafelposition_Properties(Deckentafel_List().current, "Positionsbezeichnung") == 1)
           Fill_KWEX_Positions_Page(list_area);
         break;
-      case 14: Frame_Input(list_area, plan_area); break;
+      case 14: Span_Position_Frame(list_area, plan_area); break;
       case 15: Edit_KWEX_Export_Options(); break;
       case 16:
         Start_KWEX_Position(1);

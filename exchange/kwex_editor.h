@@ -17,6 +17,11 @@ int Edit_Deckentafelposition_Properties(Deckentafelposition* pos, const char* ti
 // and the name without its outer blanks (none when nothing is left).
 void Apply_Deckentafelposition_Properties(Deckentafelposition& pos, double number, const char* name);
 int New_Deckentafelposition();
+// The frame of the current position spanned with the mouse in the plan
+// area: the list shows the prompt while it is spanned and the position's
+// values again afterwards; a frame beside the slab or without size keeps
+// the old one and says so.
+void Span_Position_Frame(int list_area, int plan_area);
 int Delete_Deckentafelposition();
 void Edit_KWEX_Export_Options();
 

@@ -36,6 +36,7 @@ enum class Event_Kind {
   Screenshot,   // text: PNG file
   Expect_Message,  // text: part of a message shown since the last check
   Check_Layout,    // the waiting sheet's items checked, the faults written to the transcript
+  List_Areas,      // the waiting sheet's active elements written to the transcript
   Await,        // the following events reach only a call that waits
   Tool_Script,  // text: the started program's name, a line end, its part of the script
 };

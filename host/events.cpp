@@ -59,6 +59,7 @@ const char* Kind_Name(Event_Kind k) {
     case Event_Kind::Screenshot: return "screenshot";
     case Event_Kind::Expect_Message: return "expect-message";
     case Event_Kind::Check_Layout: return "check-layout";
+    case Event_Kind::List_Areas: return "list-areas";
     case Event_Kind::Await: return "await";
     case Event_Kind::Tool_Script: return "tool";
   }
@@ -268,6 +269,9 @@ std::deque<Host_Event> Parse_Script(const std::string& text, long& clock_ms) {
     } else if (cmd == "check-layout") {
       need(1);
       e.kind = Event_Kind::Check_Layout;
+    } else if (cmd == "list-areas") {
+      need(1);
+      e.kind = Event_Kind::List_Areas;
     } else if (cmd == "await") {
       need(1);
       e.kind = Event_Kind::Await;
@@ -455,6 +459,39 @@ void Write_Layout_Faults() {
   for (const std::string& f : faults) Transcript_Line("| " + f);
 }
 
+// `list-areas`: a line naming the waiting sheet and the number of its
+// active elements, then one line an element: its kind, its rectangle on the
+// screen, its event and its text (label, tool tip or help topic), so that a
+// test can go over every place of a sheet that answers the mouse or a key.
+void Write_Sheet_Areas() {
+  std::vector<std::string> lines;
+  if (const Sheet* s = Top_Sheet()) {
+    for (const Element& e : s->elements) {
+      if (!e.active) continue;
+      const char* kind = nullptr;
+      switch (e.kind) {
+        case Element_Kind::Button: kind = "Schaltfläche"; break;
+        case Element_Kind::Help: kind = "Hilfe"; break;
+        case Element_Kind::Escape: kind = "Fluchtbereich"; break;
+        case Element_Kind::Register: kind = "Register"; break;
+        case Element_Kind::Float: kind = "Zahlenfeld"; break;
+        case Element_Kind::Text: kind = "Textfeld"; break;
+        case Element_Kind::Check: kind = "Kontrollkästchen"; break;
+        case Element_Kind::List: kind = "Liste"; break;
+        case Element_Kind::Area: kind = "Ansichtsfläche"; break;
+        case Element_Kind::VSlider: case Element_Kind::HSlider: break;
+      }
+      if (kind == nullptr) continue;
+      const std::string text = !e.label.empty() ? e.label : !e.comment.empty() ? e.comment : e.topic;
+      lines.push_back(std::string(kind) + " " + std::to_string(e.x1) + " " + std::to_string(e.y1) + " " +
+                      std::to_string(e.x2) + " " + std::to_string(e.y2) + " " + std::to_string(e.event) +
+                      " „" + text + "“");
+    }
+  }
+  Transcript_Line("AREAS " + Top_Sheet_Title() + ": " + std::to_string(lines.size()));
+  for (const std::string& l : lines) Transcript_Line("| " + l);
+}
+
 }  // namespace
 
 Host_Event* Peek_Input(bool waiting) {
@@ -483,6 +520,11 @@ Host_Event* Peek_Input(bool waiting) {
     if (e->kind == Event_Kind::Check_Layout) {
       Input().Pop();
       Write_Layout_Faults();
+      continue;
+    }
+    if (e->kind == Event_Kind::List_Areas) {
+      Input().Pop();
+      Write_Sheet_Areas();
       continue;
     }
     if (e->kind == Event_Kind::Expect_Message) {

@@ -59,6 +59,7 @@ std::string Where(const Sheet* s) {
 
 // Sheet::pressed while the left button is held on the close box.
 constexpr int kCloseBoxPressed = -1;
+constexpr int kHelpKey = 315;  // F1
 
 }  // namespace
 }  // namespace kuvo::host
@@ -270,7 +271,7 @@ Sheet_Answer Mouse_Up(Sheet& s, const Host_Event& ev) {
   return std::nullopt;
 }
 
-// F1 (key 315): the sheet's help topic, or the event of a button "Hilfe" as
+// F1 (kHelpKey): the sheet's help topic, or the event of a button "Hilfe" as
 // a click on it would answer, or the topic the sheet named for its help
 // button in a view area. Answers whether the key was taken; event holds the
 // button's event where there is one.
@@ -322,7 +323,7 @@ Sheet_Answer Key(Sheet& s, Host_Event& ev) {
     if (Key_Button_Active(s, key_event)) return key_event;
     return std::nullopt;
   }
-  if (key == 315) {
+  if (key == kHelpKey) {
     Sheet_Answer event;
     if (Help_Key(s, event)) return event;
   }
@@ -422,6 +423,8 @@ Sheet_Answer Sheet_Event(Sheet& s, Host_Event& ev) {
 
 }  // namespace
 }  // namespace kuvo::host
+
+int Is_Sheet_Key_(int key) { return key == kuvo::host::kHelpKey || Is_Scroll_Key_(key) != 0 ? 1 : 0; }
 
 int Take_Mouse_Wheel_() {
   kuvo::host::Sheet* s = kuvo::host::Top_Sheet();

@@ -246,15 +246,31 @@ void Set_Scrollable_Area_PS_Frameflag_(int area, int flag);
 // Home, End): a loop of the program over an area leaves such a key for the
 // sheet, as it leaves a turn of the wheel (_M_SCROLL).
 int Is_Scroll_Key_(int key);
+// Whether a waiting sheet answers the key itself: the scroll keys and F1,
+// its help. A loop of the program over an area of the sheet (the plan
+// editor) leaves such a key for the sheet and ends, so that F1 names the
+// help of the page wherever the mouse stands.
+int Is_Sheet_Key_(int key);
 // The wheel steps not yet used (_M_SCROLL) scroll what lies under the mouse
 // on the waiting sheet, as its wait would: a loop of the program that ends
 // on the wheel hands them over at once. Answers 1 when they scrolled
 // something (they are used up), else 0 (they stay).
 int Take_Mouse_Wheel_();
 
-// Small editors. They take typed text and keys from the input: a typed text
-// replaces the field's content, Enter ends (answer 0), Tab ends and asks for
-// the next field (answer 1), Esc ends and keeps the old value (answer 0).
+// Small editors: a number or text field edited in place, in a box drawn
+// over the field with a caret, as the multi-line text is edited
+// (host/text_edit.h). The field's text starts selected whole, the caret at
+// its end: a typed text replaces it, as the first key that moves the caret
+// (Home, End, Left, Right) ends the selection; then a typed character goes
+// in at the caret, Backspace and Delete take the character before and at
+// it, Ctrl+A selects all, Ctrl+C, Ctrl+X and Ctrl+V use the clipboard, a
+// press into the box puts the caret there. Enter ends (answer 0), Tab ends
+// and asks for the next field (answer 1), Esc ends and keeps the old value
+// (answer 0); a press beside the box ends and stays for the sheet. Up and
+// Down do nothing in a field of one line, as in the multi-line text's last
+// line, except in a cell of an input grid (Set_Short_Edit_Arrow_Keys_End_),
+// where they end the editing and the grid goes on in the row above or
+// below. A text wider than the box scrolls sideways with the caret.
 int Short_Edit_Float_(int x, int y, const char* format, double* value);
 // 1 when the last Short_Edit_Float_ took a typed number (also one equal to
 // the value it had), 0 when nothing was typed, the text was no number or
@@ -268,6 +284,10 @@ int Short_Edit_Float_Typed_();
 // Text_Field_Refusal).
 int Short_Edit_Text_(int x, int y, char* buffer, int visible_length, int flag);
 void Set_Short_Edit_Text_Scrollmode_(int capacity);
+// While on (1), Up and Down end the small editors like Enter (the cells of
+// an input grid, which then go on in the row above or below); off (0), the
+// default, the editors keep them.
+void Set_Short_Edit_Arrow_Keys_End_(int on);
 // The key that ended the last small editor: 13 Enter, 9 Tab, 27 Esc,
 // 328 Up, 336 Down; 0 when none since the last clearing.
 int Get_Last_Edit_Key_();

@@ -87,7 +87,7 @@ const Choice_List& Einwirkung_Kategorie_Liste() {
       {kFarbe_Schwarz, "Kategorie D - Verkaufsräume"},
       {kFarbe_Schwarz, "Kategorie E - Lagerräume"},
       {kFarbe_Dunkelgruen, "- Verkehrslasten -"},
-      {kFarbe_Schwarz, "Kategorie F - Fahrzeuglast ¾ 30kN"},
+      {kFarbe_Schwarz, "Kategorie F - Fahrzeuglast ¾ 30 kN"},
       {kFarbe_Schwarz, "Kategorie G - 30 kN ¾ Fahrzeuglast ¾ 160 kN"},
       {kFarbe_Schwarz, "Kategorie H - Dächer"},
       {kFarbe_Dunkelgruen, "- Schnee- und Eislasten -"},

@@ -58,16 +58,12 @@ void Problem(const std::string& text) {
 // A factor or record value: two decimals as before when that is exact,
 // otherwise enough digits to read back the same double.
 void Write_Value(FILE* f, double v) {
-  const double r = std::round(v * 100.0) / 100.0;
-  if (std::fabs(v - r) <= 1e-12 * std::fmax(1.0, std::fabs(v)))
-    std::fprintf(f, " %.2f", v);
-  else {
-    // The shortest of 15 or 17 significant digits that reads back the same.
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15g", v);
-    if (std::strtod(buf, nullptr) != v) std::snprintf(buf, sizeof buf, "%.17g", v);
-    std::fprintf(f, " %s", buf);
-  }
+  // Two decimals where the value lies within a relative 1e-12 of them (the
+  // entries' Keep_Near_Decimals(2), loads/actions_bereiche.h: a page takes
+  // what this writes), else the digits that read it back.
+  char text[40];
+  Format_Near_Decimals(text, sizeof text, v, 2);
+  std::fprintf(f, " %s", text);
 }
 
 // The values of one group, each a whole word: an integer of the int range

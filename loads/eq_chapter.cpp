@@ -158,10 +158,10 @@ void Print_Schwingungssystem(FILE* f, const EQ_Schwinger_Eingabe& in, const EQ_S
                   "7 3\n2 2.8 1.73 «Ermittlung der Ersatzlasten»\n2 2.8 2.00 «nach dem vereinfachten»\n"
                   "2 2.8 2.27 «Antwortspektrenverfahren»\n");
   qdl::Write_Data(f, "7 4\n2 7.0 0.30 «Höhen:»\n");
-  qdl::Write_Data(f, "2  8.5 0.30 «h   = %.2fm,»\n", in.h_o);
-  qdl::Write_Data(f, "2 10.5 0.30 «h   = %.2fm,»\n", in.h_G);
-  qdl::Write_Data(f, "2 12.5 0.30 «h   = %.2fm,»\n", w.h - in.h_o - in.h_G);
-  qdl::Write_Data(f, "2 14.5 0.30 «h = %.2fm»\n", w.h);
+  qdl::Write_Data(f, "2  8.5 0.30 «h   = %.2f m,»\n", in.h_o);
+  qdl::Write_Data(f, "2 10.5 0.30 «h   = %.2f m,»\n", in.h_G);
+  qdl::Write_Data(f, "2 12.5 0.30 «h   = %.2f m,»\n", w.h - in.h_o - in.h_G);
+  qdl::Write_Data(f, "2 14.5 0.30 «h = %.2f m»\n", w.h);
   qdl::Write_Data(f, "7 3\n2  8.7 0.35 «o»\n2 10.7 0.35 «G»\n2 12.7 0.35 «u»\n");
   qdl::Write_Data(f, "7 4\n2 7.0 0.75 «Masse:»\n2 15.0 0.75 «M'»\n");
   qdl::Write_Data(f, "2 15.8 0.75 «= %.1f t»\n", w.M_strich);
@@ -210,7 +210,7 @@ void Print_Schwinger_Tabelle(FILE* f, const EQ_Schwinger_Werte& w) {
   t.Begin_With_Heading_Lines({0, 0, 0}, {}, {1, 1, 1}, "9.5", false,
                              {"Richtung        ░╬\\S╬r          EI         K          ð        T╬\\1╬r       "
                               "S╬\\d╬r     ┼         F╬\\b╬r         F",
-                              "   -            m          MNm2       kN/m       1/s       s       m/s╬/2╬r    -"
+                              "   -            m          MNm²       kN/m       1/s       s       m/s╬/2╬r    -"
                               "         kN         kN"});
   for (std::size_t d = 0; d < 2; ++d)
     t.Row({d == 0 ? "X" : "Y", w.delta[d], w.EI[d], w.K[d], w.omega[d], w.T1[d], w.Sd[d], w.lambda[d], w.Fb[d],
@@ -303,10 +303,10 @@ void Print_Bemessungsspektrum(FILE* f, const Splitting_Kennwerte& k) {
   if (w.T1[0] > TC4 || w.T1[1] > TC4) {
     doc::Table t(f, {});
     t.Begin({1, 2, 0}, {"Warnung:",
-                        Format_String("In mindestens einer Richtung ist die Periode T╬\\1╬r > 4T╬\\C╬r = %.3fs. Die "
+                        Format_String("In mindestens einer Richtung ist die Periode T╬\\1╬r > 4T╬\\C╬r = %.3f s. Die "
                                       "Anwendung des vereinfachten",
                                       TC4),
-                        "Antwortspektrenverfahren ist in diesem Falle nach DIN 4149:2005-04 6.2.2.1 (13) "
+                        "Antwortspektrenverfahrens ist in diesem Falle nach DIN 4149:2005-04 6.2.2.1 (13) "
                         "nicht erlaubt!"});
     t.End_Titles_Only();
   }

@@ -192,7 +192,7 @@ void Show_Erlaeuterungen(int topic) {
       "Wenn auf dieser Seite die lotrechten Lasten aus Eigengewicht,",
       "Verkehr, Schnee etc. verändert wurden, so müssen die hiervon",
       "abhängigen automatisch ermittelten Imperfektions- bzw.",
-      "Erdbebenlasten ggfls. aktualisiert werden, um sicherzustellen,",
+      "Erdbebenlasten ggf. aktualisiert werden, um sicherzustellen,",
       "dass die Tabelleninhalte die korrekten Zahlenwerte ausweisen.",
       "Beim Wechsel in das Register \"Nachweise\" wird die erforderliche",
       "Aktualisierung automatisch durchgeführt.", nullptr};
@@ -392,7 +392,7 @@ int Draw_Combination(int area, Extraloads_Daten& e, const Page_Colours& c, bool 
   Add_Text_to_Area(area, 30, y + 16,
                    "kann im Register \"Nachweise\" unter der Überschrift \"Nachtrag\" eingesehen werden.", 4099,
                    c.black, 0);
-  Add_Text_to_Area(area, 30, y + 32, "Überprüfen Sie dort auch ggfls. Warnungen und Statusmeldungen!", 4099,
+  Add_Text_to_Area(area, 30, y + 32, "Überprüfen Sie dort auch ggf. Warnungen und Statusmeldungen!", 4099,
                    c.black, 0);
   return y + 32;
 }
@@ -529,7 +529,7 @@ void Fill_Erdbeben_Result_Page(int area, const Splitting_Kennwerte& k) {
     const int x = kSpalte[d];
     put(x, kZeile2, "%11.5g /MNm", w.delta[d] * 1000.0, kFontShadowLight);
     put(x, kZeile2 + kSchritt, "%.0f MNm²", w.EI[d], kFontShadowLight);
-    put(x, kZeile2 + 2 * kSchritt, "%.0f KN/m", w.K[d], kFontShadow);
+    put(x, kZeile2 + 2 * kSchritt, "%.0f kN/m", w.K[d], kFontShadow);
     put(x, kZeile2 + 3 * kSchritt, "%.2f", w.omega[d], kFontShadowLight);
     put(x, kZeile2 + 4 * kSchritt, "%.4f", w.T1[d], kFontShadowLight);
     put(x, kZeile2 + 5 * kSchritt, "%.4f", w.Sd[d], kFontShadowLight);
@@ -562,7 +562,7 @@ void Fill_Erdbeben_Result_Page(int area, const Splitting_Kennwerte& k) {
     Add_Text_to_Area(area, 40, 520, "WARNUNG:", 4100 | kFontShadow, red, 0);
     Add_Text_to_Area(area, 40, 536, "Die Anwendung des vereinfachten Antwortspektrenverfahrens", 4102 | kFontShadowLight, red, 0);
     Add_Text_to_Area(area, 40, 550, "ist nur zulässig, wenn die berechneten Schwingungsperioden", 4102 | kFontShadowLight, red, 0);
-    Add_Text_to_Area(area, 40, 564, "kleiner als 4 Tc sind (Siehe Bemessungsspektrum). Dies ist", 4102 | kFontShadowLight, red, 0);
+    Add_Text_to_Area(area, 40, 564, "kleiner als 4 Tc sind (siehe Bemessungsspektrum). Dies ist", 4102 | kFontShadowLight, red, 0);
     Add_Text_to_Area(area, 40, 578, "im vorliegenden Fall nicht gegeben.", 4102 | kFontShadowLight, red, 0);
   }
   Update_Scrollable_Area(area);

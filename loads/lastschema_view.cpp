@@ -352,7 +352,7 @@ void Edit_Lastschema_DirectData(int area) {
   const int black = Rgb(0, 0, 0);
   const int font = 0x1000;
   int y = 20;
-  Add_Text_to_Area(area, 10, y, "Geben Sie hier die Lagerkräfte infolge einer Plattenbelastung von 1 kN/m2 direkt ein.",
+  Add_Text_to_Area(area, 10, y, "Geben Sie hier die Lagerkräfte infolge einer Plattenbelastung von 1 kN/m² direkt ein.",
                    font, black, 0);
   y += 18;
   if (Basics().Platten_Steifigkeit[1] > 0.0) {
@@ -755,7 +755,7 @@ void Fill_Fehlflaeche_Props(int area) {
   }
   Set_Deckenplatte_from_Working();
   char text[96];
-  std::snprintf(text, sizeof text, "- Bruttofläche: b=%.2f, h=%.2fm -", Deckenplatte().W(), Deckenplatte().H());
+  std::snprintf(text, sizeof text, "- Bruttofläche: b = %.2f m, h = %.2f m -", Deckenplatte().W(), Deckenplatte().H());
   Add_Text_to_Area(area, 40, kTile + 18, text, 0x1000, Nearest_RGB_Color_(130, 130, 130), 0);
   Update_Scrollable_Area(area);
 }

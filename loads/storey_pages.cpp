@@ -105,7 +105,7 @@ void Fill_Bremslasten_Page() {
   if (e.Anzahl_Brems > 0.0) {
     Add_Box_to_Area(area, 20, y, 470, y + 48, Optionsbox());
     Add_Text_to_Area(area, 30, y + 19, "Kategorie:", 4099, black, 0);
-    Add_Option_to_Area(area, 160, y + 19, "F - Fahrzeuglast ¾ 30 KN", 4099, black, 1, &e.Bremskategorie,
+    Add_Option_to_Area(area, 160, y + 19, "F - Fahrzeuglast ¾ 30 kN", 4099, black, 1, &e.Bremskategorie,
                        &g_pages.page_active);
     Add_Option_to_Area(area, 160, y + 39, "G - 30 kN ¾ Fahrzeuglast ¾ 160 kN", 4099, black, 2,
                        &e.Bremskategorie, &g_pages.page_active);

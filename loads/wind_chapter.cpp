@@ -84,7 +84,7 @@ void Print_Basisdaten_Benutzerdefiniert(FILE* doc, const Wind_Daten& w) {
   t.Rules("3");  // the column stop
   t.Heading_Line(std::string("i      z") + qdl::kSubscript + "i" + qdl::kRegular + "      q(z" + qdl::kSubscript +
                  "i" + qdl::kRegular + ")");
-  t.Heading_Line("-      m       kN/m2");
+  t.Heading_Line("-      m       kN/m²");
   for (int i = 0; i < 3; ++i) t.Row({i + 1, w.Profil_z[i], w.Profil_q[i]});
   t.End();
 

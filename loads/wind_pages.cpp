@@ -844,7 +844,7 @@ void Draw_Ausmitten_Erlaeuterung(int a, int y2, const Ausmitten_Seite& s, int lf
   T(a, kX, y, "alle Maße in m", kText, black);
   y += 30;
   if (s.ec) {
-    T(a, kX, y, "mit den Ausmitten nach EC-1-4", kText, black);
+    T(a, kX, y, "mit den Ausmitten nach EC1-1-4", kText, black);
     T(a, kX, y + 16, "Absatz 7.1.2 ergeben sich", kText, black);
     Add_Picture_to_Area(a, "ECWindRedFac.bmp", kX + 250, y - 20, kX + 450, y + 30,
                         Get_Area_Background(a));

@@ -633,4 +633,60 @@ std::string Gleicher_Ort_Text(const Gleicher_Ort& paar) {
          " steht am selben Ort wie " + Elementname(paar.erstes) + " " + std::to_string(paar.erstes->Nummer);
 }
 
+namespace {
+
+// Whether the segment from (xa, ya) to (xe, ye) has a point in the
+// rectangle widened by the tolerance (the segment clipped at its four
+// sides; a point is a segment of length 0).
+bool Strecke_trifft_Rechteck(double xa, double ya, double xe, double ye, const Decke_Rechteck& d) {
+  const double tol = kGleicher_Ort_Toleranz;
+  double t0 = 0.0, t1 = 1.0;
+  const double dx = xe - xa, dy = ye - ya;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {xa - (d.x0 - tol), (d.x1 + tol) - xa, ya - (d.y0 - tol), (d.y1 + tol) - ya};
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] == 0.0) {
+      if (!(q[k] >= 0.0)) return false;  // parallel to the side and outside it
+      continue;
+    }
+    const double t = q[k] / p[k];
+    if (p[k] < 0.0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+std::string Meter(double v) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.3f", v == 0.0 ? 0.0 : v);  // no "-0.000"
+  return buf;
+}
+
+}  // namespace
+
+std::vector<const Objekt*> Elemente_ausserhalb_der_Decke(const Decke_Rechteck& decke) {
+  std::vector<const Objekt*> out;
+  for (const Objekt* o = g_bestand.objekte.Kopf; o != nullptr; o = o->next) {
+    const bool stuetze = o->Eigenschaften.Stuetze != 0;
+    const double xe = stuetze ? o->xa : o->xe, ye = stuetze ? o->ya : o->ye;
+    if (!Strecke_trifft_Rechteck(o->xa, o->ya, xe, ye, decke)) out.push_back(o);
+  }
+  return out;
+}
+
+std::string Ausserhalb_der_Decke_Text(const Objekt* o) {
+  if (o == nullptr) return std::string();
+  const std::string name = std::string(Elementname(o)) + " " + std::to_string(o->Nummer);
+  if (o->Eigenschaften.Stuetze != 0)
+    return name + " bei x = " + Meter(o->xa) + " m, y = " + Meter(o->ya) + " m liegt außerhalb der Decke";
+  return name + " von x = " + Meter(o->xa) + " m, y = " + Meter(o->ya) + " m bis x = " + Meter(o->xe) +
+         " m, y = " + Meter(o->ye) + " m liegt außerhalb der Decke";
+}
+
+std::string Decke_Text(const Decke_Rechteck& d) {
+  return "Die Decke reicht von x = " + Meter(d.x0) + " bis " + Meter(d.x1) + " m und von y = " + Meter(d.y0) +
+         " bis " + Meter(d.y1) + " m";
+}
+
 }  // namespace kuvo

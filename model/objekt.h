@@ -214,4 +214,21 @@ std::vector<Gleicher_Ort> Elemente_am_selben_Ort();
 // "Wand 4 steht am selben Ort wie Wand 3" ("Stütze ..." for columns).
 std::string Gleicher_Ort_Text(const Gleicher_Ort& paar);
 
+// The slab of the storey in plan coordinates (m): the building's outline
+// from (x0, y0) to (x1, y1).
+struct Decke_Rechteck {
+  double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
+};
+// The elements that stand wholly outside the slab: a column whose position,
+// a wall whose axis has no point on the slab (to 1 mm). The rigid slab holds
+// only what stands under it: such an element would add its stiffness to the
+// storey and take no load of the slab. A wall that reaches beyond the
+// slab's edge stands under it with its other part and is not named.
+std::vector<const Objekt*> Elemente_ausserhalb_der_Decke(const Decke_Rechteck& decke);
+// "Stütze 11 bei x = 14.600 m, y = 2.000 m liegt außerhalb der Decke" (a
+// wall with both end points).
+std::string Ausserhalb_der_Decke_Text(const Objekt* o);
+// "Die Decke reicht von x = 0.000 bis 12.000 m und von y = 0.000 bis 10.000 m"
+std::string Decke_Text(const Decke_Rechteck& decke);
+
 }  // namespace kuvo

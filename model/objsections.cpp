@@ -392,7 +392,8 @@ std::size_t Frei_Record_Words() {
 void Report_Changed_Record(const std::string& read, const std::string& written, const std::string& what,
                            std::vector<std::string>* problems, const std::vector<std::size_t>& changed = {}) {
   if (!Record_Kept(read, written, changed))
-    Problem(problems, what + " nicht unverändert lesbar - ein Wert ist beschädigt oder außerhalb seines Bereichs");
+    Problem(problems, what + " nicht unverändert lesbar: " + Record_Change_Text(read, written, changed) +
+                          " - ein Wert ist beschädigt oder außerhalb seines Bereichs");
 }
 
 // A user-defined record read whole must give back what it was read from;
@@ -676,27 +677,47 @@ void Write_Unread_Record(FILE* file, const Objekt* o) {
 
 }  // namespace
 
+namespace {
+
+// The record of an element's material, as "#MATERIAL" holds it below the
+// element's header line.
+void Write_Material_Record(FILE* file, Objekt_Eigenschaften& p) {
+  switch (p.Material) {
+    case MAT_HOLZ: Write_Holz_Record(file, p.Holz); break;
+    case MAT_MAUERWERK: Write_Mauerwerk_Record(file, p.Mauerwerk); break;
+    case MAT_STAHLBETON: Write_Stahlbeton_Record(file, p.Stahlbeton); break;
+    case MAT_STAHL: Write_Stahl_Record(file, p.Stahl); break;
+    case MAT_FREI: Write_Frei_Record(file, p.Frei); break;
+    case MAT_VOLLHOLZ:  // the writer tidies the stored deformation limit
+      Write_Vollholz_Record(file, p.Vollholz);
+      break;
+    default: break;  // no record
+  }
+}
+
+}  // namespace
+
 void Write_Material_Section(FILE* file) {
   std::fprintf(file, "\n#MATERIAL\n");
-  for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
+  for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
     if (o->Eigenschaften.Materialsatz_verworfen) {
       Write_Unread_Record(file, o);
       continue;
     }
     std::fprintf(file, "%s\n", Material_Header(o).c_str());
-    const Objekt_Eigenschaften& p = o->Eigenschaften;
-    switch (p.Material) {
-      case MAT_HOLZ: Write_Holz_Record(file, p.Holz); break;
-      case MAT_MAUERWERK: Write_Mauerwerk_Record(file, p.Mauerwerk); break;
-      case MAT_STAHLBETON: Write_Stahlbeton_Record(file, p.Stahlbeton); break;
-      case MAT_STAHL: Write_Stahl_Record(file, p.Stahl); break;
-      case MAT_FREI: Write_Frei_Record(file, p.Frei); break;
-      case MAT_VOLLHOLZ:  // the writer tidies the stored deformation limit
-        Write_Vollholz_Record(file, const_cast<Objekt*>(o)->Eigenschaften.Vollholz);
-        break;
-      default: break;  // no record
-    }
+    Write_Material_Record(file, o->Eigenschaften);
   }
+}
+
+std::string Eigenschaften_Text(const Objekt_Eigenschaften& eigenschaften) {
+  Objekt_Eigenschaften p = eigenschaften;  // the solid timber writer tidies its copy
+  return Written_Text([&](FILE* m) {
+    std::fprintf(m, "%d %d %d\n", p.Aussteifend, p.Stuetze, p.Material);
+    if (p.Materialsatz_verworfen)
+      Write_Verbatim(m, p.Materialsatz_wie_gelesen);
+    else
+      Write_Material_Record(m, p);
+  });
 }
 
 namespace {
@@ -1059,6 +1080,47 @@ bool Record_Kept(const std::string& read, const std::string& written, const std:
     if (!more_a) return true;
     if (Value_Lost(x, y) && std::find(changed.begin(), changed.end(), word) == changed.end()) return false;
   }
+}
+
+std::string Record_Change_Text(const std::string& read, const std::string& written,
+                               const std::vector<std::size_t>& changed) {
+  // The words of a text with the line (from 1) and the place in it (from 1).
+  struct Wort {
+    std::string_view text;
+    int zeile = 1, stelle = 1;
+  };
+  const auto woerter = [](const std::string& text) {
+    std::vector<Wort> w;
+    int zeile = 1, stelle = 0;
+    for (std::size_t at = 0; at < text.size();) {
+      const char c = text[at];
+      if (c == '\n') {
+        ++zeile;
+        stelle = 0;
+        ++at;
+      } else if (c == ' ' || c == '\t' || c == '\r') {
+        ++at;
+      } else {
+        const std::size_t end = text.find_first_of(" \t\r\n", at);
+        const std::size_t n = (end == std::string::npos ? text.size() : end) - at;
+        w.push_back({std::string_view(text).substr(at, n), zeile, ++stelle});
+        at += n;
+      }
+    }
+    return w;
+  };
+  const std::vector<Wort> a = woerter(read), b = woerter(written);
+  for (std::size_t k = 0; k < a.size() && k < b.size(); ++k) {
+    const bool lost = read == written ? !Plain_Decimal_Word(a[k].text) && Value_Lost(a[k].text, a[k].text)
+                                      : Value_Lost(a[k].text, b[k].text);
+    if (!lost || std::find(changed.begin(), changed.end(), k) != changed.end()) continue;
+    std::string text = "Zeile " + std::to_string(a[k].zeile) + ", Wert " + std::to_string(a[k].stelle) + ": »" +
+                       std::string(a[k].text) + "«";
+    if (a[k].text != b[k].text) text += " wird als »" + std::string(b[k].text) + "« gespeichert";
+    return text;
+  }
+  if (a.size() != b.size()) return std::to_string(a.size()) + " statt " + std::to_string(b.size()) + " Werte";
+  return std::string();
 }
 
 const std::vector<std::string>& Get_Objects_Read_Findings() { return g_reading.findings; }

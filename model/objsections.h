@@ -9,6 +9,8 @@
 
 namespace kuvo {
 
+struct Objekt_Eigenschaften;
+
 void Write_Objects_Sections(FILE* file);
 void Write_Material_Section(FILE* file);
 
@@ -26,6 +28,11 @@ bool Read_Material_Section(FILE* file, std::vector<std::string>* problems);
 // pairs its records with the numbers of the file).
 std::vector<std::string> Renumber_Invalid_Objects();
 
+// The properties of an element as the project file keeps them: whether it
+// takes horizontal loads, wall or column, the material and its record.
+// Two blocks that give the same text are the same input.
+std::string Eigenschaften_Text(const Objekt_Eigenschaften& eigenschaften);
+
 // Reads one line without its line end; false at the end of the file.
 bool Read_Text_Line(FILE* file, std::string& line);
 
@@ -37,5 +44,12 @@ bool Read_Text_Line(FILE* file, std::string& line);
 // The words at the places `changed` (from 0) were changed by the reader on
 // purpose and named: they are passed over.
 bool Record_Kept(const std::string& read, const std::string& written, const std::vector<std::size_t>& changed = {});
+
+// Where a record that is not kept first differs, as its message names it:
+// "Zeile 26, Wert 3: »1e30« wird als »1000000000000000019884624838656.000000«
+// gespeichert" (the line of the record and the word of that line, from 1),
+// or the count of words ("9 statt 10 Werte"); empty for a kept record.
+std::string Record_Change_Text(const std::string& read, const std::string& written,
+                               const std::vector<std::size_t>& changed = {});
 
 }  // namespace kuvo

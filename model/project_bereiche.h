@@ -20,7 +20,8 @@ inline constexpr Field_Range kLy{"Gebäudebreite Ly", "m", 0.0, 1000.0, true};
 inline constexpr Field_Range kOx{"Abstand ox", "m", -1000.0, 1000.0};
 inline constexpr Field_Range kOy{"Abstand oy", "m", -1000.0, 1000.0};
 inline constexpr Field_Range kDachneigung{"Dachneigung", "Grad", 0.0, 89.0};
-inline constexpr Field_Range kAnzahl_Geschosse{"Anzahl der Geschosse", "", 1.0, 200.0};
+inline constexpr Field_Range kAnzahl_Geschosse{"Anzahl der Geschosse", "", 1.0, 200.0, false, Range_Rule::Refuse,
+                                                Keep_Whole()};
 inline constexpr Field_Range kHoehe_Fundament{"Höhe OK Fundament – Gelände h_F", "m", 0.0, 1000.0};
 // Wind: velocity pressures in kN/m², altitude in m above sea level.
 inline constexpr Field_Range kQ_Basis{"Basisgeschwindigkeitsdruck q_ref", "kN/m²", 0.0, 10.0, true};
@@ -43,7 +44,7 @@ inline constexpr Field_Range kPlatten_Steifigkeit{"Anteil p", "%", 0.0, 100.0};
 // "#EXTRALOADS": row counts, the storey-table columns, imperfection and
 // earthquake values.
 namespace extraloads_bereich {
-inline constexpr Field_Range kAnzahl{"Anzahl", "", 0.0, 20.0, false, Range_Rule::Clamp};
+inline constexpr Field_Range kAnzahl{"Anzahl", "", 0.0, 20.0, false, Range_Rule::Clamp, Keep_Whole()};
 // Columns of a storey-table row (GL_X, GL_Y, GL_PX, GL_PY, GL_H).
 inline constexpr Field_Range kZeile_x{"Lastangriff x", "m", -1000.0, 1000.0};
 inline constexpr Field_Range kZeile_y{"Lastangriff y", "m", -1000.0, 1000.0};
@@ -56,7 +57,7 @@ inline constexpr Field_Range kMasse{"Masse M", "t", 0.0, 1.0e7};
 inline constexpr Field_Range kEI{"Steifigkeit EI", "MNm²", 0.0, 1.0e10};
 inline constexpr Field_Range kH_i{"Höhe h_i", "m", 0.0, 1000.0};
 inline constexpr Field_Range kGesamthoehe{"Gesamthöhe", "m", 0.0, 1000.0};
-inline constexpr Field_Range kGeschosse{"Anzahl der Geschosse", "", 0.0, 200.0};
+inline constexpr Field_Range kGeschosse{"Anzahl der Geschosse", "", 0.0, 200.0, false, Range_Rule::Refuse, Keep_Whole()};
 }  // namespace extraloads_bereich
 
 // The range of column k of a storey-table row (0 x, 1 y, 2 Px, 3 Py, 4 h;

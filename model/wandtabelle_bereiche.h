@@ -9,7 +9,7 @@
 namespace kuvo {
 
 namespace wandtabelle_bereich {
-inline constexpr Field_Range kNummer{"Elementnummer", "", 1.0, 2147483647.0};
+inline constexpr Field_Range kNummer{"Elementnummer", "", 1.0, 2147483647.0, false, Range_Rule::Refuse, Keep_Whole()};
 inline constexpr Field_Range kXa{"Koordinate xa", "m", -1.0e6, 1.0e6};
 inline constexpr Field_Range kYa{"Koordinate ya", "m", -1.0e6, 1.0e6};
 inline constexpr Field_Range kXe{"Koordinate xe", "m", -1.0e6, 1.0e6};

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "codes/nad.h"
 #include "common/widgets/viewarea.h"
@@ -26,6 +28,8 @@
 #include "model/help_topics.h"
 #include "model/project_bereiche.h"
 #include "model/project.h"
+#include "walltypes/requests.h"
+#include "common/usermsg.h"
 
 namespace kuvo {
 namespace {
@@ -175,6 +179,26 @@ void Fill_Model_Tab(int area) {
   Fill_Model_Page();
 }
 
+void Normwechsel(int alte_norm, int neue_norm) {
+  if (alte_norm == neue_norm) return;
+  std::vector<std::string> zeilen;
+  // Every timber sub-record follows the code; the lines name the choices of
+  // the material each element is of.
+  const auto wechsel = [&](Objekt_Eigenschaften& e, const std::string& wer) {
+    const Walltype_Module* aktiv = Module_of_Element(e.Material, e.Stuetze);
+    for (int material = 0; material < 6; ++material) {
+      const Walltype_Module* modul = Get_Walltype_Module(material);
+      if (modul == nullptr || modul->Normwechsel == nullptr) continue;
+      for (const std::string& z : modul->Normwechsel(e, alte_norm, neue_norm))
+        if (modul == aktiv) zeilen.push_back(wer + ", " + z);
+    }
+  };
+  for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next)
+    wechsel(o->Eigenschaften, (o->Eigenschaften.Stuetze != 0 ? "Stütze " : "Wand ") + std::to_string(o->Nummer));
+  wechsel(Default_Eigenschaften(), "Voreinstellungen");
+  if (!zeilen.empty()) Show_User_Message("Hinweis", zeilen);
+}
+
 void Fill_Model_Page() {
   const int area = Get_Main_Graphic_Area();
   switch (g_model.page) {
@@ -274,8 +298,13 @@ void Fill_Model_Data_Page() {
   // Design code.
   const int yc = py + 512;
   Add_Text_to_Area(area, px + 10, yc, "alle Nachweise", 0x1000 | kFontBold, black, 0);
+  // The grade lists of hardwood differ between the codes: a switch keeps
+  // every element's grades by their names or names the grade put in place.
+  const auto normwechsel = [alt = b.Norm](int neu, double*) { Normwechsel(alt, neu); };
   Add_Option_to_Area(area, px + 140, yc, "nach DIN", 0x1000, black, 0, &b.Norm, nullptr);
+  Set_Item_Callback(area, normwechsel);
   Add_Option_to_Area(area, px + 250, yc, "nach Eurocode", 0x1000, black, 1, &b.Norm, nullptr);
+  Set_Item_Callback(area, normwechsel);
   g_model.nad_active = b.Norm == 1 ? 1 : 0;
   Add_Button_to_Area(area, px + 396, py + 494, 150, 34, "Kaspo-Tools.bmp", 56,
                      Nearest_RGB_Color_(192, 192, 192), 0,

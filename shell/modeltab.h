@@ -20,6 +20,13 @@ enum Model_Page : int {
 };
 
 void Fill_Model_Tab(int area);
+// The design code switched from `alte_norm` to `neue_norm` (0 DIN, 1
+// Eurocode) on the building model page: every element's and the defaults'
+// choices whose lists depend on the code keep their entry by its name or
+// take the new list's first, and one message names each one put in place
+// of another ("Wand 15, Rippen außen: Die Güteklasse „D18“ gibt es nach der
+// gewählten Norm nicht; die Güteklasse „D30“ wurde eingesetzt.").
+void Normwechsel(int alte_norm, int neue_norm);
 void Fill_Model_Page();
 void Fill_Model_Data_Page();
 void Edit_Roof_Shape();

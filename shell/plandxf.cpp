@@ -212,7 +212,7 @@ int Delete_DXF_Sample(int number) {
   auto it = g_dxf.samples.begin();
   while (it != g_dxf.samples.end() && it->Nummer != number) ++it;
   if (it == g_dxf.samples.end()) return -1;
-  if (!Ask_User_Yes_No("Nachfrage", {"Die Vorlage aus DXF-Datei", it->Name, "soll gelöscht werden?"}))
+  if (!Ask_User_Yes_No("Nachfrage", {"Soll die Vorlage aus der DXF-Datei „" + it->Name + "“ gelöscht werden?"}))
     return -1;
   Remove_File(DXF_Sample_Path(number));
   int next = 0;

@@ -451,9 +451,10 @@ int Edit_Plan_with_Mouse() {
       else if (Can_Unite_Wandscheiben())
         command = Show_Unite_Menu();
     } else if (m.kind & 0x10000) {
-      // The scroll keys belong to the sheet, which scrolls the plan with
-      // them: the editor leaves them and ends, as it does for the wheel.
-      if (Is_Scroll_Key_(hitkey_()) != 0) return 0;
+      // The scroll keys and F1 belong to the sheet, which scrolls the plan
+      // with them or names the plan's help: the editor leaves them and
+      // ends, as it does for the wheel.
+      if (Is_Sheet_Key_(hitkey_()) != 0) return 0;
       command = getkey_();
     }
     if (command != 0) {

@@ -17,7 +17,8 @@ constexpr int MAS_RASTER_MAX_VALUES = 44;
 inline constexpr double kMax_Raster_Value = 1.0e6;
 // The fields of the dialog: a count of values and the values themselves
 // (docs/input-ranges.md); the reader of "MAS-RASTER" holds the file to them.
-inline constexpr Field_Range kRaster_Anzahl{"Anzahl n", "", 0.0, MAS_RASTER_MAX_VALUES};
+inline constexpr Field_Range kRaster_Anzahl{"Anzahl n", "", 0.0, MAS_RASTER_MAX_VALUES, false, Range_Rule::Refuse,
+                                             Keep_Whole()};
 inline constexpr Field_Range kRaster_Wert{"Rasterwert", "m", -kMax_Raster_Value, kMax_Raster_Value};
 
 struct Mas_Raster {

@@ -7,6 +7,7 @@
 #include "common/usermsg.h"
 #include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
+#include "model/objsections.h"
 #include "model/project.h"
 #include "shell/pagestate.h"
 #include "walltypes/requests.h"
@@ -286,37 +287,86 @@ const char* Properties_Help_Topic(const Objekt_Eigenschaften& copy, int page) {
   }
 }
 
-void Apply_Object_Properties(Objekt* obj, int mode, const Objekt_Eigenschaften& copy) {
-  const double width = copy.Stuetze == 0 ? Get_Eigenschaften_Wanddicke(copy) : 0.0;
-  const bool graphic = Graphic_Editor();
-  if (obj == nullptr) mode = 0;
-  switch (mode) {
-    case 0:
-      if (graphic) Store_Undo_Snapshot("Voreinstellungen der Wandeigenschaften ändern");
-      Default_Eigenschaften() = copy;
-      Basics().Neue_Wand_Breite = width;
-      break;
-    case 1:
-      if (obj->Gruppe != 0) {
-        if (graphic) Store_Undo_Snapshot("Wandeigenschaften einer Gruppe ändern");
-        const int g = obj->Gruppe;
-        for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next)
-          if (o->Gruppe == g) Write_Block(o, copy, width);
-        break;
-      }
-      [[fallthrough]];
-    case 3:
-      if (graphic) Store_Undo_Snapshot("Eigenschaften einer Wand ändern");
-      Write_Block(obj, copy, width);
-      break;
-    case 2:
-      if (graphic) Store_Undo_Snapshot("Eigenschaften der ausgewählten Wände ändern");
-      for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next)
-        if (o->Selektiert != 0) Write_Block(o, copy, width);
-      break;
-    default:
-      break;
+namespace {
+
+// The elements a sheet of `mode` writes its block to: the element's group
+// or the element (1), the selected elements (2), the element alone (3); none
+// for the defaults (0).
+std::vector<Objekt*> Ziele(Objekt* obj, int mode) {
+  std::vector<Objekt*> out;
+  if (obj == nullptr && mode != 2) return out;
+  for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
+    const bool ziel = mode == 2   ? o->Selektiert != 0
+                      : mode == 1 ? (obj->Gruppe != 0 ? o->Gruppe == obj->Gruppe : o == obj)
+                                  : o == obj;
+    if (ziel) out.push_back(o);
   }
+  return out;
+}
+
+// Kind and material as the sheet's head shows them (a solid-timber column
+// is a timber column).
+int Kopf_Material(const Objekt_Eigenschaften& p) {
+  return p.Stuetze != 0 && p.Material == MAT_VOLLHOLZ ? MAT_HOLZ : p.Material;
+}
+bool Gleiche_Art(const Objekt_Eigenschaften& a, const Objekt_Eigenschaften& b) {
+  return (a.Stuetze != 0) == (b.Stuetze != 0) && Kopf_Material(a) == Kopf_Material(b);
+}
+
+// "Wandscheibe (Mauerwerk)", "Pendelstütze (frei)".
+std::string Art_Text(const Objekt_Eigenschaften& p) {
+  static const char* const kWand[6] = {"Holztafel", "Mauerwerk", "Stahlbeton", "Stahlverband", "frei", "Vollholzwand"};
+  static const char* const kStuetze[5] = {"Holz", "Mauerwerk", "Stahlbeton", "Stahl", "frei"};
+  const int m = Kopf_Material(p);
+  const bool stuetze = p.Stuetze != 0;
+  const bool bekannt = m >= 0 && m < (stuetze ? 5 : 6);
+  return std::string(stuetze ? "Pendelstütze" : "Wandscheibe") + " (" +
+         (bekannt ? (stuetze ? kStuetze[m] : kWand[m]) : std::to_string(m)) + ")";
+}
+
+// A block for several elements that makes some of them another kind or
+// material says which before it does: on yes every element takes it, on no
+// only those of the block's kind and material. Answers the elements that
+// take the block.
+std::vector<Objekt*> Nach_Nachfrage(const std::vector<Objekt*>& ziele, const Objekt_Eigenschaften& block) {
+  std::vector<Objekt*> gleich, andere;
+  for (Objekt* o : ziele) (Gleiche_Art(o->Eigenschaften, block) ? gleich : andere).push_back(o);
+  if (andere.empty()) return ziele;
+  std::vector<std::string> zeilen = {"Die Eigenschaften machen aus"};
+  for (const Objekt* o : andere)
+    zeilen.push_back((o->Eigenschaften.Stuetze != 0 ? "Stütze " : "Wand ") + std::to_string(o->Nummer) + ", " +
+                     Art_Text(o->Eigenschaften) + ", eine " + Art_Text(block) + ".");
+  zeilen.push_back("Sollen diese Elemente die Eigenschaften übernehmen?");
+  zeilen.push_back("(Nein: nur die Elemente gleicher Art und gleichen Materials übernehmen sie.)");
+  return Ask_User_Yes_No("Nachfrage", zeilen) ? ziele : gleich;
+}
+
+const char* Undo_Text(const Objekt* obj, int mode) {
+  if (mode == 2) return "Eigenschaften der ausgewählten Wände ändern";
+  if (mode == 1 && obj != nullptr && obj->Gruppe != 0) return "Wandeigenschaften einer Gruppe ändern";
+  return "Eigenschaften einer Wand ändern";
+}
+
+// The block written to the elements `ziele` (a wall gets the thickness of
+// its material record, a column none).
+void Write_Blocks(const std::vector<Objekt*>& ziele, const Objekt_Eigenschaften& copy, const char* undo_text) {
+  if (ziele.empty()) return;
+  if (Graphic_Editor()) Store_Undo_Snapshot(undo_text);
+  const double width = copy.Stuetze == 0 ? Get_Eigenschaften_Wanddicke(copy) : 0.0;
+  for (Objekt* o : ziele) Write_Block(o, copy, width);
+}
+
+}  // namespace
+
+void Apply_Object_Properties(Objekt* obj, int mode, const Objekt_Eigenschaften& copy) {
+  if (obj == nullptr && mode != 2) mode = 0;
+  if (mode == 0) {
+    if (Graphic_Editor()) Store_Undo_Snapshot("Voreinstellungen der Wandeigenschaften ändern");
+    Default_Eigenschaften() = copy;
+    Basics().Neue_Wand_Breite = copy.Stuetze == 0 ? Get_Eigenschaften_Wanddicke(copy) : 0.0;
+    return;
+  }
+  Write_Blocks(Ziele(obj, mode), copy, Undo_Text(obj, mode));
 }
 
 namespace {
@@ -348,6 +398,7 @@ void Edit_Object_Properties(Objekt* obj, int mode) {
   Objekt_Eigenschaften copy(obj != nullptr ? obj->Eigenschaften : Default_Eigenschaften());
   if (obj == nullptr) mode = 0;
   copy.Vollholz.Wandlaenge = Kuerzeste_Wandlaenge(obj, mode);
+  const Objekt_Eigenschaften vorher = copy;
   const bool graphic = Graphic_Editor();
   bool confirmed;
   if (g_sheet.hook != nullptr) {
@@ -357,13 +408,24 @@ void Edit_Object_Properties(Objekt* obj, int mode) {
     confirmed = Run_Properties_Sheet(copy, mode, Properties_Sheet_Title(obj, mode));
     if (graphic) Activate_Call_Allways_Function_(1);
   }
-  if (confirmed) {
-    // The user has seen and confirmed the values on the pages: a record
-    // refused when the project was read (a value not finite or out of its
-    // range, replaced by the value kept) counts as mended from now on.
-    Clear_Lesefehler(copy);
-    Apply_Object_Properties(obj, mode, copy);
+  if (!confirmed) return;
+  // A block for several elements (the selection, a group) is the block of
+  // the element it was taken from: confirmed as it was, it changes nothing
+  // (the other elements keep their kind, material and record); a block that
+  // makes some of them another kind or material says which first.
+  std::vector<Objekt*> ziele = Ziele(obj, mode);
+  if (mode != 0 && mode != 3 && (mode == 2 || obj->Gruppe != 0)) {
+    if (Eigenschaften_Text(copy) == Eigenschaften_Text(vorher)) return;
+    ziele = Nach_Nachfrage(ziele, copy);
   }
+  // The user has seen and confirmed the values on the pages: a record
+  // refused when the project was read (a value not finite or out of its
+  // range, replaced by the value kept) counts as mended from now on.
+  Clear_Lesefehler(copy);
+  if (mode == 0)
+    Apply_Object_Properties(obj, mode, copy);
+  else
+    Write_Blocks(ziele, copy, Undo_Text(obj, mode));
 }
 
 }  // namespace kuvo

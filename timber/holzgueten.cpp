@@ -1012,6 +1012,27 @@ bool Get_Platten_Dickenbereich(int typ, int guete, Platten_Dickenbereich* bereic
   return true;
 }
 
+namespace {
+
+constexpr Field_Range Platten_Feld(const char* name, const Platten_Dickenbereich& b) {
+  return {name, "mm", b.min, b.max, b.min_offen, Range_Rule::Clamp};
+}
+
+}  // namespace
+
+const Field_Range* Get_Platten_Dicken_Feld(int typ, int guete) {
+  static constexpr Field_Range kOSB = Platten_Feld("Beplankungsdicke t (OSB)", kOSB_Dicken);
+  static constexpr Field_Range kKerto_S = Platten_Feld("Beplankungsdicke t (Kerto-S)", kKerto_S_Dicken);
+  static constexpr Field_Range kKerto_Q[2] = {Platten_Feld("Beplankungsdicke t (Kerto-Q)", kKerto_Q_Dicken[0]),
+                                              Platten_Feld("Beplankungsdicke t (Kerto-Q)", kKerto_Q_Dicken[1])};
+  switch (typ) {
+    case HMT_OSB: return &kOSB;
+    case HMT_Kerto_S: return &kKerto_S;
+    case HMT_Kerto_Q: return &kKerto_Q[guete == 0 ? 0 : 1];
+    default: return nullptr;
+  }
+}
+
 double Get_Fermacell_Dicke(int guete) {
   static constexpr double kDicke_mm[5] = {10.0, 12.5, 15.0, 18.0, 25.0};
   return guete >= 0 && guete <= 4 ? kDicke_mm[guete] : 0.0;

@@ -21,6 +21,7 @@
 
 #include <string>
 
+#include "common/field_range.h"
 #include "host/text_limits.h"
 #include "timber/holz_regeln.h"
 
@@ -133,6 +134,13 @@ inline constexpr Platten_Dickenbereich kKerto_Q_Dicken[2] = {{21.0, 24.0, false}
 bool Get_Platten_Dickenbereich(int typ, int guete, Platten_Dickenbereich* bereich);
 // True when t lies within the range.
 bool In_Platten_Dickenbereich(const Platten_Dickenbereich& bereich, double t);
+// The page's range entry of a sheathing thickness in a board kind with a
+// range of thicknesses (OSB, Kerto-S, the two Kerto-Q grades): a typed
+// thickness beyond a closed end is set to that end with the range's message
+// ("Beplankungsdicke t (OSB): 25.01 muss größer als 6 und höchstens 25 mm
+// sein; 25 mm eingesetzt."), one at or below an open end is refused. Null
+// for the other boards (the record's own range holds them).
+const Field_Range* Get_Platten_Dicken_Feld(int typ, int guete);
 
 // Characteristic strengths of one kind of stress (0-9), in kN/m². d1, d2 are
 // the section sides (boards: d1 the thickness). Answers 0 with nothing

@@ -239,6 +239,22 @@ Choice_Entry* Init_Material_Stringlists(const Holz_Regeln& regeln, int code, int
   }
 }
 
+Dependent_List Get_Material_Choice_List(const Holz_Regeln& regeln, int code, int farbe) {
+  if (code == HMT_Frei || code == HMT_Ohne || code == kHolz_Frei_Code) return {};
+  int breite = 0, anzahl = 0;
+  const Choice_Entry* liste = Init_Material_Stringlists(regeln, code, &breite, &anzahl, farbe);
+  if (liste == nullptr || anzahl <= 0) return {};
+  const bool produkt = code == HMT_Steico_Wall || code == HMT_Steico_Joist;
+  return {liste, anzahl, produkt ? "das Produkt" : "die Güteklasse"};
+}
+
+std::string Guete_nach_Normwechsel(const NAD_EC5_Params* annex, int art, int alte_norm, int neue_norm, int* guete) {
+  const auto gueten = [annex, art](int norm) {
+    return Get_Material_Choice_List(Holz_Regeln_des_Codes(norm, annex), art, _BLACK_CI);
+  };
+  return Switch_Dependent_Choice(gueten, alte_norm, neue_norm, guete, "nach der gewählten Norm");
+}
+
 std::array<Beplankung_Eintrag, 10> Give_Beplankung_SCView_Stringlist2(int* breite, int* anzahl,
                                                                       int farbe) {
   static constexpr int kCodes[10] = {4, 5, 6, 7, 8, 9, 10, 11, 14, 15};

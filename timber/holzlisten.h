@@ -22,6 +22,19 @@ void Create_Material_Stringlists();
 // grades of the rules' code.
 Choice_Entry* Init_Material_Stringlists(const Holz_Regeln& regeln, int code, int* breite, int* anzahl, int farbe);
 
+// The grades of material type `code` as a choice that depends on the
+// material type (Switch_Dependent_Choice): the list of
+// Init_Material_Stringlists in the colour given, called "die Güteklasse";
+// the rows of the Steico Wall and Joist products "das Produkt"; no entries
+// for the free material and for "Frei" and "Ohne", which hold no grade.
+Dependent_List Get_Material_Choice_List(const Holz_Regeln& regeln, int code, int farbe);
+
+// A grade of material type `art` after the design code switched from
+// `alte_norm` to `neue_norm` (0 DIN 1052, 1 Eurocode; the grade lists of
+// hardwood differ between them): kept by its name, else the first grade of
+// the new list, with the message that names both (empty when kept).
+std::string Guete_nach_Normwechsel(const NAD_EC5_Params* annex, int art, int alte_norm, int neue_norm, int* guete);
+
 // One entry of the sheathing list: colour, text, material type code.
 struct Beplankung_Eintrag {
   int colour;

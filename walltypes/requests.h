@@ -222,6 +222,11 @@ struct Walltype_Module {
   // the reader takes the record. Null where the pages' fields already hold
   // every value the reader holds.
   std::string (*Check_Props)(const Objekt_Eigenschaften& copy) = nullptr;
+  // The design code switched (0 DIN, 1 Eurocode): the choices of this
+  // material's sub-record whose lists depend on the code keep their entry
+  // by its name or take the new list's first; one line for each choice put
+  // in place of another. Null: no list of the material depends on it.
+  std::vector<std::string> (*Normwechsel)(Objekt_Eigenschaften& e, int alte_norm, int neue_norm) = nullptr;
 
   // Walls chapter: material description and check options.
   Wand_Tafeln Tafeln;

@@ -253,11 +253,14 @@ bool Satzleser::D(double& v, const Field_Range& range) {
   double x = 0.0;
   long pos = 0;
   if (!Endliche_Zahl(x, range.field, &pos)) return false;
-  if (!In_Range(range, x)) {
+  // Taken as the file keeps it (a subnormal as 0), so that a save writes
+  // what the program calculates with.
+  const double kept = Kept_Value(range.keep, x);
+  if (!In_Range(range, kept)) {
     Befund(pos, range.field, Range_Number_Text(x) + Range_Fault_Words(range), false);
     return false;
   }
-  v = x;
+  v = kept;
   return true;
 }
 

@@ -274,7 +274,12 @@ int Handle_Grid_Mouse(int grid) {
     if (cx < g->left || cx > g->right || cy < g->top || cy > g->top + rows * g->row_height)
       return 0;
     Clear_Last_Edit_Key_();
-    if (Edit_Scrollable_Area(g->view_area) == 0) {
+    // Up and Down end a cell's editing: the grid goes on in the row above
+    // or below.
+    Set_Short_Edit_Arrow_Keys_End_(1);
+    const int edited = Edit_Scrollable_Area(g->view_area);
+    Set_Short_Edit_Arrow_Keys_End_(0);
+    if (edited == 0) {
       while (_M_LEFT) Get_Mouse_Event_();
       return 1;
     }

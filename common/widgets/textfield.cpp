@@ -332,7 +332,7 @@ void Edit_MultiLine_Text(View_Area_Item* item, int dx, int dy) {
       if (Menue_Manager_(entries, 1) == 0) {
         const int ch = Get_UserSelected_SpecialCharacter_();
         if (ch >= 0) {
-          MultiLine_Insert_Key(ed, ch == 13 ? 13 : (ch < 32 ? -1 : ch));
+          Text_Edit_Insert_Key(ed, ch == 13 ? 13 : (ch < 32 ? -1 : ch));
           ed.length = static_cast<int>(std::strlen(ed.text));
         }
       }

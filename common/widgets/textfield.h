@@ -15,13 +15,17 @@
 #include <vector>
 
 #include "common/widgets/viewarea.h"
+#include "host/text_edit.h"
 
 namespace kuvo {
 
 constexpr int kMultiLineFont = 0x1003;
 constexpr int kMultiLineLineHeight = 14;
 
-struct MultiLine_Editor {
+// The editing state of the text (text, length, capacity, cursor, selection,
+// refusal) is the one the one-line fields edit with (host/text_edit.h); the
+// multi-line text adds its lines and what is shown of them.
+struct MultiLine_Editor : Text_Edit {
   int line_slots = 50;   // capacity of the line table (grows by 4x)
   int line_count = 0;    // entries after the last layout
   int caret_x = 0, caret_y = 0;  // caret x 0: no caret drawn
@@ -29,16 +33,10 @@ struct MultiLine_Editor {
   int font = kMultiLineFont;
   int fill_colour = 0;
   int text_colour = 0;
-  int capacity = 0;      // largest text length in characters
-  int length = 0;        // current text length in bytes
   int visible_lines = 0; // (field height - 22) / 14
   int first_line = 0;    // first visible line
   std::vector<int> line_table;  // start offset of every laid-out line
-  int cursor = 0;        // insertion point (byte offset)
-  char* text = nullptr;  // the caller's buffer
-  int selection_start = 0, selection_end = 0;  // equal: nothing selected
   View_Area_Item* item = nullptr;
-  std::string refusal;   // why the last typing or paste was refused
 };
 
 // A buffer of Text_Field_Bytes(capacity) bytes, all zero, holding the first
@@ -78,37 +76,21 @@ int MultiLine_Cursor_Line(const MultiLine_Editor& ed);
 // the text's last line when the text has no closing line feed.
 int MultiLine_Line_Last(const MultiLine_Editor& ed, int line);
 
-// Puts the bytes in place of the selection at the cursor (a symbol the
-// fonts draw for a code page byte as that byte's character, Text_Field_Text)
-// when the text then stays within the capacity and the files can keep every
-// character; otherwise nothing changes, `refusal` says why and the answer
-// is false.
-bool MultiLine_Insert(MultiLine_Editor& ed, const char* bytes, int n);
-bool MultiLine_Insert_Key(MultiLine_Editor& ed, int key);
-void MultiLine_Backspace(MultiLine_Editor& ed);
-void MultiLine_Delete(MultiLine_Editor& ed);
-void MultiLine_Delete_Selection(MultiLine_Editor& ed);
-void MultiLine_Select_All(MultiLine_Editor& ed);
-std::string MultiLine_Selected_Text(const MultiLine_Editor& ed);
-void MultiLine_Copy(MultiLine_Editor& ed);
-void MultiLine_Cut(MultiLine_Editor& ed);
-// The clipboard's text (a carriage return becomes a line feed), whole or
-// not at all (MultiLine_Insert).
-void MultiLine_Paste(MultiLine_Editor& ed);
-void MultiLine_Move_Char(MultiLine_Editor& ed, int direction);
+// Typing, deleting, moving by characters, selecting and the clipboard are
+// those of host/text_edit.h (Text_Edit_Insert, Text_Edit_Key, ...).
 void MultiLine_Move_Lines(MultiLine_Editor& ed, int lines, int wrap_width,
                           Text_Measure measure);
 void MultiLine_Line_Home(MultiLine_Editor& ed);
 void MultiLine_Line_End(MultiLine_Editor& ed);
-void MultiLine_Text_Home(MultiLine_Editor& ed);
-void MultiLine_Text_End(MultiLine_Editor& ed);
 // Keeps the cursor's line inside the visible lines; answers true when the
 // first line changed.
 bool MultiLine_Keep_Cursor_Visible(MultiLine_Editor& ed);
 
-// Applies one key code of the host (Ctrl+c 3, Ctrl+v 22, Ctrl+x 24, Ctrl+a 1,
-// arrows, Home/End, Page up/down, Enter, Delete, Backspace, characters).
-// Answers true when the text changed.
+// Applies one key code of the host: Up, Down, Page up and Page down by lines,
+// Home and End to the ends of the cursor's line, Enter a line feed, the rest
+// as the one-line fields take it (Text_Edit_Key: clipboard, Ctrl+A, Left,
+// Right, Ctrl+Home, Ctrl+End, Delete, Backspace, characters). Answers true
+// when the text changed.
 bool MultiLine_Key(MultiLine_Editor& ed, int key, int wrap_width,
                    Text_Measure measure);
 

@@ -70,6 +70,9 @@ using Item_Change_Callback = std::function<void(int value, double* number)>;
 // extent): asked with the typed value in place; a non-empty answer is the
 // message that refuses it.
 using Item_Rule = std::function<std::string()>;
+// The range a number field holds now, made from its table entry and the
+// values of other fields (a board's spacing at most twice its width).
+using Item_Bounds = std::function<Field_Range(const Field_Range& entry)>;
 
 // Draws a caller-drawn item inside its scrolled screen rectangle, with the
 // host viewport set to the area.
@@ -81,6 +84,38 @@ struct Choice_Entry {
   int colour;
   const char* text;
 };
+
+// ---- Choices that depend on another choice ------------------------------
+// A grade depends on the kind of timber, a product on its maker: the list a
+// page offers for such a choice changes when the choice it depends on is
+// switched. Every such switch goes through Switch_Dependent_Choice: the
+// held choice is kept by its name, never by its place in the list.
+
+// The list that a dependent choice offers for one value of the choice it
+// depends on: its entries (none: nothing to choose there) and what one of
+// them is called in a message, with its article in lower case ("die
+// Güteklasse", "das Produkt").
+struct Dependent_List {
+  const Choice_Entry* entries = nullptr;
+  int count = 0;
+  const char* name = "die Güteklasse";
+};
+// The list offered for a value of the choice depended on.
+using Dependent_List_Of = std::function<Dependent_List(int value)>;
+
+// The dependent choice *held after its master switched from `von` to
+// `nach`: the entry of the same text where the list of `nach` has it (its
+// place there), else that list's first entry. Answers the message that
+// names the held entry and the one put in its place ("Die Güteklasse „C24“
+// gibt es für die gewählte Holzart nicht; die Güteklasse „GL20h“ wurde
+// eingesetzt."; `wofuer` the words "für die gewählte Holzart"). Empty when
+// the choice was kept by name or nothing was held (the held place lies
+// outside the list of `von`, or that list is empty; the place then stays
+// where the new list has it, else becomes its first). A new list without
+// entries leaves *held as it is. The held entry's text is taken before the
+// list of `nach` is asked for (a list may be built into one buffer).
+std::string Switch_Dependent_Choice(const Dependent_List_Of& list_of, int von, int nach, int* held,
+                                    const char* wofuer);
 
 // A monochrome picture: rows from the top, most significant bit leftmost.
 struct Mask_Record {
@@ -112,6 +147,7 @@ struct View_Area_Item {
   const Field_Range* range = nullptr;  // number field: admissible values (null: any finite)
   int file_decimals = -1;              // number field: decimals the file keeps (-1: all)
   Item_Rule rule;                      // number field: rule with other fields (empty: none)
+  Item_Bounds bounds;                  // number field: the entry narrowed by other fields (empty: none)
   // Per-kind slots:
   void* user_data = nullptr;            // caller-drawn item
   const Mask_Record* mask = nullptr;    // mask
@@ -246,6 +282,14 @@ void Add_MultiLine_Text_to_Area(int handle, int x1, int y1, int x2, int y2,
 
 // Setters for the most recently added item (nothing when it is of another kind).
 void Set_Item_Callback(int handle, Item_Change_Callback callback);
+// The last choice list, picture choice, option or check box is a choice
+// that *held depends on (list_of answers the list held offers for each of
+// its values): a change of its value by the user switches *held through
+// Switch_Dependent_Choice before the item's own callback runs, and its
+// message is shown ("Hinweis"). The value the item holds when this is set
+// is the value switched from (a page is built anew after every change).
+// Set it after Set_Item_Callback, which replaces what is set here.
+void Set_Item_Dependent(int handle, int* held, Dependent_List_Of list_of, const char* wofuer);
 // Binds the last number field to its admissible range (a table entry that
 // outlives the area): a typed value outside is refused or clamped, with a
 // message naming the field, before the field's callback runs.
@@ -254,6 +298,14 @@ void Set_Item_Range(int handle, const Field_Range* range);
 // typed value that the range took but the rule refuses is not taken (the
 // old value stays), and the rule's message is shown.
 void Set_Item_Rule(int handle, Item_Rule rule);
+// Narrows the range of the last number field (bound by Set_Item_Range
+// first) by the values of other fields, as they stand when a value is
+// typed: a value the entry took is held to the range `bounds` answers then,
+// with its message ("Achsabstand der Bretter: 250 muss größer als 0 und
+// höchstens 200 mm sein; 200 mm eingesetzt."); a value beyond the entry is
+// refused by the entry. A page that sets a value to a bound that another
+// field gives does it so, never in its callback without a word.
+void Set_Item_Bounds(int handle, Item_Bounds bounds);
 // The last number field is written to its file with `decimals` fixed
 // decimals: a typed value is rounded to what the file reads back before the
 // range and the rule see it, so that the program never works with a value

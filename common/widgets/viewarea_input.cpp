@@ -115,21 +115,39 @@ int Edit_Field(Scrollable_View_Area& a, View_Area_Item& it, const Screen_Rect& r
       if (it.number != nullptr) {
         const double before = *it.number;
         answer = Short_Edit_Float_(sx - 8, sy - 14, it.text.c_str(), it.number);
-        // A typed value (not one left as it was) as its file keeps it.
-        if (it.file_decimals >= 0 && std::memcmp(it.number, &before, sizeof before) != 0)
-          *it.number = Value_As_Written(*it.number, it.file_decimals);
         const double typed = *it.number;
         const bool changed = std::memcmp(&typed, &before, sizeof typed) != 0;
         // A number typed is held to the range even where it equals the value
         // the field holds (a 0 typed over the 0 of a field "über 0"), as one
         // that differs; a field left as it was is not.
         const bool getippt = changed || Short_Edit_Float_Typed_() != 0;
+        // A typed value (not one left as it was) is taken as its file keeps
+        // it (the range entry says what that is), then held to the range.
         Range_Result bereich = Range_Result::Taken;
-        if (getippt && it.range != nullptr) {
+        if (changed || (getippt && it.range != nullptr)) {
+          Field_Range r = it.range != nullptr ? *it.range : Field_Range{};
+          if (it.file_decimals >= 0) r.keep = Keep_Decimals(it.file_decimals);
           *it.number = before;
-          std::string message;
-          bereich = Apply_Range(*it.range, typed, it.number, &message);
-          if (bereich != Range_Result::Taken) Show_User_Message("Fehler", {message});
+          if (it.range == nullptr) {
+            *it.number = Kept_Value(r.keep, typed);
+          } else {
+            std::string message;
+            bereich = Accept_Typed(r, typed, it.number, &message);
+            if (bereich != Range_Result::Taken) Show_User_Message("Fehler", {message});
+            // What the entry took, held to the range other fields narrow it
+            // to (a value beyond the entry is refused by the entry itself).
+            if (bereich != Range_Result::Refused && it.bounds) {
+              Field_Range eng = it.bounds(*it.range);
+              eng.keep = r.keep;
+              const double genommen = *it.number;
+              *it.number = before;
+              const Range_Result enger = Accept_Typed(eng, genommen, it.number, &message);
+              if (enger != Range_Result::Taken) {
+                Show_User_Message("Fehler", {message});
+                bereich = enger;
+              }
+            }
+          }
         }
         // The value the range took (or clamped), held to the rule with the
         // record's other fields: refused, the old value stays. A value typed

@@ -10,6 +10,7 @@
 
 #include "common/cformat.h"
 #include "common/ttool.h"
+#include "common/usermsg.h"
 #include "common/widgets/progress.h"
 #include "common/widgets/textfield.h"
 #include "common/widgets/viewarea.h"
@@ -455,6 +456,53 @@ void Set_Item_Callback(int handle, Item_Change_Callback callback) {
     it->change_callback = std::move(callback);
 }
 
+void Set_Item_Dependent(int handle, int* held, Dependent_List_Of list_of, const char* wofuer) {
+  View_Area_Item* it = Last_Item(handle, {Item_Kind::Check_Box, Item_Kind::Option, Item_Kind::Choice,
+                                          Item_Kind::Picture_Choice});
+  if (it == nullptr || it->value == nullptr || held == nullptr || !list_of) return;
+  const int von = *it->value;
+  it->change_callback = [von, held, list_of = std::move(list_of), wofuer = std::string(wofuer),
+                         eigener = std::move(it->change_callback)](int nach, double* number) {
+    const std::string meldung = Switch_Dependent_Choice(list_of, von, nach, held, wofuer.c_str());
+    if (!meldung.empty()) Show_User_Message("Hinweis", {meldung});
+    if (eigener) eigener(nach, number);
+  };
+}
+
+std::string Switch_Dependent_Choice(const Dependent_List_Of& list_of, int von, int nach, int* held,
+                                    const char* wofuer) {
+  if (held == nullptr || !list_of) return std::string();
+  // What the list of `von` held, copied before the list of `nach` is built.
+  std::string name, text;
+  {
+    const Dependent_List alt = list_of(von);
+    if (alt.entries != nullptr && *held >= 0 && *held < alt.count && alt.entries[*held].text != nullptr) {
+      name = alt.name != nullptr ? alt.name : "";
+      text = alt.entries[*held].text;
+    }
+  }
+  const Dependent_List neu = list_of(nach);
+  if (neu.entries == nullptr || neu.count <= 0) return std::string();
+  if (text.empty()) {
+    // Nothing held: the place stays where the new list has it.
+    if (*held < 0 || *held >= neu.count) *held = 0;
+    return std::string();
+  }
+  for (int i = 0; i < neu.count; ++i) {
+    if (neu.entries[i].text != nullptr && text == neu.entries[i].text) {
+      *held = i;
+      return std::string();
+    }
+  }
+  *held = 0;
+  const std::string neu_name = neu.name != nullptr ? neu.name : "";
+  const std::string neu_text = neu.entries[0].text != nullptr ? neu.entries[0].text : "";
+  // The sentence begins with the held entry's article in upper case.
+  if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') name[0] = static_cast<char>(name[0] - 'a' + 'A');
+  return name + " „" + text + "“ gibt es " + wofuer + " nicht; " + neu_name + " „" + neu_text +
+         "“ wurde eingesetzt.";
+}
+
 void Set_Item_Whole_Number(int handle) {
   Set_Item_Callback(handle, [](int, double* v) {
     if (v != nullptr) *v = std::round(*v);
@@ -467,6 +515,10 @@ void Set_Item_File_Decimals(int handle, int decimals) {
 
 void Set_Item_Range(int handle, const Field_Range* range) {
   if (View_Area_Item* it = Last_Item(handle, {Item_Kind::Number_Field})) it->range = range;
+}
+
+void Set_Item_Bounds(int handle, Item_Bounds bounds) {
+  if (View_Area_Item* it = Last_Item(handle, {Item_Kind::Number_Field})) it->bounds = std::move(bounds);
 }
 
 void Set_Item_Rule(int handle, Item_Rule rule) {

@@ -18,39 +18,141 @@ namespace kuvo {
 
 // The input check takes a maximum reinforcement ratio from 0.01 % up to 100 %.
 inline constexpr Field_Range kStb_Max_Bewehrungsgrad{"maximaler Bewehrungsgrad", "%", 0.01, 100.0, false,
-                                                     Range_Rule::Refuse};
+                                                     Range_Rule::Refuse, kKeep_Sechs_Dezimalen};
 // Dry density: lightweight concrete from 800 kg/m³ (EN 206), normal concrete
 // up to about 2600 kg/m³; the bounds leave room on both sides.
-inline constexpr Field_Range kStb_Rohdichte{"Rohdichte", "kg/m³", 400.0, 3000.0, false, Range_Rule::Refuse};
+inline constexpr Field_Range kStb_Rohdichte{"Rohdichte", "kg/m³", 400.0, 3000.0, false, Range_Rule::Refuse, kKeep_Sechs_Dezimalen};
 
 // The yield strength of the reinforcing steel that the options carry with
 // their steel grade (longitudinal and shear bars): a strength is above 0;
 // reinforcing steels reach about 670 N/mm² (B670), 1000 leaves room.
 inline constexpr Field_Range kStb_fyk{"Streckgrenze fyk des Betonstahls", "N/mm²", 0.0, 1000.0, true,
-                                      Range_Rule::Refuse};
+                                      Range_Rule::Refuse, kKeep_Sechs_Dezimalen};
 // The check-options pages (the fields this program shows):
 // the transverse reinforcement as a share of the main reinforcement (0..1);
 inline constexpr Field_Range kStb_Querbew_Anteil{"Querbewehrung (Anteil an As,Hauptbewehrung)", "", 0.0, 1.0, false,
-                                                 Range_Rule::Refuse};
+                                                 Range_Rule::Refuse, kKeep_Sechs_Dezimalen};
 // the factor of σRd,max on fcd: above 0, at most fcd itself;
-inline constexpr Field_Range kStb_sigma_Rdmax_Faktor{"Faktor von σRd,max", "", 0.0, 1.0, true, Range_Rule::Refuse};
+inline constexpr Field_Range kStb_sigma_Rdmax_Faktor{"Faktor von σRd,max", "", 0.0, 1.0, true, Range_Rule::Refuse, kKeep_Sechs_Dezimalen};
 // the bar diameter of the crack-distributing reinforcement: above 0 up to the
 // largest bars made (50 mm);
-inline constexpr Field_Range kStb_Stabdurchmesser{"Stabdurchmesser", "mm", 0.0, 50.0, true, Range_Rule::Refuse};
+inline constexpr Field_Range kStb_Stabdurchmesser{"Stabdurchmesser", "mm", 0.0, 50.0, true, Range_Rule::Refuse, kKeep_Sechs_Dezimalen};
 // the crack width: the pages clamped it to 0.1..1.0 mm before, they still do.
-inline constexpr Field_Range kStb_wk{"Rissbreite wk", "mm", 0.1, 1.0, false, Range_Rule::Clamp};
+inline constexpr Field_Range kStb_wk{"Rissbreite wk", "mm", 0.1, 1.0, false, Range_Rule::Clamp, kKeep_Sechs_Dezimalen};
 
 // Creep and shrinkage ("Kriechen und Schwinden"), typed in or computed by
 // the pages' panels: the final creep coefficient φ(∞,t0) lies between about
 // 1 and 4 for the ages at loading and humidities of EN 1992-1-1 Fig. 3.1
 // (DIN 1045-1 Fig. 18 alike), up to about 6 for loading at a few days in
 // dry air; 10 leaves room and 0 is no creep.
-inline constexpr Field_Range kStb_Kriechzahl{"Endkriechzahl φ(∞,t0)", "", 0.0, 10.0, false, Range_Rule::Refuse};
+inline constexpr Field_Range kStb_Kriechzahl{"Endkriechzahl φ(∞,t0)", "", 0.0, 10.0, false, Range_Rule::Refuse, kKeep_Sechs_Dezimalen};
 // The final shrinkage strain εcs,∞ in per mille, negative (a shortening):
 // drying shrinkage reaches about 0.6 ‰ in dry air (EN 1992-1-1 Tab. 3.2,
 // kh = 1), autogenous shrinkage about 0.2 ‰ more for the highest grades
 // (3.1.4 (6)); -3 ‰ leaves room and 0 is no shrinkage.
-inline constexpr Field_Range kStb_Schwindmass{"Endschwindmaß εcs,∞", "‰", -3.0, 0.0, false, Range_Rule::Refuse};
+inline constexpr Field_Range kStb_Schwindmass{"Endschwindmaß εcs,∞", "‰", -3.0, 0.0, false, Range_Rule::Refuse, kKeep_Sechs_Dezimalen};
+
+// The further number fields of both option records (walls and columns),
+// each bounded by the rule that gives its meaning; 0 stands for "by the
+// code" where the records keep it so (α_cc, fctm, the strut angle).
+// Looked up by the field's name without its set ("c_vD" for c_vD_DIN and
+// c_vD_EC2; the wall record's eps_c2u and eps_uk are the column record's
+// eps_cu2 and eps_su), so that every field of either record that bears one
+// of these names is held to it by the readers and the input check.
+struct Stb_Optionsbereich {
+  const char* name;
+  Field_Range bereich;
+};
+inline constexpr Stb_Optionsbereich kStb_Optionsbereiche[] = {
+    // EN 1992-1-1, 6.2.3 (1) / DIN 1045-1, 10.3.4 (2): the lever arm z takes
+    // the cover of the compression bars; covers reach c_min,dur = 55 mm plus
+    // the allowance (4.4.1.2, Tab. 4.4N), 50 cm is the bound of the axis
+    // distances (0 = by the code).
+    {"c_vD", {"Randabstand der Druckbewehrung c_vD", "cm", 0.0, 50.0, false, Range_Rule::Refuse, kKeep_Sechs_Dezimalen}},
+    // EN 1992-1-1, 3.1.6 (1): α_cc lies between 0.8 and 1.0 (0 = the annex's).
+    {"Alpha", {"Dauerstandsbeiwert αcc", "", 0.0, 1.0, false, Range_Rule::Refuse, kKeep_Sechs_Dezimalen}},
+    // The free concrete grade, EN 1992-1-1 Tab. 3.1: fck up to 90 N/mm²
+    // (LC80/88 of Tab. 11.3.1), Ecm 27 000 to 44 000 N/mm² (lightweight
+    // concrete down to about a third), fctm 1.6 to 5.0 N/mm² (0 = from fck),
+    // εc2 2.0 to 2.6 ‰ and εcu2 2.6 to 3.5 ‰ (shortenings, negative),
+    // n 1.4 to 2.0.
+    {"fck", {"Betondruckfestigkeit fck", "N/mm²", 0.0, 100.0, true, Range_Rule::Refuse, kKeep_Sechs_Dezimalen}},
+    {"Ecm", {"Elastizitätsmodul Ecm", "N/mm²", 5000.0, 60000.0, false, Range_Rule::Refuse, kKeep_Sechs_Dezimalen}},
+    {"fctm", {"Betonzugfestigkeit fctm", "N/mm²", 0.0, 10.0, false, Range_Rule::Refuse, kKeep_Sechs_Dezimalen}},
+    {"eps_c2", {"Dehnung εc2", "‰", -5.0, -1.0, false, Range_Rule::Refuse, kKeep_Sechs_Dezimalen}},
+    {"eps_cu2", {"Bruchdehnung εcu2", "‰", -5.0, -1.0, false, Range_Rule::Refuse, kKeep_Sechs_Dezimalen}},
+    {"eps_c2u", {"Bruchdehnung εcu2", "‰", -5.0, -1.0, false, Range_Rule::Refuse, kKeep_Sechs_Dezimalen}},
+    {"n_Parabel", {"Exponent n der Parabel", "", 1.0, 3.0, false, Range_Rule::Refuse, kKeep_Sechs_Dezimalen}},
+    // The reinforcing steel, EN 1992-1-1, 3.2.7 (4) and Annex C: Es =
+    // 200 000 N/mm², (ft/fy)k from 1.05, εuk from 25 ‰ (class A) to 75 ‰.
+    {"ftk", {"Zugfestigkeit ftk des Betonstahls", "N/mm²", 0.0, 1500.0, true, Range_Rule::Refuse,
+             kKeep_Sechs_Dezimalen}},
+    {"ftk_Bue", {"Zugfestigkeit ftk der Bügel", "N/mm²", 0.0, 1500.0, true, Range_Rule::Refuse,
+                 kKeep_Sechs_Dezimalen}},
+    {"eps_su", {"Dehnung εuk des Betonstahls", "‰", 0.0, 200.0, true, Range_Rule::Refuse, kKeep_Sechs_Dezimalen}},
+    {"eps_uk", {"Dehnung εuk des Betonstahls", "‰", 0.0, 200.0, true, Range_Rule::Refuse, kKeep_Sechs_Dezimalen}},
+    {"eps_su_Bue", {"Dehnung εuk der Bügel", "‰", 0.0, 200.0, true, Range_Rule::Refuse, kKeep_Sechs_Dezimalen}},
+    {"eps_uk_Bue", {"Dehnung εuk der Bügel", "‰", 0.0, 200.0, true, Range_Rule::Refuse, kKeep_Sechs_Dezimalen}},
+    {"Es", {"Elastizitätsmodul Es des Betonstahls", "N/mm²", 100000.0, 300000.0, false, Range_Rule::Refuse,
+            kKeep_Sechs_Dezimalen}},
+    {"Es_Bue", {"Elastizitätsmodul Es der Bügel", "N/mm²", 100000.0, 300000.0, false, Range_Rule::Refuse,
+                kKeep_Sechs_Dezimalen}},
+    // EN 1992-1-1, 6.2.3 (2): 1 ≤ cot θ ≤ 2.5, θ at most 45° (the annexes
+    // lower the smallest angle, the German one to cot θ = 3); 0 = the code's
+    // smallest. 6.2.3 (1): the shear bars stand at 45° to 90°.
+    {"Strebenwinkel", {"Druckstrebenwinkel θ", "°", 0.0, 45.0, false, Range_Rule::Refuse, kKeep_Sechs_Dezimalen}},
+    {"Bewehrungswinkel", {"Winkel α der Querkraftbewehrung", "°", 45.0, 90.0, false, Range_Rule::Refuse,
+                          kKeep_Sechs_Dezimalen}},
+    // EN 1992-1-1, 5.8.4 (2), Eq. (5.19): M0Eqp / M0Ed, a share of the
+    // design moment.
+    {"M1perm_M1Ed", {"Verhältnis M1perm / M1Ed", "", 0.0, 1.0, false, Range_Rule::Refuse, kKeep_Sechs_Dezimalen}},
+    // EN 1992-1-1, 7.3.4 (2), Eq. (7.9): kt 0.6 or 0.4 (DIN 1045-1 0.65
+    // beside its factor at first cracking): factors up to 1.
+    {"kzt", {"Beiwert kt", "", 0.0, 1.0, false, Range_Rule::Refuse, kKeep_Sechs_Dezimalen}},
+    {"kzt0", {"Beiwert kt,0", "", 0.0, 1.0, false, Range_Rule::Refuse, kKeep_Sechs_Dezimalen}},
+    // EN 1992-1-1, 3.1.4, Fig. 3.1: the age at loading from 1 day on; 100
+    // years hold every building's.
+    {"t0", {"Belastungsbeginn t0", "d", 1.0, 36500.0, false, Range_Rule::Refuse, Keep_Whole()}},
+    // EN 1992-1-1, 6.8.4, Tab. 6.3N / 6.4N (DIN 1045-1 Tab. 16/17): the
+    // stress range at N* cycles lies below 200 N/mm² (0 = none given).
+    {"dsigma_Rsk", {"Spannungsschwingbreite Δσ_Rsk", "N/mm²", 0.0, 500.0, false, Range_Rule::Refuse,
+                    kKeep_Sechs_Dezimalen}},
+    {"dsigma_RskV", {"Spannungsschwingbreite Δσ_Rsk der Bügel", "N/mm²", 0.0, 500.0, false, Range_Rule::Refuse,
+                     kKeep_Sechs_Dezimalen}},
+    // EN 1992-1-1, 7.2 (2), (3), (5): k1 = 0.6, k2 = 0.45, k3 = 0.8, k4 = 1.0
+    // (factors on fck and fyk); the permissible stresses they give, concrete
+    // negative (a compression), steel positive.
+    {"Faktor_sigma_c", {"Faktor der Betonspannung", "", 0.0, 1.0, false, Range_Rule::Refuse, kKeep_Sechs_Dezimalen}},
+    {"Faktor_sigma_s", {"Faktor der Stahlspannung", "", 0.0, 1.0, false, Range_Rule::Refuse, kKeep_Sechs_Dezimalen}},
+    {"zul_sigma_c", {"zulässige Betonspannung σc", "N/mm²", -100.0, 0.0, false, Range_Rule::Refuse,
+                     kKeep_Sechs_Dezimalen}},
+    {"zul_sigma_s", {"zulässige Stahlspannung σs", "N/mm²", 0.0, 1500.0, false, Range_Rule::Refuse,
+                     kKeep_Sechs_Dezimalen}},
+    // EN 1992-1-1, 5.8.3.1: λlim = 20 A B C / √n, about 25 to 75; the
+    // slenderness a column is checked to stays below 200.
+    {"Schlankheit_K", {"Grenzschlankheit λ", "", 0.0, 200.0, false, Range_Rule::Refuse, kKeep_Sechs_Dezimalen}},
+    // The crack width of the inner face: the bound of wk.
+    {"wk2", {"Rissbreite wk (innen)", "mm", 0.1, 1.0, false, Range_Rule::Clamp, kKeep_Sechs_Dezimalen}},
+};
+
+// The entry of an option field by its name in the record's field table
+// ("c_vD_EC2", "t0_DIN"); null for a field without one here.
+inline const Field_Range* Stb_Optionsbereich_von(const char* feldname) {
+  std::string name = feldname;
+  for (const char* set : {"_DIN", "_EC2"}) {
+    const std::size_t n = std::strlen(set);
+    if (name.size() > n && name.compare(name.size() - n, n, set) == 0) name.resize(name.size() - n);
+  }
+  for (const Stb_Optionsbereich& e : kStb_Optionsbereiche)
+    if (name == e.name) return &e.bereich;
+  return nullptr;
+}
+
+// True for a field of the EC 2 set ("c_vD_EC2").
+inline bool Stb_EC2_Feld(const char* feldname) {
+  const std::size_t n = std::strlen(feldname);
+  return n > 4 && std::strcmp(feldname + n - 4, "_EC2") == 0;
+}
 
 // A field kept once per option set (the DIN 1045-1 set and the EC 2 set of
 // an options record) is held to the same entry in both twins. The pages of

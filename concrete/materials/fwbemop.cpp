@@ -804,7 +804,7 @@ void Write_Faltwerk_BemeOps(Faltwerk_BemeOps* ops, int tag, FILE* file, BemeOps_
 }
 
 std::string Faltwerk_BemeOps_Bereichsfehler(const Faltwerk_BemeOps& o) {
-  return Stb_Bereichsfehler({{kStb_Max_Bewehrungsgrad, o.Max_Bewehrungsgrad},
+  std::string f = Stb_Bereichsfehler({{kStb_Max_Bewehrungsgrad, o.Max_Bewehrungsgrad},
                              {kStb_Rohdichte, o.Rohdichte_DIN, o.Rohdichte_EC2},
                              {kStb_Kriechzahl, o.Kriechzahl_DIN, o.Kriechzahl_EC2},
                              {kStb_Schwindmass, o.Schwindmass_DIN, o.Schwindmass_EC2},
@@ -817,6 +817,17 @@ std::string Faltwerk_BemeOps_Bereichsfehler(const Faltwerk_BemeOps& o) {
                              {kStb_wk, o.wk_DIN, o.wk_EC2},
                              {kStb_fyk, o.fyk_DIN, o.fyk_EC2},
                              {kStb_fyk, o.fyk_Bue_DIN, o.fyk_Bue_EC2}});
+  // The further fields by their names (kStb_Optionsbereiche), in the
+  // record's order.
+  for (const Feld& feld : kFelder) {
+    if (!f.empty()) break;
+    if (!Ist_Feld(feld)) continue;
+    const Field_Range* b = Stb_Optionsbereich_von(feld.name);
+    if (b == nullptr) continue;
+    const double v = feld.kind == Kind::Int ? Get_Int(&o, feld) : Get_Double(&o, feld);
+    if (!In_Range(*b, v)) f = Stb_Bereichstext(*b, v, Stb_EC2_Feld(feld.name));
+  }
+  return f;
 }
 
 Faltwerk_BemeOps* Read_Faltwerk_BemeOps(int* tag, FILE* file, BemeOps_Modul& modul, BemeOps_Lesung& lesung,

@@ -165,6 +165,16 @@ std::string Stab_BemeOps_Bereichsfehler(const Stab_BemeOps& o, int element_kind)
     f = Stb_Bereichsfehler({{kStb_wk, o.wk_DIN, o.wk_EC2},
                             {kStb_fyk, o.fyk_DIN, o.fyk_EC2},
                             {kStb_fyk, o.fyk_Bue_DIN, o.fyk_Bue_EC2}});
+  // The further fields by their names (kStb_Optionsbereiche), in the
+  // record's order.
+  int n = 0;
+  const Stab_BemeOps_Feld* felder = Get_Stab_BemeOps_Felder(&n);
+  for (int i = 0; i < n && f.empty(); ++i) {
+    const Field_Range* b = Stb_Optionsbereich_von(felder[i].Name);
+    if (b == nullptr) continue;
+    const double v = Get_Stab_BemeOps_Wert(&o, i);
+    if (!In_Range(*b, v)) f = Stb_Bereichstext(*b, v, Stb_EC2_Feld(felder[i].Name));
+  }
   return f;
 }
 

@@ -117,7 +117,7 @@ void Rissbreite(Stab_Bau& b, const Stab_Seitenschalter& s) {
     Set_Item_Range(b.area, &kStb_wk);
     Set_Item_Callback(b.area, grenze);
     b.Text(kStab_X0 + 154, "mm");
-    if (A != 851) Notiz2(b, "wk < 0.30 mm: häufige oder seltene Ewk", "wk ‗ 0.30 mm: quasi-ständige Ewk");
+    if (A != 851) Notiz2(b, "wk < 0.30 mm: häufige oder seltene Ewk", "wk ‗ 0.30 mm: quasiständige Ewk");
     b.y += 23;
   }
 }

@@ -14,7 +14,7 @@ namespace kuvo {
 
 namespace {
 
-const ObjectTypeInfo kTypLinie = {"Spannungsdehnungslinie", "M", 0};
+const ObjectTypeInfo kTypLinie = {"Spannungs-Dehnungs-Linie", "M", 0};
 
 struct Standard {
   const char* name;

@@ -120,5 +120,38 @@ TEST_F(Calc_Building_Data, TwoWallsOnOnePlaceStopTheCalculation) {
   EXPECT_EQ(Get_Calc_Error_Code(), CALC_OK);
 }
 
+// An element wholly outside the slab (the building's outline from (−ox,
+// −oy) to (Lx − ox, Ly − oy)) is not held by it: its stiffness would count
+// and it would take no load of the slab. The calculation stops before the
+// splitting with a panel that names the element, where it stands and the
+// slab; the building-model graphic's splitting refuses it alike. Before,
+// the column was calculated without a word.
+TEST_F(Calc_Building_Data, AnElementOutsideTheSlabStopsTheCalculation) {
+  Hand_Storey();
+  Basics().ox = Basics().oy = 0.0;
+  Basics().Lx = 12.0;
+  Basics().Ly = 10.0;
+  Column(5, 14.6, 2.0);
+  testing::internal::CaptureStdout();
+  Start_Calculation();
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(Get_Calc_Error_Code(), CALC_AUSSERHALB_DECKE);
+  for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next)
+    EXPECT_EQ(o->Eigenschaften.Result, nullptr) << "element " << o->Nummer << " was designed";
+  EXPECT_EQ(Calc_ElasticSplitting_of_Program(), CALC_AUSSERHALB_DECKE);
+  const Calc_Error_Text t = Get_Calc_Error_Text(CALC_AUSSERHALB_DECKE);
+  EXPECT_EQ(t.heading, "Ein Element liegt außerhalb der Decke");
+  EXPECT_EQ(t.lines[0], "Stütze 5 bei x = 14.600 m, y = 2.000 m liegt außerhalb der Decke.");
+  EXPECT_EQ(t.lines[1], "Die Decke reicht von x = 0.000 bis 12.000 m und von y = 0.000 bis 10.000 m.");
+  EXPECT_EQ(t.last_line,
+            "Verschieben Sie es unter Register: Wandscheiben oder ändern Sie die Decke unter Register: Gebäudemodell.");
+  // The slab made long enough holds it: the calculation runs.
+  Basics().Lx = 15.0;
+  testing::internal::CaptureStdout();
+  Start_Calculation();
+  testing::internal::GetCapturedStdout();
+  EXPECT_NE(Get_Calc_Error_Code(), CALC_AUSSERHALB_DECKE);
+}
+
 }  // namespace
 }  // namespace kuvo

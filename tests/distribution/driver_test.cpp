@@ -198,7 +198,8 @@ TEST_F(Driver_Test, ProgressWindowFromThirtyOneObjects) {
   for (int n : {30, 31}) {
     Calc_Test::SetUp();
     Basics().Hoehe_Wand = 2.0;
-    Basics().Lx = 3.0 * n;  // the plan takes the storey
+    // The slab over all walls (an element outside it stops the calculation).
+    Basics().Lx = 3.0 * n + 1.0;
     for (int i = 0; i < n; ++i) {
       const double x = 3.0 * i;
       if (i % 2 == 0)

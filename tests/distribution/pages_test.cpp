@@ -328,7 +328,7 @@ TEST_F(Pages_Test, ActionPageNamesTheDesignSituationByType) {
     const char* text;
   };
   const Case cases[] = {{EWT_ERDBEBEN, "für die Erdbeben-Bemessungssituation"},
-                        {EWT_SONDERLAST, "für die außergewöhnliche -Bemessungssituation"},
+                        {EWT_SONDERLAST, "für die außergewöhnliche Bemessungssituation"},
                         {EWT_VERAENDERLICH, "für die ständige und vorübergehende Bemessungssituation"}};
   for (const Case& c : cases) {
     e->type = c.type;

@@ -163,7 +163,7 @@ class Plan_Graphic : public kuvo_test::Calc_Test {
 // Hx = 1 kN: W1 1000/4000 = 0.25 kN, W2 0.75 kN, together 1 kN; W3 none.
 // Hy = 1 kN: W3 takes all of it.
 // Mz = 1 kNm: W1 1/6 kN at 4.5 m from M, W2 −1/6 kN at −1.5 m:
-//   4.5/6 + 1.5/6 = 1 kNm; shown as 1000/6 = 166.7 → "167N" each.
+//   4.5/6 + 1.5/6 = 1 kNm; shown as 1000/6 = 166.7 → "167 N" each.
 // The wall with the largest force is filled pure red; W1 under Hx with a
 // third of it gets c = 220 − 220/3 = 146.67 → RGB 255, 146, 146. A wall
 // without force is only outlined in RGB 200, 200, 200 and has no label.
@@ -183,11 +183,11 @@ TEST_F(Plan_Graphic, RigidSlabForcesAddUpAndTheLegendShowsTheSlab) {
     const char* shift_y;  // nullptr: a single deformation line
     const char* sub_y;
   } kCases[] = {
-      {1, {{"250N", 1, 0xFF9292, false}, {"750N", 1, 0xFF0000, false}, {"1000N", 0, 0, false}},
+      {1, {{"250 N", 1, 0xFF9292, false}, {"750 N", 1, 0xFF0000, false}, {"1000 N", 0, 0, false}},
        "u    =     0.25 mm", "x", "u    =        0 mm", "y"},
-      {2, {{"1000N", 1, 0xFF0000, true}, {"250N", 0, 0, false}, {"750N", 0, 0, false}}, "u    =        0 mm", "x",
+      {2, {{"1000 N", 1, 0xFF0000, true}, {"250 N", 0, 0, false}, {"750 N", 0, 0, false}}, "u    =        0 mm", "x",
        "u    =      0.5 mm", "y"},
-      {3, {{"167N", 2, 0xFF0000, false}, {"0N", 0, 0, false}}, "░    =    0.037 ë", "z", nullptr,
+      {3, {{"167 N", 2, 0xFF0000, false}, {"0 N", 0, 0, false}}, "░    =    0.037 ë", "z", nullptr,
        nullptr},
   };
   Hand_Storey_With_Outlines();
@@ -247,28 +247,28 @@ TEST_F(Plan_Graphic, PerspectiveLegendAtTheCentreOfGravity) {
 
 // The reactions of the walls and the column add up to the unit load.
 // Mx = 1 kNm about S (EA = 1e4 kN, Byy = 2.2e5 kNm², h = 2 m):
-//   W1, W2: N = EA·dy/Byy = ∓0.136364 kN over 4 m: 0.0340909 kN/m, "34N/m"
+//   W1, W2: N = EA·dy/Byy = ∓0.136364 kN over 4 m: 0.0340909 kN/m, "34 N/m"
 //     at both ends of both walls;
 //   W3: N = −0.0454545 kN, M = −EI/Byy = −0.0909091 kNm: start
-//     N/4 + 6M/16 → 0.0454545 "45N/m", end 0.0227273 "23N/m";
-//   column: N = 0.0454545 kN, "45N".
+//     N/4 + 6M/16 → 0.0454545 "45 N/m", end 0.0227273 "23 N/m";
+//   column: N = 0.0454545 kN, "45 N".
 //   Σ N·dy + M = 0.409091 + 0.409091 + 0.045455 + 0.090909 + 0.045455 = 1.
-// Vz = 1 kN: the column ν·EA/h = 5e-5·1e4/2 = 0.25 kN, "250N"; each wall
+// Vz = 1 kN: the column ν·EA/h = 5e-5·1e4/2 = 0.25 kN, "250 N"; each wall
 //   0.0625 kN/m over 4 m: 3 × 0.25 + 0.25 = 1 kN.
 TEST_F(Plan_Graphic, PerspectiveReactionsAddUpToTheUnitLoad) {
   const struct {
     int mode;
     const char* text;
     int count;
-  } kCases[] = {{4, "34N/m", 4}, {4, "45N/m", 1}, {4, "23N/m", 1}, {6, "250N", 1}};
+  } kCases[] = {{4, "34 N/m", 4}, {4, "45 N/m", 1}, {4, "23 N/m", 1}, {6, "250 N", 1}};
   Hand_Storey_With_Outlines();
   for (const auto& c : kCases) {
     Draw(c.mode);
     EXPECT_EQ(Count_Label(c.text), c.count) << c.mode << " " << c.text;
   }
-  // The column's "45N" (the ink of "45N" also stands inside the wall's "45N/m").
+  // The column's "45 N" (the ink of "45 N" also stands inside the wall's "45 N/m").
   Draw(4);
-  EXPECT_EQ(Count_Label("45N") - Count_Label("45N/m"), 1);
+  EXPECT_EQ(Count_Label("45 N") - Count_Label("45 N/m"), 1);
 }
 
 // Fewer than three walls: no splitting, the error panel with its heading
@@ -301,7 +301,7 @@ namespace {
 // label's box reaches from x − 2 to x + w + 2 and from y − h + 2 to y + 3
 // (inclusive); with the normal font's line height h = 14 that is the rows
 // y − 12 … y + 3, 16 rows, and a move is h + 3 = 17 rows, one row between
-// two boxes. For labels at (100, 200), 35 pixels wide ("12N/m" at 7 pixels a
+// two boxes. For labels at (100, 200), 35 pixels wide ("12 N/m" at 7 pixels a
 // character), the box is 98 … 137 × 188 … 203:
 //   - a second label at the same place moves one height down: 217
 //     (box 205 … 220, a row free after 203);

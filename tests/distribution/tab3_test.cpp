@@ -123,9 +123,9 @@ TEST(Tab3_Plan, ShadeAndForceLabel) {
   EXPECT_EQ(Plan_Force_Shade(-0.5, 5.0), 198);   // a tenth: RGB 255, 198, 198
   EXPECT_EQ(Plan_Force_Shade(0.0, 5.0), 220);
   EXPECT_EQ(Plan_Force_Shade(1.0, 0.0), 220);    // no force at all
-  EXPECT_EQ(Plan_Force_Text(0.25), "250N");
-  EXPECT_EQ(Plan_Force_Text(-0.5), "500N");
-  EXPECT_EQ(Plan_Force_Text(0.0004), "0N");      // outlined grey, no label
+  EXPECT_EQ(Plan_Force_Text(0.25), "250 N");
+  EXPECT_EQ(Plan_Force_Text(-0.5), "500 N");
+  EXPECT_EQ(Plan_Force_Text(0.0004), "0 N");      // outlined grey, no label
 }
 
 class Tab3_Page : public kuvo_test::Calc_Test {

@@ -1,12 +1,15 @@
 // The position editor: properties, new and deleted positions, the list.
 // Sheets are driven by event scripts on a 1280 x 1024 screen, where a sheet
 // opened the first time is centred on (640, 512).
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "common/textwidth.h"
 #include "common/usermsg.h"
 #include "common/widgets/viewarea.h"
 #include "exchange/kwex_editor.h"
+#include "exchange/kwex_plan.h"
 #include "host/backend.h"
 #include "host/velkwin.h"
 #include "kwex_fixture.h"
@@ -17,9 +20,10 @@ namespace {
 using namespace kuvo;
 
 bool g_answer_yes = false;
-std::vector<std::string> g_questions;
-bool Answer(const std::string&, const std::vector<std::string>& lines, bool) {
+std::vector<std::string> g_questions, g_titles;
+bool Answer(const std::string& title, const std::vector<std::string>& lines, bool) {
   g_questions.push_back(lines.empty() ? "" : lines[0]);
+  g_titles.push_back(title);
   return g_answer_yes;
 }
 
@@ -35,6 +39,7 @@ class Kwex_Editor_Test : public Kwex_Test {
     for (int i = 0; i < kMaxViewAreas; ++i) Release_Scrollable_Area(i);
     host::Reset_Host(1280, 1024);
     g_questions.clear();
+    g_titles.clear();
     Set_User_Message_Hook(&Answer);
   }
   void TearDown() override {
@@ -50,9 +55,13 @@ TEST_F(Kwex_Editor_Test, PropertiesTruncateTheNumberAndTrimTheName) {
     const char* name;
     int stored;
     const char* stored_name;
-  } cases[] = {{9.7, "Decke", 9, "Decke"}, {-2.5, "  OG  ", -2, "OG"}, {4.0, "     ", 4, ""}};
+  } cases[] = {{9.7, "Decke", 9, "Decke"}, {-2.5, "  OG  ", -2, "OG"}, {4.0, "     ", 4, ""},
+               // A number no int holds leaves the old one (it was cast to
+               // -2147483648, a cast the sanitized build stops at).
+               {1e10, "Decke", 3, "Decke"}, {-1e10, "Decke", 3, "Decke"}};
   for (const Case& c : cases) {
     Deckentafelposition p;
+    p.number = 3;
     p.name = "alt";
     Apply_Deckentafelposition_Properties(p, c.number, c.name);
     EXPECT_EQ(p.number, c.stored) << c.number;
@@ -103,6 +112,8 @@ TEST_F(Kwex_Editor_Test, DeletionAsksAndHandsCurrentOn) {
   EXPECT_EQ(Delete_Deckentafelposition(), 0);
   ASSERT_EQ(g_questions.size(), 1u);
   EXPECT_EQ(g_questions[0], "ausgewählte Position löschen?");
+  // The question says in its title that it asks (it had none).
+  EXPECT_EQ(g_titles[0], "Nachfrage");
   EXPECT_EQ(Get_Anzahl_Deckentafelpositionen(), 2);
   g_answer_yes = true;
   EXPECT_EQ(Delete_Deckentafelposition(), 1);
@@ -171,11 +182,12 @@ TEST_F(Kwex_List_Test, ClosedPositionShowsOnlyItsLineAndPromptReplacesTheRest) {
   Deckentafel_List().current = a;
   Fill_KWEX_Positions_Page(area_);
   std::vector<std::string> t = Texts();
-  ASSERT_EQ(t.size(), 1u + 1u + 4u + 1u);
+  ASSERT_EQ(t.size(), 1u + 1u + 4u * 2u + 1u);
   EXPECT_EQ(t[0], "Position 1");
   EXPECT_EQ(t[1], "Status: noch nicht bearbeitet");
-  EXPECT_EQ(t[2], "xa                                m");
-  EXPECT_EQ(t[6], "Position 2");
+  EXPECT_EQ(t[2], "xa");
+  EXPECT_EQ(t[3], "m");
+  EXPECT_EQ(t[10], "Position 2");
   Frame_Input_Active() = 1;
   Fill_KWEX_Positions_Page(area_);
   Frame_Input_Active() = 0;
@@ -188,6 +200,55 @@ TEST_F(Kwex_List_Test, ClosedPositionShowsOnlyItsLineAndPromptReplacesTheRest) {
   Fill_KWEX_Positions_Page(area_);
   EXPECT_EQ(Deckentafel_List().current, b);
   EXPECT_NE(Text_Item("Decke OG"), nullptr);
+}
+
+// Every text of an open position, the coordinates' names and units among
+// them, ends within the list's width (the view less its slider), so that
+// none is cut: the unit "m" stood after 32 blanks and ran off the list
+// ("xa…").
+TEST_F(Kwex_List_Test, EveryTextOfTheListEndsWithinItsWidth) {
+  Deckentafelposition* p = Create_Deckentafelposition();
+  p->name = "Decke über EG";
+  p->xa = -1234.5;
+  p->ye = 12345.67;
+  Deckentafel_List().current = p;
+  Fill_KWEX_Positions_Page(area_);
+  int view_w = 0, view_h = 0;
+  Get_Area_View_Size(area_, &view_w, &view_h);
+  int texts = 0;
+  for (const auto& item : View_Area_Record(area_)->items) {
+    if (item->kind != Item_Kind::Text) continue;
+    ++texts;
+    EXPECT_LE(item->x1 + Get_Font_Text_Width(item->text.c_str(), item->font), view_w) << item->text;
+  }
+  EXPECT_EQ(texts, 1 + 1 + 1 + 8);
+}
+
+// A frame dragged beside the slab keeps the old frame; the list shows the
+// position's values again (it kept "Bitte spannen Sie …") and the user is
+// told. At 10 px per m the slab of 15 m × 12 m lies at x 0…150 of the
+// screen; the plan area from x 300 on holds nothing of it.
+TEST_F(Kwex_List_Test, AFrameBesideTheSlabLeavesNoPromptAndIsNamed) {
+  Basics().ox = Basics().oy = 0.0;
+  Basics().Lx = 15.0;
+  Basics().Ly = 12.0;
+  Positionsplan_Transform() = Positionsplan_Transform_Werte{10.0, 0.0, 0.0, 0, 0};
+  const int plan = Create_Scrollable_Area(300, 0, 900, 400, 0, 0);
+  Deckentafelposition* p = Create_Deckentafelposition();
+  p->xa = 1.0, p->ya = 1.0, p->xe = 4.0, p->ye = 3.0;
+  Deckentafel_List().current = p;
+  host::Set_Event_Script_Text("mouse 400 100 down\nmouse 450 150 move\nmouse 500 200 move\nmouse 500 200 up\n");
+  Span_Position_Frame(area_, plan);
+  for (const std::string& t : Texts()) EXPECT_EQ(t.find("Bitte spannen Sie"), std::string::npos) << t;
+  EXPECT_NE(std::find(Texts().begin(), Texts().end(), "xa"), Texts().end());
+  EXPECT_DOUBLE_EQ(p->xa, 1.0);
+  EXPECT_DOUBLE_EQ(p->xe, 4.0);
+  ASSERT_EQ(g_questions.size(), 1u);
+  EXPECT_EQ(g_questions[0],
+            "Der Rahmen liegt nicht auf der Deckenplatte oder hat keine Fläche; der bisherige Rand von Position 1 "
+            "bleibt.");
+  Release_Scrollable_Area(plan);
+  Basics() = Basics_Daten{};
 }
 
 // Editor 780 x 560 around (640, 512): Enter ends it.

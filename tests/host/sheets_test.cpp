@@ -318,8 +318,8 @@ TEST(Sheets, NumberAndTextFieldsAreEditedInPlace) {
 
 // The one-line text editor beside the comment editor: "Hallo Welt", Home,
 // End, "+" keeps the text whole with the sign behind its last character
-// (the comment editor stored "Hallo Wel+t"); the field has no caret, the
-// typing goes on at the end.
+// (the comment editor stored "Hallo Wel+t"): End puts the caret behind the
+// last character (tests/host/line_editor_test.cpp for the other keys).
 TEST(Sheets, OneLineTextTypedOnAfterHomeAndEndEndsWithTheSign) {
   struct Fall {
     const char* keys;

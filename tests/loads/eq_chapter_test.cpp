@@ -85,7 +85,7 @@ TEST_F(EQ_Chapter, DinFull) {
   EXPECT_NE(t.find("2 3.21 3.40 «d   = 0.80 cm»\n"), std::string::npos);
   EXPECT_NE(t.find("2 4.01 0.30 «1»\n"), std::string::npos);
   // T_1,x = 1.018 s > 4·T_C = 0.8 s: the warning.
-  EXPECT_NE(t.find("4T╬\\C╬r = 0.800s."), std::string::npos);
+  EXPECT_NE(t.find("4T╬\\C╬r = 0.800 s."), std::string::npos);
   // e2 = 1.27, e_max = 2.27, e_min = −0.25, x1 = 7.27, x2 = 4.75; y: ±0.40.
   EXPECT_NE(t.find("  e╬\\x0╬r =  0.50    e╬\\x1╬r =  0.50    e╬\\x2╬r =  1.27    e╬\\xmin╬r = -0.25  "
                    "e╬\\xmax╬r =  2.27    ╬Hx1 =  7.27   x2 =  4.75╬r\n"),
@@ -94,7 +94,7 @@ TEST_F(EQ_Chapter, DinFull) {
   // Mass 150 t, height of the mass 5.40 m, total height 9 m.
   EXPECT_NE(t.find("2 15.8 1.60 «= 150.0 t»\n"), std::string::npos);
   EXPECT_NE(t.find("2 15.8 2.25 «= 5.40 m»\n"), std::string::npos);
-  EXPECT_NE(t.find("2 14.5 0.30 «h = 9.00m»\n"), std::string::npos);
+  EXPECT_NE(t.find("2 14.5 0.30 «h = 9.00 m»\n"), std::string::npos);
   Compare_Golden(t, "din.qdl");
 }
 

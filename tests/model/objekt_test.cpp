@@ -315,3 +315,46 @@ TEST_F(ObjektTest, ColumnsOnOnePointAndThreeWallsOnOnePlace) {
   EXPECT_EQ(Gleicher_Ort_Text(pairs[0]), "Wand 4 steht am selben Ort wie Wand 3");
   EXPECT_EQ(Gleicher_Ort_Text(pairs[1]), "Wand 5 steht am selben Ort wie Wand 3");
 }
+
+// The slab from (0, 0) to (12, 10): a column outside it, and a wall whose
+// axis has no point on it, stand wholly outside; a wall that reaches beyond
+// the edge, one that crosses the slab from outside to outside, and points on
+// the edge (to 1 mm) stand under it.
+TEST_F(ObjektTest, ElementsWhollyOutsideTheSlabAreNamed) {
+  const Decke_Rechteck decke{0.0, 0.0, 12.0, 10.0};
+  struct Fall {
+    const char* was;
+    bool stuetze;
+    double xa, ya, xe, ye;
+    bool aussen;
+  } const faelle[] = {
+      {"column inside", true, 3.0, 7.5, 0, 0, false},
+      {"column at (14.6, 2)", true, 14.6, 2.0, 0, 0, true},
+      {"column on the edge", true, 12.0, 10.0, 0, 0, false},
+      {"column 0.5 mm outside", true, 12.0005, 5.0, 0, 0, false},
+      {"column 2 mm outside", true, -0.002, 5.0, 0, 0, true},
+      {"wall inside", false, 0.24, 5.0, 4.5, 5.0, false},
+      {"wall at x 30 … 34.5", false, 30.24, 5.0, 34.5, 5.0, true},
+      {"wall beyond the edge", false, 10.0, 5.0, 14.0, 5.0, false},
+      {"wall across the slab", false, -2.0, 5.0, 14.0, 5.0, false},
+      {"wall along the edge", false, 2.0, 10.0, 6.0, 10.0, false},
+      {"wall beside a corner", false, 11.0, 12.0, 14.0, 9.0, true},
+      {"wall across a corner", false, 11.0, 11.0, 13.0, 9.0, false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    Delete_All_Objects();
+    if (f.stuetze) Add_Column(11, f.xa, f.ya);
+    else Add_Wall(9, f.xa, f.ya, f.xe, f.ye);
+    EXPECT_EQ(Elemente_ausserhalb_der_Decke(decke).size(), f.aussen ? 1u : 0u);
+  }
+  Delete_All_Objects();
+  const Objekt* s = Add_Column(11, 14.6, 2.0);
+  const Objekt* w = Add_Wall(9, 30.24, 5.0, 34.5, 5.0);
+  EXPECT_EQ(Ausserhalb_der_Decke_Text(s), "Stütze 11 bei x = 14.600 m, y = 2.000 m liegt außerhalb der Decke");
+  EXPECT_EQ(Ausserhalb_der_Decke_Text(w),
+            "Wand 9 von x = 30.240 m, y = 5.000 m bis x = 34.500 m, y = 5.000 m liegt außerhalb der Decke");
+  EXPECT_EQ(Decke_Text({-0.0, 0.0, 12.0, 10.0}), "Die Decke reicht von x = 0.000 bis 12.000 m und von y = 0.000 bis 10.000 m");
+  Delete_All_Objects();
+}
+

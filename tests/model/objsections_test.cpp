@@ -566,6 +566,26 @@ TEST_F(ObjSectionsTest, RecordKeptAsTheWordsSay) {
   for (const Case& c : cases) EXPECT_EQ(Record_Kept(c.read, c.written), c.kept) << c.read.substr(0, 40) << "|" << c.written.substr(0, 40);
 }
 
+// A record that is not kept is named at the word that changed: its line in
+// the record and its place in the line, the word read and the word a save
+// would write (the message named no field or place before: "Stahlbetondaten
+// der Wand 21 nicht unverändert lesbar - ein Wert ist beschädigt …").
+TEST(ObjSections, AChangedRecordIsNamedAtItsWord) {
+  struct Case {
+    std::string read, written, says;
+  } const cases[] = {
+      {"  5 2.5\n 7 abc 1\n", "  5 2.5\n 7 0.000000 1\n", "Zeile 2, Wert 2: »abc« wird als »0.000000« gespeichert"},
+      {" 1 99\n", " 1 0\n", "Zeile 1, Wert 2: »99« wird als »0« gespeichert"},
+      {" 1 nan\n", " 1 nan\n", "Zeile 1, Wert 2: »nan«"},
+      {" 1 2 3\n", " 1 2\n", "3 statt 2 Werte"},
+      {" 1 2.000000\n", " 1 2.000000\n", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Record_Change_Text(c.read, c.written), c.says) << c.read;
+    EXPECT_EQ(Record_Kept(c.read, c.written), c.says.empty()) << c.read;
+  }
+}
+
 // The record of a user-defined element is held to the table of its kind
 // (model/frei_bereiche.h): a wall's k, A, I, thickness and weight in kN/m,
 // a column's section and weight in kN. A value outside its kind's range is

@@ -251,14 +251,14 @@ TEST_F(Fastener_Dimensions_Pages, ImpossibleDimensionsOfTheFileAreNamed) {
 }
 
 // OSB of 6.00 mm (the page took 6 to 25 mm, the strength classes begin
-// above 6 mm: f_v0d = f_v90d = 0): the page refuses it, the reader names it;
-// 6.5 mm is taken.
+// above 6 mm: f_v0d = f_v90d = 0): the page refuses it by the board's range
+// entry, the reader names it; 6.5 mm is taken.
 TEST_F(Fastener_Dimensions_Pages, OsbOfSixMillimetresIsNoBoard) {
   const std::string blatt = "tab 2\ndblclick 470 801\n";
   const std::string zu = Click_At(994, 248);
   Expect_Refused_Or_Taken(blatt + Type_Into(612, 595, "6") + zu,
-                          "Beplankung hinten: Beplankungsdicke t = 6 mm muss größer als 6 und höchstens 25 mm sein "
-                          "(Dickenbereich von OSB 3); der bisherige Wert bleibt.");
+                          "Beplankungsdicke t (OSB): 6 muss größer als 6 und höchstens 25 mm sein; der bisherige "
+                          "Wert bleibt.");
   Expect_Refused_Or_Taken(blatt + Type_Into(612, 595, "6.5") + zu, "", true);
 
   std::string projekt = kuvo_test::Page_Read(std::string(KUVO_SOURCE_DIR) + "/examples/haus1/HAUS1.INP");
@@ -297,12 +297,12 @@ struct Blattfeld {
 // 100000"); the staple's angle, f_u,k, d_1 and d_u took any finite value
 // as well.
 TEST_F(Fastener_Dimensions_Pages, HugeTypedValuesAreRefusedBeforeAnythingIsStored) {
-  const char* const av = " liegt außerhalb von 0 bis 1000 mm";
+  const char* const av = " liegt außerhalb von 10 bis 1000 mm";
   const char* const d = " muss größer als 0 und höchstens 30 mm sein";
   const char* const l = " muss größer als 0 und höchstens 1000 mm sein";
   const char* const kopf = " liegt außerhalb von 0 bis 100 mm";
   const char* const lef = " liegt außerhalb von 0 bis 1000 mm";
-  const char* const fu = " liegt außerhalb von 0 bis 2000 N/mm²";
+  const char* const fu = " liegt außerhalb von 100 bis 2000 N/mm²";
   const char* const d1 = " liegt außerhalb von 0 bis 30 mm";
   const struct {
     const char* art;

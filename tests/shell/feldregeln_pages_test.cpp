@@ -111,14 +111,12 @@ const Getippt kGetippt[] = {
    "bisherige Wert bleibt."},
   {kEinwirkung_2 + Type_Into(885, 477, "1.5"), ""},
   // Ly (10 m) made smaller than the edges of the scheme "standard"
-  // leave: Rand oben 6 m needs Ly > 6 m.
-  {kDeckenplatte + Type_Into(97, 245, "6") + kGebaeudemodell + Type_Into(917, 601, "6"),
-   "Lastschema \"standard\": Rand oben + Rand unten = 6 + 0 = 6 m muss kleiner sein als die Gebäudebreite Ly "
-   "= 6 m; der bisherige Wert bleibt."},
-  // Just above the edges, Ly is taken; the walls of the example reach
-  // y = 9.88 m, so that a plan of less than that leaves them outside it (a
-  // stop of the calculation that names them): Rand oben 9.8 m, Ly 9.9 m.
-  {kDeckenplatte + Type_Into(97, 245, "9.8") + kGebaeudemodell + Type_Into(917, 601, "9.9"), ""},
+  // leave: Rand oben 9.5 m needs Ly > 9.5 m (the outer walls at y = 9.88 m
+  // stay under a slab of 9.9 m).
+  {kDeckenplatte + Type_Into(97, 245, "9.5") + kGebaeudemodell + Type_Into(917, 601, "9.5"),
+   "Lastschema \"standard\": Rand oben + Rand unten = 9.5 + 0 = 9.5 m muss kleiner sein als die Gebäudebreite "
+   "Ly = 9.5 m; der bisherige Wert bleibt."},
+  {kDeckenplatte + Type_Into(97, 245, "9.5") + kGebaeudemodell + Type_Into(917, 601, "9.9"), ""},
 };
 
 class FeldregelnTypedTest : public kuvo_test::Page_Input_Test, public ::testing::WithParamInterface<int> {};

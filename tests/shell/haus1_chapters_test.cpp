@@ -48,7 +48,7 @@
 #include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/steel/sonderquerschnitt.h"
 #include "tests/distribution/chapter_golden.h"
-#include "tests/shell/in_process_fixture.h"
+#include "tests/shell/example_in_process.h"
 
 
 namespace {
@@ -64,16 +64,13 @@ void Other_Horizontal_Loads(FILE* doc) { Print_OtherHLoads(doc, Get_Calc_Ergebni
 
 std::vector<std::string>& Shown() { return kuvo_test::Shown_Texts(); }
 
-class Haus1_Test : public kuvo_test::In_Process_Test {
+class Haus1_Test : public kuvo_test::Example_In_Process {
  protected:
   // The project file, below the source folder.
-  virtual const char* Source_File() const { return "/tests/shell/haus1/HAUS1.INP"; }
-  void SetUp() override {
+  const char* Source_File() const override { return "/tests/shell/haus1/HAUS1.INP"; }
+  User_Message_Hook Message_Hook() const override {
     Shown().clear();
-    Set_Up_Host(&kuvo_test::Capture_Shown);
-    std::filesystem::copy_file(std::string(KUVO_SOURCE_DIR) + Source_File(), dir_ + "/HAUS1.INP");
-    Read_Project_File();
-    Start_Calculation();
+    return &kuvo_test::Capture_Shown;
   }
 
   static const Objekt* Find(int number) {

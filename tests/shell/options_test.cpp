@@ -350,7 +350,7 @@ TEST(PrintSwitchTable, LabelsAndParentsAsListed) {
       {1, "Gebäudemodell", 0},
       {2, "Gebäudegeometrie, allgemeine Informationen", 1},
       {9, "Zusammenstellung", 3},
-      {13, "Protokoll der Imperfektionsersatzlasten", 10},
+      {13, "Protokoll der Imperfektions-Ersatzlasten", 10},
       {20, "... der Wandscheiben", 19},
       {21, "... der Pendelstützen", 19},
       {30, "Wandscheibenlasten", 24},

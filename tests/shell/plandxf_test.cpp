@@ -159,7 +159,7 @@ TEST_F(Plan_Test, DeleteTemplateChoosesTheNeighbour) {
   EXPECT_EQ(DXF_Sample_List().size(), 3u);
   ASSERT_FALSE(kuvo_test::Messages().empty());
   EXPECT_EQ(kuvo_test::Messages().back().lines,
-            (std::vector<std::string>{"Die Vorlage aus DXF-Datei", "T5", "soll gelöscht werden?"}));
+            (std::vector<std::string>{"Soll die Vorlage aus der DXF-Datei „T5“ gelöscht werden?"}));
   kuvo_test::Answer_Yes() = true;
   EXPECT_EQ(Delete_DXF_Sample(9), -1);  // no such template
   EXPECT_EQ(Delete_DXF_Sample(5), 7);   // the one that followed

@@ -403,7 +403,7 @@ TEST_F(Printed_Numbers, ReportedStopsNameElementValueAndRule) {
   const Case cases[] = {
       {"Rippen außen h der Wand 15 = 3.9 cm", 316, 1, "3.90",
        {"Wandscheibe 15: Steifigkeitskennwerte nicht ermittelbar (", "Spaltgefahr"}},
-      {"Rippen außen b der Wand 15 = 1e-320 cm", 316, 0, "1e-320", {"Wandscheibe 15", "Rippen b × h = 9.999888672e-321 × 12 cm ohne Fläche"}},
+      {"Rippen außen b der Wand 15 = 1e-320 cm", 316, 0, "1e-320", {"Wandscheibe 15", "Breite b = 1e-320 cm muss größer als 0 und höchstens 100 cm sein"}},
       {"Höhe der Wandscheiben = 1e-300 m", 3, 1, "1e-300", {"Die Höhe der Wandscheiben h = 1e-300 m"}},
       // Found by the generator: the end x of wall 1 made 0 in the file, its
       // length 4.5 m kept. The non-sway table printed a and EIa² of the

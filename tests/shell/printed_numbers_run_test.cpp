@@ -106,11 +106,14 @@ TEST_F(Printed_Numbers_Run, APlanShorterThanAMillimetreIsNamed) {
     SCOPED_TRACE(value);
     const std::string document = Play({Model_Field("Lx", 711, 548, value)});
     Expect_Numbers_Only(document);
-    EXPECT_EQ(document.find("h/d = "), std::string::npos);
-    EXPECT_EQ(document.find("Nachweis erfüllt"), std::string::npos);
-    // 1e-320 the page may refuse itself (a value the file keeps as 0).
     if (std::string(value) == "1e-300") {
       EXPECT_TRUE(Shown("die Gebäudelänge Lx = 1e-300 m ist kleiner als 1 mm")) << transcript_;
+      EXPECT_EQ(document.find("h/d = "), std::string::npos);
+      EXPECT_EQ(document.find("Nachweis erfüllt"), std::string::npos);
+    } else {
+      // A value the file keeps as 0 is refused like 0: Lx stays 12 m.
+      EXPECT_TRUE(Shown("Gebäudelänge Lx: 1e-320 (gespeichert: 0)")) << transcript_;
+      EXPECT_NE(document.find("h/d = "), std::string::npos);
     }
   }
 }

@@ -428,10 +428,14 @@ Sequence_Move Group_Sheet(Move_Random& r) {
   const int n = 2 + r.Below(2);
   std::string events = kPlan + kPark + "key Ctrl+O\n";
   std::string name = "Auswahl";
+  bool gemischt = false;
+  const char* art = nullptr;
   for (int k = 0; k < n; ++k) {
     const Element& e = r.Chance(70) ? r.Pick(User_Defined()) : r.Pick(Elements());
     events += Click(e.x, e.y);
     name += " " + Num(e.number);
+    gemischt = gemischt || (art != nullptr && std::string(art) != e.kind);
+    art = e.kind;
   }
   events += Click(293, 70);
   const Element_Sheet& user = Element_Sheets().front();  // the user-defined wall's pages
@@ -439,7 +443,17 @@ Sequence_Move Group_Sheet(Move_Random& r) {
   std::string actions;
   events += Click(p.tab_x, kPage_y) + Play_Actions(r, p.page, 2, &actions, true);
   name += ", gemeinsame Eigenschaften, " + std::string(p.page.name) + ": " + actions;
-  events += Close_Sheet(r, &name) + kPark + "key Ctrl+O\n";
+  // A changed block that would make elements of a mixed selection another
+  // kind or material asks first (an answer the sequence cannot know it
+  // needs): a mixed selection's sheet is left without taking it.
+  if (gemischt) {
+    const bool esc = r.Chance(50);
+    name += esc ? "; Esc" : "; abgebrochen";
+    events += esc ? std::string("key Esc\n") : kCancel;
+  } else {
+    events += Close_Sheet(r, &name);
+  }
+  events += kPark + "key Ctrl+O\n";
   return {name, events};
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/page_input_fixture.h"
 #include "tests/shell/kuvo_run_fixture.h"
 #include "tests/shell/sequence_moves.h"
 
@@ -63,9 +64,29 @@ const std::vector<Typed_Case>& Cases() {
       {"Vollholzwand Lamellendicke 40.0000004", 18, "Material", "Lamellendicke", "40.0000004", "40.0000004", ""},
       {"Mauerwerk fk 4.2500004", 13, "Material", "fk", "4.2500004", "4.250000", ""},
       {"Mauerwerk Wanddicke 0.0099994", 13, "Material", "Wanddicke", "0.0099994", "",
-       "Wanddicke t: 0.009999 liegt außerhalb von 0.01 bis 200 cm"},
+       "Wanddicke t: 0.0099994 (gespeichert: 0.009999) liegt außerhalb von 0.01 bis 200 cm"},
       {"Mauerwerk Wanddicke 200.0000004", 13, "Material", "Wanddicke", "200.0000004", "200.000000", ""},
       {"Stahlbeton Rissbreite 0.2200004", 21, "Nachweis", "Rissbreite", "0.2200004", "0.220000", ""},
+      // A value the file keeps as 0 (a subnormal: every written form
+      // underflows) is refused like 0 in a field "über 0"; it was taken and
+      // the calculation stopped with another reason.
+      {"Holztafel Rippenbreite 1e-320", 15, "Material", "Rippen außen b", "1e-320", "",
+       "Breite b: 1e-320 (gespeichert: 0) muss größer als 0 und höchstens 100 cm sein"},
+      {"Holztafel Rippenhöhe 1e-320", 15, "Material", "Rippen außen h", "1e-320", "",
+       "Höhe h: 1e-320 (gespeichert: 0) muss größer als 0 und höchstens 100 cm sein"},
+      {"Holzstütze b 1e-320", 16, "Material", "b", "1e-320", "",
+       "Stützenbreite b: 1e-320 (gespeichert: 0) muss größer als 0 und höchstens 200 cm sein"},
+      {"Vollholzwand Wanddicke 1e-320", 18, "Material", "Wanddicke", "1e-320", "",
+       "Wanddicke: 1e-320 (gespeichert: 0) muss größer als 0 und höchstens 1000 mm sein"},
+      {"Stahlverband Rundstahl 1e-320", 19, "Material", "Rundstahl d", "1e-320", "",
+       "Durchmesser: 1e-320 (gespeichert: 0) muss größer als 0 und höchstens 200 mm sein"},
+      // A thickness beyond the board's range (OSB: above 6 up to 25 mm) and
+      // a board spacing beyond twice the board width are set to the bound
+      // with the range's message; they were set without a word.
+      {"Holztafel OSB 25.01", 15, "Material", "Beplankung hinten t", "25.01", "25.00",
+       "Beplankungsdicke t (OSB): 25.01 muss größer als 6 und höchstens 25 mm sein; 25 mm eingesetzt."},
+      {"Brettsperrholz Achsabstand 200.01", 17, "Nachweis", "Achsabstand der Bretter", "200.01", "200.000000",
+       "Achsabstand der Bretter: 200.01 muss größer als 0 und höchstens 200 mm sein; 200 mm eingesetzt."},
   };
   return cases;
 }
@@ -106,6 +127,21 @@ TEST_F(Typed_Digits, TheRunCalculatesWithWhatTheSavedFileGivesANewStart) {
       EXPECT_FALSE(Shown(" muss größer als ")) << transcript_;
     }
   }
+}
+
+// The factors of an action keep two decimals only where they lie within a
+// relative 1e-12 of them: ψ0 of action 2 ("automatisch festlegen" off)
+// typed 1e-12 was saved "0.00" (the writer's 1e-12 was absolute below 1)
+// while the run calculated with 1e-12, so that its document and a new
+// start's differed ("+0.00*1.50*[2]" terms, extreme rows). Now the file
+// keeps 1e-12 and the comparison with a new start holds.
+TEST_F(Typed_Digits, AnActionsFactorIsSavedAsTheRunCalculatesWithIt) {
+  const Sequence_Move edit = {"Einwirkung 2: psi0 = 1e-12", "tab 4\n" + Click_At(293, 126) + Click_At(727, 455) +
+                                                                 Type_Into(785, 501, "1e-12")};
+  const Edit_Sequence s = Fixed_Sequence({edit, Calculation_Move(5), Calculation_Move(0)});
+  Write_Bytes(Work("HAUS1.INP"), example_);
+  EXPECT_EQ(Run(s.script), 0) << transcript_;
+  EXPECT_TRUE(Has_Word(Read_Bytes(Work("HAUS1.INP")), "1e-12")) << "the saved project does not hold 1e-12";
 }
 
 }  // namespace

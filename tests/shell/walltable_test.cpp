@@ -6,6 +6,7 @@
 #include "plan_fixture.h"
 #include "shell/walltable.h"
 #include "shell/wallsheet.h"
+#include "model/objsections.h"
 #include "walltypes/masonry/mauerwerk.h"
 
 using namespace kuvo;
@@ -112,7 +113,9 @@ TEST_F(Plan_Test, PropertiesOfAGroupOrOneElement) {
   EXPECT_DOUBLE_EQ(a->Umriss_x[0], 0.0);  // a column outline at its start point
   EXPECT_EQ(b->Eigenschaften.Stuetze, 0);
   EXPECT_EQ(Get_Undo_Count(), undo + 1);
+  kuvo_test::Answer_Yes() = true;  // b becomes a column: asked first
   Edit_Object_Properties(b, 1);  // group member: the whole group
+  kuvo_test::Answer_Yes() = false;
   EXPECT_EQ(b->Eigenschaften.Stuetze, 1);
   EXPECT_EQ(c->Eigenschaften.Stuetze, 0);
   Set_Properties_Sheet_Hook(nullptr);
@@ -436,8 +439,20 @@ TEST_F(Plan_Test, PropertiesOfTheSelectedElements) {
   c->Selektiert = 1;
   Set_Properties_Sheet_Hook(Confirm_Frei_Wall_24);
   const int undo = Get_Undo_Count();
+  // The block makes both another material, the column a wall: asked first.
+  kuvo_test::Answer_Yes() = true;
+  kuvo_test::Messages().clear();
   Edit_Object_Properties(nullptr, 2);
   Set_Properties_Sheet_Hook(nullptr);
+  ASSERT_EQ(kuvo_test::Messages().size(), 1u);
+  EXPECT_TRUE(kuvo_test::Messages()[0].question);
+  EXPECT_EQ(kuvo_test::Messages()[0].lines,
+            (std::vector<std::string>{"Die Eigenschaften machen aus",
+                                      "Wand 1, Wandscheibe (Mauerwerk), eine Wandscheibe (frei).",
+                                      "Stütze 3, Pendelstütze (Mauerwerk), eine Wandscheibe (frei).",
+                                      "Sollen diese Elemente die Eigenschaften übernehmen?",
+                                      "(Nein: nur die Elemente gleicher Art und gleichen Materials übernehmen "
+                                      "sie.)"}));
   EXPECT_EQ(Get_Undo_Count(), undo + 1);
   EXPECT_NE(Get_Undo_Redo_Text().find("Eigenschaften der ausgewählten Wände ändern"), std::string::npos);
   EXPECT_EQ(a->Eigenschaften.Material, MAT_FREI);
@@ -447,6 +462,93 @@ TEST_F(Plan_Test, PropertiesOfTheSelectedElements) {
   EXPECT_DOUBLE_EQ(c->xa, 1.0);  // geometry stays
   EXPECT_EQ(b->Eigenschaften.Material, 1);  // not selected
   EXPECT_DOUBLE_EQ(b->Breite, 0.2);
+}
+
+}  // namespace
+
+namespace {
+
+bool Confirm_Not_Bracing(Objekt_Eigenschaften& copy, int) {
+  copy.Aussteifend = 0;
+  return true;
+}
+
+// The sheet of the selected elements shows the first element's block:
+// confirmed as it was, it changes nothing. Before, a user-defined wall, a
+// user-defined column and a masonry wall selected together and confirmed
+// unchanged made the column a wall of length 0 (the next calculation
+// stopped) and the masonry wall a user-defined one without its record.
+TEST_F(Plan_Test, SelectedElementsConfirmedUnchangedStayAsTheyWere) {
+  Objekt* wand = Wall(1, 0, 0, 4, 0, 0.24, MAT_FREI);
+  Objekt* stuetze = Column(11, 3, 7.5, MAT_FREI);
+  Objekt* mauer = Wall(13, 7, 3, 9.5, 3, 0.24, MAT_MAUERWERK);
+  for (Objekt* o : {wand, stuetze, mauer}) o->Selektiert = 1;
+  std::vector<std::string> vorher;
+  for (Objekt* o : {wand, stuetze, mauer}) vorher.push_back(Eigenschaften_Text(o->Eigenschaften));
+  const double breite_stuetze = stuetze->Breite;
+  const int undo = Get_Undo_Count();
+  kuvo_test::Messages().clear();
+  Set_Properties_Sheet_Hook(Confirm_Unchanged);
+  Edit_Object_Properties(nullptr, 2);
+  Set_Properties_Sheet_Hook(nullptr);
+  EXPECT_TRUE(kuvo_test::Messages().empty());
+  EXPECT_EQ(Get_Undo_Count(), undo);
+  EXPECT_EQ(stuetze->Eigenschaften.Stuetze, 1);
+  EXPECT_DOUBLE_EQ(stuetze->Breite, breite_stuetze);
+  EXPECT_EQ(mauer->Eigenschaften.Material, MAT_MAUERWERK);
+  int k = 0;
+  for (Objekt* o : {wand, stuetze, mauer}) EXPECT_EQ(Eigenschaften_Text(o->Eigenschaften), vorher[k++]) << o->Nummer;
+}
+
+// A changed block for a mixed selection names the elements it would make
+// another kind or material; on no only the elements of the block's kind
+// and material take it, on yes every one.
+TEST_F(Plan_Test, AChangedBlockForAMixedSelectionAsksFirst) {
+  for (const bool ja : {false, true}) {
+    SCOPED_TRACE(ja ? "yes" : "no");
+    Delete_All_Objects();
+    Objekt* wand = Wall(1, 0, 0, 4, 0, 0.24, MAT_FREI);
+    Objekt* wand2 = Wall(2, 0, 2, 4, 2, 0.24, MAT_FREI);
+    Objekt* stuetze = Column(11, 3, 7.5, MAT_FREI);
+    Objekt* mauer = Wall(13, 7, 3, 9.5, 3, 0.24, MAT_MAUERWERK);
+    for (Objekt* o : {wand, wand2, stuetze, mauer}) o->Selektiert = 1;
+    const std::string mauer_vorher = Eigenschaften_Text(mauer->Eigenschaften);
+    kuvo_test::Answer_Yes() = ja;
+    kuvo_test::Messages().clear();
+    Set_Properties_Sheet_Hook(Confirm_Not_Bracing);
+    Edit_Object_Properties(nullptr, 2);
+    Set_Properties_Sheet_Hook(nullptr);
+    ASSERT_EQ(kuvo_test::Messages().size(), 1u);
+    EXPECT_EQ(kuvo_test::Messages()[0].title, "Nachfrage");
+    EXPECT_EQ(kuvo_test::Messages()[0].lines,
+              (std::vector<std::string>{"Die Eigenschaften machen aus",
+                                        "Stütze 11, Pendelstütze (frei), eine Wandscheibe (frei).",
+                                        "Wand 13, Wandscheibe (Mauerwerk), eine Wandscheibe (frei).",
+                                        "Sollen diese Elemente die Eigenschaften übernehmen?",
+                                        "(Nein: nur die Elemente gleicher Art und gleichen Materials übernehmen "
+                                        "sie.)"}));
+    EXPECT_EQ(wand->Eigenschaften.Aussteifend, 0);
+    EXPECT_EQ(wand2->Eigenschaften.Aussteifend, 0);
+    EXPECT_EQ(stuetze->Eigenschaften.Stuetze, ja ? 0 : 1);
+    EXPECT_EQ(mauer->Eigenschaften.Material, ja ? MAT_FREI : MAT_MAUERWERK);
+    if (!ja) {
+      EXPECT_EQ(Eigenschaften_Text(mauer->Eigenschaften), mauer_vorher);
+    }
+  }
+  kuvo_test::Answer_Yes() = false;
+}
+
+// A group's sheet ("einheitliche Eigenschaften") confirmed unchanged
+// changes none of its members either.
+TEST_F(Plan_Test, GroupConfirmedUnchangedStaysAsItWas) {
+  Objekt* wand = Wall(1, 0, 0, 4, 0, 0.24, MAT_FREI);
+  Objekt* stuetze = Column(11, 3, 7.5, MAT_FREI);
+  wand->Gruppe = stuetze->Gruppe = 4;
+  Set_Properties_Sheet_Hook(Confirm_Unchanged);
+  Edit_Object_Properties(wand, 1);
+  Set_Properties_Sheet_Hook(nullptr);
+  EXPECT_EQ(stuetze->Eigenschaften.Stuetze, 1);
+  EXPECT_EQ(wand->Eigenschaften.Stuetze, 0);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "model/holz_bereiche.h"
 #include "model/project.h"
 #include "timber/fasteners/vm_meldungen.h"
+#include "timber/holzgueten.h"
+#include "timber/holzlisten.h"
 #include "tests/walltypes/view_area_fixture.h"
 #include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/timber/holztafel.h"
@@ -60,23 +62,55 @@ TEST(Holz_Clamps, ValuesOutsideTheirRangeTakeTheBound) {
     double (*clamp)(double);
     double ein, aus;
   } faelle[] = {
-      {&Clamp_Stoesse, -1.0, 0.0},          {&Clamp_Stoesse, 4.0, 4.0},
-      // OSB lies above 6 mm: a thinner board has no thickness to go to and
-      // stays (for the reader and the calculation to name).
-      {&Clamp_Stoesse, 12.0, 9.0},          {&Clamp_Beplankung_t_OSB, 4.0, 4.0},
-      {&Clamp_Beplankung_t_OSB, 6.0, 6.0},   {&Clamp_Beplankung_t_OSB, 6.5, 6.5},
-      {&Clamp_Beplankung_t_OSB, 30.0, 25.0}, {&Clamp_Beplankung_t_KertoS, 80.0, 75.0},
-      {&Clamp_Beplankung_t_KertoS, 10.0, 21.0}, {&Clamp_Beplankung_t_KertoQ1, 30.0, 24.0},
-      {&Clamp_Beplankung_t_KertoQ2, 80.0, 69.0}, {&Clamp_Beplankung_t_KertoQ2, 25.0, 27.0},
-      {&Clamp_Positiv, 0.0, 0.01},           {&Clamp_Positiv, -3.0, 0.01},
-      {&Clamp_Positiv, 14.0, 14.0},
+      {&Clamp_Stoesse, -1.0, 0.0},  {&Clamp_Stoesse, 4.0, 4.0},  {&Clamp_Stoesse, 12.0, 9.0},
+      {&Clamp_Positiv, 0.0, 0.01},  {&Clamp_Positiv, -3.0, 0.01}, {&Clamp_Positiv, 14.0, 14.0},
   };
   for (const Fall& f : faelle) EXPECT_DOUBLE_EQ(f.clamp(f.ein), f.aus) << f.ein;
-  // Kerto-Q with grade index 1: 80 mm becomes 69 mm; OSB keeps 15 mm.
-  EXPECT_DOUBLE_EQ(Get_Holz_Dicken_Clamp(11, 1)(80.0), 69.0);
-  EXPECT_DOUBLE_EQ(Get_Holz_Dicken_Clamp(11, 0)(80.0), 24.0);
-  EXPECT_DOUBLE_EQ(Get_Holz_Dicken_Clamp(4, 1)(15.0), 15.0);
-  EXPECT_EQ(Get_Holz_Dicken_Clamp(5, 0), nullptr);
+}
+
+// The sheathing thickness of a board with a range of thicknesses is held to
+// the board's range entry: beyond a closed end it takes that end with the
+// range's message (25.01 mm of OSB became 25 mm without one), at or below
+// OSB's open end (above 6 mm) it is refused. Kerto-Q has a range per grade;
+// other boards have none of their own.
+TEST(Holz_Clamps, TheBoardsThicknessRangeSetsItsEndWithAMessage) {
+  struct Fall {
+    int art, guete;
+    double ein;
+    Range_Result ergebnis;
+    double aus;  // from 15
+    const char* meldung;
+  } faelle[] = {
+      {4, 1, 25.01, Range_Result::Clamped, 25.0,
+       "Beplankungsdicke t (OSB): 25.01 muss größer als 6 und höchstens 25 mm sein; 25 mm eingesetzt."},
+      {4, 1, 30.0, Range_Result::Clamped, 25.0, nullptr},
+      {4, 1, 6.5, Range_Result::Taken, 6.5, ""},
+      {4, 1, 25.0, Range_Result::Taken, 25.0, ""},
+      {4, 1, 6.0, Range_Result::Refused, 15.0,
+       "Beplankungsdicke t (OSB): 6 muss größer als 6 und höchstens 25 mm sein; der bisherige Wert bleibt."},
+      {4, 1, 4.0, Range_Result::Refused, 15.0, nullptr},
+      {10, 0, 80.0, Range_Result::Clamped, 75.0,
+       "Beplankungsdicke t (Kerto-S): 80 liegt außerhalb von 21 bis 75 mm; 75 mm eingesetzt."},
+      {10, 0, 10.0, Range_Result::Clamped, 21.0, nullptr},
+      {11, 0, 30.0, Range_Result::Clamped, 24.0, nullptr},
+      {11, 1, 80.0, Range_Result::Clamped, 69.0, nullptr},
+      {11, 1, 25.0, Range_Result::Clamped, 27.0, nullptr},
+  };
+  ASSERT_EQ(timber::HMT_OSB, 4);
+  ASSERT_EQ(timber::HMT_Kerto_S, 10);
+  ASSERT_EQ(timber::HMT_Kerto_Q, 11);
+  for (const Fall& f : faelle) {
+    const Field_Range* r = timber::Get_Platten_Dicken_Feld(f.art, f.guete);
+    ASSERT_NE(r, nullptr) << f.art;
+    double wert = 15.0;
+    std::string meldung;
+    EXPECT_EQ(Accept_Typed(*r, f.ein, &wert, &meldung), f.ergebnis) << f.art << " " << f.ein;
+    EXPECT_DOUBLE_EQ(wert, f.aus) << f.art << " " << f.ein;
+    if (f.meldung != nullptr) {
+      EXPECT_EQ(meldung, f.meldung);
+    }
+  }
+  EXPECT_EQ(timber::Get_Platten_Dicken_Feld(5, 0), nullptr);
 }
 
 TEST_F(HolzPagesTest, RectangularColumnMaterialPage) {
@@ -219,6 +253,154 @@ TEST_F(HolzPagesTest, FrameWallSwitchOfTheKindKeepsTheGradeByName) {
   }
 }
 
+// Studs and chords switched to a product of their own grade list (Steico
+// LVL: "R", "X t¾24", "X t‗27"; GLVL: "R") keep no softwood grade by its
+// place: C14, C16, C18 and C24 (places 0, 1, 2, 5) become "R", each named.
+// Before, the grade kept its place: C14 to C18 silently became LVL "R", "X
+// t¾24" and "X t‗27", C24 (place 5) a grade the LVL list does not have, and
+// the wall's stiffness could not be determined. The wall is calculable after
+// every switch. A switch back names "R" and puts the first softwood grade.
+TEST_F(HolzPagesTest, MembersSwitchedToLVLKeepOrNameTheirGrade) {
+  const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
+  const struct {
+    const char* glied;
+    int Holz_Daten::*art;
+    int Holz_Daten::*guete;
+  } glieder[] = {{"Rippen außen", &Holz_Daten::Rippe_Art, &Holz_Daten::Rippe_Guete},
+                 {"Rippen innen", &Holz_Daten::Rippe_innen_Art, &Holz_Daten::Rippe_innen_Guete},
+                 {"Gurt oben", &Holz_Daten::Gurt_Art, &Holz_Daten::Gurt_Guete},
+                 {"Gurt unten", &Holz_Daten::Gurt_unten_Art, &Holz_Daten::Gurt_unten_Guete}};
+  const struct {
+    int guete;
+    const char* name;
+  } gueten[] = {{0, "C14"}, {1, "C16"}, {2, "C18"}, {5, "C24"}};
+  for (const auto& g : glieder) {
+    for (const int produkt : {timber::HMT_Steico_LVL, timber::HMT_Steico_GLVL}) {
+      for (const auto& v : gueten) {
+        SCOPED_TRACE(std::string(g.glied) + ", " + v.name + " -> " + std::to_string(produkt));
+        Init_Holz_Defaults(rec_);
+        rec_.Rippen_gleich = 0;
+        rec_.Gurte_gleich = 0;
+        rec_.*g.art = 0;
+        rec_.*g.guete = v.guete;
+        Clear_Area_Items(area_);
+        Fill_Holztafel_Material_Page(area_, rec_);
+        std::vector<Gezeigte_Meldung> meldungen;
+        Record_User_Messages(&meldungen);
+        const bool gewaehlt = Waehle(Item_Kind::Option, &(rec_.*g.art), produkt);
+        Record_User_Messages(nullptr);
+        ASSERT_TRUE(gewaehlt);
+        EXPECT_EQ(rec_.*g.guete, 0);
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_EQ(meldungen[0].lines, std::vector<std::string>{std::string("Die Güteklasse „") + v.name +
+                                                               "“ gibt es für die gewählte Holzart nicht; die "
+                                                               "Güteklasse „R“ wurde eingesetzt."});
+        Clear_Area_Items(area_);
+        Fill_Holztafel_Material_Page(area_, rec_);
+        const Holz_Steifigkeit k = Get_Holz_Steifigkeit_Wand(regeln, rec_, 2.5, 2.75, 1, 1, 1, 1);
+        EXPECT_GT(k.K, 0.0);
+        EXPECT_GT(k.E, 0.0);
+        // Back to softwood: "R" is no softwood grade.
+        Record_User_Messages(&meldungen);
+        meldungen.clear();
+        ASSERT_TRUE(Waehle(Item_Kind::Option, &(rec_.*g.art), 0));
+        Record_User_Messages(nullptr);
+        EXPECT_EQ(rec_.*g.guete, 0);
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_EQ(meldungen[0].lines, std::vector<std::string>{"Die Güteklasse „R“ gibt es für die "
+                                                               "gewählte Holzart nicht; die Güteklasse „C14“ "
+                                                               "wurde eingesetzt."});
+      }
+    }
+  }
+}
+
+// An older file kept the softwood grade's place for LVL studs (C24: grade
+// 5 of the three LVL grades); the page, which shows the LVL position and
+// not its grade, puts the grade right and says so once, so that the sheet
+// stores a wall that is calculated. Before, the page offered no repair and
+// the wall was never calculated.
+TEST_F(HolzPagesTest, AnLVLGradeOutsideItsListIsPutRightOnThePage) {
+  Init_Holz_Defaults(rec_);
+  rec_.Rippe_Art = timber::HMT_Steico_LVL;
+  rec_.Rippe_Guete = 5;
+  std::vector<Gezeigte_Meldung> meldungen;
+  Record_User_Messages(&meldungen);
+  Clear_Area_Items(area_);
+  Fill_Holztafel_Material_Page(area_, rec_);
+  Clear_Area_Items(area_);
+  Fill_Holztafel_Material_Page(area_, rec_);
+  Record_User_Messages(nullptr);
+  EXPECT_EQ(rec_.Rippe_Guete, 0);
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_EQ(meldungen[0].lines, std::vector<std::string>{"Die Güteklasse an Listenplatz 5 gibt es für Steico LVL "
+                                                         "nicht; die Güteklasse „R“ wurde eingesetzt."});
+  EXPECT_GT(Get_Holz_Steifigkeit_Wand(Projekt_Holz_Regeln(), rec_, 2.5, 2.75, 1, 1, 1, 1).K, 0.0);
+}
+
+// The I-joist products hold a row of their own table: another product kind
+// names the product it replaces, a timber kind too.
+TEST_F(HolzPagesTest, StudsSwitchedBetweenProductsNameTheProduct) {
+  Init_Holz_Defaults(rec_);
+  rec_.Rippe_Art = timber::HMT_Steico_Wall;
+  rec_.Rippe_Guete = 1;
+  Clear_Area_Items(area_);
+  Fill_Holztafel_Material_Page(area_, rec_);
+  int breite = 0, anzahl = 0;
+  const Choice_Entry* wall = timber::Init_Material_Stringlists(Projekt_Holz_Regeln(), timber::HMT_Steico_Wall,
+                                                               &breite, &anzahl, 0);
+  ASSERT_GT(anzahl, 1);
+  const std::string name = wall[1].text;
+  const Choice_Entry* joist = timber::Init_Material_Stringlists(Projekt_Holz_Regeln(), timber::HMT_Steico_Joist,
+                                                                &breite, &anzahl, 0);
+  ASSERT_GT(anzahl, 0);
+  const std::string erstes = joist[0].text;
+  std::vector<Gezeigte_Meldung> meldungen;
+  Record_User_Messages(&meldungen);
+  ASSERT_TRUE(Waehle(Item_Kind::Option, &rec_.Rippe_Art, timber::HMT_Steico_Joist));
+  Record_User_Messages(nullptr);
+  EXPECT_EQ(rec_.Rippe_Guete, 0);
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_EQ(meldungen[0].lines,
+            std::vector<std::string>{"Das Produkt „" + name + "“ gibt es für die gewählte Holzart nicht; das "
+                                     "Produkt „" + erstes + "“ wurde eingesetzt."});
+}
+
+// The sheathing's grade depends on its board: OSB 3 is no plywood grade
+// (before it became the plywood grade at its place, "F20/15"); Fermacell
+// 12,5 mm keeps no place among the plasterboards.
+TEST_F(HolzPagesTest, SheathingSwitchedToAnotherBoardNamesItsGrade) {
+  const struct {
+    int art, guete, neue_art;
+    const char* meldung;
+  } faelle[] = {
+      {timber::HMT_OSB, 1, timber::HMT_Sperrholz,
+       "Die Güteklasse „OSB 3“ gibt es für die gewählte Beplankung nicht; die Güteklasse „F20/10“ wurde "
+       "eingesetzt."},
+      {timber::HMT_Fermacell, 1, timber::HMT_Gipskarton,
+       "Die Güteklasse „12,5 mm“ gibt es für die gewählte Beplankung nicht; die Güteklasse „GKB“ wurde "
+       "eingesetzt."},
+  };
+  for (const auto& f : faelle) {
+    for (int s = 0; s < 2; ++s) {
+      Init_Holz_Defaults(rec_);
+      rec_.Vorne_wie_hinten = 0;
+      rec_.Beplankung_Art[s] = f.art;
+      rec_.Beplankung_Guete[s] = f.guete;
+      Clear_Area_Items(area_);
+      Fill_Holztafel_Material_Page(area_, rec_);
+      std::vector<Gezeigte_Meldung> meldungen;
+      Record_User_Messages(&meldungen);
+      const bool gewaehlt = Waehle(Item_Kind::Option, &rec_.Beplankung_Art[s], f.neue_art);
+      Record_User_Messages(nullptr);
+      ASSERT_TRUE(gewaehlt);
+      EXPECT_EQ(rec_.Beplankung_Guete[s], 0) << s;
+      ASSERT_EQ(meldungen.size(), 1u) << s;
+      EXPECT_EQ(meldungen[0].lines, std::vector<std::string>{f.meldung}) << s;
+    }
+  }
+}
+
 TEST_F(HolzPagesTest, ColumnCheckPage) {
   Fill_Holzstuetze_Nachweis_Page(area_, rec_);
   EXPECT_EQ(Items(Item_Kind::Option).size(), 3u);
@@ -266,26 +448,37 @@ TEST_F(HolzPagesTest, FrontLikeBackTakesTheBacksSheathing) {
   EXPECT_EQ(rec_.Nutzungsklasse[1], 2);
 }
 
-TEST_F(HolzPagesTest, SheathingThicknessIsClampedByItsMaterial) {
-  // Kerto-Q with grade index 1: 80 mm becomes 69 mm; the field keeps the clamp.
+// A board with a range of thicknesses: the field holds a typed thickness to
+// the board's range entry, which sets one beyond a closed end to that end
+// with its message (Kerto-Q of grade index 1: 27 to 69 mm). A thickness the
+// record holds beyond it (the board switched under it) is not moved when
+// the page is built: the rule names it (it was set to 69 mm without a word).
+TEST_F(HolzPagesTest, SheathingThicknessIsHeldToItsBoardsRange) {
   rec_.Vorne_wie_hinten = 0;
   rec_.Beplankung_Art[1] = 11;
   rec_.Beplankung_Guete[1] = 1;
   rec_.Beplankung_t[1] = 80.0;
   Fill_Holztafel_Material_Page(area_, rec_);
-  EXPECT_DOUBLE_EQ(rec_.Beplankung_t[1], 69.0);
+  EXPECT_DOUBLE_EQ(rec_.Beplankung_t[1], 80.0);
   const View_Area_Item* feld = nullptr;
   for (const auto* it : Items(Item_Kind::Number_Field))
     if (it->number == &rec_.Beplankung_t[1]) feld = it;
   ASSERT_NE(feld, nullptr);
-  ASSERT_TRUE(feld->change_callback);
-  double v = 20.0;
-  feld->change_callback(0, &v);
+  ASSERT_EQ(feld->range, &kHolz_Bereiche.Beplankung_t);
+  ASSERT_TRUE(feld->bounds);
+  const Field_Range platte = feld->bounds(*feld->range);
+  double v = 40.0;
+  std::string meldung;
+  EXPECT_EQ(Accept_Typed(platte, 20.0, &v, &meldung), Range_Result::Clamped);
   EXPECT_DOUBLE_EQ(v, 27.0);
+  EXPECT_EQ(meldung, "Beplankungsdicke t (Kerto-Q): 20 liegt außerhalb von 27 bis 69 mm; 27 mm eingesetzt.");
+  ASSERT_TRUE(feld->rule);
+  EXPECT_NE(feld->rule().find("Beplankung vorne: Beplankungsdicke t = 80 mm liegt außerhalb von 27 bis 69 mm"),
+            std::string::npos)
+      << feld->rule();
 }
 
-// The thickness field's rule: the thickness as the clamp will make it lies
-// in the board's range (OSB above 6 mm: the strength classes begin there)
+// The thickness field's rule: the thickness lies in the board's range (OSB above 6 mm: the strength classes begin there)
 // and the side's fastener (the defaults' nail, 65 mm) reaches through it.
 TEST_F(HolzPagesTest, SheathingThicknessLeavesTheFastenerRoomToHold) {
   rec_.Vorne_wie_hinten = 0;
@@ -295,7 +488,11 @@ TEST_F(HolzPagesTest, SheathingThicknessLeavesTheFastenerRoomToHold) {
     const char* befund;
   } const faelle[] = {
       {timber::HMT_OSB, 6.5, ""},
-      {timber::HMT_OSB, 30.0, ""},  // clamped to 25 mm afterwards
+      // The field's range sets a typed 30 mm to 25 mm before the rule sees
+      // it; a held 30 mm is named.
+      {timber::HMT_OSB, 30.0,
+       "Beplankung hinten: Beplankungsdicke t = 30 mm muss größer als 6 und höchstens 25 mm sein (Dickenbereich "
+       "von OSB 3)"},
       {timber::HMT_OSB, 6.0,
        "Beplankung hinten: Beplankungsdicke t = 6 mm muss größer als 6 und höchstens 25 mm sein (Dickenbereich "
        "von OSB 3)"},

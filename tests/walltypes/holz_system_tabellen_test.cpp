@@ -278,7 +278,7 @@ TEST_F(HolzSystem, UserDefinedValueBlock) {
   Print_Eingabedaten_Beplankung_frei(cap.file(), m);
   std::string out = cap.text();
   EXPECT_TRUE(Contains(out, "╬bBenutzerdefinierte Parameter Sperrholz Meine Platte╬r")) << out;
-  EXPECT_TRUE(Contains(out, T("E-modul E╬\\mean╬r", 13, 34) + Z("3800", 10) + Z("2500", 10) + "\n")) << out;
+  EXPECT_TRUE(Contains(out, T("E-Modul E╬\\mean╬r", 13, 34) + Z("3800", 10) + Z("2500", 10) + "\n")) << out;
   EXPECT_TRUE(Contains(out, T("Zug f╬\\t,k╬r", 8, 34) + Z("11.00", 10) + Z("12.00", 10) + "\n")) << out;
   // k_mod by load-duration class: permanent 0.60, 0.60, 0.00.
   EXPECT_TRUE(Contains(out, T("ständig", 7, 34) + Z("0.60", 10) + Z("0.60", 10) + Z("0.00", 10) + "\n")) << out;

@@ -114,18 +114,18 @@ TEST_F(HolzVMBefund, PageAndCheckTakeOneFinding) {
       {"a_v 60 < 62, d 3.1, DIN", 0, 0, timber::VMT_Nagel, 3.1, 60.0, 70.0, 1, 8.0, timber::HMT_OSB, 22,
        "Mindestabstand a1 unterschritten: a_v = 60 mm < a1 = 20 d = 62 mm"},
       {"a_v 160", 1, 0, timber::VMT_Nagel, 2.8, 160.0, 65.0, 1, 8.0, timber::HMT_OSB, 69,
-       "av muss bei Nägeln <= 150 mm sein"},
+       "av muss bei Nägeln ¾ 150 mm sein"},
       {"3 rows in 80 mm", 1, 0, timber::VMT_Nagel, 2.8, 100.0, 65.0, 3, 8.0, timber::HMT_OSB, 0, ""},
       {"4 rows in 80 mm", 1, 0, timber::VMT_Nagel, 2.8, 100.0, 65.0, 4, 8.0, timber::HMT_OSB, 79,
        "Horizontale Rippe/Lamelle zu schmal"},
       {"3 rows in 70 mm", 1, 0, timber::VMT_Nagel, 2.8, 100.0, 65.0, 3, 7.0, timber::HMT_OSB, 23,
        "Mindestabstand a2 senkrecht zur Faserrichtung unterschritten"},
       {"staple of 2.5 mm", 1, 0, timber::VMT_Klammer, 2.5, 100.0, 65.0, 1, 8.0, timber::HMT_OSB, 66,
-       "Klammerdurchmesser muss >= 1 und <= 2 mm sein"},
+       "Klammerdurchmesser muss ‗ 1 und ¾ 2 mm sein"},
       {"staple at 160", 1, 0, timber::VMT_Klammer, 1.5, 160.0, 65.0, 1, 8.0, timber::HMT_OSB, 68,
-       "av muss bei Klammern <= 150 mm sein"},
+       "av muss bei Klammern ¾ 150 mm sein"},
       {"wood screw at 210", 1, 0, timber::VMT_Schraube_1A, 4.0, 210.0, 65.0, 1, 8.0, timber::HMT_OSB, 70,
-       "av muss bei Schrauben <= 200 mm sein"},
+       "av muss bei Schrauben ¾ 200 mm sein"},
       {"plasterboard at 50", 1, 0, timber::VMT_Nagel, 2.8, 50.0, 65.0, 1, 8.0, timber::HMT_Gipskarton, 73,
        "Nagelabstand < 20 d"},
   };
@@ -198,7 +198,7 @@ TEST_F(HolzVMBefund, BothSidesNamed) {
   const Holztafel_Result zwei = Pruefe(10.0, 10.0);
   EXPECT_EQ(Get_Holztafel_Gruende(&zwei),
             "Verbindungsmittel hinten: Mindestabstand a1 unterschritten: a_v = 50 mm < a1 = 20 d = 56 mm; "
-            "Verbindungsmittel vorne: av muss bei Nägeln <= 150 mm sein");
+            "Verbindungsmittel vorne: av muss bei Nägeln ¾ 150 mm sein");
 }
 
 // A fastener that ends in the sheathing: the page and the check name its

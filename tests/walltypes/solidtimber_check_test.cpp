@@ -914,7 +914,7 @@ TEST(VollholzPanel, SlendernessHintAndRows) {
     for (const auto& x : z) texte.push_back(x.Text);
     if (d == 150.0) {
       ASSERT_EQ(texte.size(), 7u);
-      EXPECT_EQ(texte[1], "h/d = 16.7 < 20, es wird empf., diese Bed. einzuh.");
+      EXPECT_EQ(texte[1], "h/d = 16.7 < 20; empfohlen ist h/d ‗ 20.");
       EXPECT_TRUE(z[1].Rot);
       EXPECT_FALSE(z[1].Balken);
       texte.erase(texte.begin() + 1);

@@ -8,6 +8,7 @@
 #include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "model/project.h"
+#include "model/vollholz_bereiche.h"
 #include "tests/walltypes/view_area_fixture.h"
 #include "walltypes/check_context.h"
 #include "walltypes/solidtimber/vollholz.h"
@@ -57,20 +58,53 @@ TEST(VollholzClamps, FieldsStayInTheirBounds) {
     f.clamp(&v);
     EXPECT_EQ(v, f.out) << f.in;
   }
-  // Board spacing between b and 2 b, with b = 120 mm when the page was built.
-  Set_Vollholz_Brett_Grenzen(regeln, 0, 120.0);
-  for (auto [in, out] : {std::pair{300.0, 240.0}, {100.0, 120.0}, {200.0, 200.0}}) {
-    double e = in;
-    Clamp_Vollholz_Brettabstand(&e);
-    EXPECT_EQ(e, out) << in;
+}
+
+// The board fields hold their page ranges, made from their table entries:
+// a spacing above twice the width is set to twice the width, a width
+// beyond the maker's bounds to the bound, each with the range's message
+// (200.01 mm beside boards of 100 mm became 200 mm without one); a spacing
+// below the width is left to the rule between the fields, which refuses it.
+TEST(VollholzClamps, BoardBoundsSetTheBoundWithAMessage) {
+  const Field_Range abstand = Vollholz_Brettabstand_Bereich(kVollholz_Bereiche.Brett_e, 100.0);
+  struct Fall {
+    double in;
+    Range_Result ergebnis;
+    double out;  // from 150
+    const char* meldung;
+  } faelle[] = {
+      {200.01, Range_Result::Clamped, 200.0,
+       "Achsabstand der Bretter: 200.01 muss größer als 0 und höchstens 200 mm sein; 200 mm eingesetzt."},
+      {300.0, Range_Result::Clamped, 200.0, nullptr},
+      {200.0, Range_Result::Taken, 200.0, ""},
+      {120.0, Range_Result::Taken, 120.0, ""},
+      {0.0, Range_Result::Refused, 150.0, nullptr},
+  };
+  for (const Fall& f : faelle) {
+    double e = 150.0;
+    std::string meldung;
+    EXPECT_EQ(Accept_Typed(abstand, f.in, &e, &meldung), f.ergebnis) << f.in;
+    EXPECT_EQ(e, f.out) << f.in;
+    if (f.meldung != nullptr) {
+      EXPECT_EQ(meldung, f.meldung);
+    }
   }
+  // With boards of 120 mm: 300 becomes 240.
+  double e = 150.0;
+  EXPECT_EQ(Accept_Typed(Vollholz_Brettabstand_Bereich(kVollholz_Bereiche.Brett_e, 120.0), 300.0, &e, nullptr),
+            Range_Result::Clamped);
+  EXPECT_EQ(e, 240.0);
   // Board width between the maker's bounds.
-  const double lo = clt::Get_BSP_Hersteller_Wert_A(regeln, g_vollholz_bsp_katalog, 0), hi = clt::Get_BSP_Hersteller_Wert_B(regeln, g_vollholz_bsp_katalog, 0);
-  double b = lo - 10.0;
-  Clamp_Vollholz_Brettbreite(&b);
+  Set_Vollholz_Brett_Grenzen(regeln, 0);
+  const double lo = clt::Get_BSP_Hersteller_Wert_A(regeln, g_vollholz_bsp_katalog, 0),
+               hi = clt::Get_BSP_Hersteller_Wert_B(regeln, g_vollholz_bsp_katalog, 0);
+  const Field_Range breite = Vollholz_Brettbreite_Bereich(kVollholz_Bereiche.Brett_b);
+  double b = 0.0;
+  std::string meldung;
+  EXPECT_EQ(Accept_Typed(breite, lo - 10.0, &b, &meldung), Range_Result::Clamped);
   EXPECT_EQ(b, lo);
-  b = hi + 10.0;
-  Clamp_Vollholz_Brettbreite(&b);
+  EXPECT_NE(meldung.find("Breite der Bretter: "), std::string::npos) << meldung;
+  EXPECT_EQ(Accept_Typed(breite, hi + 10.0, &b, nullptr), Range_Result::Clamped);
   EXPECT_EQ(b, hi);
 }
 
@@ -125,7 +159,7 @@ TEST_F(VollholzPages, StapleOfTooLargeDiameterShowsTheBomb) {
   Fill_Vollholzwand_Material_Page(area_, &r_);
   EXPECT_NE(Item_At(Item_Kind::Picture, 595, 169), nullptr);
   EXPECT_EQ(Item_At(Item_Kind::Picture, 595, 169)->text, "bombe.bmp");
-  EXPECT_TRUE(Has_Text("Klammerdurchmesser muss >= 1 und <= 2 mm sein"));
+  EXPECT_TRUE(Has_Text("Klammerdurchmesser muss ‗ 1 und ¾ 2 mm sein"));
   EXPECT_TRUE(Has_Text("î 2.50/65.00"));
 }
 
@@ -280,11 +314,11 @@ TEST_F(VollholzPages, PageAndCheckGiveOneFinding) {
       {"hält", 0, 6.0, 180.0, 42.0, 150.0, 72.0, 1, ""},
       {"(8.19)", 0, 6.0, 180.0, 42.0, 150.0, 72.0, 0, "Seitenholz 2 zu dünn, Spaltgefahr gem. Gl. (8.19)"},
       {"(8.18)", 0, 6.0, 180.0, 41.0, 150.0, 72.0, 1, "Seitenholz 2 zu dünn, Spaltgefahr gem. Gl. (8.18)"},
-      {"Nagel a_v 160", 0, 4.2, 120.0, 60.0, 100.0, 160.0, 0, "av muss bei Nägeln <= 150 mm sein"},
-      {"Klammer d 2.5", 1, 2.5, 65.0, 40.0, 100.0, 50.0, 0, "Klammerdurchmesser muss >= 1 und <= 2 mm sein"},
-      {"Klammer a_v 160", 1, 1.5, 65.0, 40.0, 100.0, 160.0, 0, "av muss bei Klammern <= 150 mm sein"},
+      {"Nagel a_v 160", 0, 4.2, 120.0, 60.0, 100.0, 160.0, 0, "av muss bei Nägeln ¾ 150 mm sein"},
+      {"Klammer d 2.5", 1, 2.5, 65.0, 40.0, 100.0, 50.0, 0, "Klammerdurchmesser muss ‗ 1 und ¾ 2 mm sein"},
+      {"Klammer a_v 160", 1, 1.5, 65.0, 40.0, 100.0, 160.0, 0, "av muss bei Klammern ¾ 150 mm sein"},
       {"zu kurz", 0, 6.0, 40.0, 42.0, 150.0, 72.0, 1, "Verbindungsmittel zu kurz"},
-      {"Holzschraube a_v 210", 2, 6.0, 120.0, 42.0, 150.0, 210.0, 0, "av muss bei Schrauben <= 200 mm sein"},
+      {"Holzschraube a_v 210", 2, 6.0, 120.0, 42.0, 150.0, 210.0, 0, "av muss bei Schrauben ¾ 200 mm sein"},
       {"Holzschraube a_v 200", 2, 6.0, 120.0, 42.0, 150.0, 200.0, 0, ""},
   };
   for (const Fall& f : faelle) {

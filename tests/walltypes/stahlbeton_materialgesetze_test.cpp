@@ -42,7 +42,7 @@ TEST(QmDiagramm, DefaultConcrete) {
   ASSERT_EQ(l.size(), 5u + 1142u + 9u + 1142u);
   EXPECT_EQ(l[0], "#SHOWXYPLOT");
   EXPECT_EQ(l[1], "0 1 0");
-  EXPECT_EQ(l[2], " Spannungsdehnungslinie Beton");
+  EXPECT_EQ(l[2], " Spannungs-Dehnungs-Linie Beton");
   EXPECT_EQ(l[3], "0 2.00 16.00 3.00");
   EXPECT_EQ(l[4], "1142 -20.000000 20.000000");
   EXPECT_EQ(l[5], "-1 -20.000000 -1 -19.965000");

@@ -211,7 +211,7 @@ TEST_F(StabOptionstabelle, CrackWidthTableAfterEc2) {
             " \n"
             " ╬HErläuterungen╬r: Erstrissbildung aus Biege- oder zentrischem Zwang (Zugzwang) bei direkter (selbst "
             "induz.) oder indirekter (außerhalb induz.) Belastung.\n"
-            " Kriech-, Schwindeinflüsse werden über eine Modifikation der Beton-Spannungsdehnungslinie mit den "
+            " Kriech-, Schwindeinflüsse werden über eine Modifikation der Spannungs-Dehnungs-Linie des Betons mit den "
             "Beiwerten ┌╬\\ý,t0╬r und ¥╬\\cs,ý╬r berücksichtigt.\n"
             " 3 0 -1 -1 2\n 5.5 16.5\n"
             "   Nr.    î der   Verbund-  Rissbreite  Risse     Erstriss-\n"

@@ -127,7 +127,7 @@ TEST_F(FwTabelle, CrackTableUnderEc2WithTheCreepLine) {
             " \n"
             " Erstrissbildung aus Biege- oder zentrischem Zwang (Zugzwang) bei direkter (selbst induzierter) oder "
             "indirekter (außerhalb induzierter) Belastung.\n"
-            " Kriech-, Schwindeinflüsse werden über eine Modifikation der Beton-Spannungsdehnungslinie mit den "
+            " Kriech-, Schwindeinflüsse werden über eine Modifikation der Spannungs-Dehnungs-Linie des Betons mit den "
             "Beiwerten ┌╬\\ý,t0╬r und ¥╬\\cs,ý╬r berücksichtigt.\n" +
                 kKopf_Riss_Spalten +
                 "    1      8       8       gut       0.30      ja  zentr.Zwang(direkt)\n"

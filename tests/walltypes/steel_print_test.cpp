@@ -129,14 +129,14 @@ TEST_F(SteelPrintTest, ResultRows) {
 }
 
 TEST_F(SteelPrintTest, DescriptionRows) {
-  // The diagonal "Rundstahl î 30.0mm" has 18 characters (î one byte of the
-  // document's code page): 12 blanks before it in its field of 30.
+  // The diagonal "Rundstahl î 30.0 mm" has 19 characters (î one byte of the
+  // document's code page): 11 blanks before it in its field of 30.
   Stahl_Daten rec;
   rec.Stiel_Guete = 0;
   rec.Biegeknicken = 0;
   Print_Stahlverband_Beschreibung(doc_, 0, 1, 1, 4, 4.0, 2.8, &rec, kuvo_test::Test_Kontext());
   EXPECT_EQ(Text(), "    4                     IPE400        S450                     IPE400 S235 (St37)"
-                    "            Rundstahl î 30.0mm        S450\n");
+                    "           Rundstahl î 30.0 mm        S450\n");
   Print_Stahlverband_Beschreibung(doc_, 0, 2, 1, 4, 4.0, 2.8, &rec, kuvo_test::Test_Kontext());
   EXPECT_EQ(Text(), "    4     4.00    3.20\n");
   Print_Stahlverband_Beschreibung(doc_, 0, 3, 1, 4, 4.0, 2.8, &rec, kuvo_test::Test_Kontext());
@@ -180,7 +180,7 @@ TEST_F(SteelPrintTest, DescriptionHeadOverItsColumns) {
   // posts, the diagonal and its S450.
   const std::size_t ends[6] = {row.find("IPE400") + 5, row.find("S450") + 3,
                                row.find("IPE400", row.find("S450")) + 5, row.find("(St37)") + 5,
-                               row.find("30.0mm") + 5, row.rfind("S450") + 3};
+                               row.find("30.0 mm") + 6, row.rfind("S450") + 3};
   std::size_t from = 0;
   for (int i = 0; i < 6; ++i) {
     const char* word = i % 2 == 0 ? "Profil" : "Material";

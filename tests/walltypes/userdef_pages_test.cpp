@@ -104,7 +104,7 @@ TEST_F(UserdefPagesTest, ColumnCheckPage) {
   const auto texts = Texts();
   EXPECT_EQ(texts.front(), "Nachweis maximal aufnehmbarer Normalkräfte");
   EXPECT_EQ(texts[texts.size() - 2], "positive V-Werte wirken von oben nach unten");
-  EXPECT_EQ(texts.back(), "alle Angaben auf Design-Ebene");
+  EXPECT_EQ(texts.back(), "alle Angaben auf Designebene");
   const auto fields = Items(Item_Kind::Number_Field);
   ASSERT_EQ(fields.size(), 2u);
   EXPECT_EQ(fields[0]->number, &r.V_max_d);

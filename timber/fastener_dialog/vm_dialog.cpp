@@ -61,11 +61,6 @@ void Farben_waehlen(Farben& f, int area) {
   f.Gruen = Nearest_RGB_Color_(10, 110, 10);
 }
 
-// A spacing of 10 mm or less becomes 10.0 mm.
-void Mindestabstand(int, double* wert) {
-  if (wert != nullptr && *wert <= 10.0) *wert = 10.0;
-}
-
 // Column 1; answers the y below its last item (where the picture goes).
 int Spalte1(VM_Dialog& dialog, int area, const VM_Dialogdaten* block, bool schrauben) {
   const Holz_Regeln& regeln = dialog.Regeln;
@@ -146,7 +141,6 @@ int Spalte1(VM_Dialog& dialog, int area, const VM_Dialogdaten* block, bool schra
     Auf_Dateistellen(w);
     return std::string();
   });
-  Set_Item_Callback(area, Mindestabstand);
   Add_Text_to_Area(area, 87, y, "mm", kSchrift, _BLACK_CI, 0);
   Malen(dialog, dialog.Reihen, 9, a.reihen != 0);
   Add_Choice_to_Area(area, 118, y, dialog.Reihen, kSchrift, 2, 9, &w.Reihen, &a.reihen);

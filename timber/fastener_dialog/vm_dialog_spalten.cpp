@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -159,8 +160,16 @@ Item_Rule Abmessungsregel(VM_Dialog& dialog, const VM_Dialogdaten* block, int se
 // One list of options bound to an index: 20 pixels apart, a new sub-column
 // 85 pixels to the right after four entries; from the third sub-column on
 // it continues downwards. Answers the y below the list.
+// `abhaengig` (when set): the choice that depends on this list, switched
+// by its options (Set_Item_Dependent).
+struct Abhaengige_Wahl {
+  int* wert = nullptr;
+  Dependent_List_Of liste;
+  const char* wofuer = "";
+};
+
 int Liste(VM_Dialog& dialog, int area, int x, int y, const char* kopf,
-          const std::vector<std::string>& texte, int* index, int* aktiv) {
+          const std::vector<std::string>& texte, int* index, int* aktiv, const Abhaengige_Wahl& abhaengig = {}) {
   Bezeichnung(dialog, area, x - 20, y, kopf, nullptr, *aktiv != 0);
   const int y0 = y + kZeile;
   int y_max = y0;
@@ -171,6 +180,7 @@ int Liste(VM_Dialog& dialog, int area, int x, int y, const char* kopf,
     const int yi = y0 + zeile * kZeile;
     Add_Option_to_Area(area, x + s * kUnterspalte, yi, texte[i].c_str(), kSchrift, _BLACK_CI,
                        static_cast<int>(i), index, aktiv);
+    if (abhaengig.wert != nullptr) Set_Item_Dependent(area, abhaengig.wert, abhaengig.liste, abhaengig.wofuer);
     if (yi > y_max) y_max = yi;
   }
   return y_max + 25;
@@ -227,19 +237,14 @@ void Freie_Parameter_und_Felder(VM_Dialog& dialog, int area, int x, int xl, int 
   }
 }
 
-// f_u,k of 100 N/mm² or less becomes 100.0.
-void Mindestzugfestigkeit(int, double* wert) {
-  if (wert != nullptr && *wert <= 100.0) *wert = 100.0;
-}
-
 int Fu_Zeile(VM_Dialog& dialog, int area, int x, int y) {
   VM_Dialogwerte& w = dialog.Werte;
   Bezeichnung(dialog, area, x, y, "f", "uk", true);
   Add_Float_to_Area(area, x + 32, y, &w.fu, "%5.0f", kSchrift, _BLACK_CI, &dialog.Aktiv.immer);
   Set_Item_Range(area, &kVM_Bereiche.fu);
-  Set_Item_Callback(area, Mindestzugfestigkeit);
+  Set_Item_Rule(area, [&w] { return VM_Zugfestigkeit_Fehler(w.fu); });
   // The unit 5 pixels after the field's frame (to x + 75).
-  Add_Text_to_Area(area, x + 81, y, "N/mm2", kSchrift, _BLACK_CI, 0);
+  Add_Text_to_Area(area, x + 81, y, "N/mm²", kSchrift, _BLACK_CI, 0);
   return y + kZeile + 5;
 }
 
@@ -371,8 +376,26 @@ int Kataloglisten(VM_Dialog& dialog, int area, int x, const Art& art, const VM_K
   std::vector<std::string> durchmesser, laengen;
   for (int i = 0; i < n; ++i) durchmesser.push_back(Format(art.format_d, kat->Satz[i].d));
   for (int j = 0; j < satz.n_l; ++j) laengen.push_back(Format("%.0lf mm", satz.l[j]));
+  // Another diameter keeps the length by its value, not by its place in the
+  // row (the rows differ), or names the length put in its place; a length
+  // that then does not reach through the member gives way at the next build
+  // (Katalogwahl_pruefen).
+  struct Laengen {
+    std::vector<std::string> texte;
+    std::vector<Choice_Entry> eintraege;
+  };
+  auto puffer = std::make_shared<Laengen>();
+  const Dependent_List_Of laengen_von = [kat, puffer](int i) {
+    puffer->texte.clear();
+    puffer->eintraege.clear();
+    if (kat == nullptr || i < 0 || i >= kat->Anzahl) return Dependent_List{};
+    for (int j = 0; j < kat->Satz[i].n_l; ++j) puffer->texte.push_back(Format("%.0lf mm", kat->Satz[i].l[j]));
+    for (const std::string& t : puffer->texte) puffer->eintraege.push_back({_BLACK_CI, t.c_str()});
+    return Dependent_List{puffer->eintraege.data(), static_cast<int>(puffer->eintraege.size()), "die Länge"};
+  };
   int y = 75;
-  y = Liste(dialog, area, x, y, "Durchmesser", durchmesser, &w.Katalogsatz, &dialog.Aktiv.katalog);
+  y = Liste(dialog, area, x, y, "Durchmesser", durchmesser, &w.Katalogsatz, &dialog.Aktiv.katalog,
+            {&w.Katalogwert, laengen_von, "für den gewählten Durchmesser"});
   return Liste(dialog, area, x, y, "Länge", laengen, &w.Katalogwert, &dialog.Aktiv.katalog);
 }
 

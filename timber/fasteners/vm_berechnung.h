@@ -12,6 +12,8 @@ namespace kuvo::timber {
 // the standards' codes.
 constexpr int kVM_Fehler_Duebel_ohne_Katalog = 84;
 constexpr int kVM_Fehler_Typ_undefiniert = 85;
+// A SPAX screw with the values of its European approval under DIN 1052.
+constexpr int kVM_Fehler_SPAX_Zulassung_DIN = 86;
 // A fastener that ends in the member it passes ("Verbindungsmittel zu
 // kurz"): the finding of its dimensions (vm_bereiche.h) where a sheet or a
 // wall names it as a code.

@@ -54,4 +54,10 @@ std::string VM_Abmessung_Fehler(const VM_Abmessungen& a) {
   return f;
 }
 
+std::string VM_Zugfestigkeit_Fehler(double fu) {
+  if (fu >= 100.0) return std::string();
+  return std::string(kVM_Bereiche.fu.field) + " = " + Range_Number_Text(fu) + " " + kVM_Bereiche.fu.unit +
+         " muss mindestens 100 " + kVM_Bereiche.fu.unit + " betragen";
+}
+
 }  // namespace kuvo::timber

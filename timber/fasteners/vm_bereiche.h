@@ -29,9 +29,12 @@ inline constexpr VM_Bereiche kVM_Bereiche = {
     {"Länge l", "mm", 0.0, 1000.0, true, Range_Rule::Refuse},
     {"wirksame Länge lef", "mm", 0.0, 1000.0, false, Range_Rule::Refuse},
     // The spacing along the sheathing's edge (the lamellae of a
-    // nail-laminated wall); the sheet raises 10 mm or less to 10 mm.
-    {"Abstand av", "mm", 0.0, 1000.0, false, Range_Rule::Refuse},
-    // The wire's tensile strength; the sheet raises 100 N/mm² or less to 100.
+    // nail-laminated wall): at least 10 mm, the sheet's smallest spacing
+    // (it raised a smaller one to 10 mm without a word); the readers refuse
+    // a smaller one (a_v = 0 stopped the calculation without naming it).
+    {"Abstand av", "mm", 10.0, 1000.0, false, Range_Rule::Refuse},
+    // The wire's tensile strength; 0 where the kind has none (the sheet's
+    // kinds that have one take at least 100 N/mm², VM_Zugfestigkeit_Fehler).
     {"Zugfestigkeit fuk", "N/mm²", 0.0, 2000.0, false, Range_Rule::Refuse},
     {"Kerndurchmesser d1", "mm", 0.0, 30.0, false, Range_Rule::Refuse},
     // The washer's outer diameter; -1 is the washer table's "no washer for
@@ -39,6 +42,12 @@ inline constexpr VM_Bereiche kVM_Bereiche = {
     {"Scheibendurchmesser du", "mm", -1.0, 200.0, false, Range_Rule::Refuse},
     {"Klammerrücken-Faserwinkel β", "°", 0.0, 90.0, false, Range_Rule::Refuse},
 };
+
+// The wire strength of a kind that has one (the sheet shows the field for
+// screws, staples and special nails) is at least 100 N/mm²: empty when it
+// holds, else "Zugfestigkeit fuk = 50 N/mm² muss mindestens 100 N/mm²
+// betragen" (the sheet raised a lower one to 100 without a word).
+std::string VM_Zugfestigkeit_Fehler(double fu);
 
 // The dimensions of one fastener and the member it passes on its way into
 // the member it holds in (the sheathing of a frame wall, the first lamella

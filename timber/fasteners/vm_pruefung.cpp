@@ -167,6 +167,10 @@ int Check_VM_Verbindung(const Holz_Regeln& regeln, VM_Verbindung vm, const VM_Ka
   if (din && Is_Vollholz(vm.Material1) && vm.t1 < 24.0) return 21;
   if (Is_Metallblech(vm.Material1) && Is_Metallblech(vm.Material2)) return 12;
   if (int c = Check_VM_SPAX_Schraube(vm); Is_SPAX_Schraube(typ) && c != 0) return c;
+  // The values of the SPAX screws' European approval (the approval
+  // selector set) hold under EN 1995-1-1 only: under DIN 1052 the screw has
+  // no yield moment from it, and no capacity is computed.
+  if (din && Is_SPAX_Schraube(typ) && vm.Zulassung != 0) return kVM_Fehler_SPAX_Zulassung_DIN;
   if (int c = Check_VM_ASSY_Schraube(regeln, vm); Is_ASSY_Schraube(typ) && c != 0) return c;
   if (Is_Duebel_besonderer_Bauart(typ)) {
     if (int c = Check_Duebel(regeln, vm, kataloge, rho1, rho2, din); c != 0) return c;

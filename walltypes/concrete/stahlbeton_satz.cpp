@@ -326,7 +326,7 @@ int Check_Stahlbeton_Eingabe(Stahlbeton_Daten& rec, int kind, int correct, std::
   } else {
     const bool rechteck = rec.Stuetze_Form != 1;
     if ((rec.Stuetze_d < 0.01 || (rechteck && rec.Stuetze_b < 0.01)) &&
-        finding("Stütze: Eingabedaten überprüfen- Querschnittsabmessungen\n")) {
+        finding("Stütze: Eingabedaten überprüfen - Querschnittsabmessungen\n")) {
       if (rec.Stuetze_d < 0.01) rec.Stuetze_d = 30.0;
       if (rechteck && rec.Stuetze_b < 0.01) rec.Stuetze_b = 30.0;
     }

@@ -362,7 +362,7 @@ void Kopf_Riss(Sb_Tafel& t, bool ec2, bool kriechen) {
         "induz.) oder indirekter (außerhalb induz.) Belastung.");
     if (kriechen)
       tab.Text(
-          "Kriech-, Schwindeinflüsse werden über eine Modifikation der Beton-Spannungsdehnungslinie mit den "
+          "Kriech-, Schwindeinflüsse werden über eine Modifikation der Spannungs-Dehnungs-Linie des Betons mit den "
           "Beiwerten ┌╬\\ý,t0╬r und ¥╬\\cs,ý╬r berücksichtigt.");
   } else {
     tab.Begin({0, 0, 0}, {});

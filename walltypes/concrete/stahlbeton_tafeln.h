@@ -102,7 +102,7 @@ void Print_Stab_BemeOps_Tabelle(Sb_Tafel& t, int number, const Stab_BemeOps* ops
 void Print_StahlBeton_Sicherheitsbeiwerte(FILE* doc, const double gamma_c[4], const double gamma_s[4]);
 
 // The stress-strain diagram of a law as an xy plot (strains in per mille,
-// stresses in MN/m²) titled "Spannungsdehnungslinie <name>"; l1, l2 the
+// stresses in MN/m²) titled "Spannungs-Dehnungs-Linie <name>"; l1, l2 the
 // plot's width and height (cm). The points are those the check section
 // computes for its law (Calc_Qm_Spannungsdehnungslinie): n steps from xVon
 // to xBis, the strains x and stresses drawn y of the n + 1 points and the
@@ -111,7 +111,7 @@ template <class Punkte>
 void Print_Qm_Spannungsdehnungslinie(FILE* doc, double l1, double l2, const Punkte& p, const char* name) {
   if (doc == nullptr) return;
   qdl::Begin_XYPlot_Block(doc);
-  qdl::Write_Data(doc, "0 1 0\n Spannungsdehnungslinie %s\n", name ? name : "");
+  qdl::Write_Data(doc, "0 1 0\n Spannungs-Dehnungs-Linie %s\n", name ? name : "");
   qdl::Write_Data(doc, "0 %.2f %.2f %.2f\n%d %lf %lf\n", 2.0, l1, l2, p.n, p.xVon * 1000.0, p.xBis * 1000.0);
   for (int j = 0; j < p.n; ++j) qdl::Write_Data(doc, "-1 %lf -1 %lf\n", p.x[j] * 1000.0, p.x[j + 1] * 1000.0);
   qdl::Write_Data(doc, "%d %d\n", 64, 1);

@@ -231,7 +231,10 @@ bool Read_Mauerwerk_Daten(FILE* file, Mauerwerk_Daten& rec, int& wandmittelachse
     if (!b.hinweis.empty()) r.Lesehinweise.push_back(b.hinweis);
     vorbei(b.feld);
   }
-  Reset_Mauerwerk_Kennwerte(r);
+  // Typed masonry derives its creep coefficient and limit slenderness from
+  // its unit and mortar (the input check below); free parameters keep those
+  // the file holds (a typed value, 0 for no creep, or -1: the general ones).
+  if (Get_Mauerwerk_Optionen(r).Freie_Parameter == 0) Reset_Mauerwerk_Kennwerte(r);
   if (version >= 2) {
     if (!in.D(r.Wichte, "Wichte", 0.0, 1000.0)) return fail();
   } else {

@@ -243,6 +243,12 @@ void Apply_Mauerwerk_Props(Mauerwerk_Daten& rec) {
   // material page leaves it (the same place of another group would name
   // another unit); the record then holds typed masonry of the new kind.
   if (material.Steinsorte != ops.Steinsorte) ops.Katalogstein = -1;
+  // The creep coefficient and the limit slenderness of typed masonry are
+  // those of its unit and mortar (the reader derives them so): another unit
+  // or mortar chosen on the material page takes its own, not the former's
+  // that the options page holds.
+  const bool kriechwerte_neu = material.Freie_Parameter == 0 && (material.Steinsorte != ops.Steinsorte ||
+                                                                 material.Moertelgruppe != ops.Moertelgruppe);
   ops.Festigkeitsklasse = material.Festigkeitsklasse;
   ops.Moertelgruppe = material.Moertelgruppe;
   ops.Steinsorte = material.Steinsorte;
@@ -271,6 +277,11 @@ void Apply_Mauerwerk_Props(Mauerwerk_Daten& rec) {
   if (g_seiten.pfeiler) {
     ops.Nw_Schub = material.Nw_Schub;
     ops.Nw_Exzentrizitaet = material.Nw_Exzentrizitaet;
+  }
+  if (kriechwerte_neu) {
+    ops.phi_Ende = -1.0;
+    ops.Grenzschlankheit = -1.0;
+    Check_Mauerwerk_Eingabe(rec, g_seiten.pfeiler ? 1 : 0, 1, nullptr);
   }
   Basics().Mauerwerk_Wandmittelachse = g_seiten.achse;
   // The sheet is done with its page.

@@ -94,6 +94,15 @@ void Register_Mauerwerk() {
   modul::Setze_Seiten<kSatz, &Fill_Mauerwerkswand_Material_Page, &Fill_Mauerwerkswand_Nachweis_Page,
                       &Fill_Mauerwerkspfeiler_Material_Page, &Fill_Mauerwerkspfeiler_Nachweis_Page>(m);
   modul::Setze_Props<kSatz, &Init_Mauerwerk_Props, &Apply_Mauerwerk_Props>(m);
+  // "bestätigen" takes no record the project file's reader refuses (free
+  // parameters chosen but not given, a strength of 0): the sheet names it
+  // and stays open.
+  m.Check_Props = [](const Objekt_Eigenschaften& c) {
+    const int pier = c.Stuetze != 0 ? 1 : 0;
+    std::string f = Mauerwerk_Bereichsfehler(c.Mauerwerk, pier);
+    if (f.empty()) f = Mauerwerk_Dickenregel_Fehler(c.Mauerwerk, pier);
+    return f.empty() ? f : "Mauerwerksdaten: " + f;
+  };
   modul::Setze_Kapitel<kSatz, &Get_Mauerwerk_Protocol_TableCounts, &Print_Mauerwerk_Beschreibung,
                        &Get_Mauerwerk_Result_TableCounts, &Ergebnis_Tabelle>(m, "Mauerwerkswände",
                                                                                        "Mauerwerkspfeiler");

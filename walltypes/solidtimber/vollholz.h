@@ -15,8 +15,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "clt/bsp_katalog.h"
+#include "common/field_range.h"
 #include "model/objresult.h"
 #include "model/vollholz_daten.h"
 #include "timber/fasteners/vm_verbindung.h"
@@ -37,6 +39,11 @@ extern clt::BSP_Katalog g_vollholz_bsp_katalog;
 // in the model's record by value.
 clt::BSP_Produkt Get_Freier_Aufbau(const Vollholz_Daten& rec);
 void Set_Freier_Aufbau(Vollholz_Daten& rec, const clt::BSP_Produkt& p);
+// The grades of the wall's boards (glued and dowelled boards, the layers
+// of a free cross-laminated build-up) after a switch of the design code
+// (0 DIN 1052, 1 Eurocode): each kept by its name in its kind's list under
+// the new code, else that list's first, named; one line each.
+std::vector<std::string> Vollholz_Gueten_nach_Normwechsel(Vollholz_Daten& rec, int alte_norm, int neue_norm);
 timber::VM_Ergebnis Get_BSTH_VM_Ergebnis(const Vollholz_Daten& rec);
 void Set_BSTH_VM_Ergebnis(Vollholz_Daten& rec, const timber::VM_Ergebnis& e);
 
@@ -232,11 +239,15 @@ void Fill_Vollholzwand_Material_Page(int area, Vollholz_Daten* rec);
 void Fill_Vollholzwand_Nachweis_Page(int area, Vollholz_Daten* rec);
 // Change callbacks of the number fields (the address of the edited double).
 void Clamp_Vollholz_Verformungsgrenze(double* n);
-void Clamp_Vollholz_Brettbreite(double* b);
-void Clamp_Vollholz_Brettabstand(double* e);
 void Clamp_Vollholz_Lamellendicke(double* b);
-// The bounds the board clamps take, as the page fixes them when built.
-void Set_Vollholz_Brett_Grenzen(const timber::Holz_Regeln& regeln, int hersteller, double brett_b);
+// The ranges the board fields hold on the page, made from their table
+// entries (kVollholz_Bereiche): the width within the maker's bounds, the
+// axis spacing at most twice the width; a value beyond is set to the bound
+// with the range's message.
+Field_Range Vollholz_Brettbreite_Bereich(const Field_Range& eintrag);
+Field_Range Vollholz_Brettabstand_Bereich(const Field_Range& eintrag, double brett_b);
+// The maker's bounds of the board width, as the page fixes them when built.
+void Set_Vollholz_Brett_Grenzen(const timber::Holz_Regeln& regeln, int hersteller);
 // The fastener sheet "Verbindungsmittel" that the button of the material
 // page opens (side 0 of the record's fastener block); it answers the status
 // code of the connection. Without one the page says that it is missing.

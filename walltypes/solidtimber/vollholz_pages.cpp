@@ -8,6 +8,7 @@
 #include "common/cformat.h"
 #include "clt/bsp_freimaterial.h"
 #include "clt/bsp_katalog.h"
+#include "codes/nad.h"
 #include "common/usermsg.h"
 #include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
@@ -60,7 +61,6 @@ struct Vollholz_Seiten_State {
     int knick_aktiv = 0, torsion_aktiv = 0, brett_aktiv = 0, verf_aktiv = 0, anker_aktiv = 0;
     int bsth_n_aktiv = 0, bsth_verf_aktiv = 0, bsth_anker_aktiv = 0;
     double brett_min = 100.0, brett_max = 100.0;
-    double brett_b = 100.0;
   } nachweis;
 };
 
@@ -109,6 +109,17 @@ void Material_Page_BSPH(const timber::Holz_Regeln& regeln, int area, Vollholz_Da
   if (const Choice_Entry* l =
           clt::Get_BSP_Hersteller_Liste(regeln, g_vollholz_bsp_katalog, &breite, &anzahl, schwarz))
     Add_Choice_to_Area(area, kSpalte, 47, l, kFont, std::min(breite, 11), anzahl, &r.Hersteller, frei_aus);
+  // Another maker keeps the product by its name or names the product put
+  // in its place (the same place of another maker is another product).
+  Set_Item_Dependent(
+      area, &r.Produkt,
+      [regeln, schwarz](int hersteller) {
+        int b = 0, n = 0;
+        const Choice_Entry* p =
+            clt::Get_BSP_Produkt_Liste(regeln, g_vollholz_bsp_katalog, hersteller, &b, &n, schwarz);
+        return Dependent_List{p, p != nullptr ? n : 0, "das Produkt"};
+      },
+      "für den gewählten Hersteller");
   Add_Text_to_Area(area, kSpalte, 77, "Typ", kBold, label, 0);
   if (const Choice_Entry* l = clt::Get_BSP_Produkt_Liste(regeln, g_vollholz_bsp_katalog, r.Hersteller,
                                                          &breite, &anzahl, schwarz))
@@ -137,6 +148,27 @@ void Material_Page_BSPH(const timber::Holz_Regeln& regeln, int area, Vollholz_Da
     Add_Wrapped_Text_to_Area(area, 20, kFuss, 670, 540, kFont, Rot(), befund.c_str(), 16);
 }
 
+}  // namespace
+
+std::vector<std::string> Vollholz_Gueten_nach_Normwechsel(Vollholz_Daten& r, int alte_norm, int neue_norm) {
+  const NAD_EC5_Params* annex = Get_NAD_EC5_Params();
+  std::vector<std::string> out;
+  std::string m = timber::Guete_nach_Normwechsel(annex, r.BSTH_Holzart, alte_norm, neue_norm, &r.BSTH_Guete);
+  if (!m.empty()) out.push_back("Bretter: " + m);
+  clt::BSP_Produkt p = Get_Freier_Aufbau(r);
+  bool geaendert = false;
+  for (int i = 0; i < clt::BSP_Lagen_Anzahl(p); ++i) {
+    const int vorher = p.Lagen[i].Guete;
+    m = timber::Guete_nach_Normwechsel(annex, p.Lagen[i].Holzart, alte_norm, neue_norm, &p.Lagen[i].Guete);
+    if (!m.empty()) out.push_back("Lage " + std::to_string(i + 1) + " des freien Aufbaus: " + m);
+    geaendert = geaendert || p.Lagen[i].Guete != vorher;
+  }
+  if (geaendert) Set_Freier_Aufbau(r, p);
+  return out;
+}
+
+namespace {
+
 void Material_Page_BSTH(const timber::Holz_Regeln& regeln, int area, Vollholz_Daten& r, int hintergrund) {
   const int schwarz = Schwarz();
   const int rot = Rot();
@@ -150,10 +182,10 @@ void Material_Page_BSTH(const timber::Holz_Regeln& regeln, int area, Vollholz_Da
   if (const Choice_Entry* l = timber::Init_Material_Stringlists(regeln, -1, &breite, &anzahl, schwarz))
     Add_Choice_to_Area(area, kSpalte + 10, 47, l, kFont, 11, anzahl < 4 ? anzahl : 4, &r.BSTH_Holzart, nullptr);
   // A switch of the kind keeps the grade by its name, not by its place.
-  Set_Item_Callback(area, [&r, regeln, alte_art = r.BSTH_Holzart](int neue_art, double*) {
-    const std::string meldung = Guete_nach_Holzartwechsel(regeln, alte_art, neue_art, &r.BSTH_Guete);
-    if (!meldung.empty()) Show_User_Message("Hinweis", {meldung});
-  });
+  Set_Item_Dependent(
+      area, &r.BSTH_Guete,
+      [regeln, schwarz](int art) { return timber::Get_Material_Choice_List(regeln, art, schwarz); },
+      "für die gewählte Holzart");
   Add_Text_to_Area(area, kSpalte, 77, "Güteklasse", kFont, schwarz, 0);
   if (const Choice_Entry* l = timber::Init_Material_Stringlists(regeln, r.BSTH_Holzart, &breite, &anzahl, schwarz))
     Add_Choice_to_Area(area, kSpalte + 10, 99, l, kFont, 11, anzahl, &r.BSTH_Guete, nullptr);
@@ -208,28 +240,34 @@ int& Vollholz_Freies_Material_Klick() { return g_seiten.frei_klick; }
 void Clamp_Vollholz_Verformungsgrenze(double* n) {
   if (n != nullptr && !(*n > 1.0)) *n = 1.0;
 }
-void Clamp_Vollholz_Brettbreite(double* b) {
-  if (b == nullptr) return;
+Field_Range Vollholz_Brettbreite_Bereich(const Field_Range& eintrag) {
   const Vollholz_Seiten_State::Nachweis_Fuellung& n = g_seiten.nachweis;
-  if (*b < n.brett_min) *b = n.brett_min;
-  if (*b > n.brett_max) *b = n.brett_max;
+  Field_Range r = eintrag;
+  if (n.brett_min > r.lower || (n.brett_min == r.lower && r.lower_open)) {
+    r.lower = n.brett_min;
+    r.lower_open = false;
+  }
+  r.upper = std::min(r.upper, n.brett_max);
+  r.rule = Range_Rule::Clamp;
+  return r;
 }
-void Clamp_Vollholz_Brettabstand(double* e) {
-  if (e == nullptr) return;
-  const double brett_b = g_seiten.nachweis.brett_b;
-  if (*e < brett_b) *e = brett_b;
-  if (*e > 2.0 * brett_b) *e = 2.0 * brett_b;
+Field_Range Vollholz_Brettabstand_Bereich(const Field_Range& eintrag, double brett_b) {
+  Field_Range r = eintrag;
+  // Below the width the rule between the fields refuses it (the boards
+  // overlap); above twice the width it is set to twice the width.
+  if (Kept_Value(eintrag.keep, brett_b) > 0.0) r.upper = std::min(r.upper, Kept_Value(eintrag.keep, 2.0 * brett_b));
+  r.rule = Range_Rule::Clamp;
+  return r;
 }
 void Clamp_Vollholz_Lamellendicke(double* b) {
   if (b == nullptr) return;
   if (*b < 24.0) *b = 24.0;
   if (*b > 99.0) *b = 99.0;
 }
-void Set_Vollholz_Brett_Grenzen(const timber::Holz_Regeln& regeln, int hersteller, double brett_b) {
+void Set_Vollholz_Brett_Grenzen(const timber::Holz_Regeln& regeln, int hersteller) {
   Vollholz_Seiten_State::Nachweis_Fuellung& n = g_seiten.nachweis;
   n.brett_min = clt::Get_BSP_Hersteller_Wert_A(regeln, g_vollholz_bsp_katalog, hersteller);
   n.brett_max = clt::Get_BSP_Hersteller_Wert_B(regeln, g_vollholz_bsp_katalog, hersteller);
-  n.brett_b = brett_b;
 }
 
 void Fill_Vollholzwand_Material_Page(int area, Vollholz_Daten* rec) {
@@ -304,7 +342,7 @@ void Fill_Vollholzwand_Nachweis_Page(int area, Vollholz_Daten* rec) {
     fill.torsion_aktiv = aufbau && p.Schmalflaechen_verleimt == 0 ? 1 : 0;
     fill.brett_aktiv = r.BSPH_Schub.Schalter != 0 || r.BSPH_Torsion.Schalter != 0 ? 1 : 0;
     fill.verf_aktiv = r.BSPH_Verformung.Schalter != 0 ? 1 : 0;
-    Set_Vollholz_Brett_Grenzen(regeln, r.Hersteller, r.Brett_b);
+    Set_Vollholz_Brett_Grenzen(regeln, r.Hersteller);
     Add_Check_Box_to_Area(area, 400, 80, "Vertikale Normalspannungen", kFont, schwarz,
                           &r.BSPH_Normalspannung.Schalter, nullptr);
     Add_Check_Box_to_Area(area, 420, 105, "mit Knicksicherheit", kFont, farbe(fill.knick_aktiv),
@@ -319,13 +357,15 @@ void Fill_Vollholzwand_Nachweis_Page(int area, Vollholz_Daten* rec) {
     Add_Float_to_Area(area, 582, 180, &r.Brett_b, "%5.0f", kFont, schwarz, &fill.brett_aktiv);
     Set_Item_Range(area, &kVollholz_Bereiche.Brett_b);
     Set_Item_Rule(area, [satz = &r] { return Vollholz_Brett_Fehler(*satz); });
-    Set_Item_Callback(area, [](int, double* v) { Clamp_Vollholz_Brettbreite(v); });
+    Set_Item_Bounds(area, [](const Field_Range& eintrag) { return Vollholz_Brettbreite_Bereich(eintrag); });
     Add_Text_to_Area(area, 642, 180, "[mm]", kFont, brett_farbe, 0);
     Add_Text_to_Area(area, 405, 205, "Achsabstand der Bretter", kFont, brett_farbe, 0);
     Add_Float_to_Area(area, 582, 205, &r.Brett_e, "%5.0f", kFont, schwarz, &fill.brett_aktiv);
     Set_Item_Range(area, &kVollholz_Bereiche.Brett_e);
     Set_Item_Rule(area, [satz = &r] { return Vollholz_Brett_Fehler(*satz); });
-    Set_Item_Callback(area, [](int, double* v) { Clamp_Vollholz_Brettabstand(v); });
+    Set_Item_Bounds(area, [satz = &r](const Field_Range& eintrag) {
+      return Vollholz_Brettabstand_Bereich(eintrag, satz->Brett_b);
+    });
     Add_Text_to_Area(area, 642, 205, "[mm]", kFont, brett_farbe, 0);
     Add_Check_Box_to_Area(area, 400, 230, "Verformungen", kFont, schwarz, &r.BSPH_Verformung.Schalter, nullptr);
     verformung_n(&r.BSPH_Verformung.n, 489, 255, &fill.verf_aktiv);

@@ -25,7 +25,7 @@ std::string Vollholz_h_d_Hinweis(const Vollholz_Daten& rec, double U_Normalspann
   const BSPH_Normalspannung_Block& B = rec.BSPH_Normalspannung;
   if (!(U_Normalspannung > -0.5) || B.Knicken == 0 || !(B.h_d_Empfehlung > 1.01)) return {};
   char buf[96];
-  std::snprintf(buf, sizeof buf, "h/d = %.1lf < 20, es wird empf., diese Bed. einzuh.", B.h_d);
+  std::snprintf(buf, sizeof buf, "h/d = %.1lf < 20; empfohlen ist h/d ‗ 20.", B.h_d);
   return buf;
 }
 

@@ -107,6 +107,19 @@ void Register_Vollholz() {
   m.Result_Panel[0] = &modul::Panel<Vollholz_Daten, &Draw_Vollholzwand_Panel>;
   m.Uebersicht = &Uebersicht;
   m.Grund_ohne_Ergebnis = &Grund_ohne_Ergebnis;
+  // "bestätigen" takes no record the project file's reader refuses (a
+  // free build-up chosen but never given its values, a wall of no
+  // thickness): the sheet names it and stays open.
+  m.Check_Props = [](const Objekt_Eigenschaften& c) {
+    Vollholz_Daten kopie = c.Vollholz;
+    std::string f = Vollholz_Bereiche_Pruefen_mit_Aufbau(kopie, c.Vollholz);
+    if (f.empty()) f = Vollholz_Regeln_Pruefen(kopie, c.Vollholz, c.Vollholz.Wandlaenge);
+    if (f.empty()) f = Vollholz_VM_Abmessung_Fehler(kopie);
+    return f.empty() ? f : "Vollholzdaten: " + f;
+  };
+  m.Normwechsel = [](Objekt_Eigenschaften& e, int alt, int neu) {
+    return Vollholz_Gueten_nach_Normwechsel(e.Vollholz, alt, neu);
+  };
 }
 
 }  // namespace kuvo

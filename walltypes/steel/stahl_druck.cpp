@@ -98,8 +98,8 @@ std::string Gamma_EC(double chi) {
 std::string Diagonale(const Stahl_Daten& r) {
   char text[64];
   switch (r.Diagonale_Art) {
-    case 0: Format_Text(text, sizeof text, "Rundstahl î %.1fmm", r.Rundstahl_d); break;
-    case 1: Format_Text(text, sizeof text, "Flachstahl h/b=%.1f/%.1fmm", r.Flachstahl_h, r.Flachstahl_b); break;
+    case 0: Format_Text(text, sizeof text, "Rundstahl î %.1f mm", r.Rundstahl_d); break;
+    case 1: Format_Text(text, sizeof text, "Flachstahl h/b = %.1f/%.1f mm", r.Flachstahl_h, r.Flachstahl_b); break;
     case 2: std::snprintf(text, sizeof text, "%s", QList_Name_oder_Leer(r.Diagonale_Profil)); break;
     default: Format_Text(text, sizeof text, "beliebig: A=%.2f cm²", r.Diagonale_A); break;
   }

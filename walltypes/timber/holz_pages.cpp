@@ -36,10 +36,11 @@ double Clamp_Bereich(double v, double lo, double hi) { return std::clamp(v, lo, 
 
 // A choice list bound to an index: the index is brought into the list first
 // (a material change can leave the grade of the former material behind).
-void Add_Liste(int area, int x, int y, Choice_Entry* liste, int breite, int anzahl, int* index) {
+void Add_Liste(int area, int x, int y, Choice_Entry* liste, int breite, int anzahl, int* index,
+               int* aktiv = nullptr) {
   if (liste == nullptr || anzahl <= 0) return;
   *index = std::clamp(*index, 0, anzahl - 1);
-  Add_Choice_to_Area(area, x, y, liste, kFont, breite, anzahl, index, nullptr);
+  Add_Choice_to_Area(area, x, y, liste, kFont, breite, anzahl, index, aktiv);
 }
 
 // State of the timber pages; the view areas keep pointers to its flags and
@@ -120,30 +121,30 @@ const timber::Steico_Produkt* Produkt(int art, int zeile) {
   return &t->Zeilen[zeile];
 }
 
+// The grades of a timber kind as a choice that depends on the kind (the
+// products' rows for Steico Wall and Joist).
+Dependent_List_Of Gueten_der_Holzart(const timber::Holz_Regeln& regeln) {
+  return [regeln](int art) { return timber::Get_Material_Choice_List(regeln, art, Black()); };
+}
+
 // The material options of a member: the four timber kinds, then the LVL
 // products and, for studs, the I-joist products; `gewaehlt` (when set) runs
-// when the user chooses one. Answers the next line.
+// when the user chooses one. A switch of the kind keeps the member's grade
+// (`guete`) by its name or names the grade put in its place, whatever the
+// kind switched from and to (the LVL products hold a grade of their own
+// list, the I-joist products a row of theirs). Answers the next line.
 int Add_Material_Optionen(const timber::Holz_Regeln& regeln, int area, int x, int y, int* art, bool mit_produkten,
-                          const Item_Change_Callback& gewaehlt = nullptr, int* guete = nullptr) {
+                          int* guete, const Item_Change_Callback& gewaehlt = nullptr) {
   const int c = Black();
   int breite = 0, anzahl = 0;
-  // A switch between the four timber kinds keeps the grade (guete, where
-  // given) by its name, not by its place in the list.
-  Item_Change_Callback holzart = gewaehlt;
-  if (guete != nullptr) {
-    holzart = [regeln, guete, alte_art = *art, gewaehlt](int neue_art, double* d) {
-      if (alte_art >= 0 && alte_art < 4 && neue_art >= 0 && neue_art < 4) {
-        const std::string meldung = Guete_nach_Holzartwechsel(regeln, alte_art, neue_art, guete);
-        if (!meldung.empty()) Show_User_Message("Hinweis", {meldung});
-      }
-      if (gewaehlt) gewaehlt(neue_art, d);
-    };
-  }
+  const auto option = [&](const char* text, int code) {
+    Add_Option_to_Area(area, x + kMarke, y, text, kFont, c, code, art, nullptr);
+    if (gewaehlt) Set_Item_Callback(area, gewaehlt);
+    Set_Item_Dependent(area, guete, Gueten_der_Holzart(regeln), "für die gewählte Holzart");
+    y += 20;
+  };
   const Choice_Entry* typen = timber::Init_Material_Stringlists(regeln, -1, &breite, &anzahl, c);
-  for (int k = 0; k < 4 && typen != nullptr && k < anzahl; ++k, y += 20) {
-    Add_Option_to_Area(area, x + kMarke, y, typen[k].text, kFont, c, k, art, nullptr);
-    if (holzart) Set_Item_Callback(area, holzart);
-  }
+  for (int k = 0; k < 4 && typen != nullptr && k < anzahl; ++k) option(typen[k].text, k);
   struct Produkt_Option {
     const char* text;
     int code;
@@ -151,9 +152,7 @@ int Add_Material_Optionen(const timber::Holz_Regeln& regeln, int area, int x, in
                   {"Steico Wall", timber::HMT_Steico_Wall}, {"Steico Joist", timber::HMT_Steico_Joist}};
   for (const Produkt_Option& p : produkte) {
     if (!mit_produkten && Is_Produkt(p.code)) continue;
-    Add_Option_to_Area(area, x + kMarke, y, p.text, kFont, c, p.code, art, nullptr);
-    if (gewaehlt) Set_Item_Callback(area, gewaehlt);
-    y += 20;
+    option(p.text, p.code);
   }
   return y;
 }
@@ -172,6 +171,18 @@ int Add_Guete_Auswahl(const timber::Holz_Regeln& regeln, int area, int x, int y,
   } else if (art == timber::HMT_Steico_Joist) {
     liste = timber::Get_Steico_Joist_Liste(&breite, &anzahl, c);
   } else if (Is_LVL(art)) {
+    // The page shows the position, not the grade: a grade outside the
+    // product's list (an older file kept the softwood grade's place) is put
+    // right here, named, so that the sheet stores a grade the wall is
+    // calculated with.
+    const Dependent_List lvl = timber::Get_Material_Choice_List(regeln, art, c);
+    if (lvl.count > 0 && (*guete < 0 || *guete >= lvl.count)) {
+      Show_User_Message("Hinweis", {"Die Güteklasse an Listenplatz " + std::to_string(*guete) + " gibt es für " +
+                                    (art == timber::HMT_Steico_LVL ? "Steico LVL" : "Steico GLVL") +
+                                    " nicht; die Güteklasse „" +
+                                    lvl.entries[0].text + "“ wurde eingesetzt."});
+      *guete = 0;
+    }
     for (Choice_Entry& e : g_seiten.lage) e.colour = c;
     Add_Liste(area, x, y, g_seiten.lage, 9, 2, option);
     return y + 22;
@@ -196,18 +207,29 @@ int Add_Querschnitt(int area, int x, int y, double* b, double* h, bool b_aktiv, 
   return y + 24;
 }
 
-// Column of one sheathing side.
+// Column of one sheathing side. A front "wie hinten" takes the back's
+// sheathing: its items are shown inactive (a choice made there would be
+// replaced by the back's at once).
 void Beplankungsspalte(const timber::Holz_Regeln& regeln, int area, Holz_Daten& r, int s, int y, int grau) {
-  const int c = Black();
+  const bool gespiegelt = s == 1 && Is_Holz_Vorne_gespiegelt(r);
+  int* const aktiv = gespiegelt ? &g_seiten.inaktiv : nullptr;
+  const int c = gespiegelt ? grau : Black();
   const int x = Spalte_x(2 + s) + 5;
   static const int kCodes[] = {kHolz_Ohne_Beplankung, 4, 5, 6, 7, 8, 9, 10, 11};
+  // A switch of the board keeps its grade by its name or names the grade
+  // put in its place.
+  const auto gueten = [&] {
+    Set_Item_Dependent(area, &r.Beplankung_Guete[s], Gueten_der_Holzart(regeln), "für die gewählte Beplankung");
+  };
   for (int code : kCodes) {
     Add_Option_to_Area(area, x + kMarke, y, timber::Get_Material_Name(regeln, code, -1).c_str(), kFont, c, code,
-                       &r.Beplankung_Art[s], nullptr);
+                       &r.Beplankung_Art[s], aktiv);
+    gueten();
     y += 20;
   }
   Add_Option_to_Area(area, x + kMarke, y, "Freies Mat.", kFont, c, kHolz_Freie_Beplankung, &r.Beplankung_Art[s],
-                     nullptr);
+                     aktiv);
+  gueten();
   y += 26;
   const int art = r.Beplankung_Art[s];
   if (art == kHolz_Ohne_Beplankung) return;
@@ -219,7 +241,7 @@ void Beplankungsspalte(const timber::Holz_Regeln& regeln, int area, Holz_Daten& 
     if (r.Beplankung_Guete[s] == timber::kHolz_Frei_Code) r.Beplankung_Guete[s] = 0;
     int breite = 0, anzahl = 0;
     Choice_Entry* liste = timber::Init_Material_Stringlists(regeln, art, &breite, &anzahl, c);
-    Add_Liste(area, x, y, liste, std::min(breite, kListe_Zeichen), anzahl, &r.Beplankung_Guete[s]);
+    Add_Liste(area, x, y, liste, std::min(breite, kListe_Zeichen), anzahl, &r.Beplankung_Guete[s], aktiv);
   }
   y += 26;
   // Fermacell boards come in the thicknesses of their grade.
@@ -230,26 +252,18 @@ void Beplankungsspalte(const timber::Holz_Regeln& regeln, int area, Holz_Daten& 
   }
   Add_Text_to_Area(area, x, y, "t", kFont, c, 0);
   Add_Float_to_Area(area, x + 20, y, &r.Beplankung_t[s], "%4.1f", kFont, fest ? grau : c,
-                    fest ? &g_seiten.inaktiv : nullptr);
+                    fest ? &g_seiten.inaktiv : aktiv);
+  // The record's range, then the board's own where it has one (a thickness
+  // beyond its closed end is set to that end with the range's message).
   Set_Item_Range(area, &kHolz_Bereiche.Beplankung_t);
-  const auto clamp = Get_Holz_Dicken_Clamp(art, r.Beplankung_Guete[s]);
-  // The thickness as the clamp below will make it lies within the board's
-  // range (OSB: above 6 mm, where no clamp can take it) and the side's
-  // fastener reaches through it; otherwise it is refused.
-  Set_Item_Rule(area, [satz = &r, s, clamp, regeln] {
-    double& t = satz->Beplankung_t[s];
-    const double getippt = t;
-    if (clamp != nullptr) t = clamp(t);
-    const std::string f = Holz_Beplankung_Dicke_Regel_Fehler(regeln, *satz, s);
-    t = getippt;
-    return f;
-  });
-  if (clamp != nullptr) {
-    r.Beplankung_t[s] = clamp(r.Beplankung_t[s]);
-    Set_Item_Callback(area, [clamp](int, double* v) {
-      if (v != nullptr) *v = clamp(*v);
-    });
-  }
+  if (const Field_Range* platte = timber::Get_Platten_Dicken_Feld(art, r.Beplankung_Guete[s]))
+    Set_Item_Bounds(area, [platte](const Field_Range&) { return *platte; });
+  // The thickness taken lies within the board's range and the side's
+  // fastener reaches through it; otherwise it is refused. A thickness the
+  // board does not come in that a switch of the board left behind stays
+  // and is named (here when it is typed again, at "bestätigen", by the
+  // reader and the calculation), never moved without a word.
+  Set_Item_Rule(area, [satz = &r, s, regeln] { return Holz_Beplankung_Dicke_Regel_Fehler(regeln, *satz, s); });
   Add_Text_to_Area(area, x + 75, y, "mm", kFont, c, 0);
 }
 
@@ -594,7 +608,7 @@ void Fill_Holztafel_Material_Page(int area, Holz_Daten& r) {
   Add_Line_to_Area(area, x, y + 5, x + kSpalte - 20, y + 5, c);
   const Item_Change_Callback aussen = [&r](int, double*) { Aussen_Produkt_gewaehlt(r); };
   const Item_Change_Callback innen = [&r](int, double*) { Innen_Produkt_gewaehlt(r); };
-  y = Add_Material_Optionen(regeln, area, x, y + 18, &r.Rippe_Art, true, aussen, &r.Rippe_Guete);
+  y = Add_Material_Optionen(regeln, area, x, y + 18, &r.Rippe_Art, true, &r.Rippe_Guete, aussen);
   r.Nutzungsklasse_Rippen = Get_Holz_Nutzungsklasse_Rippen(r);
   y = Add_Guete_Auswahl(regeln, area, x, y, r.Rippe_Art, &r.Rippe_Guete, &r.Rippe_Option, aussen);
   // A product's b and h are shown as stored, which the check takes; they
@@ -604,7 +618,7 @@ void Fill_Holztafel_Material_Page(int area, Holz_Daten& r) {
     y += 2;
     Add_Text_to_Area(area, x, y, "Rippen innen", kBold, c, 0);
     Add_Line_to_Area(area, x, y + 5, x + kSpalte - 20, y + 5, c);
-    y = Add_Material_Optionen(regeln, area, x, y + 18, &r.Rippe_innen_Art, true, innen, &r.Rippe_innen_Guete);
+    y = Add_Material_Optionen(regeln, area, x, y + 18, &r.Rippe_innen_Art, true, &r.Rippe_innen_Guete, innen);
     y = Add_Guete_Auswahl(regeln, area, x, y, r.Rippe_innen_Art, &r.Rippe_innen_Guete, &r.Rippe_innen_Option, innen);
     y = Add_Querschnitt(area, x, y, &r.Rippe_innen_b, &r.Rippe_h, !Is_Produkt(r.Rippe_innen_Art), false, f.grau);
   }
@@ -620,14 +634,14 @@ void Fill_Holztafel_Material_Page(int area, Holz_Daten& r) {
   y += 24;
   Add_Text_to_Area(area, x, y, "Gurt oben", kBold, c, 0);
   Add_Line_to_Area(area, x, y + 5, x + kSpalte - 20, y + 5, c);
-  y = Add_Material_Optionen(regeln, area, x, y + 18, &r.Gurt_Art, false, nullptr, &r.Gurt_Guete);
+  y = Add_Material_Optionen(regeln, area, x, y + 18, &r.Gurt_Art, false, &r.Gurt_Guete);
   y = Add_Guete_Auswahl(regeln, area, x, y, r.Gurt_Art, &r.Gurt_Guete, &r.Gurt_Option);
   y = Add_Querschnitt(area, x, y, &r.Gurt_oben_b, &r.Rippe_h, true, false, f.grau);
   if (r.Gurte_gleich == 0) {
     y += 2;
     Add_Text_to_Area(area, x, y, "Gurt unten", kBold, c, 0);
     Add_Line_to_Area(area, x, y + 5, x + kSpalte - 20, y + 5, c);
-    y = Add_Material_Optionen(regeln, area, x, y + 18, &r.Gurt_unten_Art, false, nullptr, &r.Gurt_unten_Guete);
+    y = Add_Material_Optionen(regeln, area, x, y + 18, &r.Gurt_unten_Art, false, &r.Gurt_unten_Guete);
     y = Add_Guete_Auswahl(regeln, area, x, y, r.Gurt_unten_Art, &r.Gurt_unten_Guete, &r.Gurt_unten_Option);
     Add_Querschnitt(area, x, y, &r.Gurt_unten_b, &r.Rippe_h, true, false, f.grau);
   }
@@ -676,25 +690,7 @@ void Fill_Holztafel_Material_Page(int area, Holz_Daten& r) {
   r.Gurt_h = r.Rippe_h;
 }
 
-namespace {
-
-// A thickness held into a board's range: above the range to its upper end,
-// below a closed range to its lower end. Below an open lower end (OSB: above
-// 6 mm) there is no thickness to go to: the value stays, and the reader and
-// the calculation name it.
-double Clamp_Platte(double v, const timber::Platten_Dickenbereich& b) {
-  if (v > b.max) return b.max;
-  if (!b.min_offen && v < b.min) return b.min;
-  return v;
-}
-
-}  // namespace
-
 double Clamp_Stoesse(double v) { return Clamp_Bereich(v, 0.0, 9.0); }
-double Clamp_Beplankung_t_OSB(double v) { return Clamp_Platte(v, timber::kOSB_Dicken); }
-double Clamp_Beplankung_t_KertoS(double v) { return Clamp_Platte(v, timber::kKerto_S_Dicken); }
-double Clamp_Beplankung_t_KertoQ1(double v) { return Clamp_Platte(v, timber::kKerto_Q_Dicken[0]); }
-double Clamp_Beplankung_t_KertoQ2(double v) { return Clamp_Platte(v, timber::kKerto_Q_Dicken[1]); }
 
 std::string Holz_Beplankung_Dicke_Fehler(const timber::Holz_Regeln& regeln, const Holz_Daten& r, int s) {
   if (s < 0 || s > 1 || r.Beplankung_Art[s] == kHolz_Ohne_Beplankung) return std::string();
@@ -720,14 +716,6 @@ std::string Holz_Beplankung_Dicke_Regel_Fehler(const timber::Holz_Regeln& regeln
 
 double Clamp_Positiv(double v) { return v <= 0.0 ? 0.01 : v; }
 
-double (*Get_Holz_Dicken_Clamp(int beplankung_art, int guete))(double) {
-  switch (beplankung_art) {
-    case timber::HMT_OSB: return &Clamp_Beplankung_t_OSB;
-    case timber::HMT_Kerto_S: return &Clamp_Beplankung_t_KertoS;
-    case timber::HMT_Kerto_Q: return guete == 0 ? &Clamp_Beplankung_t_KertoQ1 : &Clamp_Beplankung_t_KertoQ2;
-    default: return nullptr;
-  }
-}
 
 double Get_Holzstuetze_EA(const Holz_Daten& r) {
   const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();
@@ -738,23 +726,22 @@ double Get_Holzstuetze_EA(const Holz_Daten& r) {
   return E * A;
 }
 
-std::string Guete_nach_Holzartwechsel(const timber::Holz_Regeln& regeln, int alte_art, int neue_art, int* guete) {
-  const int farbe = Black();
-  int breite = 0, alt_anzahl = 0, neu_anzahl = 0;
-  const Choice_Entry* alt = timber::Init_Material_Stringlists(regeln, alte_art, &breite, &alt_anzahl, farbe);
-  const std::string name = alt != nullptr && *guete >= 0 && *guete < alt_anzahl ? alt[*guete].text : "";
-  const Choice_Entry* neu = timber::Init_Material_Stringlists(regeln, neue_art, &breite, &neu_anzahl, farbe);
-  if (neu == nullptr || neu_anzahl <= 0) return std::string();
-  for (int i = 0; i < neu_anzahl; ++i) {
-    if (!name.empty() && name == neu[i].text) {
-      *guete = i;
-      return std::string();
-    }
+std::vector<std::string> Holz_Gueten_nach_Normwechsel(Holz_Daten& r, int alte_norm, int neue_norm) {
+  const struct {
+    const char* glied;
+    int art;
+    int* guete;
+  } glieder[] = {{"Rippen außen", r.Rippe_Art, &r.Rippe_Guete},
+                 {"Rippen innen", r.Rippe_innen_Art, &r.Rippe_innen_Guete},
+                 {"Gurt oben", r.Gurt_Art, &r.Gurt_Guete},
+                 {"Gurt unten", r.Gurt_unten_Art, &r.Gurt_unten_Guete},
+                 {"Stütze", r.Stuetze_Art, &r.Stuetze_Guete}};
+  std::vector<std::string> out;
+  for (const auto& g : glieder) {
+    const std::string m = timber::Guete_nach_Normwechsel(Get_NAD_EC5_Params(), g.art, alte_norm, neue_norm, g.guete);
+    if (!m.empty()) out.push_back(std::string(g.glied) + ": " + m);
   }
-  *guete = 0;
-  if (name.empty()) return std::string();
-  return "Die Güteklasse „" + name + "“ gibt es für die gewählte Holzart nicht; die Güteklasse „" +
-         std::string(neu[0].text) + "“ wurde eingesetzt.";
+  return out;
 }
 
 void Fill_Holzstuetze_Material_Page(int area, Holz_Daten& r) {
@@ -769,11 +756,7 @@ void Fill_Holzstuetze_Material_Page(int area, Holz_Daten& r) {
   Add_Liste(area, 230, y, arten, breite, anzahl, &r.Stuetze_Art);
   // A switch of the kind keeps the grade by its name, not by its place in
   // the list (C24 would else become the glulam grade at its place).
-  Set_Item_Callback(area, [&r, alte_art = r.Stuetze_Art](int neue_art, double*) {
-    const std::string meldung =
-        Guete_nach_Holzartwechsel(Projekt_Holz_Regeln(), alte_art, neue_art, &r.Stuetze_Guete);
-    if (!meldung.empty()) Show_User_Message("Hinweis", {meldung});
-  });
+  Set_Item_Dependent(area, &r.Stuetze_Guete, Gueten_der_Holzart(regeln), "für die gewählte Holzart");
   y += 25;
   Add_Text_to_Area(area, 130, y, "Güteklasse", kFont, c, 0);
   breite = anzahl = 0;

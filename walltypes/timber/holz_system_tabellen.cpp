@@ -513,7 +513,7 @@ void Print_Eingabedaten_Beplankung_frei(FILE* doc, const Holz_Freies_Material& m
                          name.c_str());
   Print_QdlTabelle_Titel(doc, "%s", "Steifigkeitskennwerte [N/mm²]");
   const std::vector<const char*> richtung = {"parallel", "senkrecht"};
-  const char* const E = "E-modul E╬\\mean╬r";
+  const char* const E = "E-Modul E╬\\mean╬r";
   const char* const G = "Schubmodul G╬\\mean╬r";
   // Index 0, 1 plate loading parallel and perpendicular, 2, 3 diaphragm.
   Frei_Tabelle(doc, "Plattenbeanspruchung", richtung, 0, {E, G},

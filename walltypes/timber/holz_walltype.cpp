@@ -98,6 +98,7 @@ void Register_Holz() {
   // never given its values (or a sheathing's thickness or fastener that
   // the other sheets left) is held by the reader's check.
   m.Check_Props = [](const Objekt_Eigenschaften& c) { return Holz_Satz_Fehler(c.Holz); };
+  m.Normwechsel = [](Objekt_Eigenschaften& e, int alt, int neu) { return Holz_Gueten_nach_Normwechsel(e.Holz, alt, neu); };
   modul::Setze_Kapitel<kSatz, &Tafeln_Vorbereiten, &Print_HolzSystem_Tab, &Ergebnisse_Anzahl, &Print_HolzResult_Tab>(
       m, "Holz-Wandtafeln", "Holzstützen", "Holztafeln", "Holzstützen");
   m.Result_Panel[0] = &modul::Panel<Holz_Daten, &Draw_Holztafel_Panel>;

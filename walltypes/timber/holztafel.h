@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "model/holz_daten.h"
 #include "timber/fasteners/vm_bereiche.h"
@@ -225,20 +226,11 @@ void Write_Holztafel_Foto(FILE* file, const Holz_Daten& rec, double x1, double y
 void Write_Holzstuetze_Foto(FILE* file, const Holz_Daten& rec, double x, double y, double H);
 
 // ---- property pages (holz_pages.cpp) ----
-// Input clamps of the page fields: joints 0..9, sheathing thickness into
-// the board's range (timber::Get_Platten_Dickenbereich): OSB up to 25 mm
-// (a thickness of 6 mm or less has no value above it to go to and stays, for
-// the reader and the calculation to name), Kerto-S 21..75 mm, Kerto-Q grade
-// 0 21..24 mm and grade 1 27..69 mm; column sides: 0 or less becomes 0.01.
+// Input clamps of the page fields: joints 0..9; column sides: 0 or less
+// becomes 0.01. (The sheathing thickness is held to its board's range
+// entry, timber::Get_Platten_Dicken_Feld.)
 double Clamp_Stoesse(double v);
-double Clamp_Beplankung_t_OSB(double v);
-double Clamp_Beplankung_t_KertoS(double v);
-double Clamp_Beplankung_t_KertoQ1(double v);
-double Clamp_Beplankung_t_KertoQ2(double v);
 double Clamp_Positiv(double v);
-// The thickness clamp of a sheathing material and grade; null where the
-// thickness is free.
-double (*Get_Holz_Dicken_Clamp(int beplankung_art, int guete))(double);
 // A sheathed side s whose thickness lies outside its material's range (the
 // boards' one table, timber::Get_Platten_Dickenbereich), as the reader
 // reports it ("Beplankung hinten: Beplankungsdicke t = 30 mm muss größer
@@ -254,13 +246,14 @@ double Get_Holzstuetze_EA(const Holz_Daten& rec);
 // Material page ("Holzart", "Güteklasse", "Querschnitt", sides, EA) and
 // check page ("Nachweise": service class, buckling checks) of a timber or
 // solid-timber column; the shell registers them for pages 2 and 3.
+// The grades of the record's studs, chords and column after a switch of
+// the design code (Basics Norm, 0 DIN 1052, 1 Eurocode): each kept by its
+// name in its kind's list under the new code, else that list's first,
+// named: one line per grade put in place of another ("Rippen außen: Die
+// Güteklasse „D18“ gibt es nach der gewählten Norm nicht; ...").
+std::vector<std::string> Holz_Gueten_nach_Normwechsel(Holz_Daten& rec, int alte_norm, int neue_norm);
 void Fill_Holzstuetze_Material_Page(int area, Holz_Daten& rec);
 void Fill_Holzstuetze_Nachweis_Page(int area, Holz_Daten& rec);
-// The grade after a switch of the timber kind from list code alte_art to
-// neue_art: the grade of the same name where the new list has it, else the
-// new list's first grade. Answers the message that names the old and the
-// new grade in the second case (empty in the first).
-std::string Guete_nach_Holzartwechsel(const timber::Holz_Regeln& regeln, int alte_art, int neue_art, int* guete);
 
 // Members-and-sheathing page of a timber frame wall: studs, chords, the
 // sheathing of both sides and the panel options. A click on "Parameter" of a

@@ -113,7 +113,7 @@ void Fill_Frei_Stuetze_Nachweis_Page(int area, Frei_Daten& r) {
   }
   const int grey = Nearest_RGB_Color_(155, 155, 155);
   Add_Text_to_Area(area, 10, y + 5, "positive V-Werte wirken von oben nach unten", kFont, grey, 0);
-  Add_Text_to_Area(area, 10, y + 23, "alle Angaben auf Design-Ebene", kFont, grey, 0);
+  Add_Text_to_Area(area, 10, y + 23, "alle Angaben auf Designebene", kFont, grey, 0);
 }
 
 namespace {

@@ -109,14 +109,14 @@ TEST(MultiLineEdit, CapacityCountsCharactersAndIsNeverExceeded) {
 TEST(MultiLineEdit, ACharacterTheFilesCannotKeepIsRefused) {
   Field f("ab\n", 20);
   f.ed.cursor = 2;
-  EXPECT_FALSE(MultiLine_Insert_Key(f.ed, 0x20AC));  // €: not in code page 850
+  EXPECT_FALSE(Text_Edit_Insert_Key(f.ed, 0x20AC));  // €: not in code page 850
   EXPECT_EQ(f.Text(), "ab\n");
   EXPECT_NE(f.ed.refusal.find("»€«"), std::string::npos) << f.ed.refusal;
-  EXPECT_TRUE(MultiLine_Insert_Key(f.ed, 0xB5));  // µ: in the code page
+  EXPECT_TRUE(Text_Edit_Insert_Key(f.ed, 0xB5));  // µ: in the code page
   EXPECT_EQ(f.Text(), "ab\xC2\xB5\n");
   // σ is no character of the code page, but the fonts draw it for the byte
   // 0xCC ("╠"): the text keeps that byte's character.
-  EXPECT_TRUE(MultiLine_Insert_Key(f.ed, 0x03C3));
+  EXPECT_TRUE(Text_Edit_Insert_Key(f.ed, 0x03C3));
   EXPECT_EQ(f.Text(), "ab\xC2\xB5\xE2\x95\xA0\n");
 }
 
@@ -126,10 +126,10 @@ TEST(MultiLineEdit, ACharacterTheFilesCannotKeepIsRefused) {
 TEST(MultiLineEdit, AnOlderCommentWithTheMarkupSignCanStillBeEdited) {
   Field f("a\xE2\x95\xAC" "b\n", 20);  // "a╬b"
   f.ed.cursor = 0;
-  EXPECT_TRUE(MultiLine_Insert_Key(f.ed, 'x'));
+  EXPECT_TRUE(Text_Edit_Insert_Key(f.ed, 'x'));
   EXPECT_EQ(f.Text(), "xa\xE2\x95\xAC" "b\n");
   EXPECT_EQ(f.ed.refusal, "");
-  EXPECT_FALSE(MultiLine_Insert_Key(f.ed, 0x256C));
+  EXPECT_FALSE(Text_Edit_Insert_Key(f.ed, 0x256C));
   EXPECT_EQ(f.Text(), "xa\xE2\x95\xAC" "b\n");
   EXPECT_NE(f.ed.refusal.find("»╬«"), std::string::npos) << f.ed.refusal;
 }

@@ -889,7 +889,7 @@ TEST_F(AreaTest, FieldOfAFileWithFixedDecimalsTakesWhatTheFileKeeps) {
     EXPECT_EQ(t, c.kept) << c.typed;
     EXPECT_EQ(g_area_messages.size(), c.message ? 1u : 0u) << c.typed;
     if (c.message && !g_area_messages.empty()) {
-      EXPECT_EQ(g_area_messages[0], "Wanddicke t: 0.009999 liegt außerhalb von 0.01 bis 200 cm; der bisherige Wert bleibt.");
+      EXPECT_EQ(g_area_messages[0], "Wanddicke t: 0.0099994 (gespeichert: 0.009999) liegt außerhalb von 0.01 bis 200 cm; der bisherige Wert bleibt.");
     }
   }
   // Opened and confirmed without typing: a value with more digits (one the
@@ -958,6 +958,107 @@ TEST_F(AreaTest, HeldAreasAreDrawnOnceAtTheEnd) {
   EXPECT_EQ(draws, 0);
   Redraw_Scrollable_Area(c);
   EXPECT_EQ(draws, 1);
+}
+
+}  // namespace
+}  // namespace kuvo
+
+namespace kuvo {
+namespace {
+
+// ---- Choices that depend on another choice ------------------------------
+
+// Two grade lists of two kinds, as a page offers them: the grade of the
+// same name keeps its entry at its place in the other list; a grade the
+// other list lacks becomes its first, named with the grade it replaces.
+const Choice_Entry kNadelholz[4] = {{0, "C14"}, {0, "C16"}, {0, "C24"}, {0, "C30"}};
+const Choice_Entry kLaubholz[3] = {{0, "D30"}, {0, "C24"}, {0, "D40"}};
+const Choice_Entry kLVL[2] = {{0, "R"}, {0, "X"}};
+Dependent_List Gueten(int art) {
+  switch (art) {
+    case 0: return {kNadelholz, 4, "die Güteklasse"};
+    case 1: return {kLaubholz, 3, "die Güteklasse"};
+    case 2: return {kLVL, 2, "das Produkt"};
+    default: return {};  // no grade
+  }
+}
+
+TEST(Dependent_Choice, KeptByNameOrNamedWithTheEntryPutInItsPlace) {
+  const std::string nicht = " gibt es für die gewählte Holzart nicht; ";
+  struct Fall {
+    int von, nach, held, danach;
+    std::string meldung;
+  } faelle[] = {
+      {0, 1, 2, 1, ""},  // C24 at place 2 is C24 at place 1
+      {1, 0, 1, 2, ""},
+      {0, 0, 3, 3, ""},
+      {0, 1, 3, 0, "Die Güteklasse „C30“" + nicht + "die Güteklasse „D30“ wurde eingesetzt."},
+      {0, 2, 1, 0, "Die Güteklasse „C16“" + nicht + "das Produkt „R“ wurde eingesetzt."},
+      {2, 0, 1, 0, "Das Produkt „X“" + nicht + "die Güteklasse „C14“ wurde eingesetzt."},
+      // Nothing held (a place outside the list, a kind without grades): the
+      // place stays where the new list has it, else its first.
+      {0, 1, 7, 0, ""},
+      {9, 0, 3, 3, ""},
+      {9, 1, 3, 0, ""},
+      // A kind without grades leaves the place as it is.
+      {0, 9, 3, 3, ""},
+  };
+  for (const Fall& f : faelle) {
+    int held = f.held;
+    EXPECT_EQ(Switch_Dependent_Choice(&Gueten, f.von, f.nach, &held, "für die gewählte Holzart"), f.meldung)
+        << f.von << " -> " << f.nach << ", " << f.held;
+    EXPECT_EQ(held, f.danach) << f.von << " -> " << f.nach << ", " << f.held;
+  }
+}
+
+// A list built into one buffer for every value (a maker's products): the
+// held entry's text is taken before the new list overwrites it.
+TEST(Dependent_Choice, TheHeldTextIsTakenBeforeTheNewListIsBuilt) {
+  static std::string texte[2];
+  static Choice_Entry puffer[2];
+  const auto liste = [](int hersteller) {
+    texte[0] = hersteller == 0 ? "CLT 100" : "BSP 90";
+    texte[1] = hersteller == 0 ? "CLT 120" : "CLT 100";
+    for (int i = 0; i < 2; ++i) puffer[i] = {0, texte[i].c_str()};
+    return Dependent_List{puffer, 2, "das Produkt"};
+  };
+  int produkt = 0;
+  EXPECT_EQ(Switch_Dependent_Choice(liste, 0, 1, &produkt, "für den gewählten Hersteller"), "");
+  EXPECT_EQ(produkt, 1);
+  produkt = 1;
+  EXPECT_EQ(Switch_Dependent_Choice(liste, 0, 1, &produkt, "für den gewählten Hersteller"),
+            "Das Produkt „CLT 120“ gibt es für den gewählten Hersteller nicht; das Produkt „BSP 90“ wurde "
+            "eingesetzt.");
+  EXPECT_EQ(produkt, 0);
+}
+
+// The user's click on another kind switches the grade that depends on it
+// before the kind's own callback runs, and the message is shown; a click on
+// the kind held changes nothing.
+TEST_F(AreaTest, AClickOnAKindSwitchesTheGradeThatDependsOnIt) {
+  const int a = Create_Scrollable_Area(100, 100, 500, 400, 0, 0);
+  int art = 0, guete = 3;  // C30
+  std::vector<int> guete_im_callback;
+  for (int k = 0; k < 2; ++k) {
+    Add_Option_to_Area(a, 50, 40 + 40 * k, k == 0 ? "Nadelholz" : "Laubholz", 0x1000, 0, k, &art, nullptr);
+    Set_Item_Callback(a, [&](int, double*) { guete_im_callback.push_back(guete); });
+    Set_Item_Dependent(a, &guete, &Gueten, "für die gewählte Holzart");
+  }
+  Update_Scrollable_Area(a);
+  std::vector<Gezeigte_Meldung> meldungen;
+  Record_User_Messages(&meldungen);
+  Press(Click(140, 136));  // "Nadelholz", held
+  EXPECT_EQ(Edit_Scrollable_Area(a), 1);
+  Press(Click(140, 176));  // "Laubholz"
+  EXPECT_EQ(Edit_Scrollable_Area(a), 1);
+  Record_User_Messages(nullptr);
+  EXPECT_EQ(art, 1);
+  EXPECT_EQ(guete, 0);
+  EXPECT_EQ(guete_im_callback, (std::vector<int>{3, 0}));
+  ASSERT_EQ(meldungen.size(), 1u);
+  EXPECT_EQ(meldungen[0].title, "Hinweis");
+  EXPECT_EQ(meldungen[0].lines, std::vector<std::string>{"Die Güteklasse „C30“ gibt es für die gewählte Holzart "
+                                                         "nicht; die Güteklasse „D30“ wurde eingesetzt."});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // every version and the corrections of older records.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -9,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "common/cformat.h"
+#include "concrete/materials/bemeops_bereiche.h"
 #include "concrete/materials/fwbemop.h"
 #include "host/velkwin.h"
 
@@ -82,11 +85,21 @@ TEST_F(FwDatei, RoundTripGivesTheRecordButTheForcedFields) {
     int i;
   } z{&o, 0};
   FwOps_For_Each_Field(
-      [](const char*, std::size_t offset, std::size_t size, void* user) {
+      [](const char* name, std::size_t offset, std::size_t size, void* user) {
         auto& z = *static_cast<Zaehler*>(user);
         char* p = reinterpret_cast<char*>(z.o) + offset;
         ++z.i;
-        if (size == sizeof(std::int32_t)) {
+        if (const Field_Range* b = Stb_Optionsbereich_von(name)) {
+          // A field with a range (kStb_Optionsbereiche) gets a value of its
+          // own within it, one the record's six decimals keep.
+          const double v = Value_As_Written(b->lower + (b->upper - b->lower) * (z.i % 31 + 1) / 64.0, 6);
+          if (size == sizeof(std::int32_t)) {
+            const std::int32_t w = static_cast<std::int32_t>(std::round(v));
+            std::memcpy(p, &w, sizeof w);
+          } else {
+            std::memcpy(p, &v, sizeof v);
+          }
+        } else if (size == sizeof(std::int32_t)) {
           const std::int32_t v = z.i % 5;
           std::memcpy(p, &v, sizeof v);
         } else {

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "common/cformat.h"
+#include "concrete/materials/bemeops_bereiche.h"
 #include "concrete/materials/stbemop.h"
 #include "host/velkwin.h"
 
@@ -129,8 +132,17 @@ TEST_F(StabDatei, RoundTripReproducesEveryStoredField) {
     const int i = d[k].Feld;
     if (i < 0) continue;
     void* p = Stab_BemeOps_Feldadresse(o, i);
-    if (f[i].Double) *static_cast<double*>(p) = 1.0 + 0.25 * i;
-    else *static_cast<std::int32_t*>(p) = i % 3;
+    if (const Field_Range* b = Stb_Optionsbereich_von(f[i].Name)) {
+      // A field with a range (kStb_Optionsbereiche) gets a value of its own
+      // within it, one the record's six decimals keep.
+      const double v = Value_As_Written(b->lower + (b->upper - b->lower) * (i % 31 + 1) / 64.0, 6);
+      if (f[i].Double) *static_cast<double*>(p) = v;
+      else *static_cast<std::int32_t*>(p) = static_cast<std::int32_t>(std::round(v));
+    } else if (f[i].Double) {
+      *static_cast<double*>(p) = 1.0 + 0.25 * i;
+    } else {
+      *static_cast<std::int32_t*>(p) = i % 3;
+    }
   }
   // The fields with a range (bemeops_bereiche.h) get values of their own
   // within it, in both option sets: a value outside is not taken

@@ -92,11 +92,14 @@ TEST_F(DialogLoop, CancelOfAFailingConnectionAnswersItsCode) {
   EXPECT_DOUBLE_EQ(b.a_v[0], 300.0);
 }
 
-TEST_F(DialogLoop, TypedSpacingOfSevenBecomesTen) {
+// A spacing of 7 mm is below the sheet's 10 mm: it is refused with the
+// range's message and the spacing stays (it became 10 mm without a word).
+TEST_F(DialogLoop, TypedSpacingOfSevenIsRefused) {
   DIN();
   VM_Dialogdaten b = Tafel_Block();
+  const double vorher = b.a_v[1];
   Oeffnen(b, 1, Abstand_tippen(640, 512, "7") + "click 8\n");
-  EXPECT_DOUBLE_EQ(b.a_v[1], 10.0);
+  EXPECT_DOUBLE_EQ(b.a_v[1], vorher);
 }
 
 // A stored screw "3C" (code 10) is shown and calculated with its classes,

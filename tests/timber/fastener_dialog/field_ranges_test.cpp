@@ -104,8 +104,9 @@ TEST_F(PageTest, EveryNumberFieldHoldsTheReadersRange) {
 }
 
 // The ranges of the sheet's further fields, as the table gives them (mm,
-// N/mm², degrees): a_v 0 to 1000 (the sheet raises 10 or less to 10), f_u,k
-// 0 to 2000 (the sheet raises 100 or less to 100), d_1 0 to 30 (as d),
+// N/mm², degrees): a_v 10 to 1000 (the sheet raised a smaller one to 10
+// without a word; a_v = 0 in a file was read without one), f_u,k 0 to 2000
+// (a kind that has one at least 100: the field's rule), d_1 0 to 30 (as d),
 // d_u -1 (the washer table's "none") to 200 (the table's largest washer
 // 105), the staple's back angle 0 to 90°.
 TEST(FastenerSheetRanges, FurtherFieldsHoldTheirBounds) {
@@ -113,7 +114,7 @@ TEST(FastenerSheetRanges, FurtherFieldsHoldTheirBounds) {
   const struct {
     const Field_Range* bereich;
     double unten, oben;
-  } faelle[] = {{&r.a_v, 0.0, 1000.0}, {&r.fu, 0.0, 2000.0}, {&r.d1, 0.0, 30.0},
+  } faelle[] = {{&r.a_v, 10.0, 1000.0}, {&r.fu, 0.0, 2000.0}, {&r.d1, 0.0, 30.0},
                 {&r.du, -1.0, 200.0},  {&r.Klammerwinkel, 0.0, 90.0}};
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.bereich->field);
@@ -126,7 +127,9 @@ TEST(FastenerSheetRanges, FurtherFieldsHoldTheirBounds) {
   double a_v = 100.0;
   EXPECT_EQ(Apply_Range(r.a_v, 1.0e9, &a_v, &meldung), Range_Result::Refused);
   EXPECT_EQ(a_v, 100.0);
-  EXPECT_EQ(meldung, "Abstand av: 1000000000 liegt außerhalb von 0 bis 1000 mm; der bisherige Wert bleibt.");
+  EXPECT_EQ(meldung, "Abstand av: 1000000000 liegt außerhalb von 10 bis 1000 mm; der bisherige Wert bleibt.");
+  EXPECT_EQ(VM_Zugfestigkeit_Fehler(50.0), "Zugfestigkeit fuk = 50 N/mm² muss mindestens 100 N/mm² betragen");
+  EXPECT_EQ(VM_Zugfestigkeit_Fehler(100.0), "");
 }
 
 }  // namespace

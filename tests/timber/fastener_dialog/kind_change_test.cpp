@@ -8,6 +8,7 @@
 //   ec5_nagel.dat     record 4 "3.1 6.2  70 80": d 3.1, dk 6.2
 // Wire strengths f_u,k of the kinds: staples 800, wood screws 400, special
 // nails 600 N/mm².
+#include "common/usermsg.h"
 #include "tests/timber/fastener_dialog/dialog_fixture.h"
 
 namespace kuvo::timber::testing {
@@ -170,6 +171,58 @@ TEST_F(DialogTest, MirrorFitsTheOtherSidesOwnValues) {
     EXPECT_DOUBLE_EQ(b.l[1], f.l) << f.was;
     EXPECT_DOUBLE_EQ(b.l_ef[1], f.l_ef_danach) << f.was;
     EXPECT_EQ(b.Vorgebohrt[1], f.gebohrt_danach) << f.was;
+  }
+}
+
+}  // namespace
+}  // namespace kuvo::timber::testing
+
+namespace kuvo::timber::testing {
+namespace {
+
+// Another diameter chosen in the list keeps the length by its value, not by
+// its place in the row: the staples d 1.53 (45 50 55 60 65) and d 1.80
+// (50 60 70 80). 60 mm (place 3) stays 60 mm (place 1) without a word;
+// 65 mm, which d 1.80 lacks, gives its first length, 50 mm, named. Before,
+// the place stayed: 60 mm became 80 mm, 65 mm the row's first.
+TEST_F(Kind_Change, AnotherDiameterKeepsTheLengthByItsValue) {
+  const struct {
+    int wert;
+    double danach;
+    const char* meldung;  // empty: none
+  } faelle[] = {
+      {3, 60.0, ""},
+      {4, 50.0, "Die Länge „65 mm“ gibt es für den gewählten Durchmesser nicht; die Länge „50 mm“ wurde eingesetzt."},
+  };
+  for (const auto& f : faelle) {
+    VM_Dialogdaten b = Tafel_Block();
+    Bauen(b, 0, [&](VM_Dialogwerte& w) {
+      w.Typ = VMT_Klammer;
+      w.Katalogsatz = 0;
+      w.Katalogwert = f.wert;
+    });
+    VM_Dialogwerte& w = dlg_.Werte;
+    ASSERT_EQ(w.Katalogwert, f.wert);
+    std::vector<kuvo::Gezeigte_Meldung> meldungen;
+    kuvo::Record_User_Messages(&meldungen);
+    bool geklickt = false;
+    for (const View_Area_Item* it : Gebunden(Item_Kind::Option, &w.Katalogsatz)) {
+      if (it->parameter != 1) continue;
+      w.Katalogsatz = 1;  // the click on "1.80"
+      if (it->change_callback) it->change_callback(1, nullptr);
+      geklickt = true;
+    }
+    Neu_bauen(b);
+    kuvo::Record_User_Messages(nullptr);
+    ASSERT_TRUE(geklickt);
+    EXPECT_DOUBLE_EQ(w.d, 1.80);
+    EXPECT_DOUBLE_EQ(w.l, f.danach) << f.wert;
+    if (std::string(f.meldung).empty()) {
+      EXPECT_TRUE(meldungen.empty());
+    } else {
+      ASSERT_EQ(meldungen.size(), 1u);
+      EXPECT_EQ(meldungen[0].lines, std::vector<std::string>{f.meldung});
+    }
   }
 }
 

@@ -2,6 +2,13 @@
 // columns of the fastener kinds with their forced values and activity.
 #include "tests/timber/fastener_dialog/dialog_fixture.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/field_range.h"
+#include "timber/fasteners/vm_bereiche.h"
+
 namespace kuvo::timber::testing {
 namespace {
 
@@ -158,19 +165,28 @@ TEST_F(PageTest, TwoDialogsDoNotShareTheirRowSelection) {
   Release_Scrollable_Area(area2);
 }
 
-// The spacing field's callback raises 10 mm or less to 10.0 mm.
-TEST_F(PageTest, SpacingOfTenOrLessBecomesTen) {
+// The spacing field holds the readers' range, 10 to 1000 mm: a smaller
+// spacing is refused with the range's message (the field's callback raised
+// 10 mm or less to 10 mm without a word), and so is the wire strength below
+// 100 N/mm² of a kind that has one, by the field's rule.
+TEST_F(PageTest, SpacingBelowTenIsRefusedWithItsRange) {
   VM_Dialogdaten b = Tafel_Block();
   Bauen(b);
   const View_Area_Item* feld = Feld(&dlg_.Werte.a_v);
   ASSERT_NE(feld, nullptr);
-  ASSERT_TRUE(feld->change_callback);
-  for (const auto& [getippt, erwartet] :
-       std::vector<std::pair<double, double>>{{7.0, 10.0}, {10.0, 10.0}, {-5.0, 10.0},
-                                              {10.5, 10.5}, {80.0, 80.0}}) {
-    double wert = getippt;
-    feld->change_callback(0, &wert);
-    EXPECT_DOUBLE_EQ(wert, erwartet) << getippt;
+  EXPECT_FALSE(feld->change_callback);
+  ASSERT_EQ(feld->range, &kVM_Bereiche.a_v);
+  for (const auto& [getippt, ergebnis] :
+       std::vector<std::pair<double, Range_Result>>{{7.0, Range_Result::Refused}, {10.0, Range_Result::Taken},
+                                                    {-5.0, Range_Result::Refused}, {10.5, Range_Result::Taken},
+                                                    {80.0, Range_Result::Taken}}) {
+    double wert = 50.0;
+    std::string meldung;
+    EXPECT_EQ(Accept_Typed(*feld->range, getippt, &wert, &meldung), ergebnis) << getippt;
+    if (ergebnis == Range_Result::Refused) {
+      EXPECT_EQ(meldung, "Abstand av: " + Range_Number_Text(getippt) +
+                             " liegt außerhalb von 10 bis 1000 mm; der bisherige Wert bleibt.");
+    }
   }
 }
 

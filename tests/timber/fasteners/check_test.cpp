@@ -208,3 +208,97 @@ TEST_F(CheckTest, Connectors) {
 
 }  // namespace
 }  // namespace kuvo::timber::testing
+
+namespace kuvo::timber::testing {
+namespace {
+
+// A SPAX screw with the approval selector set takes the values of its
+// European approval: M_y,k = 60 · d^2.6 under EN 1995-1-1; under DIN 1052
+// that approval gives none (Calc_VM_Potenzwert_EC answers 0 without the
+// annex). Before, the connection answered R_k = 0 with code 0 and no note:
+// a capacity of 0 reported as a result. It is refused with its own code and
+// text; the same screw with the German approval's table is calculated.
+// Hand value, EC: d = 6, M_y,k = 60 · 6^2.6 = 60 · e^(2.6 · ln 6) = 60 ·
+// e^4.658575 = 60 · 105.4855 = 6329.13 N·mm.
+TEST_F(CheckTest, SpaxWithTheEuropeanApprovalUnderDinIsRefused) {
+  VM_Verbindung s = Basis(VMT_SPAX_Senk_TG, 6.0);
+  s.t1 = 60.0;
+  s.l = s.l_ef = 140.0;
+  s.Verfahren = 0;
+  s.gamma_M1 = s.gamma_M2 = 1.3;
+  s.gamma_Ms = 1.1;
+  s.kmod_Vorgabe = 0.8;
+  s.Kled = 2;
+  s.Einschraubwinkel = 90.0;
+  DIN();
+  EXPECT_EQ(Check_VM_Verbindung(regeln, s), kVM_Fehler_SPAX_Zulassung_DIN);
+  VM_Ergebnis erg{};
+  erg.Rk = -7.0;  // a refusal leaves the record as it was
+  EXPECT_EQ(Calc_VM_Verbindung(regeln, s, &erg), kVM_Fehler_SPAX_Zulassung_DIN);
+  EXPECT_EQ(erg.Rk, -7.0);
+  EXPECT_EQ(Get_VM_Fehlermeldung(regeln, kVM_Fehler_SPAX_Zulassung_DIN),
+            "SPAX-Schrauben: die Werte der europäischen Zulassung gelten nur nach DIN EN 1995; nach DIN 1052 gilt "
+            "die Zulassung Z-9.1-449");
+  // The German approval's values under DIN, the European approval's under
+  // the Eurocode: both calculated.
+  s.Zulassung = 0;
+  EXPECT_EQ(Calc_VM_Verbindung(regeln, s, &erg), 0);
+  EXPECT_GT(erg.Rk, 0.0);
+  s.Zulassung = 1;
+  EC();
+  EXPECT_EQ(Check_VM_Verbindung(regeln, s), 0);
+  EXPECT_EQ(Calc_VM_Verbindung(regeln, s, &erg), 0);
+  EXPECT_NEAR(erg.Myk, 6329.13, 0.01);
+  EXPECT_GT(erg.Rk, 0.0);
+}
+
+// Every fastener kind with a lateral capacity, in both codes, with both
+// approval selectors, in the three methods, through timber, a panel and a
+// steel plate: a calculation that answers code 0 has a lateral capacity
+// above 0 (or the connector's), never 0 as a result.
+TEST_F(CheckTest, NoLateralCapacityOfZeroIsAnsweredAsAResult) {
+  struct Glied {
+    int material, guete;
+    double t;
+  };
+  const Glied erste[] = {{HMT_Nadelholz, 5, 60.0}, {HMT_OSB, 1, 15.0}, {HMT_Stahlblech, 0, 6.0}};
+  int faelle = 0, gerechnet = 0;
+  for (int typ = VMT_Nagel; typ <= VMT_Simpson_CSA; ++typ) {
+    if (Is_Duebel_besonderer_Bauart(typ)) continue;  // a connector's capacity is its own (catalogue values)
+    for (const bool ec : {false, true}) {
+      for (int zulassung : {0, 1}) {
+        for (int verfahren : {0, 1, 2}) {
+          for (const Glied& g : erste) {
+            VM_Verbindung vm = Basis(typ, typ == VMT_Klammer ? 1.8 : typ >= VMT_Stabduebel ? 12.0 : 6.0);
+            vm.Zulassung = zulassung;
+            vm.Verfahren = static_cast<std::int8_t>(verfahren);
+            vm.Material1 = g.material;
+            vm.Guete1 = g.guete;
+            vm.t1 = g.t;
+            vm.l = vm.l_ef = typ >= VMT_Stabduebel ? 120.0 : 90.0;
+            vm.fu = typ == VMT_Klammer ? 800.0 : 600.0;
+            vm.gamma_M1 = vm.gamma_M2 = 1.3;
+            vm.gamma_Ms = 1.1;
+            vm.kmod_Vorgabe = 0.8;
+            vm.Kled = 2;
+            vm.Einschraubwinkel = 90.0;
+            vm.Klammerwinkel1 = vm.Klammerwinkel2 = 90.0;
+            if (ec) EC();
+            else DIN();
+            ++faelle;
+            VM_Ergebnis erg{};
+            if (Calc_VM_Verbindung(regeln, vm, &erg) != 0) continue;
+            ++gerechnet;
+            EXPECT_GT(erg.Rk + erg.Rk_Duebel, 0.0)
+                << "type " << typ << (ec ? " EC" : " DIN") << ", approval " << zulassung << ", method " << verfahren
+                << ", member 1 material " << g.material << ": capacity 0 with code 0";
+          }
+        }
+      }
+    }
+  }
+  std::printf("%d connections, %d calculated\n", faelle, gerechnet);
+}
+
+}  // namespace
+}  // namespace kuvo::timber::testing

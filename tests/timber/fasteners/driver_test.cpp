@@ -843,3 +843,57 @@ TEST_F(DriverTest, ToothedPlateInDoubleShear) {
 
 }  // namespace
 }  // namespace kuvo::timber::testing
+
+namespace kuvo::timber::testing {
+namespace {
+
+class Plate_Interpolation_Test : public FastenerTest {};
+
+// A bolt M12 (S235, f_u 360, hole d) through a steel plate t1 = 9 mm into
+// C24 (ρ_k 350, t2 = 60), along the grain, German annex, exact method, with
+// the rope effect. 9 mm lies between the thin (0.5 d = 6) and the thick
+// plate (d = 12): r = 2 · 9 / 12 − 1 = 0.5.
+//   M_y,k = 0.3 · 360 · 12^2.6 = 108 · 639.5452 = 69070.88 N·mm;
+//   f_h,0,k = 0.082 · (1 − 0.01 · 12) · 350 = 25.256 N/mm²;
+//   thin (8.9): a 0.4 · f_h · t2 · d = 7273.73, b 1.15 · √(2 M_y f_h d) =
+//     1.15 · 6470.46 = 7441.03;
+//   thick (8.10): c f_h t2 d = 18184.32, d 18184.32 · (√(2 + 4 M_y /
+//     (f_h d t2²)) − 1) = 18184.32 · 0.501075 = 9111.71, e 1.15 · √2 ·
+//     6470.46 = 10523.22;
+//   R_ax,k: the washer of the bolt (48 mm, hole 13 mm) on the timber, 3 ·
+//     f_c,90,k · π / 4 · (48² − 13²) = 3 · 2.5 · 1676.83 = 12576.19 N.
+// The lateral capacity without share: (1 − r) · 7273.73 (a) + r · 9111.71
+// (d) = 8192.72. EN 1995-1-1 8.2.2(2): ΔF_v = min(0.25 · 8192.72 = 2048.18,
+// R_ax,k / 4 = 3144.05) = 2048.18, added where the bolt yields (the thick
+// plate's mode d): R_k = 0.5 · 7273.73 + 0.5 · (9111.71 + 2048.18) =
+// 9216.81 N, the share it holds 0.5 · 2048.18 = 1024.09; R_d = R_k · 0.8 /
+// 1.3 = 5671.88. The share is capped by the lateral capacity the
+// calculation ends with, the interpolated one (the connection calculation's
+// rule: the rope-effect share of the lateral capacity after the kernels).
+// Interpolating the thin and the thick plate's values each with its own cap
+// would give 0.5 · 7273.73 + 0.5 · (9111.71 + 2277.93) = 9331.69 N (1.2 %
+// more): not taken.
+TEST_F(Plate_Interpolation_Test, RopeShareOfAnIntermediatePlateIsCappedByTheInterpolatedCapacity) {
+  ec5 = Deutscher_EC5_Block();
+  EC();
+  VM_Verbindung vm = Blech_und_Holz(VMT_Bolzen, 12.0, 80.0, 9.0, false, 1);
+  vm.Lochspiel = 1;
+  vm.d_Bezug = 12.0;
+  VM_Ergebnis ohne{};
+  ASSERT_EQ(Calc_VM_Verbindung(regeln, vm, &ohne), 0);
+  EXPECT_EQ(ohne.Blechklasse, 1);
+  EXPECT_NEAR(ohne.Myk, 69070.88, 0.01);
+  EXPECT_NEAR(ohne.fh2k, 25.256, 1e-9);
+  EXPECT_NEAR(ohne.Rk, 8192.72, 0.01);
+  vm.Seilwirkung = 1;
+  VM_Ergebnis mit{};
+  ASSERT_EQ(Calc_VM_Verbindung(regeln, vm, &mit), 0);
+  EXPECT_NEAR(mit.Axial.Rax_k, 12576.19, 0.01);
+  EXPECT_NEAR(mit.Rk, 9216.81, 0.01);
+  EXPECT_NEAR(mit.Seilwirkung, 1024.09, 0.01);
+  EXPECT_NEAR(mit.Rd, 5671.88, 0.01);
+  EXPECT_EQ(mit.Modus_k, 28);  // mode d of the thick part
+}
+
+}  // namespace
+}  // namespace kuvo::timber::testing
