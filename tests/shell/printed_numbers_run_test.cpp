@@ -29,12 +29,25 @@ std::string Type(int x, int y, const std::string& value) {
   return Click(x, y) + "type \"" + value + "\"\nkey Enter\n";
 }
 
-// Tab 4, "Lasten", load case "1: Eigengewicht", "bearbeiten": the field
-// "zusätzlich (Putz o.ä.)" of the walls (745, 319), "bestätigen und
-// anwenden" (845, 724).
+// Tab 4, "Lasten", load case "1: Eigengewicht", "bearbeiten": a field of
+// the sheet at (745, y), "bestätigen und anwenden" (845, 724). The fields:
+// walls' extra load 319, walls' multiplier 343, columns' extra load 459,
+// slab's extra load 625, slab's multiplier 649.
+Sequence_Move Dead_Load_Field(const char* name, int y, const std::string& value) {
+  return {std::string("Lasten, 1: Eigengewicht, bearbeiten: ") + name + " = " + value,
+          "tab 4\n" + Click(60, 87) + Click(300, 85) + Click(94, 159) + Type(745, y, value) + Click(845, 724)};
+}
 Sequence_Move Wall_Extra_Load(const std::string& value) {
-  return {"Lasten, 1: Eigengewicht, bearbeiten: aus Wänden, zusätzlich = " + value,
-          "tab 4\n" + Click(60, 87) + Click(300, 85) + Click(94, 159) + Type(745, 319, value) + Click(845, 724)};
+  return Dead_Load_Field("aus Wänden, zusätzlich", 319, value);
+}
+
+// User-defined wall 1 (its sheet opened by a double click on the plan),
+// "Nachweis": the limit field at (562, y), confirmed. H max,d 367, qa max,d
+// 427, qe max,d 487.
+Sequence_Move Wall_1_Limit(const char* name, int y, const std::string& value) {
+  return {std::string("freie Wand 1, Nachweis: ") + name + " = " + value + "; bestätigt",
+          "tab 2\n" + Click(76, 67) + Click(26, 89) + "dblclick 426 180\n" + Click(828, 266) + Type(562, y, value) +
+              Click(994, 248)};
 }
 
 // Tab 1, page "Gebäudemodell": a field typed.
@@ -82,21 +95,51 @@ TEST_F(Printed_Numbers_Run, LoadsThatLiftNameTheSumInTheNonSwayCheck) {
   EXPECT_EQ(document.find("keine lotrechten Lasten"), std::string::npos);
 }
 
-// User-defined wall 1, "Nachweis", H max,d typed 1e-300 and 1e-320: a limit
-// below the record's smallest load (0.0001 kN) admits nothing, as 0 does.
-// Before, the table "max. Ausnutzungsgrade" printed "inf" (1e-320) or a
-// row of 301 digits (1e-300).
-TEST_F(Printed_Numbers_Run, ALimitBelowWhatTheRecordHoldsAdmitsNothing) {
-  {
-    const std::string document = Play({Sheet_Value_Move(1, "Nachweis", "H max,d", "1e-300")});
+// The other fields of the dead load that lift the storey within their
+// ranges: each printed «-nan» and "keine lotrechten Lasten" before; now the
+// sums are named with their sign.
+TEST_F(Printed_Numbers_Run, EveryLiftingDeadLoadNamesItsSums) {
+  const Sequence_Move moves[] = {
+      Dead_Load_Field("aus Wänden, Multiplikator", 343, "-100"),
+      Dead_Load_Field("aus Stützen, zusätzlich", 459, "-100000"),
+      Dead_Load_Field("aus Deckenplatten, zusätzlich", 625, "-10000"),
+      Dead_Load_Field("aus Deckenplatten, Multiplikator", 649, "-100"),
+  };
+  for (const Sequence_Move& m : moves) {
+    SCOPED_TRACE(m.name);
+    const std::string document = Play({m});
     Expect_Numbers_Only(document);
-    EXPECT_NE(document.find("    1  ╬{╬Z}nicht nachgewiesen: zulässige Bemessungslast H_max,d = 1e-300 kN (unter "
-                            "0.0001 kN, wie 0)\n"),
-              std::string::npos)
-        << document;
+    EXPECT_NE(document.find("«Nachweis nicht möglich (▓V = -"), std::string::npos);
+    EXPECT_NE(document.find("«Nachweis nicht möglich (▓ F·r² = -"), std::string::npos);
+    EXPECT_EQ(document.find("keine lotrechten Lasten"), std::string::npos);
   }
-  // 1e-320 is refused by the page or named by the check, never "inf".
-  Expect_Numbers_Only(Play({Sheet_Value_Move(1, "Nachweis", "H max,d", "1e-320")}));
+}
+
+// User-defined wall 1, "Nachweis", a limit typed 1e-300 and 1e-320: a limit
+// below the record's smallest load (0.0001 kN) admits nothing, as 0 does;
+// 1e-320 the file keeps as 0, and the page takes it so. Before, the table
+// "max. Ausnutzungsgrade" printed "inf" (1e-320) or a row of 300 digits
+// (1e-300), for H max,d, qa max,d and qe max,d alike.
+TEST_F(Printed_Numbers_Run, ALimitBelowWhatTheRecordHoldsAdmitsNothing) {
+  struct Case {
+    const char* field;
+    const char* name;  // in the reason
+    int y;
+    const char* unit;
+  };
+  const Case cases[] = {{"H max,d", "H_max,d", 367, "kN"}, {"qa max,d", "qa_max,d", 427, "kN/m"},
+                        {"qe max,d", "qe_max,d", 487, "kN/m"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    const std::string row = std::string("    1  ╬{╬Z}nicht nachgewiesen: zulässige Bemessungslast ") + c.name;
+    const std::string document = Play({Wall_1_Limit(c.field, c.y, "1e-300")});
+    Expect_Numbers_Only(document);
+    EXPECT_NE(document.find(row + " = 1e-300 " + c.unit + " (unter 0.0001 " + c.unit + ", wie 0)\n"),
+              std::string::npos);
+    const std::string zero = Play({Wall_1_Limit(c.field, c.y, "1e-320")});
+    Expect_Numbers_Only(zero);
+    EXPECT_NE(zero.find(row + " = 0\n"), std::string::npos);
+  }
 }
 
 // Tab 1, Lx typed 1e-300: the wind names the length ("h/d = inf > 5" and
