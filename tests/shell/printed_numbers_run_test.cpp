@@ -142,6 +142,30 @@ TEST_F(Printed_Numbers_Run, ALimitBelowWhatTheRecordHoldsAdmitsNothing) {
   }
 }
 
+// Tab 4, "Lasten", load case "2: Verkehr", "bearbeiten": "Lastordinate"
+// typed, "bestätigen und anwenden". 1e-12 was saved as "0.00" and 1e-320
+// taken while the file keeps 0, so that the running program's document and
+// a new start's on the saved file differed in about 600 lines; the run's
+// comparison with a new start (tests/headless_run.h) fails on any
+// difference.
+TEST_F(Printed_Numbers_Run, ALoadOrdinateIsSavedAsTheRunCalculatesWithIt) {
+  struct Case {
+    const char* typed;
+    const char* saved;  // the record line of the load case as saved
+  };
+  const Case cases[] = {{"1e-12", "   0.00 0.00 1e-12 1.00 0.00 0.00 0\n"},
+                        {"1e-320", "   0.00 0.00 0.00 1.00 0.00 0.00 0\n"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const Sequence_Move edit = {std::string("Lasten, 2: Verkehr, bearbeiten: Lastordinate = ") + c.typed,
+                                "tab 4\n" + Click(60, 87) + Click(300, 124) + Click(94, 159) + Type(745, 457, c.typed) +
+                                    Click(845, 566)};
+    Write_Bytes(Work("HAUS1.INP"), example_);
+    EXPECT_EQ(Run(Fixed_Sequence({edit, Calculation_Move(5), Calculation_Move(0)}).script), 0) << transcript_;
+    EXPECT_NE(Read_Bytes(Work("HAUS1.INP")).find(c.saved), std::string::npos);
+  }
+}
+
 // Tab 1, Lx typed 1e-300: the wind names the length ("h/d = inf > 5" and
 // 12 m walls proved on the slab before).
 TEST_F(Printed_Numbers_Run, APlanShorterThanAMillimetreIsNamed) {
