@@ -14,6 +14,7 @@
 
 #include "common/cp850.h"
 #include "tests/shell/kuvo_run_fixture.h"
+#include "tests/shell/project_words.h"
 #include "tests/shell/sequence_moves.h"
 
 namespace kuvo_test {
@@ -163,6 +164,44 @@ TEST_F(Printed_Numbers_Run, ALoadOrdinateIsSavedAsTheRunCalculatesWithIt) {
     Write_Bytes(Work("HAUS1.INP"), example_);
     EXPECT_EQ(Run(Fixed_Sequence({edit, Calculation_Move(5), Calculation_Move(0)}).script), 0) << transcript_;
     EXPECT_NE(Read_Bytes(Work("HAUS1.INP")).find(c.saved), std::string::npos);
+  }
+}
+
+// A value of the project file outside its field's range, read at the start
+// and calculated at "Ende": named with its element, field and range when
+// read, and again in the stop of the calculation. Before, a_v = 0 of wall
+// 15 was read without a word and the stop named the wall alone
+// ("Steifigkeitskennwerte nicht ermittelbar."); c_vD = 1e30 of wall 21
+// was named "nicht unverändert lesbar - ein Wert ist beschädigt …" without
+// its field.
+TEST_F(Printed_Numbers_Run, AFileValueOutsideItsRangeIsNamedWithItsField) {
+  struct Case {
+    int line, word;  // of the example's project file (from 1, from 0)
+    const char* value;
+    const char* read;  // the reader's message
+    const char* stop;  // the stop's line
+  };
+  const Case cases[] = {
+      {318, 1, "0.00", "| Holzdaten der Wand 15: Zeile 5, Wert Abstand av: 0 liegt außerhalb von 10 bis 1000 mm",
+       "| Wandscheibe 15: Steifigkeitskennwerte nicht ermittelbar (Materialdaten fehlerhaft: "},
+      {495, 4, "1e30",
+       "| Stahlbetondaten der Wand 21: Randabstand der Druckbewehrung c_vD (EC 2) = 1e+30 cm liegt außerhalb von 0 "
+       "bis 50 cm",
+       "| Wandscheibe 21: Steifigkeitskennwerte nicht ermittelbar (Materialdaten fehlerhaft: Randabstand der "
+       "Druckbewehrung c_vD"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.read);
+    std::string project = With_Word(example_, c.line, c.word, c.value);
+    // Both sides of the timber frame's sheathing alike (line 7 holds the
+    // front's), so that the front is not named for differing from the back.
+    if (c.line == 318) project = With_Word(project, 320, 1, c.value);
+    ASSERT_FALSE(project.empty());
+    Write_Bytes(Work("HAUS1.INP"), project);
+    Run("click \"Ende\"\nanswer yes\n");  // the file is saved as read
+    EXPECT_TRUE(Shown(c.read)) << transcript_;
+    EXPECT_TRUE(Shown(c.stop)) << transcript_;
+    EXPECT_FALSE(Shown("nicht unverändert lesbar")) << transcript_;
   }
 }
 
