@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/cformat.h"
 #include "common/widgets/viewarea.h"
 #include "distribution/calc.h"
 #include "distribution/pages.h"
@@ -350,7 +351,7 @@ void Draw_Perspective(int X1, int Y1, int X2, int Y2, int mode, const Splitting_
         pxLine_(x1 - 1, y1 + 2 * dir, x1 - 1, y1 + oa);
         pxLine_(x1 + 1, y1 + 2 * dir, x1 + 1, y1 + oa);
         Arrow_Head(x1, y1 + 11 * dir, -dir, kColumn, 12);
-        std::snprintf(buf, sizeof buf, "%.0f N", std::fabs(a) * 1000);
+        Format_Text(buf, sizeof buf, "%.0f N", std::fabs(a) * 1000);
         label(x1 + 5, y1 + oa, oa < 0 ? blue : red);
         continue;
       }
@@ -383,9 +384,9 @@ void Draw_Perspective(int X1, int Y1, int X2, int Y2, int mode, const Splitting_
       pxLine_(x1, y1 + oa, x2, y2 + oe);
       const int sh[5][2] = {{0, 0}, {0, -1}, {0, 1}, {-1, 0}, {1, 0}};
       for (const auto& s : sh) pxLine_(x1 + s[0], y1 + s[1], x2 + s[0], y2 + s[1]);
-      std::snprintf(buf, sizeof buf, "%.0f N/m", std::fabs(a) * 1000);
+      Format_Text(buf, sizeof buf, "%.0f N/m", std::fabs(a) * 1000);
       label(x1 + 5, y1 + oa, oa < 0 ? blue : red);
-      std::snprintf(buf, sizeof buf, "%.0f N/m", std::fabs(e) * 1000);
+      Format_Text(buf, sizeof buf, "%.0f N/m", std::fabs(e) * 1000);
       label(x2 + 5, y2 + oe, oe < 0 ? blue : red);
     }
     Set_RFont_(kFontNormal);

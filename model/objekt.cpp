@@ -659,7 +659,7 @@ bool Strecke_trifft_Rechteck(double xa, double ya, double xe, double ye, const D
 
 std::string Meter(double v) {
   char buf[40];
-  std::snprintf(buf, sizeof buf, "%.3f", v == 0.0 ? 0.0 : v);  // no "-0.000"
+  Format_Text(buf, sizeof buf, "%.3f", v);  // no "-0.000"
   return buf;
 }
 

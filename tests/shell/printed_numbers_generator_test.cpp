@@ -349,6 +349,10 @@ class Printed_Numbers : public kuvo_test::In_Process_Test {
         r.findings.push_back("Abbruch ohne Grund: " + l);
     }
     if (t.heading.empty()) r.findings.push_back("Abbruch ohne Text, Code " + std::to_string(r.calc_code));
+    // The stop's text is printed on the screen: the same rule.
+    std::string text = t.heading + "\n" + t.last_line + "\n";
+    for (const std::string& l : t.lines) text += l + "\n";
+    Scan("Abbruch", text, r);
   }
 
   // The cases of a seed: the example or a random storey, one to three
