@@ -16,6 +16,7 @@
 #include "distribution/splitting.h"
 #include "distribution/vloadsum.h"
 #include "host/velkwin.h"
+#include "host/text_limits.h"
 #include "loads/actions.h"
 #include "loads/actions_bereiche.h"
 #include "loads/eq_auto.h"
@@ -249,35 +250,6 @@ namespace {
 // The characters a line of the error page holds beside its picture.
 constexpr std::size_t kZeilenbreite = 80;
 
-// A finding broken at its blanks into lines of at most kZeilenbreite
-// characters (a reason that names field and rule is longer than one line).
-std::vector<std::string> Umbrochen(const std::string& text) {
-  std::vector<std::string> out;
-  std::string line;
-  std::size_t shown = 0;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    std::size_t end = text.find(' ', at);
-    if (end == std::string::npos) end = text.size();
-    const std::string word = text.substr(at, end - at);
-    std::size_t chars = 0;
-    for (unsigned char c : word) chars += (c & 0xC0) != 0x80;
-    if (!line.empty() && shown + 1 + chars > kZeilenbreite) {
-      out.push_back(line);
-      line.clear();
-      shown = 0;
-    }
-    if (!line.empty()) {
-      line += ' ';
-      ++shown;
-    }
-    line += word;
-    shown += chars;
-    at = end + 1;
-  }
-  if (!line.empty()) out.push_back(line);
-  return out;
-}
 
 // The first lines of a list of findings, as many as the panel shows.
 void Take_Lines(Calc_Error_Text& t, const std::vector<std::string>& lines) {
@@ -421,7 +393,7 @@ void Draw_Calc_Error_Panel(int area, const Calc_Error_Text& t, int colour) {
     // broken at its blanks, the last line below the last of them.
     int y = y0 + 320;
     for (const std::string& line : t.lines)
-      for (const std::string& part : Umbrochen(line)) {
+      for (const std::string& part : Words_In_Lines(line, kZeilenbreite)) {
         Add_Text_to_Area(area, x0 + 30, y, part.c_str(), kNormalFont, colour, 0);
         y += 15;
       }
