@@ -15,6 +15,7 @@
 #include "common/ttool.h"
 #include "document/doc_table.h"
 #include "document/plan_extent.h"
+#include "document/plan_labels.h"
 #include "document/document.h"
 #include "model/objekt.h"
 #include "document/printprops.h"
@@ -67,61 +68,24 @@ struct Zeichnung {
   double Y(double y) const { return (y - (0.5 * Ly - oy)) * s + 0.5 * H + 0.05 + dy; }
 };
 
-// The centres of the walls' number ellipses, in the order of the list.
-std::vector<doc::Paper_Point> Nummern(const Zeichnung& z) {
-  std::vector<doc::Paper_Wall> w;
-  for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next)
-    if (o->Eigenschaften.Stuetze == 0) w.push_back({z.X(o->xa), z.Y(o->ya), z.X(o->xe), z.Y(o->ye)});
-  return doc::Place_Wall_Numbers(w);
-}
-
 // The box of what the plan draws: the skin, every wall's outline and the
-// ellipse of its number, every column's symbol and number.
+// ellipse of its number at its middle, every column's symbol and number in
+// their first places (a label moved off its first place stays within the
+// drawing's window).
 doc::Paper_Box Gezeichnet(const Zeichnung& z) {
   doc::Paper_Box e;
   e.Add(z.X(-z.ox), z.Y(-z.oy));
   e.Add(z.X(z.Lx - z.ox), z.Y(z.Ly - z.oy));
-  const std::vector<doc::Paper_Point> nummern = Nummern(z);
-  std::size_t n = 0;
+  const doc::Paper_Box skin = e;
   for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
     if (o->Eigenschaften.Stuetze == 0) {
       for (std::size_t k = 0; k < 4; ++k) e.Add(z.X(o->Umriss_x[k]), z.Y(o->Umriss_y[k]), 0.02, 0.02);
-      doc::Add_Wall_Number(e, nummern[n].x, nummern[n].y);
-      ++n;
+      doc::Add_Wall_Number(e, z.X((o->xa + o->xe) / 2.0), z.Y((o->ya + o->ye) / 2.0));
     } else {
-      doc::Add_Column(e, z.X(o->xa), z.Y(o->ya), o->Nummer);
+      doc::Add_Column(e, z.X(o->xa), z.Y(o->ya), o->Nummer, skin);
     }
   }
   return e;
-}
-
-// What the column numbers keep clear of: every wall's bar, its arrow and
-// the ellipse of its number, every column's symbol.
-doc::Plan_Obstacles Gezeichnet_Hindernisse(const Zeichnung& z) {
-  doc::Plan_Obstacles h;
-  const std::vector<doc::Paper_Point> nummern = Nummern(z);
-  std::size_t n = 0;
-  for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
-    if (o->Eigenschaften.Stuetze != 0) {
-      doc::Add_Column_Symbol(h, z.X(o->xa), z.Y(o->ya));
-      continue;
-    }
-    double x[4], y[4];
-    for (std::size_t k = 0; k < 4; ++k) {
-      x[k] = z.X(o->Umriss_x[k]);
-      y[k] = z.Y(o->Umriss_y[k]);
-    }
-    h.Add_Polygon(x, y, 4);
-    const double Mx = z.X((o->xa + o->xe) / 2.0), My = z.Y((o->ya + o->ye) / 2.0);
-    const double l = std::hypot(o->xe - o->xa, o->ye - o->ya);
-    if (l > 0.0 && z.s * l > 1.5) {
-      const double ux = (o->xe - o->xa) / l, uy = (o->ye - o->ya) / l;
-      h.Add_Line(Mx - 0.7 * ux, My - 0.7 * uy, Mx + 0.7 * ux, My + 0.7 * uy, 0.06);
-    }
-    doc::Add_Wall_Number(h, nummern[n].x, nummern[n].y);
-    ++n;
-  }
-  return h;
 }
 
 Zeichnung Make_Zeichnung() {
@@ -183,79 +147,125 @@ void Print_Steifigkeit_Row(doc::Table& t, const Objekt& o, double h) {
 
 }  // namespace
 
+namespace {
+
+// A wall of the plan on paper: its outline, and its arrow along the wall
+// from a to e where its drawn length is more than 1.5 cm (the head P0, P1,
+// P2 and the shaft from P0 to P3).
+struct Wand_Papier {
+  const Objekt* o = nullptr;
+  double x[4] = {}, y[4] = {};
+  bool pfeil = false;
+  double P[4][2] = {};
+};
+
+Wand_Papier Auf_Papier(const Zeichnung& z, const Objekt& o) {
+  Wand_Papier w;
+  w.o = &o;
+  for (std::size_t k = 0; k < 4; ++k) {
+    w.x[k] = z.X(o.Umriss_x[k]);
+    w.y[k] = z.Y(o.Umriss_y[k]);
+  }
+  const double Mx = z.X((o.xa + o.xe) / 2.0), My = z.Y((o.ya + o.ye) / 2.0);
+  const double l = std::hypot(o.xe - o.xa, o.ye - o.ya);
+  w.pfeil = z.s * l > 1.5;
+  if (w.pfeil) {
+    const double ux = (o.xe - o.xa) / l, uy = (o.ye - o.ya) / l;
+    const double ab[4][2] = {{0.7, 0.0}, {0.55, -0.06}, {0.55, 0.06}, {-0.7, 0.0}};
+    for (int k = 0; k < 4; ++k) {
+      w.P[k][0] = Mx + ab[k][0] * ux + ab[k][1] * -uy;
+      w.P[k][1] = My + ab[k][0] * uy + ab[k][1] * ux;
+    }
+  }
+  return w;
+}
+
+// A wall's bar in its material's colour with its outline, and its arrow:
+// each in one record call.
+#define KUVO_WALL_BAR                                                                        \
+  " 20 10\n 59\n 20 11\n 60\n 21 1\n 4 2\n 18 4 %f %f %f %f %f %f %f %f\n 61\n 50 0 0 0\n 60\n" \
+  " 1 %f %f %f %f\n 1 %f %f %f %f\n 1 %f %f %f %f\n 1 %f %f %f %f\n"
+#define KUVO_WALL_CORNERS                                                                                        \
+  w.x[0], w.y[0], w.x[1], w.y[1], w.x[2], w.y[2], w.x[3], w.y[3], w.x[0], w.y[0], w.x[1], w.y[1], w.x[1], w.y[1], \
+      w.x[2], w.y[2], w.x[2], w.y[2], w.x[3], w.y[3], w.x[3], w.y[3], w.x[0], w.y[0]
+void Write_Wand(FILE* doc, const Wand_Papier& w) {
+  const Material_Eintrag* m = Material_of(w.o->Eigenschaften.Material);
+  if (m != nullptr)
+    qdl::Write_Data(doc, " 61\n 50 %d %d %d\n" KUVO_WALL_BAR, m->r, m->g, m->b, KUVO_WALL_CORNERS);
+  else
+    qdl::Write_Data(doc, " 61\n" KUVO_WALL_BAR, KUVO_WALL_CORNERS);
+  if (!w.pfeil) return;
+  qdl::Write_Data(doc, " 20 10\n 18 3 %f %f %f %f %f %f\n 1 %f %f %f %f\n", w.P[0][0], w.P[0][1], w.P[1][0], w.P[1][1],
+                  w.P[2][0], w.P[2][1], w.P[0][0], w.P[0][1], w.P[3][0], w.P[3][1]);
+}
+#undef KUVO_WALL_CORNERS
+#undef KUVO_WALL_BAR
+
+}  // namespace
+
 void Print_Wandscheiben_Grafik(FILE* doc) {
   const Zeichnung z = Make_Zeichnung();
   const double X0 = z.X(-z.ox), Y0 = z.Y(-z.oy), X1 = z.X(z.Lx - z.ox), Y1 = z.Y(z.Ly - z.oy);
   // The captions of the skin stand 0.25 cm below and right of what the plan
   // draws (of the skin, when nothing reaches beyond it), the window 0.45 cm
-  // beyond.
+  // beyond; on a plan narrower than the lower caption the window is as wide
+  // as that.
   const doc::Paper_Box e = Gezeichnet(z);
   const double unten = e.y1 > Y1 ? e.y1 : Y1, rechts = e.x1 > X1 ? e.x1 : X1;
-  const double breite = e.x1 > X1 ? rechts + 0.45 : z.W + 0.5 + z.dx;
-  const double hoehe = std::max(e.y1 > Y1 ? unten + 0.45 : z.H + 0.5 + z.dy,
-                                doc::Upright_Caption_Foot(Y0) + 0.2);
-  doc::Plan_Obstacles frei = Gezeichnet_Hindernisse(z);
-  frei.Add_Line(X0, Y0, X1, Y0);
-  frei.Add_Line(X1, Y0, X1, Y1);
-  frei.Add_Line(X1, Y1, X0, Y1);
-  frei.Add_Line(X0, Y1, X0, Y0);
-  doc::Add_Skin_Captions(frei, X1, Y0, unten, rechts);
+  const doc::Paper_Point caption = doc::Lower_Caption_Point(X1, unten);
+  const doc::Paper_Point upright = doc::Upright_Caption_Point(rechts, Y0);
+  const double breite = std::max(e.x1 > X1 ? rechts + 0.45 : z.W + 0.5 + z.dx, doc::Lower_Caption_End(caption) + 0.2);
+  const double hoehe = std::max(e.y1 > Y1 ? unten + 0.45 : z.H + 0.5 + z.dy, upright.y + 0.2);
+
+  // The walls and columns on paper, and what the labels keep clear of: the
+  // skin, every wall's bar with its arrow (a wall's own number stands on
+  // its bar and shaft, not on its head), every column's symbol.
+  doc::Label_Placer placer({0.0, 0.0, breite, hoehe}, "Grafische Darstellung");
+  // Room for every wall's bar and arrow, every column's symbol and every
+  // label.
+  const std::size_t elemente = static_cast<std::size_t>(std::max(Get_Objekt_Count(), 0));
+  placer.Reserve(4 * elemente + 8, 32 * elemente + 32);
+  const double skin[4][4] = {{X0, Y0, X1, Y0}, {X1, Y0, X1, Y1}, {X1, Y1, X0, Y1}, {X0, Y1, X0, Y0}};
+  for (const auto& l : skin) placer.Add_Line(l[0], l[1], l[2], l[3], 0.01);
+  std::vector<Wand_Papier> wand;
+  std::vector<doc::Plan_Wall> walls;
+  std::vector<const Objekt*> stuetzen;
+  std::vector<doc::Plan_Column> columns;
+  for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
+    if (o->Eigenschaften.Stuetze != 0) {
+      stuetzen.push_back(o);
+      columns.push_back({o->Nummer, z.X(o->xa), z.Y(o->ya)});
+      doc::Add_Column_Symbol(placer, columns.back().x, columns.back().y);
+      continue;
+    }
+    const int owner = doc::Plan_Wall_Owner(wand.size());
+    wand.push_back(Auf_Papier(z, *o));
+    const Wand_Papier& w = wand.back();
+    walls.push_back({o->Nummer, z.X(o->xa), z.Y(o->ya), z.X(o->xe), z.Y(o->ye), std::max(o->Breite * z.s / 2.0, 0.01)});
+    placer.Add_Polygon(w.x, w.y, 4, owner);
+    if (w.pfeil) {
+      placer.Add_Line(w.P[0][0], w.P[0][1], w.P[3][0], w.P[3][1], 0.01, owner);
+      const double hx[3] = {w.P[0][0], w.P[1][0], w.P[2][0]}, hy[3] = {w.P[0][1], w.P[1][1], w.P[2][1]};
+      placer.Add_Polygon(hx, hy, 3);
+    }
+  }
+  const doc::Plan_Label_Places at = doc::Place_Plan_Labels(placer, walls, columns, caption, upright);
+
+  // The skin, the walls and the columns first, the labels last.
   const int titles[3] = {0, 1, 0};
   qdl::Begin_Grafic_Block(doc, titles, {"Grafische Darstellung"}, nullptr, {}, -1,
                           Format_String("0 %f %f 0", breite, hoehe));
-  Line(doc, X0, Y0, X1, Y0);
-  Line(doc, X1, Y0, X1, Y1);
-  Line(doc, X1, Y1, X0, Y1);
-  Line(doc, X0, Y1, X0, Y0);
-  doc::Write_Skin_Captions(doc, X1, Y0, unten, rechts);
-  constexpr double kPi = 3.14159265358979323846;
-  const std::vector<doc::Paper_Point> nummern = Nummern(z);
-  std::size_t n = 0;
-  for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
-    const Material_Eintrag* m = Material_of(o->Eigenschaften.Material);
-    if (o->Eigenschaften.Stuetze == 0) {
-      qdl::Write_Text_Line(doc, "61");
-      if (m != nullptr) qdl::Write_Data(doc, " 50 %d %d %d\n", m->r, m->g, m->b);
-      qdl::Write_Raw(doc, " 20 10\n 59\n 20 11\n 60\n 21 1\n 4 2\n 18 4");
-      for (int k = 0; k < 4; ++k)
-        qdl::Write_Data(doc, " %f %f", z.X(o->Umriss_x[static_cast<size_t>(k)]),
-                        z.Y(o->Umriss_y[static_cast<size_t>(k)]));
-      qdl::Write_Raw(doc, "\n 61\n 50 0 0 0\n 60\n");
-      for (int k = 0; k < 4; ++k) {
-        const size_t a = static_cast<size_t>(k), b = static_cast<size_t>((k + 1) % 4);
-        Line(doc, z.X(o->Umriss_x[a]), z.Y(o->Umriss_y[a]), z.X(o->Umriss_x[b]), z.Y(o->Umriss_y[b]));
-      }
-      const double Mx = z.X((o->xa + o->xe) / 2.0), My = z.Y((o->ya + o->ye) / 2.0);
-      const double l = std::hypot(o->xe - o->xa, o->ye - o->ya);
-      const double d = z.s * l;
-      if (d > 1.5) {
-        const double ux = (o->xe - o->xa) / l, uy = (o->ye - o->ya) / l;
-        const double ab[4][2] = {{0.7, 0.0}, {0.55, -0.06}, {0.55, 0.06}, {-0.7, 0.0}};
-        double P[4][2];
-        for (int k = 0; k < 4; ++k) {
-          P[k][0] = Mx + ab[k][0] * ux + ab[k][1] * -uy;
-          P[k][1] = My + ab[k][0] * uy + ab[k][1] * ux;
-        }
-        qdl::Write_Text_Line(doc, "20 10");
-        qdl::Write_Data(doc, " 18 3 %f %f %f %f %f %f\n", P[0][0], P[0][1], P[1][0], P[1][1], P[2][0], P[2][1]);
-        Line(doc, P[0][0], P[0][1], P[3][0], P[3][1]);
-      }
-      const double Nx = nummern[n].x, Ny = nummern[n].y;
-      ++n;
-      qdl::Write_Raw(doc, " 20 0\n 4 1\n 18 16 ");
-      for (int k = 0; k < 16; ++k)
-        qdl::Write_Data(doc, " %f %f", Nx + doc::kNumber_Ellipse_rx * std::cos(k * kPi / 8.0),
-                        Ny + doc::kNumber_Ellipse_ry * std::sin(k * kPi / 8.0));
-      qdl::Write_Raw(doc, "\n 7 3\n");
-      qdl::Write_Data(doc, " 9 %f %f %f %f %d «%d»\n", Nx, Ny, Nx, Ny, 210, o->Nummer);
-    } else {
-      qdl::Write_Text_Line(doc, "61");
-      if (m != nullptr && m->stuetze_farbe) qdl::Write_Data(doc, " 51 %d %d %d\n", m->r, m->g, m->b);
-      qdl::Write_Raw(doc, " 20 10\n 60\n");
-      const double X = z.X(o->xa), Y = z.Y(o->ya);
-      doc::Write_Column(doc, X, Y, o->Nummer, doc::Place_Column_Number(frei, e, X, Y, o->Nummer));
-    }
+  for (const auto& l : skin) Line(doc, l[0], l[1], l[2], l[3]);
+  for (const Wand_Papier& w : wand) Write_Wand(doc, w);
+  for (std::size_t k = 0; k < stuetzen.size(); ++k) {
+    const Material_Eintrag* m = Material_of(stuetzen[k]->Eigenschaften.Material);
+    if (m != nullptr && m->stuetze_farbe)
+      qdl::Write_Data(doc, " 61\n 51 %d %d %d\n 20 10\n 60\n 34 %f %f STUETZE\n", m->r, m->g, m->b, columns[k].x,
+                      columns[k].y);
+    else
+      qdl::Write_Data(doc, " 61\n 20 10\n 60\n 34 %f %f STUETZE\n", columns[k].x, columns[k].y);
   }
+  doc::Write_Plan_Labels(doc, walls, columns, at);
   qdl::Write_Text_Line(doc, "-1");
 }
 

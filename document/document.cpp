@@ -1,11 +1,21 @@
 #include "document/document.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "common/files/kfile.h"
+#include "common/large_block.h"
 #include "common/widgets/progress.h"
 #include "common/qdl/qdl_block.h"
 #include "common/qdl/qdl_comment.h"
@@ -14,6 +24,7 @@
 #include "host/env.h"
 #include "host/velkgrft.h"
 #include "host/velkwin.h"
+#include "document/label_placer.h"
 #include "document/printprops.h"
 #include "model/project.h"
 #include "model/paths.h"
@@ -219,51 +230,121 @@ void Write_Document_Into(FILE* doc) {
   }
 }
 
-int Blank_Control_Characters(std::string& text) {
-  int first_line = 0;
-  int line = 1;
-  for (char& ch : text) {
-    const auto u = static_cast<unsigned char>(ch);
-    if (u == '\n') {
-      ++line;
-    } else if ((u < 0x20 && u != '\t') || u == 0x7F) {
-      ch = ' ';
-      if (first_line == 0) first_line = line;
-    }
+int Blank_Control_Characters(char* p, std::size_t n) {
+  const auto control = [](unsigned char u) { return (u < 0x20 && u != '\t' && u != '\n') || u == 0x7F; };
+  std::size_t first = n;
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  // Sixteen bytes at a time: the places of the bytes below 0x20 but the tab
+  // and the line feed, and of 0x7F.
+  const __m128i below = _mm_set1_epi8(0x1F), tab = _mm_set1_epi8('\t'), feed = _mm_set1_epi8('\n'),
+                del = _mm_set1_epi8(0x7F);
+  for (; i + 16 <= n; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(v, below), v);
+    const __m128i kept = _mm_or_si128(_mm_cmpeq_epi8(v, tab), _mm_cmpeq_epi8(v, feed));
+    const int found = _mm_movemask_epi8(_mm_or_si128(_mm_andnot_si128(kept, low), _mm_cmpeq_epi8(v, del)));
+    if (found == 0) continue;
+    for (int k = 0; k < 16; ++k)
+      if ((found >> k) & 1) {
+        p[i + static_cast<std::size_t>(k)] = ' ';
+        first = std::min(first, i + static_cast<std::size_t>(k));
+      }
   }
-  return first_line;
+#endif
+  for (; i < n; ++i)
+    if (control(static_cast<unsigned char>(p[i]))) {
+      p[i] = ' ';
+      first = std::min(first, i);
+    }
+  if (first == n) return 0;
+  return 1 + static_cast<int>(std::count(p, p + first, '\n'));
 }
 
+int Blank_Control_Characters(std::string& text) { return Blank_Control_Characters(text.data(), text.size()); }
+
+namespace {
+
+// Names the drawings whose labels did not all find a clear place.
+void Show_Unclear_Labels(const std::vector<std::string>& drawings) {
+  if (drawings.empty()) return;
+  // At most six drawings by name, then how many more.
+  std::vector<std::string> lines = {"In diesen Grafiken fand nicht jede Beschriftung einen freien Platz:"};
+  for (std::size_t k = 0; k < drawings.size() && k < 6; ++k) lines.push_back(drawings[k]);
+  if (drawings.size() > 6) lines.push_back("und " + std::to_string(drawings.size() - 6) + " weitere Grafiken");
+  lines.push_back("Diese Beschriftungen stehen dort, wo sie am wenigsten verdecken.");
+  Show_User_Message("Hinweis", lines);
+}
+
+}  // namespace
+
+namespace {
+
+// The text of the document while it is written: a stream into one block of
+// memory grown in place, without copying or clearing what it holds (the C
+// library's memory stream copies and clears its buffer at each growth,
+// which took half the time of a storey's document of some 40 MB).
+struct Document_Memory {
+  char* data = nullptr;
+  std::size_t size = 0, capacity = 0;
+  Document_Memory() = default;
+  Document_Memory(const Document_Memory&) = delete;
+  Document_Memory& operator=(const Document_Memory&) = delete;
+  ~Document_Memory() { Free_Large_Block(data, capacity); }
+};
+
+ssize_t Document_Memory_Write(void* cookie, const char* buf, std::size_t n) {
+  auto& m = *static_cast<Document_Memory*>(cookie);
+  if (n > m.capacity - m.size) {
+    const std::size_t grown = std::max({2 * m.capacity, m.size + n, 2 * kLarge_Block_Min});
+    void* p = m.data == nullptr ? Alloc_Large_Block(grown) : Grow_Large_Block(m.data, m.capacity, grown);
+    if (p == nullptr) {
+      errno = ENOMEM;
+      return -1;
+    }
+    m.data = static_cast<char*>(p);
+    m.capacity = grown;
+  }
+  std::memcpy(m.data + m.size, buf, n);
+  m.size += n;
+  return static_cast<ssize_t>(n);
+}
+
+FILE* Open_Document_Memory(Document_Memory& m) {
+  cookie_io_functions_t io{};
+  io.write = Document_Memory_Write;
+  return fopencookie(&m, "w", io);
+}
+
+}  // namespace
+
 int Write_Document_To(const std::string& path) {
-  FILE* doc = path.empty() ? nullptr : KFile_Open(path, "w");
-  if (!doc) {
+  if (path.empty()) {
     Show_User_Message("Fehler", {"Die Drucklistendatei kann nicht geöffnet werden"});
     return 0;
   }
   // The text is written into memory first: a control character that a text
   // brought along (a line end inside a name) would make the print tool refuse
   // its whole block, so it becomes a blank and is named.
-  char* bytes = nullptr;
-  std::size_t size = 0;
-  FILE* memory = open_memstream(&bytes, &size);
+  Document_Memory text;
+  FILE* memory = Open_Document_Memory(text);
   bool written = memory != nullptr;
   const long not_printable = Not_Printable_Count();
+  doc::Take_Unclear_Labels();
   if (written) {
     Write_Document_Into(memory);
     written = std::fclose(memory) == 0;
   }
   // A number that could not be printed stands there as a word: named.
   Report_Not_Printable_Since(not_printable, "Die Druckliste");
-  std::string text = written && bytes != nullptr ? std::string(bytes, size) : std::string();
-  std::free(bytes);
-  const int line = written ? Blank_Control_Characters(text) : 0;
+  Show_Unclear_Labels(doc::Take_Unclear_Labels());
+  const int line = written && text.data != nullptr ? Blank_Control_Characters(text.data, text.size) : 0;
   if (line > 0)
     Show_User_Message("Hinweis", {"Die Druckliste enthielt Steuerzeichen (zuerst in Zeile " + std::to_string(line) + ")",
                                   "sie wurden durch Leerzeichen ersetzt"});
-  if (written) written = std::fwrite(text.data(), 1, text.size(), doc) == text.size();
-  // The file is replaced only now; a document that could not be written
-  // completely is reported and never taken as written.
-  if (std::fclose(doc) != 0 || !written) {
+  // The file is replaced only now, in code page 850; a document that could
+  // not be written completely is reported and never taken as written.
+  if (!written || !Write_Text_File(path, std::string_view(text.data != nullptr ? text.data : "", text.size))) {
     Show_User_Message("Fehler", {"Die Drucklistendatei kann nicht geöffnet werden"});
     return 0;
   }

@@ -7,6 +7,7 @@
 // chapter whose writer is not there is left out.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
@@ -61,6 +62,7 @@ int Write_Document_To(const std::string& path);
 // line feed a blank (the print tool refuses a block that holds one); answers
 // the line (from 1) of the first, 0 when there was none.
 int Blank_Control_Characters(std::string& text);
+int Blank_Control_Characters(char* text, std::size_t size);
 // The document's text into an open stream (no file is replaced, nothing is
 // reported).
 void Write_Document_Into(FILE* doc);

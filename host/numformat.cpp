@@ -178,7 +178,7 @@ bool Parse_Plain_Number(const std::string& text, double* value) {
   std::size_t b = 0, e = text.size();
   while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
   while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
-  if (e - b == 0 || e - b > 32) return false;
+  if (e - b == 0 || static_cast<std::size_t>(e - b) > kNumber_Text_Max) return false;
   std::string t = text.substr(b, e - b);
   std::replace(t.begin(), t.end(), ',', '.');
   std::size_t i = 0;

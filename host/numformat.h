@@ -81,6 +81,8 @@ std::string Format_Fixed(double value, int decimals);
 // anything else ("nan", "inf", "1.234,5", "12x", an empty text) and for a
 // value that is not finite (1e999); -0 is read as 0.
 bool Parse_Plain_Number(const std::string& text, double* value);
+// The most characters of a number a field takes (without the blanks).
+inline constexpr std::size_t kNumber_Text_Max = 32;
 
 // The text of a screen's number field or editor box: `format` (a printf
 // format with one floating conversion; "%g" when null or empty) of the value,

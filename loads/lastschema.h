@@ -297,9 +297,10 @@ struct Lasteinfluss_Zeichner {
 };
 Lasteinfluss_Zeichner& Lasteinfluss_Drawing();
 
-// Document picture: while set, border lines and dots are written into it
-// as line records in the picture's coordinates, and handed to `drawn` (the
-// picture's line in cm: x1, y1, x2, y2) when given.
+// Document picture: while set, border lines and dots are written into the
+// document as line records in the picture's coordinates (when a document is
+// given), and handed to `drawn` (the picture's line in cm: x1, y1, x2, y2)
+// when given.
 struct Bild_Transform {
   double X0 = 0, Y0 = 0;  // m, plan centre
   double S = 1;           // cm per m

@@ -7,12 +7,14 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/qdl/qdl_block.h"
 #include "common/ttool.h"
 #include "document/doc_table.h"
 #include "document/plan_extent.h"
+#include "document/plan_labels.h"
 #include "loads/lastschema.h"
 #include "document/document.h"
 #include "model/objekt.h"
@@ -128,79 +130,31 @@ Ausdehnung Picture_Extent() {
 
 // The box of what the picture draws under the current transform: the
 // extent of skin and slab, every wall's line with its end dots and the
-// ellipse of its number, every column's symbol and number.
-// The centres of the walls' number ellipses under the current transform,
-// in the order of the list.
-std::vector<doc::Paper_Point> Nummern() {
-  std::vector<doc::Paper_Wall> w;
-  for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next)
-    if (o->Eigenschaften.Stuetze == 0) w.push_back({PX(o->xa), PY(o->ya), PX(o->xe), PY(o->ye)});
-  return doc::Place_Wall_Numbers(w);
-}
-
+// ellipse of its number at its middle, every column's symbol and number in
+// their first places (a label moved off its first place stays within the
+// picture's window).
 doc::Paper_Box Gezeichnet(const Ausdehnung& a) {
   doc::Paper_Box e;
-  const std::vector<doc::Paper_Point> nummern = Nummern();
-  std::size_t n = 0;
   e.Add(PX(a.x0), PY(a.y0));
   e.Add(PX(a.x1), PY(a.y1));
+  const doc::Paper_Box skin = e;
   for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
     if (o->Eigenschaften.Stuetze == 0) {
       e.Add(PX(o->xa), PY(o->ya), 0.05, 0.05);
       e.Add(PX(o->xe), PY(o->ye), 0.05, 0.05);
-      doc::Add_Wall_Number(e, nummern[n].x, nummern[n].y);
-      ++n;
+      doc::Add_Wall_Number(e, PX((o->xa + o->xe) / 2.0), PY((o->ya + o->ye) / 2.0));
     } else {
-      doc::Add_Column(e, PX(o->xa), PY(o->ya), o->Nummer);
+      doc::Add_Column(e, PX(o->xa), PY(o->ya), o->Nummer, skin);
     }
   }
   return e;
 }
 
-// What the columns' numbers keep clear of: the slab's edges, the openings,
-// the skin (sx0 … sx1, sy0 … sy1, m) and its captions, the borders of the
-// influence areas (cm), the walls with their end dots and number ellipses,
-// the columns' symbols.
-doc::Plan_Obstacles Lasteinfluss_Hindernisse(const Deckenplatte_Rechteck& r,
-                                             const std::vector<std::array<double, 4>>& grenzen, double sx0,
-                                             double sy0, double sx1, double sy1, double unten, double rechts) {
-  doc::Plan_Obstacles frei;
-  const std::vector<doc::Paper_Point> nummern = Nummern();
-  std::size_t n = 0;
-  const double rx[4] = {PX(r.xL), PX(r.xR), PX(r.xR), PX(r.xL)}, ry[4] = {PY(r.yO), PY(r.yO), PY(r.yU), PY(r.yU)};
-  for (int k = 0; k < 4; ++k) frei.Add_Line(rx[k], ry[k], rx[(k + 1) % 4], ry[(k + 1) % 4], 0.02);
-  for (const Fehlflaeche* f = Lastschema_Working().Erste_Fehlflaeche; f != nullptr; f = f->next) {
-    if (f->Aktiv == 0 || f->Eckenzahl < 3 || f->Eckenzahl > 4) continue;
-    double fx[4], fy[4];
-    for (int i = 0; i < f->Eckenzahl; ++i) {
-      fx[i] = PX(f->Ecke_x[i]);
-      fy[i] = PY(f->Ecke_y[i]);
-    }
-    frei.Add_Polygon(fx, fy, f->Eckenzahl);
-  }
-  const double hx[4] = {PX(sx0), PX(sx1), PX(sx1), PX(sx0)}, hy[4] = {PY(sy0), PY(sy0), PY(sy1), PY(sy1)};
-  for (int k = 0; k < 4; ++k) frei.Add_Line(hx[k], hy[k], hx[(k + 1) % 4], hy[(k + 1) % 4], 0.01);
-  doc::Add_Skin_Captions(frei, PX(sx1), PY(sy0), unten, rechts);
-  for (const auto& l : grenzen) frei.Add_Line(l[0], l[1], l[2], l[3], 0.01);
-  for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
-    if (o->Eigenschaften.Stuetze != 0) {
-      doc::Add_Column_Symbol(frei, PX(o->xa), PY(o->ya));
-      continue;
-    }
-    frei.Add_Line(PX(o->xa), PY(o->ya), PX(o->xe), PY(o->ye), 0.03);
-    doc::Paper_Box punkte;
-    punkte.Add(PX(o->xa), PY(o->ya), 0.05, 0.05);
-    frei.Add_Box(punkte);
-    punkte = doc::Paper_Box();
-    punkte.Add(PX(o->xe), PY(o->ye), 0.05, 0.05);
-    frei.Add_Box(punkte);
-    doc::Add_Wall_Number(frei, nummern[n].x, nummern[n].y);
-    ++n;
-  }
-  return frei;
-}
+// The half width of a wall's line and the radius of its end dots (cm).
+constexpr double kWall_Line_Half = 0.03;
+constexpr double kDot_Radius = 0.05;
 
-void Print_Lasteinfluss_Picture() {
+void Print_Lasteinfluss_Picture(const std::string& schema) {
   const Ausdehnung a = Picture_Extent();
   double Wp, Hp;  // cm
   if (a.ex > a.ey) {
@@ -238,19 +192,23 @@ void Print_Lasteinfluss_Picture() {
   g_ch.t.OY += fit.dy;
   // The captions of the skin stand 0.25 cm below and right of what the
   // picture draws (of the skin, when nothing reaches beyond it), the window
-  // 0.45 cm beyond.
+  // 0.45 cm beyond; on a picture narrower than the lower caption the window
+  // is as wide as that.
   const Basics_Daten& b = Basics();
   const double sx0 = -b.ox, sx1 = b.Lx - b.ox, sy0 = -b.oy, sy1 = b.Ly - b.oy;
   const doc::Paper_Box e = Gezeichnet(a);
   const double unten = std::max(e.y1, PY(sy1)), rechts = std::max(e.x1, PX(sx1));
+  const doc::Paper_Point caption = doc::Lower_Caption_Point(PX(sx1), unten);
+  const doc::Paper_Point upright = doc::Upright_Caption_Point(rechts, PY(sy0));
   const double rand_x = PX(a.x1), rand_y = PY(a.y1);  // the extent's right and lower edges
-  const double breite = e.x1 > rand_x ? e.x1 + 0.45 : Wp + 0.5 + fit.dx;
-  const double hoehe =
-      std::max(e.y1 > rand_y ? e.y1 + 0.45 : Hp + 0.5 + fit.dy, doc::Upright_Caption_Foot(PY(sy0)) + 0.2);
+  const double breite =
+      std::max(e.x1 > rand_x ? e.x1 + 0.45 : Wp + 0.5 + fit.dx, doc::Lower_Caption_End(caption) + 0.2);
+  const double hoehe = std::max(e.y1 > rand_y ? e.y1 + 0.45 : Hp + 0.5 + fit.dy, upright.y + 0.2);
 
   const int title_counts[3] = {0, 1, 0};
   qdl::Begin_Grafic_Block(g_ch.doc, title_counts, {"╬H╬_Lasteinflussflächen╬r"}, nullptr, {}, -1,
                           Format_String("0 %f %f 0", breite, hoehe));
+  doc::Label_Placer placer({0.0, 0.0, breite, hoehe}, "Lasteinflussflächen, Lastschema " + schema);
 
   // The slab.
   Set_Deckenplatte_from_Working();
@@ -266,62 +224,86 @@ void Print_Lasteinfluss_Picture() {
   qdl::Write_Data(g_ch.doc, " 50 0 0 0 \n");
   qdl::Write_Data(g_ch.doc, " 60\n");
   qdl::Write_Data(g_ch.doc, " 4 2\n");
-  Line(r.xL, r.yO, r.xR, r.yO);
-  Line(r.xR, r.yO, r.xR, r.yU);
-  Line(r.xR, r.yU, r.xL, r.yU);
-  Line(r.xL, r.yU, r.xL, r.yO);
+  const double rand[4][4] = {{r.xL, r.yO, r.xR, r.yO}, {r.xR, r.yO, r.xR, r.yU}, {r.xR, r.yU, r.xL, r.yU},
+                             {r.xL, r.yU, r.xL, r.yO}};
+  for (const auto& l : rand) {
+    Line(l[0], l[1], l[2], l[3]);
+    placer.Add_Line(PX(l[0]), PY(l[1]), PX(l[2]), PY(l[3]), 0.02);
+  }
 
   Write_Fehlflaechen_Graphic();
+  for (const Fehlflaeche* f = Lastschema_Working().Erste_Fehlflaeche; f != nullptr; f = f->next) {
+    if (f->Aktiv == 0 || f->Eckenzahl < 3 || f->Eckenzahl > 4) continue;
+    double fx[4], fy[4];
+    for (int i = 0; i < f->Eckenzahl; ++i) {
+      fx[i] = PX(f->Ecke_x[i]);
+      fy[i] = PY(f->Ecke_y[i]);
+    }
+    placer.Add_Polygon(fx, fy, f->Eckenzahl);
+  }
 
   // The outer skin.
   qdl::Write_Data(g_ch.doc, " 4 1\n");
   qdl::Write_Data(g_ch.doc, "38 2 0.1 0.1 0\n");
-  Line(sx0, sy0, sx1, sy0);
-  Line(sx1, sy0, sx1, sy1);
-  Line(sx1, sy1, sx0, sy1);
-  Line(sx0, sy1, sx0, sy0);
-  doc::Write_Skin_Captions(g_ch.doc, PX(sx1), PY(sy0), unten, rechts);
+  const double haut[4][4] = {{sx0, sy0, sx1, sy0}, {sx1, sy0, sx1, sy1}, {sx1, sy1, sx0, sy1}, {sx0, sy1, sx0, sy0}};
+  for (const auto& l : haut) {
+    Line(l[0], l[1], l[2], l[3]);
+    placer.Add_Line(PX(l[0]), PY(l[1]), PX(l[2]), PY(l[3]), 0.01);
+  }
 
-  // The borders of the influence areas, written by the computation.
+  // The borders of the influence areas, handed over by the computation and
+  // written four lines to a record call.
   qdl::Write_Data(g_ch.doc, " 4 1\n");
   qdl::Write_Data(g_ch.doc, "38 0 0\n");
-  std::vector<std::array<double, 4>> grenzen;
-  Set_Lastschema_Document(g_ch.doc, g_ch.t, &grenzen);
+  std::vector<std::array<double, 4>> grenzen = placer.Line_List();
+  Set_Lastschema_Document(nullptr, g_ch.t, &grenzen);
   Calc_Lasteinflussflaechen(0);
   Clear_Lastschema_Document();
-
-  doc::Plan_Obstacles frei = Lasteinfluss_Hindernisse(r, grenzen, sx0, sy0, sx1, sy1, unten, rechts);
-
-  // The walls and columns. Ellipse around a wall number: 16 points.
-  double ell_x[16], ell_y[16];
-  for (int k = 0; k < 16; ++k) {
-    const double phi = k * 6.283185307178 * 0.0625;
-    ell_x[k] = std::cos(phi) * doc::kNumber_Ellipse_rx;
-    ell_y[k] = std::sin(phi) * doc::kNumber_Ellipse_ry;
+  std::size_t k = 0;
+  for (; k + 4 <= grenzen.size(); k += 4) {
+    const auto& a = grenzen[k];
+    const auto& b = grenzen[k + 1];
+    const auto& c = grenzen[k + 2];
+    const auto& d = grenzen[k + 3];
+    qdl::Write_Data(g_ch.doc, " 1 %f %f %f %f\n 1 %f %f %f %f\n 1 %f %f %f %f\n 1 %f %f %f %f\n", a[0], a[1], a[2],
+                    a[3], b[0], b[1], b[2], b[3], c[0], c[1], c[2], c[3], d[0], d[1], d[2], d[3]);
   }
-  const std::vector<doc::Paper_Point> nummern = Nummern();
-  std::size_t n = 0;
+  for (; k < grenzen.size(); ++k)
+    qdl::Write_Data(g_ch.doc, " 1 %f %f %f %f\n", grenzen[k][0], grenzen[k][1], grenzen[k][2], grenzen[k][3]);
+  // Room for the borders (in bundles), every wall's line and dots, every
+  // column's symbol and every label; the borders themselves are taken over.
+  const std::size_t elemente = static_cast<std::size_t>(std::max(Get_Objekt_Count(), 0));
+  placer.Reserve(grenzen.size() / 4 + 4 * elemente + 8, 26 * elemente + 32);
+  placer.Add_Lines(std::move(grenzen), 0.01);
+
+  // The walls with their end dots (a wall's own number may stand on its
+  // line and dots) and the columns' symbols.
+  std::vector<doc::Plan_Wall> walls;
+  std::vector<doc::Plan_Column> columns;
   for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
-    if (o->Eigenschaften.Stuetze == 0) {
-      const double mx = nummern[n].x, my = nummern[n].y;
-      ++n;
-      qdl::Write_Data(g_ch.doc, " 4 5\n");
-      Line(o->xa, o->ya, o->xe, o->ye);
-      qdl::Write_Data(g_ch.doc, " 34 %f %f QDLDOT\n", PX(o->xa), PY(o->ya));
-      qdl::Write_Data(g_ch.doc, " 34 %f %f QDLDOT\n", PX(o->xe), PY(o->ye));
-      qdl::Write_Data(g_ch.doc, " 20 0\n");
-      qdl::Write_Data(g_ch.doc, " 4 1\n");
-      qdl::Write_Data(g_ch.doc, " 21 1\n");
-      qdl::Write_Data(g_ch.doc, " 18 16\n");
-      for (int k = 0; k < 16; ++k) qdl::Write_Data(g_ch.doc, " %f %f", mx + ell_x[k], my + ell_y[k]);
-      qdl::Write_Data(g_ch.doc, "\n");
-      qdl::Write_Data(g_ch.doc, " 7 3\n");
-      qdl::Write_Data(g_ch.doc, " 9 %f %f %f %f %d «%d»\n", mx, my, mx, my, 210, o->Nummer);
-    } else {
-      const double X = PX(o->xa), Y = PY(o->ya);
-      doc::Write_Column(g_ch.doc, X, Y, o->Nummer, doc::Place_Column_Number(frei, e, X, Y, o->Nummer));
+    if (o->Eigenschaften.Stuetze != 0) {
+      columns.push_back({o->Nummer, PX(o->xa), PY(o->ya)});
+      doc::Add_Column_Symbol(placer, columns.back().x, columns.back().y);
+      continue;
+    }
+    const int owner = doc::Plan_Wall_Owner(walls.size());
+    walls.push_back({o->Nummer, PX(o->xa), PY(o->ya), PX(o->xe), PY(o->ye), kWall_Line_Half});
+    const doc::Plan_Wall& w = walls.back();
+    qdl::Write_Data(g_ch.doc, " 4 5\n 1 %f %f %f %f\n 34 %f %f QDLDOT\n 34 %f %f QDLDOT\n", w.ax, w.ay, w.ex, w.ey,
+                    w.ax, w.ay, w.ex, w.ey);
+    placer.Add_Line(w.ax, w.ay, w.ex, w.ey, kWall_Line_Half, owner);
+    for (const doc::Paper_Point& p : {doc::Paper_Point{w.ax, w.ay}, doc::Paper_Point{w.ex, w.ey}}) {
+      doc::Paper_Box punkt;
+      punkt.Add(p.x, p.y, kDot_Radius, kDot_Radius);
+      placer.Add_Box(punkt, owner);
     }
   }
+  // The columns' symbols on a white ground with a black outline.
+  if (!columns.empty()) qdl::Write_Data(g_ch.doc, " 4 1\n 20 0\n");
+  for (const doc::Plan_Column& c : columns) qdl::Write_Data(g_ch.doc, " 34 %f %f STUETZE\n", c.x, c.y);
+
+  const doc::Plan_Label_Places at = doc::Place_Plan_Labels(placer, walls, columns, caption, upright);
+  doc::Write_Plan_Labels(g_ch.doc, walls, columns, at);
   qdl::End_Grafic_Block(g_ch.doc);
 }
 
@@ -525,7 +507,7 @@ void Print_PlateShemes(FILE* doc) {
       if (w.Erste_Fehlflaeche != nullptr) Print_Fehlflaechen_Table();
     }
     if (bild) {
-      Print_Lasteinfluss_Picture();
+      Print_Lasteinfluss_Picture(name);
     } else if (lasten) {
       // Without the picture the ordinates are computed here, so that the
       // table shows those of the scheme it names.

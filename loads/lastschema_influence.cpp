@@ -383,7 +383,7 @@ void Write_Border_Line(double x1, double y1, double x2, double y2) {
   const Bild_Transform& b = g_li.bild;
   const std::array<double, 4> l = {(x1 - b.X0) * b.S + b.OX, (y1 - b.Y0) * b.S + b.OY, (x2 - b.X0) * b.S + b.OX,
                                    (y2 - b.Y0) * b.S + b.OY};
-  Print_Text(g_li.doc, " 1 %f %f %f %f\n", l[0], l[1], l[2], l[3]);
+  if (g_li.doc != nullptr) Print_Text(g_li.doc, " 1 %f %f %f %f\n", l[0], l[1], l[2], l[3]);
   if (g_li.doc_linien != nullptr) g_li.doc_linien->push_back(l);
 }
 
@@ -400,7 +400,7 @@ void Border_Line(double x1, double y1, double x2, double y2, int draw, int r, in
       g_li.rechnung->linien = nullptr;  // the result is then not kept
     }
   }
-  if (g_li.doc != nullptr) Write_Border_Line(x1, y1, x2, y2);
+  if (g_li.doc != nullptr || g_li.doc_linien != nullptr) Write_Border_Line(x1, y1, x2, y2);
 }
 
 // Owner of a point: the opening marker inside an active opening, else the
@@ -733,8 +733,7 @@ bool Take_Kept_Result(Rechnung& R, const std::vector<double>& eingabe) {
       o->qa = e.ordinaten[i];
       o->qe = e.ordinaten[i + 1];
     }
-    if (g_li.doc != nullptr)
-      e.linien.For_Each(Write_Border_Line);
+    if (g_li.doc != nullptr || g_li.doc_linien != nullptr) e.linien.For_Each(Write_Border_Line);
     R.A = e.A;
     R.Sx = e.Sx;
     R.Sy = e.Sy;

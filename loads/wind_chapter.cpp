@@ -3,13 +3,19 @@
 // direction, and the plan of the alternative wind load cases
 // (EN 1991-1-4 7.1.2, DIN 1055-4 9.1 (4)).
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "common/qdl/qdl_block.h"
+#include "common/qdl/text_ink.h"
 #include "common/ttool.h"
 #include "loads/actions.h"
 #include "document/doc_table.h"
+#include "document/label_placer.h"
 #include "loads/wind_calc.h"
 #include "loads/wind_chapter.h"
 #include "loads/wind_draw.h"
@@ -141,19 +147,56 @@ void Print_Basisdaten_Benutzerdefiniert(FILE* doc, const Wind_Daten& w) {
 // ---------------------------------------------------------------------------
 // Plan of the alternative wind load cases.
 
+namespace {
+
+// The places of an arrow: tip at (x, y), along 1 along x, 0 along y, sense
+// the direction it points in; a point given along (u) and across (v) the
+// arrow.
+struct Pfeil_Lage {
+  int along, sense;
+  double x, y;
+  void Put(double u, double v, double& px, double& py) const {
+    const double du = u * (sense < 0 ? -1.0 : 1.0);
+    px = along == 1 ? x + du : x + v;
+    py = along == 1 ? y + v : y + du;
+  }
+};
+
+// The shaft's end along the arrow (its head is 0.3 long, 0.26 wide; the
+// shaft 0.04 wide).
+double Schaftende(int second_head, int long_arrow) { return long_arrow ? -2.1 : (second_head ? -1.9 : -1.5); }
+
+// An arrow as obstacles of the labels: its head, its shaft and the second
+// head of a moment vector.
+void Add_Wind_Pfeil(doc::Label_Placer& placer, const Pfeil_Lage& a, int second_head, int long_arrow) {
+  const auto add = [&](std::initializer_list<std::array<double, 2>> uv) {
+    double x[4], y[4];
+    int n = 0;
+    for (const auto& p : uv) {
+      a.Put(p[0], p[1], x[n], y[n]);
+      ++n;
+    }
+    placer.Add_Polygon(x, y, n);
+  };
+  const double e = Schaftende(second_head, long_arrow);
+  add({{0, 0}, {-0.3, -0.13}, {-0.3, 0.13}});
+  add({{-0.3, -0.02}, {e, -0.02}, {e, 0.02}, {-0.3, 0.02}});
+  if (second_head) add({{0.3, 0.0}, {0.0, -0.13}, {0.0, 0.13}});
+}
+
+}  // namespace
+
 void Print_Wind_Pfeil(int along, int sense, double x, double y, int second_head, FILE* doc,
                       int long_arrow) {
   if (!doc) return;
-  const double shaft_end = long_arrow ? -2.1 : (second_head ? -1.9 : -1.5);
+  const double shaft_end = Schaftende(second_head, long_arrow);
   const double pts[7][2] = {{0, 0},          {-0.3, -0.13},      {-0.3, -0.02}, {shaft_end, -0.02},
                             {shaft_end, 0.02}, {-0.3, 0.02}, {-0.3, 0.13}};
-  const double s = sense < 0 ? -1.0 : 1.0;
+  const Pfeil_Lage a{along, sense, x, y};
   auto put = [&](double u, double v) {
-    const double du = u * s;
-    if (along == 1)
-      qdl::Write_Data(doc, " %f %f", x + du, y + v);
-    else
-      qdl::Write_Data(doc, " %f %f", x + v, y + du);
+    double px, py;
+    a.Put(u, v, px, py);
+    qdl::Write_Data(doc, " %f %f", px, py);
   };
   qdl::Write_Data(doc, " 61\n");
   qdl::Write_Data(doc, " 50 0  0 255\n");
@@ -238,22 +281,40 @@ Ausmitten_Plan Place_Ausmitten_Plan(double Lx, double Ly, const Wind_Ausmitte& f
   return p;
 }
 
-void Line(FILE* doc, double a, double b, double c, double d) {
-  qdl::Write_Data(doc, "1 %f %f %f %f\n", a, b, c, d);
+// The plan's drawing: its shapes are written as they are added, and kept
+// as the obstacles of its labels, which are placed and written after them.
+// The texts are placed before the arrows are written, so that the short
+// line joining a centric force to its arrow is drawn where it was (after
+// the centric arrow, before the eccentric ones), and are written into
+// `texts` and after all shapes.
+struct Ausmitten_Zeichnung {
+  FILE* doc;
+  doc::Label_Placer placer;
+  FILE* texts = nullptr;
+  // Per direction the short line of its centric force, when it has one.
+  std::array<std::array<double, 4>, kWindRichtungen> leader{};
+  std::array<bool, kWindRichtungen> has_leader{};
+  void Line(double a, double b, double c, double d) {
+    qdl::Write_Data(doc, "1 %f %f %f %f\n", a, b, c, d);
+    placer.Add_Line(a, b, c, d, 0.01);
+  }
+};
+
+std::string Ausmitten_Titel(bool ec, int n) {
+  return ec ? Format_String("mit den Ausmitten nach EC1-1-4 Abs. 7.1.2 ergeben sich %d alternative "
+                            "Windlastfälle",
+                            n)
+            : Format_String("mit den Ausmitten nach DIN 1055-4 Absatz 9.1 (4) ergeben sich %d "
+                            "alternative Windlastfälle",
+                            n);
 }
 
 // The graphic block with its heading (the clause and the number n of load
 // cases), the filled plan and its outline.
-void Print_Ausmitten_Rahmen(FILE* doc, const Ausmitten_Plan& p, bool ec, int n) {
+void Print_Ausmitten_Rahmen(Ausmitten_Zeichnung& z, const Ausmitten_Plan& p, bool ec, int n) {
+  FILE* doc = z.doc;
   const int head_counts[3] = {0, 1, 0};
-  const std::string head =
-      ec ? Format_String("mit den Ausmitten nach EC1-1-4 Abs. 7.1.2 ergeben sich %d alternative "
-                         "Windlastfälle",
-                         n)
-         : Format_String("mit den Ausmitten nach DIN 1055-4 Absatz 9.1 (4) ergeben sich %d "
-                         "alternative Windlastfälle",
-                         n);
-  qdl::Begin_Grafic_Block(doc, head_counts, {head}, nullptr, {}, -1,
+  qdl::Begin_Grafic_Block(doc, head_counts, {Ausmitten_Titel(ec, n)}, nullptr, {}, -1,
                           Format_String("0 %f %f -1.0", p.wp + 11.0, p.hp + 9.0));
   qdl::Grafic_Record(doc, 61, {});
   qdl::Grafic_Colour(doc, 199, 224, 216);
@@ -261,57 +322,128 @@ void Print_Ausmitten_Rahmen(FILE* doc, const Ausmitten_Plan& p, bool ec, int n) 
   qdl::Grafic_Record(doc, 20, {11});
   qdl::Grafic_Record(doc, 60, {});
   qdl::Write_Data(doc, "24 %f %f %f %f\n", p.x1, p.y1, p.x2, p.y2);
+  z.placer.Add_Box({p.x1, p.y1, p.x2, p.y2});
   qdl::Grafic_Record(doc, 61, {});
   qdl::Grafic_Colour(doc, 0, 0, 0);
   qdl::Grafic_Record(doc, 60, {});
   qdl::Grafic_Record(doc, 4, {3});
-  Line(doc, p.x1, p.y1, p.x2, p.y1);
-  Line(doc, p.x2, p.y1, p.x2, p.y2);
-  Line(doc, p.x2, p.y2, p.x1, p.y2);
-  Line(doc, p.x1, p.y2, p.x1, p.y1);
+  z.Line(p.x1, p.y1, p.x2, p.y1);
+  z.Line(p.x2, p.y1, p.x2, p.y2);
+  z.Line(p.x2, p.y2, p.x1, p.y2);
+  z.Line(p.x1, p.y2, p.x1, p.y1);
 }
 
 // The dimension chains of the plan: the building's extent and the parts
-// (0.5 -/+ k) L up to the eccentric points of action, in m.
-void Print_Ausmitten_Bemassung(FILE* doc, const Ausmitten_Plan& p, double Lx, double Ly,
-                               const Wind_Ausmitte& f) {
+// (0.5 -/+ k) L up to the eccentric points of action.
+void Print_Ausmitten_Masslinien(Ausmitten_Zeichnung& z, const Ausmitten_Plan& p) {
   const double x1 = p.x1, y1 = p.y1, x2 = p.x2, y2 = p.y2;
-  qdl::Grafic_Record(doc, 4, {1});
-  Line(doc, x1 - 1, y1 - 0.2, x1 - 1, y2 + 0.2);
-  Line(doc, x2 + 1, y1 - 0.2, x2 + 1, y2 + 0.2);
-  Line(doc, x2 + 1.9, y1 - 0.2, x2 + 1.9, y2 + 0.2);
-  Line(doc, x1 - 0.2, y1 - 0.8, x2 + 0.2, y1 - 0.8);
-  Line(doc, x1 - 0.2, y2 + 0.8, x2 + 0.2, y2 + 0.8);
-  Line(doc, x1 - 0.2, y2 + 1.6, x2 + 0.2, y2 + 1.6);
-  Line(doc, x1 - 1.2, y1, x1 - 0.4, y1);
-  Line(doc, x1 - 1.2, y2, x1 - 0.4, y2);
-  Line(doc, x2 + 0.4, y1, x2 + 2.1, y1);
-  Line(doc, x2 + 0.4, y2, x2 + 2.1, y2);
-  Line(doc, x2 + 0.4, p.ay1, x2 + 1.2, p.ay1);
-  Line(doc, x2 + 1.4, p.ay2, x2 + 2.1, p.ay2);
-  Line(doc, x1, y1 - 1, x1, y1 - 0.4);
-  Line(doc, x2, y1 - 1, x2, y1 - 0.4);
-  Line(doc, x1, y2 + 0.4, x1, y2 + 1.8);
-  Line(doc, x2, y2 + 0.4, x2, y2 + 1.8);
-  Line(doc, p.ax1, y2 + 0.4, p.ax1, y2 + 1);
-  Line(doc, p.ax2, y2 + 1.2, p.ax2, y2 + 1.8);
-  qdl::Write_Data(doc, " 20 0\n");
-  qdl::Write_Data(doc, "  7 3\n");
-  qdl::Write_Data(doc, " 23 1 15\n");
-  auto dim = [&](double x, double y, double v) {
-    qdl::Write_Data(doc, "9 %f %f %f %f %d «%.2f»\n", x, y, x, y, 210, v);
+  qdl::Grafic_Record(z.doc, 4, {1});
+  z.Line(x1 - 1, y1 - 0.2, x1 - 1, y2 + 0.2);
+  z.Line(x2 + 1, y1 - 0.2, x2 + 1, y2 + 0.2);
+  z.Line(x2 + 1.9, y1 - 0.2, x2 + 1.9, y2 + 0.2);
+  z.Line(x1 - 0.2, y1 - 0.8, x2 + 0.2, y1 - 0.8);
+  z.Line(x1 - 0.2, y2 + 0.8, x2 + 0.2, y2 + 0.8);
+  z.Line(x1 - 0.2, y2 + 1.6, x2 + 0.2, y2 + 1.6);
+  z.Line(x1 - 1.2, y1, x1 - 0.4, y1);
+  z.Line(x1 - 1.2, y2, x1 - 0.4, y2);
+  z.Line(x2 + 0.4, y1, x2 + 2.1, y1);
+  z.Line(x2 + 0.4, y2, x2 + 2.1, y2);
+  z.Line(x2 + 0.4, p.ay1, x2 + 1.2, p.ay1);
+  z.Line(x2 + 1.4, p.ay2, x2 + 2.1, p.ay2);
+  z.Line(x1, y1 - 1, x1, y1 - 0.4);
+  z.Line(x2, y1 - 1, x2, y1 - 0.4);
+  z.Line(x1, y2 + 0.4, x1, y2 + 1.8);
+  z.Line(x2, y2 + 0.4, x2, y2 + 1.8);
+  z.Line(p.ax1, y2 + 0.4, p.ax1, y2 + 1);
+  z.Line(p.ax2, y2 + 1.2, p.ax2, y2 + 1.8);
+}
+
+// The texts of the plan are set in 6 pt ("7 3"); a text on a white ground
+// ("23 1 15") keeps this much white around its letters (cm).
+constexpr int kText_Size = 3;
+constexpr double kGround = 0.03;
+
+doc::Paper_Box Box_Of(const qdl::Text_Ink_Box& b, double grown = 0.0) {
+  return {b.x0 - grown, b.y0 - grown, b.x1 + grown, b.y1 + grown};
+}
+
+// The room the labels keep from everything drawn (cm).
+constexpr double kLabel_Gap = 0.03;
+
+// The dimension texts at the middles of their parts of the chains, each on
+// a white ground on its line; where its place is taken it moves along its
+// line, else off it.
+void Print_Ausmitten_Masstexte(Ausmitten_Zeichnung& z, const Ausmitten_Plan& p, double Lx, double Ly,
+                               const Wind_Ausmitte& f) {
+  const double x1 = p.x1, y1 = p.y1, x2 = p.x2, y2 = p.y2, k_x = f.k_x, k_y = f.k_y;
+  struct Mass {
+    double x, y, v;
+    bool across;  // on a chain along x
   };
-  const double k_x = f.k_x, k_y = f.k_y;
-  dim(p.cx, y1 - 0.8, Lx);
-  dim(x1 - 1, p.cy, Ly);
-  dim(0.5 * (x1 + p.ax1), y2 + 0.8, (0.5 - k_y) * Lx);
-  dim(0.5 * (p.ax1 + x2), y2 + 0.8, (0.5 + k_y) * Lx);
-  dim(0.5 * (x1 + p.ax2), y2 + 1.6, (0.5 + k_y) * Lx);
-  dim(0.5 * (p.ax2 + x2), y2 + 1.6, (0.5 - k_y) * Lx);
-  dim(x2 + 1, 0.5 * (y1 + p.ay1), (0.5 - k_x) * Ly);
-  dim(x2 + 1, 0.5 * (p.ay1 + y2), (0.5 + k_x) * Ly);
-  dim(x2 + 1.9, 0.5 * (y1 + p.ay2), (0.5 + k_x) * Ly);
-  dim(x2 + 1.9, 0.5 * (p.ay2 + y2), (0.5 - k_x) * Ly);
+  const Mass masse[10] = {
+      {p.cx, y1 - 0.8, Lx, true},
+      {x1 - 1, p.cy, Ly, false},
+      {0.5 * (x1 + p.ax1), y2 + 0.8, (0.5 - k_y) * Lx, true},
+      {0.5 * (p.ax1 + x2), y2 + 0.8, (0.5 + k_y) * Lx, true},
+      {0.5 * (x1 + p.ax2), y2 + 1.6, (0.5 + k_y) * Lx, true},
+      {0.5 * (p.ax2 + x2), y2 + 1.6, (0.5 - k_y) * Lx, true},
+      {x2 + 1, 0.5 * (y1 + p.ay1), (0.5 - k_x) * Ly, false},
+      {x2 + 1, 0.5 * (p.ay1 + y2), (0.5 + k_x) * Ly, false},
+      {x2 + 1.9, 0.5 * (y1 + p.ay2), (0.5 + k_x) * Ly, false},
+      {x2 + 1.9, 0.5 * (p.ay2 + y2), (0.5 - k_x) * Ly, false},
+  };
+  // The chains reach 0.2 cm beyond the plan: a value moved along its chain
+  // keeps its point on it.
+  const double chain_x0 = x1 - 0.2, chain_x1 = x2 + 0.2, chain_y0 = y1 - 0.2, chain_y1 = y2 + 0.2;
+  qdl::Write_Data(z.texts, " 20 0\n");
+  qdl::Write_Data(z.texts, "  7 3\n");
+  qdl::Write_Data(z.texts, " 23 1 15\n");
+  for (const Mass& m : masse) {
+    const std::string text = Format_String("%.2f", m.v);
+    const doc::Paper_Box box =
+        Box_Of(qdl::Drawing_Text_Ink(m.x, m.y, text, kText_Size, qdl::Text_Anchor::Centre), kGround);
+    doc::Label_Rules r;
+    r.gap = kLabel_Gap;
+    r.has_carrier = true;
+    r.carrier_x1 = m.x;
+    r.carrier_y1 = m.y;
+    r.carrier_x2 = m.across ? m.x + 1.0 : m.x;
+    r.carrier_y2 = m.across ? m.y : m.y + 1.0;
+    r.carrier_half = 0.005;
+    std::vector<doc::Label_Candidate> c =
+        doc::Candidates_Around(box, m.across ? 0.05 : 0.0, m.across ? 0.0 : 0.05, m.across ? 30 : 0, m.across ? 0 : 30,
+                               0.0, true);
+    c.erase(std::remove_if(c.begin(), c.end(),
+                           [&](const doc::Label_Candidate& k) {
+                             return m.across ? m.x + k.dx < chain_x0 || m.x + k.dx > chain_x1
+                                             : m.y + k.dy < chain_y0 || m.y + k.dy > chain_y1;
+                           }),
+            c.end());
+    const std::vector<doc::Label_Candidate> off = doc::Candidates_Around(box, 0.1, 0.1, 15, 10, 1.5);
+    c.insert(c.end(), off.begin(), off.end());
+    const doc::Label_Candidate& taken = c[static_cast<std::size_t>(z.placer.Place(c, r, "Maß " + text))];
+    const double x = m.x + taken.dx, y = m.y + taken.dy;
+    qdl::Write_Data(z.texts, "9 %f %f %f %f %d «%s»\n", x, y, x, y, 210, text.c_str());
+  }
+}
+
+// A text label of the plan at (x, y): its place, else the nearest clear
+// place around it (at most 1.5 cm across and 1 cm up or down); answers
+// where it stands.
+doc::Paper_Point Place_Text(Ausmitten_Zeichnung& z, double x, double y, const std::string& text, bool ground,
+                            bool only_right = false) {
+  const doc::Paper_Box box = Box_Of(qdl::Drawing_Text_Ink(x, y, text, kText_Size), ground ? kGround : 0.0);
+  std::vector<doc::Label_Candidate> c = doc::Candidates_Around(box, 0.1, only_right ? 0.0 : 0.1, 15,
+                                                               only_right ? 0 : 10);
+  if (only_right)
+    c.erase(std::remove_if(c.begin(), c.end(), [](const doc::Label_Candidate& k) { return k.dx < 0.0; }), c.end());
+  doc::Label_Rules r;
+  r.gap = kLabel_Gap;
+  std::string name = text;
+  name.erase(0, name.find_first_not_of(' '));
+  name.erase(name.find_last_not_of(' ') + 1);
+  const doc::Label_Candidate& taken = c[static_cast<std::size_t>(z.placer.Place(c, r, "„" + name + "“"))];
+  return {x + taken.dx, y + taken.dy};
 }
 
 // Where the arrows and texts of a direction's load cases stand.
@@ -354,46 +486,72 @@ Ausmitten_Positionen Positionen_der_Richtung(const Ausmitten_Plan& p, int k) {
   }
 }
 
-// The load cases of direction k: under the Eurocodes the centric case with
-// the full R first, then the two eccentric cases with f R (f = 1 on DIN)
-// and the moment vector. next_lf gives the load-case number of each label.
+// The arrows of direction k: under the Eurocodes the centric case first
+// (with the short line of its force), then the two eccentric cases and the
+// moment vector; written, or (doc null) only kept as obstacles.
+void Print_Ausmitten_Pfeile(Ausmitten_Zeichnung& z, FILE* doc, int k, const Ausmitten_Plan& plan, bool ec) {
+  const Ausmitten_Positionen p = Positionen_der_Richtung(plan, k);
+  const auto pfeil = [&](int along, int sense, double x, double y, int second_head, int long_arrow) {
+    if (doc != nullptr)
+      Print_Wind_Pfeil(along, sense, x, y, second_head, doc, long_arrow);
+    else
+      Add_Wind_Pfeil(z.placer, {along, sense, x, y}, second_head, long_arrow);
+  };
+  if (doc != nullptr) qdl::Write_Data(doc, " 48 255\n 21 1\n");
+  if (ec) pfeil(p.along, p.sense, p.fx[0], p.fy[0], 0, 1);
+  if (doc != nullptr && z.has_leader[static_cast<std::size_t>(k)]) {
+    const auto& l = z.leader[static_cast<std::size_t>(k)];
+    qdl::Write_Data(doc, "1 %f %f %f %f\n", l[0], l[1], l[2], l[3]);
+  }
+  pfeil(p.along, p.sense, p.fx[1], p.fy[1], 0, 0);
+  pfeil(p.along, p.sense, p.fx[2], p.fy[2], 0, 0);
+  pfeil(p.m_along, p.m_sense, p.mx, p.my, 1, 0);
+  if (doc != nullptr) qdl::Write_Data(doc, " 48 0\n 21 0\n");
+}
+
+// The texts of direction k: the load cases' names on a white ground, under
+// the Eurocodes the centric case with the full R and its moment f M
+// (bracketed), then the two eccentric cases with f R (f = 1 on DIN) and the
+// moment M. next_lf gives the load-case number of each name. On the faces
+// along x the centric force stands right of the eccentric arrows, joined
+// to its arrow by a short line under it.
 template <class Next_LF>
-void Print_Ausmitten_Richtung(FILE* doc, int k, const Ausmitten_Plan& plan, double R, double M,
-                              double f, bool ec, Next_LF&& next_lf) {
+void Print_Ausmitten_Texte(Ausmitten_Zeichnung& z, int k, const Ausmitten_Plan& plan, double R, double M,
+                           double f, bool ec, Next_LF&& next_lf) {
+  FILE* doc = z.texts;
   const Ausmitten_Positionen p = Positionen_der_Richtung(plan, k);
   const double mid_x = 0.5 * (plan.ax1 + plan.ax2);
-  if (ec) {
-    qdl::Write_Data(doc, " 48 255\n");
-    qdl::Write_Data(doc, " 21 1\n");
-    Print_Wind_Pfeil(p.along, p.sense, p.fx[0], p.fy[0], 0, doc, 1);
-    qdl::Write_Data(doc, " 48 0\n");
-    qdl::Write_Data(doc, " 23 1 15\n");
-    qdl::Write_Data(doc, "2 %f %f « LF %d »\n", p.lfx[0], p.lfy[0], next_lf());
-    qdl::Write_Data(doc, " 21 0\n");
-    qdl::Write_Data(doc, " 23 0 0\n");
-    qdl::Write_Data(doc, "2 %f %f «%.2f kN»\n", p.rx[0], p.ry[0], R);
-    qdl::Write_Data(doc, "2 %f %f «   (%.2f kNm)»\n", p.bx, p.by, f * M);
-    if (k == 2) Line(doc, mid_x + 0.05, plan.y2 + 3.8, plan.ax2 + 0.45, plan.y2 + 3.8);
-    if (k == 3) Line(doc, mid_x + 0.05, plan.y1 - 2.9, plan.ax2 + 0.45, plan.y1 - 2.9);
-  }
-  qdl::Write_Data(doc, " 48 255\n");
-  qdl::Write_Data(doc, " 21 1\n");
-  Print_Wind_Pfeil(p.along, p.sense, p.fx[1], p.fy[1], 0, doc, 0);
-  Print_Wind_Pfeil(p.along, p.sense, p.fx[2], p.fy[2], 0, doc, 0);
-  Print_Wind_Pfeil(p.m_along, p.m_sense, p.mx, p.my, 1, doc, 0);
-  qdl::Write_Data(doc, " 48 0\n");
-  qdl::Write_Data(doc, " 23 1 15\n");
-  if (k == 0) qdl::Write_Data(doc, " 23 1 15\n");
-  const int lf1 = next_lf();
-  qdl::Write_Data(doc, "2 %f %f « LF %d »\n", p.lfx[1], p.lfy[1], lf1);
-  const int lf2 = next_lf();
-  qdl::Write_Data(doc, "2 %f %f « LF %d »\n", p.lfx[2], p.lfy[2], lf2);
-  qdl::Write_Data(doc, " 21 0\n");
-  qdl::Write_Data(doc, " 23 0 0\n");
   const double Re = ec ? f * R : R;
-  qdl::Write_Data(doc, "2 %f %f «%.2f kN»\n", p.rx[1], p.ry[1], Re);
-  qdl::Write_Data(doc, "2 %f %f «%.2f kN»\n", p.rx[2], p.ry[2], Re);
-  qdl::Write_Data(doc, "2 %f %f «M = %.2f kNm»\n", p.Mx, p.My, M);
+  qdl::Write_Data(doc, " 23 1 15\n");
+  for (int i = ec ? 0 : 1; i < 3; ++i) {
+    const std::string lf = Format_String(" LF %d ", next_lf());
+    const doc::Paper_Point at = Place_Text(z, p.lfx[i], p.lfy[i], lf, true);
+    qdl::Write_Data(doc, "2 %f %f «%s»\n", at.x, at.y, lf.c_str());
+  }
+  qdl::Write_Data(doc, " 23 0 0\n");
+  if (ec) {
+    const std::string force = Format_String("%.2f kN", R);
+    const bool leader = k == 2 || k == 3;
+    const doc::Paper_Point at = Place_Text(z, p.rx[0], p.ry[0], force, false, leader);
+    qdl::Write_Data(doc, "2 %f %f «%s»\n", at.x, at.y, force.c_str());
+    if (leader) {
+      const double y = at.y - 0.1;
+      z.leader[static_cast<std::size_t>(k)] = {mid_x + 0.05, y, at.x - 0.05, y};
+      z.has_leader[static_cast<std::size_t>(k)] = true;
+      z.placer.Add_Line(mid_x + 0.05, y, at.x - 0.05, y, 0.01);
+    }
+    const std::string moment = Format_String("   (%.2f kNm)", f * M);
+    const doc::Paper_Point bt = Place_Text(z, p.bx, p.by, moment, false);
+    qdl::Write_Data(doc, "2 %f %f «%s»\n", bt.x, bt.y, moment.c_str());
+  }
+  for (int i = 1; i < 3; ++i) {
+    const std::string force = Format_String("%.2f kN", Re);
+    const doc::Paper_Point at = Place_Text(z, p.rx[i], p.ry[i], force, false);
+    qdl::Write_Data(doc, "2 %f %f «%s»\n", at.x, at.y, force.c_str());
+  }
+  const std::string moment = Format_String("M = %.2f kNm", M);
+  const doc::Paper_Point mt = Place_Text(z, p.Mx, p.My, moment, false);
+  qdl::Write_Data(doc, "2 %f %f «%s»\n", mt.x, mt.y, moment.c_str());
 }
 
 }  // namespace
@@ -414,8 +572,17 @@ void Print_Wind_Ausmitten_Lastfaelle(FILE* doc, const Wind_Gebaeude& g, const Wi
   for (int k = 0; k < kWindRichtungen; ++k)
     if (w.Windrichtung_aktiv[k]) n += ec ? 3 : 2;
   const Ausmitten_Plan plan = Place_Ausmitten_Plan(Lx, Ly, f);
-  Print_Ausmitten_Rahmen(doc, plan, ec, n);
-  Print_Ausmitten_Bemassung(doc, plan, Lx, Ly, f);
+  // The plan, its dimension lines and the arrows first, their texts last.
+  Ausmitten_Zeichnung z{doc, doc::Label_Placer({0.0, -1.0, plan.wp + 11.0, plan.hp + 9.0},
+                                               Format_String("%d alternative Windlastfälle", n))};
+  Print_Ausmitten_Rahmen(z, plan, ec, n);
+  Print_Ausmitten_Masslinien(z, plan);
+  for (int k = 0; k < kWindRichtungen; ++k)
+    if (w.Windrichtung_aktiv[k]) Print_Ausmitten_Pfeile(z, nullptr, k, plan, ec);
+  char* bytes = nullptr;
+  std::size_t size = 0;
+  z.texts = open_memstream(&bytes, &size);
+  Print_Ausmitten_Masstexte(z, plan, Lx, Ly, f);
   // The labels carry the numbers of the generated wind load cases, under
   // which the document's load-case chapters print them ("Lastfall 3" and
   // so on, after the user's own cases); without those load cases (the
@@ -426,9 +593,15 @@ void Print_Wind_Ausmitten_Lastfaelle(FILE* doc, const Wind_Gebaeude& g, const Wi
   for (int k = 0; k < kWindRichtungen; ++k) {
     if (!w.Windrichtung_aktiv[k]) continue;
     const double fk = k < 2 ? f.f_x : f.f_y;
-    Print_Ausmitten_Richtung(doc, k, plan, w.Wind_R[k], w.Wind_M[k], fk, ec, next_lf);
+    Print_Ausmitten_Texte(z, k, plan, w.Wind_R[k], w.Wind_M[k], fk, ec, next_lf);
   }
-  qdl::Write_Data(doc, "2 %f %f «alle Maße in m»\n", plan.x2 + 1, plan.y2 + 2);
+  const doc::Paper_Point at = Place_Text(z, plan.x2 + 1, plan.y2 + 2, "alle Maße in m", false);
+  qdl::Write_Data(z.texts, "2 %f %f «alle Maße in m»\n", at.x, at.y);
+  if (z.texts != nullptr) std::fclose(z.texts);
+  for (int k = 0; k < kWindRichtungen; ++k)
+    if (w.Windrichtung_aktiv[k]) Print_Ausmitten_Pfeile(z, doc, k, plan, ec);
+  if (bytes != nullptr) qdl::Write_Raw(doc, std::string(bytes, size));
+  std::free(bytes);
   Wind_Draw_End(doc);
 }
 

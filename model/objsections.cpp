@@ -12,6 +12,7 @@
 #include "common/cformat.h"
 #include "common/files/satzleser.h"
 #include "common/ttool.h"
+#include "host/numformat.h"
 #include "model/frei_bereiche.h"
 #include "model/objekt.h"
 #include "model/project.h"
@@ -497,12 +498,26 @@ void Take_Stahlbeton_Record(const std::string& text, Stahlbeton_Daten& rec, cons
     rec.Verweigerter_Satz = Refused_Text_To_Keep(text);
     return;
   }
-  if (!ok)
+  if (!ok) {
     Problem(problems, "Stahlbetondaten " + who +
                           " nicht lesbar - die Voreinstellungen für Stahlbeton werden verwendet");
-  else if (f.Schreiben != nullptr)
-    Report_Changed_Record(text, Written_Text([&](FILE* m) { f.Schreiben(m, rec); }), "Stahlbetondaten " + who,
-                          problems);
+    return;
+  }
+  if (f.Schreiben == nullptr) return;
+  const std::string written = Written_Text([&](FILE* m) { f.Schreiben(m, rec); });
+  // A value of a field without a range of its own that a save would write
+  // wider than a field takes (1e30: 38 characters) is refused like a value
+  // outside its range, and the record is kept as it was read.
+  const std::string zu_breit =
+      Record_Kept(text, written) ? Record_Change_Text(text, written, {}, kNumber_Text_Max) : std::string();
+  if (!zu_breit.empty()) {
+    rec.Lesefehler = zu_breit + ", breiter als ein Zahlenfeld (höchstens " + std::to_string(kNumber_Text_Max) +
+                     " Zeichen)";
+    Report_Lesefehler(problems, "Stahlbetondaten", who, rec.Lesefehler);
+    rec.Verweigerter_Satz = Refused_Text_To_Keep(text);
+    return;
+  }
+  Report_Changed_Record(text, written, "Stahlbetondaten " + who, problems);
 }
 
 // The timber record: written by the timber module when it is linked,
@@ -1083,7 +1098,7 @@ bool Record_Kept(const std::string& read, const std::string& written, const std:
 }
 
 std::string Record_Change_Text(const std::string& read, const std::string& written,
-                               const std::vector<std::size_t>& changed) {
+                               const std::vector<std::size_t>& changed, std::size_t widest) {
   // The words of a text with the line (from 1) and the place in it (from 1).
   struct Wort {
     std::string_view text;
@@ -1111,8 +1126,9 @@ std::string Record_Change_Text(const std::string& read, const std::string& writt
   };
   const std::vector<Wort> a = woerter(read), b = woerter(written);
   for (std::size_t k = 0; k < a.size() && k < b.size(); ++k) {
-    const bool lost = read == written ? !Plain_Decimal_Word(a[k].text) && Value_Lost(a[k].text, a[k].text)
-                                      : Value_Lost(a[k].text, b[k].text);
+    const bool lost = (read == written ? !Plain_Decimal_Word(a[k].text) && Value_Lost(a[k].text, a[k].text)
+                                       : Value_Lost(a[k].text, b[k].text)) ||
+                      (widest > 0 && b[k].text.size() > widest);
     if (!lost || std::find(changed.begin(), changed.end(), k) != changed.end()) continue;
     std::string text = "Zeile " + std::to_string(a[k].zeile) + ", Wert " + std::to_string(a[k].stelle) + ": »" +
                        std::string(a[k].text) + "«";

@@ -49,7 +49,9 @@ bool Record_Kept(const std::string& read, const std::string& written, const std:
 // "Zeile 26, Wert 3: »1e30« wird als »1000000000000000019884624838656.000000«
 // gespeichert" (the line of the record and the word of that line, from 1),
 // or the count of words ("9 statt 10 Werte"); empty for a kept record.
+// With `widest`, a word the record would be written with that is wider than
+// that many characters counts as changed too (a number no field can hold).
 std::string Record_Change_Text(const std::string& read, const std::string& written,
-                               const std::vector<std::size_t>& changed = {});
+                               const std::vector<std::size_t>& changed = {}, std::size_t widest = 0);
 
 }  // namespace kuvo

@@ -403,7 +403,17 @@ bool Read_Text_File(const std::string& path, std::string& utf8) {
 }
 
 bool Write_Text_File(const std::string& path, std::string_view utf8) {
-  return Write_File_Atomic(path, Utf8_To_Cp850(utf8));
+  // Converted piece by piece into the temporary file: a document of many
+  // megabytes is not held a second time.
+  std::string target;
+  if (!Writable_Target(path, target)) return false;
+  Temp_File tmp;
+  if (!Create_Temp_Beside(target, tmp)) return false;
+  if (!Commit_Temp(tmp, target, utf8, true)) {
+    Discard_Temp(tmp);
+    return false;
+  }
+  return true;
 }
 
 namespace {

@@ -133,19 +133,74 @@ inline constexpr Stb_Optionsbereich kStb_Optionsbereiche[] = {
     {"Schlankheit_K", {"Grenzschlankheit λ", "", 0.0, 200.0, false, Range_Rule::Refuse, kKeep_Sechs_Dezimalen}},
     // The crack width of the inner face: the bound of wk.
     {"wk2", {"Rissbreite wk (innen)", "mm", 0.1, 1.0, false, Range_Rule::Clamp, kKeep_Sechs_Dezimalen}},
+    // DAfStb Heft 240: the shares of the live load in the deflection (lower
+    // and upper limit, the creep-producing part) are shares of the load.
+    {"Verkehrslast_unten", {"Verkehrslastanteil unterer Grenzwert", "", 0.0, 1.0, false, Range_Rule::Refuse,
+                            kKeep_Sechs_Dezimalen}},
+    {"Verkehrslast_oben", {"Verkehrslastanteil oberer Grenzwert", "", 0.0, 1.0, false, Range_Rule::Refuse,
+                           kKeep_Sechs_Dezimalen}},
+    {"Dauerlast", {"kriecherzeugende Dauerlast", "", 0.0, 1.0, false, Range_Rule::Refuse, kKeep_Sechs_Dezimalen}},
 };
 
-// The entry of an option field by its name in the record's field table
-// ("c_vD_EC2", "t0_DIN"); null for a field without one here.
-inline const Field_Range* Stb_Optionsbereich_von(const char* feldname) {
+// A field's name without its set ("c_vD" for "c_vD_EC2").
+inline std::string Stb_Feldname_ohne_Satz(const char* feldname) {
   std::string name = feldname;
   for (const char* set : {"_DIN", "_EC2"}) {
     const std::size_t n = std::strlen(set);
     if (name.size() > n && name.compare(name.size() - n, n, set) == 0) name.resize(name.size() - n);
   }
+  return name;
+}
+
+// The entry of an option field by its name in the record's field table
+// ("c_vD_EC2", "t0_DIN"); null for a field without one here.
+inline const Field_Range* Stb_Optionsbereich_von(const char* feldname) {
+  const std::string name = Stb_Feldname_ohne_Satz(feldname);
   for (const Stb_Optionsbereich& e : kStb_Optionsbereiche)
     if (name == e.name) return &e.bereich;
   return nullptr;
+}
+
+// The entry of any number field of either options record by its name in
+// the record's field table: the fields the readers check one by one
+// (density, creep, shrinkage, crack width, steel strengths, the shares of
+// the shear checks), then those of kStb_Optionsbereiche; null for a field
+// without one. The pages bind their fields by it.
+inline const Field_Range* Stb_Feldbereich_von(const char* feldname) {
+  static const Stb_Optionsbereich kEinzeln[] = {
+      {"Max_Bewehrungsgrad", kStb_Max_Bewehrungsgrad},
+      {"Rohdichte", kStb_Rohdichte},
+      {"Kriechzahl", kStb_Kriechzahl},
+      {"Schwindmass", kStb_Schwindmass},
+      {"Querbew_Anteil", kStb_Querbew_Anteil},
+      {"sigma_Rdmax_Faktor", kStb_sigma_Rdmax_Faktor},
+      {"wk", kStb_wk},
+      {"fyk", kStb_fyk},
+      {"fyk_Bue", kStb_fyk},
+  };
+  const std::string name = Stb_Feldname_ohne_Satz(feldname);
+  for (const Stb_Optionsbereich& e : kEinzeln)
+    if (name == e.name) return &e.bereich;
+  return Stb_Optionsbereich_von(feldname);
+}
+
+// kt,0 while the minimum reinforcement against restraint is checked: not
+// below kt (the pages' note "kzt0 ≥ kzt"), at most 1; a value beyond is set
+// to the bound with its message.
+inline Field_Range Stb_kzt0_Bereich(double kzt) {
+  Field_Range r = *Stb_Optionsbereich_von("kzt0");
+  r.field = "Beiwert kt,0 (nicht kleiner als kt)";
+  if (kzt > r.lower && kzt <= r.upper) r.lower = kzt;
+  r.rule = Range_Rule::Clamp;
+  return r;
+}
+
+// c_vD as the pages take it: the option check puts the default cover in
+// place of 0 (walls 2 cm, columns 3 cm), so a cover typed is above 0.
+inline Field_Range Stb_cvD_Seitenbereich() {
+  Field_Range r = *Stb_Optionsbereich_von("c_vD");
+  r.lower_open = true;
+  return r;
 }
 
 // True for a field of the EC 2 set ("c_vD_EC2").

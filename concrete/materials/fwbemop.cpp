@@ -416,6 +416,14 @@ const char* FwOps_Field_Name(std::size_t offset) {
   return nullptr;
 }
 
+const Field_Range* Faltwerk_BemeOps_Feldbereich(const Faltwerk_BemeOps& o, const void* feld) {
+  const auto* anfang = reinterpret_cast<const unsigned char*>(&o);
+  const auto* p = static_cast<const unsigned char*>(feld);
+  if (p < anfang || p >= anfang + sizeof o) return nullptr;
+  const char* name = FwOps_Field_Name(static_cast<std::size_t>(p - anfang));
+  return name != nullptr ? Stb_Feldbereich_von(name) : nullptr;
+}
+
 std::int32_t FwOps_Field_Group(std::size_t offset) {
   for (const Feld& f : kFelder)
     if (Ist_Feld(f) && f.offset == offset) return f.group;

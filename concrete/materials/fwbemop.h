@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/field_range.h"
 #include "concrete/materials/bemop_modul.h"
 
 namespace kuvo {
@@ -309,6 +310,10 @@ void Write_Faltwerk_BemeOps(Faltwerk_BemeOps* ops, int tag, FILE* file, BemeOps_
 // sets alike, as the reader and the input check name it; empty when all lie
 // within.
 std::string Faltwerk_BemeOps_Bereichsfehler(const Faltwerk_BemeOps& o);
+// The range entry of the record's field at `feld` (an address within o), as
+// the readers hold it (concrete/materials/bemeops_bereiche.h); null for an
+// address that is no field of o or a field without an entry.
+const Field_Range* Faltwerk_BemeOps_Feldbereich(const Faltwerk_BemeOps& o, const void* feld);
 Faltwerk_BemeOps* Read_Faltwerk_BemeOps(int* tag, FILE* file, BemeOps_Modul& modul, BemeOps_Lesung& lesung,
                                         std::string* befund = nullptr);
 

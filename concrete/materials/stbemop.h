@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/field_range.h"
 #include "concrete/materials/bemop_modul.h"
 
 namespace kuvo {
@@ -387,6 +388,10 @@ int Write_Stab_BemeOps(Stab_BemeOps* ops, int identifier, FILE* file, BemeOps_Mo
 // diameter is used: the other three may be 0, as the page leaves them for a
 // circle. Any other kind (-1: not known) holds all four to the range.
 std::string Stab_BemeOps_Bereichsfehler(const Stab_BemeOps& o, int element_kind = -1);
+// The range entry of the record's field at `feld` (an address within o), as
+// the readers hold it (concrete/materials/bemeops_bereiche.h); null for an
+// address that is no field of o or a field without an entry.
+const Field_Range* Stab_BemeOps_Feldbereich(const Stab_BemeOps& o, const void* feld);
 // A new record with the values read (versions 0 to 58, the older ones with
 // their corrections), checked with the module record; null for an
 // unreadable record, a version above 58 or exhausted memory. A negative

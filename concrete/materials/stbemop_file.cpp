@@ -178,6 +178,17 @@ std::string Stab_BemeOps_Bereichsfehler(const Stab_BemeOps& o, int element_kind)
   return f;
 }
 
+const Field_Range* Stab_BemeOps_Feldbereich(const Stab_BemeOps& o, const void* feld) {
+  const auto* anfang = reinterpret_cast<const unsigned char*>(&o);
+  const auto* p = static_cast<const unsigned char*>(feld);
+  if (p < anfang || p >= anfang + sizeof o) return nullptr;
+  int n = 0;
+  const Stab_BemeOps_Feld* felder = Get_Stab_BemeOps_Felder(&n);
+  for (int i = 0; i < n; ++i)
+    if (felder[i].Offset == static_cast<std::size_t>(p - anfang)) return Stb_Feldbereich_von(felder[i].Name);
+  return nullptr;
+}
+
 Stab_BemeOps* Read_Stab_BemeOps(int* identifier, FILE* file, BemeOps_Modul& modul, BemeOps_Lesung& lesung,
                                 std::string* befund, int element_kind) {
   Stab_BemeOps* o = Make_Stab_BemeOps();

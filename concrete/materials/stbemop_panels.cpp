@@ -1,5 +1,9 @@
 #include "concrete/materials/stbemop_panels.h"
 
+#include <string>
+
+#include "common/field_range.h"
+#include "common/usermsg.h"
 #include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 
@@ -9,12 +13,30 @@ namespace kuvo {
 // the program derives from them: a typed value is rounded to those.
 constexpr int kSatz_Dezimalen = 6;
 
+void Bind_Stb_Feld(int area, const Field_Range* bereich) {
+  // The entry says what the record keeps (six decimals, a whole number).
+  Set_Item_File_Decimals(area, bereich != nullptr ? -1 : kSatz_Dezimalen);
+  if (bereich != nullptr) Set_Item_Range(area, bereich);
+}
+
+void Stb_Wert_benannt_halten(const Field_Range& bereich, double* wert) {
+  if (wert == nullptr || In_Range(bereich, *wert)) return;
+  Field_Range halten = bereich;
+  halten.rule = Range_Rule::Clamp;
+  std::string meldung;
+  if (Apply_Range(halten, *wert, wert, &meldung) != Range_Result::Taken) Show_User_Message("Hinweis", {meldung});
+}
+
 namespace {
 
 // The values of the creep and shrinkage panels, kept from one fill to the
 // next and shared by both panels (process state: the panels' items point
 // to them).
 Kriech_Schwind_Eingaben g_eingaben;
+
+// EN 1992-1-1 Fig. 3.1 and Annex B hold for a relative humidity of 40 to
+// 100 %.
+constexpr Field_Range kRelative_Luftfeuchte{"relative Luftfeuchte RH", "%", 40.0, 100.0, false, Range_Rule::Clamp};
 
 // phi and eps_cs are evaluated at 70 years.
 constexpr double kEndalter_d = 25550.0;
@@ -47,8 +69,10 @@ void Gemeinsame_Zeilen(int area, int width, int x, int y0, int box_bottom, const
   Add_Text_to_Area(area, x, y0 + 46, rh_text, c.Schrift, 0, 0);
   Add_Float_to_Area(area, x + 196, y0 + 46, &e.RH, rh_format, c.Schrift, 0, nullptr);
   Set_Item_File_Decimals(area, kSatz_Dezimalen);
-  if (e.RH < 40.0) e.RH = 40.0;
-  if (e.RH > 100.0) e.RH = 100.0;
+  // The forms hold for 40 to 100 % (the panel's text says so): a humidity
+  // typed beyond is set to the bound with its message (it was set without
+  // a word).
+  Set_Item_Range(area, &kRelative_Luftfeuchte);
   Add_Text_to_Area(area, x, y0 + 67, "wirksame Bauteildicke h", c.Schrift, 0, 0);
   Add_Text_to_Area(area, x + 161, y0 + 69, "0", c.Index, 0, 0);
   Add_Float_to_Area(area, x + 178, y0 + 67, &e.h0_cm, "%6.1f", c.Schrift, 0, nullptr);

@@ -13,6 +13,20 @@
 
 namespace kuvo {
 
+struct Field_Range;
+
+// Binds the last number field of a design-option page to the range entry of
+// its record field (Stab_BemeOps_Feldbereich, Faltwerk_BemeOps_Feldbereich):
+// a typed value is taken as the entry says the record keeps it and held to
+// the range, with its message. A field without an entry is rounded to the
+// record's six decimals.
+void Bind_Stb_Feld(int area, const Field_Range* bereich);
+// A value the page itself sets to its range (a bound that another field's
+// choice gives, e.g. the density of a lightweight grade): outside, it is set
+// to the nearest bound and the change is named ("Hinweis", with the field,
+// the value before and after and the range); within, it stays as it is.
+void Stb_Wert_benannt_halten(const Field_Range& bereich, double* wert);
+
 struct Stab_BemeOps_Farben {
   int Notiz = 0;       // light box behind notes and panels (RGB 234, 244, 215)
   int Gruppe = 0;      // group heading box (203, 248, 235)

@@ -230,16 +230,6 @@ int Get_Faltwerk_Schwindmass_berechnen(const Faltwerk_BemeOps_Dialog& dialog, in
   return dialog.Schwind_berechnen[set == 4 ? 1 : 0];
 }
 
-void Korrigiere_wk(double* value) {
-  if (value == nullptr) return;
-  if (*value < 0.1) *value = 0.1;
-  if (*value > 1.0) *value = 1.0;
-}
-
-void Korrigiere_kzt0(double* value) {
-  if (value != nullptr && *value < 0.0) *value = 0.0;
-}
-
 void Init_Faltwerk_BemeOps_Page(Faltwerk_BemeOps_Dialog& dialog, Faltwerk_BemeOps* ops) {
   const Fw_Anwendung a = Get_Faltwerk_Anwendung();
   if (ops == nullptr || !Bedient(a)) return;

@@ -94,11 +94,6 @@ int Transfer_Params_Faltwerk_BemeOps(Faltwerk_BemeOps_Dialog& dialog, int source
 int Get_Faltwerk_Kriechzahl_berechnen(const Faltwerk_BemeOps_Dialog& dialog, int set);
 int Get_Faltwerk_Schwindmass_berechnen(const Faltwerk_BemeOps_Dialog& dialog, int set);
 
-// Number-field corrections of the page: the crack width w_k to 0.1-1.0 mm,
-// k_zt0 not negative.
-void Korrigiere_wk(double* value);
-void Korrigiere_kzt0(double* value);
-
 }  // namespace kuvo
 
 namespace kuvo {

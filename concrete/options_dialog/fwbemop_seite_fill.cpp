@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/usermsg.h"
 #include "common/widgets/viewarea.h"
 #include "concrete/materials/bemeops_bereiche.h"
 #include "concrete/materials/edbemop.h"
@@ -16,9 +17,6 @@
 
 namespace kuvo {
 
-// The record writes its numbers with "%lf" (six decimals) beside values
-// the program derives from them: a typed value is rounded to those.
-constexpr int kSatz_Dezimalen = 6;
 
 namespace {
 
@@ -100,7 +98,7 @@ struct Bau {
   }
   void Zahl(int x, double* v, const char* fmt, int* aktiv = nullptr) {
     Add_Float_to_Area(area, x, y, v, fmt, kFont_Text, farbe, aktiv != nullptr ? aktiv : &d.Aktiv.Immer);
-    Set_Item_File_Decimals(area, kSatz_Dezimalen);
+    Bind_Stb_Feld(area, Faltwerk_BemeOps_Feldbereich(d.Seite.Werte, v));
   }
   void Wahl(int x, const Choice_Entry* e, int n, int breite, int* v) {
     Add_Choice_to_Area(area, x, y, e, kFont_Text, breite, n, v, &d.Aktiv.Immer);
@@ -334,7 +332,13 @@ void Block_Schub(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Sa
   b.Erklaerung(a.fachbericht != 0 ? "gemäß DIN-Fb 102, 5.4.3.3(2)*P" : "gemäß DIN 1045-1, 13.3.3(2)");
   const bool stufe2 = b.d.Modul.Optionsstufe >= 2;
   if (stufe2) {
-    if (w.c_vD_DIN < 0.01) w.c_vD_DIN = 2.0;
+    // The option check puts the default cover in place of 0; the page names
+    // it (it set it without a word).
+    if (w.c_vD_DIN < 0.01) {
+      Show_User_Message("Hinweis", {"Randabstand der Druckbewehrung c_vD: " + Range_Number_Text(w.c_vD_DIN) +
+                                    " cm ist kein Randabstand; der Vorgabewert 2 cm wurde eingesetzt."});
+      w.c_vD_DIN = 2.0;
+    }
     b.Zeile();
     b.Text(kRand, "innerer");
     b.Text(kRand + kFeld, "z aus Biegebemessung");
@@ -350,6 +354,7 @@ void Block_Schub(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Sa
     b.Text(kRand + kFeld, "mit c");
     b.Index(kRand + kFeld + 30, "v,D");
     b.Zahl(kRand + kFeld + 50, &w.c_vD_DIN, " %3.1f");
+    Set_Item_Bounds(b.area, [](const Field_Range&) { return Stb_cvD_Seitenbereich(); });
     b.Text(kRand + kFeld + 90, "cm");
     b.Erklaerung("Betondeckung zur Druckbew. (c    > 0)");
     b.Index(b.d.Halbe_Breite + 150, "v,D");
@@ -434,8 +439,6 @@ void Block_Riss(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Sat
   b.Text(kRand, "Rissbreite w");
   b.Index(kRand + 84, "k");
   b.Zahl(kRand + kFeld + 14, &w.wk_DIN, "%5.2f");
-  Set_Item_Range(b.area, &kStb_wk);
-  Set_Item_Callback(b.area, [](int, double* v) { Korrigiere_wk(v); });
   b.Text(kRand + kFeld + 64, "mm");
   if (!kuvo) {
     b.Zeile();
@@ -447,13 +450,14 @@ void Block_Riss(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Sat
     b.Zeile();
     b.Check(kAbschnitt, "Begrenzung der Rissbreite (aus Lastbeanspruchung)", &w.Rissbreite_Last_DIN);
     if (w.Rissbreite_Last_DIN != 0 && !kuvo) {
-      if (p.Erstriss_an != 0 && w.kzt0_DIN < w.kzt_DIN) w.kzt0_DIN = w.kzt_DIN;
+      if (p.Erstriss_an != 0) Stb_Wert_benannt_halten(Stb_kzt0_Bereich(w.kzt_DIN), &w.kzt0_DIN);
       b.Zeile();
       b.Text(kRand, "Beiwert");
       b.Text(kRand + 50, "k");
       b.Index(kRand + 58, "zt0");
       b.Zahl(kRand + kFeld, &w.kzt0_DIN, "%6.2f");
-      Set_Item_Callback(b.area, [](int, double* v) { Korrigiere_kzt0(v); });
+      if (p.Erstriss_an != 0)
+        Set_Item_Bounds(b.area, [kzt = &w.kzt_DIN](const Field_Range&) { return Stb_kzt0_Bereich(*kzt); });
       b.Erklaerung("zur Berücksichtigung des Betonalters (kzt0 ‗ kzt)");
       b.Zeile();
       b.Erklaerung("bei Verkehrslastaufbringung (=1.0: 28 Tage)");
@@ -515,6 +519,7 @@ void Block_Ermuedung(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seit
   b.Text(kRand, "t");
   b.Index(kRand + 6, "0");
   b.Zahl(kRand + kFeld, &p.t0, "%5.0f");
+  Bind_Stb_Feld(b.area, Stb_Optionsbereich_von("t0"));
   b.Text(kRand + kFeld + 50, "d");
   b.Erklaerung("Zeitpunkt der Erstbelastung des");
   b.Zeile();

@@ -21,9 +21,6 @@
 
 namespace kuvo {
 
-// The record writes its numbers with "%lf" (six decimals) beside values
-// the program derives from them: a typed value is rounded to those.
-constexpr int kSatz_Dezimalen = 6;
 
 namespace {
 
@@ -111,7 +108,10 @@ int Allg_Betonguete(Stab_Bau& b, const Stab_Seitenschalter& s, const std::vector
 }
 
 // 3. The density: 2200 kg/m³ for a normal-weight grade; a lightweight grade
-// keeps its density within 800 to 2000 kg/m³.
+// keeps its density within 800 to 2000 kg/m³ (a density beyond, typed or
+// left by a switch of the grade, is set to the bound and named).
+constexpr Field_Range kLeichtbeton_Rohdichte{"Rohdichte (Leichtbeton)", "kg/m³", 800.0, 2000.0, false,
+                                             Range_Rule::Clamp, kKeep_Sechs_Dezimalen};
 void Allg_Rohdichte(Stab_Bau& b, const Stab_Seitenschalter& s, int art) {
   Stab_BemeOps_Seite& seite = b.d.Seite;
   Stab_BemeOps& w = seite.Werte;
@@ -123,14 +123,14 @@ void Allg_Rohdichte(Stab_Bau& b, const Stab_Seitenschalter& s, int art) {
   if (art != 1 && art != 2) return;
   if (art == 1) {
     if (w.Guete_aus_Material_DIN) w.Rohdichte_DIN = seite.Vorgabe_Dichte;
-    if (w.Rohdichte_DIN > 2000.0) w.Rohdichte_DIN = 2000.0;
-    if (w.Rohdichte_DIN < 800.0) w.Rohdichte_DIN = 800.0;
+    Stb_Wert_benannt_halten(kLeichtbeton_Rohdichte, &w.Rohdichte_DIN);
     aktiv = w.Guete_aus_Material_DIN ? 0 : 1;
   } else {
     aktiv = s.A == 839 ? 0 : 1;
   }
   b.Text(kStab_X0, "Rohdichte");
   b.Zahl(kStab_X0 + 90, &w.Rohdichte_DIN, "    %4.0f", &aktiv);
+  if (art == 1) Set_Item_Bounds(b.area, [](const Field_Range&) { return kLeichtbeton_Rohdichte; });
   b.Text(kStab_X0 + 168, "kg/m·");
   b.y += 21;
 }
@@ -212,8 +212,6 @@ void Allg_Kriechzahl_Schwindmass(Stab_Bau& b, const Stab_Seitenschalter& s, int 
   aktiv.phi = (A == 839 || z.Berechne_phi) ? 0 : 1;
   // The field's frame (from x0 + 86) 3 pixels after the label's ")".
   b.Zahl(kStab_X0 + 93, &w.Kriechzahl_DIN, "   %5.3f", &aktiv.phi);
-  Set_Item_Range(b.area, &kStb_Kriechzahl);
-  Set_Item_Callback(b.area, [p = &w.Kriechzahl_DIN](int, double*) { Begrenze_Wert_Positiv(p); });
   b.Notiz(b.y - 13, "");
   b.Check(kStab_X0 + H + 25, "┌(ý,t   ) berechnen", &z.Berechne_phi);
   b.Index(kStab_X0 + H + 60, "0k");
@@ -226,15 +224,10 @@ void Allg_Kriechzahl_Schwindmass(Stab_Bau& b, const Stab_Seitenschalter& s, int 
   b.Text(kStab_X0 + 20, "¥");
   b.Index(kStab_X0 + 28, "cs,ý");
   aktiv.eps = (A == 839 || z.Berechne_eps) ? 0 : 1;
+  // A shortening, negative: a positive strain is refused by the field's
+  // range with its message, as on the wall's page (its sign was turned
+  // round without a word).
   b.Zahl(kStab_X0 + 90, &w.Schwindmass_DIN, "  %6.3f", &aktiv.eps);
-  // The strain may be typed without its sign (the field makes it negative):
-  // the value it becomes is held to its range, the message names the value
-  // typed.
-  Set_Item_Rule(b.area, [p = &w.Schwindmass_DIN] {
-    if (In_Range(kStb_Schwindmass, -std::fabs(*p))) return std::string();
-    return std::string(kStb_Schwindmass.field) + ": " + Range_Number_Text(*p) + Range_Fault_Words(kStb_Schwindmass);
-  });
-  Set_Item_Callback(b.area, [p = &w.Schwindmass_DIN](int, double*) { Begrenze_Wert_Negativ(p); });
   b.Text(kStab_X0 + 168, "ë");
   b.Notiz(b.y - 13, "");
   b.Check(kStab_X0 + H + 25, "¥      berechnen", &z.Berechne_eps);
@@ -337,13 +330,6 @@ void Allgemein(Stab_Bau& b, const Stab_Seitenschalter& s, const std::vector<Choi
 
 }  // namespace
 
-void Begrenze_Wert_Positiv(double* v) {
-  if (*v < 0.0) *v = 0.0;
-}
-void Begrenze_Wert_Negativ(double* v) {
-  if (*v > 0.0) *v = -*v;
-}
-
 void Stab_Bau::Text(int x, const char* t, int font) { Add_Text_to_Area(area, x, y, t, font ? font : f.Schrift, _BLACK_CI, 0); }
 void Stab_Bau::Index(int x, const char* t) { Add_Text_to_Area(area, x, y + 2, t, f.Index, _BLACK_CI, 0); }
 // The two lines 14 pixels apart: a text's line reaches 11 pixels above its
@@ -366,7 +352,7 @@ void Stab_Bau::Check(int x, const char* t, std::int32_t* v, int* aktiv, int font
 }
 void Stab_Bau::Zahl(int x, double* v, const char* fmt, int* aktiv) {
   Add_Float_to_Area(area, x, y, v, fmt, f.Schrift, _BLACK_CI, aktiv);
-  Set_Item_File_Decimals(area, kSatz_Dezimalen);
+  Bind_Stb_Feld(area, Stab_BemeOps_Feldbereich(d.Seite.Werte, v));
 }
 void Stab_Bau::Wahl(int x, const Choice_Entry* e, int n, int breite, std::int32_t* v, int* aktiv) {
   Add_Choice_to_Area(area, x, y, e, f.Schrift, breite, n, v, aktiv);

@@ -16,15 +16,6 @@ namespace kuvo {
 // (circular); the items point into the dialog, which outlives the page.
 void Fill_Stab_BemeOps_Page(Stab_BemeOps_Dialog& dialog, int area, int element_kind);
 
-// Field callbacks: a negative creep coefficient becomes 0, a positive
-// shrinkage strain has its sign reversed.
-void Begrenze_Wert_Positiv(double* value);
-void Begrenze_Wert_Negativ(double* value);
-// A crack width below 0.1 mm becomes 0.1, above 1.0 mm 1.0; a share is kept
-// within 0 to 1.
-void Begrenze_Wert_01_1(double* value);
-void Begrenze_Wert_0_1(double* value);
-
 // True when the application number a is one of l.
 inline bool Stab_Ist(int a, std::initializer_list<int> l) {
   for (int v : l)

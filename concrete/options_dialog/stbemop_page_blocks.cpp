@@ -9,6 +9,8 @@
 #include "host/velkwin.h"
 #include "concrete/options_dialog/stbemop_page.h"
 
+#include "concrete/materials/bemeops_bereiche.h"
+
 namespace kuvo {
 
 namespace {
@@ -89,6 +91,7 @@ void Schub_Mitte(Stab_Bau& b, const Stab_Seitenschalter& s) {
     b.Text(kStab_X0 + 83, "mit c");
     b.Index(kStab_X0 + 111, "v,D");
     b.Zahl(kStab_X0 + field_x, &b.d.Seite.Werte.c_vD_DIN, " %3.1f");
+    Set_Item_Bounds(b.area, [](const Field_Range&) { return Stb_cvD_Seitenbereich(); });
     b.Text(kStab_X0 + 180, "cm");
   };
   const bool stufe2 = b.d.Modul.Optionsstufe > 1;
@@ -113,6 +116,7 @@ void Schub_Mitte(Stab_Bau& b, const Stab_Seitenschalter& s) {
       b.Text(kStab_X0 + 83, "mit c");
       b.Index(kStab_X0 + 111, "v,D");
       b.Zahl(kStab_X0 + 135, &w.c_vD_DIN, " %3.1f", &aktiv);
+      Set_Item_Bounds(b.area, [](const Field_Range&) { return Stb_cvD_Seitenbereich(); });
       b.Text(kStab_X0 + 180, "cm");
     }
     b.y = y + 100;

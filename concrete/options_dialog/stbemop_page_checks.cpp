@@ -90,16 +90,14 @@ void Rissverteilung(Stab_Bau& b, const Stab_Seitenschalter& s, int kind) {
 void Rissbreite(Stab_Bau& b, const Stab_Seitenschalter& s) {
   Stab_BemeOps& w = b.d.Seite.Werte;
   const int A = s.A;
-  auto grenze = [](int, double* v) { Begrenze_Wert_01_1(v); };
-  // The limits hold for a value typed in and for one that comes from a file.
-  Begrenze_Wert_01_1(&w.wk_DIN);
+  // The field's entry holds a typed value (set to the nearest bound with
+  // its message); the readers refuse a file's value outside.
   // The label with its index reaches x0 + 91: the single field's frame
   // stands 6 pixels clear of the index (at x0 + 100 it began 2 pixels after
   // the "k").
   b.Text(kStab_X0, "Rissbreite w");
   b.Index(kStab_X0 + 84, "k");
   if (A == 785) {
-    Begrenze_Wert_01_1(&w.wk2_DIN);
     const int y = b.y;
     double* wk[2] = {&w.wk_DIN, &w.wk2_DIN};
     const char* t[2] = {"außen", "innen"};
@@ -107,15 +105,11 @@ void Rissbreite(Stab_Bau& b, const Stab_Seitenschalter& s) {
       b.y = y + 18 + 21 * r;
       b.Text(kStab_X0 + 40, t[r]);
       b.Zahl(kStab_X0 + 90, wk[r], "%5.2f");
-      Set_Item_Range(b.area, &kStb_wk);
-      Set_Item_Callback(b.area, grenze);
       b.Text(kStab_X0 + 146, "mm");
     }
     b.y = y + 60;
   } else {
     b.Zahl(kStab_X0 + 104, &w.wk_DIN, "%5.2f");
-    Set_Item_Range(b.area, &kStb_wk);
-    Set_Item_Callback(b.area, grenze);
     b.Text(kStab_X0 + 154, "mm");
     if (A != 851) Notiz2(b, "wk < 0.30 mm: häufige oder seltene Ewk", "wk ‗ 0.30 mm: quasiständige Ewk");
     b.y += 23;
@@ -165,12 +159,13 @@ void Block_Riss(Stab_Bau& b, const Stab_Seitenschalter& s, int kind) {
       if (kurz) {
         w.kzt0_DIN = 1.0;
       } else {
-        if (z.Mindestbewehrung_an && w.kzt0_DIN < w.kzt_DIN) w.kzt0_DIN = w.kzt_DIN;
+        if (z.Mindestbewehrung_an) Stb_Wert_benannt_halten(Stb_kzt0_Bereich(w.kzt_DIN), &w.kzt0_DIN);
         b.Text(kStab_X0 + 20, "Beiwert");
         b.Text(kStab_X0 + 70, "k");
         b.Index(kStab_X0 + 76, "zt0");
         b.Zahl(kStab_X0 + 110, &w.kzt0_DIN, "%6.2f");
-        Set_Item_Callback(b.area, [](int, double* v) { Begrenze_Wert_Positiv(v); });
+        if (z.Mindestbewehrung_an)
+          Set_Item_Bounds(b.area, [kzt = &w.kzt_DIN](const Field_Range&) { return Stb_kzt0_Bereich(*kzt); });
         Notiz2(b, "zur Berücksichtigung des Betonalters (kzt0 ‗ kzt)", "bei Verkehrslastaufbringung (=1.0: 28 Tage)",
                20);
         b.y += 25;
@@ -243,6 +238,7 @@ void Block_Ermuedung(Stab_Bau& b, const Stab_Seitenschalter& s) {
   b.Text(kStab_X0, "t");
   b.Index(kStab_X0 + 7, "0");
   b.Zahl(kStab_X0 + 70, &seite.Satz[0].t0, "%5.0f");
+  Bind_Stb_Feld(b.area, Stb_Optionsbereich_von("t0"));
   b.Text(kStab_X0 + 125, "d");
   Notiz2(b, "Zeitpunkt der Erstbelastung des", "Betons");
   b.y += 33;
@@ -302,10 +298,8 @@ void Block_Verformung(Stab_Bau& b, const Stab_Seitenschalter& s) {
   const char* t[3] = {"unterer Grenzwert (Zust. 1)", "oberer Grenzwert (Zust. 2)", "kriecherzeugende Dauerlast"};
   double* v[3] = {&w.Verkehrslast_unten_DIN, &w.Verkehrslast_oben_DIN, &w.Dauerlast_DIN};
   for (int i = 0; i < 3; ++i) {
-    Begrenze_Wert_0_1(v[i]);
     b.Text(kStab_X0 + 20, t[i]);
     b.Zahl(kStab_X0 + 200, v[i], "%5.2f");
-    Set_Item_Callback(b.area, [](int, double* x) { Begrenze_Wert_0_1(x); });
     if (i < 2) b.y += 21;
   }
   b.y += 25;
@@ -332,15 +326,6 @@ void Block_Verformung(Stab_Bau& b, const Stab_Seitenschalter& s) {
 }
 
 }  // namespace
-
-void Begrenze_Wert_01_1(double* v) {
-  if (*v < 0.1) *v = 0.1;
-  if (*v > 1.0) *v = 1.0;
-}
-void Begrenze_Wert_0_1(double* v) {
-  if (*v < 0.0) *v = 0.0;
-  if (*v > 1.0) *v = 1.0;
-}
 
 void Stab_Bloecke_Nachweise(Stab_Bau& b, const Stab_Seitenschalter& s, int element_kind) {
   Block_Riss(b, s, element_kind);

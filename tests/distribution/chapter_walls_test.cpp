@@ -2,7 +2,9 @@
 // tables, the protocols of user-defined elements.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "distribution/chapter_otherloads.h"
 #include "distribution/splitting.h"
@@ -10,7 +12,7 @@
 #include "model/project.h"
 #include "tests/distribution/calc_fixture.h"
 #include "tests/distribution/chapter_golden.h"
-#include "tests/document/plan_captions.h"
+#include "tests/document/drawing_check.h"
 #include "walltypes/solidtimber/vollholz.h"
 
 namespace {
@@ -19,6 +21,16 @@ using namespace kuvo;
 using kuvo_test::Write_Chapter;
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// The drawing "Grafische Darstellung" of the chapter, read back.
+kuvo_test::Check_Drawing Plan_Drawing() {
+  const std::vector<kuvo_test::Check_Drawing> d =
+      kuvo_test::Read_Drawings(Write_Chapter(&Print_Wandscheiben_Grafik), {"Grafische Darstellung"});
+  return d.empty() ? kuvo_test::Check_Drawing{} : d.front();
+}
+
+using kuvo_test::Count_Texts;
+using kuvo_test::Expect_Readable;
 
 class Chapter_Walls_Test : public kuvo_test::Calc_Test {
  protected:
@@ -69,11 +81,10 @@ TEST_F(Chapter_Walls_Test, CaptionsKeepClearOfWallsOnTheEdges) {
   for (Objekt* o : {Wall(1, 0, 0, 20, 0), Wall(4, 20, 0, 20, 4), Wall(7, 14, 10, 20, 10), Wall(9, 0, 0, 0, 10)})
     Calc_Objekt_Outline(o);
   Column(5, 20, 6);
-  const kuvo_test::Plan_Drawing d = kuvo_test::Read_Plan_Drawing(
-      Write_Chapter(&Print_Wandscheiben_Grafik), "Grafische Darstellung", "Außenhaut des Gebäudemodells");
-  ASSERT_EQ(d.captions.size(), 2u);
-  ASSERT_GT(d.drawn.size(), 20u);
-  kuvo_test::Expect_Captions_Clear(d);
+  const kuvo_test::Check_Drawing d = Plan_Drawing();
+  ASSERT_EQ(Count_Texts(d, "Außenhaut des Gebäudemodells"), 2u);
+  ASSERT_GT(d.shapes.size(), 20u);
+  Expect_Readable(d);
 }
 
 // A storey whose walls stand on the slab's edges, with columns beside them
@@ -106,11 +117,9 @@ TEST_F(Chapter_Walls_Test, ColumnNumbersKeepClearOfWallsAndEllipses) {
   Column(11, 7.2, 5);
   Column(12, 2, 11.6);
   Column(14, 0, 0);
-  const kuvo_test::Plan_Drawing d = kuvo_test::Read_Plan_Drawing(
-      Write_Chapter(&Print_Wandscheiben_Grafik), "Grafische Darstellung", "Außenhaut des Gebäudemodells");
-  ASSERT_EQ(d.labels.size(), 4u);
-  kuvo_test::Expect_Labels_Clear(d);
-  kuvo_test::Expect_Captions_Clear(d);
+  const kuvo_test::Check_Drawing d = Plan_Drawing();
+  for (const char* number : {"10", "11", "12", "14"}) EXPECT_EQ(Count_Texts(d, number), 1u) << number;
+  Expect_Readable(d);
 }
 
 // The upright caption of the skin (28 letters in 5 pt: 28 · 0.6 · 0.176 =
@@ -134,12 +143,10 @@ TEST_F(Chapter_Walls_Test, UprightCaptionStaysInItsWindowOnFlatPlans) {
       Calc_Objekt_Outline(Wall(2 * k + 1, p.Lx * k / 3.0, 0, p.Lx * (k + 1) / 3.0 - 1.0, 0));
       Calc_Objekt_Outline(Wall(2 * k + 2, p.Lx * k / 3.0, p.Ly, p.Lx * (k + 1) / 3.0 - 1.0, p.Ly));
     }
-    const kuvo_test::Plan_Drawing d = kuvo_test::Read_Plan_Drawing(
-        Write_Chapter(&Print_Wandscheiben_Grafik), "Grafische Darstellung", "Außenhaut des Gebäudemodells");
-    ASSERT_EQ(d.captions.size(), 2u);
-    kuvo_test::Expect_Captions_Clear(d);
+    const kuvo_test::Check_Drawing d = Plan_Drawing();
+    ASSERT_EQ(Count_Texts(d, "Außenhaut des Gebäudemodells"), 2u);
     ASSERT_EQ(d.ellipses.size(), 6u);
-    kuvo_test::Expect_Ellipses_Apart(d);
+    Expect_Readable(d);
   }
 }
 
@@ -152,7 +159,8 @@ TEST_F(Chapter_Walls_Test, PlanWithinItsSkinStaysAsItWas) {
   EXPECT_TRUE(Has(text, " 1 0.050000 0.050000 17.050000 0.050000\n"));
   EXPECT_TRUE(Has(text, " 2 14.050000 8.800000 «Außenhaut des Gebäudemodells»\n"));
   EXPECT_TRUE(Has(text, " 9 17.300000 3.050000 17.300000 3.050000 256 «Außenhaut des Gebäudemodells»\n"));
-  EXPECT_TRUE(Has(text, " 34 8.550000 4.300000 STUETZE\n 7 3\n 2 8.700000 4.550000«2»\n"));
+  EXPECT_TRUE(Has(text, " 34 8.550000 4.300000 STUETZE\n"));
+  EXPECT_TRUE(Has(text, " 7 3\n 2 8.700000 4.550000«2»\n"));
 }
 
 TEST_F(Chapter_Walls_Test, GeometryAndStiffnessTables) {

@@ -13,6 +13,7 @@
 #include "common/qdl/qdl_text.h"
 #include "common/textwidth.h"
 #include "model/paths.h"
+#include "document/label_placer.h"
 #include "document/printprops.h"
 #include "model/project.h"
 #include "common/usermsg.h"
@@ -203,6 +204,15 @@ TEST(DocumentText, ControlCharactersBecomeBlanks) {
       {"x\n\ty\x01z\n", "x\n\ty z\n", 2},
       {"a\n\nb\x1B\x7F\n", "a\n\nb  \n", 3},
       {"Wand\tä³ ■\n", "Wand\tä³ ■\n", 0},  // tab and characters beyond ASCII stay
+      // Eight bytes at a time: at every place of a word, after text beyond
+      // ASCII and blanks, the last bytes on their own.
+      {"0123456\x1f" "89abcdef\n", "0123456 89abcdef\n", 1},
+      {"ÄÖÜäöü\x01ß€ÄÖÜ\n\n", "ÄÖÜäöü ß€ÄÖÜ\n\n", 1},
+      {"\n\n\n\n\n\n\n\n\n  \x7f", "\n\n\n\n\n\n\n\n\n   ", 10},
+      {"        \x7e\x7f\x80        \x05", "        \x7e \x80         ", 1},
+      {"\xff\xfe\xfd\xfc\xfb\xfa\xf9\xf8\n !~", "\xff\xfe\xfd\xfc\xfb\xfa\xf9\xf8\n !~", 0},
+      {"Zeile 1\nZeile 2\nZeile 3\tmit Tab\nZeile 4\x1b\nZeile 5\x7f",
+       "Zeile 1\nZeile 2\nZeile 3\tmit Tab\nZeile 4 \nZeile 5 ", 4},
   };
   for (const Case& c : cases) {
     std::string t = c.text;
@@ -231,6 +241,24 @@ TEST_F(DocumentWriter, AControlCharacterOfATextNeverReachesTheFile) {
                             "Hinweis: Die Druckliste enthielt Steuerzeichen (zuerst in Zeile " +
                                 std::to_string(line) + ")",
                             "Hinweis: sie wurden durch Leerzeichen ersetzt"}));
+}
+
+// A drawing whose label finds no clear place prints it where it covers
+// least, and the writer names the drawing and the label after the document
+// is written (the user reads the drawing before signing it).
+TEST_F(DocumentWriter, ADrawingWithALabelWithoutRoomIsNamed) {
+  Document_Chapters().print_tafeln = [](FILE*) {
+    doc::Label_Placer placer({0.0, 0.0, 2.0, 1.0}, "Grafische Darstellung");
+    placer.Add_Box({0.0, 0.0, 2.0, 1.0});
+    placer.Place({doc::Box_Candidate({0.2, 0.2, 0.5, 0.4}, 0.0)}, doc::Label_Rules{}, "Wand 5");
+    doc::Label_Placer clear({0.0, 0.0, 2.0, 1.0}, "Lasteinflussflächen");
+    clear.Place({doc::Box_Candidate({0.2, 0.2, 0.5, 0.4}, 0.0)}, doc::Label_Rules{}, "Wand 5");
+  };
+  Write("labels.qdl");
+  EXPECT_EQ(g_messages, (std::vector<std::string>{
+                            "Hinweis: In diesen Grafiken fand nicht jede Beschriftung einen freien Platz:",
+                            "Hinweis: „Grafische Darstellung“: Wand 5",
+                            "Hinweis: Diese Beschriftungen stehen dort, wo sie am wenigsten verdecken."}));
 }
 
 TEST_F(DocumentWriter, UnwritableDocumentIsReportedNotWritten) {

@@ -15,7 +15,7 @@
 #include "common/files/kfile.h"
 #include "lastschema_fixture.h"
 #include "document/printprops.h"
-#include "tests/document/plan_captions.h"
+#include "tests/document/drawing_check.h"
 
 namespace {
 
@@ -57,6 +57,11 @@ class Kapitel : public Lastschema_Test {
     std::string text;
     EXPECT_TRUE(Read_Text_File(path, text));
     return text;
+  }
+  // The picture of the influence areas, read back.
+  kuvo_test::Check_Drawing Picture() {
+    const std::vector<kuvo_test::Check_Drawing> d = kuvo_test::Read_Drawings(Print(), {"Lasteinflussflächen"});
+    return d.empty() ? kuvo_test::Check_Drawing{} : d.front();
   }
   std::string dir_;
 };
@@ -145,16 +150,19 @@ TEST_F(Kapitel, GeometricAndDirectSchemeLineByLine) {
   e += " 61\n 50 223 234 231\n 59\n 48 20\n 60\n"
        " 18 4 0.100000 0.230000 16.920000 0.230000 16.920000 17.050000 0.100000 17.050000\n"
        " 61\n 50 0 0 0 \n 60\n 4 2\n" + rect;
-  // The skin coincides with the slab; label 3 cm left of its right side,
-  // 0.25 below it; the upright one 0.25 right of the wall's end dot
-  // (16.97 + 0.25 = 17.22), 3 cm below the skin's top.
-  e += " 4 1\n38 2 0.1 0.1 0\n" + rect + " 7 2\n" +
-       " 2 13.920000 17.300000 «Außenhaut des Gebäudemodells»\n" +
-       " 9 17.220000 3.230000 17.220000 3.230000 256 «Außenhaut des Gebäudemodells»\n";
+  // The skin coincides with the slab.
+  e += " 4 1\n38 2 0.1 0.1 0\n" + rect;
   // One wall and an opening: no border between two owners, no lines.
   e += " 4 1\n38 0 0\n";
   e += " 4 5\n 1 0.100000 0.230000 16.920000 0.230000\n 34 0.100000 0.230000 QDLDOT\n"
-       " 34 16.920000 0.230000 QDLDOT\n 20 0\n 4 1\n 21 1\n 18 16\n";
+       " 34 16.920000 0.230000 QDLDOT\n";
+  // The labels after everything drawn: the skin's caption 3 cm left of its
+  // right side, 0.25 below it; the upright one 0.25 right of the wall's end
+  // dot (16.97 + 0.25 = 17.22), 3 cm below the skin's top; the wall's
+  // number at its middle, where nothing else is.
+  e += std::string(" 7 2\n") + " 2 13.920000 17.300000 «Außenhaut des Gebäudemodells»\n" +
+       " 9 17.220000 3.230000 17.220000 3.230000 256 «Außenhaut des Gebäudemodells»\n";
+  e += " 20 0\n 4 1\n 21 1\n 18 16";
   for (int k = 0; k < 16; ++k) {
     const double phi = k * 6.283185307178 * 0.0625;
     e += F(" %f %f", 8.51 + std::cos(phi) * 0.3, 0.23 + std::sin(phi) * 0.18);
@@ -332,11 +340,10 @@ TEST_F(Kapitel, PictureCaptionsKeepClearOfWallsOnTheEdges) {
   Column(5, 20, 6);
   Sync_Current_Lastschema();
   Set_Deckenplatte_from_Working();
-  const kuvo_test::Plan_Drawing d =
-      kuvo_test::Read_Plan_Drawing(Print(), "Lasteinflussflächen", "Außenhaut des Gebäudemodells");
-  ASSERT_EQ(d.captions.size(), 2u);
-  ASSERT_GT(d.drawn.size(), 15u);
-  kuvo_test::Expect_Captions_Clear(d);
+  const kuvo_test::Check_Drawing d = Picture();
+  ASSERT_EQ(kuvo_test::Count_Texts(d, "Außenhaut des Gebäudemodells"), 2u);
+  ASSERT_GT(d.shapes.size(), 15u);
+  kuvo_test::Expect_Readable(d);
 }
 
 // The storey of the walls chapter's test with columns beside walls on the
@@ -365,12 +372,10 @@ TEST_F(Kapitel, PictureColumnNumbersKeepClearOfBordersAndWalls) {
   Column(14, 0, 0);
   Sync_Current_Lastschema();
   Set_Deckenplatte_from_Working();
-  const kuvo_test::Plan_Drawing d = kuvo_test::Read_Plan_Drawing(Print(), "Lasteinflussflächen",
-                                                                 "Außenhaut des Gebäudemodells", "223 234 231");
-  ASSERT_EQ(d.labels.size(), 4u);
+  const kuvo_test::Check_Drawing d = Picture();
+  for (const char* number : {"10", "11", "12", "14"}) EXPECT_EQ(kuvo_test::Count_Texts(d, number), 1u) << number;
   ASSERT_GT(d.shapes.size(), 40u);  // the borders are there
-  kuvo_test::Expect_Labels_Clear(d);
-  kuvo_test::Expect_Captions_Clear(d);
+  kuvo_test::Expect_Readable(d);
 }
 
 // The upright caption of the skin (2.96 cm long, running up from 3 cm below
@@ -394,12 +399,10 @@ TEST_F(Kapitel, PictureUprightCaptionStaysInItsWindowOnFlatPlans) {
     }
     Sync_Current_Lastschema();
     Set_Deckenplatte_from_Working();
-    const kuvo_test::Plan_Drawing d =
-        kuvo_test::Read_Plan_Drawing(Print(), "Lasteinflussflächen", "Außenhaut des Gebäudemodells");
-    ASSERT_EQ(d.captions.size(), 2u);
-    kuvo_test::Expect_Captions_Clear(d);
+    const kuvo_test::Check_Drawing d = Picture();
+    ASSERT_EQ(kuvo_test::Count_Texts(d, "Außenhaut des Gebäudemodells"), 2u);
     ASSERT_EQ(d.ellipses.size(), 6u);
-    kuvo_test::Expect_Ellipses_Apart(d);
+    kuvo_test::Expect_Readable(d);
   }
 }
 

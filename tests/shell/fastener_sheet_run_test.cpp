@@ -302,7 +302,9 @@ TEST_F(Fastener_Dimensions_Pages, HugeTypedValuesAreRefusedBeforeAnythingIsStore
   const char* const l = " muss größer als 0 und höchstens 1000 mm sein";
   const char* const kopf = " liegt außerhalb von 0 bis 100 mm";
   const char* const lef = " liegt außerhalb von 0 bis 1000 mm";
-  const char* const fu = " liegt außerhalb von 100 bis 2000 N/mm²";
+  // The wire strength's entry admits the 0 of kinds without one; a kind
+  // with one is held to 100 N/mm² by the field's rule after the entry.
+  const char* const fu = " liegt außerhalb von 0 bis 2000 N/mm²";
   const char* const d1 = " liegt außerhalb von 0 bis 30 mm";
   const struct {
     const char* art;

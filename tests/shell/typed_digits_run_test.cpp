@@ -144,5 +144,100 @@ TEST_F(Typed_Digits, AnActionsFactorIsSavedAsTheRunCalculatesWithIt) {
   EXPECT_TRUE(Has_Word(Read_Bytes(Work("HAUS1.INP")), "1e-12")) << "the saved project does not hold 1e-12";
 }
 
+// Typed where no element sheet stands: the building's length and width on
+// tab 1 and the slab load ordinate of load case 2 on tab 4. A subnormal is
+// kept as 0 by every written form: in Lx and Ly ("über 0") it is refused
+// like 0 (it was taken, and the wind chapter printed "h/d = inf > 5"); in
+// the ordinate, whose range holds 0, it is taken as the 0 the file keeps.
+// 1e-300 lies within Lx's range and is kept with its digits: the walls then
+// stand outside the slab, and the calculation stops naming them (it
+// calculated 12 m walls on a slab of 1e-300 m and printed "erfüllt");
+// 1e-12 in the
+// ordinate is kept as "1e-12" (the writer's two decimals hold only within a
+// relative 1e-12): the running program and a new start on the saved file
+// print the same document.
+TEST_F(Typed_Digits, TheStoreysPlanAndASlabLoadAreSavedAsTheRunCalculatesWithThem) {
+  const std::string lastfall_2 = "tab 4\n" + Click_At(63, 88) + Click_At(290, 125) + "click \"bearbeiten\"\n";
+  const std::string bestaetigen = Click_At(845, 566);
+  const struct {
+    const char* title;
+    std::string events;
+    const char* saved;    // a word the saved project holds (empty: none checked)
+    const char* message;  // a message shown (empty: no range message)
+  } cases[] = {
+      {"Lx 1e-320", "tab 1\n" + Click_At(80, 67) + Type_Into(711, 548, "1e-320"), "",
+       "Gebäudelänge Lx: 1e-320 (gespeichert: 0) muss größer als 0 und höchstens 1000 m sein"},
+      {"Ly 1e-320", "tab 1\n" + Click_At(80, 67) + Type_Into(917, 601, "1e-320"), "",
+       "Gebäudebreite Ly: 1e-320 (gespeichert: 0) muss größer als 0 und höchstens 1000 m sein"},
+      {"Lx 1e-300", "tab 1\n" + Click_At(80, 67) + Type_Into(711, 548, "1e-300"), "1e-300",
+       "Wand 2 von x = 7.000 m, y = 0.120 m bis x = 12.000 m, y = 0.120 m liegt außerhalb der Decke."},
+      {"Ly 1e-300", "tab 1\n" + Click_At(80, 67) + Type_Into(917, 601, "1e-300"), "1e-300",
+       "Wand 1 von x = 0.000 m, y = 0.120 m bis x = 4.500 m, y = 0.120 m liegt außerhalb der Decke."},
+      {"Lastordinate 1e-320", lastfall_2 + Type_Into(746, 457, "1e-320") + bestaetigen, "", ""},
+      {"Lastordinate 1e-12", lastfall_2 + Type_Into(746, 457, "1e-12") + bestaetigen, "1e-12", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    const Edit_Sequence s = Fixed_Sequence({{c.title, c.events}, Calculation_Move(5), Calculation_Move(0)});
+    Write_Bytes(Work("HAUS1.INP"), example_);
+    EXPECT_EQ(Run(s.script), 0) << transcript_;
+    if (*c.saved != '\0') {
+      EXPECT_TRUE(Has_Word(Read_Bytes(Work("HAUS1.INP")), c.saved)) << "the saved project does not hold " << c.saved;
+    }
+    if (*c.message != '\0') {
+      EXPECT_TRUE(Shown(c.message)) << transcript_;
+    } else {
+      EXPECT_FALSE(Shown("liegt außerhalb von")) << transcript_;
+      EXPECT_FALSE(Shown(" muss größer als ")) << transcript_;
+    }
+    // No "inf" or "nan" reaches the document (the wind chapter's h/d).
+    const std::string doc = Read_Bytes(Work("HAUS1_DOC.QDL"));
+    EXPECT_FALSE(Has_Word(doc, "inf") || doc.find("= inf") != std::string::npos || Has_Word(doc, "nan"));
+  }
+}
+
+// The concrete column options' cover c_vD given as 1e30 in the project
+// file: the start names the element, the field and its range, the element
+// is not calculated, and a save keeps the record as it was read (it wrote a
+// 37-character number that no field of the page can hold).
+TEST_F(Typed_Digits, ACoverOutsideItsRangeInTheFileIsNamedAndSavedAsRead) {
+  // Wall 21's record: its column options' c_vD of the DIN set, the first
+  // word of the line "3.000000 2.500000 0.000000 2.500000 0.000000".
+  std::string project = example_;
+  const std::string zeile = "\n3.000000 2.500000 0.000000 2.500000 0.000000\n";
+  const std::size_t at = project.find(zeile, project.find("\n21 1 0 2\n"));
+  ASSERT_NE(at, std::string::npos);
+  project.replace(at + 1, 8, "1e30");
+  Write_Bytes(Work("HAUS1.INP"), project);
+  EXPECT_EQ(Run("click \"Ende\"\nanswer yes\n"), 0) << transcript_;
+  EXPECT_TRUE(Shown("Stahlbetondaten der Wand 21: Randabstand der Druckbewehrung c_vD = 1e+30 cm liegt "
+                    "außerhalb von 0 bis 50 cm"))
+      << transcript_;
+  const std::string saved = Read_Bytes(Work("HAUS1.INP"));
+  EXPECT_TRUE(saved.find("\n1e30 2.500000 0.000000 2.500000 0.000000\n") != std::string::npos);
+  EXPECT_EQ(saved.find("1000000000000000019884624838656"), std::string::npos);
+}
+
+// A value of a field without a range of its own (a fire-design value of the
+// column options) given as 1e30: a save would write it as a number of 38
+// characters that no field takes. The start names its place in the record;
+// the element is not calculated, and a save keeps the record as read.
+TEST_F(Typed_Digits, AValueWiderThanAFieldInTheFileIsNamedAndSavedAsRead) {
+  std::string project = example_;
+  const std::string zeile = "\n0.000000 0.000000 0.000000 0.000000 16.000000 16.000000 16.000000 16.000000 ";
+  const std::size_t at = project.find(zeile, project.find("\n21 1 0 2\n"));
+  ASSERT_NE(at, std::string::npos);
+  project.replace(at + 1, 8, "1e30");
+  Write_Bytes(Work("HAUS1.INP"), project);
+  EXPECT_EQ(Run("click \"Ende\"\nanswer yes\n"), 0) << transcript_;
+  EXPECT_TRUE(Shown("Stahlbetondaten der Wand 21: Zeile 56, Wert 1: »1e30« wird als "
+                    "»1000000000000000019884624838656.000000« gespeichert, breiter als ein Zahlenfeld "
+                    "(höchstens 32 Zeichen) - das Element wird nicht berechnet"))
+      << transcript_;
+  const std::string saved = Read_Bytes(Work("HAUS1.INP"));
+  EXPECT_NE(saved.find("\n1e30 0.000000 0.000000 0.000000 16.000000"), std::string::npos);
+  EXPECT_EQ(saved.find("1000000000000000019884624838656"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace kuvo_test

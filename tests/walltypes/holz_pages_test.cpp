@@ -401,6 +401,45 @@ TEST_F(HolzPagesTest, SheathingSwitchedToAnotherBoardNamesItsGrade) {
   }
 }
 
+// A Fermacell board comes in the thickness of its grade: a thickness the
+// side held before the switch (15 mm of OSB) is replaced by the grade's and
+// named (it was replaced without a word).
+TEST_F(HolzPagesTest, SheathingSwitchedToFermacellNamesTheThicknessPutInItsPlace) {
+  for (int s = 0; s < 2; ++s) {
+    Init_Holz_Defaults(rec_);
+    rec_.Vorne_wie_hinten = 0;
+    rec_.Beplankung_Art[s] = timber::HMT_OSB;
+    rec_.Beplankung_Guete[s] = 1;
+    rec_.Beplankung_t[s] = 15.0;
+    Clear_Area_Items(area_);
+    Fill_Holztafel_Material_Page(area_, rec_);
+    std::vector<Gezeigte_Meldung> meldungen;
+    Record_User_Messages(&meldungen);
+    ASSERT_TRUE(Waehle(Item_Kind::Option, &rec_.Beplankung_Art[s], timber::HMT_Fermacell));
+    Clear_Area_Items(area_);
+    Fill_Holztafel_Material_Page(area_, rec_);
+    Record_User_Messages(nullptr);
+    const double t = timber::Get_Fermacell_Dicke(rec_.Beplankung_Guete[s]);
+    EXPECT_DOUBLE_EQ(rec_.Beplankung_t[s], t) << s;
+    ASSERT_FALSE(meldungen.empty()) << s;
+    const std::string& m = meldungen.back().lines[0];
+    EXPECT_EQ(m.rfind(std::string("Beplankungsdicke t ") + (s == 0 ? "hinten" : "vorne") + ": 15 mm gibt es f\u00fcr ",
+                      0),
+              0u)
+        << m;
+    EXPECT_NE(m.find("nicht; die Dicke der Platte, " + Range_Number_Text(t) + " mm, wurde eingesetzt."),
+              std::string::npos)
+        << m;
+    // Built again, the page names nothing more.
+    Record_User_Messages(&meldungen);
+    meldungen.clear();
+    Clear_Area_Items(area_);
+    Fill_Holztafel_Material_Page(area_, rec_);
+    Record_User_Messages(nullptr);
+    EXPECT_TRUE(meldungen.empty()) << s;
+  }
+}
+
 TEST_F(HolzPagesTest, ColumnCheckPage) {
   Fill_Holzstuetze_Nachweis_Page(area_, rec_);
   EXPECT_EQ(Items(Item_Kind::Option).size(), 3u);

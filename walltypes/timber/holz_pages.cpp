@@ -244,11 +244,20 @@ void Beplankungsspalte(const timber::Holz_Regeln& regeln, int area, Holz_Daten& 
     Add_Liste(area, x, y, liste, std::min(breite, kListe_Zeichen), anzahl, &r.Beplankung_Guete[s], aktiv);
   }
   y += 26;
-  // Fermacell boards come in the thicknesses of their grade.
+  // Fermacell boards come in the thicknesses of their grade: a thickness
+  // the record holds beside it (a switch of the board or of its grade) is
+  // replaced by the grade's, and the change is named.
   const bool fest = art == timber::HMT_Fermacell;
   if (fest) {
     const double t = timber::Get_Fermacell_Dicke(r.Beplankung_Guete[s]);
-    if (t > 0.0) r.Beplankung_t[s] = t;
+    if (t > 0.0 && r.Beplankung_t[s] != t) {
+      Show_User_Message("Hinweis", {std::string("Beplankungsdicke t ") + (s == 0 ? "hinten" : "vorne") + ": " +
+                                        Range_Number_Text(r.Beplankung_t[s]) + " mm gibt es für " +
+                                        timber::Get_Material_Name(regeln, art, r.Beplankung_Guete[s]) +
+                                        " nicht; die Dicke der Platte, " + Range_Number_Text(t) +
+                                        " mm, wurde eingesetzt."});
+      r.Beplankung_t[s] = t;
+    }
   }
   Add_Text_to_Area(area, x, y, "t", kFont, c, 0);
   Add_Float_to_Area(area, x + 20, y, &r.Beplankung_t[s], "%4.1f", kFont, fest ? grau : c,

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/usermsg.h"
+
 #include <cstdlib>
 #include <string>
 
@@ -87,14 +89,44 @@ TEST_F(Panels, ShrinkageWithoutPanelAddsNoItem) {
   EXPECT_DOUBLE_EQ(g_schwind.h0, 200.0);
 }
 
-// A humidity of 30 shows 40 after the build, 120 shows 100, 40 and 100 stay.
+// A humidity typed as 30 is set to 40 with the range's message, 120 to 100;
+// 40, 100 and 65 are taken as typed (the build set them without a word).
 TEST_F(Panels, HumidityIsKeptWithin40And100) {
-  const double cases[][2] = {{30.0, 40.0}, {120.0, 100.0}, {40.0, 40.0}, {100.0, 100.0}, {65.0, 65.0}};
+  const struct {
+    const char* getippt;
+    double danach;
+    const char* meldung;
+  } cases[] = {
+      {"30", 40.0, "relative Luftfeuchte RH: 30 liegt au\u00dferhalb von 40 bis 100 %; 40 % eingesetzt."},
+      {"120", 100.0, "relative Luftfeuchte RH: 120 liegt au\u00dferhalb von 40 bis 100 %; 100 % eingesetzt."},
+      {"40", 40.0, ""},
+      {"100", 100.0, ""},
+      {"65", 65.0, ""},
+  };
   for (const auto& c : cases) {
-    Get_Kriech_Schwind_Eingaben().RH = c[0];
-    int y = 0;
+    Clear_Area_Items(area);
+    int y = 100;
     Fill_Kriechzahl_Eingabe(rechner, area, 400, 20, &y, 38.0, 1, 1, 225);
-    EXPECT_DOUBLE_EQ(Get_Kriech_Schwind_Eingaben().RH, c[1]) << c[0];
+    const View_Area_Item* feld = nullptr;
+    for (const auto& item : View_Area_Record(area)->items)
+      if (item->number == &Get_Kriech_Schwind_Eingaben().RH) feld = item.get();
+    ASSERT_NE(feld, nullptr);
+    const int x = feld->x1 + 5, yf = feld->y1 - 5;
+    host::Set_Event_Script_Text("mouse " + std::to_string(x) + " " + std::to_string(yf) + " down\nmouse " +
+                                std::to_string(x) + " " + std::to_string(yf) + " up\ntype \"" + c.getippt +
+                                "\"\nkey Enter\n");
+    std::vector<Gezeigte_Meldung> meldungen;
+    Record_User_Messages(&meldungen);
+    Get_Mouse_Event_();
+    Edit_Scrollable_Area(area);
+    Record_User_Messages(nullptr);
+    EXPECT_DOUBLE_EQ(Get_Kriech_Schwind_Eingaben().RH, c.danach) << c.getippt;
+    if (*c.meldung == '\0') {
+      EXPECT_TRUE(meldungen.empty()) << c.getippt;
+    } else {
+      ASSERT_EQ(meldungen.size(), 1u) << c.getippt;
+      EXPECT_EQ(meldungen[0].lines[0], c.meldung) << c.getippt;
+    }
   }
 }
 

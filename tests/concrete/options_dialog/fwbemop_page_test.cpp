@@ -156,18 +156,116 @@ TEST_F(FwPage, TheBuildSetsTheValuesThisSystemDoesNotOffer) {
   EXPECT_EQ(o.Erstrissbildung_EC2, o.Erstrissbildung_DIN);
 }
 
+// Typed as a user types: the field clicked (the area lies at 10, 10; a
+// field's y is its base line), the text typed, Enter; answers the messages
+// shown.
+std::vector<Gezeigte_Meldung> Tippe_Fw(int area, const View_Area_Item& feld, const std::string& text) {
+  const int x = 10 + feld.x1 + 5, y = 10 + feld.y1 - 5;
+  host::Set_Event_Script_Text("mouse " + std::to_string(x) + " " + std::to_string(y) + " down\nmouse " +
+                              std::to_string(x) + " " + std::to_string(y) + " up\ntype \"" + text +
+                              "\"\nkey Enter\n");
+  std::vector<Gezeigte_Meldung> meldungen;
+  Record_User_Messages(&meldungen);
+  Get_Mouse_Event_();
+  Edit_Scrollable_Area(area);
+  Record_User_Messages(nullptr);
+  return meldungen;
+}
+
+// The crack width typed outside 0.1 to 1.0 mm is set to the bound with the
+// entry's message (the field's callback set it without a word); within, it
+// is taken as typed.
 TEST_F(FwPage, TheCrackWidthFieldLimitsItsValue) {
   Init_Faltwerk_BemeOps_Page(dialog, &o);
-  Fill_Faltwerk_BemeOps_Page(dialog, area);
   auto& s = dialog.Seite;
-  View_Area_Item* wk = Item_Bound_To(&s.Werte.wk_DIN);
-  ASSERT_NE(wk, nullptr);
-  ASSERT_TRUE(wk->change_callback);
-  for (auto [ein, aus] : {std::pair{0.05, 0.1}, std::pair{2.0, 1.0}, std::pair{0.4, 0.4}}) {
-    s.Werte.wk_DIN = ein;
-    wk->change_callback(0, &s.Werte.wk_DIN);
-    EXPECT_DOUBLE_EQ(s.Werte.wk_DIN, aus) << ein;
+  const struct {
+    const char* getippt;
+    double aus;
+    const char* meldung;
+  } faelle[] = {
+      {"0.05", 0.1, "Rissbreite wk: 0.05 liegt au\u00dferhalb von 0.1 bis 1 mm; 0.1 mm eingesetzt."},
+      {"2", 1.0, "Rissbreite wk: 2 liegt au\u00dferhalb von 0.1 bis 1 mm; 1 mm eingesetzt."},
+      {"0.4", 0.4, ""},
+  };
+  for (const auto& f : faelle) {
+    Fill_Faltwerk_BemeOps_Page(dialog, area);
+    View_Area_Item* wk = Item_Bound_To(&s.Werte.wk_DIN);
+    ASSERT_NE(wk, nullptr);
+    const std::vector<Gezeigte_Meldung> m = Tippe_Fw(area, *wk, f.getippt);
+    EXPECT_DOUBLE_EQ(s.Werte.wk_DIN, f.aus) << f.getippt;
+    if (*f.meldung == '\0') {
+      EXPECT_TRUE(m.empty()) << f.getippt;
+    } else {
+      ASSERT_EQ(m.size(), 1u) << f.getippt;
+      EXPECT_EQ(m[0].lines, std::vector<std::string>{f.meldung}) << f.getippt;
+    }
   }
+}
+
+// Every number field of the page whose record field has a range entry is
+// bound to that entry, as the readers hold the field: c_vD, αcc, the strut
+// and bar angles, t0, the stress factors and the free grade's values took
+// any finite value typed (1e9 cm of cover was saved and designed with).
+TEST_F(FwPage, EveryFieldIsBoundToTheEntryTheReadersHoldItTo) {
+  int gebunden = 0;
+  for (int app : {851, 897, 889, 206, 925}) {
+    Anwendung a(app);
+    o.Kriechen_Schwinden_DIN = o.Rissnachweis_DIN = o.Ermuedungsnachweis_DIN = o.Spannungsnachweis_DIN = 1;
+    o.Schubbemessung_DIN = o.Rissbreite_Last_DIN = 1;
+    Init_Faltwerk_BemeOps_Page(dialog, &o);
+    dialog.Seite.DIN.Erstriss_an = 1;
+    Fill_Faltwerk_BemeOps_Page(dialog, area);
+    for (const auto& item : View_Area_Record(area)->items) {
+      if (item->kind != Item_Kind::Number_Field || item->number == nullptr) continue;
+      const Field_Range* b = Faltwerk_BemeOps_Feldbereich(dialog.Seite.Werte, item->number);
+      if (b == nullptr) continue;
+      ++gebunden;
+      EXPECT_NE(item->range, nullptr) << app << " " << Name(item->number);
+    }
+  }
+  EXPECT_GT(gebunden, 20);
+}
+
+// The cover c_vD typed far beyond its range is refused with the field and
+// its range; a value within is taken.
+TEST_F(FwPage, TheCoverTypedOutsideItsRangeIsRefused) {
+  Anwendung a(897);
+  Init_Faltwerk_BemeOps_Page(dialog, &o);
+  auto& s = dialog.Seite;
+  s.Werte.c_vD_DIN = 2.0;
+  Fill_Faltwerk_BemeOps_Page(dialog, area);
+  View_Area_Item* c = Item_Bound_To(&s.Werte.c_vD_DIN);
+  ASSERT_NE(c, nullptr);
+  std::vector<Gezeigte_Meldung> m = Tippe_Fw(area, *c, "1e9");
+  EXPECT_DOUBLE_EQ(s.Werte.c_vD_DIN, 2.0);
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_EQ(m[0].lines, std::vector<std::string>{"Randabstand der Druckbewehrung c_vD: 1000000000 liegt "
+                                                 "au\u00dferhalb von 0 bis 50 cm; der bisherige Wert bleibt."});
+  Fill_Faltwerk_BemeOps_Page(dialog, area);
+  c = Item_Bound_To(&s.Werte.c_vD_DIN);
+  ASSERT_NE(c, nullptr);
+  m = Tippe_Fw(area, *c, "3.5");
+  EXPECT_DOUBLE_EQ(s.Werte.c_vD_DIN, 3.5);
+  EXPECT_TRUE(m.empty());
+  // 0 would be replaced by the default cover at the next build: refused.
+  Fill_Faltwerk_BemeOps_Page(dialog, area);
+  c = Item_Bound_To(&s.Werte.c_vD_DIN);
+  ASSERT_NE(c, nullptr);
+  m = Tippe_Fw(area, *c, "0");
+  EXPECT_DOUBLE_EQ(s.Werte.c_vD_DIN, 3.5);
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_EQ(m[0].lines, std::vector<std::string>{"Randabstand der Druckbewehrung c_vD: 0 muss gr\u00f6\u00dfer als 0 "
+                                                 "und h\u00f6chstens 50 cm sein; der bisherige Wert bleibt."});
+  // A cover of 0 held by the record is replaced by the default and named.
+  s.Werte.c_vD_DIN = 0.0;
+  std::vector<Gezeigte_Meldung> hinweis;
+  Record_User_Messages(&hinweis);
+  Fill_Faltwerk_BemeOps_Page(dialog, area);
+  Record_User_Messages(nullptr);
+  EXPECT_DOUBLE_EQ(s.Werte.c_vD_DIN, 2.0);
+  ASSERT_EQ(hinweis.size(), 1u);
+  EXPECT_EQ(hinweis[0].lines, std::vector<std::string>{"Randabstand der Druckbewehrung c_vD: 0 cm ist kein "
+                                                       "Randabstand; der Vorgabewert 2 cm wurde eingesetzt."});
 }
 
 // The creep coefficient and the shrinkage strain of the wall page typed in

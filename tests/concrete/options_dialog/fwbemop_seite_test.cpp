@@ -22,21 +22,6 @@ class FwSeite : public ::testing::Test {
   Faltwerk_BemeOps_Seite& s = dialog.Seite;
 };
 
-TEST_F(FwSeite, NumberFieldsAreLimitedAsEntered) {
-  struct Fall {
-    double ein, wk, kzt0;
-  };
-  for (Fall f : {Fall{0.05, 0.1, 0.05}, Fall{2.0, 1.0, 2.0}, Fall{0.3, 0.3, 0.3}, Fall{-1.0, 0.1, 0.0}}) {
-    double wk = f.ein, kzt0 = f.ein;
-    Korrigiere_wk(&wk);
-    Korrigiere_kzt0(&kzt0);
-    EXPECT_DOUBLE_EQ(wk, f.wk) << f.ein;
-    EXPECT_DOUBLE_EQ(kzt0, f.kzt0) << f.ein;
-  }
-  Korrigiere_wk(nullptr);
-  Korrigiere_kzt0(nullptr);
-}
-
 // t0 is edited as a double and taken back as slot + 0.1, truncated.
 TEST_F(FwSeite, AgeAtLoadingIsRoundedWhenTakenBack) {
   Anwendung app(889);

@@ -26,6 +26,14 @@ class StabPage : public StabSeiteFixture {
     Rebuild(kind);
   }
   void Rebuild(int kind = 3) { Fill_Stab_BemeOps_Page(dialog, area, kind); }
+  // A screen and an area high enough to show the whole page, so that a
+  // field far down can be clicked as it stands.
+  void Whole_Page_Area() {
+    for (int i = 0; i < kMaxViewAreas; ++i) Release_Scrollable_Area(i);
+    host::Reset_Host(1280, 4000);
+    Define_Prop_Sheet_(0, 0, 1279, 3999, 1, 0, "Test", 0);
+    area = Create_Scrollable_Area(10, 10, 800, 3900, 0, 1);
+  }
   int Count_Text(const std::string& t) const {
     int n = 0;
     for (const auto& item : View_Area_Record(area)->items)
@@ -147,22 +155,6 @@ TEST_F(StabPage, BothCreepBoxesShowOnePanel) {
   }
 }
 
-TEST_F(StabPage, CreepFieldsKeepTheirSigns) {
-  Anwendung a(741);
-  o->Kriechen_Schwinden_DIN = 1;
-  Build();
-  View_Area_Item* phi = Item_Bound_To(&S().Werte.Kriechzahl_DIN);
-  View_Area_Item* eps = Item_Bound_To(&S().Werte.Schwindmass_DIN);
-  ASSERT_NE(phi, nullptr);
-  ASSERT_NE(eps, nullptr);
-  S().Werte.Kriechzahl_DIN = -1.5;
-  phi->change_callback(0, phi->number);
-  EXPECT_DOUBLE_EQ(S().Werte.Kriechzahl_DIN, 0.0);
-  S().Werte.Schwindmass_DIN = 0.3;
-  eps->change_callback(0, eps->number);
-  EXPECT_DOUBLE_EQ(S().Werte.Schwindmass_DIN, -0.3);
-}
-
 // Typed as a user types: the field clicked (the area lies at 10, 10; a
 // field's y is its base line), the text typed, Enter.
 void Tippe(int area, const View_Area_Item& feld, const std::string& text) {
@@ -174,9 +166,42 @@ void Tippe(int area, const View_Area_Item& feld, const std::string& text) {
   Edit_Scrollable_Area(area);
 }
 
+// Typed and answered with the messages shown.
+std::vector<Gezeigte_Meldung> Tippe_mit_Meldungen(int area, const View_Area_Item& feld, const std::string& text) {
+  std::vector<Gezeigte_Meldung> meldungen;
+  Record_User_Messages(&meldungen);
+  Tippe(area, feld, text);
+  Record_User_Messages(nullptr);
+  return meldungen;
+}
+
+// A negative creep coefficient and a positive shrinkage strain are refused
+// by their fields' ranges with their messages (the callbacks made the one 0
+// and turned the other's sign round without a word).
+TEST_F(StabPage, CreepFieldsKeepTheirSigns) {
+  Anwendung a(741);
+  o->Kriechen_Schwinden_DIN = 1;
+  Build();
+  S().Werte.Kriechzahl_DIN = 2.0;
+  S().Werte.Schwindmass_DIN = -0.4;
+  Rebuild();
+  std::vector<Gezeigte_Meldung> m = Tippe_mit_Meldungen(area, *Item_Bound_To(&S().Werte.Kriechzahl_DIN), "-1.5");
+  EXPECT_DOUBLE_EQ(S().Werte.Kriechzahl_DIN, 2.0);
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_EQ(m[0].lines[0],
+            "Endkriechzahl \u03c6(\u221e,t0): -1.5 liegt au\u00dferhalb von 0 bis 10; der bisherige Wert bleibt.");
+  Rebuild();
+  m = Tippe_mit_Meldungen(area, *Item_Bound_To(&S().Werte.Schwindmass_DIN), "0.3");
+  EXPECT_DOUBLE_EQ(S().Werte.Schwindmass_DIN, -0.4);
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_EQ(m[0].lines[0],
+            "Endschwindma\u00df \u03b5cs,\u221e: 0.3 liegt au\u00dferhalb von -3 bis 0 \u2030; der bisherige Wert bleibt.");
+}
+
+
 // The creep coefficient and the shrinkage strain typed in: a value outside
 // 0..10 (creep) or -3..0 per mille (shrinkage, typed with or without its
-// sign: the field makes it negative) is refused with a message naming the
+// sign: a positive strain lies outside) is refused with a message naming the
 // field, the value typed and the range, and the value held before stays.
 // Before, 1e308 was taken and designed with.
 TEST_F(StabPage, CreepAndShrinkageTypedOutsideTheirRangeAreRefused) {
@@ -202,7 +227,9 @@ TEST_F(StabPage, CreepAndShrinkageTypedOutsideTheirRangeAreRefused) {
        eps_fehler + "1e+308 liegt au\u00dferhalb von -3 bis 0 \u2030; der bisherige Wert bleibt."},
       {&S().Werte.Schwindmass_DIN, "-1e9", 0.0,
        eps_fehler + "-1000000000 liegt au\u00dferhalb von -3 bis 0 \u2030; der bisherige Wert bleibt."},
-      {&S().Werte.Schwindmass_DIN, "0.5", -0.5, ""},
+      {&S().Werte.Schwindmass_DIN, "0.5", 0.0,
+       eps_fehler + "0.5 liegt au\u00dferhalb von -3 bis 0 \u2030; der bisherige Wert bleibt."},
+      {&S().Werte.Schwindmass_DIN, "-0.5", -0.5, ""},
       {&S().Werte.Schwindmass_DIN, "-3", -3.0, ""},
   };
   for (const auto& f : faelle) {
@@ -357,22 +384,104 @@ TEST_F(StabPage, CrackDiameterLayout) {
   }
 }
 
+// The crack width typed beyond 0.1 to 1.0 mm is set to the bound with the
+// entry's message (the page set it without a word, also a value the record
+// held when the page was built: the readers refuse that one now).
 TEST_F(StabPage, CrackWidthWithinLimits) {
+  Whole_Page_Area();
   Anwendung a(741);
   o->Rissnachweis_DIN = 1;
   Build();
   const struct {
-    double in, out;
-  } fall[] = {{0.05, 0.1}, {1.5, 1.0}, {0.3, 0.3}};
+    const char* in;
+    double out;
+    const char* meldung;
+  } fall[] = {{"0.05", 0.1, "Rissbreite wk: 0.05 liegt au\u00dferhalb von 0.1 bis 1 mm; 0.1 mm eingesetzt."},
+              {"1.5", 1.0, "Rissbreite wk: 1.5 liegt au\u00dferhalb von 0.1 bis 1 mm; 1 mm eingesetzt."},
+              {"0.3", 0.3, ""}};
   for (const auto& f : fall) {
-    S().Werte.wk_DIN = f.in;
     Rebuild();
-    EXPECT_DOUBLE_EQ(S().Werte.wk_DIN, f.out) << f.in;
     View_Area_Item* wk = Item_Bound_To(&S().Werte.wk_DIN);
     ASSERT_NE(wk, nullptr);
-    S().Werte.wk_DIN = f.in;
-    wk->change_callback(0, wk->number);
+    const std::vector<Gezeigte_Meldung> m = Tippe_mit_Meldungen(area, *wk, f.in);
     EXPECT_DOUBLE_EQ(S().Werte.wk_DIN, f.out) << f.in;
+    if (*f.meldung == '\0') {
+      EXPECT_TRUE(m.empty()) << f.in;
+    } else {
+      ASSERT_EQ(m.size(), 1u) << f.in;
+      EXPECT_EQ(m[0].lines[0], f.meldung) << f.in;
+    }
+  }
+}
+
+// Every number field of the page whose record field has a range entry is
+// bound to that entry, as the readers hold the field: c_vD, αcc, the strut
+// angle, t0, Δσ_Rsk, the stress factors, the deflection's load shares took
+// any finite value typed (1e9 cm of cover was saved and designed with).
+TEST_F(StabPage, EveryFieldIsBoundToTheEntryTheReadersHoldItTo) {
+  int gebunden = 0;
+  for (int app : {741, 734, 806, 785, 844, 851, 889, 897, 938}) {
+    for (int kind : {3, 4}) {
+      Anwendung a(app);
+      o->Kriechen_Schwinden_DIN = o->Rissnachweis_DIN = o->Ermuedungsnachweis_DIN = 1;
+      o->Spannungsnachweis_DIN = o->Durchbiegung_DIN = o->Rissbreite_Last_DIN = 1;
+      o->Schlankheit_Regel_DIN = 2;
+      Init_Stab_BemeOps_Page(dialog, o, kind);
+      S().Satz[0].Mindestbewehrung_an = 1;
+      Rebuild(kind);
+      for (const auto& item : View_Area_Record(area)->items) {
+        if (item->kind != Item_Kind::Number_Field || item->number == nullptr) continue;
+        const Field_Range* b = Stab_BemeOps_Feldbereich(S().Werte, item->number);
+        if (b == nullptr) continue;
+        ++gebunden;
+        EXPECT_NE(item->range, nullptr) << app << " " << kind << " " << b->field;
+      }
+    }
+  }
+  EXPECT_GT(gebunden, 40);
+}
+
+// The cover c_vD typed far beyond its range is refused with the field and
+// its range, the load share of the deflection check likewise (it was set
+// to 1 without a word); values within are taken.
+TEST_F(StabPage, TheCoverAndTheLoadSharesTypedOutsideTheirRangesAreRefused) {
+  const struct {
+    int app;
+    double* feld;
+    const char* getippt;
+    double danach;
+    const char* meldung;
+  } faelle[] = {
+      {741, &S().Werte.c_vD_DIN, "1e9", 3.0,
+       "Randabstand der Druckbewehrung c_vD: 1000000000 liegt au\u00dferhalb von 0 bis 50 cm; der bisherige Wert "
+       "bleibt."},
+      {741, &S().Werte.c_vD_DIN, "4.5", 4.5, ""},
+      // 0 would be replaced by the default cover when the options are checked.
+      {741, &S().Werte.c_vD_DIN, "0", 3.0,
+       "Randabstand der Druckbewehrung c_vD: 0 muss gr\u00f6\u00dfer als 0 und h\u00f6chstens 50 cm sein; der "
+       "bisherige Wert bleibt."},
+      {734, &S().Werte.Dauerlast_DIN, "1.5", 0.8,
+       "kriecherzeugende Dauerlast: 1.5 liegt au\u00dferhalb von 0 bis 1; der bisherige Wert bleibt."},
+      {734, &S().Werte.Dauerlast_DIN, "0.6", 0.6, ""},
+  };
+  Whole_Page_Area();
+  for (const auto& f : faelle) {
+    Anwendung a(f.app);
+    o->Durchbiegung_DIN = 1;
+    o->c_vD_DIN = 3.0;
+    o->Dauerlast_DIN = 0.8;
+    Init_Stab_BemeOps_Page(dialog, o, 3);
+    Rebuild();
+    View_Area_Item* feld = Item_Bound_To(f.feld);
+    ASSERT_NE(feld, nullptr) << f.app << " " << f.getippt;
+    const std::vector<Gezeigte_Meldung> m = Tippe_mit_Meldungen(area, *feld, f.getippt);
+    EXPECT_DOUBLE_EQ(*f.feld, f.danach) << f.getippt;
+    if (*f.meldung == '\0') {
+      EXPECT_TRUE(m.empty()) << f.getippt;
+    } else {
+      ASSERT_EQ(m.size(), 1u) << f.getippt;
+      EXPECT_EQ(m[0].lines[0], f.meldung) << f.getippt;
+    }
   }
 }
 
@@ -384,9 +493,17 @@ TEST_F(StabPage, LoadFactorNotBelowRestraintFactor) {
   S().Satz[0].Mindestbewehrung_an = 1;
   S().Werte.kzt0_DIN = 0.5;
   S().Werte.kzt_DIN = 0.8;
+  // Set to kt and named (it was set without a word).
+  std::vector<Gezeigte_Meldung> m;
+  Record_User_Messages(&m);
   Rebuild();
+  Record_User_Messages(nullptr);
   EXPECT_DOUBLE_EQ(S().Werte.kzt0_DIN, 0.8);
   EXPECT_DOUBLE_EQ(S().Werte.kzt_DIN, 0.8);
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_EQ(m[0].title, "Hinweis");
+  EXPECT_EQ(m[0].lines[0],
+            "Beiwert kt,0 (nicht kleiner als kt): 0.5 liegt au\u00dferhalb von 0.8 bis 1; 0.8 eingesetzt.");
   S().Satz[0].Mindestbewehrung_an = 0;
   S().Werte.kzt0_DIN = 0.5;
   Rebuild();
