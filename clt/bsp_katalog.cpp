@@ -1,4 +1,5 @@
 #include "clt/bsp_katalog.h"
+#include "common/cformat.h"
 
 #include <cstdio>
 #include <cstring>
@@ -148,7 +149,7 @@ std::string Format_BSP_Aufbau(const BSP_Produkt* produkt, int32_t fett_ausrichtu
   for (int i = 0; i < n; ++i) {
     const BSP_Lage& l = produkt->Lagen[i];
     char zahl[64];
-    std::snprintf(zahl, sizeof zahl, "%.1lf", l.Dicke);
+    Format_C(zahl, sizeof zahl, "%.1lf", l.Dicke);
     if (i > 0) text += '-';
     if (l.Ausrichtung == fett_ausrichtung)
       text += std::string(qdl::kBold) + zahl + qdl::kRegular;

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "codes/nad.h"
+#include "common/cformat.h"
 #include "codes/nadio.h"
 
 namespace kuvo {
@@ -32,7 +33,7 @@ template <int Rows, int Cols>
 bool Write_Rows(FILE* file, const double (&table)[Rows][Cols]) {
   for (int r = 0; r < Rows; ++r) {
     for (int c = 0; c < Cols; ++c)
-      if (std::fprintf(file, " %.2f", table[r][c]) < 0) return false;
+      if (Print_C(file, " %.2f", table[r][c]) < 0) return false;
     if (std::fputc('\n', file) == EOF) return false;
   }
   return true;
@@ -187,14 +188,14 @@ int Write_NAD_EC0_Params(FILE* file, const NAD_EC0_Params* block) {
   bool ok = Write_Rows(file, block->Gamma_PT) && Write_Rows(file, block->Gamma_Acc) &&
             Write_Rows(file, block->Gamma_EQ) && Write_Rows(file, block->Gamma_4);
   for (int r = 0; ok && r < 12; ++r)
-    ok = std::fprintf(file, " %.2f %.2f %.2f\n", block->Psi[r][0], block->Psi[r][1], block->Psi[r][2]) >= 0;
+    ok = Print_C(file, " %.2f %.2f %.2f\n", block->Psi[r][0], block->Psi[r][1], block->Psi[r][2]) >= 0;
   ok = ok && std::fprintf(file, " %d\n", kNAD_EC0_Version) >= 0;
   ok = ok && Write_Rows(file, block->Tab_F) && Write_Rows(file, block->Tab_G) &&
        Write_Rows(file, block->Tab_H) && Write_Rows(file, block->Tab_I) &&
        Write_Rows(file, block->Tab_J) && Write_Rows(file, block->Tab_K) &&
        Write_Rows(file, block->Tab_L) && Write_Rows(file, block->Tab_M);
   // The earthquake ψ2 of the twelve rows on one line, without a line end.
-  for (int r = 0; ok && r < 12; ++r) ok = std::fprintf(file, " %.2f", block->Psi[r][3]) >= 0;
+  for (int r = 0; ok && r < 12; ++r) ok = Print_C(file, " %.2f", block->Psi[r][3]) >= 0;
   return ok && !std::ferror(file) ? 1 : 0;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <system_error>
 
+#include "common/cformat.h"
 #include "common/field_range.h"
 
 namespace kuvo {
@@ -190,7 +191,7 @@ class NAD_Writer {
   void Num(double value, int decimals) {
     if (!ok_) return;
     char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    Format_C(text, sizeof text, "%.*f", decimals, value);
     if (std::strtod(text, nullptr) != value) {
       const auto done = std::to_chars(text, text + sizeof text - 1, value);
       *done.ptr = '\0';

@@ -9,6 +9,8 @@
 #include <string>
 #include <sys/types.h>
 
+#include "host/numformat.h"
+
 namespace kuvo {
 namespace {
 
@@ -220,8 +222,14 @@ bool Emit_Float(Sink& out, const Layout& s, char conversion, double value, Zero_
     if (r.ec != std::errc()) return false;
     n = std::size_t(r.ptr - body);
   }
-  // A fixed text that would lose the value: the value's own digits.
-  if (zero_sign == Zero_Sign::As_C_Kept && style == std::chars_format::fixed && !Reads_Back(body, n, a)) {
+  // A fixed text of more integer digits than any number is printed with
+  // (a record's value of 1e308 has 309): the value's own shortest digits,
+  // which read back as the value. So does a fixed text of a record kept
+  // whole that would lose the value.
+  if (zero_sign != Zero_Sign::Unsigned && style == std::chars_format::fixed && !Printable_Number(a)) {
+    n = Kept_Digits(body, sizeof body, a);
+    if (n == 0) return false;
+  } else if (zero_sign == Zero_Sign::As_C_Kept && style == std::chars_format::fixed && !Reads_Back(body, n, a)) {
     n = Kept_Digits(body, sizeof body, a);
     if (n == 0) return false;
   }
@@ -400,6 +408,7 @@ struct Conversion {
 // Formats into out; answers false (output then incomplete) for anything left
 // to vsnprintf.
 bool Format_Fast(Sink& out, const char* f, va_list args, Zero_Sign zero_sign) {
+  const char* const format_start = f;
   Arguments a(args);
   Conversion k;
   for (;;) {
@@ -435,7 +444,15 @@ bool Format_Fast(Sink& out, const char* f, va_list args, Zero_Sign zero_sign) {
       }
       case Conversion::Art::Gleitkomma:
         if (s.precision > kMax_Float_Precision) return false;
-        if (!std::isfinite(k.d)) return false;
+        if (!Printable_Number(k.d, zero_sign == Zero_Sign::Unsigned && (k.c == 'f' || k.c == 'F'))) {
+          // Never "nan" or "inf", nor a row of digits in a text people
+          // read: the word that says so, noted for the program and the
+          // tests (host/numformat.h).
+          Note_Not_Printable(k.d, format_start);
+          const std::string word = Not_Printable_Field(0);
+          Emit(out, s, nullptr, 0, 0, word.data(), word.size(), false);
+          break;
+        }
         if (!Emit_Float(out, s, k.c, k.d, zero_sign)) return false;
         break;
       case Conversion::Art::Zeichen: {

@@ -6,11 +6,27 @@
 //   d i u x X o  with no length or l, ll, z;   c s %
 //   f F e E g G  with no length or l (finite values; printed from the exact
 //                binary value with std::to_chars, rounded half to even on
-//                exact ties like the C library)
+//                exact ties like the C library; see below for the values
+//                that are not printed so)
 // with the flags - + blank 0, a width and a precision (digits or '*').
 // Anything else (another conversion or length, the flags # and ', positional
-// arguments, a null %s, an infinite or NaN value, a very long number) is
-// handed to vsnprintf unchanged, so no format ever gives other bytes.
+// arguments, a null %s, a precision above 99) is handed to vsnprintf
+// unchanged, so no such format ever gives other bytes.
+//
+// This is the one writer of the program's printed numbers, and it never
+// writes a number that is not one: a value that is not finite (NaN, an
+// infinity) is written as the word "ungültig" in every form below (padded
+// to the width), never "nan" or "inf"; in the texts people read
+// (Format_Text, Print_Text) so is a fixed-point value of 1e15 or more
+// (kPrintable_Limit), whose row of digits no cell holds. The records and
+// files (Format_C, Print_C, Format_Kept, Print_Kept) write such a value with
+// its own shortest digits ("1e+300", as "%.15g" or "%.17g" gives them),
+// which read back as the value; every other finite value with the C
+// library's bytes. Every word written in place of a number is noted
+// (Note_Not_Printable, host/numformat.h): the program names it after
+// writing a document or a file, and the tests fail on it. The places that
+// compute such values name their reason themselves; none of the program's
+// formats is handed to vsnprintf.
 #pragma once
 
 #include <cstdarg>
@@ -62,8 +78,7 @@ int Print_Text(FILE* file, const char* format, ...) __attribute__((format(printf
 // (with the width and flags given). What a page took is what the file holds,
 // and a value with no more digits than the format keeps its bytes
 // ("%.2f" of 3.004 gives "3.004", of 3.5 "3.50"; "%.4f" of 1e-6 "1e-06").
-// Non-finite values and formats handed to vsnprintf are written as by
-// Print_C.
+// Formats handed to vsnprintf are written as by Print_C.
 int Format_Kept_V(char* buffer, std::size_t size, const char* format, va_list args);
 int Format_Kept(char* buffer, std::size_t size, const char* format, ...)
     __attribute__((format(printf, 3, 4)));

@@ -1,4 +1,5 @@
 #include "common/field_range.h"
+#include "common/cformat.h"
 
 #include <cfloat>
 #include <charconv>
@@ -45,7 +46,7 @@ std::string Range_Number_Text(double v) {
     *end.ptr = '\0';
     return buf;
   }
-  std::snprintf(buf, sizeof buf, "%.10g", v);
+  Format_C(buf, sizeof buf, "%.10g", v);
   return buf;
 }
 

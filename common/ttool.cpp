@@ -686,10 +686,10 @@ double uRound_(double x, int n) {
   if (n <= 13) return std::floor(x * kPow10[n] + 0.5) / kPow10[n];
   // Beyond the table: print with n decimals and read the text back.
   x += std::pow(10.0, -(n + 6));
-  const int len = std::snprintf(nullptr, 0, "%.*f", n, x);
+  const int len = Format_C(nullptr, 0, "%.*f", n, x);
   if (len < 0) return x;
   std::string text(static_cast<std::size_t>(len) + 1, '\0');
-  std::snprintf(text.data(), text.size(), "%.*f", n, x);
+  Format_C(text.data(), text.size(), "%.*f", n, x);
   return std::strtod(text.c_str(), nullptr);
 }
 

@@ -1,5 +1,6 @@
 #include "common/usermsg.h"
 
+#include "host/numformat.h"
 #include "host/velkwin.h"
 
 namespace kuvo {
@@ -54,6 +55,19 @@ bool Ask_User_Yes_No(const std::string& title, const std::vector<std::string>& l
   Build_Message(shown, lines);
   if (symbol != nullptr) Set_Message_Symbol_(symbol->symbol, symbol->a, symbol->b, symbol->c);
   return Answer_is_Yes_() != 0;
+}
+
+void Report_Not_Printable_Since(long before, const std::string& what) {
+  const long n = Not_Printable_Count() - before;
+  if (n <= 0) return;
+  Show_User_Message(
+      "Fehler",
+      {what + (n == 1 ? " enthält einen Wert, der keine druckbare Zahl ist"
+                      : " enthält " + std::to_string(n) + " Werte, die keine druckbaren Zahlen sind"),
+       std::string("(nicht endlich oder zu groß); an ihrer Stelle steht »") + kNot_Printable_Text +
+           "«, in einer schmalen Spalte »***«.",
+       "Diese Werte sind nicht verwendbar; bitte melden Sie den Fall dem Hersteller",
+       "(zuletzt: " + Last_Not_Printable() + ")."});
 }
 
 }  // namespace kuvo

@@ -20,6 +20,13 @@ struct Message_Symbol {
 bool Ask_User_Yes_No(const std::string& title, const std::vector<std::string>& lines,
                      const Message_Symbol* symbol = nullptr);
 
+// After a document or a file was written (`what`: "Die Druckliste", "Die
+// Projektdatei"): when the writers noted numbers that they could not print
+// since the count stood at `before` (Not_Printable_Count, host/numformat.h),
+// one message says how many, what stands in their place and the last of
+// them. Nothing when there were none.
+void Report_Not_Printable_Since(long before, const std::string& what);
+
 // Hook for tests: receives every message; for questions its answer counts.
 using User_Message_Hook = bool (*)(const std::string& title, const std::vector<std::string>& lines,
                                    bool question);

@@ -2,6 +2,7 @@
 #include "distribution/calc.h"
 #include "distribution/calc_module.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "distribution/splitting.h"
 #include "distribution/vloadsum.h"
 #include "host/velkwin.h"
+#include "host/text_limits.h"
 #include "loads/actions.h"
 #include "loads/actions_bereiche.h"
 #include "loads/eq_auto.h"
@@ -245,6 +247,10 @@ void Calc_Extremes(int progress) {
 
 namespace {
 
+// The characters a line of the error page holds beside its picture.
+constexpr std::size_t kZeilenbreite = 80;
+
+
 // The first lines of a list of findings, as many as the panel shows.
 void Take_Lines(Calc_Error_Text& t, const std::vector<std::string>& lines) {
   for (std::size_t i = 0; i < lines.size() && i < t.lines.size(); ++i) t.lines[i] = lines[i];
@@ -267,7 +273,10 @@ Calc_Error_Text Get_Calc_Error_Text(int code) {
       t.lines = kExplanation;
       break;
     case CALC_LAENGE_NULL:
-      t.heading = "Die Länge mindestens einer Wandscheibe ist gleich 0";
+      // The length 0, or a length its end points do not give.
+      t.heading = Get_Splitting_Detail().find(" passt nicht zu ") == std::string::npos
+                      ? "Die Länge mindestens einer Wandscheibe ist gleich 0"
+                      : "Die Länge einer Wandscheibe passt nicht zu ihren Endpunkten";
       t.heading_x = 90;
       t.lines[0] = Get_Splitting_Detail();
       break;
@@ -367,23 +376,29 @@ void Draw_Calc_Error() { Draw_Calc_Error(Get_Main_Graphic_Area()); }
 void Draw_Calc_Error(int area) {
   int& message_colour = g_calc.message_colour;
   if (message_colour < 0) message_colour = Nearest_RGB_Color_(207, 97, 44);
-  const int background = Get_Area_Background(area);
+  Draw_Calc_Error_Panel(area, Get_Calc_Error_Text(g_calc.error), message_colour);
+}
+
+void Draw_Calc_Error_Panel(int area, const Calc_Error_Text& t, int colour) {
   int w = 0, h = 0;
   Get_Area_View_Size(area, &w, &h);
   const int x0 = static_cast<int>((w - 462) * 0.5);
   const int y0 = static_cast<int>((h - 450) * 0.5);
   Clear_Area_Items(area);
-  Add_Picture_to_Area(area, "Error.bmp", x0, y0, x0 + 462, y0 + 252, background);
-  const Calc_Error_Text t = Get_Calc_Error_Text(g_calc.error);
+  Add_Picture_to_Area(area, "Error.bmp", x0, y0, x0 + 462, y0 + 252, Get_Area_Background(area));
   if (!t.heading.empty()) {
     constexpr int kNormalFont = 0x1000;
-    Add_Text_to_Area(area, x0 + t.heading_x, y0 + 286, t.heading.c_str(), kNormalFont | kFontBold,
-                     message_colour, 0);
-    for (int i = 0; i < 4; ++i)
-      if (!t.lines[static_cast<size_t>(i)].empty())
-        Add_Text_to_Area(area, x0 + 30, y0 + 320 + 15 * i, t.lines[static_cast<size_t>(i)].c_str(), kNormalFont,
-                         message_colour, 0);
-    Add_Text_to_Area(area, x0 + 10, y0 + 395, t.last_line.c_str(), kNormalFont, Nearest_RGB_Color_(0, 0, 0), 0);
+    Add_Text_to_Area(area, x0 + t.heading_x, y0 + 286, t.heading.c_str(), kNormalFont | kFontBold, colour, 0);
+    // A reason that names element, field and rule is longer than a line:
+    // broken at its blanks, the last line below the last of them.
+    int y = y0 + 320;
+    for (const std::string& line : t.lines)
+      for (const std::string& part : Words_In_Lines(line, kZeilenbreite)) {
+        Add_Text_to_Area(area, x0 + 30, y, part.c_str(), kNormalFont, colour, 0);
+        y += 15;
+      }
+    Add_Text_to_Area(area, x0 + 10, std::max(y0 + 395, y + 15), t.last_line.c_str(), kNormalFont,
+                     Nearest_RGB_Color_(0, 0, 0), 0);
   }
   Update_Scrollable_Area(area);
 }

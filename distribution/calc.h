@@ -114,6 +114,9 @@ struct Calc_Error_Text {
   std::string last_line;
 };
 Calc_Error_Text Get_Calc_Error_Text(int code);
+// The error panel of a result page: the picture, the heading, the lines
+// (each broken into lines the page holds) and the last line, in `colour`.
+void Draw_Calc_Error_Panel(int area, const Calc_Error_Text& t, int colour);
 
 // Test support: the calculation state back to its start-up value.
 void Reset_Calc_Error();

@@ -44,10 +44,14 @@ std::string Significant_Text(double v, const char* format = "%.6g") {
 void Print_Direction(FILE* doc, const Lability_Werte& w, const Lability_Richtung& r, int x) {
   qdl::Grafic_Record(doc, 7, {4});
   qdl::Write_Data(doc, "2 %d  47 «%s 1/MNm *)»\n", x, Significant_Text(r.phi).c_str());
-  qdl::Write_Data(doc, "2 %d 141 «%.0f MNm²»\n", x, r.EI);
+  // A stiffness that cannot be worked out (no rotation under the unit
+  // moment) is named by the verdict below, not printed.
+  if (std::isfinite(r.EI)) qdl::Write_Data(doc, "2 %d 141 «%.0f MNm²»\n", x, r.EI);
   if (r.status == Nachweis_Status::Nicht_Moeglich) {
-    // No comparison sign: without vertical load there is nothing to compare.
-    qdl::Write_Data(doc, w.eurocode ? "2 %d  255  «%.2f»\n" : "2 %d  255  «%.3f»\n", x, r.value);
+    // No comparison sign: without a downward vertical load there is
+    // nothing to compare; the value where it could be worked out.
+    if (r.value_known)
+      qdl::Write_Data(doc, w.eurocode ? "2 %d  255  «%.2f»\n" : "2 %d  255  «%.3f»\n", x, r.value);
   } else if (w.eurocode) {
     // "‗" is the document font's greater-or-equal sign.
     const char* sign = r.status == Nachweis_Status::Erbracht ? "‗" : "<";
@@ -57,7 +61,7 @@ void Print_Direction(FILE* doc, const Lability_Werte& w, const Lability_Richtung
     qdl::Write_Data(doc, "2 %d  255  «%.3f  %s  %.2f»\n", x, r.value, sign, w.limit_DIN);
   }
   qdl::Grafic_Record(doc, 7, {3});
-  qdl::Write_Data(doc, "2 %d  295  «%s»\n", x, Nachweis_Status_Text(r.status));
+  qdl::Write_Data(doc, "2 %d  295  «%s»\n", x, Nachweis_Text(r.status, r.grund).c_str());
 }
 
 // I_T of the torsion table in m⁴: four decimals; a value too small for them
@@ -214,14 +218,13 @@ void Print_LabilityValues(FILE* doc, const Splitting_Kennwerte& kw) {
   qdl::Begin_Grafic_Block(doc, nullptr, {}, nullptr, {}, -2, Format_String("0 %d %d 0", w.eurocode ? 1300 : 1020, 140));
   qdl::Grafic_Picture(doc, 0, 0, "%FONT%\\Labil2.ocm");
   qdl::Grafic_Record(doc, 7, {4});
-  if (w.torsion_status == Nachweis_Status::Nicht_Moeglich)
-    qdl::Write_Data(doc, "2 750  70  «%.2f»\n", w.value_T);
-  else if (w.torsion_status == Nachweis_Status::Erbracht)
+  // A check that is not possible has no value: its reason stands below.
+  if (w.torsion_status == Nachweis_Status::Erbracht)
     qdl::Write_Data(doc, "2 750  70  «%.2f  >  %.2f»\n", w.value_T, w.limit_T);
-  else
+  else if (w.torsion_status == Nachweis_Status::Nicht_Erbracht)
     qdl::Write_Data(doc, "2 750  70  «%.2f  <  %.2f»\n", w.value_T, w.limit_T);
   qdl::Grafic_Record(doc, 7, {3});
-  qdl::Write_Data(doc, "2 750  120  «%s»\n", Nachweis_Status_Text(w.torsion_status));
+  qdl::Write_Data(doc, "2 750  120  «%s»\n", Nachweis_Text(w.torsion_status, w.torsion_grund).c_str());
   qdl::Write_Text_Line(doc, "-1");
 }
 

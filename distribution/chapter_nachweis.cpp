@@ -95,33 +95,7 @@ std::string Percent(double u) { return Format_String("%4.0f%%", u * 100.0); }
 // characters of the strip's font; 90 keep clear of the edge whatever the
 // letters): broken at blanks, a word longer than a line on a line of its
 // own.
-std::vector<std::string> Strip_Lines(const std::string& text) {
-  constexpr std::size_t kZeichen = 90;
-  std::vector<std::string> lines;
-  std::string line;
-  std::size_t count = 0;  // characters (UTF-8 sequences) in `line`
-  const auto chars = [](const std::string& w) { return static_cast<std::size_t>(Text_Characters(w)); };
-  std::size_t at = 0;
-  while (at <= text.size()) {
-    const std::size_t end = std::min(text.find(' ', at), text.size());
-    const std::string word = text.substr(at, end - at);
-    const std::size_t n = chars(word);
-    if (!line.empty() && count + 1 + n > kZeichen) {
-      lines.push_back(line);
-      line.clear();
-      count = 0;
-    }
-    if (!line.empty()) {
-      line += ' ';
-      ++count;
-    }
-    line += word;
-    count += n;
-    at = end + 1;
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
-}
+std::vector<std::string> Strip_Lines(const std::string& text) { return Words_In_Lines(text, 90); }
 
 // Utilisation cells of one strip. A negative or non-finite u (no valid
 // result: the check could not be made) is not proved; a u of 1.005 or more

@@ -238,7 +238,7 @@ std::string Ergebnis_Abzug() {
   std::string out;
   char buf[64];
   auto number = [&](double v) {
-    std::snprintf(buf, sizeof buf, " %.17g", v);
+    Format_C(buf, sizeof buf, " %.17g", v);
     out += buf;
   };
   out += "Fehlercode " + std::to_string(Get_Calc_Error_Code()) + "\n";

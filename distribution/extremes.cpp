@@ -1,5 +1,6 @@
 // Extremes per action.
 #include "distribution/extremes.h"
+#include "common/cformat.h"
 
 #include <algorithm>
 #include <bit>
@@ -120,7 +121,7 @@ bool Only_Head(const Text& t) { return t.has_value() && t->size() <= kTextKopfLa
 
 // "%.2f" of a factor into buf; answers the length.
 size_t Format_Factor(double factor, char (&buf)[64]) {
-  const int n = std::snprintf(buf, sizeof buf, "%.2f", factor);
+  const int n = Format_C(buf, sizeof buf, "%.2f", factor);
   return n < 0 ? 0 : static_cast<size_t>(n);
 }
 

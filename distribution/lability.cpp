@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "codes/nad.h"
+#include "common/ttool.h"
 #include "distribution/extremes.h"
 #include "distribution/splitting.h"
 #include "distribution/vloadsum.h"
@@ -20,6 +21,15 @@ constexpr double kMN = 0.001;      // kN → MN
 constexpr double kTorsion = 2.28;  // 1/2.28 of the torsion number
 
 bool Finite_Positive(double v) { return std::isfinite(v) && v > 0.0; }
+
+// Why a sum of vertical loads gives no check: none at all, or a sum that
+// does not act downwards (loads that lift, "▓" the document's Σ and "¾" its
+// ≤), named with its value.
+std::string Last_Grund(double sum, const char* name, int decimals, const char* unit) {
+  if (sum == 0.0) return "keine lotrechten Lasten";
+  if (!std::isfinite(sum)) return std::string(name) + " nicht bestimmbar";
+  return Format_String("%s = %.*f %s ¾ 0", name, decimals, sum, unit);
+}
 }  // namespace
 
 const char* Nachweis_Status_Text(Nachweis_Status s) {
@@ -28,6 +38,11 @@ const char* Nachweis_Status_Text(Nachweis_Status s) {
     case Nachweis_Status::Nicht_Erbracht: return "Nachweis NICHT erbracht";
     default: return "Nachweis nicht möglich (keine lotrechten Lasten)";
   }
+}
+
+std::string Nachweis_Text(Nachweis_Status s, const std::string& grund) {
+  if (s != Nachweis_Status::Nicht_Moeglich || grund.empty()) return Nachweis_Status_Text(s);
+  return "Nachweis nicht möglich (" + grund + ")";
 }
 
 const char* Torsion_Ansatz_Text(Torsion_Ansatz a) {
@@ -84,11 +99,21 @@ Lability_Werte Calc_Lability_Values(const Splitting_Kennwerte& kw) {
     r.phi = phi[d] * 1000.0;
     r.EI = b.Hoehe_Wand / r.phi;
     r.EI /= w.gamma_cE;
+    // The DIN number is a root of EI/F_ED: worked out only for a downward
+    // load and a stiffness above 0.
     if (w.eurocode)
       r.value = Lability_Value_EC(w.n, r.EI, w.h_ges);
-    else
+    else if (loaded && Finite_Positive(r.EI) && w.h_ges > 0.0)
       r.value = std::sqrt(r.EI / w.F_ED) / w.h_ges;
-    if (!loaded || !std::isfinite(r.value) || !Finite_Positive(r.EI))
+    r.value_known = (w.eurocode || (loaded && Finite_Positive(r.EI))) && std::isfinite(r.value);
+    if (!r.value_known) r.value = 0.0;
+    if (!loaded)
+      r.grund = Last_Grund(w.SigmaV, "▓V", 3, "MN");  // as the head prints ΣV
+    else if (!Finite_Positive(r.EI))
+      r.grund = "Biegesteifigkeit EI nicht bestimmbar";
+    else if (!r.value_known)
+      r.grund = w.eurocode ? "zulässige Last nicht bestimmbar" : "Labilitätszahl nicht bestimmbar";
+    if (!r.grund.empty())
       r.status = Nachweis_Status::Nicht_Moeglich;
     else if (w.eurocode)
       r.status = r.value >= w.F_ED ? Nachweis_Status::Erbracht : Nachweis_Status::Nicht_Erbracht;
@@ -156,9 +181,22 @@ Lability_Werte Calc_Lability_Values(const Splitting_Kennwerte& kw) {
     }
   }
   w.SumFr2 = w.S_w + w.S_c;
-  w.value_T = (1.0 / w.h_ges) * std::sqrt(w.EI_omega / w.SumFr2) + std::sqrt(w.GI_T_sum / w.SumFr2) / kTorsion;
   w.limit_T = w.eurocode ? Lability_Limit_Torsion_EC(w.n) : w.limit_DIN;
-  if (!Finite_Positive(w.SumFr2) || !std::isfinite(w.value_T))
+  // The roots of EI_ω/ΣF·r² and GI_T/ΣF·r² only for a sum above 0: loads
+  // that lift (a negative sum) leave the check without a value, named.
+  if (!Finite_Positive(w.SumFr2)) {
+    w.torsion_grund = Last_Grund(w.SumFr2, "▓ F·r²", 2, "MNm²");  // as the sum line prints it
+  } else if (!(w.EI_omega >= 0.0) || !(w.GI_T_sum >= 0.0) || !(w.h_ges > 0.0)) {
+    w.torsion_grund = "Wölb- und Torsionssteifigkeit nicht bestimmbar";
+  } else {
+    w.value_T = (1.0 / w.h_ges) * std::sqrt(w.EI_omega / w.SumFr2) + std::sqrt(w.GI_T_sum / w.SumFr2) / kTorsion;
+    w.value_T_known = std::isfinite(w.value_T);
+    if (!w.value_T_known) {
+      w.value_T = 0.0;
+      w.torsion_grund = "Torsionskennwert nicht bestimmbar";
+    }
+  }
+  if (!w.torsion_grund.empty())
     w.torsion_status = Nachweis_Status::Nicht_Moeglich;
   else
     w.torsion_status = w.value_T >= w.limit_T ? Nachweis_Status::Erbracht : Nachweis_Status::Nicht_Erbracht;

@@ -9,6 +9,7 @@
 // recompute.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "walltypes/requests.h"
@@ -20,17 +21,25 @@ struct Splitting_Kennwerte;
 enum class Nachweis_Status {
   Erbracht,
   Nicht_Erbracht,
-  // No vertical load (or no rotation compliance): the criterion has no
-  // meaning and is reported as such, never as fulfilled.
+  // No downward vertical load (or no rotation compliance): the criterion
+  // has no meaning and is reported as such with its reason, never as
+  // fulfilled.
   Nicht_Moeglich,
 };
 const char* Nachweis_Status_Text(Nachweis_Status s);  // "Nachweis erbracht", ...
+// The verdict as the page and the document write it: "Nachweis nicht
+// möglich (<grund>)" for a check that cannot be made, else as above.
+std::string Nachweis_Text(Nachweis_Status s, const std::string& grund);
 
 struct Lability_Richtung {
   double phi = 0;    // rad per MNm (φ')
   double EI = 0;     // MNm² (E_cd·I = E·I/γ_cE under the Eurocodes)
   double value = 0;  // DIN: lability number; Eurocode: admissible load, MN
+  // The value could be worked out (a root is never taken of a negative
+  // number: without a downward load the DIN number has no value).
+  bool value_known = false;
   Nachweis_Status status = Nachweis_Status::Nicht_Moeglich;
+  std::string grund;  // why the check is not possible
 };
 
 struct Lability_Wand {
@@ -80,7 +89,9 @@ struct Lability_Werte {
   std::vector<Lability_Last> wall_loads, column_loads;
   double S_w = 0, S_c = 0, SumFr2 = 0;
   double value_T = 0, limit_T = 0;
+  bool value_T_known = false;  // only for Σ F·r² > 0: its root is taken
   Nachweis_Status torsion_status = Nachweis_Status::Nicht_Moeglich;
+  std::string torsion_grund;  // why the torsion check is not possible
 };
 
 // DIN limit 1/k with k = 0.2 + 0.1·n for n ≤ 3, else 0.6.

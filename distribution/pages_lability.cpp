@@ -1,5 +1,6 @@
 // Page "Labilitätszahlen" of result tab 5: the non-sway check of the
 // storey's bracing (values from Calc_Lability_Values).
+#include <cmath>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
@@ -69,11 +70,13 @@ void Fill_Lability_Page() {
   for (int d = 0; d < 2; ++d) {
     const Lability_Richtung& r = w.richtung[d];
     text(value_x[d], y0 + 68, F("%.6g", r.phi), black, true);
-    text(value_x[d], y0 + 98, F("%.0f", r.EI), black, true);
+    if (std::isfinite(r.EI)) text(value_x[d], y0 + 98, F("%.0f", r.EI), black, true);
     const bool ok = r.status == Nachweis_Status::Erbracht;
     if (r.status == Nachweis_Status::Nicht_Moeglich) {
-      // No vertical load: the value is shown without a comparison.
-      text(result_x[d], y0 + 141, F("%.2f", r.value), red, false);
+      // No downward vertical load: the value is shown without a
+      // comparison, where it could be worked out; the reason below.
+      if (r.value_known) text(result_x[d], y0 + 141, F("%.2f", r.value), red, false);
+      text(result_x[d], y0 + 160, r.grund, red, false);
       mark(ec ? mark_ec[d] : mark_din[d], y0 + 141, r.status);
     } else if (ec) {
       const char* fmt = ok ? (d == 0 ? "%.3f    ‗" : "%.2f    ‗") : "%.2f    <";
@@ -136,9 +139,10 @@ void Fill_Lability_Page() {
     text(280, top + 19, F("%.2f", w.S_c), black, true);
     text(280, top + 70, F("%.2f MNm²", w.SumFr2), black, false);
     const bool ok = w.torsion_status == Nachweis_Status::Erbracht;
-    const char* fmt = ok ? "%.2f  >  %.2f" : w.torsion_status == Nachweis_Status::Nicht_Moeglich ? "%.2f      %.2f"
-                                                                                                 : "%.2f  <  %.2f";
-    text(315, top + 126, F(fmt, w.value_T, w.limit_T), ok ? black : red, false);
+    if (w.torsion_status == Nachweis_Status::Nicht_Moeglich)
+      text(315, top + 126, w.torsion_grund, red, false);  // no value: its reason
+    else
+      text(315, top + 126, F(ok ? "%.2f  >  %.2f" : "%.2f  <  %.2f", w.value_T, w.limit_T), ok ? black : red, false);
     mark(ec ? 500 : 415, top + 126, w.torsion_status);
   }
   Update_Scrollable_Area(area);

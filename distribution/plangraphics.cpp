@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/cformat.h"
 #include "common/widgets/viewarea.h"
 #include "distribution/calc.h"
 #include "distribution/pages.h"
@@ -350,7 +351,7 @@ void Draw_Perspective(int X1, int Y1, int X2, int Y2, int mode, const Splitting_
         pxLine_(x1 - 1, y1 + 2 * dir, x1 - 1, y1 + oa);
         pxLine_(x1 + 1, y1 + 2 * dir, x1 + 1, y1 + oa);
         Arrow_Head(x1, y1 + 11 * dir, -dir, kColumn, 12);
-        std::snprintf(buf, sizeof buf, "%.0f N", std::fabs(a) * 1000);
+        Format_Text(buf, sizeof buf, "%.0f N", std::fabs(a) * 1000);
         label(x1 + 5, y1 + oa, oa < 0 ? blue : red);
         continue;
       }
@@ -383,9 +384,9 @@ void Draw_Perspective(int X1, int Y1, int X2, int Y2, int mode, const Splitting_
       pxLine_(x1, y1 + oa, x2, y2 + oe);
       const int sh[5][2] = {{0, 0}, {0, -1}, {0, 1}, {-1, 0}, {1, 0}};
       for (const auto& s : sh) pxLine_(x1 + s[0], y1 + s[1], x2 + s[0], y2 + s[1]);
-      std::snprintf(buf, sizeof buf, "%.0f N/m", std::fabs(a) * 1000);
+      Format_Text(buf, sizeof buf, "%.0f N/m", std::fabs(a) * 1000);
       label(x1 + 5, y1 + oa, oa < 0 ? blue : red);
-      std::snprintf(buf, sizeof buf, "%.0f N/m", std::fabs(e) * 1000);
+      Format_Text(buf, sizeof buf, "%.0f N/m", std::fabs(e) * 1000);
       label(x2 + 5, y2 + oe, oe < 0 ? blue : red);
     }
     Set_RFont_(kFontNormal);
@@ -417,22 +418,7 @@ void Draw_Perspective(int X1, int Y1, int X2, int Y2, int mode, const Splitting_
 
 // The error panel of Draw_Calc_Error for the answer of a splitting run here.
 void Draw_Splitting_Error(int code) {
-  const int area = Result_Page_Area();
-  int w = 0, h = 0;
-  Get_Area_View_Size(area, &w, &h);
-  const int x0 = static_cast<int>((w - 462) * 0.5), y0 = static_cast<int>((h - 450) * 0.5);
-  const int colour = Rgb(207, 97, 44);
-  Clear_Area_Items(area);
-  Add_Picture_to_Area(area, "Error.bmp", x0, y0, x0 + 462, y0 + 252, Get_Area_Background(area));
-  const Calc_Error_Text t = Get_Calc_Error_Text(code);
-  if (!t.heading.empty()) {
-    Add_Text_to_Area(area, x0 + t.heading_x, y0 + 286, t.heading.c_str(), 0x1000 | kFontBold, colour, 0);
-    for (int i = 0; i < 4; ++i)
-      if (!t.lines[static_cast<size_t>(i)].empty())
-        Add_Text_to_Area(area, x0 + 30, y0 + 320 + 15 * i, t.lines[static_cast<size_t>(i)].c_str(), 0x1000, colour, 0);
-    Add_Text_to_Area(area, x0 + 10, y0 + 395, t.last_line.c_str(), 0x1000, Rgb(0, 0, 0), 0);
-  }
-  Update_Scrollable_Area(area);
+  Draw_Calc_Error_Panel(Result_Page_Area(), Get_Calc_Error_Text(code), Rgb(207, 97, 44));
 }
 
 // One item over the whole visible area whose drawing is the graphic.

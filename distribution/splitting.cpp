@@ -5,10 +5,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/field_range.h"
 #include "distribution/splitopts.h"
 #include "loads/actions.h"
 #include "model/project.h"
 #include "walltypes/requests.h"
+#include "walltypes/widerstand.h"
 
 namespace kuvo {
 
@@ -26,6 +28,13 @@ Splitting_State g_split;
 bool Is_Column(const Objekt& o) { return o.Eigenschaften.Stuetze != 0; }
 bool Is_Bracing_Wall(const Objekt& o) { return !Is_Column(o) && o.Eigenschaften.Aussteifend == 1; }
 bool Positive(double v) { return v > 0.0 && std::isfinite(v); }
+
+// The smallest wall height the splitting takes, m (the building data's
+// millimetre).
+constexpr double kKleinste_Wandhoehe = 0.001;
+// How far a wall's length may lie from the distance of its end points, m:
+// the project file holds both to the micrometre, each rounded on its own.
+constexpr double kLaengen_Toleranz = 1.0e-4;
 
 // Common geometric terms of an element (walls: direction cosines and
 // midpoint; columns: their point, cx = cy = 0).
@@ -81,6 +90,13 @@ int Check_Splitting_Input(double h) {
     g_split.detail = "Die Höhe der Wandscheiben muss größer als 0 sein.";
     return 3;
   }
+  // The building data hold their heights to the millimetre: a wall height
+  // below it (1e-300 m from a file) gives compliances of nothing and no
+  // stable slab; it is named, not left to the equilibrium's stop.
+  if (h < kKleinste_Wandhoehe) {
+    g_split.detail = "Die Höhe der Wandscheiben h = " + Range_Number_Text(h) + " m ist kleiner als 1 mm.";
+    return 3;
+  }
   const auto& ps = Basics().Platten_Steifigkeit;
   if (!Percent_Valid(ps[PS_BIEGUNG]) || !Percent_Valid(ps[PS_WOELBKRAFT])) {
     g_split.detail = "Die Anteile der Plattensteifigkeit und der Wölbkräfte müssen zwischen 0 und 100 % liegen.";
@@ -89,20 +105,23 @@ int Check_Splitting_Input(double h) {
   return 0;
 }
 
-// The reason why an element's stiffness values cannot be used.
-std::string Steifigkeit_Grund(const Objekt& o, bool answered, const char* grund) {
-  char buf[200];
+// The reason why an element's stiffness values cannot be used, with the
+// element named: the module's own reason (the field and the rule), else the
+// first value of the answer that is missing ("Federsteifigkeit C = 0"), so
+// that a stop never names the element alone.
+std::string Steifigkeit_Grund(const Objekt& o, bool answered, const Steifigkeit_Werte& w) {
+  const std::string element = std::string(Is_Column(o) ? "Stütze " : "Wandscheibe ") + std::to_string(o.Nummer);
   if (!answered)
-    std::snprintf(buf, sizeof buf, "%s %d (%s): dieser Werkstoff ist in dieser Programmversion nicht berechenbar.",
-                  Is_Column(o) ? "Stütze" : "Wandscheibe", o.Nummer,
-                  Walltype_Module_Name(o.Eigenschaften.Material, o.Eigenschaften.Stuetze));
-  else if (grund != nullptr)
-    std::snprintf(buf, sizeof buf, "%s %d: Steifigkeitskennwerte nicht ermittelbar (%s).",
-                  Is_Column(o) ? "Stütze" : "Wandscheibe", o.Nummer, grund);
-  else
-    std::snprintf(buf, sizeof buf, "%s %d: Steifigkeitskennwerte nicht ermittelbar.",
-                  Is_Column(o) ? "Stütze" : "Wandscheibe", o.Nummer);
-  return buf;
+    return element + " (" + Walltype_Module_Name(o.Eigenschaften.Material, o.Eigenschaften.Stuetze) +
+           "): dieser Werkstoff ist in dieser Programmversion nicht berechenbar.";
+  std::string grund = w.Grund;
+  if (grund.empty())
+    grund = Is_Column(o) ? Erster_Widerstand_Grund({{"E-Modul E", w.E}, {"Querschnittsfläche A", w.A}})
+                         : Erster_Widerstand_Grund({{"Federsteifigkeit C", w.C},
+                                                    {"E-Modul E", w.E},
+                                                    {"Querschnittsfläche A", w.A},
+                                                    {"Trägheitsmoment I", w.I}});
+  return element + ": Steifigkeitskennwerte nicht ermittelbar (" + grund + ").";
 }
 
 // Steps 2 and 3: asks every element's module for its stiffness values
@@ -122,6 +141,21 @@ int Request_Stiffnesses(Objekt_Liste& list, double h, Splitting_Plan& plan, Stei
       pending_detail = "Wandscheibe " + std::to_string(o->Nummer) + " hat die Länge 0.";
       continue;
     }
+    // The length and the end points are kept together by every editor; a
+    // file that holds them apart (a length of 4.5 m between two equal
+    // points) would give the wall a direction of nothing, and its loads
+    // would be spread over a length it does not have.
+    if (!Is_Column(*o)) {
+      const double d = std::hypot(o->xe - o->xa, o->ye - o->ya);
+      if (!(std::fabs(d - o->Laenge) <= kLaengen_Toleranz)) {
+        pending = 2;
+        const auto m = [](double v) { return Range_Number_Text(v); };
+        pending_detail = "Wandscheibe " + std::to_string(o->Nummer) + ": die Länge L = " + m(o->Laenge) +
+                         " m passt nicht zu ihren Endpunkten (" + m(o->xa) + ", " + m(o->ya) + ") – (" + m(o->xe) +
+                         ", " + m(o->ye) + "), Abstand " + m(d) + " m.";
+        continue;
+      }
+    }
     o->Steifigkeit = {};
     Steifigkeit_Werte w;
     const bool answered = Request_Steifigkeit(*o, o->Laenge, h, schalter, w);
@@ -133,7 +167,7 @@ int Request_Stiffnesses(Objekt_Liste& list, double h, Splitting_Plan& plan, Stei
                                   : (Positive(w.C) && Positive(w.E) && Positive(w.I) && Positive(w.A));
     if (!answered || !ok) {
       pending = 3;
-      pending_detail = Steifigkeit_Grund(*o, answered, w.Grund);
+      pending_detail = Steifigkeit_Grund(*o, answered, w);
       continue;
     }
     const Geometrie g = Get_Geometrie(*o);

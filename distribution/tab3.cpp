@@ -101,7 +101,7 @@ Info_Panel_Scaling Scale_Info_Panel_Compliance(const std::array<std::array<doubl
   for (size_t i = 0; i < 6; ++i)
     for (size_t j = 0; j < 6; ++j) {
       char buf[48];
-      std::snprintf(buf, sizeof buf, "%.4f", F[i][j] * c.s);
+      Format_C(buf, sizeof buf, "%.4f", F[i][j] * c.s);
       // "-0.0000" is a zero as well.
       c.zero[i][j] = std::string(buf) == "0.0000" || std::string(buf) == "-0.0000";
       c.text[i][j] = c.zero[i][j] ? "0" : buf;

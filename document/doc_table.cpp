@@ -2,13 +2,91 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string_view>
 
 #include "common/qdl/qdl_block.h"
 #include "common/ttool.h"
+#include "host/numformat.h"
 #include "host/velkgrft.h"
 
 namespace kuvo::doc {
+
+namespace {
+
+// The one floating conversion of a number column's format: the literal
+// text around it, its field (the conversion's own width, else the column's
+// width less the literal text; 0: none) and its decimals.
+struct Number_Format {
+  bool found = false;
+  bool fixed = false;  // 'f': every integer digit is written
+  std::string_view before, after;
+  int field = 0;
+  int decimals = 6;
+};
+
+int Shown_Characters(std::string_view text) {
+  int shown = 0;
+  for (unsigned char c : text) shown += (c & 0xC0) != 0x80;
+  return shown;
+}
+
+Number_Format Parse_Number_Format(const char* format, int column_width) {
+  Number_Format f;
+  const std::string_view all(format);
+  const std::size_t percent = all.find('%');
+  if (percent == std::string_view::npos) return f;
+  const std::size_t conversion = all.find_first_of("fFeEgG", percent);
+  if (conversion == std::string_view::npos) return f;
+  f.found = true;
+  f.fixed = all[conversion] == 'f' || all[conversion] == 'F';
+  f.before = all.substr(0, percent);
+  f.after = all.substr(conversion + 1);
+  std::size_t i = percent + 1;
+  while (i < conversion && (all[i] == '-' || all[i] == '+' || all[i] == ' ' || all[i] == '0')) ++i;
+  for (; i < conversion && all[i] >= '0' && all[i] <= '9'; ++i) f.field = f.field * 10 + (all[i] - '0');
+  if (i < conversion && all[i] == '.') {
+    f.decimals = 0;
+    for (++i; i < conversion && all[i] >= '0' && all[i] <= '9'; ++i) f.decimals = f.decimals * 10 + (all[i] - '0');
+  }
+  if (f.field == 0) f.field = std::max(0, column_width - Shown_Characters(f.before) - Shown_Characters(f.after));
+  return f;
+}
+
+// True when "%.*f" of the value has more characters than the field. A value
+// whose integer digits, sign and decimals clearly fit is not formatted for
+// the question (most cells).
+bool Wider_Than(double value, int decimals, int field) {
+  const int room = field - 1 - (decimals > 0 ? decimals + 1 : 0);  // one place for the sign
+  if (room > 0 && room < 16 && std::fabs(value) < 0.9 * std::pow(10.0, room)) return false;
+  return Shown_Characters(Format_String("%.*f", decimals, value)) > field;
+}
+
+// A number in the field of its format where printf's text would not fit:
+// a value that is not printed (host/numformat.h) as the word that says so,
+// or stars filling a narrower field, noted like every number not printed;
+// a fixed-point number wider than its field with fewer decimals, or in the
+// exponent form "1.23E8", as the tables' cells of formatNumber_ give it.
+// The format's literal text stands around it, so the row keeps its
+// columns. Empty where printf's text is kept.
+std::string Number_In_Its_Field(const char* format, int column_width, double value) {
+  const Number_Format f = Parse_Number_Format(format, column_width);
+  if (!f.found) return std::string();
+  std::string field;
+  if (!Printable_Number(value, f.fixed)) {
+    Note_Not_Printable(value, format);
+    field = Not_Printable_Field(std::max(f.field, 1));
+  } else if (f.fixed && f.field > 0 && Wider_Than(value, f.decimals, f.field)) {
+    field = formatNumber_(value, f.decimals == 0 ? 16 : 0, f.field, 2, f.decimals);
+  } else {
+    return std::string();
+  }
+  const int shown = Shown_Characters(field);
+  if (shown < f.field) field.insert(0, std::size_t(f.field - shown), ' ');
+  return std::string(f.before) + field + std::string(f.after);
+}
+
+}  // namespace
 
 std::string Cell::Format(const char* format) const {
   switch (kind_) {
@@ -113,7 +191,8 @@ void Cell::Append_Placed(std::string& out, const Column& column, bool by_bytes, 
     Append_Field(converted, f, std::string_view(digits, std::size_t(r.ptr - digits)));
     text = converted;
   } else {
-    converted = Format(column.format);
+    converted = kind_ == Kind::Number ? Number_In_Its_Field(column.format, column.width, d_) : std::string();
+    if (converted.empty()) converted = Format(column.format);
     text = converted;
   }
   int shown = 0;

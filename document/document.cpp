@@ -30,6 +30,7 @@
 #include "model/project.h"
 #include "model/paths.h"
 #include "common/usermsg.h"
+#include "host/numformat.h"
 
 namespace kuvo {
 namespace {
@@ -329,11 +330,14 @@ int Write_Document_To(const std::string& path) {
   Document_Memory text;
   FILE* memory = Open_Document_Memory(text);
   bool written = memory != nullptr;
+  const long not_printable = Not_Printable_Count();
   doc::Take_Unclear_Labels();
   if (written) {
     Write_Document_Into(memory);
     written = std::fclose(memory) == 0;
   }
+  // A number that could not be printed stands there as a word: named.
+  Report_Not_Printable_Since(not_printable, "Die Druckliste");
   Show_Unclear_Labels(doc::Take_Unclear_Labels());
   const int line = written && text.data != nullptr ? Blank_Control_Characters(text.data, text.size) : 0;
   if (line > 0)

@@ -1,4 +1,5 @@
 #include "exchange/deckentafel.h"
+#include "common/cformat.h"
 
 #include <cmath>
 #include <new>
@@ -232,8 +233,8 @@ void Write_XK31_Data(FILE* f) {
   for (const Deckentafelposition* pos = g_daten.list.first; pos != nullptr; pos = pos->next) {
     std::fprintf(f, " %d %d %d ", pos->number, pos->status, pos->expanded);
     Write_Quoted_Name(f, pos->name);
-    std::fprintf(f, " %.3f %.3f %.3f %.3f %.3f 1 %d 1\n", pos->xa, pos->ya, pos->xe, pos->ye,
-                 pos->utilisation, pos->file_number);
+    Print_C(f, " %.3f %.3f %.3f %.3f %.3f 1 %d 1\n", pos->xa, pos->ya, pos->xe, pos->ye,
+            pos->utilisation, pos->file_number);
     std::fprintf(f, "%d", Count_Selected_Walls(*pos));
     for (std::size_t k = 0; k < pos->walls.size(); ++k)
       if (pos->walls[k].selected != 0) std::fprintf(f, " %d", static_cast<int>(k));
@@ -242,8 +243,8 @@ void Write_XK31_Data(FILE* f) {
   const KWEX_Export_Options& o = g_daten.options;
   std::fprintf(f, "%d %d %d %d 1\n", o.export_switches[0], o.export_switches[1],
                o.export_switches[2], o.export_switches[3]);
-  std::fprintf(f, "%f %f %f %f %f 0\n\n", o.wind_percent, o.braking_percent,
-               o.earth_pressure_percent, o.earthquake_percent, o.imperfection_percent);
+  Print_C(f, "%f %f %f %f %f 0\n\n", o.wind_percent, o.braking_percent,
+          o.earth_pressure_percent, o.earthquake_percent, o.imperfection_percent);
 }
 
 void Read_XK31_Data(FILE* f) {

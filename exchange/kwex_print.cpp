@@ -1,4 +1,5 @@
 #include "exchange/kwex_print.h"
+#include "common/cformat.h"
 
 #include <sys/stat.h>
 
@@ -136,7 +137,7 @@ void Print_Deckentafelpositionen(FILE* doc) {
     std::fputs(" Pos-Nr.    xa      ya      xe      ye     beteiligte Wände ...\n", doc);
     std::fputs("     -      m       m       m       m \n", doc);
     for (const Deckentafelposition* p = list.first; p != nullptr; p = p->next) {
-      std::fprintf(doc, "%6d %8.2f%8.2f%8.2f%8.2f  ", p->number, p->xa, p->ya, p->xe, p->ye);
+      Print_C(doc, "%6d %8.2f%8.2f%8.2f%8.2f  ", p->number, p->xa, p->ya, p->xe, p->ye);
       for (const Deckentafel_Wand& w : p->walls)
         if (w.selected != 0 && w.object != nullptr) std::fprintf(doc, "  %d", w.object->Nummer);
       std::fputs("\n", doc);

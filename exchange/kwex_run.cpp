@@ -1,4 +1,5 @@
 #include "exchange/kwex_run.h"
+#include "common/cformat.h"
 
 #include <sys/stat.h>
 
@@ -65,8 +66,8 @@ const char* Trimmed_Name(const Lastfall* lf) {
 
 void Write_Load_Line(FILE* f, const Lastfall* lf, double Px, double Py, double x, double y,
                      int kind_code) {
-  std::fprintf(f, " %s %d  %9.2f %9.2f %9.2f %9.2f  %d\n", Quote_Text(Trimmed_Name(lf)).c_str(),
-               lf != nullptr ? lf->number : 0, Px, Py, x, y, kind_code);
+  Print_C(f, " %s %d  %9.2f %9.2f %9.2f %9.2f  %d\n", Quote_Text(Trimmed_Name(lf)).c_str(),
+          lf != nullptr ? lf->number : 0, Px, Py, x, y, kind_code);
 }
 
 const Lastfall* Next_Lastfall(const Lastfall* lf) { return lf != nullptr ? lf->next : nullptr; }
@@ -236,16 +237,16 @@ int Write_KWEX_Exchange_Files(int call_mode) {
   if (Get_Design_Code() != 0)
     std::fprintf(f, "#EUROCODE\n%s\n\n", Quote_Text(Get_Activ_NADName()).c_str());
   const Basics_Daten& b = Basics();
-  std::fprintf(f, "#SYSTEM\n %8.3f %8.3f %8.3f %8.3f\n", -b.ox, -b.oy, b.Lx - b.ox, b.Ly - b.oy);
-  std::fprintf(f, " %8.3f %8.3f %8.3f %8.3f\n\n", pos->xa, pos->ya, pos->xe, pos->ye);
+  Print_C(f, "#SYSTEM\n %8.3f %8.3f %8.3f %8.3f\n", -b.ox, -b.oy, b.Lx - b.ox, b.Ly - b.oy);
+  Print_C(f, " %8.3f %8.3f %8.3f %8.3f\n\n", pos->xa, pos->ya, pos->xe, pos->ye);
   std::fprintf(f, "#WAENDE %d\n", Count_Selected_Walls(*pos));
   for (const Deckentafel_Wand& w : pos->walls) {
     if (w.selected == 0 || w.object == nullptr) continue;
     const Objekt& o = *w.object;
     double axis[4];
     Clip_Wall_Axis(o, *pos, axis);
-    std::fprintf(f, "%5d %d %8.3f %8.3f %8.3f %8.3f %5.3f %f\n", o.Nummer, o.Eigenschaften.Material,
-                 axis[0], axis[1], axis[2], axis[3], o.Breite, o.Steifigkeit[0]);
+    Print_C(f, "%5d %d %8.3f %8.3f %8.3f %8.3f %5.3f %f\n", o.Nummer, o.Eigenschaften.Material,
+            axis[0], axis[1], axis[2], axis[3], o.Breite, o.Steifigkeit[0]);
   }
   std::fprintf(f, "\n#LOADS\n");
   const KWEX_Export_Options& opt = KWEX_Options();

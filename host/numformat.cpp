@@ -6,6 +6,52 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// The numbers that were not printed.
+struct Not_Printable_Record {
+  long count = 0;
+  std::string first, last;
+};
+// Process state: every writer of the process notes into it, and the program
+// reads it after writing a document or a file.
+Not_Printable_Record g_not_printable;
+
+}  // namespace
+
+bool Printable_Number(double value, bool fixed) {
+  if (!std::isfinite(value)) return false;
+  return !fixed || std::fabs(value) < kPrintable_Limit;
+}
+
+void Note_Not_Printable(double value, const char* where) {
+  char text[64];
+  if (std::isnan(value))
+    std::snprintf(text, sizeof text, "%s", "nan");
+  else if (std::isinf(value))
+    std::snprintf(text, sizeof text, "%s", value < 0 ? "-inf" : "inf");
+  else
+    std::snprintf(text, sizeof text, "%.6g", value);
+  g_not_printable.last = std::string(text) + " in \"" + (where != nullptr ? where : "") + "\"";
+  if (g_not_printable.count++ == 0) g_not_printable.first = g_not_printable.last;
+}
+
+long Not_Printable_Count() { return g_not_printable.count; }
+
+std::string First_Not_Printable() { return g_not_printable.first; }
+
+std::string Last_Not_Printable() { return g_not_printable.last; }
+
+void Reset_Not_Printable() { g_not_printable = Not_Printable_Record{}; }
+
+std::string Not_Printable_Field(int width) {
+  const std::string word = kNot_Printable_Text;
+  // The word counts 8 characters on the page (its umlaut is one).
+  if (width <= 0 || width >= 8) return word;
+  return std::string(std::size_t(width), '*');
+}
 
 namespace {
 
@@ -91,7 +137,10 @@ std::string Format_Exponent(double value, int decimals) {
 }
 
 std::string Fit(double value, int style, int width, int decimals) {
-  if (!std::isfinite(value)) return std::string(width, '*');
+  if (!Printable_Number(value)) {
+    Note_Not_Printable(value, "Tabellenzelle");
+    return Not_Printable_Field(width);
+  }
   if (style & 0x10) decimals = 0;
   decimals = std::clamp(decimals, 0, 15);
   for (int d = decimals; d >= 0; --d) {
@@ -111,7 +160,10 @@ std::string formatNumber_(double value, int style, int width, int mode,
                           int decimals) {
   width = std::max(width, 1);
   std::string s = Fit(value, style, width, decimals);
-  const std::string pad(width - s.size(), ' ');
+  // Characters, not bytes: the word in place of a number has an umlaut.
+  std::size_t shown = 0;
+  for (unsigned char c : s) shown += (c & 0xC0) != 0x80;
+  const std::string pad(shown < std::size_t(width) ? std::size_t(width) - shown : 0, ' ');
   switch (mode) {
     case 1:
       return s + pad;
@@ -153,8 +205,17 @@ bool Parse_Plain_Number(const std::string& text, double* value) {
 }
 
 std::string Field_Number_Text(const char* format, double value) {
+  if (format == nullptr || *format == '\0') format = "%g";
+  // The conversion of the format: 'f' or 'F' writes every integer digit.
+  const char* c = std::strchr(format, '%');
+  if (c != nullptr) c = std::strpbrk(c + 1, "fFeEgGaA");
+  const bool fixed = c != nullptr && (*c == 'f' || *c == 'F');
+  if (!Printable_Number(value, fixed)) {
+    Note_Not_Printable(value, format);
+    return kNot_Printable_Text;
+  }
   char buf[64];
-  std::snprintf(buf, sizeof buf, format != nullptr && *format != '\0' ? format : "%g", value);
+  std::snprintf(buf, sizeof buf, format, value);
   std::string text = buf;
   const std::size_t minus = text.find_first_not_of(' ');
   if (minus == std::string::npos || text[minus] != '-') return text;

@@ -28,6 +28,45 @@
 
 #include <string>
 
+// --- numbers that cannot be printed -----------------------------------------
+// A printed number is never "nan", "inf" or a row of digits no cell holds.
+// Every writer of printed numbers (the formatter of common/cformat.h for the
+// texts, records and files, the table cells below, the page-layout records)
+// asks Printable_Number before it writes a number; one that is not printable
+// is written as kNot_Printable_Text (or, in a table cell narrower than that
+// word, as stars filling the cell) and noted here, so that the program can
+// tell the user after a document or a file was written and the tests can
+// fail on it. The places that compute such a value name their reason
+// themselves ("nicht nachgewiesen: …", "nicht möglich (…)"); this is the
+// last guard, never the answer.
+
+// Fixed-point numbers from this magnitude on are not printed: their text
+// would have 16 or more digits before the point, more than any cell of the
+// document holds and more than a double carries as its own digits.
+inline constexpr double kPrintable_Limit = 1.0e15;
+// What stands in the place of a number that is not printed.
+inline constexpr const char* kNot_Printable_Text = "ungültig";
+
+// True for a finite value; with `fixed` (a fixed-point conversion) also
+// below kPrintable_Limit in magnitude.
+bool Printable_Number(double value, bool fixed = true);
+
+// Notes a number that was not printed: the value and where it was to stand
+// (the format, or the writer's name).
+void Note_Not_Printable(double value, const char* where);
+
+// How many numbers were not printed since the process started (or the last
+// reset), and the first and the last of them as a text ("nan in \"%.2f\"");
+// empty when none.
+long Not_Printable_Count();
+std::string First_Not_Printable();
+std::string Last_Not_Printable();
+void Reset_Not_Printable();
+
+// The text in place of a number that is not printed, for a field of `width`
+// characters (0: no width): the word, or stars filling a narrower field.
+std::string Not_Printable_Field(int width);
+
 std::string formatNumber_(double value, int style, int width, int mode,
                           int decimals);
 

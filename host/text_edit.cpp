@@ -83,6 +83,32 @@ int Text_Characters(const std::string& utf8) {
   return n;
 }
 
+std::vector<std::string> Words_In_Lines(const std::string& text, std::size_t width) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t count = 0;  // characters (UTF-8 sequences) in `line`
+  std::size_t at = 0;
+  while (at <= text.size()) {
+    const std::size_t end = std::min(text.find(' ', at), text.size());
+    const std::string word = text.substr(at, end - at);
+    const auto n = static_cast<std::size_t>(Text_Characters(word));
+    if (!line.empty() && count + 1 + n > width) {
+      lines.push_back(line);
+      line.clear();
+      count = 0;
+    }
+    if (!line.empty()) {
+      line += ' ';
+      ++count;
+    }
+    line += word;
+    count += n;
+    at = end + 1;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
 std::string Text_Character_Refusal(const std::string& utf8) {
   for (std::size_t pos = 0; pos < utf8.size();) {
     const std::size_t at = pos;

@@ -7,7 +7,9 @@
 // cannot take whole, with a message naming the limit.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace kuvo {
 
@@ -21,6 +23,10 @@ std::string Text_Field_Text(const std::string& typed);
 
 // Characters (code points) of a UTF-8 text.
 int Text_Characters(const std::string& utf8);
+
+// A text broken at its blanks into lines of at most `width` characters; a
+// word longer than a line stands on a line of its own.
+std::vector<std::string> Words_In_Lines(const std::string& text, std::size_t width);
 
 // Why a typed text is refused for one of its characters, as the message
 // says it: a character that code page 850 has not, or "╬", the document's

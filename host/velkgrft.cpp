@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "host/numformat.h"
+
 namespace {
 
 // A record's text stands on one line: line breaks inside it become blanks so
@@ -25,16 +27,30 @@ std::size_t Utf8_Length(unsigned char b) {
 
 constexpr const char* kMarkup = "\xE2\x95\xAC";  // "╬", U+256C
 
+// A length of a layout record ("%.4f"); a value that is not a number is
+// written as the word that says so and noted (host/numformat.h), never as
+// "nan".
+std::string Length_Text(float value) {
+  const double v = double(value);
+  if (!Printable_Number(v)) {
+    Note_Not_Printable(v, "%.4f");
+    return kNot_Printable_Text;
+  }
+  char text[48];
+  std::snprintf(text, sizeof text, "%.4f", v);
+  return text;
+}
+
 }  // namespace
 
 void QDL_reserveSpaceCM_(FILE* doc, float height_cm) {
   if (!doc) return;
-  std::fprintf(doc, "#RESERVESPACE\n%.4f\n", double(height_cm));
+  std::fprintf(doc, "#RESERVESPACE\n%s\n", Length_Text(height_cm).c_str());
 }
 
 void QDL_setYPositionCM_(FILE* doc, int mode, float distance_cm) {
   if (!doc) return;
-  std::fprintf(doc, "#MOVEYPOS\n%d %.4f\n", mode, double(distance_cm));
+  std::fprintf(doc, "#MOVEYPOS\n%d %s\n", mode, Length_Text(distance_cm).c_str());
 }
 
 void QDL_storeYPosition_(FILE* doc, int slot) {
@@ -59,8 +75,8 @@ void QDL_popMargins_(FILE* doc) {
 
 void QDL_setMarginsCM_(FILE* doc, int mode, float left_cm, float right_cm) {
   if (!doc) return;
-  std::fprintf(doc, "#SETMARGINSCM\n%d %.4f %.4f\n", mode, double(left_cm),
-               double(right_cm));
+  std::fprintf(doc, "#SETMARGINSCM\n%d %s %s\n", mode, Length_Text(left_cm).c_str(),
+               Length_Text(right_cm).c_str());
 }
 
 void QDL_setFlags_(FILE* doc, int flags) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/changes/eingabestand.h"
+#include "common/cformat.h"
 #include "common/textwidth.h"
 #include "common/ttool.h"
 #include "common/widgets/viewarea.h"
@@ -896,7 +897,7 @@ void Fill_Lasten_Page(int area) {
       ty += 14;
       for (int i = 0; i < 5; ++i) {
         char buf[64];
-        std::snprintf(buf, sizeof buf, i < 3 ? "%s%.2f kN" : "%s%.2f kNm", labels[i], R[static_cast<std::size_t>(i)]);
+        Format_C(buf, sizeof buf, i < 3 ? "%s%.2f kN" : "%s%.2f kNm", labels[i], R[static_cast<std::size_t>(i)]);
         Add_Text_to_Area(area, x + 10, ty, buf, kText, t.c_grey, 0);
         ty += 16;
       }
@@ -905,16 +906,16 @@ void Fill_Lasten_Page(int area) {
         char buf[64];
         Add_Text_to_Area(area, x + 10, ty, "Plattenverformungen:", kText, t.c_black, 0);
         ty += 16;
-        std::snprintf(buf, sizeof buf, "ux  = %.3f mm", L->deformations[0] * 1000.0);
+        Format_C(buf, sizeof buf, "ux  = %.3f mm", L->deformations[0] * 1000.0);
         Add_Text_to_Area(area, x + 10, ty, buf, kText, t.c_black, 0);
         ty += 16;
-        std::snprintf(buf, sizeof buf, "uy  = %.3f mm", L->deformations[1] * 1000.0);
+        Format_C(buf, sizeof buf, "uy  = %.3f mm", L->deformations[1] * 1000.0);
         Add_Text_to_Area(area, x + 10, ty, buf, kText, t.c_black, 0);
         ty += 16;
         const int idx[3] = {5, 3, 4};
         static const char* const rl[3] = {"░z  = ", "░x  = ", "░y  = "};
         for (int i = 0; i < 3; ++i) {
-          std::snprintf(buf, sizeof buf, "%s%.4f  ë", rl[i], L->deformations[static_cast<std::size_t>(idx[i])] * 1000.0);
+          Format_C(buf, sizeof buf, "%s%.4f  ë", rl[i], L->deformations[static_cast<std::size_t>(idx[i])] * 1000.0);
           Add_Text_to_Area(area, x + 10, ty, buf, kText, t.c_black, 0);
           ty += 16;
         }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/widgets/viewarea.h"
+#include "common/cformat.h"
 #include "host/velkwin.h"
 #include "loads/actions_bereiche.h"
 #include "loads/actions.h"
@@ -35,7 +36,7 @@ Sheet_State g_sheet;
 
 std::string F2(double v) {
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%.2f", v);
+  Format_C(buf, sizeof buf, "%.2f", v);
   return buf;
 }
 

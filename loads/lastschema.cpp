@@ -1,6 +1,7 @@
 // Slab load schemes: the process-wide list, the working copies of the loaded
 // scheme and their synchronisation, and the texts of the scheme pickers.
 #include "loads/lastschema.h"
+#include "common/cformat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -266,7 +267,7 @@ const char* Get_Lastschema_Load_Text(int index) {
                               std::min<std::size_t>(s->Direktwerte->size(),
                                                     static_cast<std::size_t>(std::max(0, s->Anzahl_Direkt))));
     char buf[64];
-    std::snprintf(buf, sizeof buf, "(\u2593 = %.2f kN)", Sum_Direct_Entries(part));
+    Format_C(buf, sizeof buf, "(\u2593 = %.2f kN)", Sum_Direct_Entries(part));
     text = buf;
   }
   return text.c_str();

@@ -150,6 +150,9 @@ double Calc_Wind_Traufhoehe(const Wind_Gebaeude& g, int direction);
 // Checks the building values and the profile before a computed method; an
 // empty answer means the input can be computed, else the German reason.
 std::string Check_Wind_Eingabe(const Wind_Gebaeude& g, const Wind_Daten& w, int direction);
+// The smallest plan length the wind acts on, m: the building data are held
+// to the millimetre.
+inline constexpr double kWind_Kleinste_Laenge = 0.001;
 
 // Computes one direction into its row record. `w` must have its reference
 // values refreshed (Refresh_Wind_Referenzwerte). User-defined directions

@@ -390,7 +390,9 @@ void Draw_Wind_Richtung_Page(int a, Wind_Daten& w, const Wind_Richtung_Ergebnis&
   T(a, 345, y, F("=%7.3f m", r.b), kText, black);
   T(a, 330, y + 16, "d", kText, black);
   T(a, 345, y + 16, F("=%7.3f m", r.d), kText, black);
-  T(a, 500, y, F(r.hd > 5.0 ? "h/d = %.2f  >  5" : "h/d = %.2f  ¾  5", r.hd), kText, black);
+  // A refused building has no h/d: its reason stands below.
+  if (r.Fehlertext.empty())
+    T(a, 500, y, F(r.hd > 5.0 ? "h/d = %.2f  >  5" : "h/d = %.2f  ¾  5", r.hd), kText, black);
   y = std::max(yh, y + 32) + 4;
   L(a, kX, y, 720, y, teal);
 

@@ -10,6 +10,8 @@
 
 #include "common/cformat.h"
 #include "common/qdl/qdl_block.h"
+#include "common/cformat.h"
+#include "common/field_range.h"
 #include "common/ttool.h"
 #include "document/doc_table.h"
 #include "loads/wind_draw.h"
@@ -66,6 +68,12 @@ std::string Check_Wind_Eingabe(const Wind_Gebaeude& g, const Wind_Daten& w, int 
     return "die Gebäudelänge in x-Richtung ist nicht größer als 0";
   if (bad(g.Gebaeudelaenge_y) || g.Gebaeudelaenge_y <= 0.0)
     return "die Gebäudelänge in y-Richtung ist nicht größer als 0";
+  // The building data are held to the millimetre: a plan shorter than that
+  // (a length of 1e-300 m read from a file) is no building the wind can
+  // act on, and its h/d (1.2·10³⁰¹) no number.
+  for (const auto& [length, name] : {std::pair{g.Gebaeudelaenge_x, "Lx"}, std::pair{g.Gebaeudelaenge_y, "Ly"}})
+    if (length < kWind_Kleinste_Laenge)
+      return Format_String("die Gebäudelänge %s = %s m ist kleiner als 1 mm", name, Range_Number_Text(length).c_str());
   if (bad(g.Hoehe_unterhalb) || g.Hoehe_unterhalb < 0.0)
     return "die Höhe unterhalb der Wandscheiben ist negativ";
   if (bad(g.Hoehe_Wandscheiben) || g.Hoehe_Wandscheiben <= 0.0)
@@ -77,8 +85,8 @@ std::string Check_Wind_Eingabe(const Wind_Gebaeude& g, const Wind_Daten& w, int 
   const double qh = Calc_Wind_q(w, Total_Height(g));
   if (bad(qh) || qh <= 0.0) {
     char text[120];
-    std::snprintf(text, sizeof text,
-                  "der Böengeschwindigkeitsdruck q(h) = %.2f kN/m² ist nicht größer als 0", qh);
+    Format_C(text, sizeof text,
+             "der Böengeschwindigkeitsdruck q(h) = %.2f kN/m² ist nicht größer als 0", qh);
     return text;
   }
   (void)direction;
@@ -198,8 +206,9 @@ void Print_Kopf(FILE* doc, const Wind_Richtung_Ergebnis& r) {
   t.Layout(1, 0, 2);
   t.Rules("36.5 53.5");
   t.Heading_Line("Höhen:                                Längen:          Kennwerte:");
+  // A refused building has no h/d: its reason follows the head.
   t.Row({"Mitte Wandscheiben:", "hu", r.hu, "  b =", r.b,
-         Format_String("   h/d = %.2f %s", r.hd, r.hd > 5.0 ? "> 5" : "¾ 5")});
+         r.Fehlertext.empty() ? Format_String("   h/d = %.2f %s", r.hd, r.hd > 5.0 ? "> 5" : "¾ 5") : std::string()});
   if (r.ht < r.h) {
     t.Row({"Trauflinie:", "ht", r.ht, "  d =", r.d, ""});
     t.Row({"Gesamthöhe:", "h ", r.h, ""});

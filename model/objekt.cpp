@@ -1,4 +1,5 @@
 #include "model/objekt.h"
+#include "common/cformat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -261,7 +262,7 @@ int Get_Free_Group_Number() {
 double Round_to_File_Digits(double v) {
   if (!std::isfinite(v)) return v;
   char buf[400];
-  std::snprintf(buf, sizeof buf, "%f", v);
+  Format_C(buf, sizeof buf, "%f", v);
   const double r = std::strtod(buf, nullptr);
   return r;
 }
@@ -658,7 +659,7 @@ bool Strecke_trifft_Rechteck(double xa, double ya, double xe, double ye, const D
 
 std::string Meter(double v) {
   char buf[40];
-  std::snprintf(buf, sizeof buf, "%.3f", v == 0.0 ? 0.0 : v);  // no "-0.000"
+  Format_Text(buf, sizeof buf, "%.3f", v);  // no "-0.000"
   return buf;
 }
 

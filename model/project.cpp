@@ -28,6 +28,7 @@
 #include "model/planmask.h"
 #include "model/paths.h"
 #include "common/usermsg.h"
+#include "host/numformat.h"
 
 namespace kuvo {
 namespace {
@@ -477,7 +478,7 @@ void Write_Basics(FILE* f) {
   Put(f, {b.Hoehe_oben, b.Hoehe_Wand, b.Hoehe_unten, b.ox, b.oy, b.Lx, b.Ly, b.Dachneigung}, 3);
   std::fprintf(f, "\n");
   // q_h is derived (the wind pages compute it): three decimals as always.
-  std::fprintf(f, " %.3f", w.q_h);
+  Print_C(f, " %.3f", w.q_h);
   Put(f, {w.q_ref, w.Hoehe_ueber_NN, w.Hoehenfaktor, w.q_ref_eff, b.Neue_Wand_Laenge, b.Neue_Wand_Breite,
           b.Verschieben_dx}, 3);
   std::fprintf(f, "\n");
@@ -493,8 +494,8 @@ void Write_Basics(FILE* f) {
   std::fprintf(f, " 1 %d 1\n", b.Norm);
   // The resultants are mostly derived (the wind pages compute them): six
   // decimals as always.
-  for (double v : w.Wind_R) std::fprintf(f, " %f", v);
-  for (double v : w.Wind_M) std::fprintf(f, " %f", v);
+  for (double v : w.Wind_R) Print_C(f, " %f", v);
+  for (double v : w.Wind_M) Print_C(f, " %f", v);
   std::fprintf(f, " 1\n");
   std::fprintf(f, " %d", w.Profil_benutzerdefiniert);
   Put(f, {w.Profil_z[0], w.Profil_z[1], w.Profil_z[2], w.Profil_q[0], w.Profil_q[1], w.Profil_q[2]}, 6);
@@ -508,10 +509,10 @@ void Write_Basics(FILE* f) {
 
   const Extraloads_Daten& e = g_project.extra;
   std::fprintf(f, "#EXTRALOADS\n");
-  std::fprintf(f, " %.0f %.0f %.0f %d %d %d %d 1 %d 1 %d %d %d", e.Anzahl_EQ, e.Anzahl_Brems,
-               e.Anzahl_Imperf, e.Bremskategorie, e.Ueberlagerung_Brems, e.Ueberlagerung_EQ,
-               e.Ueberlagerung_Imperf, e.EQ_alternierend, e.Imperf_Modus, e.Imperf_Vertikallasten,
-               e.Imperf_Option);
+  Print_C(f, " %.0f %.0f %.0f %d %d %d %d 1 %d 1 %d %d %d", e.Anzahl_EQ, e.Anzahl_Brems,
+          e.Anzahl_Imperf, e.Bremskategorie, e.Ueberlagerung_Brems, e.Ueberlagerung_EQ,
+          e.Ueberlagerung_Imperf, e.EQ_alternierend, e.Imperf_Modus, e.Imperf_Vertikallasten,
+          e.Imperf_Option);
   Put(f, {e.phi_x, e.phi_y}, 2);
   std::fprintf(f, " 1\n");
   std::fprintf(f, " %d %d %d %d %d %d %d %d %d", e.EQ_Modus, e.EQ_Zone, e.EQ_Untergrund,
@@ -682,9 +683,9 @@ int Bound_Row_Count(double& count, const char* table) {
   int in_file = whole > 1.0e6 ? 1000000 : static_cast<int>(whole);
   if (whole != count || whole > MAX_GESCHOSSLAST_ROWS) {
     char buf[192];
-    std::snprintf(buf, sizeof buf,
-                  "Kapitel EXTRALOADS: Zeilenzahl %g der Tabelle %s auf %d begrenzt", count,
-                  table, std::min(in_file, MAX_GESCHOSSLAST_ROWS));
+    Format_C(buf, sizeof buf,
+             "Kapitel EXTRALOADS: Zeilenzahl %g der Tabelle %s auf %d begrenzt", count,
+             table, std::min(in_file, MAX_GESCHOSSLAST_ROWS));
     Problem(buf);
   }
   count = std::min<double>(whole, MAX_GESCHOSSLAST_ROWS);
@@ -1304,10 +1305,14 @@ bool Save_Project(bool show_message) {
   FILE* f = KFile_Open(path, "w");
   if (f != nullptr) {
     if (const auto write = Registry().hooks.Write_KXQ_File; write != nullptr) write(-1);
+    const long not_printable = Not_Printable_Count();
     Write_Project_Sections(f);
     const bool stream_ok = std::ferror(f) == 0;
     // The old file is replaced only here, when the new one is complete.
     saved = std::fclose(f) == 0 && stream_ok;
+    // A value that is no number stands there as a word, which the next
+    // reading refuses: named now.
+    Report_Not_Printable_Since(not_printable, "Die Projektdatei");
   }
   if (!saved && Is_Write_Protected(path)) {
     Report_Write_Protected(path);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/cformat.h"
 #include "common/widgets/progress.h"
 #include "host/velkwin.h"
 #include "shell/plandraw.h"
@@ -138,8 +139,8 @@ void Show_Objekt_Tooltip(const Objekt* obj, int on) {
     n = 2;
   } else if (obj->Eigenschaften.Stuetze == 0) {
     std::snprintf(lines[0], 64, "Wand %d", obj->Nummer);
-    std::snprintf(lines[1], 64, "Länge: %.3f m", obj->Laenge);
-    std::snprintf(lines[2], 64, "Breite: %.3f m", obj->Breite);
+    Format_Text(lines[1], 64, "Länge: %.3f m", obj->Laenge);
+    Format_Text(lines[2], 64, "Breite: %.3f m", obj->Breite);
     n = 3;
   } else {
     std::snprintf(lines[0], 64, "Pendelstütze %d", obj->Nummer);

@@ -53,7 +53,7 @@ bool Read_Count(Satzleser& in, double& n, const char* feld) {
   if (!in.D(n, feld)) return false;
   if (n < 0 || n > MAS_RASTER_MAX_VALUES || n != std::floor(n)) {
     char text[128];
-    std::snprintf(text, sizeof text, "%s %g ist keine ganze Zahl von 0 bis %d", feld, n, MAS_RASTER_MAX_VALUES);
+    Format_C(text, sizeof text, "%s %g ist keine ganze Zahl von 0 bis %d", feld, n, MAS_RASTER_MAX_VALUES);
     in.Melden(text, false);
   }
   if (n < 0) n = 0;

@@ -1,4 +1,5 @@
 #include "shell/wallstab.h"
+#include "common/cformat.h"
 
 #include <cstdio>
 #include <string>
@@ -232,7 +233,7 @@ int Fill_Wall_Settings(int area, int y) {
   Set_Item_Range(area, &basics_bereich::kNeue_Wand_Laenge);
   y += 22;
   char width[32];
-  std::snprintf(width, sizeof width, "%6.3f", b.Neue_Wand_Breite);
+  Format_C(width, sizeof width, "%6.3f", b.Neue_Wand_Breite);
   Add_Text_to_Area(area, 12, y, "Breite [m]", 0x1000, black, 0);
   Add_Text_to_Area(area, 100, y, width, 0x1000, Nearest_RGB_Color_(112, 112, 112), 0);
   y += 12;

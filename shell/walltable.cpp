@@ -1,5 +1,6 @@
 // Table editor of walls and columns.
 #include "shell/walltable.h"
+#include "common/cformat.h"
 
 #include <cmath>
 #include <cstdio>
@@ -174,9 +175,9 @@ void Fill_Objekt_Table(int area) {
         Set_Item_Rule(area, length_rule(o));
         Set_Item_Callback(area, changed);
         char text[3][24];
-        std::snprintf(text[0], 24, "%6.3f", o->Laenge);
-        std::snprintf(text[1], 24, "%5.3f", o->Breite);
-        std::snprintf(text[2], 24, "%7.3f", o->Winkel);
+        Format_C(text[0], 24, "%6.3f", o->Laenge);
+        Format_C(text[1], 24, "%5.3f", o->Breite);
+        Format_C(text[2], 24, "%7.3f", o->Winkel);
         Add_Text_to_Area(area, 378, y, text[0], 0x1000, 0, 0);
         Add_Text_to_Area(area, 442, y, text[1], 0x1000, 0, 0);
         Add_Text_to_Area(area, 498, y, text[2], 0x1000, 0, 0);

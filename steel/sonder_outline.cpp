@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/mem.h"
+#include "common/cformat.h"
 #include "common/qdl/qdl_block.h"
 #include "steel/profil_lader.h"
 #include "steel/sonder_outline.h"
@@ -448,7 +449,7 @@ void Corner(FILE* f, const double* origin, const double* M, const Outline_Point&
   Transform_Foto_Point(origin, M, local, point);
   double n[3] = {0.0, 0.0, 0.0};
   if (normal != nullptr) Map(M, normal, n);
-  std::fprintf(f, " %d %.5f %.5f %.5f %.5f %.5f %.5f\n", flag, point[0], point[1], point[2], n[0], n[1], n[2]);
+  Print_C(f, " %d %.5f %.5f %.5f %.5f %.5f %.5f\n", flag, point[0], point[1], point[2], n[0], n[1], n[2]);
 }
 
 // Normalised side normal (0, Q.y - P.y, P.x - Q.x) of the segment P -> Q.
@@ -471,7 +472,7 @@ void Write_Cap(FILE* f, const Overall_Outline& outline, const Part& part, int co
   const double face[3] = {direction, 0.0, 0.0};
   double normal[3];
   Map(M, face, normal);
-  std::fprintf(f, "%.5f %.5f %.5f\n", normal[0], normal[1], normal[2]);
+  Print_C(f, "%.5f %.5f %.5f\n", normal[0], normal[1], normal[2]);
   const Edge& outer = outline.edges[static_cast<std::size_t>(part.outer)];
   for (std::size_t j = 0; j < edges.size(); ++j) {
     const Edge& edge = outline.edges[static_cast<std::size_t>(edges[j])];
@@ -518,7 +519,7 @@ void Write_Foto_Querschnitt(Sonderquerschnitt* section, Overall_Outline& outline
         double side[3], normal[3];
         Side_Normal(P, Q, side);
         Map(M, side, normal);
-        std::fprintf(stream, "%.5f %.5f %.5f\n", normal[0], normal[1], normal[2]);
+        Print_C(stream, "%.5f %.5f %.5f\n", normal[0], normal[1], normal[2]);
         // On a round surface each corner has the radial normal.
         double radial_P[3] = {0.0, P.x, P.y}, radial_Q[3] = {0.0, Q.x, Q.y};
         Normalize_Vector(radial_P);

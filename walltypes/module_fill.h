@@ -97,15 +97,12 @@ void Steifigkeit_aus(const S& s, Steifigkeit_Werte& out) {
 // No stiffness for a record that its reader would refuse (a value the
 // pages let through by another way): the values are 0 and the reason names
 // the finding after `kopf`, as for a record refused when it was read. True
-// when there is a finding; the reason's text lives until the next call.
+// when there is a finding.
 inline bool Ohne_Steifigkeit_bei(const std::string& befund, Steifigkeit_Werte& out,
                                  const char* kopf = "Materialdaten fehlerhaft: ") {
   if (befund.empty()) return false;
-  // Thread state: the values point to the reason, which lives until the thread's next call.
-  static thread_local std::string grund;
-  grund = kopf + befund;
   out = Steifigkeit_Werte{};
-  out.Grund = grund.c_str();
+  out.Grund = kopf + befund;
   return true;
 }
 

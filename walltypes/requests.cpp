@@ -84,10 +84,7 @@ bool Request_Steifigkeit(const Objekt& o, double L, double h, const Steifigkeit_
   // loads over all elements would rest on a guessed value. So has an element
   // whose material was refused (one outside the list included).
   if (!Lesefehler_of(o).empty()) {
-    // Thread state: the values point to the reason, which lives until the thread's next call.
-    static thread_local std::string grund;
-    grund = Get_Materialdaten_Fehler(o);
-    out.Grund = grund.c_str();
+    out.Grund = Get_Materialdaten_Fehler(o);
     return true;
   }
   if (mat < 0 || mat > 5) return true;  // asks nothing; the values stay 0

@@ -40,9 +40,12 @@ struct Steifigkeit_Schalter {
 // Stiffness answer: C kN/m, E kN/m², A m², I m⁴ (0 where not determinable).
 struct Steifigkeit_Werte {
   double C = 0, E = 0, A = 0, I = 0;
-  // Why the values could not be determined, when the module knows (a short
-  // German text such as "keine Beplankung"); null otherwise.
-  const char* Grund = nullptr;
+  // Why the values could not be determined: the module names the field and
+  // the rule where it knows them ("Verbindungsmittel hinten: Seitenholz 2 zu
+  // dünn, Spaltgefahr gem. Gl. (8.19)", "keine Beplankung"); empty where it
+  // does not, and the calculation's stop then names the value that is
+  // missing (Steifigkeit_Grund, distribution/splitting.cpp).
+  std::string Grund;
 };
 
 // Torsion stiffness of a wall about its own vertical axis (St. Venant) for

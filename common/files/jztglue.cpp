@@ -1,4 +1,5 @@
 #include "common/files/jztglue.h"
+#include "common/cformat.h"
 
 #include <cstdarg>
 #include <string>
@@ -178,7 +179,7 @@ int Write_JZTParam(FILE* file, const JZTParam* record) {
   }
   if (nd > 0) {
     for (int i = 0; i < nd; ++i) {
-      if (std::fprintf(file, " %.6e", record->doubles[i]) < 0) return 0;
+      if (Print_C(file, " %.6e", record->doubles[i]) < 0) return 0;
     }
     if (std::fputc('\n', file) == EOF) return 0;
   }

@@ -1,4 +1,5 @@
 #include "common/files/satzleser.h"
+#include "common/cformat.h"
 
 #include "common/field_range.h"
 
@@ -17,7 +18,7 @@ bool Leerzeichen(int ch) {
 // A number in a message: as short as it reads.
 std::string Zahltext(double x) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%g", x);
+  Format_C(buf, sizeof buf, "%g", x);
   return buf;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "common/cformat.h"
 #include "host/velkwin.h"
 
 namespace kuvo {
@@ -47,11 +48,11 @@ void Head(FILE* f, int corners, int colour, int flag) {
 }
 // Adding 0.0 turns a negative zero into zero, so no "-0.000000" is written.
 void Normal(FILE* f, double x, double y, double z) {
-  std::fprintf(f, " %f %f %f\n", x + 0.0, y + 0.0, z + 0.0);
+  Print_C(f, " %f %f %f\n", x + 0.0, y + 0.0, z + 0.0);
 }
 void Corner(FILE* f, int edge, double x, double y, double z, V3 e) {
-  std::fprintf(f, " %d %f %f %f %f %f %f\n", edge, x + 0.0, y + 0.0, z + 0.0, e.x + 0.0,
-               e.y + 0.0, e.z + 0.0);
+  Print_C(f, " %d %f %f %f %f %f %f\n", edge, x + 0.0, y + 0.0, z + 0.0, e.x + 0.0,
+          e.y + 0.0, e.z + 0.0);
 }
 
 // (v, s): the three numbers vx, vy, s; 0.7(v): 0.7 vx, 0.7 vy, 0;

@@ -382,10 +382,11 @@ Column_Work Prepare_Column(const QdlTabelle_Spalte& col, int c, int rows, const 
     for (int r = 0; r < rows; ++r) {
       if (row_mask && row_mask[r] == 0) continue;
       const double v = Number_At(col, r);
-      if (Coded_Text(v) != nullptr || !std::isfinite(v)) continue;
+      // A value that is not printed (host/numformat.h) does not widen it.
+      if (Coded_Text(v) != nullptr || !Printable_Number(v * col.factor)) continue;
       w = std::max(w, fixed_width(v * col.factor));
     }
-    if (k.has_sum && !Is_Code(k.sum, 2e100) && std::isfinite(k.sum)) w = std::max(w, fixed_width(k.sum));
+    if (k.has_sum && !Is_Code(k.sum, 2e100) && Printable_Number(k.sum)) w = std::max(w, fixed_width(k.sum));
   }
   k.w = w;
   return k;

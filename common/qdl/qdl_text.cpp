@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <string>
 
+#include "common/cformat.h"
 #include "common/qdl/qdl_block.h"
 #include "common/ttool.h"
 
@@ -42,7 +43,7 @@ int Printf(FILE* doc, const char* format, ...) __attribute__((format(printf, 2, 
 int Printf(FILE* doc, const char* format, ...) {
   va_list ap;
   va_start(ap, format);
-  const int n = std::vfprintf(doc, format, ap);
+  const int n = Print_C_V(doc, format, ap);
   va_end(ap);
   return n < 0 ? -1 : 0;
 }

@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "common/mem.h"
+#include "common/cformat.h"
 #include "concrete/checks/heat.h"
 
 namespace kuvo {
@@ -73,7 +74,7 @@ bool Fehlt(const BetonHeatZelle* z, std::int32_t k) { return k < 0 || z[k].aktiv
 
 void Show_Zeit(double t) {
   char text[64];
-  std::snprintf(text, sizeof text, "Temperaturprofil .. %.0f min", t);
+  Format_C(text, sizeof text, "Temperaturprofil .. %.0f min", t);
   Show_Wartebox_Text(text);
 }
 

@@ -720,8 +720,8 @@ double xd_Grenze_Alt(const Faltwerk_BemeOps& o) {
 
 bool Frage_xd(double xd) {
   char zeile[200];
-  std::snprintf(zeile, sizeof zeile,
-                "Sie wurde bisher mit xd/d = %.2lf festgelegt, jetzt kann sie positionsbezogen geändert werden.", xd);
+  Format_C(zeile, sizeof zeile,
+           "Sie wurde bisher mit xd/d = %.2lf festgelegt, jetzt kann sie positionsbezogen geändert werden.", xd);
   Init_Message_();
   Fill_Message_("EC 2: Bemessung:");
   Fill_Message_("Die Begrenzung der bezogenen Druckzonenhöhe steuert die Bewehrungsverteilung (Zug-/Druckbewehrung).");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "codes/codenames.h"
+#include "common/cformat.h"
 #include "common/widgets/viewarea.h"
 #include "concrete/materials/bemeops_bereiche.h"
 #include "concrete/materials/edbemop.h"
@@ -192,7 +193,7 @@ void Allg_Knickzeilen(Stab_Bau& b) {
   b.Index(kStab_X0 + 140, "1perm");
   b.Index(kStab_X0 + 200, "1Ed");
   char t[40];
-  std::snprintf(t, sizeof t, "%.3lf", w.Kriechzahl_DIN * w.M1perm_M1Ed_DIN);
+  Format_C(t, sizeof t, "%.3lf", w.Kriechzahl_DIN * w.M1perm_M1Ed_DIN);
   b.Text(kStab_X0 + 250, t, b.f.Kopf);
   b.y += 25;
 }

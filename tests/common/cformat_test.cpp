@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "host/numformat.h"
+
 namespace kuvo {
 namespace {
 
@@ -55,6 +57,12 @@ std::string Public(const char* format, ...) {
   std::string text = Call(Format_C_V, format, args);
   va_end(args);
   return text;
+}
+
+// True for a format whose conversion is 'f' or 'F'.
+bool Fixed_Conversion(const char* format) {
+  const char* c = std::strpbrk(format, "fFeEgG");
+  return c != nullptr && (*c == 'f' || *c == 'F');
 }
 
 // Roundings worked by hand from the binary values:
@@ -118,12 +126,10 @@ TEST(FormatC, IntegersAndTexts) {
   EXPECT_EQ(Own("no conversion"), "no conversion");
 }
 
-// What is handed to vsnprintf still gives the C library's text.
+// What is handed to vsnprintf still gives the C library's text. A value
+// that is not finite is no longer handed over: it is written here, as the
+// word "ungültig" (see NotANumberIsNeverWritten).
 TEST(FormatC, HandedOverFormats) {
-  const double inf = std::numeric_limits<double>::infinity();
-  const double nan = std::numeric_limits<double>::quiet_NaN();
-  EXPECT_EQ(Own("%f", inf), "<handed over>");
-  EXPECT_EQ(Own("%f", nan), "<handed over>");
   EXPECT_EQ(Own("%#x", 255u), "<handed over>");
   EXPECT_EQ(Own("%Lf", 1.0L), "<handed over>");
   EXPECT_EQ(Own("%hd", 1), "<handed over>");
@@ -131,8 +137,6 @@ TEST(FormatC, HandedOverFormats) {
   EXPECT_EQ(Own("%s", static_cast<const char*>(nullptr)), "<handed over>");
   EXPECT_EQ(Own("%2$d %1$d", 1, 2), "<handed over>");
   EXPECT_EQ(Own("%.100f", 1.0), "<handed over>");
-  EXPECT_EQ(Public("%f|%f|%f", inf, -inf, -nan), Libc("%f|%f|%f", inf, -inf, -nan));
-  EXPECT_EQ(Public("%f %5.1f", nan, -inf), Libc("%f %5.1f", nan, -inf));
   EXPECT_EQ(Public("%#x|%#o|%#.0f|%#g", 255u, 8u, 2.0, 1.5), "0xff|010|2.|1.50000");
   EXPECT_EQ(Public("%Lf", 1.25L), "1.250000");
   EXPECT_EQ(Public("%2$d %1$d", 1, 2), "2 1");
@@ -172,6 +176,9 @@ TEST(FormatC, TableAgainstTheCLibrary) {
   };
   for (const char* f : formats) {
     for (const double v : values) {
+      // A fixed-point value of 1e15 and more is written with its own
+      // digits (NotANumberIsNeverWritten), not the C library's row.
+      if (Fixed_Conversion(f) && !Printable_Number(v)) continue;
       EXPECT_EQ(Own(f, v), Libc(f, v)) << f << " " << v;
     }
   }
@@ -202,6 +209,7 @@ TEST(FormatC, RandomSweepAgainstTheCLibrary) {
     }
     const std::string f = std::string("%") + flags[i % 8] + std::to_string(width(random)) + "." +
                           std::to_string(precision(random)) + conversions[i % 5];
+    if (Fixed_Conversion(f.c_str()) && !Printable_Number(v)) continue;  // as above
     ASSERT_EQ(Own(f.c_str(), v), Libc(f.c_str(), v)) << f << " " << v;
   }
   std::uniform_int_distribution<long long> integer(std::numeric_limits<long long>::min(),
@@ -229,6 +237,7 @@ TEST(FormatC, FixedSweepAgainstTheCLibrary) {
                             std::ldexp(3.0, -129), 4.9406564584124654e-324, 0.05, 0.005, 0.0005,
                             999999.5, 0.9999995, 1e17, 1.25e-17, 5e-18};
   for (const double v : special) {
+    if (!Printable_Number(v)) continue;  // as in TableAgainstTheCLibrary
     for (int p = 0; p <= 18; ++p) {
       const std::string f = "%." + std::to_string(p) + "f";
       EXPECT_EQ(Own(f.c_str(), v), Libc(f.c_str(), v)) << f << " " << v;
@@ -251,6 +260,7 @@ TEST(FormatC, FixedSweepAgainstTheCLibrary) {
       v = std::ldexp(std::frexp(v, &exponent), scale(random) * 2);
     }
     const std::string f = "%." + std::to_string(p) + "f";
+    if (!Printable_Number(v)) continue;  // as in TableAgainstTheCLibrary
     ASSERT_EQ(Own(f.c_str(), v), Libc(f.c_str(), v)) << f << " " << v;
   }
 }
@@ -496,6 +506,89 @@ TEST(FormatKept, PrintToAFileAndToAFingerprint) {
   std::free(text);
   EXPECT_NE(kept, Raw("%.2f", 3.004));
   EXPECT_EQ(kept.size(), Raw("%.2f", 3.004).size());
+}
+
+std::string Written(Formatter formatter, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string text = Call(formatter, format, args);
+  va_end(args);
+  return text;
+}
+
+// The one writer never writes "nan", "inf" or a row of digits that no cell
+// holds. Before, a NaN or an infinity was handed to vsnprintf ("-nan",
+// "inf" in the document: the stability graphic's «-nan», a utilisation
+// "inf" of a user-defined wall), and "%.0f" of 1e300 wrote 301 digits into
+// a table row, "%f" of 1e308 309 digits into the project file. Now the word
+// "ungültig" stands there, padded like the number, and each is noted; the
+// records write a value of 1e15 and more with its own shortest digits,
+// which read back, and never "nan".
+TEST(FormatText, NotANumberIsNeverWritten) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    Formatter formatter;
+    const char* name;
+    const char* format;
+    double value;
+    const char* text;
+    bool noted;
+  };
+  const Case cases[] = {
+      {Format_Text_V, "Text", "%.2f", nan, "ungültig", true},
+      {Format_Text_V, "Text", "%.2f", -nan, "ungültig", true},
+      {Format_Text_V, "Text", "«%.2f»", -inf, "«ungültig»", true},
+      {Format_Text_V, "Text", "%12.0f|", inf, "   ungültig|", true},
+      {Format_Text_V, "Text", "%-12.0f|", inf, "ungültig   |", true},
+      {Format_Text_V, "Text", "%012.3f", nan, "   ungültig", true},
+      {Format_Text_V, "Text", "%g", nan, "ungültig", true},
+      {Format_Text_V, "Text", "%.3e", inf, "ungültig", true},
+      // 1e15 and above: 16 digits before the point no cell of the
+      // document holds; just below, the number is written.
+      {Format_Text_V, "Text", "%.0f", 1e300, "ungültig", true},
+      {Format_Text_V, "Text", "%.2f", -1e15, "ungültig", true},
+      {Format_Text_V, "Text", "%.0f", 999999999999999.0, "999999999999999", false},
+      {Format_Text_V, "Text", "%g", 1e300, "1e+300", false},
+      {Format_Text_V, "Text", "%.3e", -1e300, "-1.000e+300", false},
+      {Format_Text_V, "Text", "%.2f", 9.99988867182683e-321, "0.00", false},
+      // The records: never "nan" or "inf"; a large finite value with the
+      // C library's digits, which read back.
+      {Format_C_V, "C", "%f", nan, "ungültig", true},
+      {Format_C_V, "C", " %.4f", -inf, " ungültig", true},
+      {Format_C_V, "C", "%.0f", 1e20, "1e+20", false},
+      {Format_C_V, "C", "%12.2f|", -1e300, "     -1e+300|", false},
+      {Format_C_V, "C", "%.2f", 999999999999999.0, "999999999999999.00", false},
+      {Format_Kept_V, "Kept", "%.6f", 1e308, "1e+308", false},
+      {Format_Kept_V, "Kept", "%.6f", 1.7976931348623157e308, "1.7976931348623157e+308", false},
+      {Format_Kept_V, "Kept", "%.2f", inf, "ungültig", true},
+      {Format_Kept_V, "Kept", "%.2f", 9.99988867182683e-321, "9.99988867182683e-321", false},
+  };
+  for (const Case& c : cases) {
+    const long before = Not_Printable_Count();
+    EXPECT_EQ(Written(c.formatter, c.format, c.value), c.text) << c.name << " " << c.format << " " << c.value;
+    EXPECT_EQ(Not_Printable_Count() - before, c.noted ? 1 : 0) << c.name << " " << c.format << " " << c.value;
+  }
+  // The note names the value and the format.
+  Format_Text(nullptr, 0, "h/d = %.2f > 5", inf);
+  EXPECT_EQ(Last_Not_Printable(), "inf in \"h/d = %.2f > 5\"");
+}
+
+// The file writers too: a value that is not finite is the word in the
+// file (which its reader refuses), never "nan" that a reader might take.
+TEST(FormatText, NotANumberIsNeverPrintedToAFile) {
+  std::FILE* a = std::tmpfile();
+  ASSERT_NE(a, nullptr);
+  const long before = Not_Printable_Count();
+  Print_Kept(a, " %.4f", std::numeric_limits<double>::quiet_NaN());
+  Print_C(a, " %f", -std::numeric_limits<double>::infinity());
+  Print_Text(a, " %.2f\n", std::numeric_limits<double>::infinity());
+  std::string s(std::size_t(std::ftell(a)), '\0');
+  std::rewind(a);
+  EXPECT_EQ(std::fread(s.data(), 1, s.size(), a), s.size());
+  EXPECT_EQ(s, " ungültig ungültig ungültig\n");
+  EXPECT_EQ(Not_Printable_Count() - before, 3);
+  std::fclose(a);
 }
 
 }  // namespace

@@ -43,8 +43,9 @@ class Chapter_OtherLoads_Test : public kuvo_test::Calc_Test {
 
 // All four tables. The numbers stand in the columns of "  %4d    %7.2f
 // %8.2f  %7.2f %8.2f  %7.2f": 1.5 → "   1.50" under x, -12.5 → "  -12.50"
-// under Py; 12345678.9 (11 characters) is wider than the 8 places of Px, so
-// it keeps its leading blank and pushes h one place on.
+// under Py; 12345678.9 (11 characters as "%8.2f") is wider than the 8
+// places of Px: it gives up its decimals, "12345679", and h keeps its place
+// (before, it pushed h one place on).
 TEST_F(Chapter_OtherLoads_Test, AllTablesGolden) {
   Extraloads_Daten& x = Extraloads();
   x.Anzahl_Brems = 2;

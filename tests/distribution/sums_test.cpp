@@ -8,6 +8,7 @@
 #include "calc_fixture.h"
 #include "codes/ec2.h"
 #include "codes/nad.h"
+#include "distribution/chapter_results.h"
 #include "distribution/lability.h"
 #include "distribution/lager.h"
 #include "distribution/results.h"
@@ -22,6 +23,8 @@
 #include "distribution/splitting.h"
 #include "distribution/vloadsum.h"
 #include "tests/capture.h"
+#include "host/numformat.h"
+#include "tests/distribution/chapter_golden.h"
 
 using namespace kuvo;
 using kuvo_test::Calc_Test;
@@ -406,6 +409,72 @@ TEST_F(Calc_Test, LabilityBendingDirectionsAndTorsion) {
     EXPECT_NEAR(w.value_T, c.value_T, 1e-5);
     EXPECT_NEAR(w.limit_T, c.limit_T, 1e-5);
     EXPECT_EQ(w.torsion_status, Nachweis_Status::Erbracht);
+  }
+}
+
+// Loads that lift: a typed −30 kN/m on every wall made ΣV and Σ F·r² of the
+// example negative; the chapter printed «-nan» (the root of −17.31 MNm²) and
+// named the reason "keine lotrechten Lasten" though there were loads. The
+// storey of LabilityBendingDirectionsAndTorsion with one permanent action
+// that lifts: A q −10/−30 → q_m −20, l 4, r² 2 → −0.16; B q_m −15, r² 10 →
+// −0.6; Σ F·r² = −0.76 MNm² (state of max V: under the Eurocode the
+// factor 1.0 on a lifting load gives more than 1.35). ΣV −200 kN (DIN),
+// −270 kN (EC design row). No root of a negative number is taken; the
+// reasons name the sums: "▓V = −0.200 MN ¾ 0", "▓ F·r² = −0.76 MNm² ¾ 0"
+// ("▓" Σ and "¾" ≤ of the document's font). Under the Eurocode the
+// admissible load 331.1966 MN needs no vertical load and is kept.
+TEST_F(Calc_Test, LabilityWithLoadsThatLiftNamesTheSum) {
+  Single_Storey_3m();
+  Objekt* a = Wall(1, 0, 0, 4, 0);
+  Objekt* b = Wall(2, 6, -2, 6, 2);
+  Torsion_Storey({a, b});
+  kennwerte_.F[4][4] = 1e-7;
+  kennwerte_.F[3][3] = 2e-7;
+  Vertical_Loads_Selten(-200.0, -270.0);
+  VLoad_Sum_Design()[0][0] = -300.0;  // the permanent actions alone lift more
+  Einwirkung* g = kuvo_test::Factor_Action(EWT_STAENDIG, 0, 1.35, 1.0);
+  Lastfall* l = New_Lastfall(LFA_NORMAL, g);
+  l->wandlasten.at(0).qa = -10;
+  l->wandlasten.at(0).qe = -30;
+  l->wandlasten.at(1).qa = l->wandlasten.at(1).qe = -15;
+  ASSERT_EQ(Calc_Extremes_of_Einwirkung(), 1);
+  ASSERT_EQ(Calc_Extremes_of_All(), 1);
+  struct Code_Case {
+    int norm;
+    const char* direction;
+    bool value_known;
+  };
+  const Code_Case cases[] = {{0, "▓V = -0.200 MN ¾ 0", false}, {1, "▓V = -0.270 MN ¾ 0", true}};
+  for (const Code_Case& c : cases) {
+    SCOPED_TRACE(c.norm);
+    Basics().Norm = c.norm;
+    const long before = Not_Printable_Count();
+    const Lability_Werte w = Calc_Lability_Values(kennwerte_);
+    for (const Lability_Richtung& r : w.richtung) {
+      EXPECT_EQ(r.status, Nachweis_Status::Nicht_Moeglich);
+      EXPECT_EQ(r.grund, c.direction);
+      EXPECT_EQ(r.value_known, c.value_known);
+      EXPECT_TRUE(std::isfinite(r.value));
+    }
+    if (c.value_known) {
+      EXPECT_NEAR(w.richtung[0].value, 331.196581, 1e-5);
+    }
+    EXPECT_NEAR(w.SumFr2, -0.76, 1e-12);
+    EXPECT_EQ(w.torsion_status, Nachweis_Status::Nicht_Moeglich);
+    EXPECT_FALSE(w.value_T_known);
+    EXPECT_EQ(w.value_T, 0.0);
+    EXPECT_EQ(w.torsion_grund, "▓ F·r² = -0.76 MNm² ¾ 0");
+    const std::string text =
+        kuvo_test::Write_Chapter([this](FILE* doc) { Print_LabilityValues(doc, kennwerte_); });
+    EXPECT_NE(text.find("2 750  120  «Nachweis nicht möglich (▓ F·r² = -0.76 MNm² ¾ 0)»"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find(std::string("2 440  295  «Nachweis nicht möglich (") + c.direction + ")»"),
+              std::string::npos);
+    EXPECT_EQ(text.find("keine lotrechten Lasten"), std::string::npos);
+    EXPECT_EQ(text.find("nan»"), std::string::npos);
+    EXPECT_EQ(text.find("ungültig"), std::string::npos);
+    EXPECT_EQ(text.find("2 750  70 "), std::string::npos);  // no value where none was worked out
+    EXPECT_EQ(Not_Printable_Count(), before);
   }
 }
 

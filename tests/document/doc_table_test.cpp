@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdio>
 #include <functional>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <variant>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "tests/capture.h"
 #include "tests/document_check.h"
 #include "tools/tamrel/qdl_reader.h"
+#include "host/numformat.h"
 
 namespace kuvo::doc {
 namespace {
@@ -30,6 +33,8 @@ std::string Read_All(FILE* f) {
 // printf would: "%5d %10.2f" rows (the fixed blank belongs to the format, so
 // a number that fills the field still keeps it), headings above their cells (the text
 // line's leading blank takes the first place), units, rules, end keyword.
+// A number wider than its field gives up decimals (then takes the exponent
+// form) as the cells of formatNumber_ do, so that no row is pushed.
 TEST(DocTable, WritesBlockHeadingsAndRows) {
   FILE* f = std::tmpfile();
   ASSERT_NE(f, nullptr);
@@ -39,14 +44,14 @@ TEST(DocTable, WritesBlockHeadingsAndRows) {
   EXPECT_EQ(t.Rules("5.0"), 0);
   EXPECT_EQ(t.Headings(), 0);
   EXPECT_EQ(t.Row({12, 3.456}), 0);
-  EXPECT_EQ(t.Row({7, -1234567.0}), 0);  // wider than its column: kept whole
+  EXPECT_EQ(t.Row({7, -1234567.0}), 0);  // wider than its field of 10: one decimal less
   EXPECT_EQ(t.End(), 0);
   const std::string expected =
       "#SHOWTABLE\n 1 0 1\n Titel\n Anmerkung\n 1 1 -1 -1 1\n 5.0\n"
       " Wand          H\n"
       "    -         kN\n"
       "   12       3.46\n"
-      "    7 -1234567.00\n"
+      "    7 -1234567.0\n"
       "#END_OF_TEXT\n";
   EXPECT_EQ(Read_All(f), expected);
   std::fclose(f);
@@ -172,7 +177,9 @@ TEST(DocTable, MarkedAndBlankCells) {
       {nr, Cell(12).Marked("╬{╬L}", ""), " ╬{╬L}   12   "},
       {nr, Cell::Blank(), "         "},
       {value, Cell(3.456).Marked("╬H", "╬r"), " ╬H      3.46╬r"},
-      {value, Cell(-1234567.0).Marked("╬H", "╬r"), " ╬H-1234567.00╬r"},  // wider: kept whole
+      // Wider than its field of 10: one decimal less, as a table cell of
+      // formatNumber_ gives it (before, the row was pushed).
+      {value, Cell(-1234567.0).Marked("╬H", "╬r"), " ╬H-1234567.0╬r"},
       {padded, Cell(2.5).Marked("╬H", "╬r"), "     ╬H2.5╬r"},          // padding stays outside
       {text, Cell("ab").Marked("╬u", "╬r"), "╬uab╬r    "},
       {text, Cell::Blank(), "      "},
@@ -260,6 +267,33 @@ TEST(DocTable, NumberThatRoundsToZeroHasNoSign) {
             "   16       0.00  0.000000 mm\n"
             "    8       0.00  0.000000 mm\n"
             "    9      -0.01 -0.000004 mm\n");
+  std::fclose(f);
+}
+
+// A number cell that is not printed (host/numformat.h): the word where the
+// conversion's field holds it, stars filling a narrower one, the row's
+// columns kept. Before, a user-defined wall's row read "    1    inf" and,
+// with a limit of 1e-300, held a 301-digit number that broke the row.
+TEST(DocTable, NumberThatIsNotPrintedKeepsItsCell) {
+  // A fixed-point number wider than its field: fewer decimals, then the
+  // exponent form; the literal text of the format stays around it.
+  const Column pct{7, Align::Right, "%.0f"};
+  EXPECT_EQ(Cell(123456.0).Placed(pct, true), " 123456");
+  EXPECT_EQ(Cell(1.0e11).Placed(pct, true), "1.00E11");
+  EXPECT_EQ(Cell(-123456789.0).Placed(pct, true), "-1.23E8");
+  EXPECT_EQ(Cell(99999.996).Placed({8, Align::Right, " %.2f"}, true), "  100000");
+  FILE* f = std::tmpfile();
+  ASSERT_NE(f, nullptr);
+  const double inf = std::numeric_limits<double>::infinity();
+  Table t(f, {{5, Align::Right, "%d"}, {7, Align::Right, "%.0f"}, {11, Align::Right, " %.2f"},
+              {0, Align::Right, "  ╬H%7.0f╬r"}});
+  const long before = Not_Printable_Count();
+  EXPECT_EQ(t.Row({1, inf, 3.5, 1e300}), 0);
+  EXPECT_EQ(t.Row({2, 12.0, std::nan(""), 19.0}), 0);
+  EXPECT_EQ(Read_All(f),
+            "    1*******       3.50  ╬H*******╬r\n"
+            "    2     12   ungültig  ╬H     19╬r\n");
+  EXPECT_EQ(Not_Printable_Count() - before, 3);
   std::fclose(f);
 }
 

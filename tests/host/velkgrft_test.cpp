@@ -64,6 +64,33 @@ TEST(FormatNumber, TooWideGivesUpDecimalsThenExponentThenStars) {
   EXPECT_EQ(formatNumber_(std::numeric_limits<double>::infinity(), 0, 4, 0, 1), "****");
 }
 
+// A number that is not printed (not finite, or 1e15 and above, which no
+// fixed-point cell of the document holds) says so in a cell that is wide
+// enough, stars fill a narrower one, and each is noted. Before, a value of
+// 1e300 in a table widened its column to 301 characters.
+TEST(FormatNumber, NumberThatIsNotPrintedIsNamedAndNoted) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    double value;
+    int width, mode;
+    const char* expected;
+  } cases[] = {
+      {std::nan(""), 10, 0, "  ungültig"}, {-inf, 8, 0, "ungültig"},  {inf, 10, 1, "ungültig  "},
+      {inf, 6, 0, "******"},              {1e300, 10, 0, "  ungültig"}, {-1e15, 7, 0, "*******"},
+      {999999999999999.0, 15, 0, "999999999999999"},
+  };
+  for (const auto& c : cases) {
+    const long before = Not_Printable_Count();
+    EXPECT_EQ(formatNumber_(c.value, 16, c.width, c.mode, 0), c.expected) << c.value << " w=" << c.width;
+    EXPECT_EQ(Not_Printable_Count() - before, std::string(c.expected).find_first_of("*ü") != std::string::npos ? 1 : 0)
+        << c.value;
+  }
+  EXPECT_TRUE(Printable_Number(-999999999999999.0));
+  EXPECT_FALSE(Printable_Number(1e15));
+  EXPECT_TRUE(Printable_Number(1e300, false));
+  EXPECT_FALSE(Printable_Number(std::nan(""), false));
+}
+
 TEST(MtStringLength, CountsVisibleCharactersOnly) {
   struct Case {
     const char* text;
@@ -115,6 +142,16 @@ TEST(DocumentLibrary, RecordsInBlockStyle) {
             "#PAGEHEADER\n Zeile 1 Zeile 2\n");  // a text stays on its line
 }
 
+// A length of a layout record that is not a number is the word, noted.
+TEST(DocumentLibrary, LengthThatIsNotANumberIsNamed) {
+  Capture cap;
+  const long before = Not_Printable_Count();
+  QDL_reserveSpaceCM_(cap.file(), std::numeric_limits<float>::quiet_NaN());
+  QDL_setYPositionCM_(cap.file(), 1, -std::numeric_limits<float>::infinity());
+  EXPECT_EQ(cap.text(), "#RESERVESPACE\nungültig\n#MOVEYPOS\n1 ungültig\n");
+  EXPECT_EQ(Not_Printable_Count() - before, 2);
+}
+
 TEST(DocumentLibrary, NullFileWritesNothingAndDoesNotCrash) {
   QDL_reserveSpaceCM_(nullptr, 6.0f);
   QDL_setBookmark_(nullptr, 16, "x");
@@ -140,4 +177,9 @@ TEST(FieldNumberText, ZeroAtThePrintedPrecisionHasNoMinus) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(Field_Number_Text(c.format, c.value), c.shown) << (c.format ? c.format : "null") << " " << c.value;
+  // A screen field never shows "nan", "inf" or 301 digits.
+  EXPECT_EQ(Field_Number_Text("%.2f", std::nan("")), "ungültig");
+  EXPECT_EQ(Field_Number_Text("%g", -std::numeric_limits<double>::infinity()), "ungültig");
+  EXPECT_EQ(Field_Number_Text("%.2f", 1e300), "ungültig");
+  EXPECT_EQ(Field_Number_Text("%g", 1e300), "1e+300");
 }

@@ -160,6 +160,12 @@ TEST(WindResultant, InputWithoutMeaningfulWindIsRefused) {
        "die Gebäudelänge in x-Richtung ist nicht größer als 0"},
       {"Ly negative", [](Wind_Gebaeude& g, Wind_Daten&) { g.Gebaeudelaenge_y = -5.0; },
        "die Gebäudelänge in y-Richtung ist nicht größer als 0"},
+      // A plan shorter than the millimetre the building data hold: before,
+      // Lx 1e-300 gave h/d = 1.2·10³⁰¹ (a typed 1e-320 "h/d = inf > 5").
+      {"Lx 1e-300", [](Wind_Gebaeude& g, Wind_Daten&) { g.Gebaeudelaenge_x = 1e-300; },
+       "die Gebäudelänge Lx = 1e-300 m ist kleiner als 1 mm"},
+      {"Ly 0.0009", [](Wind_Gebaeude& g, Wind_Daten&) { g.Gebaeudelaenge_y = 0.0009; },
+       "die Gebäudelänge Ly = 0.0009 m ist kleiner als 1 mm"},
       {"wall height 0", [](Wind_Gebaeude& g, Wind_Daten&) { g.Hoehe_Wandscheiben = 0.0; },
        "die Höhe der Wandscheiben ist nicht größer als 0"},
       {"height below negative", [](Wind_Gebaeude& g, Wind_Daten&) { g.Hoehe_unterhalb = -1.0; },

@@ -63,16 +63,7 @@ void Load_Distribution(FILE* doc) { Print_Load_Distribution(doc, Get_Calc_Ergebn
 void Non_Sway_Check(FILE* doc) { Print_LabilityValues(doc, Get_Calc_Ergebnisse().kennwerte); }
 void Other_Horizontal_Loads(FILE* doc) { Print_OtherHLoads(doc, Get_Calc_Ergebnisse().kennwerte); }
 
-std::vector<std::string>& Shown() {
-  static std::vector<std::string> shown;
-  return shown;
-}
-bool Capture(const std::string& title, const std::vector<std::string>& lines, bool) {
-  std::string text = title;
-  for (const std::string& l : lines) text += " | " + l;
-  Shown().push_back(text);
-  return false;
-}
+std::vector<std::string>& Shown() { return kuvo_test::Shown_Texts(); }
 
 class Haus1_Test : public kuvo_test::Example_In_Process {
  protected:
@@ -80,7 +71,7 @@ class Haus1_Test : public kuvo_test::Example_In_Process {
   const char* Source_File() const override { return "/tests/shell/haus1/HAUS1.INP"; }
   User_Message_Hook Message_Hook() const override {
     Shown().clear();
-    return &Capture;
+    return &kuvo_test::Capture_Shown;
   }
 
   static const Objekt* Find(int number) {

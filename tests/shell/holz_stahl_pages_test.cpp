@@ -251,7 +251,10 @@ TEST_F(Vollholz_Lamelle_Null, ZeroLamellaIsReportedAndNotCalculated) {
     ASSERT_NE(at, std::string::npos);
     projekt.replace(at, zeile.size(), std::string(zeile).replace(zeile.find("60.000000"), 9, "0.000000"));
   }
-  const Page_Run run = Run_Example("", projekt);
+  // "Ende" answers the question before the save; its message names the stop
+  // (the error page breaks the reason into lines; before, the host noted it
+  // shortened there).
+  const Page_Run run = Run_Example("tab 5\nclick \"Ende\"\nanswer ja\n", projekt);
   EXPECT_NE(run.transcript.find("Vollholzdaten der Wand 18: Lamellendicke = 0 mm liegt außerhalb von 24 bis 99 mm"),
             std::string::npos)
       << run.transcript;

@@ -558,8 +558,7 @@ class Beispiel_Seiten : public kuvo_test::Example_In_Process {
     const bool stuetze = block.Stuetze != 0;
     const bool positiv = ok && w.E > 0.0 && w.A > 0.0 && (stuetze || (w.C > 0.0 && w.I > 0.0));
     if (!positiv && !seite_nennt_fehler)
-      befund = "no stiffness and the page names no fault" + std::string(w.Grund != nullptr ? ": " : "") +
-               (w.Grund != nullptr ? w.Grund : "");
+      befund = "no stiffness and the page names no fault" + (w.Grund.empty() ? std::string() : ": " + w.Grund);
     const std::string erst = Geschrieben();
     const std::string wieder = Wieder_gelesen(erst, fall);
     if (wieder != erst) {

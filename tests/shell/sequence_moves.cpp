@@ -523,6 +523,15 @@ Sequence_Move Sheet_Value_Move(int element, const std::string& page, const std::
   return {"unbekanntes Feld " + field + " auf " + page + " des Elements " + Num(element), ""};
 }
 
+std::vector<Sheet_Number_Field> Sheet_Number_Fields() {
+  std::vector<Sheet_Number_Field> out;
+  for (const Element_Sheet& sheet : Element_Sheets())
+    for (const Sheet_Page& p : sheet.pages)
+      for (const Action& a : p.page.actions)
+        if (!a.values.empty()) out.push_back({sheet.number, p.page.name, a.what});
+  return out;
+}
+
 Sequence_Move Frame_Fastener_Kind(const std::string& kind) {
   for (const Action& a : Fastener_Kinds())
     if (kind == a.what)

@@ -78,6 +78,15 @@ Sequence_Move Two_New_Walls_At_One_Place();
 Sequence_Move Sheet_Value_Move(int element, const std::string& page, const std::string& field,
                                const std::string& value);
 
+// A number field of an element's property sheet, by the names of the move
+// list (element 19, page "Material", field "Höhe"): every field of the
+// sheets the moves type into.
+struct Sheet_Number_Field {
+  int element;
+  std::string page, field;
+};
+std::vector<Sheet_Number_Field> Sheet_Number_Fields();
+
 // A sequence drawn from the seed: `edits` edits with a calculation before
 // some of them, and "Ende" (which saves, calculates and writes the
 // document).

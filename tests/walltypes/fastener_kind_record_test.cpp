@@ -142,7 +142,7 @@ TEST_F(Fastener_Kind_Record, TheRecordAfterTheSheetIsTheRecordReadBack) {
     const Steifigkeit_Werte im_speicher = Steifigkeit(rec);
     const Steifigkeit_Werte aus_datei = Steifigkeit(gelesen);
     EXPECT_EQ(im_speicher.C, aus_datei.C) << a.art;
-    EXPECT_EQ(im_speicher.Grund == nullptr, aus_datei.Grund == nullptr) << a.art;
+    EXPECT_EQ(im_speicher.Grund.empty(), aus_datei.Grund.empty()) << a.art;
   }
 }
 

@@ -811,13 +811,12 @@ TEST(Holztafel, RequestsOfTheRegisteredModule) {
   Steifigkeit_Werte w;
   ASSERT_TRUE(Request_Steifigkeit(o, 2.5, 2.5, s, w));
   EXPECT_NEAR(w.C, 1000.0 / (0.16 + 1.0 / 30.0 + 1.0 / 31.68), 1e-6);
-  EXPECT_EQ(w.Grund, nullptr);
+  EXPECT_EQ(w.Grund, "");
   o.Eigenschaften.Holz.Beplankung_Art[0] = kHolz_Ohne_Beplankung;
   o.Eigenschaften.Holz.Beplankung_Art[1] = kHolz_Ohne_Beplankung;
   ASSERT_TRUE(Request_Steifigkeit(o, 2.5, 2.5, s, w));
   EXPECT_EQ(w.C, 0.0);
-  ASSERT_NE(w.Grund, nullptr);
-  EXPECT_STREQ(w.Grund, "keine Beplankung");
+  EXPECT_EQ(w.Grund, "keine Beplankung");
   // A solid-timber column is answered by the timber column.
   Objekt c;
   c.Eigenschaften.Material = MAT_VOLLHOLZ;

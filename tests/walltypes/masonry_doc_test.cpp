@@ -346,9 +346,10 @@ TEST_F(MasonryDocTest, DescriptionAndOptionsRows) {
 }
 
 // Table 6, the partial safety factors: γ_M of the three situations each
-// after its fixed blanks ("%5.2f" in 5 places, a wider value keeps the
-// blanks before it and pushes the rest); the layout line carries the eight
-// further numbers of the material tables.
+// after its fixed blanks ("%5.2f" in 5 places; a wider value gives up a
+// decimal and keeps its place, as every number cell does: before, it
+// pushed the rest); the layout line carries the eight further numbers of
+// the material tables.
 TEST(MasonrySafetyFactorTable, BlockAsWritten) {
   const std::string kopf =
       "#SHOWTABLE\n"
@@ -365,7 +366,7 @@ TEST(MasonrySafetyFactorTable, BlockAsWritten) {
     const char* zeile;
   } faelle[] = {
       {{1.5, 1.3, 1.2}, "         1.50             1.30             1.20     \n"},
-      {{100.0, 1.3, 12.25}, "        100.00             1.30            12.25     \n"},
+      {{100.0, 1.3, 12.25}, "        100.0             1.30            12.25     \n"},
   };
   for (const Fall& f : faelle) {
     Capture c;

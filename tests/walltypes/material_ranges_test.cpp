@@ -249,7 +249,7 @@ TEST(MaterialRanges, ElementWithAnImpossibleValueIsNotCalculated) {
   Steifigkeit_Werte w;
   ASSERT_TRUE(Request_Steifigkeit(o, 4.0, 2.75, Steifigkeit_Schalter{}, w));
   EXPECT_EQ(w.C, 0.0);
-  ASSERT_NE(w.Grund, nullptr);
+  ASSERT_FALSE(w.Grund.empty());
   EXPECT_EQ(std::string(w.Grund), "Materialdaten fehlerhaft: Höhe = 0 m muss größer als 0 und höchstens 100 m sein");
   EXPECT_EQ(Request_MaxAusnutzung(o), -1.0);
 }
@@ -283,11 +283,11 @@ TEST(MaterialRanges, ASolidTimberWallShorterThanItsAnchorsIsNotCalculated) {
     Steifigkeit_Werte w;
     ASSERT_TRUE(Request_Steifigkeit(o, f.laenge, 2.75, Steifigkeit_Schalter{}, w));
     if (f.grund != nullptr) {
-      ASSERT_NE(w.Grund, nullptr);
+      ASSERT_FALSE(w.Grund.empty());
       EXPECT_EQ(std::string(w.Grund), f.grund);
       EXPECT_EQ(w.C, 0.0);
     } else {
-      EXPECT_TRUE(w.Grund == nullptr || std::string(w.Grund).find("Zugankers") == std::string::npos) << w.Grund;
+      EXPECT_TRUE(w.Grund.find("Zugankers") == std::string::npos) << w.Grund;
     }
   }
 }

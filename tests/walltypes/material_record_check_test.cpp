@@ -355,7 +355,7 @@ TEST(MaterialRecordCheck, RefusedRecordGivesNoStiffnessButItsReason) {
   ASSERT_TRUE(Request_Steifigkeit(o, 2.5, 2.5, Steifigkeit_Schalter{}, w));
   EXPECT_EQ(w.C, 0.0);
   EXPECT_EQ(w.E, 0.0);
-  ASSERT_NE(w.Grund, nullptr);
+  ASSERT_FALSE(w.Grund.empty());
   EXPECT_EQ(std::string(w.Grund),
             "Materialdaten fehlerhaft: Zeile 3, Wert Rippe_b: \"NaN\" ist keine endliche Zahl");
   EXPECT_EQ(Request_MaxAusnutzung(o), -1.0);
@@ -364,7 +364,7 @@ TEST(MaterialRecordCheck, RefusedRecordGivesNoStiffnessButItsReason) {
   Steifigkeit_Werte v;
   ASSERT_TRUE(Request_Steifigkeit(o, 2.5, 2.5, Steifigkeit_Schalter{}, v));
   EXPECT_GT(v.C, 0.0);
-  EXPECT_EQ(v.Grund, nullptr);
+  EXPECT_EQ(v.Grund, "");
 }
 
 // Seeded, bounded fuzzing of the material record readers: words replaced,

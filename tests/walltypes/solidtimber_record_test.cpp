@@ -366,7 +366,7 @@ TEST(VollholzRecord, TheJointsFastenerIsHeldToItsRules) {
       Steifigkeit_Werte w;
       ASSERT_TRUE(Request_Steifigkeit(o, 2.5, 2.75, Steifigkeit_Schalter{}, w));
       EXPECT_EQ(w.C, 0.0) << f.befund;
-      ASSERT_NE(w.Grund, nullptr);
+      ASSERT_FALSE(w.Grund.empty());
       EXPECT_EQ(std::string(w.Grund), std::string("Materialdaten fehlerhaft: ") + f.befund);
     }
   }

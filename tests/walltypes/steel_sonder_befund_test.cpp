@@ -187,7 +187,7 @@ TEST_F(Querschnittsbefund, ElementsWithARefusedSectionAreNotCalculated) {
   ASSERT_TRUE(Request_Steifigkeit(*column, 0.0, 2.8, Steifigkeit_Schalter{}, w));
   EXPECT_EQ(w.E, 0.0);
   EXPECT_EQ(w.A, 0.0);
-  ASSERT_NE(w.Grund, nullptr);
+  ASSERT_FALSE(w.Grund.empty());
   EXPECT_EQ(std::string(w.Grund), grund);
 
   // The bracing's beam on the refused section, its posts on the sound
@@ -198,7 +198,7 @@ TEST_F(Querschnittsbefund, ElementsWithARefusedSectionAreNotCalculated) {
   bracing->Eigenschaften.Stahl.Riegel_Profil = i;
   ASSERT_TRUE(Request_Steifigkeit(*bracing, 4.0, 2.8, Steifigkeit_Schalter{}, w));
   EXPECT_EQ(w.C, 0.0);
-  ASSERT_NE(w.Grund, nullptr);
+  ASSERT_FALSE(w.Grund.empty());
   EXPECT_EQ(std::string(w.Grund), grund);
 
   Stahlstuetze_Result c;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/field_range.h"
 #include "common/files/kfile.h"
 #include "model/model_fixture.h"
 #include "tests/distribution/chapter_golden.h"
@@ -312,6 +313,11 @@ TEST_F(UserdefTest, CheckWithUncorrectedLimitsFromFile) {
       {-0.0, -5.0, "zulässige Bemessungslast V_min,d = 0", 0.0},  // negative zero: no -inf
       {20.0, -0.5, "zulässige Bemessungslast V_min,d > 0", 0.0},  // minimum entered with the wrong sign
       {0.0, 75.24, "", 75.24 / 450.0},                            // compression only: 0.1672
+      // Below the record's smallest load, 0.0001 kN: as 0. Before, a
+      // typed 1e-320 gave "inf", a 1e-300 a utilisation of 301 digits.
+      {9.99988867182683e-321, -5.0, "zulässige Bemessungslast V_min,d > 0", 0.0},  // wrong sign
+      {-1e-300, -5.0, "zulässige Bemessungslast V_min,d = -1e-300 kN (unter 0.0001 kN, wie 0)", 0.0},
+      {-0.00005, -5.0, "zulässige Bemessungslast V_min,d = -5e-05 kN (unter 0.0001 kN, wie 0)", 0.0},
   };
   for (const Case& c : cases) {
     Frei_Daten r;
@@ -324,6 +330,18 @@ TEST_F(UserdefTest, CheckWithUncorrectedLimitsFromFile) {
     EXPECT_EQ(res.Zustand != 0, *c.grund != '\0') << c.V_min_d << " " << c.V;
     EXPECT_EQ(res.u_V_min, 0.0) << c.V_min_d << " " << c.V;
     EXPECT_DOUBLE_EQ(Get_Frei_Stuetze_MaxAusnutzung(&res), *c.grund != '\0' ? -1.0 : c.u_max);
+  }
+  // A maximum typed 1e-320 (the file keeps 9.99988867182683e-321): as 0.
+  for (const double limit : {9.99988867182683e-321, 1e-300}) {
+    Frei_Daten r;
+    r.V_max_d = limit;
+    Frei_Stuetze_Result res;
+    Check_Frei_Stuetze(&r, 2.75, -1, 0.0, &res);
+    Check_Frei_Stuetze(&r, 2.75, 0, 5.0, &res);
+    EXPECT_EQ(res.Grund, "zulässige Bemessungslast V_max,d = " + Range_Number_Text(limit) +
+                             " kN (unter 0.0001 kN, wie 0)");
+    EXPECT_EQ(res.u_V_max, 0.0);
+    EXPECT_EQ(Get_Frei_Stuetze_MaxAusnutzung(&res), -1.0);
   }
   // Wall: H max,d = 0 and qe min,d = +20 from the file; H = 2 kN meets the
   // first, qe = -1 kN/m the second, qa = 10 kN/m is checked: 10 / 100.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/widgets/viewarea.h"
+#include "common/cformat.h"
 #include "host/velkwin.h"
 #include "timber/fastener_dialog/vm_dialog_intern.h"
 #include "timber/fasteners/vm_bereiche.h"
@@ -40,12 +41,12 @@ bool Hat_VM_Meldung(const Holz_Regeln& regeln, int code) {
 // classes of its load groups.
 std::string Bemessungswert_Text(bool ec, bool tafel, const VM_Ergebnis& erg) {
   char puffer[200];
-  std::snprintf(puffer, sizeof puffer,
-                tafel ? "%s mit k_mod der KLED mittel: Beplankung %.2f, Rippe %.2f; die Wand rechnet mit "
+  Format_C(puffer, sizeof puffer,
+           tafel ? "%s mit k_mod der KLED mittel: Beplankung %.2f, Rippe %.2f; die Wand rechnet mit "
                         "der KLED ihrer Lastfallgruppen"
                       : "%s mit k_mod der KLED mittel: Bretter %.2f / %.2f; die Wand rechnet mit der "
                         "KLED ihrer Lastfallgruppen",
-                ec ? "F_v,Rd" : "R_d", erg.kmod1, erg.kmod2);
+           ec ? "F_v,Rd" : "R_d", erg.kmod1, erg.kmod2);
   return puffer;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/usermsg.h"
+#include "common/cformat.h"
 #include "common/widgets/viewarea.h"
 #include "concrete/checks/kriech.h"
 #include "concrete/materials/bemeops_bereiche.h"
@@ -219,7 +220,7 @@ void Fill_Stahlbetonstuetze_Material_Page(int area, Stahlbeton_Daten& rec) {
     Feldzeile(area, y, "Ø", nullptr, &rec.Stuetze_d, "%5.1f", "cm", &kStb_Stuetze_d, stuetze_regel);
   }
   y += 26;
-  std::snprintf(g.ea_text, sizeof g.ea_text, "EA = %.3f MN", Stahlbetonstuetze_EA_MN(rec));
+  Format_C(g.ea_text, sizeof g.ea_text, "EA = %.3f MN", Stahlbetonstuetze_EA_MN(rec));
   Add_Text_to_Area(area, x + 10, y, g.ea_text, kFont, c, 0);
   y += 34;
   Add_Text_to_Area(area, x, y, "Achsabstand", kLabel, c, 0);

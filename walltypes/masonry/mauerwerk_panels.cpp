@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/qdl/qdl_scene.h"
+#include "common/cformat.h"
 #include "host/velkwin.h"
 #include "walltypes/masonry/mauerwerk.h"
 #include "walltypes/widerstand.h"
@@ -37,7 +38,7 @@ constexpr int kPfeiler_Breite = 200, kPfeiler_Hoehe = 160;
 std::string Prozent_Text(double u) {
   if (u < -0.1) return "-1";
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%.0f%%", u * 100.0);
+  Format_C(buf, sizeof buf, "%.0f%%", u * 100.0);
   return buf;
 }
 
@@ -127,7 +128,7 @@ void Achse(Liste& l, const Mauerwerkswand_Result& r, const Stab_MwkOps& ops) {
         l.add(x + 10, y + 18, "keine Momentenbeanspruchung");
       } else {
         char e[32];
-        std::snprintf(e, sizeof e, "%.1f cm", r.e_E * 100.0);
+        Format_C(e, sizeof e, "%.1f cm", r.e_E * 100.0);
         l.add(x + 10, y + 18, e);
         l.add(x + 100, y + 18, "Ausnutzung:");
         l.add(x + 190, y + 18, Prozent_Text(r.U_E), r.U_E == r.Umax);

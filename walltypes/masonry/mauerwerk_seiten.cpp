@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "codes/nad.h"
+#include "common/cformat.h"
 #include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
 #include "masonry/mwbemop_bereiche.h"
@@ -369,7 +370,7 @@ void Fill_Mauerwerkspfeiler_Material_Page(int area, Mauerwerk_Daten& rec) {
     }
     y = Stossfuge_und_Hinweis(area, ops, x, y);
     char w[64];
-    std::snprintf(w, sizeof w, "└ = %.2f kN/m·", Get_Mwk_Wichte(ops.Rohdichteklasse, ops.Moertelgruppe));
+    Format_C(w, sizeof w, "└ = %.2f kN/m·", Get_Mwk_Wichte(ops.Rohdichteklasse, ops.Moertelgruppe));
     Add_Text_to_Area(area, x, y, w, kBold, c, 0);
     y += 25;
     double G = 0.0;
@@ -391,7 +392,7 @@ void Fill_Mauerwerkspfeiler_Material_Page(int area, Mauerwerk_Daten& rec) {
   Dicke_mit_Regel(area, rec, &rec.Pfeiler_d, kMwk_Pfeiler_d);
   Add_Text_to_Area(area, 190, 85, "cm", kFont, c, 0);
   char ea[64];
-  std::snprintf(ea, sizeof ea, "EA = %.3f MN", Mauerwerkspfeiler_EA(E, rec.Pfeiler_b, rec.Pfeiler_d));
+  Format_C(ea, sizeof ea, "EA = %.3f MN", Mauerwerkspfeiler_EA(E, rec.Pfeiler_b, rec.Pfeiler_d));
   Add_Text_to_Area(area, 120, 200, ea, kBold, c, 0);
   Eingabepruefung(area, rec, 1, x, y);
   Update_Scrollable_Area(area);

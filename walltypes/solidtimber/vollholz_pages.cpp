@@ -5,6 +5,7 @@
 #include <string>
 
 #include "clt/bsp_frei_bereiche.h"
+#include "common/cformat.h"
 #include "clt/bsp_freimaterial.h"
 #include "clt/bsp_katalog.h"
 #include "codes/nad.h"
@@ -139,7 +140,7 @@ void Material_Page_BSPH(const timber::Holz_Regeln& regeln, int area, Vollholz_Da
     r.Wanddicke = p.Dicke_x + p.Dicke_z;
   }
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.0lf mm", r.Wanddicke);
+  Format_C(buf, sizeof buf, "%.0lf mm", r.Wanddicke);
   Add_Text_to_Area(area, 30, 383, buf, kFont, schwarz, 0);
   // A build-up that keeps the wall from its checks, named on the picture's
   // free foot as the check names it.
@@ -217,7 +218,7 @@ void Material_Page_BSTH(const timber::Holz_Regeln& regeln, int area, Vollholz_Da
   Add_Text_to_Area(area, kSpalte, 224, "aktuell gewählt:", kFont, farbe, 0);
   Add_Text_to_Area(area, kSpalte, 242, timber::Get_VM_Typname(v.VM_Typ[0], 0), kFont, farbe, 0);
   char buf[64];
-  std::snprintf(buf, sizeof buf, "î %.2lf/%.2lf", v.VM_d[0], v.VM_l[0]);
+  Format_C(buf, sizeof buf, "î %.2lf/%.2lf", v.VM_d[0], v.VM_l[0]);
   Add_Text_to_Area(area, kSpalte, 260, buf, kFont, farbe, 0);
   // The message on the picture's free foot, wrapped to its width.
   int y = kFuss;

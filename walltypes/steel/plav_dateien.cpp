@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/cp850.h"
+#include "common/cformat.h"
 #include "common/files/kfile.h"
 #include "common/tool_start.h"
 #include "common/ttool.h"
@@ -239,14 +240,14 @@ std::string PLAV_EIN_Text() {
       std::vector<SQ_Knoten> nodes;
       const bool has_nodes = Read_SQ_Knoten(rec, nodes);
       Schreibe_Block(out, has_nodes, nodes, [&buf](const SQ_Knoten& n) {
-        std::snprintf(buf, sizeof buf, " %d %f %f /\n", n.nr, n.y, n.z);
+        Format_C(buf, sizeof buf, " %d %f %f /\n", n.nr, n.y, n.z);
         return std::string(buf);
       });
       if (!has_nodes) continue;
       std::vector<SQ_Linie> lines;
       const bool has_lines = Read_SQ_Linien(rec, lines);
       Schreibe_Block(out, has_lines, lines, [&buf](const SQ_Linie& l) {
-        std::snprintf(buf, sizeof buf, " %d %d %d %f /\n", l.nr, l.a, l.e, l.t);
+        Format_C(buf, sizeof buf, " %d %d %d %f /\n", l.nr, l.a, l.e, l.t);
         return std::string(buf);
       });
     } else if (rec->kind == kSQ_Dickwandig) {
@@ -261,7 +262,7 @@ std::string PLAV_EIN_Text() {
         std::snprintf(buf, sizeof buf, " %d /\n", static_cast<int>(points.size()));
         out += buf;
         for (const Polygonpunkt& q : points) {
-          std::snprintf(buf, sizeof buf, " %d %f %f %f /\n", q.nr, q.a, q.b, q.c);
+          Format_C(buf, sizeof buf, " %d %f %f %f /\n", q.nr, q.a, q.b, q.c);
           out += buf;
         }
       }
@@ -352,7 +353,7 @@ Sonderquerschnitt_Import* Run_PLAV(int mode, Sonderquerschnitt_Import* rec) {
   double alpha = 0.0;
   if (Get_Sonderquerschnitt_Value(target, ".ALF", &alpha) == 1 && std::fabs(alpha) > 0.01) {
     char line[64];
-    std::snprintf(line, sizeof line, "║ = %f verdreht.", alpha * 57.29577951);
+    Format_C(line, sizeof line, "║ = %f verdreht.", alpha * 57.29577951);
     Show_User_Message("Warnung", {"Warnung:", "Das lmn-System des importierten", "Querschnittes ist gegenüber dem",
                                   "Hauptachsensystem um den Winkel", line});
   }

@@ -419,9 +419,13 @@ bool Lies_Querschnitt(const std::string& text, int zeile, QList_Entry& e, std::s
     } else {
       // The name is cut to 32 characters at a character boundary.
       std::strncpy(e.name, strsub((name + " ").c_str(), 0, 32), sizeof e.name - 1);
-      if (in.I(e.kind, "Art", 1, 2) && in.I(e.type, "Profiltyp", 0, 7) && in.D(e.A, "A", 0.0) &&
-          in.D(e.Im, "Im", 0.0) && in.D(e.In, "In", 0.0) && in.D(e.h, "h", 0.0) && in.D(e.b, "b", 0.0) &&
-          in.D(e.t, "t", 0.0) && in.D(e.s, "s", 0.0) &&
+      // Every value a whole finite word in its range: section values not
+      // negative, and within what a steel section of a storey can be (10 m²,
+      // 10⁴ m⁴ = 10¹² cm⁴, 10 m, 1 m; an area of 10¹⁰ cm² gave a stiffness
+      // no table prints).
+      if (in.I(e.kind, "Art", 1, 2) && in.I(e.type, "Profiltyp", 0, 7) && in.D(e.A, "A", 0.0, 1.0e5) &&
+          in.D(e.Im, "Im", 0.0, 1.0e12) && in.D(e.In, "In", 0.0, 1.0e12) && in.D(e.h, "h", 0.0, 1000.0) &&
+          in.D(e.b, "b", 0.0, 1000.0) && in.D(e.t, "t", 0.0, 100.0) && in.D(e.s, "s", 0.0, 100.0) &&
           (e.kind != 2 || in.I(e.section_number, "Nummer des importierten Querschnitts"))) {
         char mehr[24];
         if (std::fscanf(f, "%23s", mehr) == 1) in.Melden(std::string("überzähliger Wert \"") + mehr + "\"", true);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "codes/nad.h"
+#include "common/cformat.h"
 #include "steel/klass.h"
 #include "walltypes/steel/stahl.h"
 #include "walltypes/steel/stahl_result.h"
@@ -266,7 +267,7 @@ void Merge_Stahl_ct(Stahl_ct& gathered, const Stahl_ct& one) {
 std::string Get_Stahl_ct_Zelle(const Stahl_ct& ct) {
   if (ct.U < 0.0) return "-";
   char text[32];
-  std::snprintf(text, sizeof text, "%.0f", 100.0 * ct.U);
+  Format_C(text, sizeof text, "%.0f", 100.0 * ct.U);
   return text;
 }
 

@@ -2,6 +2,7 @@
 // a straight prism of its section's outline rings (cm in the section plane,
 // m in the scene).
 #include "walltypes/steel/stahl_foto.h"
+#include "common/cformat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,10 +32,10 @@ Vek Global_Richtung(const Foto_Achsen& A, const double N[3]) {
   return Einheit(N[0] * A.a1 + N[1] * A.a2 + N[2] * A.a3);
 }
 
-void Normale(FILE* f, Vek n) { std::fprintf(f, "%.5f %.5f %.5f\n", n.x, n.y, n.z); }
+void Normale(FILE* f, Vek n) { Print_C(f, "%.5f %.5f %.5f\n", n.x, n.y, n.z); }
 
 void Ecke(FILE* f, int flag, Vek P, Vek n) {
-  std::fprintf(f, " %d %.3f %.3f %.3f %.5f %.5f %.5f\n", flag, P.x, P.y, P.z, n.x, n.y, n.z);
+  Print_C(f, " %d %.3f %.3f %.3f %.5f %.5f %.5f\n", flag, P.x, P.y, P.z, n.x, n.y, n.z);
 }
 
 // One point of an outline ring in the scene: its flag, its position at the

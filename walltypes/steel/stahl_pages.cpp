@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/ttool.h"
+#include "common/cformat.h"
 #include "common/usermsg.h"
 #include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
@@ -104,7 +105,7 @@ void Knick_Block(int area, int y, Stahl_Daten& r, bool ec) {
   Calc_Stahl_Knickbeiwert(wie_berechnet, ec ? 1 : 0);
   const int c = Black();
   char text[80];
-  std::snprintf(text, sizeof text, "┼    = %.3f", wie_berechnet.Schlankheit);
+  Format_C(text, sizeof text, "┼    = %.3f", wie_berechnet.Schlankheit);
   Add_Text_to_Area(area, 40, y, text, kFont, c, 0);
   // The overline on its own line just above the symbol (the font draws "_"
   // at the foot of its line), the index right after the symbol.
@@ -153,10 +154,10 @@ void Knick_Block(int area, int y, Stahl_Daten& r, bool ec) {
   Add_Choice_to_Area(area, 160, y, kurven, kFont, 3, 5, kurve, &fill.aktiv_benutzer);
   static const double kAlpha[5] = {0.13, 0.21, 0.34, 0.49, 0.76};
   const int k = wie_berechnet.Knicklinie >= 0 && wie_berechnet.Knicklinie <= 4 ? wie_berechnet.Knicklinie : 0;
-  std::snprintf(text, sizeof text, "ê Ó = %.2f", kAlpha[k]);
+  Format_C(text, sizeof text, "ê Ó = %.2f", kAlpha[k]);
   Add_Text_to_Area(area, 240, y, text, kFont, c, 0);
   // χ under EN 1993-1-1, κ under DIN 18800-2.
-  std::snprintf(text, sizeof text, ec ? "ê ╝ = %.3f" : "ê ı = %.3f", wie_berechnet.Abminderungsfaktor);
+  Format_C(text, sizeof text, ec ? "ê ╝ = %.3f" : "ê ı = %.3f", wie_berechnet.Abminderungsfaktor);
   Add_Text_to_Area(area, 350, y, text, kFont, c, 0);
   if (ec) Add_Text_to_Area(area, 40, y + 20, "(nur für Querschnittsklassen QK 1, 2 und 3)", kFont, c, 0);
 }
@@ -277,12 +278,12 @@ void Add_QList_Beschreibung(int area, int index, int x, int y, int lines) {
   double A = 0, Im = 0, In = 0;
   Get_QList_Werte(index, &A, &Im, &In);
   char text[64];
-  std::snprintf(text, sizeof text, "A   = %.1f cm²", A * 1e4);
+  Format_C(text, sizeof text, "A   = %.1f cm²", A * 1e4);
   Add_Text_to_Area(area, x, y + 14, text, font, grey, 0);
   if (lines <= 1) return;
-  std::snprintf(text, sizeof text, "Im = %.0f cm¨", Im * 1e8);
+  Format_C(text, sizeof text, "Im = %.0f cm¨", Im * 1e8);
   Add_Text_to_Area(area, x, y + 28, text, font, grey, 0);
-  std::snprintf(text, sizeof text, "In = %.0f cm¨", In * 1e8);
+  Format_C(text, sizeof text, "In = %.0f cm¨", In * 1e8);
   Add_Text_to_Area(area, x, y + 42, text, font, grey, 0);
 }
 
@@ -302,7 +303,7 @@ void Fill_Stahlstuetze_Material_Page(int area, Stahl_Daten& r) {
   double A = 0;
   Get_QList_Werte(r.Stiel_Profil, &A, nullptr, nullptr);
   char text[64];
-  std::snprintf(text, sizeof text, "EA = %.0f kN", kStahl_E_kN_m2 * A);
+  Format_C(text, sizeof text, "EA = %.0f kN", kStahl_E_kN_m2 * A);
   Add_Text_to_Area(area, 130, 130, text, kFont, Nearest_RGB_Color_(64, 132, 154), 0);
   Hoehe_Feld(area, 130, 160, 100, r);
 }

@@ -2,6 +2,7 @@
 // frame, the envelopes of the beam's moments and shear forces and the
 // extreme normal forces; for a column its forces and utilisation.
 #include "walltypes/steel/stahl_panel.h"
+#include "common/cformat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -713,9 +714,9 @@ void Draw_Stahlverband_Panel(int x, int y, const Stahl_Panel_Daten* p) {
 Stahlstuetze_Panel_Text Get_Stahlstuetze_Panel_Text(const Stahl_Daten& rec, const Stahlstuetze_Result& r) {
   Stahlstuetze_Panel_Text t;
   char text[64];
-  std::snprintf(text, sizeof text, "min N = %.2f kN", r.N_min);
+  Format_C(text, sizeof text, "min N = %.2f kN", r.N_min);
   t.N_min = text;
-  std::snprintf(text, sizeof text, "max N = %.2f kN", r.N_max);
+  Format_C(text, sizeof text, "max N = %.2f kN", r.N_max);
   t.N_max = text;
   // Headed by the ratio that decides (an angle's own rule where it governs).
   const char* name = Get_Stahl_ct_Name(r.ct);

@@ -8,9 +8,13 @@ namespace kuvo {
 namespace {
 
 // The connections that the wall stiffness computes first, under the rules
-// of the stiffness.
-int Verbindungen_Op(const timber::Holz_Regeln& regeln, Holz_Daten& rec) {
-  return Calc_Holztafel_Verbindungen(regeln, rec, 0);
+// of the stiffness, with each side's finding in words.
+int Verbindungen_Op(const timber::Holz_Regeln& regeln, Holz_Daten& rec, std::string* befund) {
+  int codes[2] = {0, 0};
+  std::string worte[2];
+  const int code = Calc_Holztafel_Verbindungen(regeln, rec, 0, codes, worte);
+  if (befund != nullptr) *befund = code != 0 ? Get_Holz_VM_Befunde(rec, codes, worte) : std::string();
+  return code;
 }
 // Status of one side's fastener on the check-options page.
 int VM_Status_Op(Holz_Daten& rec, int side, std::string* text) {

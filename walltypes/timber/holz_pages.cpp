@@ -8,6 +8,7 @@
 #include <string>
 
 #include "codes/nad.h"
+#include "common/cformat.h"
 #include "common/usermsg.h"
 #include "common/widgets/viewarea.h"
 #include "host/velkwin.h"
@@ -427,7 +428,7 @@ int Add_VM_Block(int area, Holz_Daten& r, int s, int x, int y, int knopf, const 
   y += 18 * Add_Wrapped_Text_to_Area(area, x - 5, y + 18, x + kNachweisSpalte - 15, y + 36, kFont, farbe,
                                      timber::Get_VM_Typname(r.VM_Typ[s], 1), 18);
   char masse[64];
-  std::snprintf(masse, sizeof masse, "î %.2lf/%.0lf", r.VM_d[s], r.VM_l[s]);
+  Format_C(masse, sizeof masse, "î %.2lf/%.0lf", r.VM_d[s], r.VM_l[s]);
   Add_Text_to_Area(area, x, y + 18, masse, kFont, farbe, 0);
   y += 40;
   if (status != 0) {
@@ -786,7 +787,7 @@ void Fill_Holzstuetze_Material_Page(int area, Holz_Daten& r) {
   Set_Item_Range(area, &kHolz_Bereiche.Stuetze_d);
   y += 35;
   char ea[64];
-  std::snprintf(ea, sizeof ea, "EA = %.0f kN", Get_Holzstuetze_EA(r));
+  Format_C(ea, sizeof ea, "EA = %.0f kN", Get_Holzstuetze_EA(r));
   Add_Text_to_Area(area, 130, y, ea, kBold, Nearest_RGB_Color_(64, 132, 154), 0);
 }
 

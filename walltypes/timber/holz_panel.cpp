@@ -1,5 +1,6 @@
 // Result panels of the timber frame wall and the timber column.
 #include "walltypes/timber/holz_panel.h"
+#include "common/cformat.h"
 
 #include <cstdio>
 #include <string>
@@ -94,7 +95,7 @@ std::string Get_Holztafel_Ankertext(const Holztafel_Result& r) {
   const double l = r.A_min_links > 1e99 ? 0.0 : r.A_min_links;
   const double re = r.A_min_rechts > 1e99 ? 0.0 : r.A_min_rechts;
   char buffer[128];
-  std::snprintf(buffer, sizeof buffer, "min A,links = %.3lf kN,  min A,rechts = %.3lf kN", l, re);
+  Format_C(buffer, sizeof buffer, "min A,links = %.3lf kN,  min A,rechts = %.3lf kN", l, re);
   return buffer;
 }
 

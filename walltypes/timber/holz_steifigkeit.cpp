@@ -3,7 +3,10 @@
 // of the elastic splitting, dead weights and the 3D scene.
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
+#include "common/field_range.h"
 #include "common/qdl/qdl_scene.h"
 #include "timber/fastener_dialog/vm_dialog.h"
 #include "timber/holzformeln.h"
@@ -173,14 +176,22 @@ Holz_Steifigkeit Get_Holz_Steifigkeit_Wand(const timber::Holz_Regeln& regeln, Ho
   Sync_Holz_Daten(r);
   Calc_Holz_Rippenanzahl(r, L);
   Set_Holz_VM_Untertypen(r);
-  if (g_zustand.verbindungen != nullptr) g_zustand.verbindungen(regeln, r);
+  std::string verbindungen;
+  if (g_zustand.verbindungen != nullptr) g_zustand.verbindungen(regeln, r, &verbindungen);
 
   Holz_Steifigkeit out;
-  double E = 0.0;
-  if (!(L > 0.0) || Get_Holz_EModul(regeln, r.Rippe_Art, r.Rippe_Guete, &E) == 0 || !(r.Rippenabstand > 0.0))
+  const auto ohne = [&out](std::string grund) {
+    out = Holz_Steifigkeit{};
+    out.Grund = std::move(grund);
     return out;
+  };
+  double E = 0.0;
+  if (!(L > 0.0)) return ohne("Wandlänge L = " + Range_Number_Text(L) + " m");
+  if (Get_Holz_EModul(regeln, r.Rippe_Art, r.Rippe_Guete, &E) == 0 || !(E > 0.0))
+    return ohne("E-Modul der Rippen nicht bestimmbar (Holzart und Güte der Rippen außen)");
+  if (!(r.Rippenabstand > 0.0)) return ohne("Rippenabstand = " + Range_Number_Text(r.Rippenabstand) + " cm");
   // A wall sheathed on neither side has no diaphragm: no stiffness.
-  if (!Beplankt(r, 0) && !Beplankt(r, 1)) return out;
+  if (!Beplankt(r, 0) && !Beplankt(r, 1)) return ohne("keine Beplankung");
 
   const double L1 = L - r.Rippe_b * 0.01;
   const int n = std::max(2, static_cast<int>(L1 / (r.Rippenabstand * 0.01) + 2.0));
@@ -194,17 +205,28 @@ Holz_Steifigkeit Get_Holz_Steifigkeit_Wand(const timber::Holz_Regeln& regeln, Ho
   Calc_Holztafel_Verformung(regeln, r, &r.Verformung, L, H, 1.0);
   const Holz_Verformung& V = r.Verformung;
   // A switched-on part that could not be determined makes the whole
-  // stiffness undeterminable (a missing divisor would be an infinite part).
-  if (mit_uk != 0 && !(V.u_k > 0.0)) return out;
-  if (mit_uG != 0 && !(V.u_G > 0.0)) return out;
+  // stiffness undeterminable (a missing divisor would be an infinite part);
+  // the fasteners' part names the connection's finding where there is one.
+  if (mit_uk != 0 && !(V.u_k > 0.0))
+    return ohne(!verbindungen.empty() ? verbindungen
+                                      : "Nachgiebigkeit der Verbindungsmittel nicht bestimmbar (Verschiebungsmodul "
+                                        "K_ser = 0)");
+  if (mit_uG != 0 && !(V.u_G > 0.0))
+    return ohne("Schubverformung der Beplankung nicht bestimmbar (Schubmodul G oder Dicke t = 0)");
   const double D = (mit_uk != 0 ? V.u_k : 0.0) + (mit_uG != 0 ? V.u_G : 0.0) +
                    (mit_uE != 0 ? V.u_E : 0.0) + (mit_uv != 0 ? V.u_v : 0.0);
-  if (D > 0.0 && A > 0.0 && I > 0.0 && E > 0.0 && std::isfinite(D)) {
-    out.K = 1.0 * 1000.0 / D;
-    out.E = E;
-    out.A = A;
-    out.I = I;
-  }
+  // The studs' section: a stud of 1e-320 cm has an area no deformation and
+  // no stiffness can be worked out of.
+  const std::string rippen =
+      "Rippen b × h = " + Range_Number_Text(r.Rippe_b) + " × " + Range_Number_Text(r.Rippe_h) + " cm";
+  if (!(A > 0.0) || !(I > 0.0) || !std::isnormal(A) || !std::isnormal(I))
+    return ohne("Querschnitt der " + rippen + " ohne Fläche");
+  if (!std::isfinite(D)) return ohne("Verformung der Wand nicht bestimmbar (" + rippen + ")");
+  if (!(D > 0.0)) return ohne("kein Verformungsanteil angesetzt (Optionen der elastischen Aufteilung)");
+  out.K = 1.0 * 1000.0 / D;
+  out.E = E;
+  out.A = A;
+  out.I = I;
   return out;
 }
 

@@ -1039,7 +1039,7 @@ std::string Holz_Kapazitaet_Zelle(double f, int index) {
   if (std::strlen(letter) != 1) letter = "?";
   char text[64];
   for (int decimals = 2; decimals >= 0; --decimals) {
-    std::snprintf(text, sizeof text, "%5.*lf %s", decimals, f, letter);
+    Format_C(text, sizeof text, "%5.*lf %s", decimals, f, letter);
     if (std::strlen(text) <= kMax) return text;
   }
   return std::string("****** ") + letter;

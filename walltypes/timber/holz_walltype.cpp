@@ -31,13 +31,11 @@ void Steifigkeit_Wand_Op(const Objekt& o, double L, double h, const Steifigkeit_
   // either, as it is not after a fresh start on the saved file.
   if (modul::Ohne_Steifigkeit_bei(Holz_Satz_Fehler(o.Eigenschaften.Holz), out)) return;
   Holz_Daten kopie = o.Eigenschaften.Holz;
-  modul::Steifigkeit_aus(Get_Holz_Steifigkeit_Wand(regeln, kopie, L, h, s.Nachgiebigkeit_VM,
-                                                   s.Schubbeanspruchung_Beplankung, s.Normalkraft_Randrippen,
-                                                   s.Querdruck_Randrippe),
-                         out);
-  const Holz_Daten& r = o.Eigenschaften.Holz;
-  if (r.Beplankung_Art[0] == kHolz_Ohne_Beplankung && r.Beplankung_Art[1] == kHolz_Ohne_Beplankung)
-    out.Grund = "keine Beplankung";
+  const Holz_Steifigkeit k = Get_Holz_Steifigkeit_Wand(regeln, kopie, L, h, s.Nachgiebigkeit_VM,
+                                                       s.Schubbeanspruchung_Beplankung, s.Normalkraft_Randrippen,
+                                                       s.Querdruck_Randrippe);
+  modul::Steifigkeit_aus(k, out);
+  out.Grund = k.Grund;
 }
 void Steifigkeit_Stuetze_Op(const Objekt& o, Steifigkeit_Werte& out) {
   const timber::Holz_Regeln regeln = Projekt_Holz_Regeln();

@@ -180,9 +180,11 @@ void Set_Holz_VM_Untertypen(Holz_Daten& rec);
 
 // The connection calculation of both sides that the wall stiffness runs
 // first (it fills VM_Ergebnis) under the stiffness's rules; answers the
-// error code. Set by the check module; without it the stiffness uses the
-// results left in the record.
-using Holz_Verbindungen_Fkt = int (*)(const timber::Holz_Regeln& regeln, Holz_Daten& rec);
+// error code and (when given) the finding of each side in words, as the
+// page and the check name it ("Verbindungsmittel hinten: Seitenholz 2 zu
+// dünn, Spaltgefahr gem. Gl. (8.19)"). Set by the check module; without it
+// the stiffness uses the results left in the record.
+using Holz_Verbindungen_Fkt = int (*)(const timber::Holz_Regeln& regeln, Holz_Daten& rec, std::string* befund);
 void Set_Holz_Verbindungen_Fkt(Holz_Verbindungen_Fkt f);
 Holz_Verbindungen_Fkt Get_Holz_Verbindungen_Fkt();
 
@@ -197,11 +199,14 @@ struct Holz_Steifigkeit {
   double E = 0;  // kN/m²
   double A = 0;  // m²
   double I = 0;  // m⁴
+  std::string Grund;  // why the values are 0: the field and the rule
 };
 
 // Spring stiffness of a wall from the parts whose switch is set (fastener
 // yielding, sheathing shear, chord strain, bearing). All 0 when it cannot
-// be determined (no stud modulus, no spacing, no sheathed side, ...).
+// be determined, with the reason: no stud modulus, no spacing, no sheathed
+// side, a fastener the connection calculation refuses (its finding in
+// words), a part of the deformation that cannot be worked out.
 Holz_Steifigkeit Get_Holz_Steifigkeit_Wand(const timber::Holz_Regeln& regeln, Holz_Daten& rec, double L, double H, int mit_uk,
                                            int mit_uG, int mit_uE, int mit_uv);
 // E (kN/m²) and A (m²) of a timber column.

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "common/ttool.h"
+#include "common/field_range.h"
 #include "document/doc_table.h"
+#include "model/frei_bereiche.h"
 #include "walltypes/widerstand.h"
 
 namespace kuvo {
@@ -30,17 +32,29 @@ struct Grenzen {
   double limit_max;
   const char* name_min;
   double limit_min;
+  const char* unit;  // "kN", "kN/m"
 };
 
 // Why a limit that a load meets carries nothing: a maximum not above 0, a
 // minimum not below 0 (a limit of a project file, which has not passed the
-// check page), or one that is not a number; empty for a usable limit.
-std::string Grenze_Grund(const char* name, double limit, bool negativ) {
+// check page), or one that is not a number; empty for a usable limit. A
+// limit of the right sign below the smallest load the record holds
+// (0.0001 kN, its four decimals; 1e-320 typed, 1e-300 in a file) admits
+// nothing either, as 0 does: a utilisation worked out of it would be
+// 10²⁹⁸ %, or not a number at all.
+std::string Grenze_Grund(const char* name, double limit, bool negativ, const char* unit) {
   const std::string was = std::string("zulässige Bemessungslast ") + name;
-  if (!negativ) return Widerstand_Grund(was, limit);
-  if (std::isfinite(limit) && limit < 0.0) return std::string();
-  if (!std::isfinite(limit)) return was + " nicht bestimmbar";
-  return was + (limit == 0.0 ? " = 0" : " > 0");
+  std::string grund;
+  if (!negativ)
+    grund = Widerstand_Grund(was, limit);
+  else if (!std::isfinite(limit))
+    grund = was + " nicht bestimmbar";
+  else if (!(limit < 0.0))
+    grund = was + (limit == 0.0 ? " = 0" : " > 0");
+  if (grund.empty() && std::fabs(limit) < kFrei_Kleinste_Groesse)
+    grund = was + " = " + Range_Number_Text(limit) + " " + unit + " (unter " +
+            Range_Number_Text(kFrei_Kleinste_Groesse) + " " + unit + ", wie 0)";
+  return grund;
 }
 
 // Utilisation of one load value against its admissible positive and negative
@@ -52,7 +66,7 @@ void Raise_Utilisation(double value, const Grenzen& g, double& u_max_side, doubl
   if (!(value > 0.0) && !(value < 0.0)) return;
   const bool negativ = value < 0.0;
   const double limit = negativ ? g.limit_min : g.limit_max;
-  const std::string fehlt = Grenze_Grund(negativ ? g.name_min : g.name_max, limit, negativ);
+  const std::string fehlt = Grenze_Grund(negativ ? g.name_min : g.name_max, limit, negativ, g.unit);
   if (!fehlt.empty()) {
     Grund_merken(grund, fehlt);
     return;
@@ -82,11 +96,11 @@ void Check_Frei_Wand(const Frei_Daten* rec, double, double, int index, double qa
     res->Zustand = kFrei_Nicht_nachgewiesen;
     return;
   }
-  Raise_Utilisation(H, {"H_max,d", rec->H_max_d, "H_min,d", rec->H_min_d}, res->u_H_max, res->u_H_min, res->u_max,
+  Raise_Utilisation(H, {"H_max,d", rec->H_max_d, "H_min,d", rec->H_min_d, "kN"}, res->u_H_max, res->u_H_min, res->u_max,
                     res->Grund);
-  Raise_Utilisation(qa, {"qa_max,d", rec->qa_max_d, "qa_min,d", rec->qa_min_d}, res->u_qa_max, res->u_qa_min,
+  Raise_Utilisation(qa, {"qa_max,d", rec->qa_max_d, "qa_min,d", rec->qa_min_d, "kN/m"}, res->u_qa_max, res->u_qa_min,
                     res->u_max, res->Grund);
-  Raise_Utilisation(qe, {"qe_max,d", rec->qe_max_d, "qe_min,d", rec->qe_min_d}, res->u_qe_max, res->u_qe_min,
+  Raise_Utilisation(qe, {"qe_max,d", rec->qe_max_d, "qe_min,d", rec->qe_min_d, "kN/m"}, res->u_qe_max, res->u_qe_min,
                     res->u_max, res->Grund);
   if (!res->Grund.empty()) res->Zustand = kFrei_Nicht_nachgewiesen;
 }
@@ -105,7 +119,7 @@ void Check_Frei_Stuetze(const Frei_Daten* rec, double, int index, double V,
     res->Zustand = kFrei_Nicht_nachgewiesen;
     return;
   }
-  Raise_Utilisation(V, {"V_max,d", rec->V_max_d, "V_min,d", rec->V_min_d}, res->u_V_max, res->u_V_min, res->u_max,
+  Raise_Utilisation(V, {"V_max,d", rec->V_max_d, "V_min,d", rec->V_min_d, "kN"}, res->u_V_max, res->u_V_min, res->u_max,
                     res->Grund);
   if (!res->Grund.empty()) res->Zustand = kFrei_Nicht_nachgewiesen;
 }
