@@ -57,21 +57,27 @@ using Fastener_Kind_Run = kuvo_test::Kuvo_Run_Test;
 // cannot be determined. The staple took the nail's l_ef = 65 beside its own
 // l = 45 and no wire strength (f_u,k = 0: the connection is refused), and
 // the session went on with the nail's connection results of the earlier
-// calculation (C = 3303.65) where the new start stopped; the ASSY screw is
-// refused on 15 mm OSB (it needs 24 mm), and the session calculated with
-// the nail's results as well.
+// calculation (C = 3303.65) where the new start stopped; an ASSY screw of
+// 8 mm (the place the nail's diameter had in the old list) was refused on
+// 15 mm OSB, and the session calculated with the nail's results as well.
+// A new kind keeps the nail's diameter by its value where its list has it,
+// else the sheet names the one put in its place: the special nail keeps
+// d = 2.8 mm and with it the nail's slip modulus (K_ser = ρm^1.5·d^0.8/30
+// depends on ρm and d alone), so wall 15's C stays 4735.69 kN/m; the ASSY
+// screw takes a diameter its 15 mm OSB admits.
 TEST_F(Fastener_Kind_Run, TheSessionCalculatesWhatItsSavedFileHolds) {
   struct Fall {
     const char* art;
     int y;
     bool berechnet;  // the stiffness of wall 15 is determined
+    bool wie_nagel;  // with the nail's diameter, the nail's slip modulus
   };
   const Fall faelle[] = {
-      {"Klammer", 302, true},
-      {"Holzschraube", 320, true},
-      {"SPAX Senkkopf Teilgewinde", 340, true},
-      {"ASSY-plus VG Zylinderkopf", 394, false},
-      {"Sondernagel", 432, true},
+      {"Klammer", 302, true, false},
+      {"Holzschraube", 320, true, false},
+      {"SPAX Senkkopf Teilgewinde", 340, true, false},
+      {"ASSY-plus VG Zylinderkopf", 394, true, false},
+      {"Sondernagel", 432, true, true},
   };
   const std::string nicht_ermittelbar = "Wandscheibe 15: Steifigkeitskennwerte nicht ermittelbar";
   for (const Fall& f : faelle) {
@@ -89,9 +95,9 @@ TEST_F(Fastener_Kind_Run, TheSessionCalculatesWhatItsSavedFileHolds) {
     EXPECT_FALSE(Shown("konnte nicht vollständig gelesen werden")) << f.art << "\n" << transcript_;
     EXPECT_EQ(Shown(nicht_ermittelbar), sitzung_gestoppt) << f.art << "\n" << transcript_;
     EXPECT_EQ(Wand15_Steifigkeit(sitzung), Wand15_Steifigkeit(neu)) << f.art;
-    // The example's nails: C = 4735.69 kN/m; another kind gives another.
+    // The example's nails: C = 4735.69 kN/m; another diameter gives another.
     if (f.berechnet) {
-      EXPECT_EQ(Wand15_Steifigkeit(neu).find(" 4735.69 "), std::string::npos) << f.art;
+      EXPECT_EQ(Wand15_Steifigkeit(neu).find(" 4735.69 ") != std::string::npos, f.wie_nagel) << f.art;
     }
     EXPECT_EQ(!Wand15_Steifigkeit(neu).empty(), f.berechnet) << f.art << "\n" << transcript_;
     EXPECT_TRUE(Read_Bytes(Work("HAUS1.INP")) == gespeichert) << f.art << ": saved again otherwise";
