@@ -9,6 +9,7 @@
 #include <string>
 
 #include "capture.h"
+#include "document_check.h"
 #include "host/numformat.h"
 
 namespace {
@@ -148,8 +149,13 @@ TEST(DocumentLibrary, LengthThatIsNotANumberIsNamed) {
   const long before = Not_Printable_Count();
   QDL_reserveSpaceCM_(cap.file(), std::numeric_limits<float>::quiet_NaN());
   QDL_setYPositionCM_(cap.file(), 1, -std::numeric_limits<float>::infinity());
-  EXPECT_EQ(cap.text(), "#RESERVESPACE\nungültig\n#MOVEYPOS\n1 ungültig\n");
+  // A length that is no number is written as a word the print tool refuses:
+  // the program names the document's unprintable numbers after writing it,
+  // and the print tool marks the blocks damaged rather than placing them.
+  const std::string written = cap.piece();
+  EXPECT_EQ(written, "#RESERVESPACE\nungültig\n#MOVEYPOS\n1 ungültig\n");
   EXPECT_EQ(Not_Printable_Count() - before, 2);
+  EXPECT_EQ(kuvo::test::Document_Damage(written).size(), 2u);
 }
 
 TEST(DocumentLibrary, NullFileWritesNothingAndDoesNotCrash) {

@@ -655,7 +655,9 @@ std::string Holz_Listenplatz_Fehler(const timber::Holz_Regeln& regeln, const Hol
   for (int s = 0; s < 2; ++s) {
     const int art = r.Beplankung_Art[s];
     const std::string feld = "Beplankung_Art_" + std::to_string(s);
-    if (art == kHolz_Ohne_Beplankung || art == kHolz_Freie_Beplankung) continue;
+    // No sheathing, or the free material (marked by its kind or its grade,
+    // whichever code a file holds): no list place to check.
+    if (art == kHolz_Ohne_Beplankung || art == kHolz_Freie_Beplankung || Is_Holz_Seite_frei(r, s)) continue;
     if (art < 4 || art > 11) return Listenplatz_Befund(feld.c_str(), art);
     const int anzahl = timber::Get_Material_Choice_List(regeln, art, 0).count;
     const std::string guete = "Beplankung_Guete_" + std::to_string(s);
