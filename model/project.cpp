@@ -183,9 +183,26 @@ std::optional<std::string> Section_Text(const std::string& all, const char* keyw
   return text;
 }
 
+// A line that begins like a section keyword but is none: "#" followed by
+// anything else, or the first five letters of a keyword (its "#" left
+// aside) followed by something else ("MAS-RASTE", "PRINTPROPS"). No line
+// of a section's content begins so: numbers, quoted names and text blocks
+// ("TXB") begin their lines, keywords only stand at the start of a line.
+bool Is_Damaged_Keyword_Line(const std::string& line) {
+  if (line.empty() || Is_Project_Keyword_Line(line)) return false;
+  if (line[0] == '#') return true;
+  for (const char* k : kAll_Keywords) {
+    const char* bare = k[0] == '#' ? k + 1 : k;
+    if (line.compare(0, 5, bare, 5) == 0) return true;
+  }
+  return false;
+}
+
 // Where the section `keyword` stands in the text: the offset of its keyword
-// line and that of the next keyword line after it (the text's size after
-// the last section); false when the text holds no such section.
+// line and that of the next keyword line after it, damaged or not (the
+// text's size after the last section); false when the text holds no such
+// section. A damaged keyword line begins a section that is named and not
+// read: the section's reader stops before it.
 bool Section_Extent(const std::string& all, const char* keyword, std::size_t& start, std::size_t& end) {
   start = std::string::npos;
   end = std::string::npos;
@@ -193,7 +210,7 @@ bool Section_Extent(const std::string& all, const char* keyword, std::size_t& st
     const std::string line(view.substr(0, 32));
     if (start == std::string::npos) {
       if (Starts_With(line, keyword)) start = pos;
-    } else if (Is_Project_Keyword_Line(line)) {
+    } else if (Is_Project_Keyword_Line(line) || Is_Damaged_Keyword_Line(line)) {
       end = pos;
       return false;
     }
@@ -226,21 +243,6 @@ void Name_Unread_Rest(FILE* f, const std::string& all, const char* keyword, std:
   if (text.size() > 24) text = Cut_Chars(text, 24) + "...";
   Problem(std::string("Kapitel ") + (keyword[0] == '#' ? keyword + 1 : keyword) + ", Zeile " + std::to_string(line) +
           ": \"" + text + "\" nach dem Ende der Daten des Kapitels - übergangen");
-}
-
-// A line that begins like a section keyword but is none: "#" followed by
-// anything else, or the first five letters of a keyword (its "#" left
-// aside) followed by something else ("MAS-RASTE", "PRINTPROPS"). No line
-// of a section's content begins so: numbers, quoted names and text blocks
-// ("TXB") begin their lines, keywords only stand at the start of a line.
-bool Is_Damaged_Keyword_Line(const std::string& line) {
-  if (line.empty() || Is_Project_Keyword_Line(line)) return false;
-  if (line[0] == '#') return true;
-  for (const char* k : kAll_Keywords) {
-    const char* bare = k[0] == '#' ? k + 1 : k;
-    if (line.compare(0, 5, bare, 5) == 0) return true;
-  }
-  return false;
 }
 
 // Whether the section written after `s` (Write_Project_Sections) begins
@@ -413,7 +415,11 @@ std::vector<Section_Line> Read_Section_Lines(FILE* file) {
     int c = 0;
     while ((c = std::fgetc(file)) != EOF && c != '\n') line += static_cast<char>(c);
     if (c == EOF && line.empty()) break;
-    if (Is_Project_Keyword_Line(line)) {
+    // A damaged keyword line ends the section as well: it begins a section
+    // that is named and not read. Taken as a line of this one, it would be
+    // kept with a refused record and written back under this keyword, and
+    // every read of the save would name it again.
+    if (Is_Project_Keyword_Line(line) || Is_Damaged_Keyword_Line(line.substr(0, 32))) {
       if (start >= 0) std::fseek(file, start, SEEK_SET);
       break;
     }

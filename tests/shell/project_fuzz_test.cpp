@@ -451,6 +451,23 @@ class Project_Fuzz_Test : public kuvo_test::Project_File_Test {
     last_tally_ = tally;
   }
 
+  // The example's project file, with "#XK31-DATA" and "#QLISTS" registered
+  // as start-up registers them.
+  static std::string Example_As_Started() {
+    Register_XK31_Section();
+    Register_Project_Section("#QLISTS", &Read_QLISTS, &Write_QLISTS);
+    Reset_QList();
+    return Read_Bytes(std::string(KUVO_SOURCE_DIR) + "/examples/haus1/HAUS1.INP");
+  }
+
+  // Reads `text` with `from` at `at` replaced by `to` as the project file.
+  void Read_Damaged(std::string text, std::size_t at, const char* from, const char* to) {
+    text.replace(at, std::strlen(from), to);
+    Reset_State();
+    Write_Bytes(Project(), text);
+    Read_Project_File();
+  }
+
   static int Rounds(int normal) {
     const char* env = std::getenv("KUVO_FUZZ_ROUNDS");
     return env != nullptr ? std::atoi(env) : normal;
@@ -620,15 +637,11 @@ TEST_F(Project_Fuzz_Test, AValueAMaterialModuleCannotTakeIsReportedWithItsElemen
       {"21 1 0 2\n", " 24.000000 0 30.000000 30.000000", " 24.000000 3.5 30.000000 30.000000", "Wand 21"},
   };
   for (const Case& c : cases) {
-    std::string damaged = example;
-    const std::size_t head = damaged.find(std::string("\n") + c.record, damaged.find("\n#MATERIAL\n"));
+    const std::size_t head = example.find(std::string("\n") + c.record, example.find("\n#MATERIAL\n"));
     ASSERT_NE(head, std::string::npos) << c.record;
-    const std::size_t at = damaged.find(c.from, head);
+    const std::size_t at = example.find(c.from, head);
     ASSERT_NE(at, std::string::npos) << c.from;
-    damaged.replace(at, std::strlen(c.from), c.to);
-    Reset_State();
-    Write_Bytes(Project(), damaged);
-    Read_Project_File();
+    Read_Damaged(example, at, c.from, c.to);
     EXPECT_EQ(Get_Project_Read_State(), Project_Read_State::Partial) << c.to;
     bool named = false;
     for (const std::string& p : Get_Project_Read_Problems())
@@ -649,11 +662,7 @@ namespace {
 // read in part (the first save asks and keeps it). The intact example reads
 // without a message. Line numbers are those of the example file.
 TEST_F(Project_Fuzz_Test, ADamagedSectionOfAnotherModuleIsNamedWithItsLine) {
-  const std::string example = Read_Bytes(std::string(KUVO_SOURCE_DIR) + "/examples/haus1/HAUS1.INP");
-  // "#XK31-DATA" and "#QLISTS" as start-up registers them.
-  Register_XK31_Section();
-  Register_Project_Section("#QLISTS", &Read_QLISTS, &Write_QLISTS);
-  Reset_QList();
+  const std::string example = Example_As_Started();
   Reset_State();
   Write_Bytes(Project(), example);
   Read_Project_File();
@@ -720,6 +729,46 @@ TEST_F(Project_Fuzz_Test, ADamagedSectionOfAnotherModuleIsNamedWithItsLine) {
     EXPECT_TRUE(named) << c.named << "\n got: "
                        << (Get_Project_Read_Problems().empty() ? "" : Get_Project_Read_Problems().front());
     EXPECT_EQ(Get_Objekt_Count(), 22) << c.named;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A damaged keyword line ends the section before it: the lines of the
+// section it begins are named once and not read. The cross-section list
+// and the comments took them as lines of their own: the list refused its
+// entry and wrote the lines back under "#QLISTS", so that every read of
+// the save named the keyword again.
+TEST_F(Project_Fuzz_Test, ADamagedKeywordLineEndsTheSectionBeforeIt) {
+  const std::string example = Example_As_Started();
+  struct Case {
+    const char* from;
+    const char* to;
+    const char* named;  // the only message of the first read
+  };
+  const Case cases[] = {
+      {"\n#DEFAULTS\n", "\n#DEFAULT\n", "Zeile 16: unbekannte Kennung \"#DEFAULT\" - das Kapitel wurde nicht gelesen"},
+      {"\n#SAPR-VALUES", "\n#SAPR-VALUER", "Zeile 718: unbekannte Kennung \"#SAPR-VALUER\" - das Kapitel wurde nicht gelesen"},
+  };
+  for (const Case& c : cases) {
+    const std::size_t at = example.find(c.from);
+    ASSERT_NE(at, std::string::npos) << c.from;
+    Read_Damaged(example, at, c.from, c.to);
+    EXPECT_EQ(Get_Project_Read_State(), Project_Read_State::Partial) << c.to;
+    EXPECT_EQ(Get_Project_Read_Problems(), std::vector<std::string>{c.named}) << c.to;
+    EXPECT_EQ(Get_Objekt_Count(), 22) << c.to;
+    ASSERT_TRUE(Save_Project(false)) << c.to;
+    std::string saved;
+    ASSERT_TRUE(Read_Text_File(Project(), saved));
+    EXPECT_NE(saved.find("\n#QLISTS\n \xC2\xAB" "IPE400\xC2\xBB 1 1"), std::string::npos) << c.to;
+    Reset_State();
+    Read_Project_File();
+    EXPECT_EQ(Get_Project_Read_State(), Project_Read_State::Complete) << c.to;
+    EXPECT_TRUE(Get_Project_Read_Problems().empty())
+        << c.to << ": " << (Get_Project_Read_Problems().empty() ? "" : Get_Project_Read_Problems().front());
+    EXPECT_EQ(Get_Objekt_Count(), 22) << c.to;
   }
 }
 
