@@ -541,14 +541,14 @@ void Take_Stahlbeton_Record(const std::string& text, Stahlbeton_Daten& rec, cons
   }
   if (f.Schreiben == nullptr) return;
   const std::string written = Written_Text([&](FILE* m) { f.Schreiben(m, rec); });
-  // A value of a field without a range of its own that a save would write
-  // wider than a field takes (1e30: 38 characters) is refused like a value
-  // outside its range, and the record is kept as it was read.
+  // A value of a field without a range of its own that no field shows (a
+  // save would write it wider than a field takes, or it has more integer
+  // digits than a field shows: 1e30) is refused like a value outside its
+  // range, and the record is kept as it was read.
   const std::string zu_breit =
       Record_Kept(text, written) ? Record_Change_Text(text, written, {}, kNumber_Text_Max) : std::string();
   if (!zu_breit.empty()) {
-    rec.Lesefehler = zu_breit + ", breiter als ein Zahlenfeld (höchstens " + std::to_string(kNumber_Text_Max) +
-                     " Zeichen)";
+    rec.Lesefehler = zu_breit;
     Report_Lesefehler(problems, "Stahlbetondaten", who, rec.Lesefehler);
     rec.Verweigerter_Satz = Refused_Text_To_Keep(text);
     return;
@@ -1209,15 +1209,25 @@ std::string Record_Change_Text(const std::string& read, const std::string& writt
     }
     return w;
   };
+  // A written number of kPrintable_Limit or more: a field shows it as
+  // "ungültig", whatever form the record writes it in ("1e+30").
+  const auto zu_gross = [](std::string_view word) {
+    double v = 0.0;
+    return Parse_Plain_Number(std::string(word), &v) && !Printable_Number(v);
+  };
   const std::vector<Wort> a = woerter(read), b = woerter(written);
   for (std::size_t k = 0; k < a.size() && k < b.size(); ++k) {
+    const bool breit = widest > 0 && b[k].text.size() > widest;
+    const bool gross = widest > 0 && !breit && zu_gross(b[k].text);
     const bool lost = (read == written ? !Plain_Decimal_Word(a[k].text) && Value_Lost(a[k].text, a[k].text)
                                        : Value_Lost(a[k].text, b[k].text)) ||
-                      (widest > 0 && b[k].text.size() > widest);
+                      breit || gross;
     if (!lost || std::find(changed.begin(), changed.end(), k) != changed.end()) continue;
     std::string text = "Zeile " + std::to_string(a[k].zeile) + ", Wert " + std::to_string(a[k].stelle) + ": »" +
                        std::string(a[k].text) + "«";
+    if (gross) return text + " hat mehr als 15 Stellen vor dem Komma, mehr als ein Zahlenfeld zeigt";
     if (a[k].text != b[k].text) text += " wird als »" + std::string(b[k].text) + "« gespeichert";
+    if (breit) text += ", breiter als ein Zahlenfeld (höchstens " + std::to_string(widest) + " Zeichen)";
     return text;
   }
   if (a.size() != b.size()) return std::to_string(a.size()) + " statt " + std::to_string(b.size()) + " Werte";

@@ -56,8 +56,11 @@ bool Record_Kept(const std::string& read, const std::string& written, const std:
 // "Zeile 26, Wert 3: »1e30« wird als »1000000000000000019884624838656.000000«
 // gespeichert" (the line of the record and the word of that line, from 1),
 // or the count of words ("9 statt 10 Werte"); empty for a kept record.
-// With `widest`, a word the record would be written with that is wider than
-// that many characters counts as changed too (a number no field can hold).
+// With `widest`, a word the record would be written with that no number
+// field holds counts as changed too, and the text says why: wider than that
+// many characters (", breiter als ein Zahlenfeld (höchstens 32 Zeichen)"),
+// or a number of kPrintable_Limit or more, which a field shows as
+// "ungültig" ("»1e30« hat mehr als 15 Stellen vor dem Komma, …").
 std::string Record_Change_Text(const std::string& read, const std::string& written,
                                const std::vector<std::size_t>& changed = {}, std::size_t widest = 0);
 

@@ -601,6 +601,23 @@ TEST(ObjSections, AChangedRecordIsNamedAtItsWord) {
   }
 }
 
+// With the widest field, a word no number field holds is named with the
+// reason: wider than the field, or a number of 1e15 or more (a field shows
+// it as "ungültig"), whatever short form the record writes it in.
+TEST(ObjSections, AWordNoFieldHoldsIsNamedWithItsReason) {
+  const std::string w33(33, '1');
+  struct Case {
+    std::string read, written, says;
+  } const cases[] = {
+      {" 1 1e30\n", " 1 1e+30\n", "Zeile 1, Wert 2: »1e30« hat mehr als 15 Stellen vor dem Komma, mehr als ein Zahlenfeld zeigt"},
+      {"\n 2 -1e15\n", "\n 2 -1e+15\n", "Zeile 2, Wert 2: »-1e15« hat mehr als 15 Stellen vor dem Komma, mehr als ein Zahlenfeld zeigt"},
+      {" 999999999999999\n", " 999999999999999.000000\n", ""},
+      {" " + w33 + "\n", " " + w33 + "\n", "Zeile 1, Wert 1: »" + w33 + "«, breiter als ein Zahlenfeld (höchstens 32 Zeichen)"},
+      {" 1 2.5\n", " 1 2.500000\n", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Record_Change_Text(c.read, c.written, {}, 32), c.says) << c.read;
+}
+
 // The record of a user-defined element is held to the table of its kind
 // (model/frei_bereiche.h): a wall's k, A, I, thickness and weight in kN/m,
 // a column's section and weight in kN. A value outside its kind's range is

@@ -149,10 +149,10 @@ TEST_F(Typed_Digits, AnActionsFactorIsSavedAsTheRunCalculatesWithIt) {
 // kept as 0 by every written form: in Lx and Ly ("über 0") it is refused
 // like 0 (it was taken, and the wind chapter printed "h/d = inf > 5"); in
 // the ordinate, whose range holds 0, it is taken as the 0 the file keeps.
-// 1e-300 lies within Lx's range and is kept with its digits: the walls then
-// stand outside the slab, and the calculation stops naming them (it
-// calculated 12 m walls on a slab of 1e-300 m and printed "erfüllt");
-// 1e-12 in the
+// 1e-300 lies within Lx's range and is kept with its digits: the
+// calculation stops at the plan itself, naming the length below a
+// millimetre for each wind direction (it calculated 12 m walls on a slab
+// of 1e-300 m and printed "erfüllt"); 1e-12 in the
 // ordinate is kept as "1e-12" (the writer's two decimals hold only within a
 // relative 1e-12): the running program and a new start on the saved file
 // print the same document.
@@ -170,9 +170,9 @@ TEST_F(Typed_Digits, TheStoreysPlanAndASlabLoadAreSavedAsTheRunCalculatesWithThe
       {"Ly 1e-320", "tab 1\n" + Click_At(80, 67) + Type_Into(917, 601, "1e-320"), "",
        "Gebäudebreite Ly: 1e-320 (gespeichert: 0) muss größer als 0 und höchstens 1000 m sein"},
       {"Lx 1e-300", "tab 1\n" + Click_At(80, 67) + Type_Into(711, 548, "1e-300"), "1e-300",
-       "Wand 2 von x = 7.000 m, y = 0.120 m bis x = 12.000 m, y = 0.120 m liegt außerhalb der Decke."},
+       "Wind von links: die Gebäudelänge Lx = 1e-300 m ist kleiner als 1 mm"},
       {"Ly 1e-300", "tab 1\n" + Click_At(80, 67) + Type_Into(917, 601, "1e-300"), "1e-300",
-       "Wand 1 von x = 0.000 m, y = 0.120 m bis x = 4.500 m, y = 0.120 m liegt außerhalb der Decke."},
+       "Wind von links: die Gebäudelänge Ly = 1e-300 m ist kleiner als 1 mm"},
       {"Lastordinate 1e-320", lastfall_2 + Type_Into(746, 457, "1e-320") + bestaetigen, "", ""},
       {"Lastordinate 1e-12", lastfall_2 + Type_Into(746, 457, "1e-12") + bestaetigen, "1e-12", ""},
   };
@@ -219,9 +219,11 @@ TEST_F(Typed_Digits, ACoverOutsideItsRangeInTheFileIsNamedAndSavedAsRead) {
 }
 
 // A value of a field without a range of its own (a fire-design value of the
-// column options) given as 1e30: a save would write it as a number of 38
-// characters that no field takes. The start names its place in the record;
-// the element is not calculated, and a save keeps the record as read.
+// column options) given as 1e30: its page shows a fixed-point number, and
+// one of 31 digits before the point is no number a field shows (the record
+// writes it "1e+30", which reads back, so that it was taken without a word).
+// The start names its place in the record; the element is not calculated,
+// and a save keeps the record as read.
 TEST_F(Typed_Digits, AValueWiderThanAFieldInTheFileIsNamedAndSavedAsRead) {
   std::string project = example_;
   const std::string zeile = "\n0.000000 0.000000 0.000000 0.000000 16.000000 16.000000 16.000000 16.000000 ";
@@ -230,13 +232,13 @@ TEST_F(Typed_Digits, AValueWiderThanAFieldInTheFileIsNamedAndSavedAsRead) {
   project.replace(at + 1, 8, "1e30");
   Write_Bytes(Work("HAUS1.INP"), project);
   EXPECT_EQ(Run("click \"Ende\"\nanswer yes\n"), 0) << transcript_;
-  EXPECT_TRUE(Shown("Stahlbetondaten der Wand 21: Zeile 56, Wert 1: »1e30« wird als "
-                    "»1000000000000000019884624838656.000000« gespeichert, breiter als ein Zahlenfeld "
-                    "(höchstens 32 Zeichen) - das Element wird nicht berechnet"))
+  EXPECT_TRUE(Shown("Stahlbetondaten der Wand 21: Zeile 56, Wert 1: »1e30« hat mehr als 15 Stellen vor dem "
+                    "Komma, mehr als ein Zahlenfeld zeigt - das Element wird nicht berechnet"))
       << transcript_;
   const std::string saved = Read_Bytes(Work("HAUS1.INP"));
   EXPECT_NE(saved.find("\n1e30 0.000000 0.000000 0.000000 16.000000"), std::string::npos);
   EXPECT_EQ(saved.find("1000000000000000019884624838656"), std::string::npos);
+  EXPECT_EQ(saved.find("1e+30"), std::string::npos);
 }
 
 }  // namespace
