@@ -19,14 +19,19 @@ namespace kuvo {
 // The input check takes a maximum reinforcement ratio from 0.01 % up to 100 %.
 inline constexpr Field_Range kStb_Max_Bewehrungsgrad{"maximaler Bewehrungsgrad", "%", 0.01, 100.0, false,
                                                      Range_Rule::Refuse, kKeep_Sechs_Dezimalen};
-// Dry density. Only a lightweight grade uses it: EN 1992-1-1 section 11
-// holds for lightweight concrete of the density classes 800 to 2000 kg/m³
-// and of at most 2200 kg/m³, where its factors (ηE = (ρ/2200)², η1) reach
-// those of normal-weight concrete; a normal-weight grade keeps 2200. Below
-// 800 the rules give no concrete (at 400, ηE = 0.033 made Ecm of LC12/13
-// 2883 N/mm², outside its own range); above 2200 ηE would raise the modulus
-// of a lightweight grade beyond that of normal concrete.
-inline constexpr Field_Range kStb_Rohdichte{"Rohdichte", "kg/m³", 800.0, 2200.0, false, Range_Rule::Refuse, kKeep_Sechs_Dezimalen};
+// Dry density as the record keeps it: a normal-weight grade 2200 (files of
+// older versions hold up to 2300 and more there, which a normal-weight grade
+// does not use), a lightweight grade its own. Below 800 kg/m³ no rule gives
+// a concrete: at 400, ηE = (ρ/2200)² = 0.033 made Ecm of LC12/13 2883 N/mm²
+// (EN 1992-1-1 11.3.2), outside the modulus entry.
+inline constexpr Field_Range kStb_Rohdichte{"Rohdichte", "kg/m³", 800.0, 3000.0, false, Range_Rule::Refuse, kKeep_Sechs_Dezimalen};
+// The density of a lightweight grade, as the pages take it: EN 1992-1-1
+// section 11 (Tab. 11.1) and EN 206 have the density classes 800 to
+// 2000 kg/m³; at 2000 ηE = 0.83, so the modulus stays below that of the same
+// normal-weight grade. A density beyond, typed or left by a switch of the
+// grade, is set to the bound and named.
+inline constexpr Field_Range kStb_Rohdichte_Leichtbeton{"Rohdichte (Leichtbeton)", "kg/m³", 800.0, 2000.0, false,
+                                                        Range_Rule::Clamp, kKeep_Sechs_Dezimalen};
 
 // The yield strength of the reinforcing steel that the options carry with
 // their steel grade (longitudinal and shear bars): a strength is above 0;
@@ -97,7 +102,7 @@ inline constexpr Stb_Optionsbereich kStb_Optionsbereiche[] = {
     // The free concrete grade, EN 1992-1-1 Tab. 3.1: fck up to 90 N/mm²
     // (LC80/88 of Tab. 11.3.1), Ecm 27 000 to 44 000 N/mm²; lightweight
     // concrete takes ηE·Ecm with ηE = (ρ/2200)² (11.3.2, Eq. 11.2), at the
-    // lowest density of kStb_Rohdichte, 800 kg/m³, ηE = 0.132: the weakest
+    // lowest density, 800 kg/m³, ηE = 0.132: the weakest
     // lightweight grade LC8/9 (DIN 1045-1: Ec0m = 9500·fcm^(1/3) = 19 000,
     // αi = 0.818) gets 2056 N/mm², LC12/13 2883 (EN 1992-1-1: 3581), so the
     // bound is 2000. fctm 1.6 to 5.0 N/mm² (0 = from fck),

@@ -23,34 +23,43 @@ TEST(LeichtbetonModul, LowestDensityGivesAModulusTheEntryAdmits) {
   };
   for (const Fall f : {Fall{12.0, 2882.87}, Fall{8.0, 2055.6}}) {
     SCOPED_TRACE(f.fck);
-    const double ecm = Calc_Beton_Ecm(1, kBeton_Frei, f.fck, kStb_Rohdichte.lower, nullptr);
+    const double ecm = Calc_Beton_Ecm(1, kBeton_Frei, f.fck, kStb_Rohdichte_Leichtbeton.lower, nullptr);
     EXPECT_NEAR(ecm, f.erwartet, 0.05);
     EXPECT_TRUE(In_Range(Ecm_Bereich(), ecm)) << Out_Of_Range_Text(Ecm_Bereich(), ecm);
   }
 }
 
-// Every lightweight grade LC8/9 to LC80/88 at both density bounds, by both
+// Every lightweight grade LC8/9 to LC80/88 at the density bounds, by both
 // laws (DIN 1045-1, EN 1992-1-1): the modulus lies within its entry.
 TEST(LeichtbetonModul, EveryGradeAtBothDensityBoundsLiesWithinTheEntry) {
   const double fck[] = {8, 12, 16, 20, 25, 30, 35, 40, 45, 50, 55, 60, 70, 80};
   for (const int variante : {1, 4})
     for (const double f : fck)
-      for (const double rho : {kStb_Rohdichte.lower, kStb_Rohdichte.upper}) {
+      for (const double rho : {kStb_Rohdichte.lower, kStb_Rohdichte_Leichtbeton.lower, kStb_Rohdichte_Leichtbeton.upper}) {
         const double ecm = Calc_Beton_Ecm(variante, kBeton_Frei, f, rho, nullptr);
         EXPECT_TRUE(In_Range(Ecm_Bereich(), ecm))
             << "Gesetz " << variante << ", fck " << f << ", ρ " << rho << ": " << Out_Of_Range_Text(Ecm_Bereich(), ecm);
       }
 }
 
-// The density entry holds what the lightweight rules cover: the classes
-// from 800 kg/m³, at most 2200 (the normal-weight value the record keeps).
-TEST(LeichtbetonModul, DensityEntryCoversTheLightweightRules) {
-  EXPECT_FALSE(In_Range(kStb_Rohdichte, 400.0));
-  EXPECT_FALSE(In_Range(kStb_Rohdichte, 799.0));
-  EXPECT_TRUE(In_Range(kStb_Rohdichte, 800.0));
-  EXPECT_TRUE(In_Range(kStb_Rohdichte, 2000.0));
-  EXPECT_TRUE(In_Range(kStb_Rohdichte, 2200.0));
-  EXPECT_FALSE(In_Range(kStb_Rohdichte, 2201.0));
+// The density entries hold what the lightweight rules cover: the record no
+// density below 800 kg/m³, the pages' field of a lightweight grade the
+// density classes 800 to 2000 kg/m³.
+TEST(LeichtbetonModul, DensityEntriesCoverTheLightweightRules) {
+  struct Fall {
+    const Field_Range& bereich;
+    double wert;
+    bool drin;
+  };
+  const Fall faelle[] = {{kStb_Rohdichte, 400.0, false},
+                         {kStb_Rohdichte, 799.0, false},
+                         {kStb_Rohdichte, 800.0, true},
+                         {kStb_Rohdichte, 2200.0, true},
+                         {kStb_Rohdichte_Leichtbeton, 799.0, false},
+                         {kStb_Rohdichte_Leichtbeton, 800.0, true},
+                         {kStb_Rohdichte_Leichtbeton, 2000.0, true},
+                         {kStb_Rohdichte_Leichtbeton, 2001.0, false}};
+  for (const Fall& f : faelle) EXPECT_EQ(In_Range(f.bereich, f.wert), f.drin) << f.bereich.field << " " << f.wert;
 }
 
 }  // namespace
