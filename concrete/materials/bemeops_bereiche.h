@@ -19,15 +19,43 @@ namespace kuvo {
 // The input check takes a maximum reinforcement ratio from 0.01 % up to 100 %.
 inline constexpr Field_Range kStb_Max_Bewehrungsgrad{"maximaler Bewehrungsgrad", "%", 0.01, 100.0, false,
                                                      Range_Rule::Refuse, kKeep_Sechs_Dezimalen};
-// Dry density: lightweight concrete from 800 kg/m³ (EN 206), normal concrete
-// up to about 2600 kg/m³; the bounds leave room on both sides.
-inline constexpr Field_Range kStb_Rohdichte{"Rohdichte", "kg/m³", 400.0, 3000.0, false, Range_Rule::Refuse, kKeep_Sechs_Dezimalen};
+// Dry density as the record keeps it: a normal-weight grade 2200 (files of
+// older versions hold up to 2300 and more there, which a normal-weight grade
+// does not use), a lightweight grade its own. Below 800 kg/m³ no rule gives
+// a concrete: at 400, ηE = (ρ/2200)² = 0.033 made Ecm of LC12/13 2883 N/mm²
+// (EN 1992-1-1 11.3.2), outside the modulus entry.
+inline constexpr Field_Range kStb_Rohdichte{"Rohdichte", "kg/m³", 800.0, 3000.0, false, Range_Rule::Refuse, kKeep_Sechs_Dezimalen};
+// The density of a lightweight grade, as the pages take it: EN 1992-1-1
+// section 11 (Tab. 11.1) and EN 206 have the density classes 800 to
+// 2000 kg/m³; at 2000 ηE = 0.83, so the modulus stays below that of the same
+// normal-weight grade. A density beyond, typed or left by a switch of the
+// grade, is set to the bound and named.
+inline constexpr Field_Range kStb_Rohdichte_Leichtbeton{"Rohdichte (Leichtbeton)", "kg/m³", 800.0, 2000.0, false,
+                                                        Range_Rule::Clamp, kKeep_Sechs_Dezimalen};
 
 // The yield strength of the reinforcing steel that the options carry with
 // their steel grade (longitudinal and shear bars): a strength is above 0;
 // reinforcing steels reach about 670 N/mm² (B670), 1000 leaves room.
 inline constexpr Field_Range kStb_fyk{"Streckgrenze fyk des Betonstahls", "N/mm²", 0.0, 1000.0, true,
                                       Range_Rule::Refuse, kKeep_Sechs_Dezimalen};
+// The creep and shrinkage panels ("berechnen"), their values kept for the
+// process, in no file (six decimals as the options record):
+// the relative humidity: EN 1992-1-1 Fig. 3.1 and Annex B hold for 40 to
+// 100 %; a value beyond is set to the bound with its message;
+inline constexpr Field_Range kStb_Luftfeuchte{"relative Luftfeuchte RH", "%", 40.0, 100.0, false, Range_Rule::Clamp,
+                                              kKeep_Sechs_Dezimalen};
+// the notional size h0 = 2 Ac / u (3.1.4 (5)): above 0 (φRH and βds divide
+// by it); at most the member's thickness (both faces drying) or twice it
+// (one face), and the sections of this program reach 200 cm (walls) and
+// 500 cm (columns): 500 cm; kh and βH stay constant beyond 50 and 150 cm;
+inline constexpr Field_Range kStb_Bauteildicke_h0{"wirksame Bauteildicke h0", "cm", 0.0, 500.0, true,
+                                                  Range_Rule::Refuse, kKeep_Sechs_Dezimalen};
+// the age at loading t0 (Annex B, Fig. 3.1): from 1 day, as the options'
+// t0; 100 years hold every building's (at or after the 70 years the creep
+// coefficient is evaluated at, it is 0).
+inline constexpr Field_Range kStb_Belastungsbeginn_t0k{"Belastungsbeginn t0k", "d", 1.0, 36500.0, false,
+                                                       Range_Rule::Refuse, kKeep_Sechs_Dezimalen};
+
 // The check-options pages (the fields this program shows):
 // the transverse reinforcement as a share of the main reinforcement (0..1);
 inline constexpr Field_Range kStb_Querbew_Anteil{"Querbewehrung (Anteil an As,Hauptbewehrung)", "", 0.0, 1.0, false,
@@ -72,12 +100,16 @@ inline constexpr Stb_Optionsbereich kStb_Optionsbereiche[] = {
     // EN 1992-1-1, 3.1.6 (1): α_cc lies between 0.8 and 1.0 (0 = the annex's).
     {"Alpha", {"Dauerstandsbeiwert αcc", "", 0.0, 1.0, false, Range_Rule::Refuse, kKeep_Sechs_Dezimalen}},
     // The free concrete grade, EN 1992-1-1 Tab. 3.1: fck up to 90 N/mm²
-    // (LC80/88 of Tab. 11.3.1), Ecm 27 000 to 44 000 N/mm² (lightweight
-    // concrete down to about a third), fctm 1.6 to 5.0 N/mm² (0 = from fck),
+    // (LC80/88 of Tab. 11.3.1), Ecm 27 000 to 44 000 N/mm²; lightweight
+    // concrete takes ηE·Ecm with ηE = (ρ/2200)² (11.3.2, Eq. 11.2), at the
+    // lowest density, 800 kg/m³, ηE = 0.132: the weakest
+    // lightweight grade LC8/9 (DIN 1045-1: Ec0m = 9500·fcm^(1/3) = 19 000,
+    // αi = 0.818) gets 2056 N/mm², LC12/13 2883 (EN 1992-1-1: 3581), so the
+    // bound is 2000. fctm 1.6 to 5.0 N/mm² (0 = from fck),
     // εc2 2.0 to 2.6 ‰ and εcu2 2.6 to 3.5 ‰ (shortenings, negative),
     // n 1.4 to 2.0.
     {"fck", {"Betondruckfestigkeit fck", "N/mm²", 0.0, 100.0, true, Range_Rule::Refuse, kKeep_Sechs_Dezimalen}},
-    {"Ecm", {"Elastizitätsmodul Ecm", "N/mm²", 5000.0, 60000.0, false, Range_Rule::Refuse, kKeep_Sechs_Dezimalen}},
+    {"Ecm", {"Elastizitätsmodul Ecm", "N/mm²", 2000.0, 60000.0, false, Range_Rule::Refuse, kKeep_Sechs_Dezimalen}},
     {"fctm", {"Betonzugfestigkeit fctm", "N/mm²", 0.0, 10.0, false, Range_Rule::Refuse, kKeep_Sechs_Dezimalen}},
     {"eps_c2", {"Dehnung εc2", "‰", -5.0, -1.0, false, Range_Rule::Refuse, kKeep_Sechs_Dezimalen}},
     {"eps_cu2", {"Bruchdehnung εcu2", "‰", -5.0, -1.0, false, Range_Rule::Refuse, kKeep_Sechs_Dezimalen}},

@@ -5,6 +5,7 @@
 #include "common/field_range.h"
 #include "common/usermsg.h"
 #include "common/widgets/viewarea.h"
+#include "concrete/materials/bemeops_bereiche.h"
 #include "host/velkwin.h"
 
 namespace kuvo {
@@ -33,10 +34,6 @@ namespace {
 // next and shared by both panels (process state: the panels' items point
 // to them).
 Kriech_Schwind_Eingaben g_eingaben;
-
-// EN 1992-1-1 Fig. 3.1 and Annex B hold for a relative humidity of 40 to
-// 100 %.
-constexpr Field_Range kRelative_Luftfeuchte{"relative Luftfeuchte RH", "%", 40.0, 100.0, false, Range_Rule::Clamp};
 
 // phi and eps_cs are evaluated at 70 years.
 constexpr double kEndalter_d = 25550.0;
@@ -68,15 +65,14 @@ void Gemeinsame_Zeilen(int area, int width, int x, int y0, int box_bottom, const
   // the index, its unit 3 pixels after the field.
   Add_Text_to_Area(area, x, y0 + 46, rh_text, c.Schrift, 0, 0);
   Add_Float_to_Area(area, x + 196, y0 + 46, &e.RH, rh_format, c.Schrift, 0, nullptr);
-  Set_Item_File_Decimals(area, kSatz_Dezimalen);
   // The forms hold for 40 to 100 % (the panel's text says so): a humidity
   // typed beyond is set to the bound with its message (it was set without
   // a word).
-  Set_Item_Range(area, &kRelative_Luftfeuchte);
+  Bind_Stb_Feld(area, &kStb_Luftfeuchte);
   Add_Text_to_Area(area, x, y0 + 67, "wirksame Bauteildicke h", c.Schrift, 0, 0);
   Add_Text_to_Area(area, x + 161, y0 + 69, "0", c.Index, 0, 0);
   Add_Float_to_Area(area, x + 178, y0 + 67, &e.h0_cm, "%6.1f", c.Schrift, 0, nullptr);
-  Set_Item_File_Decimals(area, kSatz_Dezimalen);
+  Bind_Stb_Feld(area, &kStb_Bauteildicke_h0);
   Add_Text_to_Area(area, x + 231, y0 + 67, "cm", c.Schrift, 0, 0);
   if (half - 20 > 260) {
     const int fx = x + half - 20;
@@ -117,7 +113,7 @@ double Fill_Kriechzahl_Eingabe(Kriech_Schwind_Rechner& rechner, int area, int wi
   Add_Text_to_Area(area, x, y0 + 88, "Belastungsbeginn t", c.Schrift, 0, 0);
   Add_Text_to_Area(area, x + 126, y0 + 90, "0k", c.Index, 0, 0);
   Add_Float_to_Area(area, x + 168, y0 + 88, &e.t0_d, "%3.0f", c.Schrift, 0, nullptr);
-  Set_Item_File_Decimals(area, kSatz_Dezimalen);
+  Bind_Stb_Feld(area, &kStb_Belastungsbeginn_t0k);
   Add_Text_to_Area(area, x + 205, y0 + 88, "d", c.Schrift, 0, 0);
   rechner.Protokoll = protocol;
   const double phi =

@@ -108,10 +108,8 @@ int Allg_Betonguete(Stab_Bau& b, const Stab_Seitenschalter& s, const std::vector
 }
 
 // 3. The density: 2200 kg/m³ for a normal-weight grade; a lightweight grade
-// keeps its density within 800 to 2000 kg/m³ (a density beyond, typed or
-// left by a switch of the grade, is set to the bound and named).
-constexpr Field_Range kLeichtbeton_Rohdichte{"Rohdichte (Leichtbeton)", "kg/m³", 800.0, 2000.0, false,
-                                             Range_Rule::Clamp, kKeep_Sechs_Dezimalen};
+// keeps its density within its entry (a density beyond, typed or left by a
+// switch of the grade, is set to the bound and named).
 void Allg_Rohdichte(Stab_Bau& b, const Stab_Seitenschalter& s, int art) {
   Stab_BemeOps_Seite& seite = b.d.Seite;
   Stab_BemeOps& w = seite.Werte;
@@ -123,14 +121,14 @@ void Allg_Rohdichte(Stab_Bau& b, const Stab_Seitenschalter& s, int art) {
   if (art != 1 && art != 2) return;
   if (art == 1) {
     if (w.Guete_aus_Material_DIN) w.Rohdichte_DIN = seite.Vorgabe_Dichte;
-    Stb_Wert_benannt_halten(kLeichtbeton_Rohdichte, &w.Rohdichte_DIN);
+    Stb_Wert_benannt_halten(kStb_Rohdichte_Leichtbeton, &w.Rohdichte_DIN);
     aktiv = w.Guete_aus_Material_DIN ? 0 : 1;
   } else {
     aktiv = s.A == 839 ? 0 : 1;
   }
   b.Text(kStab_X0, "Rohdichte");
   b.Zahl(kStab_X0 + 90, &w.Rohdichte_DIN, "    %4.0f", &aktiv);
-  if (art == 1) Set_Item_Bounds(b.area, [](const Field_Range&) { return kLeichtbeton_Rohdichte; });
+  if (art == 1) Set_Item_Bounds(b.area, [](const Field_Range&) { return kStb_Rohdichte_Leichtbeton; });
   b.Text(kStab_X0 + 168, "kg/m·");
   b.y += 21;
 }

@@ -55,9 +55,9 @@ const Twin kTwins[] = {
   // Wall 21, its wall options: each field in the DIN 1045-1 set, then
   // in the EC 2 set.
   {473, 4, "5000.000000",
-   "Stahlbetondaten der Wand 21: Rohdichte = 5000 kg/m³ liegt außerhalb von 400 bis 3000 kg/m³"},
+   "Stahlbetondaten der Wand 21: Rohdichte = 5000 kg/m³ liegt außerhalb von 800 bis 3000 kg/m³"},
   {478, 4, "5000.000000",
-   "Stahlbetondaten der Wand 21: Rohdichte (EC 2) = 5000 kg/m³ liegt außerhalb von 400 bis 3000 kg/m³"},
+   "Stahlbetondaten der Wand 21: Rohdichte (EC 2) = 5000 kg/m³ liegt außerhalb von 800 bis 3000 kg/m³"},
   {474, 15, "1.500000",
    "Stahlbetondaten der Wand 21: Querbewehrung (Anteil an As,Hauptbewehrung) = 1.5 liegt außerhalb von 0 bis 1"},
   {479, 15, "1.500000",
@@ -90,9 +90,9 @@ const Twin kTwins[] = {
    "Stahlbetondaten der Stütze 22: Faktor von σRd,max (EC 2) = 2 muss größer als 0 und höchstens 1 sein"},
   // Column 22, its column options.
   {607, 0, "300.000000",
-   "Stahlbetondaten der Stütze 22: Rohdichte = 300 kg/m³ liegt außerhalb von 400 bis 3000 kg/m³"},
+   "Stahlbetondaten der Stütze 22: Rohdichte = 300 kg/m³ liegt außerhalb von 800 bis 3000 kg/m³"},
   {610, 0, "300.000000",
-   "Stahlbetondaten der Stütze 22: Rohdichte (EC 2) = 300 kg/m³ liegt außerhalb von 400 bis 3000 kg/m³"},
+   "Stahlbetondaten der Stütze 22: Rohdichte (EC 2) = 300 kg/m³ liegt außerhalb von 800 bis 3000 kg/m³"},
   {607, 4, "2.000000", "Stahlbetondaten der Stütze 22: Rissbreite wk = 2 mm liegt außerhalb von 0.1 bis 1 mm"},
   {610, 4, "2.000000", "Stahlbetondaten der Stütze 22: Rissbreite wk (EC 2) = 2 mm liegt außerhalb von 0.1 bis 1 mm"},
   {607, 5, "0.000000", "Stahlbetondaten der Stütze 22: Stabdurchmesser = 0 mm muss größer als 0 und höchstens 50 mm sein"},

@@ -293,7 +293,9 @@ const std::vector<Doc_Entry>& Doc_Entries() {
       {"Concrete design options",
        "maximaler Bewehrungsgrad (`Max_Bewehrungsgrad`, `Allg_Wert_2`)",
        {&kStb_Max_Bewehrungsgrad}},
-      {"Concrete design options", "Rohdichte (`Rohdichte_DIN`, `Rohdichte_EC2`, lightweight concrete)", {&kStb_Rohdichte}},
+      {"Concrete design options", "Rohdichte (`Rohdichte_DIN`, `Rohdichte_EC2`, as the record keeps it)", {&kStb_Rohdichte}},
+      {"Concrete design options", "Rohdichte (Leichtbeton), the pages' field of a lightweight grade",
+       {&kStb_Rohdichte_Leichtbeton}},
       {"Concrete design options",
        "Querbewehrung, share of As,Hauptbewehrung (`Querbew_Anteil`)",
        {&kStb_Querbew_Anteil}},
@@ -302,6 +304,11 @@ const std::vector<Doc_Entry>& Doc_Entries() {
       {"Concrete design options", "Rissbreite wk", {&kStb_wk}},
       {"Concrete design options", "Endkriechzahl φ(∞,t0) (`Kriechzahl`, \"Kriechen und Schwinden\")", {&kStb_Kriechzahl}},
       {"Concrete design options", "Endschwindmaß εcs,∞ (`Schwindmass`, negative)", {&kStb_Schwindmass}},
+      {"Concrete design options", "Verhältnis M1perm / M1Ed (`M1perm_M1Ed`)", {Stb_Optionsbereich_von("M1perm_M1Ed")}},
+      {"Concrete design options", "relative Luftfeuchte RH (\"Kriechen und Schwinden\", \"berechnen\")",
+       {&kStb_Luftfeuchte}},
+      {"Concrete design options", "wirksame Bauteildicke h0 (\"berechnen\")", {&kStb_Bauteildicke_h0}},
+      {"Concrete design options", "Belastungsbeginn t0k (\"φ(∞,t0k) berechnen\")", {&kStb_Belastungsbeginn_t0k}},
       {"Concrete design options", "Streckgrenze fyk des Betonstahls (`fyk`, `fyk_Bue`, DIN and EC2 sets; no page field)", {&kStb_fyk}},
   };
   return entries;

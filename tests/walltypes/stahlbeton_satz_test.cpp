@@ -201,7 +201,7 @@ TEST_F(StahlbetonSatzTest, InputFindingsAndTheirReplacements) {
        "Faktor von σRd,max = 0 muss größer als 0 und höchstens 1 sein\n",
        [](const Stahlbeton_Daten& r) { EXPECT_EQ(Stahlbeton_Wandoptionen(r).sigma_Rdmax_Faktor_DIN, 0.0); }},
       {0, [](Stahlbeton_Daten& r) { Stahlbeton_Wandoptionen(r).Rohdichte_EC2 = 5000.0; },
-       "Rohdichte (EC 2) = 5000 kg/m³ liegt außerhalb von 400 bis 3000 kg/m³\n",
+       "Rohdichte (EC 2) = 5000 kg/m³ liegt außerhalb von 800 bis 3000 kg/m³\n",
        [](const Stahlbeton_Daten& r) { EXPECT_EQ(Stahlbeton_Wandoptionen(r).Rohdichte_EC2, 5000.0); }},
       {1, [](Stahlbeton_Daten& r) { Stahlbeton_Stuetzenoptionen(r).Stabdurchmesser_EC2[2] = 60.0; },
        "Stabdurchmesser (EC 2) = 60 mm muss größer als 0 und höchstens 50 mm sein\n",
@@ -425,7 +425,7 @@ TEST_F(StahlbetonSatzTest, ReaderReportsValuesOutsideTheirRange) {
       {[](Stahlbeton_Daten& r) { Stahlbeton_Wandoptionen(r).Max_Bewehrungsgrad = 1e308; },
        "maximaler Bewehrungsgrad = 1e+308 % liegt außerhalb von 0.01 bis 100 %"},
       {[](Stahlbeton_Daten& r) { Stahlbeton_Stuetzenoptionen(r).Rohdichte_DIN = 0.0; },
-       "Rohdichte = 0 kg/m³ liegt außerhalb von 400 bis 3000 kg/m³"},
+       "Rohdichte = 0 kg/m³ liegt außerhalb von 800 bis 3000 kg/m³"},
       // Grades are places in the lists of list code 7: 33 concrete places
       // (B15-B55, a separator, C12/15-C100/115, a separator, LC12/13-
       // LC60/66) and 3 steels (BSt 220/340, BSt 420, B500), in the set of

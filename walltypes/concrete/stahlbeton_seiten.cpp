@@ -134,7 +134,7 @@ void Fill_Stahlbetonwand_Material_Page(int area, Stahlbeton_Daten& rec) {
     Add_Text_to_Area(area, 509, 204, "Dichte", kFont, c, 0);
     Add_Float_to_Area(area, 580, 204, &w.Rohdichte_DIN, "%4.0f", kFont, c, nullptr);
     Set_Item_File_Decimals(area, kSatz_Dezimalen);
-    Set_Item_Range(area, &kStb_Rohdichte);
+    Set_Item_Range(area, &kStb_Rohdichte_Leichtbeton);
     Add_Text_to_Area(area, 625, 204, "kg/m·", kFont, c, 0);
   }
   g.stahl_aktiv = g.stahl.size() > 1 ? 1 : 0;
@@ -185,7 +185,7 @@ void Fill_Stahlbetonstuetze_Material_Page(int area, Stahlbeton_Daten& rec) {
                      &s.Betonguete_DIN, nullptr);
   if (Leichtbeton(s.Betonguete_DIN)) {
     y += 22;
-    Feldzeile(area, y, "Dichte", nullptr, &s.Rohdichte_DIN, "%4.0f", "kg/m·", &kStb_Rohdichte);
+    Feldzeile(area, y, "Dichte", nullptr, &s.Rohdichte_DIN, "%4.0f", "kg/m·", &kStb_Rohdichte_Leichtbeton);
   }
   y += 34;
   Add_Text_to_Area(area, x, y, "Betonstahlgüte", kLabel, c, 0);

@@ -392,7 +392,7 @@ TEST_F(FwDatei, DamagedRangedFieldIsRefused) {
   };
   const Fall faelle[] = {
       {&Faltwerk_BemeOps::Rohdichte_DIN, 5000.0, 2400.0,
-       "Rohdichte = 5000 kg/m\u00b3 liegt au\u00dferhalb von 400 bis 3000 kg/m\u00b3"},
+       "Rohdichte = 5000 kg/m\u00b3 liegt au\u00dferhalb von 800 bis 3000 kg/m\u00b3"},
       {&Faltwerk_BemeOps::Max_Bewehrungsgrad, 1e308, 4.0,
        "maximaler Bewehrungsgrad = 1e+308 % liegt au\u00dferhalb von 0.01 bis 100 %"},
       {&Faltwerk_BemeOps::Querbew_Anteil_DIN, 1.5, 0.2, "liegt au\u00dferhalb von 0 bis 1"},
@@ -441,7 +441,7 @@ TEST_F(FwDatei, EachTwinOfARangedFieldIsRefusedOutside) {
   };
   const Zwilling faelle[] = {
       {&F::Rohdichte_DIN, &F::Rohdichte_EC2, 5000.0, 2400.0, "Rohdichte",
-       " = 5000 kg/m\u00b3 liegt au\u00dferhalb von 400 bis 3000 kg/m\u00b3"},
+       " = 5000 kg/m\u00b3 liegt au\u00dferhalb von 800 bis 3000 kg/m\u00b3"},
       {&F::Querbew_Anteil_DIN, &F::Querbew_Anteil_EC2, 1.5, 0.25, "Querbewehrung (Anteil an As,Hauptbewehrung)",
        " = 1.5 liegt au\u00dferhalb von 0 bis 1"},
       {&F::sigma_Rdmax_Faktor_DIN, &F::sigma_Rdmax_Faktor_EC2, 2.0, 1.0, "Faktor von \u03c3Rd,max",

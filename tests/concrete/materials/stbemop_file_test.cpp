@@ -399,7 +399,7 @@ TEST_F(StabDatei, DamagedRangedFieldIsRefused) {
       {&Stab_BemeOps::Allg_Wert_2, 0.0, 4.0,
        "maximaler Bewehrungsgrad = 0 % liegt au\u00dferhalb von 0.01 bis 100 %"},
       {&Stab_BemeOps::Rohdichte_DIN, 300.0, 2000.0,
-       "Rohdichte = 300 kg/m\u00b3 liegt au\u00dferhalb von 400 bis 3000 kg/m\u00b3"},
+       "Rohdichte = 300 kg/m\u00b3 liegt au\u00dferhalb von 800 bis 3000 kg/m\u00b3"},
       {&Stab_BemeOps::wk_DIN, 2.0, 0.2, "Rissbreite wk = 2 mm liegt au\u00dferhalb von 0.1 bis 1 mm"},
   };
   for (const Fall& c : faelle) {
@@ -442,7 +442,7 @@ TEST_F(StabDatei, EachTwinOfARangedFieldIsRefusedOutside) {
     const char* rest;
   };
   const Zwilling faelle[] = {
-      {"Rohdichte", 300.0, 2000.0, "Rohdichte", " = 300 kg/m\u00b3 liegt au\u00dferhalb von 400 bis 3000 kg/m\u00b3"},
+      {"Rohdichte", 300.0, 2000.0, "Rohdichte", " = 300 kg/m\u00b3 liegt au\u00dferhalb von 800 bis 3000 kg/m\u00b3"},
       {"wk", 2.0, 0.2, "Rissbreite wk", " = 2 mm liegt au\u00dferhalb von 0.1 bis 1 mm"},
       {"Stabdurchmesser[0]", 0.0, 20.0, "Stabdurchmesser", " = 0 mm muss gr\u00f6\u00dfer als 0 und h\u00f6chstens 50 mm sein"},
       {"Stabdurchmesser[1]", 60.0, 50.0, "Stabdurchmesser", " = 60 mm muss gr\u00f6\u00dfer als 0 und h\u00f6chstens 50 mm sein"},
