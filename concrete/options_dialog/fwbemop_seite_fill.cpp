@@ -123,8 +123,10 @@ void Block_Beton(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Sa
                                    &quer, &faktor);
   if (art == 0) w.Rohdichte_DIN = kRohdichte_Normal;
   if (art == 1 || art == 2) {
-    if (w.Rohdichte_DIN < 800.0) w.Rohdichte_DIN = 800.0;
-    if (w.Rohdichte_DIN > 2000.0 && art == 1) w.Rohdichte_DIN = 2000.0;
+    // A lightweight grade's density within its entry (800 to 2000 kg/m³;
+    // the other kind from 800 on): a density beyond, left by a switch of
+    // the grade or read, is set to the bound and named.
+    Stb_Wert_benannt_halten(art == 1 ? kStb_Rohdichte_Leichtbeton : kStb_Rohdichte, &w.Rohdichte_DIN);
     b.Zeile();
     b.Text(kRand, "Rohdichte");
     b.Zahl(kRand + kFeld, &w.Rohdichte_DIN, "    %4.0f");

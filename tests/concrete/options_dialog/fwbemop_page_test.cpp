@@ -405,5 +405,45 @@ TEST_F(FwPage, CalculateSwatchesOfAFreeGrade) {
   EXPECT_DOUBLE_EQ(s.Werte.Ecm_DIN, 2.0);  // a swatch acts once
 }
 
+// A lightweight grade's density on the full page of the wall options lies
+// within 800 to 2000 kg/m³ (the density classes of lightweight concrete); a
+// density beyond, as a switch from a normal-weight grade leaves it (2200),
+// is set to the bound and named, never moved without a word.
+TEST_F(FwPage, ALightweightDensityBeyondItsClassesIsSetToTheBoundAndNamed) {
+  Anwendung app(889);
+  int lc = -1;
+  for (int p = 0, n = Make_Beton_Stringlist(1, 0).Anzahl; p < n && lc < 0; ++p) {
+    int art = -1;
+    double m = 0, q = 0, f = 0;
+    Get_Beton_Eigenschaften_Position(1, p, 2200.0, &art, &m, &q, &f);
+    if (art == 1) lc = p;
+  }
+  ASSERT_GE(lc, 0);
+  const struct {
+    double vorher, nachher;
+    const char* meldung;
+  } faelle[] = {{2200.0, 2000.0, "2000"}, {600.0, 800.0, "800"}, {1600.0, 1600.0, nullptr}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.vorher);
+    Init_Faltwerk_BemeOps_Page(dialog, &o);
+    auto& s = dialog.Seite;
+    s.Werte.Betonguete_DIN = lc;
+    s.Werte.Rohdichte_DIN = f.vorher;
+    std::vector<Gezeigte_Meldung> hinweis;
+    Record_User_Messages(&hinweis);
+    Fill_Faltwerk_BemeOps_Page(dialog, area);
+    Record_User_Messages(nullptr);
+    EXPECT_DOUBLE_EQ(s.Werte.Rohdichte_DIN, f.nachher);
+    if (f.meldung == nullptr) {
+      EXPECT_TRUE(hinweis.empty());
+      continue;
+    }
+    ASSERT_EQ(hinweis.size(), 1u);
+    ASSERT_FALSE(hinweis[0].lines.empty());
+    EXPECT_NE(hinweis[0].lines[0].find("Rohdichte"), std::string::npos) << hinweis[0].lines[0];
+    EXPECT_NE(hinweis[0].lines[0].find(f.meldung), std::string::npos) << hinweis[0].lines[0];
+  }
+}
+
 }  // namespace
 }  // namespace kuvo
