@@ -154,6 +154,113 @@ doc::Paper_Box Gezeichnet(const Ausdehnung& a) {
 constexpr double kWall_Line_Half = 0.03;
 constexpr double kDot_Radius = 0.05;
 
+// The slab, filled, with its edges.
+void Write_Slab(doc::Label_Placer& placer) {
+  Set_Deckenplatte_from_Working();
+  const Deckenplatte_Rechteck r = Deckenplatte();
+  qdl::Write_Data(g_ch.doc, " 61\n");
+  qdl::Write_Data(g_ch.doc, " 50 223 234 231\n");
+  qdl::Write_Data(g_ch.doc, " 59\n");
+  qdl::Write_Data(g_ch.doc, " 48 20\n");
+  qdl::Write_Data(g_ch.doc, " 60\n");
+  qdl::Write_Data(g_ch.doc, " 18 4 %f %f %f %f %f %f %f %f\n", PX(r.xL), PY(r.yO), PX(r.xR), PY(r.yO), PX(r.xR),
+                  PY(r.yU), PX(r.xL), PY(r.yU));
+  qdl::Write_Data(g_ch.doc, " 61\n");
+  qdl::Write_Data(g_ch.doc, " 50 0 0 0 \n");
+  qdl::Write_Data(g_ch.doc, " 60\n");
+  qdl::Write_Data(g_ch.doc, " 4 2\n");
+  const double rand[4][4] = {{r.xL, r.yO, r.xR, r.yO}, {r.xR, r.yO, r.xR, r.yU}, {r.xR, r.yU, r.xL, r.yU},
+                             {r.xL, r.yU, r.xL, r.yO}};
+  for (const auto& l : rand) {
+    Line(l[0], l[1], l[2], l[3]);
+    placer.Add_Line(PX(l[0]), PY(l[1]), PX(l[2]), PY(l[3]), 0.02);
+  }
+
+}
+
+// The areas without slab, drawn and taken as obstacles.
+void Write_Missing_Areas(doc::Label_Placer& placer) {
+  Write_Fehlflaechen_Graphic();
+  for (const Fehlflaeche* f = Lastschema_Working().Erste_Fehlflaeche; f != nullptr; f = f->next) {
+    if (f->Aktiv == 0 || f->Eckenzahl < 3 || f->Eckenzahl > 4) continue;
+    double fx[4], fy[4];
+    for (int i = 0; i < f->Eckenzahl; ++i) {
+      fx[i] = PX(f->Ecke_x[i]);
+      fy[i] = PY(f->Ecke_y[i]);
+    }
+    placer.Add_Polygon(fx, fy, f->Eckenzahl);
+  }
+
+}
+
+// The outer skin, dashed, between the skin's corners (plan coordinates).
+void Write_Skin(doc::Label_Placer& placer, double sx0, double sy0, double sx1, double sy1) {
+  qdl::Write_Data(g_ch.doc, " 4 1\n");
+  qdl::Write_Data(g_ch.doc, "38 2 0.1 0.1 0\n");
+  const double haut[4][4] = {{sx0, sy0, sx1, sy0}, {sx1, sy0, sx1, sy1}, {sx1, sy1, sx0, sy1}, {sx0, sy1, sx0, sy0}};
+  for (const auto& l : haut) {
+    Line(l[0], l[1], l[2], l[3]);
+    placer.Add_Line(PX(l[0]), PY(l[1]), PX(l[2]), PY(l[3]), 0.01);
+  }
+
+}
+
+// The borders of the influence areas, handed over by the computation and
+// written four lines to a record call; room is reserved for them (in
+// bundles), every wall's line and dots, every column's symbol and every
+// label, and the borders themselves are taken over by the placer.
+void Write_Area_Borders(doc::Label_Placer& placer) {
+  qdl::Write_Data(g_ch.doc, " 4 1\n");
+  qdl::Write_Data(g_ch.doc, "38 0 0\n");
+  std::vector<std::array<double, 4>> grenzen = placer.Line_List();
+  Set_Lastschema_Document(nullptr, g_ch.t, &grenzen);
+  Calc_Lasteinflussflaechen(0);
+  Clear_Lastschema_Document();
+  std::size_t k = 0;
+  for (; k + 4 <= grenzen.size(); k += 4) {
+    const auto& a = grenzen[k];
+    const auto& b = grenzen[k + 1];
+    const auto& c = grenzen[k + 2];
+    const auto& d = grenzen[k + 3];
+    qdl::Write_Data(g_ch.doc, " 1 %f %f %f %f\n 1 %f %f %f %f\n 1 %f %f %f %f\n 1 %f %f %f %f\n", a[0], a[1], a[2],
+                    a[3], b[0], b[1], b[2], b[3], c[0], c[1], c[2], c[3], d[0], d[1], d[2], d[3]);
+  }
+  for (; k < grenzen.size(); ++k)
+    qdl::Write_Data(g_ch.doc, " 1 %f %f %f %f\n", grenzen[k][0], grenzen[k][1], grenzen[k][2], grenzen[k][3]);
+  const std::size_t elemente = static_cast<std::size_t>(std::max(Get_Objekt_Count(), 0));
+  placer.Reserve(grenzen.size() / 4 + 4 * elemente + 8, 26 * elemente + 32);
+  placer.Add_Lines(std::move(grenzen), 0.01);
+}
+
+// The walls with their end dots (a wall's own number may stand on its
+// line and dots) and the columns' symbols on a white ground with a black
+// outline; the walls and columns are handed back for their labels.
+void Write_Walls_And_Columns(doc::Label_Placer& placer, std::vector<doc::Plan_Wall>& walls,
+                             std::vector<doc::Plan_Column>& columns) {
+  for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
+    if (o->Eigenschaften.Stuetze != 0) {
+      columns.push_back({o->Nummer, PX(o->xa), PY(o->ya)});
+      doc::Add_Column_Symbol(placer, columns.back().x, columns.back().y);
+      continue;
+    }
+    const int owner = doc::Plan_Wall_Owner(walls.size());
+    walls.push_back({o->Nummer, PX(o->xa), PY(o->ya), PX(o->xe), PY(o->ye), kWall_Line_Half});
+    const doc::Plan_Wall& w = walls.back();
+    qdl::Write_Data(g_ch.doc, " 4 5\n 1 %f %f %f %f\n 34 %f %f QDLDOT\n 34 %f %f QDLDOT\n", w.ax, w.ay, w.ex, w.ey,
+                    w.ax, w.ay, w.ex, w.ey);
+    placer.Add_Line(w.ax, w.ay, w.ex, w.ey, kWall_Line_Half, owner);
+    for (const doc::Paper_Point& p : {doc::Paper_Point{w.ax, w.ay}, doc::Paper_Point{w.ex, w.ey}}) {
+      doc::Paper_Box punkt;
+      punkt.Add(p.x, p.y, kDot_Radius, kDot_Radius);
+      placer.Add_Box(punkt, owner);
+    }
+  }
+  // The columns' symbols on a white ground with a black outline.
+  if (!columns.empty()) qdl::Write_Data(g_ch.doc, " 4 1\n 20 0\n");
+  for (const doc::Plan_Column& c : columns) qdl::Write_Data(g_ch.doc, " 34 %f %f STUETZE\n", c.x, c.y);
+
+}
+
 void Print_Lasteinfluss_Picture(const std::string& schema) {
   const Ausdehnung a = Picture_Extent();
   double Wp, Hp;  // cm
@@ -210,97 +317,13 @@ void Print_Lasteinfluss_Picture(const std::string& schema) {
                           Format_String("0 %f %f 0", breite, hoehe));
   doc::Label_Placer placer({0.0, 0.0, breite, hoehe}, "Lasteinflussflächen, Lastschema " + schema);
 
-  // The slab.
-  Set_Deckenplatte_from_Working();
-  const Deckenplatte_Rechteck r = Deckenplatte();
-  qdl::Write_Data(g_ch.doc, " 61\n");
-  qdl::Write_Data(g_ch.doc, " 50 223 234 231\n");
-  qdl::Write_Data(g_ch.doc, " 59\n");
-  qdl::Write_Data(g_ch.doc, " 48 20\n");
-  qdl::Write_Data(g_ch.doc, " 60\n");
-  qdl::Write_Data(g_ch.doc, " 18 4 %f %f %f %f %f %f %f %f\n", PX(r.xL), PY(r.yO), PX(r.xR), PY(r.yO), PX(r.xR),
-                  PY(r.yU), PX(r.xL), PY(r.yU));
-  qdl::Write_Data(g_ch.doc, " 61\n");
-  qdl::Write_Data(g_ch.doc, " 50 0 0 0 \n");
-  qdl::Write_Data(g_ch.doc, " 60\n");
-  qdl::Write_Data(g_ch.doc, " 4 2\n");
-  const double rand[4][4] = {{r.xL, r.yO, r.xR, r.yO}, {r.xR, r.yO, r.xR, r.yU}, {r.xR, r.yU, r.xL, r.yU},
-                             {r.xL, r.yU, r.xL, r.yO}};
-  for (const auto& l : rand) {
-    Line(l[0], l[1], l[2], l[3]);
-    placer.Add_Line(PX(l[0]), PY(l[1]), PX(l[2]), PY(l[3]), 0.02);
-  }
-
-  Write_Fehlflaechen_Graphic();
-  for (const Fehlflaeche* f = Lastschema_Working().Erste_Fehlflaeche; f != nullptr; f = f->next) {
-    if (f->Aktiv == 0 || f->Eckenzahl < 3 || f->Eckenzahl > 4) continue;
-    double fx[4], fy[4];
-    for (int i = 0; i < f->Eckenzahl; ++i) {
-      fx[i] = PX(f->Ecke_x[i]);
-      fy[i] = PY(f->Ecke_y[i]);
-    }
-    placer.Add_Polygon(fx, fy, f->Eckenzahl);
-  }
-
-  // The outer skin.
-  qdl::Write_Data(g_ch.doc, " 4 1\n");
-  qdl::Write_Data(g_ch.doc, "38 2 0.1 0.1 0\n");
-  const double haut[4][4] = {{sx0, sy0, sx1, sy0}, {sx1, sy0, sx1, sy1}, {sx1, sy1, sx0, sy1}, {sx0, sy1, sx0, sy0}};
-  for (const auto& l : haut) {
-    Line(l[0], l[1], l[2], l[3]);
-    placer.Add_Line(PX(l[0]), PY(l[1]), PX(l[2]), PY(l[3]), 0.01);
-  }
-
-  // The borders of the influence areas, handed over by the computation and
-  // written four lines to a record call.
-  qdl::Write_Data(g_ch.doc, " 4 1\n");
-  qdl::Write_Data(g_ch.doc, "38 0 0\n");
-  std::vector<std::array<double, 4>> grenzen = placer.Line_List();
-  Set_Lastschema_Document(nullptr, g_ch.t, &grenzen);
-  Calc_Lasteinflussflaechen(0);
-  Clear_Lastschema_Document();
-  std::size_t k = 0;
-  for (; k + 4 <= grenzen.size(); k += 4) {
-    const auto& a = grenzen[k];
-    const auto& b = grenzen[k + 1];
-    const auto& c = grenzen[k + 2];
-    const auto& d = grenzen[k + 3];
-    qdl::Write_Data(g_ch.doc, " 1 %f %f %f %f\n 1 %f %f %f %f\n 1 %f %f %f %f\n 1 %f %f %f %f\n", a[0], a[1], a[2],
-                    a[3], b[0], b[1], b[2], b[3], c[0], c[1], c[2], c[3], d[0], d[1], d[2], d[3]);
-  }
-  for (; k < grenzen.size(); ++k)
-    qdl::Write_Data(g_ch.doc, " 1 %f %f %f %f\n", grenzen[k][0], grenzen[k][1], grenzen[k][2], grenzen[k][3]);
-  // Room for the borders (in bundles), every wall's line and dots, every
-  // column's symbol and every label; the borders themselves are taken over.
-  const std::size_t elemente = static_cast<std::size_t>(std::max(Get_Objekt_Count(), 0));
-  placer.Reserve(grenzen.size() / 4 + 4 * elemente + 8, 26 * elemente + 32);
-  placer.Add_Lines(std::move(grenzen), 0.01);
-
-  // The walls with their end dots (a wall's own number may stand on its
-  // line and dots) and the columns' symbols.
+  Write_Slab(placer);
+  Write_Missing_Areas(placer);
+  Write_Skin(placer, sx0, sy0, sx1, sy1);
+  Write_Area_Borders(placer);
   std::vector<doc::Plan_Wall> walls;
   std::vector<doc::Plan_Column> columns;
-  for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
-    if (o->Eigenschaften.Stuetze != 0) {
-      columns.push_back({o->Nummer, PX(o->xa), PY(o->ya)});
-      doc::Add_Column_Symbol(placer, columns.back().x, columns.back().y);
-      continue;
-    }
-    const int owner = doc::Plan_Wall_Owner(walls.size());
-    walls.push_back({o->Nummer, PX(o->xa), PY(o->ya), PX(o->xe), PY(o->ye), kWall_Line_Half});
-    const doc::Plan_Wall& w = walls.back();
-    qdl::Write_Data(g_ch.doc, " 4 5\n 1 %f %f %f %f\n 34 %f %f QDLDOT\n 34 %f %f QDLDOT\n", w.ax, w.ay, w.ex, w.ey,
-                    w.ax, w.ay, w.ex, w.ey);
-    placer.Add_Line(w.ax, w.ay, w.ex, w.ey, kWall_Line_Half, owner);
-    for (const doc::Paper_Point& p : {doc::Paper_Point{w.ax, w.ay}, doc::Paper_Point{w.ex, w.ey}}) {
-      doc::Paper_Box punkt;
-      punkt.Add(p.x, p.y, kDot_Radius, kDot_Radius);
-      placer.Add_Box(punkt, owner);
-    }
-  }
-  // The columns' symbols on a white ground with a black outline.
-  if (!columns.empty()) qdl::Write_Data(g_ch.doc, " 4 1\n 20 0\n");
-  for (const doc::Plan_Column& c : columns) qdl::Write_Data(g_ch.doc, " 34 %f %f STUETZE\n", c.x, c.y);
+  Write_Walls_And_Columns(placer, walls, columns);
 
   const doc::Plan_Label_Places at = doc::Place_Plan_Labels(placer, walls, columns, caption, upright);
   doc::Write_Plan_Labels(g_ch.doc, walls, columns, at);
